@@ -58,12 +58,17 @@ struct FaturamentoNaBancada : TelaDeBancada<Assistente> {
     }
     // The month pending again, as a run finds it.
     void desfazer() { naConexao([&] { MesAFaturar::desfazerFaturamento(conexao()); }); }
-    // The same and a new wizard.
+    // A new wizard in place of the one open.
+    void reabrir()
+    {
+        this->tela.reset();
+        abrirAssistente();
+    }
+    // The month pending again and a new wizard.
     void recomecar()
     {
         desfazer();
-        this->tela.reset();
-        abrirAssistente();
+        reabrir();
     }
     // What a path left: the billing's rows and the coupons still pending.
     struct Deixado {

@@ -46,7 +46,7 @@ void PostoComCaixa::cadastrar()
     inserir(QStringLiteral("Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, Fl_VendBomba, Cd_Unidade, "
                            "Qt_EstoqueInicial)"),
             produtos);
-    if (faturando())
+    if (comClientes())
         escreverClientes();
     conexao().CommitTrans();
 }
@@ -193,6 +193,8 @@ void PostoComCaixa::escreverCupons(const QDate& dia)
                 m_caixa.turnos * m_dias + turnoDaHora(hora), k % 10 == 9 ? 11 : 21};
         if (faturando())
             faturar(c, k);
+        else
+            deixarAFaturar(c, k);
         int noItem = 0;
         if (static_cast<size_t>(k) < abastecimentos.size()) {
             const Abastecimento& a = abastecimentos[k];
@@ -211,8 +213,9 @@ void PostoComCaixa::escreverCupons(const QDate& dia)
     const QString vencimento = DialetoSql::date(Data::civil(dia.addDays(20)));
     QStringList linhas;
     for (const Cupom& c : cupons) {
-        const QString faturado = c.conta ? QStringLiteral("'S', %1, %2, %2, %3").arg(c.conta).arg(data, vencimento)
-                                         : QStringLiteral("Null, Null, Null, Null, Null");
+        const QString faturado = c.conta     ? QStringLiteral("'S', %1, %2, %2, %3").arg(c.conta).arg(data, vencimento)
+                                 : c.cliente ? QStringLiteral("'N', Null, %1, Null, %2").arg(data, vencimento)
+                                             : QStringLiteral("Null, Null, Null, Null, Null");
         linhas << QStringLiteral("(%1, %2, %3, %4, %4, '%5', %6, %7, %8, %9, 0, 0, 0, 0, 0, %10, %11, %12, %13, %14, %15)")
                       .arg(empresa())
                       .arg(c.impressora)
@@ -266,11 +269,30 @@ void PostoComCaixa::faturar(Cupom& c, int k)
         c.veiculo = veiculoDoCliente(cliente, n);
         c.conta = contaDaFrota + 1 + m_dias * f.contasPorDia + r;
     }
+    rodar(c, k, n);
+    c.tipoDeVenda = 12;
+}
+
+void PostoComCaixa::deixarAFaturar(Cupom& c, int k)
+{
+    const TamanhoDoFaturamento& f = m_caixa.faturamento;
+    const int n = k / 10;
+    if (c.tipoDeVenda != 11 || n >= f.aFaturarPorDia)
+        return;
+    const int g = m_dias * f.aFaturarPorDia + n;
+    const int cliente = g % 2 ? g / 2 % f.clientes : 0;
+    const int veiculo = g / 2 % f.veiculosPorCliente;
+    c.cliente = clienteDaFrota + 1 + cliente;
+    c.veiculo = veiculoDoCliente(cliente, veiculo);
+    rodar(c, k, veiculo);
+}
+
+void PostoComCaixa::rodar(Cupom& c, int k, int n)
+{
     int32_t& km = m_odometros.try_emplace(c.veiculo, 20000).first->second;
     km += 150 + k % 7 * 20;
     c.km = km;
     c.kmPorLitro = 8 + n % 5 * 0.5;
-    c.tipoDeVenda = 12;
 }
 
 // The day's receivables, and the fleet's written on the first day and

@@ -21,8 +21,13 @@
 // With the invoices of the station on as well, each day's receivable has
 // its billing invoice (items per product and price; the coupons moved the
 // stock).
+//
+// With billing off, `aFaturarPorDia` of each day's credit coupons may go to
+// the customers instead, closed on their day, due 20 days after and left on
+// no receivable: the first customer takes every other one of them.
 struct TamanhoDoFaturamento {
     int contasPorDia = 0;  // 0 bills nothing
+    int aFaturarPorDia = 0;
     int clientes = 50;
     int veiculosPorCliente = 3;
     int veiculosDaFrota = 12;
@@ -105,9 +110,14 @@ private:
     void escreverCupons(const QDate& dia);
     void escreverRecebimentos(const QDate& dia, const std::vector<Cupom>& cupons);
     bool faturando() const { return m_caixa.faturamento.contasPorDia > 0; }
+    bool comClientes() const { return faturando() || m_caixa.faturamento.aFaturarPorDia > 0; }
     void escreverClientes();
     // The k-th coupon of the day sold on credit to its customer's vehicle.
     void faturar(Cupom& c, int k);
+    // The k-th coupon of the day, a credit one, left to bill when its turn comes.
+    void deixarAFaturar(Cupom& c, int k);
+    // The vehicle's n-th odometer reading and consumption onto the coupon.
+    void rodar(Cupom& c, int k, int n);
     void escreverContas(const QDate& dia, const std::vector<Cupom>& cupons);
     // The billing invoice of each of the day's receivables.
     void escreverNotas(const QDate& dia, const std::vector<Cupom>& cupons);

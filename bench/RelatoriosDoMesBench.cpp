@@ -1,24 +1,30 @@
 // A month's reports at station scale on the engine the tests use
 // (VEXO_TEST_BD): the bench station with its till and purchase invoices (31
 // days; 2 at the small size: about 7,750 dispensings and 12,400 coupons with
-// their items), its goods in two product groups, its receipts of three kinds.
+// their items), its goods in two product groups, its receipts of three kinds,
+// ten credit coupons a day of its customers billed one receivable each.
 // The fuellings per day and product, the sales per group and day, every
-// coupon of the period, the sale receipts by kind and the stock at the
-// month's last day, each from the report member to the page model and to a
+// coupon of the period, the sale receipts by kind, the stock at the month's
+// last day and the coupon mirror of the largest receivable, each from the
+// report member to the page model and to a
 // PDF file, beside the same rows read by one plain query and their texts
 // drawn straight with QPainter on a QPdfWriter; the receipts' work table and
 // the day's consolidated stock are prepared on both sides. Both paths of
 // each must give the same texts. Prints ms and the ratios.
 #include "Andamento.h"
+#include "BOCupomFiscal.h"
+#include "BPFaturamento.h"
 #include "Connection.h"
 #include "Data.h"
 #include "DialetoSql.h"
 #include "FormatoBR.h"
 #include "PostoComCaixa.h"
 #include "RLEmpresaUsuaria.h"
+#include "RLFaturamento.h"
 #include "RLItemCupomFiscal.h"
 #include "Recordset.h"
 #include "TabelaDePreparo.h"
+#include "VOCupomFiscal.h"
 
 #include "EntradaDeRelatorios.h"
 #include "Escala.h"
@@ -36,15 +42,75 @@ const int dias = Escala::de(31, 2);
 const QDateTime primeiroDia = Data::civil(QDate(2024, 3, 1));
 const QDateTime ultimoDia = primeiroDia.addDays(dias - 1);
 
+// Each customer's pending coupons billed onto one receivable of his, by
+// employee 5, through the portfolio the customer screen saves.
+void faturarOsClientes(BOSistema& sistema)
+{
+    sistema.ObVO().ConnectionDb().Execute(QStringLiteral("UPDATE Cliente SET Cd_CarCob = 1, No_TipoPagamento = 2"));
+    std::map<int32_t, std::vector<std::shared_ptr<BOCupomFiscal>>> porCliente;
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Cd_Cliente, No_Impressora, No_CupomFiscal, Dt_Emissao FROM CupomFiscal"
+                           " WHERE Cd_PessoaUsuaria = 1 AND FL_Fechada = 'N' ORDER BY Dt_Emissao, No_Impressora,"
+                           " No_CupomFiscal"),
+            &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        auto cupom = std::make_shared<BOCupomFiscal>();
+        cupom->setObBOSistema(&sistema);
+        VOCupomFiscal& vo = cupom->ObVO();
+        vo.Cd_PessoaUsuaria = 1;
+        vo.No_Impressora = static_cast<uint8_t>(rs.Fields(1).Value().paraLong());
+        vo.No_CupomFiscal = rs.Fields(2).Value().paraLong();
+        vo.setDt_Emissao(rs.Fields(3).Value().paraData());
+        porCliente[rs.Fields(0).Value().paraLong()].push_back(std::move(cupom));
+    }
+    BPFaturamento processo;
+    processo.setObBOSistema(&sistema);
+    for (const auto& [cliente, cupons] : porCliente)
+        processo.FaturamentoSeletivo(cliente, cupons, 5);
+}
+
+// The month's billed coupons and the largest receivable's.
+struct Faturados {
+    long long cupons = 0;
+    long long doEspelho = 0;
+};
+Faturados faturados;
+
+// The receivable that holds the most coupons.
+int32_t contaMaior(db::Connection& c)
+{
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Cd_ContaAReceber, COUNT(*) FROM CupomFiscal WHERE Cd_PessoaUsuaria = 1"
+                           " AND Cd_ContaAReceber IS NOT NULL GROUP BY Cd_ContaAReceber ORDER BY Cd_ContaAReceber"),
+            &c, db::adOpenStatic, db::adLockReadOnly);
+    int32_t conta = 0;
+    long long maior = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const long long cupons = rs.Fields(1).Value().paraLong();
+        faturados.cupons += cupons;
+        if (cupons > maior) {
+            maior = cupons;
+            conta = rs.Fields(0).Value().paraLong();
+        }
+    }
+    faturados.doEspelho = maior;
+    return conta;
+}
+
 // The station's month with its purchase invoices, its goods in two groups,
-// its receipts in cash, by card and by cheque.
+// its receipts in cash, by card and by cheque, its customers' credit
+// coupons billed.
 struct Banco : BancoDeRelatorios {
+    int32_t contaDoEspelho = 0;
+
     Banco()
     {
         db::Connection& c = sistema.ObVO().ConnectionDb();
         TamanhoDoPosto tamanho;
         tamanho.notasFiscais = true;
-        PostoComCaixa posto(c, empresa->ObVO().Cd_PessoaUsuaria(), tamanho);
+        TamanhoDoCaixa caixa;
+        caixa.faturamento.aFaturarPorDia = 10;
+        PostoComCaixa posto(c, empresa->ObVO().Cd_PessoaUsuaria(), tamanho, caixa);
         posto.cadastrar();
         posto.escreverDias(primeiroDia.date(), dias);
         PostoComCaixa::receberEmTresFormas(c);
@@ -62,6 +128,8 @@ struct Banco : BancoDeRelatorios {
         c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')"));
         c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (2, 'LOJA')"));
         c.Execute(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = CASE WHEN Fl_VendBomba = 1 THEN 1 ELSE 2 END"));
+        faturarOsClientes(sistema);
+        contaDoEspelho = contaMaior(c);
     }
 };
 
@@ -294,6 +362,122 @@ void BM_EstoqueAMao(benchmark::State& state)
          });
 }
 
+// The mirror's columns under their captions, as each is printed: the
+// coupon's first, once over its items, then the item's.
+struct ColunaDoEspelho {
+    const char* legenda;
+    Coluna coluna;
+};
+const std::vector<ColunaDoEspelho>& doEspelho()
+{
+    static const std::vector<ColunaDoEspelho> colunas = {
+        {"IMPRESSORA", {"No_Impressora", comoTexto}},
+        {"CUPOM", {"No_CupomFiscal", comoTexto}},
+        {"DATA", {"Dt_Emissao", [](const Variant& v) { return FormatoBR::data(v.paraData(), QStringLiteral("dd/mm/yyyy")); }}},
+        {"HORA", {"Hr_Emissao", comoTexto}},
+        {"HODÔMETRO", {"No_Km", comoNumero("0")}},
+        {"ID.CLIENTE", {"Nm_IdCupom", comoTexto}},
+        {"PLACA", {"Cd_Veiculo", comoTexto}},
+        {"PRODUTO/SERVIÇO", {"Nm_Produto", comoTexto}},
+        {"QUANTIDADE", {"Qt_Unidade", comoNumero("###,##0.0#######")}},
+        {"UNITÁRIO", {"Vl_UnitVenda", comoNumero("###,###,###,##0.000")}},
+        {"TOTAL", {"Vl_Total", comoNumero("###,###,###,##0.00")}}};
+    return colunas;
+}
+constexpr size_t colunasDoCupom = 7;
+
+void BM_EspelhoDeCupom(benchmark::State& state)
+{
+    RLFaturamento r;
+    r.setObBOSistema(banco().sistema);
+    const int32_t conta = banco().contaDoEspelho;
+    pelaClasse(state, "espelho", [&] { r.RelatorioEspelhoDeCupom(conta, QString(), false); },
+               {"No_Impressora", "No_CupomFiscal", "Dt_Emissao", "Hr_Emissao", "No_Km", "Nm_IdCupom", "Cd_Veiculo",
+                "Nm_Produto", "Qt_Unidade", "Vl_UnitVenda", "Vl_Total", "SomaCupomVl_Total"});
+}
+
+// Per coupon its header drawn once, its items under it and its total; a
+// coupon that would not fit the page starts the next one.
+void BM_EspelhoAMao(benchmark::State& state)
+{
+    const QString total = dialeto().round(QStringLiteral("B.Qt_Unidade * B.Vl_UnitVenda"), 2);
+    const QString sql =
+        QStringLiteral("SELECT A.No_Impressora, A.No_CupomFiscal, A.Dt_Emissao, A.Hr_Emissao, A.No_Km,"
+                       " A.Nm_IdCliente AS Nm_IdCupom, A.Cd_Veiculo, C.Nm_Produto,"
+                       " CASE WHEN B.Vl_UnitVenda = 0 THEN B.Qt_Unidade ELSE ")
+        + total + QStringLiteral(" / B.Vl_UnitVenda END AS Qt_Unidade, B.Vl_UnitVenda, ") + total
+        + QStringLiteral(" AS Vl_Total FROM CupomFiscal A INNER JOIN ItemCupomFiscal B"
+                         " ON A.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria AND A.No_Impressora = B.No_Impressora"
+                         " AND A.No_CupomFiscal = B.No_CupomFiscal AND A.Dt_Emissao = B.Dt_Emissao"
+                         " INNER JOIN Produto C ON B.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND B.Cd_Produto = C.Cd_Produto"
+                         " WHERE A.Cd_PessoaUsuaria = 1 AND A.Cd_ContaAReceber = %1 AND A.Ic_Excluido = 0"
+                         " AND B.Ic_Excluido = 0 ORDER BY A.Dt_Emissao, A.Cd_Veiculo, A.No_Impressora,"
+                         " A.No_CupomFiscal, B.No_Item")
+              .arg(banco().contaDoEspelho);
+    const std::vector<ColunaDoEspelho>& colunas = doEspelho();
+    VOSistema& vo = banco().sistema.ObVO();
+    QTemporaryDir pasta;
+    constexpr int linhasPorPagina = 60;
+    for (auto _ : state) {
+        db::Connection conexao;
+        conexao.setConnectionString(vo.StringConexaoDataReport());
+        conexao.Open();
+        db::Recordset rs;
+        rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
+        PdfAMao arquivo(pasta.filePath(QStringLiteral("a-mao.pdf")));
+        std::map<std::string, QStringList> lidos;
+        int linha = 0;
+        const auto escrever = [&](int coluna, const QString& t) {
+            arquivo.painter.drawText(QRect(800 + coluna * 1700, 1500 + linha * 240, 1650, 240), Qt::AlignLeft, t);
+        };
+        const auto campo = [&](int coluna, const Coluna& c) {
+            const QString t = c.texto(rs.valor(QLatin1String(c.nome)));
+            escrever(coluna, t);
+            lidos[c.nome] << t;
+        };
+        double soma = 0;
+        const auto fecharCupom = [&] {
+            const QString t = FormatoBR::numero(soma, QStringLiteral("###,###,###,##0.00"));
+            escrever(2, QStringLiteral("TOTAL DO CUPOM"));
+            escrever(3, t);
+            lidos["SomaCupomVl_Total"] << t;
+            linha += 2;
+        };
+        QString cupom;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString numero = rs.valor(QStringLiteral("No_Impressora")).paraString() + QLatin1Char('/')
+                                   + rs.valor(QStringLiteral("No_CupomFiscal")).paraString() + QLatin1Char('/')
+                                   + rs.valor(QStringLiteral("Dt_Emissao")).paraString();
+            if (numero != cupom) {
+                if (!cupom.isEmpty())
+                    fecharCupom();
+                if (linha + 10 > linhasPorPagina) {
+                    arquivo.pdf.newPage();
+                    linha = 0;
+                }
+                cupom = numero;
+                soma = 0;
+                for (size_t i = 0; i < colunasDoCupom; ++i, ++linha) {
+                    escrever(0, QString::fromUtf8(colunas[i].legenda));
+                    campo(1, colunas[i].coluna);
+                }
+                for (size_t i = colunasDoCupom; i < colunas.size(); ++i)
+                    escrever(static_cast<int>(i - colunasDoCupom), QString::fromUtf8(colunas[i].legenda));
+                ++linha;
+            }
+            for (size_t i = colunasDoCupom; i < colunas.size(); ++i)
+                campo(static_cast<int>(i - colunasDoCupom), colunas[i].coluna);
+            soma += rs.valor(QStringLiteral("Vl_Total")).paraDouble();
+            ++linha;
+        }
+        if (!cupom.isEmpty())
+            fecharCupom();
+        arquivo.painter.end();
+        for (const auto& [nome, t] : lidos)
+            textos["espelho.base." + nome] = t;
+    }
+}
+
 BENCHMARK(BM_AbastecimentosPorDia)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_AbastecimentosAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_VendasPorGrupo)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
@@ -304,6 +488,8 @@ BENCHMARK(BM_RecebimentosDasVendas)->Unit(benchmark::kMillisecond)->Apply(Escala
 BENCHMARK(BM_RecebimentosAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_EstoqueNaData)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_EstoqueAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_EspelhoDeCupom)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_EspelhoAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 
 // Both paths of a report gave the same texts of each column, and some.
 bool concordam(const char* relatorio, std::initializer_list<const char*> colunas)
@@ -326,11 +512,16 @@ bool concordam(const char* relatorio, std::initializer_list<const char*> colunas
 int main(int argc, char** argv)
 {
     const auto todosConcordam = [] {
+        std::printf("billed coupons: %lld, %lld of them on the mirror's receivable\n", faturados.cupons,
+                    faturados.doEspelho);
         bool iguais = concordam("abastecimentos", {"Dt_Abastecimento", "Nm_Produto", "Qt_Litros", "Vl_Total"});
         iguais &= concordam("vendas", {"Nm_GrupoProduto", "No_SitTributaria", "Vl_Total"});
         iguais &= concordam("cupons", {"No_CupomFiscal", "Dt_Emissao", "Hr_Emissao", "Vl_TotalLiquido"});
         iguais &= concordam("recebimentos", {"Nm_TipoRecebimento", "Vl_SomaTipo", "Tx_ParticipacaoDaFormaNoGrupo"});
         iguais &= concordam("estoque", {"Cd_Produto", "Nm_Produto", "Qt_Estoque", "Vl_TotalItem"});
+        iguais &= concordam("espelho", {"No_Impressora", "No_CupomFiscal", "Dt_Emissao", "Hr_Emissao", "No_Km",
+                                        "Nm_IdCupom", "Cd_Veiculo", "Nm_Produto", "Qt_Unidade", "Vl_UnitVenda",
+                                        "Vl_Total", "SomaCupomVl_Total"});
         return iguais;
     };
     return EntradaDeRelatorios::executar(argc, argv, todosConcordam,
@@ -338,6 +529,7 @@ int main(int argc, char** argv)
                                           {"BM_VendasPorGrupo", "BM_VendasAMao"},
                                           {"BM_CuponsDoPeriodo", "BM_CuponsAMao"},
                                           {"BM_RecebimentosDasVendas", "BM_RecebimentosAMao"},
-                                          {"BM_EstoqueNaData", "BM_EstoqueAMao"}},
+                                          {"BM_EstoqueNaData", "BM_EstoqueAMao"},
+                                          {"BM_EspelhoDeCupom", "BM_EspelhoAMao"}},
                                          3);
 }
