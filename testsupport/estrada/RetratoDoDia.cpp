@@ -17,7 +17,7 @@ struct TabelaDoDia {
     QSet<QString> geradas;  // columns whose values each run generates
 };
 
-const QList<TabelaDoDia>& tabelas()
+const QList<TabelaDoDia>& tabelasDoDia()
 {
     static const QList<TabelaDoDia> lista = {
         {"FecDiario", {}},
@@ -33,6 +33,23 @@ const QList<TabelaDoDia>& tabelas()
         {"Descarga", {}},
         {"ContaAPagar", {}},
         {"ContaAPagarDeNotaEntrada", {}},
+    };
+    return lista;
+}
+
+// A selective billing's books: the receivable, the coupons' marks, the
+// invoice and its items, the counters that number them, the customer.
+// The run stamps the receivable's posting and the invoice's hour with its
+// clock.
+const QList<TabelaDoDia>& tabelasDoFaturamento()
+{
+    static const QList<TabelaDoDia> lista = {
+        {"ContaAReceber", {QStringLiteral("dt_lanc")}},
+        {"CupomFiscal", {}},
+        {"NotaSaida", {QStringLiteral("hr_emissao")}},
+        {"ItemNotaSaida", {}},
+        {"SequenciadorGeral", {}},
+        {"Cliente", {}},
     };
     return lista;
 }
@@ -70,24 +87,35 @@ QStringList sobras(QStringList de, const QStringList& menos)
     return de;
 }
 
+QMap<QString, QStringList> linhasDas(BOSistema& sistema, const QList<TabelaDoDia>& tabelas)
+{
+    const QString rotulo = QStringLiteral("RetratoDoDia");
+    sistema.AbrirConexao(rotulo);
+    QMap<QString, QStringList> linhas;
+    for (const TabelaDoDia& tabela : tabelas)
+        linhas.insert(QLatin1String(tabela.nome), linhasDa(sistema.ObVO().ConnectionDb(), tabela));
+    sistema.FecharConexao(rotulo);
+    return linhas;
+}
+
 }  // namespace
 
 RetratoDoDia RetratoDoDia::tirar(BOSistema& sistema)
 {
-    const QString rotulo = QStringLiteral("RetratoDoDia");
-    sistema.AbrirConexao(rotulo);
-    RetratoDoDia retrato;
-    for (const TabelaDoDia& tabela : tabelas())
-        retrato.m_linhas.insert(QLatin1String(tabela.nome), linhasDa(sistema.ObVO().ConnectionDb(), tabela));
-    sistema.FecharConexao(rotulo);
-    return retrato;
+    return RetratoDoDia(linhasDas(sistema, tabelasDoDia()));
+}
+
+RetratoDoDia RetratoDoDia::tirarDoFaturamento(BOSistema& sistema)
+{
+    return RetratoDoDia(linhasDas(sistema, tabelasDoFaturamento()));
 }
 
 QStringList RetratoDoDia::diferencas(const RetratoDoDia& referencia) const
 {
     QStringList d;
-    for (const TabelaDoDia& tabela : tabelas()) {
-        const QString nome = QLatin1String(tabela.nome);
+    QStringList nomes = m_linhas.keys() + referencia.m_linhas.keys();
+    nomes.removeDuplicates();
+    for (const QString& nome : nomes) {
         const QStringList aqui = m_linhas.value(nome);
         const QStringList la = referencia.m_linhas.value(nome);
         for (const QString& linha : sobras(aqui, la))

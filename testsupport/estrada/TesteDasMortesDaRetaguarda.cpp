@@ -1,8 +1,10 @@
 #include "TesteDasMortesDaRetaguarda.h"
 
 #include "BOEmpresaUsuaria.h"
+#include "BOCupomFiscal.h"
 #include "BOFecDiario.h"
 #include "BOSistema.h"
+#include "BPFaturamento.h"
 #include "Data.h"
 #include "DialetoSql.h"
 #include "EsperaComPrazo.h"
@@ -10,6 +12,8 @@
 #include "FechamentoDoDia.h"
 #include "RelogioFalso.h"
 #include "TravaNoPostgreSQL.h"
+#include "Recordset.h"
+#include "VOCupomFiscal.h"
 #include "VOSistema.h"
 
 #include <QElapsedTimer>
@@ -43,11 +47,14 @@ const TesteDasMortesDaRetaguarda::Corrida TesteDasMortesDaRetaguarda::Fechamento
     "closing", &TesteDasMortesDaRetaguarda::iniciarFechamento, &TesteDasMortesDaRetaguarda::esperarFimDoFechamento};
 const TesteDasMortesDaRetaguarda::Corrida TesteDasMortesDaRetaguarda::Geracao = {
     "fuel-book generation", &TesteDasMortesDaRetaguarda::iniciarGeracaoDoLivro, &TesteDasMortesDaRetaguarda::esperarFimDaGeracao};
+const TesteDasMortesDaRetaguarda::Corrida TesteDasMortesDaRetaguarda::Faturamento = {
+    "selective billing", &TesteDasMortesDaRetaguarda::iniciarFaturamento,
+    &TesteDasMortesDaRetaguarda::esperarFimDoFaturamento};
 
 TesteDasMortesDaRetaguarda::TesteDasMortesDaRetaguarda(const QString& executavelZAV, const QString& ecfsim,
                                                        const QString& executavelVarnelo, const QString& cbc04sim,
                                                        const QString& executavelHidrax)
-    : TesteDaRetaguarda(executavelZAV, ecfsim, executavelVarnelo)
+    : TesteDoFaturamento(executavelZAV, ecfsim, executavelVarnelo)
     , caixa(cbc04sim)
     , hidrax(executavelHidrax)
 {
@@ -103,6 +110,60 @@ void TesteDasMortesDaRetaguarda::gerarLivroNaReferencia()
     });
 }
 
+QStringList TesteDasMortesDaRetaguarda::cuponsAFaturar(int32_t cliente)
+{
+    BOSistema sistema;
+    estacao.banco().apontar(sistema.ObVO());
+    BPFaturamento processo;
+    processo.setObBOSistema(&sistema);
+    sistema.AbrirConexao(Rotulo);
+    QStringList cupons;
+    for (db::Recordset rs = processo.CuponsAFaturaSeletivoRs(EstacaoDemo::Empresa, cliente); !rs.Eof(); rs.MoveNext())
+        cupons << QStringLiteral("%1 %2 %3").arg(rs.valor(QStringLiteral("No_Impressora")).paraString(),
+                                                 rs.valor(QStringLiteral("No_CupomFiscal")).paraString(),
+                                                 rs.valor(QStringLiteral("Dt_Emissao")).paraData().toString(Qt::ISODate));
+    sistema.FecharConexao(Rotulo);
+    return cupons;
+}
+
+void TesteDasMortesDaRetaguarda::faturarNaReferencia(int32_t cliente)
+{
+    const QStringList lista = cuponsAFaturar(cliente);
+    ASSERT_FALSE(lista.isEmpty());
+    naReferencia([&](BOSistema& referencia) {
+        std::vector<std::shared_ptr<BOCupomFiscal>> cupons;
+        for (const QString& linha : lista) {
+            auto cupom = std::make_shared<BOCupomFiscal>();
+            cupom->setObBOSistema(&referencia);
+            VOCupomFiscal& vo = cupom->ObVO();
+            vo.Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+            vo.No_Impressora = static_cast<uint8_t>(linha.section(u' ', 0, 0).toInt());
+            vo.No_CupomFiscal = linha.section(u' ', 1, 1).toInt();
+            vo.setDt_Emissao(QDateTime::fromString(linha.section(u' ', 2, 2), Qt::ISODate));
+            cupons.push_back(std::move(cupom));
+        }
+        BPFaturamento processo;
+        processo.setObBOSistema(&referencia);
+        // Within a connection of the caller's, as the screen bills.
+        referencia.AbrirConexao(Rotulo);
+        const int32_t conta = processo.FaturamentoSeletivo(cliente, cupons, EstacaoDemo::Gerente);
+        referencia.FecharConexao(Rotulo);
+        ASSERT_NE(conta, 0);
+    });
+}
+
+void TesteDasMortesDaRetaguarda::iniciarFaturamento()
+{
+    pedirFaturamento(retaguarda, m_clienteFaturado);
+}
+
+void TesteDasMortesDaRetaguarda::esperarFimDoFaturamento()
+{
+    ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(QStringLiteral("FaturamentoSeletivo/cmdProximo0")).habilitado; },
+                           PrazoDoDia))
+        << texto(retaguarda.dialogosSemResposta()) << logDeErros();
+}
+
 void TesteDasMortesDaRetaguarda::naReferencia(const std::function<void(BOSistema&)>& corrida)
 {
     // On Varnelo's day: the run also books the stock of its today.
@@ -110,7 +171,7 @@ void TesteDasMortesDaRetaguarda::naReferencia(const std::function<void(BOSistema
     BOSistema referencia;
     entrarComo(referencia, *m_copiaDaReferencia);
     corrida(referencia);
-    m_retratoDaReferencia = RetratoDoDia::tirar(referencia);
+    m_retratoDaReferencia = m_retratar(referencia);
 }
 
 void TesteDasMortesDaRetaguarda::voltarAoDiaGuardado()
@@ -143,7 +204,8 @@ void TesteDasMortesDaRetaguarda::matarNoMomento(const Corrida& corrida, qint64 m
     varnelo.matar();
 }
 
-void TesteDasMortesDaRetaguarda::matarNaGravacao(const Corrida& corrida, const QString& tabela, const QString& quando)
+void TesteDasMortesDaRetaguarda::matarNaGravacao(const Corrida& corrida, const QString& tabela, const QString& quando,
+                                                 const std::function<void(TravaNoPostgreSQL&)>& naEspera)
 {
     TravaNoPostgreSQL trava(estacao.banco(), tabela, quando);
     ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
@@ -152,6 +214,8 @@ void TesteDasMortesDaRetaguarda::matarNaGravacao(const Corrida& corrida, const Q
     ASSERT_TRUE(esperarAte([&] { return (sessao = trava.sessaoEsperando()) != 0; }, Prazo))
         << "the " << corrida.nome << " never reached " << tabela.toStdString() << "\n"
         << janelasDaRetaguarda() << texto(retaguarda.dialogosSemResposta());
+    if (naEspera)
+        naEspera(trava);
     varnelo.matar();
     trava.soltar();
     ASSERT_TRUE(trava.esperarFimDaSessao(sessao, Prazo)) << "session " << sessao << " still on the server";
@@ -182,7 +246,7 @@ RetratoDoDia TesteDasMortesDaRetaguarda::retratoDaEstacao()
 {
     BOSistema sistema;
     estacao.banco().apontar(sistema.ObVO());
-    return RetratoDoDia::tirar(sistema);
+    return m_retratar(sistema);
 }
 
 QStringList TesteDasMortesDaRetaguarda::diferencasDoGuardado()

@@ -3,7 +3,7 @@
 #include "CaixaCBC04EmProcesso.h"
 #include "CopiaDoBanco.h"
 #include "RetratoDoDia.h"
-#include "TesteDaRetaguarda.h"
+#include "TesteDoFaturamento.h"
 
 #include <QString>
 #include <functional>
@@ -13,21 +13,26 @@ class BOSistema;
 
 namespace teste {
 
-// Varnelo killed with SIGKILL in the middle of a day's run (the closing or
-// the fuel book's generation), then started again. The sold day is made
-// ready for the run and kept aside; a second station made from the kept day
-// does the run whole in this process and is the reference. Each kill starts
-// from the kept day put back in place.
-class TesteDasMortesDaRetaguarda : public TesteDaRetaguarda {
+class TravaNoPostgreSQL;
+
+// Varnelo killed with SIGKILL in the middle of a day's run (the closing,
+// the fuel book's generation or a customer's selective billing), then
+// started again. The sold day is made ready for the run and kept aside; a
+// second station made from the kept day does the run whole in this process
+// and is the reference. Each kill starts from the kept day put back in place.
+class TesteDasMortesDaRetaguarda : public TesteDoFaturamento {
 protected:
     // A run of the office's day, as the harness starts it and awaits its end.
     struct Corrida {
         const char* nome;
-        void (TesteDaRetaguarda::*iniciar)();
-        void (TesteDaRetaguarda::*esperar)();
+        void (TesteDasMortesDaRetaguarda::*iniciar)();
+        void (TesteDasMortesDaRetaguarda::*esperar)();
     };
     static const Corrida Fechamento;
     static const Corrida Geracao;
+    // On the billing screen with the customer's coupons listed: each one
+    // chosen and billed, until "Pró&ximo >" is offered.
+    static const Corrida Faturamento;
 
     TesteDasMortesDaRetaguarda(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo,
                                const QString& cbc04sim, const QString& executavelHidrax);
@@ -42,6 +47,10 @@ protected:
     // The reference's run, whole, through the business objects.
     void fecharNaReferencia();
     void gerarLivroNaReferencia();
+    // The customer's pending coupons billed by the process, in the order the screen lists them.
+    void faturarNaReferencia(int32_t cliente);
+    // Those coupons: printer, number and issue day, one line each.
+    QStringList cuponsAFaturar(int32_t cliente);
 
     // The kept day put back and Varnelo started on it, logged in.
     void voltarAoDiaGuardado();
@@ -52,7 +61,9 @@ protected:
     // On PostgreSQL: the run started, held at the first write of `tabela`
     // that `quando` selects, and Varnelo killed while it waits there; the
     // lock then freed and the server's end of the dead session awaited.
-    void matarNaGravacao(const Corrida& corrida, const QString& tabela, const QString& quando);
+    // `naEspera` looks at the database while the write waits.
+    void matarNaGravacao(const Corrida& corrida, const QString& tabela, const QString& quando,
+                         const std::function<void(TravaNoPostgreSQL&)>& naEspera = {});
     // After a kill: the dead sessions gone and Varnelo started again.
     void reiniciarDepoisDaMorte();
 
@@ -75,8 +86,14 @@ protected:
 
     CaixaCBC04EmProcesso caixa;
     ProgramaEmProcesso hidrax;
+    // The books the pictures hold: the day's unless a test chooses the billing's.
+    RetratoDoDia (*m_retratar)(BOSistema&) = &RetratoDoDia::tirar;
+    // The customer the billing run bills.
+    int32_t m_clienteFaturado = 0;
 
 private:
+    void iniciarFaturamento();
+    void esperarFimDoFaturamento();
     // The run done on the reference's database, on Varnelo's day, and pictured.
     void naReferencia(const std::function<void(BOSistema&)>& corrida);
     // No session but the test's own on the station's database (PostgreSQL).

@@ -173,6 +173,23 @@ int32_t TesteDoFaturamento::cadastrarClienteACredito(const QString& limite, int3
             .paraLong());
 }
 
+int32_t TesteDoFaturamento::cadastrarClienteNoDia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax,
+                                                  const QString& limite, int32_t& condicao)
+{
+    prepararCredito();
+    if (!HasFatalFailure())
+        abrirODia(caixa, hidrax);
+    if (!HasFatalFailure())
+        iniciarVarnelo();
+    if (!HasFatalFailure())
+        entrarNaRetaguarda();
+    if (!HasFatalFailure())
+        condicao = cadastrarCondicaoDePagamento(30);
+    if (HasFatalFailure() || condicao == 0)
+        return 0;
+    return cadastrarClienteACredito(limite, condicao);
+}
+
 void TesteDoFaturamento::abrirCupomACredito(int32_t cliente)
 {
     ASSERT_EQ(canal.selecionar(QStringLiteral("CupomFiscal/Tp_Venda"), CreditoPorPlaca).toStdString(), "");

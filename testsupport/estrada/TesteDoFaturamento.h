@@ -36,6 +36,12 @@ protected:
     // keys, released, allowed signed coupons, invoiced at billing: his code.
     int32_t cadastrarClienteACredito(const QString& limite, int32_t condicao);
 
+    // The credit prepared, the station's day open at ZAV and Varnelo logged
+    // in; a 30-day term (its code into `condicao`) and a credit customer of
+    // that limit typed in: his code.
+    int32_t cadastrarClienteNoDia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax, const QString& limite,
+                                  int32_t& condicao);
+
     // At ZAV, on the sale screen: the customer's plate and code typed on a
     // credit sale by plate, its coupon opened (the plate registered for him
     // on its first sale).

@@ -98,6 +98,16 @@ int TravaNoPostgreSQL::sessaoEsperando()
     return q.next() ? q.value(0).toInt() : 0;
 }
 
+int TravaNoPostgreSQL::linhasPresas(const QString& tabela, const QString& onde)
+{
+    // The rows it can lock at once are the free ones; in autocommit, freed again at the statement's end.
+    QSqlQuery q(QSqlDatabase::database(m_conexao, false));
+    q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM %1 WHERE %2) - (SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE "
+                          "%2 FOR UPDATE SKIP LOCKED) AS livres)")
+               .arg(tabela, onde));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
 void TravaNoPostgreSQL::soltar()
 {
     if (m_presa)

@@ -31,6 +31,9 @@ public:
     QString erro() const { return m_erro; }
     // The server process of the session waiting on the lock; 0 when none waits.
     int sessaoEsperando();
+    // How many rows of `tabela` that `onde` selects are locked by another
+    // session's open transaction (as a row it wrote); -1 when unread.
+    int linhasPresas(const QString& tabela, const QString& onde);
     // The lock freed: the waiting write goes on (or is dropped with its dead session).
     void soltar();
     // Whether the server has ended that session within the deadline (ms).

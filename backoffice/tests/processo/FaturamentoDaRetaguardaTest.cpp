@@ -30,15 +30,10 @@ protected:
     // and the customer with a limit of 500,00 typed in.
     void cadastrarOCliente()
     {
-        ASSERT_NO_FATAL_FAILURE(prepararCredito());
-        ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax));
-        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
-        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
-        const int32_t condicao = cadastrarCondicaoDePagamento(30);
+        int32_t condicao = 0;
+        m_cliente = cadastrarClienteNoDia(caixa, hidrax, Limite, condicao);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(condicao, 0);
-        m_cliente = cadastrarClienteACredito(Limite, condicao);
-        ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(m_cliente, 0);
         EXPECT_EQ(doCliente(QStringLiteral("Vl_Limite")).paraCurrency().paraTextoSql().toStdString(), "500");
         EXPECT_EQ(doCliente(QStringLiteral("Cd_Pag")).paraLong(), condicao);

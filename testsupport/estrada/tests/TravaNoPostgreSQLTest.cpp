@@ -175,4 +175,32 @@ TEST_F(TravaNoPostgreSQLTest, SessaoMortaNoComandoNaoDeixaNada)
     EXPECT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM pg_event_trigger")), 0);
 }
 
+// The rows another session's open transaction wrote count as held, only
+// while it is open and only those the condition selects.
+TEST_F(TravaNoPostgreSQLTest, LinhasPresasPorTransacaoAberta)
+{
+    teste::TravaNoPostgreSQL trava(banco, QStringLiteral("registro"), QStringLiteral("false"));
+    ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
+    for (const int dia : {1, 2, 3})
+        ASSERT_EQ(teste_.executar(QStringLiteral("INSERT INTO registro VALUES (%1, 'livre')").arg(dia)).toStdString(), "");
+    Sessao programa(banco, QStringLiteral("programa"));
+    const struct {
+        const char* comando;  // in the program's session
+        int todas;
+        int doDia2;
+    } passos[] = {
+        {"SELECT 1", 0, 0},
+        {"BEGIN", 0, 0},
+        {"UPDATE registro SET texto = 'escrita' WHERE dia >= 2", 2, 1},
+        {"INSERT INTO registro VALUES (4, 'nova')", 2, 1},
+        {"COMMIT", 0, 0},
+    };
+    for (const auto& passo : passos) {
+        SCOPED_TRACE(passo.comando);
+        ASSERT_EQ(programa.executar(QLatin1String(passo.comando)).toStdString(), "");
+        EXPECT_EQ(trava.linhasPresas(QStringLiteral("registro"), QStringLiteral("true")), passo.todas);
+        EXPECT_EQ(trava.linhasPresas(QStringLiteral("registro"), QStringLiteral("dia = 2")), passo.doDia2);
+    }
+}
+
 }  // namespace
