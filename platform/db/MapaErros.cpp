@@ -8,7 +8,6 @@ namespace db {
 
 namespace {
 
-constexpr int sqliteAutorizacao = 23;
 constexpr int sqliteSchema = 17;
 constexpr int sqliteConstraint = 19;
 constexpr int sqliteMascaraPrimaria = 0xff;
@@ -122,9 +121,8 @@ bool MapaErros::planoObsoleto(const QSqlError& erro, Motor motor)
     if (motor == Motor::SQLite) {
         bool ok = false;
         const int codigo = erro.nativeErrorCode().toInt(&ok);
-        // AUTH: the session refused to let a kept statement be compiled again.
         const int primario = codigo & sqliteMascaraPrimaria;
-        return ok && (primario == sqliteSchema || primario == sqliteAutorizacao);
+        return ok && primario == sqliteSchema;
     }
     return erro.nativeErrorCode() == QLatin1String("0A000")
            && erro.databaseText().contains(QLatin1String("cached plan"), Qt::CaseInsensitive);

@@ -175,10 +175,7 @@ void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
             protegido(fonte, [&] {
                 Instrucao& q = preparado(sql, fonte);
                 q.vincular(valores);
-                m_executandoGuardada = true;
-                const bool executou = q.executar();
-                m_executandoGuardada = false;
-                if (!executou)
+                if (!q.executar())
                     throw falha(q, sql, fonte);
                 lerTudo(q);
                 q.terminar();

@@ -79,9 +79,6 @@ protected:
     explicit Sessao(Motor motor);
 
     void setLocal(const QString& local) { m_local = local; }
-    // While a kept query runs: the engine must not compile it again on its
-    // own (see SessaoSQLite).
-    bool executandoGuardada() const { return m_executandoGuardada; }
     // Whether the handle may serve another open: its owner closed it cleanly
     // and nothing of it is lost.
     bool reusavel() const { return m_reusavel && !m_perdida && !m_emTransacao; }
@@ -128,7 +125,6 @@ private:
     bool m_reusavel = false;
     QString m_motivoDaPerda;  // the engine's words when the link fell
     bool m_planoObsoleto = false;  // the last failure was a kept statement's stale plan
-    bool m_executandoGuardada = false;
 };
 
 }  // namespace db

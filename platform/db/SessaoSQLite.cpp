@@ -156,18 +156,14 @@ void SessaoSQLite::ajustar()
 }
 
 // SQLite compiles a kept statement again inside its step when another
-// connection changed the schema. While a kept query runs, compiling is
-// refused: the step fails with AUTH and the session prepares the statement
-// again itself, so that the record sets work out its columns anew. A PRAGMA compiled may change the
-// handle's settings: they are applied again at its next open.
+// connection changed the schema, or for the values bound (a LIKE pattern):
+// the statement describes its columns anew after such a compile. A PRAGMA
+// compiled may change the handle's settings: they are applied again at its
+// next open.
 int SessaoSQLite::autorizacao(void* celula, int acao, const char*, const char*, const char*, const char*)
 {
     SessaoSQLite* sessao = *static_cast<SessaoSQLite* const*>(celula);
-    if (!sessao)
-        return SQLITE_OK;
-    if (sessao->executandoGuardada())
-        return SQLITE_DENY;
-    if (acao == SQLITE_PRAGMA)
+    if (sessao && acao == SQLITE_PRAGMA)
         sessao->m_esperaAjustada.reset();
     return SQLITE_OK;
 }

@@ -14,7 +14,6 @@
 #include "EsquemaNoBanco.h"
 #include "ProgramaEmProcesso.h"
 #include "Recordset.h"
-#include "ReservaSQLite.h"
 #include "TravaNoPostgreSQL.h"
 #include "VOSistema.h"
 
@@ -272,10 +271,6 @@ protected:
         ASSERT_EQ(texto(canal.dialogosSemResposta()).toStdString(), "");
         EXPECT_EQ(texto(mostrados()).toStdString(), texto(esperados).toStdString());
         EXPECT_EQ(canal.respostasPendentes(), 0);
-        // This process's kept SQLite handles, whose statements another
-        // process's schema change left stale, fail their next query ("not
-        // authorized"): they are dropped.
-        db::ReservaSQLite::esvaziar();
     }
     // The boxes the program has shown, as "title: text".
     QStringList mostrados()

@@ -58,7 +58,7 @@ TEST(MapaErros, PlanoObsoletoSoQuandoATabelaMudouSobAInstrucao)
         {Motor::PostgreSQL, "42703", "ERROR:  column \"ds_nova\" does not exist", false},
         {Motor::PostgreSQL, "57014", "ERROR:  canceling statement due to statement timeout", false},
         {Motor::SQLite, "17", "database schema has changed", true},
-        {Motor::SQLite, "23", "not authorized", true},
+        {Motor::SQLite, "23", "not authorized", false},
         {Motor::SQLite, "5", "database is locked", false},
         {Motor::SQLite, "1", "no such column: Ds_Nova", false},
         {Motor::SQLite, "", "", false},

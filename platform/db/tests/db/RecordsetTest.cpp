@@ -468,3 +468,18 @@ TEST_F(RecordsetBanco, ExpressaoSemTipoDeclaradoSegueAPrimeiraLinhaDeCadaExecuca
         EXPECT_EQ(rs.Fields(QStringLiteral("cd_chave")).Name(), QStringLiteral("Cd_Chave"));
     }
 }
+
+// A pattern bound to LIKE makes SQLite compile the kept statement again at
+// each run for the value bound; the query still reads its rows, run after run.
+TEST_F(RecordsetBanco, ConsultaGuardadaComPadraoNoLikeLeCadaVez)
+{
+    conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (1, 'ALFA');"
+                                   "INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (2, 'BETA')"));
+    for (const char* padrao : {"AL%", "BE%", "AL%", "%A"}) {
+        SCOPED_TRACE(padrao);
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Cd_Chave FROM Valores WHERE Ds_Texto LIKE ? ORDER BY Cd_Chave"),
+                {QString::fromLatin1(padrao)}, &conexao);
+        EXPECT_FALSE(rs.Eof());
+    }
+}
