@@ -76,11 +76,11 @@ void SuperficieDeImpressao::setFontSize(int pontos)
 void SuperficieDeImpressao::Print(const QString& texto)
 {
     comecarSeFechado();
-    if (std::exchange(m_novaPagina, false))
+    if (std::exchange(m_novaPagina, false)) {
+        m_pagina.desenhar(*m_pintor);
         m_dispositivo->newPage();
-    const QFont fonte = fonteEmTwips(m_fonte, m_tamanho);
-    m_pintor->setFont(fonte);
-    m_pintor->drawText(QPointF(m_x, m_y + QFontMetricsF(fonte).ascent()), texto);
+    }
+    m_pagina.acrescentar(QPointF(m_x, m_y), texto, fonteEmTwips(m_fonte, m_tamanho));
     anotar(QStringLiteral("texto %1 %2 %3").arg(m_x).arg(m_y).arg(texto));
 }
 
@@ -100,6 +100,7 @@ void SuperficieDeImpressao::EndDoc()
 {
     if (!m_pintor)
         return;
+    m_pagina.desenhar(*m_pintor);
     m_pintor->end();
     m_pintor.reset();
     m_dispositivo = nullptr;
@@ -113,6 +114,7 @@ void SuperficieDeImpressao::KillDoc()
     if (!m_pintor)
         return;
     abandonarTrabalho();
+    m_pagina.descartar();
     if (m_pintor->isActive())
         m_pintor->end();
     m_pintor.reset();

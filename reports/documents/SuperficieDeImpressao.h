@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextosDaPagina.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -44,8 +46,9 @@ public:
     void setCurrentX(int twips) { m_x = twips; }
     void setCurrentY(int twips) { m_y = twips; }
 
-    // Prints at the position in the current font, the top of the line there;
-    // a job begins with the first text after the last one ended.
+    // Prints at the position in the current font, the top of the line there,
+    // kept to the room the page's other texts leave it; a job begins with the
+    // first text after the last one ended.
     void Print(const QString& texto);
     // The width of a text in twips in the current font.
     double TextWidth(const QString& texto) const;
@@ -80,5 +83,6 @@ private:
     int m_y = 0;
     std::unique_ptr<QPainter> m_pintor;
     QPagedPaintDevice* m_dispositivo = nullptr;
+    TextosDaPagina m_pagina;
     bool m_novaPagina = false;
 };

@@ -65,6 +65,75 @@ TEST_F(SuperficieEmPdfTest, TextosNasPosicoesDeTwipsEUmArquivoPorTrabalho)
                            QStringLiteral("pagina"), QStringLiteral("texto 284 5670 FOLHA"), QStringLiteral("fim")}));
 }
 
+// At 10 points a character of Liberation Mono is 2.117 mm wide and a line
+// 4 mm high. A text running into the next one of its line ends half a blank
+// before it: its leading blanks given up first, its ink drawn narrower only
+// when that is not enough; one running into the line below is drawn smaller
+// down to it; a text with room is drawn as it is. No text starts elsewhere.
+TEST_F(SuperficieEmPdfTest, TextoCabeNoEspacoQueAPaginaLheDeixa)
+{
+    struct Texto {
+        double esquerda, topo;
+        const char* texto;
+        double direita;  // the next field's left when the text runs into it, or 0
+        double tamanho;  // the drawn size to the font's; 0 narrower only
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Texto> textos;
+    };
+    const double avanco = 10 * 0.6 * 25.4 / 72;
+    const Caso casos[] = {
+        {"code into the name", {{0, 52, "123456", 12, 0}, {12, 52, "OLEO", 0, 1}}},
+        {"right-aligned total into the rate", {{124, 52, "   1.219.753,06", 141, 0}, {141, 52, "17,00", 0, 1}}},
+        {"blanks given up", {{0, 133, "        2.438,50", 24, 1}, {24, 133, "0,00", 0, 1}}},
+        {"lines 3 mm apart", {{0, 57, "PAGADOR", 0, 0.75}, {0, 60, "RUA", 0, 0.75}, {0, 63, "12.345", 0, 1}}},
+        {"trailing blanks take no room", {{0, 25, "BETO                                    ", 0, 1}, {83, 25, "8", 0, 1}}},
+        {"a lower line beside the ink", {{0, 0, "ABCDEFGHIJ", 0, 1}, {30, 2, "X", 0, 1}}},
+    };
+    constexpr double TwipsPorMilimetro = 1440 / 25.4;
+    superficie.setFontName(QStringLiteral("Liberation Mono"));
+    superficie.setFontSize(10);
+    for (const Caso& c : casos) {
+        for (const Texto& t : c.textos)
+            imprimir(qRound(t.esquerda * TwipsPorMilimetro), qRound(t.topo * TwipsPorMilimetro), QLatin1String(t.texto));
+        superficie.EndDoc();
+    }
+    const QStringList arquivos = superficie.arquivos(QStringLiteral("NF"));
+    ASSERT_EQ(arquivos.size(), qsizetype(std::size(casos)));
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].nome);
+        const QList<teste::PalavraDoPdf> palavras = teste::palavrasDoPdf(arquivos[qsizetype(i)]);
+        EXPECT_EQ(teste::cruzamentos(palavras), QStringList());
+        if (size_t(palavras.size()) != casos[i].textos.size()) {
+            ADD_FAILURE() << "words run together: " << palavras.size();
+            continue;
+        }
+        for (size_t j = 0; j < casos[i].textos.size(); ++j) {
+            const Texto& t = casos[i].textos[j];
+            const teste::PalavraDoPdf& w = palavras[qsizetype(j)];
+            const QString tinta = QLatin1String(t.texto).trimmed();
+            SCOPED_TRACE(tinta.toStdString());
+            EXPECT_EQ(w.texto, tinta);
+            EXPECT_NEAR(w.topo, t.topo, 0.5);
+            const double largura = tinta.size() * avanco;
+            if (t.direita > 0) {
+                EXPECT_NEAR(w.direita, t.direita - avanco / 2, 0.05);
+                EXPECT_GE(w.esquerda, t.esquerda - 0.05);
+            } else {
+                EXPECT_NEAR(w.esquerda, t.esquerda, 0.5);
+            }
+            if (t.tamanho > 0) {
+                EXPECT_NEAR(w.direita - w.esquerda, largura * t.tamanho, 0.1);
+                EXPECT_NEAR(w.fundo - w.topo, 4.0 * t.tamanho, 0.1);
+            } else {
+                EXPECT_LT(w.direita - w.esquerda, largura - 0.5);
+                EXPECT_NEAR(w.fundo - w.topo, 4.0, 0.1);
+            }
+        }
+    }
+}
+
 // A page ended right before the job's end leaves no blank page.
 TEST_F(SuperficieEmPdfTest, PaginaEncerradaAntesDoFimNaoDeixaPaginaEmBranco)
 {

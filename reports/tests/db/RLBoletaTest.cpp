@@ -2,6 +2,7 @@
 
 #include "BOContaAReceber.h"
 #include "ColunasDoPdf.h"
+#include "PalavrasDoPdf.h"
 #include "Data.h"
 #include "ErroLancado.h"
 #include "RLBoletaPreImpressa.h"
@@ -129,6 +130,29 @@ TEST_F(RLBoletaTest, CadaBancoEmColunasDoPdf)
             const QStringList arquivos = superficie.arquivos(QStringLiteral("BOLETAS"));
             teste::conferirColunas(superficie.diario().mid(antes), arquivos.last());
         }
+    }
+}
+
+// At 10 points a line is 4 mm high and the payer's lines are 3 mm apart:
+// each drawn within its pitch, none touching the next, each at its top.
+TEST_F(RLBoletaTest, LinhasDoPagadorNaoSeTocam)
+{
+    sistema.Qt_TamanhoFonteImpressoraBoleta = 10;
+    struct Caso {
+        int banco;
+        int topoDoPagador;
+    };
+    for (const Caso& c : {Caso{237, 57}, Caso{389, 56}}) {
+        SCOPED_TRACE(c.banco);
+        empresa.Cd_BancoEmissaoBoleta = c.banco;
+        EXPECT_TRUE(boleta.Imprimir(conta));
+        const QList<teste::PalavraDoPdf> palavras =
+            teste::palavrasDoPdf(superficie.arquivos(QStringLiteral("BOLETAS")).last());
+        EXPECT_EQ(teste::cruzamentos(palavras), QStringList());
+        const int topo = c.topoDoPagador + sistema.Qt_MargemTopoBoleta;
+        EXPECT_TRUE(teste::temPalavra(palavras, QStringLiteral("TRANSPORTES"), 0, topo));
+        EXPECT_TRUE(teste::temPalavra(palavras, QStringLiteral("R."), 0, topo + 3));
+        EXPECT_TRUE(teste::temPalavra(palavras, QStringLiteral("12.345.678/0001-95"), 0, topo + 6));
     }
 }
 

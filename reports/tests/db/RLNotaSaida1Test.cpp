@@ -7,6 +7,7 @@
 #include "RLNotaSaida1.h"
 #include "VOLayOutNotaFiscalSaida.h"
 
+
 namespace {
 
 using teste::erroDe;
@@ -346,3 +347,47 @@ TEST_F(RLNotaSaida1Test, DuasFolhasEmPdf)
 }
 
 }  // namespace
+
+// The form a new database holds, printed at 10 points: its columns are
+// narrower than the values at that size, its item lines 4 mm apart.
+class RLNotaSaida1NoFormularioPadraoTest : public NotaNoFormularioDeTeste<RLNotaSaida1> {};
+
+// A six-digit code, a product's name of 40 characters (its column's
+// widest), a customer's of 60 and totals in the millions stay
+// each in its box: no two words of the sheet cross, each where its field is.
+TEST_F(RLNotaSaida1NoFormularioPadraoTest, ValoresLongosNaoSeSobrepoem)
+{
+    ASSERT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM LayOutCamposNotaFiscalSaida")), 40);
+    const QString nome = QStringLiteral("OLEO LUBRIFICANTE SINTETICO DIESEL 15W40");
+    ASSERT_EQ(nome.size(), 40);
+    executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_Unidade, No_Tipo, "
+                            "Cd_Natureza, Qt_Estoque) VALUES (1, 123456, '%1', 'LT', 1, 1, 5000)")
+                 .arg(nome));
+    executar(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = 'TRANSPORTADORA RODOVIARIA DE CARGAS E ENCOMENDAS LITORAL "
+                            "LTD', No_TipoPessoa = 2, Cd_CgcCpf = '12.345.678/0001-90', Cd_IEstRg = '633.123.456.789', "
+                            "Cd_Telefone = '(13) 3333-4444', Cd_Ep = '11010-000' WHERE Cd_Pessoa = 8"));
+    itemGravado(5, 1, 123456, "1234.5", "987.654");
+    itemGravado(5, 2, 123456, "1234.5", "987.654");
+    EXPECT_TRUE(imprimir());
+    const QStringList arquivos = superficie.arquivos(QStringLiteral("NOTAS"));
+    ASSERT_EQ(arquivos.size(), 1);
+    const QList<teste::PalavraDoPdf> folha = teste::palavrasDoPdf(arquivos[0]);
+    EXPECT_EQ(teste::cruzamentos(folha), QStringList());
+    struct Esperada {
+        const char* texto;
+        double esquerda;
+        int topo;
+    };
+    const Esperada esperadas[] = {
+        {"TRANSPORTADORA", 0, 25}, {"12.345.678/0001-90", 100, 25}, {"123456", 0, 52},  {"OLEO", 12, 52},
+        {"5102", 78, 52},          {"000", 86, 52},                 {"LT", 92, 52},     {"123456", 0, 56},
+        {"17,00", 141, 56},
+    };
+    for (const Esperada& e : esperadas)
+        EXPECT_TRUE(teste::temPalavra(folha, QLatin1String(e.texto), e.esquerda, e.topo + 5)) << e.texto;
+    const auto achada = [&](const char* texto) {
+        return std::any_of(folha.begin(), folha.end(), [&](const teste::PalavraDoPdf& w) { return w.texto == QLatin1String(texto); });
+    };
+    for (const char* texto : {"1.219.258,86", "987,654", "1234,5", "2.438.517,72"})
+        EXPECT_TRUE(achada(texto)) << texto;
+}
