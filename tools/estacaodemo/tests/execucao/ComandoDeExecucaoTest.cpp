@@ -214,7 +214,7 @@ TEST_F(ComandoDeExecucao, RetaguardaEncontraAsLinhasDaDemonstracao)
         const char* tela;
         QList<std::pair<QString, QString>> menu;  // the menu's keys, by the widget that takes them
         bool consultar;
-        QString digitado;  // into the focus, each piece typed or, in braces, a key
+        QString digitado;  // into the focus, each word typed or, in braces, a key
         QString controle;
         QString esperado;
     } telas[] = {
@@ -244,12 +244,12 @@ TEST_F(ComandoDeExecucao, RetaguardaEncontraAsLinhasDaDemonstracao)
         if (t.consultar) {
             ASSERT_EQ(canal.menu(QStringLiteral("mnuEdicaoConsultar")).toStdString(), "");
         }
-        for (const QString& pedaco : t.digitado.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        for (const QString& palavra : t.digitado.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const QString antes = canal.ler(foco).nome;
-            if (pedaco.startsWith(QLatin1Char('{'))) {
-                ASSERT_EQ(canal.tecla(foco, pedaco.mid(1, pedaco.size() - 2)).toStdString(), "");
+            if (palavra.startsWith(QLatin1Char('{'))) {
+                ASSERT_EQ(canal.tecla(foco, palavra.mid(1, palavra.size() - 2)).toStdString(), "");
             } else {
-                ASSERT_EQ(canal.teclas(foco, pedaco).toStdString(), "");
+                ASSERT_EQ(canal.teclas(foco, palavra).toStdString(), "");
             }
             // A key that moves the focus is seen to before the next.
             teste::esperarAte([&] { return canal.ler(foco).nome != antes; }, 1000);
