@@ -261,12 +261,10 @@ void CondEspecialPreco::CalcularPrecoVenda()
     const auto valor = dinheiroDe(caixa("Vl_Alteracao").Text());
     if (!valor)
         return;
-    const auto* tipo = controle<ComboBox>("Tp_Condicao");
-    if (tipo->ListIndex() < 0)
-        ErroEdicao::lancar(ErroEdicao::SemSelecao, tipo->objectName());
+    const int tipo = ErroEdicao::itemDataEscolhido(*controle<ComboBox>("Tp_Condicao"));
     const Currency percentual = (*tabela * *valor) / 100;
     std::optional<Currency> preco;
-    switch (tipo->ItemData(tipo->ListIndex())) {
+    switch (tipo) {
     case Tp_CondicaoDescontoPercentual: preco = *tabela - percentual; break;
     case Tp_CondicaoDescontoValor: preco = *tabela - *valor; break;
     case Tp_CondicaoAcrescimoPercentual: preco = *tabela + percentual; break;

@@ -119,10 +119,7 @@ void AbrirCaixa::cmdGravarFechar_Click()
     const QString rotulo = QLatin1String(Nome) + QStringLiteral(".cmdGravarFechar_Click");
     HandlerFailure::guardar(Nome, "cmdGravarFechar_Click", [&] {
         sistema().AbrirConexao(rotulo);
-        ComboBox& lista = Cd_Caixa();
-        if (lista.ListIndex() < 0)
-            ErroEdicao::lancar(ErroEdicao::SemSelecao);
-        const int escolhido = lista.ItemData(lista.ListIndex());
+        const int escolhido = ErroEdicao::itemDataEscolhido(Cd_Caixa(), {});
         if (escolhido > 0) {
             ModuleVarnelo::setObBOCaixa(std::make_unique<BOCaixa>());
             BOCaixa& caixa = *ModuleVarnelo::ObBOCaixa();

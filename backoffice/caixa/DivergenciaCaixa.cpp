@@ -83,12 +83,10 @@ bool DivergenciaCaixa::Form_Load()
 
 int32_t DivergenciaCaixa::copiarChave()
 {
-    const ComboBox& tipos = *controle<ComboBox>("Cd_TipoDivergenciaCaixa");
-    if (tipos.ListIndex() < 0)
-        ErroEdicao::lancar(ErroEdicao::SemSelecao);
+    const int tipo = ErroEdicao::itemDataEscolhido(*controle<ComboBox>("Cd_TipoDivergenciaCaixa"), {});
     VODivergenciaCaixa& vo = m_divergencia.ObVO();
     vo.Cd_Caixa = Cd_Caixa;
-    vo.Cd_TipoDivergenciaCaixa = tipos.ItemData(tipos.ListIndex());
+    vo.Cd_TipoDivergenciaCaixa = tipo;
     return vo.Cd_TipoDivergenciaCaixa;
 }
 

@@ -39,8 +39,13 @@ void lancar(int32_t numero, const QString& fonte) { throw erro(numero, fonte); }
 
 int itemDataEscolhido(const ComboBox& lista)
 {
+    return itemDataEscolhido(lista, lista.objectName());
+}
+
+int itemDataEscolhido(const ComboBox& lista, const QString& fonte)
+{
     if (lista.ListIndex() < 0)
-        lancar(SemSelecao, lista.objectName());
+        lancar(SemSelecao, fonte);
     return lista.ItemData(lista.ListIndex());
 }
 

@@ -23,8 +23,10 @@ constexpr int32_t SemEscrita = 451;              // a property that cannot be wr
 Erro erro(int32_t numero, const QString& fonte = {});
 [[noreturn]] void lancar(int32_t numero, const QString& fonte = {});
 // The item data of the list's chosen entry; a list with none chosen (an
-// empty one among them) fails with SemSelecao, the list's name as source.
+// empty one among them) fails with SemSelecao, the list's name as source
+// unless another is given.
 int itemDataEscolhido(const ComboBox& lista);
+int itemDataEscolhido(const ComboBox& lista, const QString& fonte);
 
 // The framework's one guard over a routine's failure, in the form the
 // routine passes errors on (the routine's name goes after

@@ -50,13 +50,6 @@ QString rotulo(const char* membro)
     throw Erro(AcessoNegado, Erros::RetornaDescricaoErro(AcessoNegado), rotulo(membro) + QStringLiteral(", "));
 }
 
-int itemEscolhido(const ComboBox& lista)
-{
-    if (lista.ListIndex() < 0)
-        ErroEdicao::lancar(ErroEdicao::SemSelecao);
-    return lista.ItemData(lista.ListIndex());
-}
-
 BOSistema& sistema() { return EditingContext::ObBOSistema(); }
 
 }  // namespace
@@ -193,9 +186,9 @@ void AjusteOperacaoCupomFiscal::copiarCamposDaTela()
     cupom.Cd_Veiculo = controle<TextBox>("Cd_Veiculo")->Text();
     const Variant km(controle<TextBox>("No_Km")->Text());
     cupom.No_Km = km.ehNumerico() ? km.paraLong() : 0;
-    cupom.Tp_Venda = static_cast<Tp_VendaEnum>(itemEscolhido(Tp_Venda()));
+    cupom.Tp_Venda = static_cast<Tp_VendaEnum>(ErroEdicao::itemDataEscolhido(Tp_Venda(), {}));
     cupom.Dt_Fechamento = controle<DTPicker>("Dt_Fechamento")->Value();
-    cupom.Tp_ImpNf = static_cast<Tp_ImpNfEnum>(itemEscolhido(*controle<ComboBox>("Tp_ImpNf")));
+    cupom.Tp_ImpNf = static_cast<Tp_ImpNfEnum>(ErroEdicao::itemDataEscolhido(*controle<ComboBox>("Tp_ImpNf"), {}));
     cupom.Nm_IdCliente = controle<TextBox>("Nm_IdCliente")->Text();
     cupom.Id_CampoExtraCF = controle<TextBox>("Id_CampoExtraCF")->Text();
 }

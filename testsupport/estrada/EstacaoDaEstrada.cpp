@@ -32,12 +32,14 @@ EstacaoDaEstrada::~EstacaoDaEstrada()
     db::Esquema::instalar(m_esquemaAnterior);
 }
 
-void EstacaoDaEstrada::preparar()
+void EstacaoDaEstrada::preparar(EstacaoDemo::Movimento movimento)
 {
-    EstacaoDemo::preparar([this](VOSistema& vo) {
-        m_banco.apontar(vo);
-        vo.ServidorBdPadrao = vo.ServidorBd;
-    });
+    EstacaoDemo::preparar(
+        [this](VOSistema& vo) {
+            m_banco.apontar(vo);
+            vo.ServidorBdPadrao = vo.ServidorBd;
+        },
+        movimento);
     m_banco.apontar(m_sistema.ObVO());
     crescer();
     m_chave.configurar(caminho());

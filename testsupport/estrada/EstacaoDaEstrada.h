@@ -36,8 +36,9 @@ public:
     // Whether the engine under test is reachable.
     bool disponivel() const { return m_banco.disponivel(); }
     const BancoDeTeste& banco() const { return m_banco; }
-    // Makes the station; a failure is raised.
-    void preparar();
+    // Makes the station, with the office's demonstration rows when asked;
+    // a failure is raised.
+    void preparar(EstacaoDemo::Movimento movimento = EstacaoDemo::Movimento::Nenhum);
 
     QString caminho(const QString& nome = {}) const { return nome.isEmpty() ? m_pasta.caminho() : m_pasta.caminho(nome); }
     QString pastaExecucao() const { return caminho(QStringLiteral("run")); }

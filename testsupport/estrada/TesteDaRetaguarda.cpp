@@ -254,6 +254,21 @@ void TesteDaRetaguarda::apagarNoFoco(ClienteDoCanal& canal)
         << canal.ler(ClienteDoCanal::Foco).texto.toStdString();
 }
 
+void TesteDaRetaguarda::escolherNoFoco(ClienteDoCanal& canal, const QString& texto)
+{
+    // Each key seen to change the entry before the next; one that does not is the list's end.
+    constexpr int Entradas = 30;
+    constexpr int PrazoDaTecla = 3000;
+    for (const char* tecla : {"Down", "Up"})
+        for (int i = 0; i < Entradas && canal.ler(ClienteDoCanal::Foco).texto != texto; ++i) {
+            const QString antes = canal.ler(ClienteDoCanal::Foco).texto;
+            ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QLatin1String(tecla)));
+            if (!esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).texto != antes; }, PrazoDaTecla))
+                break;
+        }
+    ASSERT_EQ(canal.ler(ClienteDoCanal::Foco).texto.toStdString(), texto.toStdString());
+}
+
 void TesteDaRetaguarda::pedirConclusao(ClienteDoCanal& canal, const QStringList& botoes)
 {
     m_dialogosAntesDaConclusao[&canal] = canal.dialogos().size();

@@ -75,6 +75,9 @@ protected:
     void teclarNoFoco(ClienteDoCanal& canal, const QString& tecla);
     // The focused field's text rubbed out from its end, one Backspace a character.
     void apagarNoFoco(ClienteDoCanal& canal);
+    // The focused list's entry of that text reached by the arrow keys from
+    // the one shown, down then up.
+    void escolherNoFoco(ClienteDoCanal& canal, const QString& texto);
     // The screen's conclusion asked, its message boxes answered in turn by
     // those buttons when they come.
     void pedirConclusao(ClienteDoCanal& canal, const QStringList& botoes = {QStringLiteral("OK")});

@@ -27,19 +27,6 @@ TesteDasComprasDaRetaguarda::TesteDasComprasDaRetaguarda(const QString& executav
 {
 }
 
-void TesteDasComprasDaRetaguarda::escolherNoFoco(const QString& texto)
-{
-    constexpr int Itens = 30;  // more than a list of these screens holds
-    // Each Down shows the next item once the list has handled it: the next waits for that.
-    for (int i = 0; i < Itens && retaguarda.ler(ClienteDoCanal::Foco).texto != texto; ++i) {
-        const QString antes = retaguarda.ler(ClienteDoCanal::Foco).texto;
-        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Down")));
-        ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(ClienteDoCanal::Foco).texto != antes; }, Prazo))
-            << "the list stayed on " << antes.toStdString() << ", looking for " << texto.toStdString();
-    }
-    ASSERT_EQ(retaguarda.ler(ClienteDoCanal::Foco).texto.toStdString(), texto.toStdString());
-}
-
 void TesteDasComprasDaRetaguarda::digitarEm(const QString& pagina, const QString& campo, const QString& texto,
                                             bool apagar)
 {
@@ -76,15 +63,15 @@ QString TesteDasComprasDaRetaguarda::cadastrarFornecedor()
     pedirComando(retaguarda, QStringLiteral("mnuEdicaoIncluir"));
     EXPECT_TRUE(esperarAte([&] { return retaguarda.ler(ClienteDoCanal::Foco).nome == u"No_TipoPessoa"; }, Prazo))
         << retaguarda.ler(ClienteDoCanal::Foco).nome.toStdString();
-    escolherNoFoco(QStringLiteral("JURÍDICA"));
+    escolherNoFoco(retaguarda, QStringLiteral("JURÍDICA"));
     teclarNoFoco(retaguarda, QStringLiteral("Return"));
     digitarEm({}, QStringLiteral("Cd_CgcCpf"), QString(CnpjDoFornecedor).remove(QRegularExpression(QStringLiteral("\\D"))));
     digitarEm({}, QStringLiteral("Nm_Pessoa"), NomeDoFornecedor.toLower());
     digitarEm({}, QStringLiteral("Cd_IestRg"), QStringLiteral("isenta"));
     irAoCampo(retaguarda, {}, QStringLiteral("Cd_Uf"));
-    escolherNoFoco(QStringLiteral("SAO PAULO"));
+    escolherNoFoco(retaguarda, QStringLiteral("SAO PAULO"));
     irAoCampo(retaguarda, {}, QStringLiteral("Cd_Cidade"));
-    escolherNoFoco(QStringLiteral("SAO PAULO"));
+    escolherNoFoco(retaguarda, QStringLiteral("SAO PAULO"));
     digitarEm({}, QStringLiteral("Cd_Logradouro"), QStringLiteral("1"), true);
     digitarEm({}, QStringLiteral("Cd_Bairro"), QStringLiteral("1"), true);
     pedirConclusao(retaguarda);
@@ -130,7 +117,7 @@ void TesteDasComprasDaRetaguarda::abrirPagina(const QString& tecla, const QStrin
 void TesteDasComprasDaRetaguarda::digitarChave(const QString& fornecedor)
 {
     ASSERT_NO_FATAL_FAILURE(esperarFoco(QStringLiteral("Cd_TipoNF")));
-    ASSERT_NO_FATAL_FAILURE(escolherNoFoco(QStringLiteral("NOTA FISCAL DE ENTRADA")));
+    ASSERT_NO_FATAL_FAILURE(escolherNoFoco(retaguarda, QStringLiteral("NOTA FISCAL DE ENTRADA")));
     ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("No_Nota"), NumeroDaNota, true));
     ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Cd_Fornecedor"), fornecedor, true));
 }
@@ -150,9 +137,9 @@ void TesteDasComprasDaRetaguarda::digitarCabecalho(const QString& fornecedor, co
     ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Vl_TotProd"), produtos));
     ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Vl_Total"), total));
     ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("Cd_Operacao")));
-    ASSERT_NO_FATAL_FAILURE(escolherNoFoco(QStringLiteral("COMPRA P/COMERCIALIZAÇÃO")));
+    ASSERT_NO_FATAL_FAILURE(escolherNoFoco(retaguarda, QStringLiteral("COMPRA P/COMERCIALIZAÇÃO")));
     ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("No_TipoFrete")));
-    ASSERT_NO_FATAL_FAILURE(escolherNoFoco(QStringLiteral("CIF (FRETE PAGO PELO FORNECEDOR)")));
+    ASSERT_NO_FATAL_FAILURE(escolherNoFoco(retaguarda, QStringLiteral("CIF (FRETE PAGO PELO FORNECEDOR)")));
     // The supplier brings the fuel himself.
     ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Cd_ForFrete"), fornecedor));
     teclarNoFoco(retaguarda, QStringLiteral("Return"));
@@ -218,7 +205,7 @@ void TesteDasComprasDaRetaguarda::digitarConta(const QDate& vencimento, const QS
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Down")));
     ASSERT_NO_FATAL_FAILURE(digitarComEnter(QStringLiteral("Id_DocumentoFornecedor"), NumeroDaNota + QStringLiteral("-1")));
     ASSERT_NO_FATAL_FAILURE(irComEnter(QStringLiteral("Cd_FPag")));
-    ASSERT_NO_FATAL_FAILURE(escolherNoFoco(QStringLiteral("BANCARIA")));
+    ASSERT_NO_FATAL_FAILURE(escolherNoFoco(retaguarda, QStringLiteral("BANCARIA")));
     const qint64 centavos = QString(total).remove(u',').toLongLong();
     ASSERT_NO_FATAL_FAILURE(digitarComEnter(QStringLiteral("No_CodigoBarras"), linhaDigitavel(centavos, vencimento)));
     ASSERT_NO_FATAL_FAILURE(clicarNaNota(QStringLiteral("cmdConcluirContaAPagar")));

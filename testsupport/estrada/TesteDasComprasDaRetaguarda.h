@@ -76,8 +76,6 @@ private:
     void esperarLinhas(const QString& deOnde, int linhas);
     // Waits until that field has the focus.
     void esperarFoco(const QString& campo);
-    // Down until the focused list shows that text.
-    void escolherNoFoco(const QString& texto);
     // Tab to the field (after the page's access key, if any), its text
     // rubbed out when asked, and that typed.
     void digitarEm(const QString& pagina, const QString& campo, const QString& texto, bool apagar = false);

@@ -80,8 +80,6 @@ private:
     qint64 contarDoCliente(const QString& deOnde, int32_t cliente);
     // A control of ZAV's sale screen clicked: done once that field has the focus.
     void clicarNoCampo(const QString& controle, const QString& campo);
-    // The list's entry of that text reached by the arrow keys from the one shown.
-    void escolherNoFoco(ClienteDoCanal& canal, const QString& texto);
     // The field reached (on the page of that access key, when given), then
     // its entry chosen, or its text replaced by the keys typed.
     void escolherEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo, const QString& texto);

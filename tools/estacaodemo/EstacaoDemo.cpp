@@ -2,6 +2,7 @@
 
 #include "ArquivoDeChavePrivada.h"
 #include "AssinaturaEAD.h"
+#include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "Caminhos.h"
 #include "Connection.h"
@@ -12,6 +13,7 @@
 #include "Enumeracoes.h"
 #include "Erro.h"
 #include "FigurasDosEstados.h"
+#include "MovimentoDoEscritorio.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "Data.h"
@@ -55,17 +57,20 @@ QString usuarioComTodosOsDireitos(int32_t codigo, const QString& login, int32_t 
                                                                      valores.join(QStringLiteral(", ")));
 }
 
-// A fuel sold at the box's price, starting with the 10,000 l of its tank at
-// its average cost, its margin booked on its own account; of the fuels'
-// group and nature, its ICMS charged earlier by substitution, PIS and
-// COFINS taxed at the refinery: all the product screen asks before a save.
-QString combustivel(int32_t produto, const char* nome, const char* custo, int32_t contaDaMargem)
+// The litres its tank holds at the fuel book's start.
+constexpr int LitrosNoTanque = 10000;
+
+// A fuel sold at the box's price, starting with that stock at its average
+// cost, its margin booked on its own account; of the fuels' group and
+// nature, its ICMS charged earlier by substitution, PIS and COFINS taxed at
+// the refinery: all the product screen asks before a save.
+QString combustivel(int32_t produto, const char* nome, const char* custo, int32_t contaDaMargem, int estoque)
 {
     return QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco, No_Tipo, Cd_Unidade, "
                           "Fl_VendBomba, No_SitTributaria, No_TribIcms, Ic_Ativo, Ic_PermitidoVenderFracaoDeUnidade, "
                           "Qt_EstoqueInicial, Qt_Estoque, Vl_CustoMedioInicial, Vl_CustoMedio, "
                           "Cd_ContaMargemContribuicao, Cd_GrupoProduto, Cd_Natureza, No_TribPIS, No_TribCofins) "
-                          "VALUES (%1, %2, '%3', %4, 1, 'LT', 1, '060', 6, 1, 1, 10000, 10000, %5, %5, %6, %7, %8, 0, 0)")
+                          "VALUES (%1, %2, '%3', %4, 1, 'LT', 1, '060', 6, 1, 1, %9, %9, %5, %5, %6, %7, %8, 0, 0)")
         .arg(EstacaoDemo::Empresa)
         .arg(produto)
         .arg(QLatin1String(nome))
@@ -73,7 +78,8 @@ QString combustivel(int32_t produto, const char* nome, const char* custo, int32_
         .arg(QLatin1String(custo))
         .arg(contaDaMargem)
         .arg(EstacaoDemo::GrupoDosCombustiveis)
-        .arg(EstacaoDemo::NaturezaDosCombustiveis);
+        .arg(EstacaoDemo::NaturezaDosCombustiveis)
+        .arg(estoque);
 }
 
 // The fuels' group, and their nature: bought for resale and sold to the
@@ -135,13 +141,14 @@ QStringList contabilidade()
 // dispensing is stored with the shift of its nozzle, which the office closes
 // with the day's others); the automation of this computer, whose
 // counter stands before the box's first record, 0.
-QStringList pista()
+QStringList pista(int litrosComprados)
 {
     const QString computador = DialetoSql::text(VOSistema::Nm_Computador());
     QStringList sql = classesDosCombustiveis();
     sql << QStringList{
-        combustivel(EstacaoDemo::Combustivel, "GASOLINA", "4.8", EstacaoDemo::ContaDaMargem),
-        combustivel(EstacaoDemo::SegundoCombustivel, "ETANOL", "4.2", EstacaoDemo::ContaDaMargem + 1),
+        combustivel(EstacaoDemo::Combustivel, "GASOLINA", "4.8", EstacaoDemo::ContaDaMargem,
+                    LitrosNoTanque - litrosComprados),
+        combustivel(EstacaoDemo::SegundoCombustivel, "ETANOL", "4.2", EstacaoDemo::ContaDaMargem + 1, LitrosNoTanque),
         QStringLiteral("INSERT INTO TipoCaixa (Cd_TipoCaixa, Nm_TipoCaixa) VALUES (%1, 'PISTA')")
             .arg(EstacaoDemo::GrupoDeCaixa),
         QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, 'FRENTISTA')").arg(EstacaoDemo::Frentista),
@@ -206,11 +213,42 @@ QStringList venda()
     };
 }
 
+// The page's receipt slots for the discharges into tank n delivered on
+// `dia`, in the order of the invoices, as columns and values to insert;
+// `litros` their sum.
+void recebimentos(db::Connection& conexao, int n, const QString& dia, QString& colunas, QString& valores, double& litros)
+{
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT N.No_Nota, N.Dt_Emissao, D.Qt_UnidadeDescarga FROM Descarga D INNER JOIN NotaEntrada N "
+                           "ON N.Cd_PessoaUsuaria = D.Cd_PessoaUsuaria AND N.No_Entrada = D.No_Entrada WHERE "
+                           "D.Cd_PessoaUsuaria = %1 AND D.No_Tanque = %2 AND N.Dt_Entrega = %3 ORDER BY N.No_Nota")
+                .arg(EstacaoDemo::Empresa)
+                .arg(n)
+                .arg(dia),
+            &conexao, db::adOpenStatic, db::adLockReadOnly);
+    litros = 0;
+    for (int slot = 1; !rs.Eof(); rs.MoveNext(), ++slot) {
+        const double volume = rs.valor(QStringLiteral("Qt_UnidadeDescarga")).paraDouble();
+        colunas += QStringLiteral(", No_NF%1, Dt_NF%1, No_TanqDes%1, Qt_VolumeRec%1").arg(slot);
+        valores += QStringLiteral(", %1, %2, %3, %4")
+                       .arg(rs.valor(QStringLiteral("No_Nota")).paraLong())
+                       .arg(DialetoSql::date(rs.valor(QStringLiteral("Dt_Emissao")).paraData()))
+                       .arg(n)
+                       .arg(volume, 0, 'f', 3);
+        litros += volume;
+    }
+    if (litros > 0) {
+        colunas += QStringLiteral(", Qt_TotEstAbertura, Qt_TotVolumeRec, Qt_VolumeDisp");
+        valores += QStringLiteral(", %1, %2, %3").arg(LitrosNoTanque - litros, 0, 'f', 3).arg(litros, 0, 'f', 3).arg(LitrosNoTanque);
+    }
+}
+
 // The fuel book's start, which no screen makes: for the n-th fuel (by code)
 // pipe system n with tank n (15,000 l, strapping volumes every 50 l) and the
 // fuel's nozzles on it; for yesterday, the company's last closed day, an
-// opening page closing 10,000 l in tank n with the nozzles' totalisers, and
-// the pipe system's stock row of 10,000 l.
+// opening page closing 10,000 l in tank n with the nozzles' totalisers and
+// the receipts of the day's discharges into it, and the pipe system's stock
+// row of 10,000 l with those receipts.
 QStringList livroDeCombustivel(db::Connection& conexao)
 {
     const QString dia = DialetoSql::date(Data::semHora(Relogio::atual().agora()).addDays(-1));
@@ -256,6 +294,8 @@ QStringList livroDeCombustivel(db::Connection& conexao)
                            .arg(encerrante.ehNull() ? 0.0 : encerrante.paraDouble(), 0, 'f', 3)
                            .arg(n);
         }
+        double recebidos = 0;
+        recebimentos(conexao, n, dia, colunas, valores, recebidos);
         sql << QStringLiteral("INSERT INTO Lmc (Cd_PessoaUsuaria, Cd_Produto, Dt_Lmc, No_Pagina, Nm_EstFecTanq1, "
                               "Qt_EstFecTanq1, Qt_TotEstFechamento, Qt_EstoqueFechamento%1) VALUES (%2, %3, %4, 1, '%5', "
                               "10000, 10000, 10000%6)")
@@ -267,11 +307,13 @@ QStringList livroDeCombustivel(db::Connection& conexao)
                    .arg(valores)
             << QStringLiteral("INSERT INTO EstoqueSisTubulacao (Cd_PessoaUsuaria, Dt_Estoque, Cd_SisTubulacao, Cd_Produto, "
                               "Qt_EstoqueAnt, Qt_Entradas, Qt_Sobras, Qt_Saidas, Qt_Perdas, Qt_Estoque, Fl_CalcFecDiario) "
-                              "VALUES (%1, %2, %3, %4, 0, 0, 0, 0, 0, 10000, 0)")
+                              "VALUES (%1, %2, %3, %4, %5, %6, 0, 0, 0, 10000, 0)")
                    .arg(EstacaoDemo::Empresa)
                    .arg(dia)
                    .arg(n)
-                   .arg(produto);
+                   .arg(produto)
+                   .arg(recebidos > 0 ? LitrosNoTanque - recebidos : 0.0, 0, 'f', 3)
+                   .arg(recebidos, 0, 'f', 3);
     }
     return sql;
 }
@@ -336,8 +378,47 @@ QStringList cadastros()
     };
 }
 
-void preencherBanco(BOSistema& sistema)
+// The lubricant the credit customer's coupons sell, of the fuels' nature,
+// and the company selling on credit by requisition.
+QStringList lubrificante()
 {
+    return {
+        QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (%1, 'LUBRIFICANTES')")
+            .arg(EstacaoDemo::GrupoDosLubrificantes),
+        QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco, No_Tipo, Cd_Unidade, "
+                       "Fl_VendBomba, No_SitTributaria, No_TribIcms, Ic_Ativo, Ic_PermitidoVenderFracaoDeUnidade, "
+                       "Qt_EstoqueInicial, Qt_Estoque, Vl_CustoMedioInicial, Vl_CustoMedio, Cd_GrupoProduto, "
+                       "Cd_Natureza, No_TribPIS, No_TribCofins) VALUES (%1, %2, 'ÓLEO LUBRIFICANTE 1L', %3, 1, 'UN', "
+                       "0, '060', 6, 1, 0, %4, %4, 15, 15, %5, %6, 0, 0)")
+            .arg(EstacaoDemo::Empresa)
+            .arg(EstacaoDemo::Lubrificante)
+            .arg(EstacaoDemo::PrecoDoLubrificante)
+            .arg(EstacaoDemo::EstoqueDoLubrificante)
+            .arg(EstacaoDemo::GrupoDosLubrificantes)
+            .arg(EstacaoDemo::NaturezaDosCombustiveis),
+        QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda13 = 1 WHERE Cd_PessoaUsuaria = %1").arg(EstacaoDemo::Empresa),
+    };
+}
+
+void incluirImpressora(BOSistema& sistema)
+{
+    VOSistema& vo = sistema.ObVO();
+    DALECF impressora;
+    impressora.setObVOSistema(&vo);
+    VOECF& ecf = impressora.ObVO();
+    ecf.Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+    ecf.No_Impressora = EstacaoDemo::Impressora;
+    ecf.Cd_ModeloECF = ModeloDoSimulador;
+    ecf.No_Serie = SerieDoSimulador;
+    // The point of sale binds its printer by the enciphered serial.
+    QString serie = SerieDoSimulador;
+    ecf.No_SerieCriptografadaBLOWFISH = sistema.Encriptar(serie);
+    impressora.Incluir();
+}
+
+void preencherBanco(BOSistema& sistema, EstacaoDemo::Movimento movimento)
+{
+    const bool doEscritorio = movimento == EstacaoDemo::Movimento::DoEscritorio;
     VOSistema& vo = sistema.ObVO();
     db::Connection& conexao = vo.ConnectionDb();
     CriadorBanco().criar(conexao);
@@ -363,21 +444,18 @@ void preencherBanco(BOSistema& sistema)
                                        EstacaoDemo::Gerente),
          })
         conexao.Execute(sql);
-    for (const QString& sql : contabilidade() + pista() + venda() + notasFiscais() + cadastros())
+    for (const QString& sql : contabilidade() + pista(doEscritorio ? EstacaoDemo::LitrosComprados : 0) + venda()
+                                  + notasFiscais() + cadastros() + (doEscritorio ? lubrificante() : QStringList()))
         conexao.Execute(sql);
+    incluirImpressora(sistema);
+    if (doEscritorio) {
+        sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
+        sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(EstacaoDemo::Empresa);
+        sistema.ObBOEmpresaUsuaria().Consultar(false);
+        MovimentoDoEscritorio(sistema, Data::semHora(Relogio::atual().agora()).date().addDays(-1)).gravar();
+    }
     for (const QString& sql : livroDeCombustivel(conexao))
         conexao.Execute(sql);
-    DALECF impressora;
-    impressora.setObVOSistema(&vo);
-    VOECF& ecf = impressora.ObVO();
-    ecf.Cd_PessoaUsuaria = EstacaoDemo::Empresa;
-    ecf.No_Impressora = EstacaoDemo::Impressora;
-    ecf.Cd_ModeloECF = ModeloDoSimulador;
-    ecf.No_Serie = SerieDoSimulador;
-    // The point of sale binds its printer by the enciphered serial.
-    QString serie = SerieDoSimulador;
-    ecf.No_SerieCriptografadaBLOWFISH = sistema.Encriptar(serie);
-    impressora.Incluir();
     vo.GravarTransacao(Rotulo);
 }
 
@@ -401,7 +479,7 @@ void EstacaoDemo::iniciarLivroEm(db::Connection& conexao, const QDate& dia)
                         .arg(Turno));
 }
 
-bool EstacaoDemo::preparar(const Banco& banco)
+bool EstacaoDemo::preparar(const Banco& banco, Movimento movimento)
 {
     const QString programa = Caminhos::pastaPrograma();
     BOSistema sistema;
@@ -422,7 +500,7 @@ bool EstacaoDemo::preparar(const Banco& banco)
     if (!FigurasDosEstados::desenhar(vo.Ds_PathArquivos))
         throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("As figuras dos estados não puderam ser gravadas"), Rotulo);
     sistema.AbrirConexao(Rotulo);
-    preencherBanco(sistema);
+    preencherBanco(sistema, movimento);
     sistema.FecharConexao(Rotulo);
     sistema.Salvar();
     // The station's own signing key, readable by this user only.

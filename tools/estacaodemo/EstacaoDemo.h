@@ -54,13 +54,34 @@ public:
     static constexpr int32_t Cidade = 3550;
     static constexpr int32_t Bairro = 1;
     static constexpr int32_t Logradouro = 1;
+    // The office's demonstration rows (with Movimento::DoEscritorio): a
+    // credit customer, his payment term and wallet, his two signed coupons
+    // of the lubricant pending billing, and the supplier's fuel invoice
+    // concluded into the first fuel's tank, all of the last closed day.
+    static constexpr int32_t ClienteACredito = Fornecedor + 1;
+    static constexpr int32_t LimiteDoCliente = 500;
+    static constexpr int32_t CondicaoDePagamento = 1;
+    static constexpr int32_t Carteira = 1;
+    static constexpr int32_t Lubrificante = 20;
+    static constexpr int32_t GrupoDosLubrificantes = 2;
+    static constexpr int32_t PrecoDoLubrificante = 25;
+    static constexpr int32_t EstoqueDoLubrificante = 24;
+    static constexpr int32_t PrimeiroCupomACredito = 901;
+    static constexpr double UnidadesDoPrimeiroCupom = 2;
+    static constexpr double UnidadesDoSegundoCupom = 3;
+    static constexpr int32_t NotaDeCompra = 4501;
+    static constexpr int32_t LitrosComprados = 5000;
+    static constexpr int64_t CustoDoLitroEmDecimosMilesimos = 48000;
+    static constexpr uint8_t TanqueDaCompra = 1;  // the first fuel's
+
+    enum class Movimento { Nenhum, DoEscritorio };
 
     // Points the settings at a database of its own in place of the embedded file.
     using Banco = std::function<void(VOSistema&)>;
 
     // Prepares the program folder; false when it was already prepared and
     // nothing was done. A failure is raised.
-    static bool preparar(const Banco& banco = {});
+    static bool preparar(const Banco& banco = {}, Movimento movimento = Movimento::Nenhum);
     // The fuel book's start moved to `dia`: the opening pages, the stock
     // rows and the last closed day, so that the day after it, when the
     // attendant's shift now opens, is the first to be sold and closed.

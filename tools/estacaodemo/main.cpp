@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     Catalogo::padrao().tornarAtual();
     QTextStream saida(stdout);
     try {
-        if (EstacaoDemo::preparar())
+        if (EstacaoDemo::preparar({}, EstacaoDemo::Movimento::DoEscritorio))
             saida << "Estacao de demonstracao preparada; login " << EstacaoDemo::Login << " (caixa) ou "
                   << EstacaoDemo::LoginDoGerente << " (retaguarda), senha " << EstacaoDemo::Senha << Qt::endl;
         else

@@ -5,11 +5,13 @@
 #include "BOSistema.h"
 #include "BancoDeTeste.h"
 #include "Catalogo.h"
+#include "ConferenciaDasCompras.h"
 #include "Connection.h"
 #include "Data.h"
 #include "DialetoSql.h"
 #include "Esquema.h"
 #include "Enumeracoes.h"
+#include "EstacaoDaEstrada.h"
 #include "EstacaoDemo.h"
 #include "FechamentoDoDia.h"
 #include "PastaDeProgramaTemporaria.h"
@@ -317,6 +319,132 @@ TEST_F(DiaDaEstacaoDemo, FornecedorSalvoComoEsta)
     EXPECT_EQ(fornecedor.ObVO().Cd_UF, EstacaoDemo::Estado);
     EXPECT_NO_THROW(EXPECT_TRUE(fornecedor.Validar(Tp_EdicaoAlteracao)));
     EXPECT_EQ(linhas(QStringLiteral("SELECT Nm_Banco FROM Banco WHERE Cd_Banco = 237")), QStringList{QStringLiteral("BRADESCO")});
+}
+
+// The station with the office's demonstration rows, made on the same day:
+// they are of the 9th, its last closed day.
+class DiaDaEstacaoDemoComEscritorio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!estacao.disponivel())
+            GTEST_SKIP() << "no database server";
+        estacao.preparar(EstacaoDemo::Movimento::DoEscritorio);
+    }
+
+    // The query's rows, each its fields joined by blanks.
+    QStringList linhas(const QString& consulta)
+    {
+        QStringList lista;
+        for (const QList<Variant>& linha : estacao.linhas(consulta)) {
+            QStringList campos;
+            for (const Variant& campo : linha)
+                campos << campo.paraString();
+            lista << campos.join(QLatin1Char(' '));
+        }
+        return lista;
+    }
+
+    static QDate vespera() { return Preparo.addDays(-1); }
+    static QString vesperaSql() { return DialetoSql::date(Data::civil(vespera())); }
+
+    RelogioFalso relogio{Data::civil(Preparo, QTime(9, 0))};
+    teste::EstacaoDaEstrada estacao;
+};
+
+// The supplier's invoice, concluded on the last closed day, is whole and
+// booked: its ledger entry, its discharge into the fuel's tank, its bill
+// of the total pending to him, and the day's page holding the receipt over
+// an opening that leaves the tank and the product's stock at the book's
+// 10,000 l.
+TEST_F(DiaDaEstacaoDemoComEscritorio, CompraConcluidaConfereComOLivroEOEstoque)
+{
+    EXPECT_EQ(teste::divergenciasDasCompras(estacao, vespera(), true), QStringList());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT No_Nota, Cd_Fornecedor, Vl_Total FROM NotaEntrada WHERE Dt_Entrega = %1 AND "
+                                    "Ic_Concluido <> 0")
+                         .arg(vesperaSql())),
+              QStringList{QStringLiteral("%1 %2 24000").arg(EstacaoDemo::NotaDeCompra).arg(EstacaoDemo::Fornecedor)});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Fornecedor, Vl_Debito, No_Situacao FROM ContaAPagar")),
+              QStringList{QStringLiteral("%1 24000 1").arg(EstacaoDemo::Fornecedor)});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Produto, Qt_TotEstAbertura, Qt_TotVolumeRec, Qt_VolumeDisp, "
+                                    "Qt_EstoqueFechamento FROM Lmc WHERE Dt_Lmc = %1 AND Qt_TotVolumeRec > 0")
+                         .arg(vesperaSql())),
+              QStringList{QStringLiteral("%1 5000 5000 10000 10000").arg(EstacaoDemo::Combustivel)});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_SisTubulacao, Qt_EstoqueAnt, Qt_Entradas, Qt_Estoque FROM "
+                                    "EstoqueSisTubulacao ORDER BY Cd_SisTubulacao")),
+              (QStringList{QStringLiteral("1 5000 5000 10000"), QStringLiteral("2 0 0 10000")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Produto, Qt_Estoque FROM Produto WHERE Fl_VendBomba <> 0 ORDER BY Cd_Produto")),
+              (QStringList{QStringLiteral("%1 10000").arg(EstacaoDemo::Combustivel),
+                           QStringLiteral("%1 10000").arg(EstacaoDemo::SegundoCombustivel)}));
+}
+
+// The credit customer's two signed coupons are what the selective billing
+// looks for (closed, of a credit sale, on no receivable, due by today),
+// each worth its item, the lubricant's stock down by them in its ledger;
+// the customer released on his term, wallet and limit.
+TEST_F(DiaDaEstacaoDemoComEscritorio, CuponsACreditoPendentesDoCliente)
+{
+    const QString hoje = DialetoSql::date(Data::civil(Preparo));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT C.No_CupomFiscal, C.Vl_TotalLiquido, (SELECT SUM(I.Qt_Unidade * I.Vl_UnitVenda) "
+                                    "FROM ItemCupomFiscal I WHERE I.No_Impressora = C.No_Impressora AND I.No_CupomFiscal = "
+                                    "C.No_CupomFiscal AND I.Dt_Emissao = C.Dt_Emissao AND I.Ic_Excluido = 0) FROM CupomFiscal C "
+                                    "WHERE C.Cd_Cliente = %1 AND C.FL_Fechada = 'N' AND COALESCE(C.Cd_ContaAReceber, 0) = 0 "
+                                    "AND C.Tp_Venda BETWEEN 10 AND 19 AND C.Dt_Fechamento <= %2 AND C.Dt_Emissao = %3 "
+                                    "ORDER BY C.No_CupomFiscal")
+                         .arg(EstacaoDemo::ClienteACredito)
+                         .arg(hoje, vesperaSql())),
+              (QStringList{QStringLiteral("%1 50 50").arg(EstacaoDemo::PrimeiroCupomACredito),
+                           QStringLiteral("%1 75 75").arg(EstacaoDemo::PrimeiroCupomACredito + 1)}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT P.Qt_Estoque, (SELECT SUM(C.Qt_Unidade) FROM Cardex C WHERE C.Cd_Produto = "
+                                    "P.Cd_Produto AND C.No_Tipo BETWEEN 20 AND 29 AND C.Dt_Emissao = %1) FROM Produto P "
+                                    "WHERE P.Cd_Produto = %2")
+                         .arg(vesperaSql())
+                         .arg(EstacaoDemo::Lubrificante)),
+              QStringList{QStringLiteral("%1 5").arg(EstacaoDemo::EstoqueDoLubrificante - 5)});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT C.No_SituacaoCredito, C.Fl_CupomAssinado, C.Vl_Limite, C.Cd_Pag, C.Cd_CarCob, "
+                                    "G.Qt_DiasPrazo FROM Cliente C INNER JOIN ConPag G ON G.Cd_PessoaUsuaria = "
+                                    "C.Cd_PessoaUsuaria AND G.Cd_ConPag = C.Cd_Pag WHERE C.Cd_Cliente = %1")
+                         .arg(EstacaoDemo::ClienteACredito)),
+              QStringList{QStringLiteral("2 1 500 %1 %2 30").arg(EstacaoDemo::CondicaoDePagamento).arg(EstacaoDemo::Carteira)});
+}
+
+// The first sold day, closed at the business level from the day after with
+// its attendant's shift conferred: its fuel book opens on the receipt's
+// page and every step of the closing passes, the fuel book's checks against
+// the stock among them.
+TEST_F(DiaDaEstacaoDemoComEscritorio, DiaSeguinteFechaSobreARecepcao)
+{
+    relogio.definir(Data::civil(Preparo.addDays(1), QTime(8, 0)));
+    estacao.executar(QStringLiteral("UPDATE Caixa SET Cd_Situacao = %1, Fl_Conferido = 1 WHERE Cd_Caixa = %2")
+                         .arg(static_cast<int>(Cd_SituacaoConferido))
+                         .arg(EstacaoDemo::Turno));
+    BOSistema sistema;
+    estacao.banco().apontar(sistema.ObVO());
+    sistema.AbrirConexao(Rotulo);
+    BOEmpresaUsuaria& empresa = sistema.ObBOEmpresaUsuaria();
+    empresa.setObBOSistema(&sistema);
+    empresa.ObVO().setCd_PessoaUsuaria(EstacaoDemo::Empresa);
+    empresa.Consultar(false);
+    BOFecDiario livro;
+    livro.setObBOSistema(&sistema);
+    livro.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+    livro.ObVO().Dt_FecDiario = Data::civil(Preparo);
+    QString texto;
+    EXPECT_TRUE(livro.IncluirLmc(false, texto)) << texto.toStdString();
+    FechamentoDoDia fechamento(sistema);
+    QStringList falhas;
+    fechamento.aoTerminarPasso = [&](const RelatoDoPasso& r) {
+        if (r.desfecho != DesfechoDoPasso::Passou)
+            falhas << QStringLiteral("%1 %2").arg(r.numero).arg(r.texto);
+    };
+    EXPECT_TRUE(fechamento.fecharDia(Data::civil(Preparo), false, texto)) << texto.toStdString();
+    sistema.FecharConexao(Rotulo);
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Produto, No_Pagina, Qt_TotEstAbertura, Qt_TotVolumeRec FROM Lmc WHERE "
+                                    "Dt_Lmc = %1 ORDER BY Cd_Produto")
+                         .arg(DialetoSql::date(Data::civil(Preparo)))),
+              (QStringList{QStringLiteral("%1 2 10000 0").arg(EstacaoDemo::Combustivel),
+                           QStringLiteral("%1 2 10000 0").arg(EstacaoDemo::SegundoCombustivel)}));
 }
 
 }  // namespace

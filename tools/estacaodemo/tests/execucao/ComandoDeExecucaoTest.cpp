@@ -66,6 +66,26 @@ protected:
         return saida.contains(texto);
     }
 
+    // "--retaguarda" on the new folder, the README's login as the manager
+    // by keyboard: done once the main window shows.
+    void entrarNaRetaguarda(teste::ClienteDoCanal& canal)
+    {
+        ASSERT_NO_FATAL_FAILURE(executar({QStringLiteral("--retaguarda")}));
+        ASSERT_TRUE(saidaTraz("login CAIXA (caixa) ou GERENTE (retaguarda), senha 1234")) << saida.toStdString();
+        ASSERT_TRUE(canal.conectar(QDir(execucao.path()).filePath(QStringLiteral("Varnelo.canal")), Prazo));
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo));
+        // "Entrar" is the arrow down from "&Sair".
+        ASSERT_EQ(canal.tecla(QStringLiteral("Senha/OptEntrada(0)"), QStringLiteral("Down")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/Nm_Usuario")).habilitado; }, Prazo));
+        ASSERT_EQ(canal.teclas(QStringLiteral("Senha/Nm_Usuario"), QStringLiteral("GERENTE")).toStdString(), "");
+        ASSERT_EQ(canal.tecla(QStringLiteral("Senha/Nm_Usuario"), QStringLiteral("Return")).toStdString(), "");
+        ASSERT_EQ(canal.teclas(QStringLiteral("Senha/Ds_Senha"), QStringLiteral("1234")).toStdString(), "");
+        ASSERT_EQ(canal.tecla(QStringLiteral("Senha/Ds_Senha"), QStringLiteral("Return")).toStdString(), "");
+        ASSERT_EQ(canal.tecla(QStringLiteral("Senha/cmdOk"), QStringLiteral("Return")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.janelas().contains(QStringLiteral("Principal")); }, Prazo))
+            << canal.janelas().join(QLatin1Char(' ')).toStdString();
+    }
+
     // Whether any process of the command's group is still there.
     bool grupoVivo() const { return grupo > 0 && !(kill(-grupo, 0) == -1 && errno == ESRCH); }
 
@@ -145,21 +165,8 @@ TEST_F(ComandoDeExecucao, CtrlCNoTerminalEncerraTudo)
 // the login's "Sair" ends the command.
 TEST_F(ComandoDeExecucao, RetaguardaNaEstacaoDeDemonstracao)
 {
-    ASSERT_NO_FATAL_FAILURE(executar({QStringLiteral("--retaguarda")}));
-    ASSERT_TRUE(saidaTraz("login CAIXA (caixa) ou GERENTE (retaguarda), senha 1234")) << saida.toStdString();
     teste::ClienteDoCanal canal;
-    ASSERT_TRUE(canal.conectar(QDir(execucao.path()).filePath(QStringLiteral("Varnelo.canal")), Prazo));
-    ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo));
-    // "Entrar" is the arrow down from "&Sair".
-    ASSERT_EQ(canal.tecla(QStringLiteral("Senha/OptEntrada(0)"), QStringLiteral("Down")).toStdString(), "");
-    ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/Nm_Usuario")).habilitado; }, Prazo));
-    ASSERT_EQ(canal.teclas(QStringLiteral("Senha/Nm_Usuario"), QStringLiteral("GERENTE")).toStdString(), "");
-    ASSERT_EQ(canal.tecla(QStringLiteral("Senha/Nm_Usuario"), QStringLiteral("Return")).toStdString(), "");
-    ASSERT_EQ(canal.teclas(QStringLiteral("Senha/Ds_Senha"), QStringLiteral("1234")).toStdString(), "");
-    ASSERT_EQ(canal.tecla(QStringLiteral("Senha/Ds_Senha"), QStringLiteral("Return")).toStdString(), "");
-    ASSERT_EQ(canal.tecla(QStringLiteral("Senha/cmdOk"), QStringLiteral("Return")).toStdString(), "");
-    ASSERT_TRUE(teste::esperarAte([&] { return canal.janelas().contains(QStringLiteral("Principal")); }, Prazo))
-        << canal.janelas().join(QLatin1Char(' ')).toStdString();
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal));
 
     const QString tela = QStringLiteral("ConciliacaoEstoqueTanques/");
     ASSERT_EQ(canal.menu(QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis")).toStdString(), "");
@@ -186,6 +193,87 @@ TEST_F(ComandoDeExecucao, RetaguardaNaEstacaoDeDemonstracao)
     ASSERT_TRUE(comando.waitForFinished(Prazo)) << "the command outlived the back office";
     EXPECT_EQ(comando.exitCode(), 0);
     EXPECT_FALSE(grupoVivo());
+}
+
+// The README's walk of the office over the demonstration's rows, each menu
+// by its bar's letter and the arrows (the keys go to the open menu, which
+// holds the keyboard), each register queried by its code from the toolbar:
+// each screen finds its row; the Sintegra entry asks its period, which
+// Escape gives up.
+TEST_F(ComandoDeExecucao, RetaguardaEncontraAsLinhasDaDemonstracao)
+{
+    teste::ClienteDoCanal canal;
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal));
+    const QString foco = teste::ClienteDoCanal::Foco;
+    const auto teclar = [&](const QString& controle, const QString& teclas) {
+        for (const QString& tecla : teclas.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            ASSERT_EQ(canal.tecla(controle, tecla).toStdString(), "") << tecla.toStdString();
+    };
+    const QString abaixo7 = QStringLiteral("Down Down Down Down Down Down Down ");
+    const struct {
+        const char* tela;
+        QList<std::pair<QString, QString>> menu;  // the menu's keys, by the widget that takes them
+        bool consultar;
+        QString digitado;  // into the focus, each word typed or, in braces, a key
+        QString controle;
+        QString esperado;
+    } telas[] = {
+        {"Cliente", {{foco, "Alt+C"}, {"mnuCadastro", "Down Return"}}, true, "6 {Return} {Return}", "Cliente/Nm_Pessoa",
+         QStringLiteral("TRANSPORTES DEMONSTRAÇÃO")},
+        {"Fornecedor", {{foco, "Alt+C"}, {"mnuCadastro", "Down Down Down Return"}}, true, "5 {Return} {Return}",
+         "Fornecedor/Nm_Pessoa", QStringLiteral("DISTRIBUIDORA DEMONSTRAÇÃO")},
+        {"Produto", {{foco, "Alt+C"}, {"mnuCadastro", abaixo7 + "Return"}}, true, "10 {Return} {Return}", foco,
+         QStringLiteral("GASOLINA")},
+        {"Compra", {{foco, "Alt+M"}, {"mnuMovimento", abaixo7 + "Down Down Down Right"}, {"mnuMovNotaEntrada", "Return"}},
+         true, "{Down} {Down} {Tab} 4501 {Tab} 5 {Return} {Return}", "NotaEntrada/Vl_Total", QStringLiteral("24.000,00")},
+        {"Seletivo",
+         {{foco, "Alt+M"}, {"mnuMovimento", "Down Down Down Down Down Right"}, {"mnuMovFaturamento", "Down Return"}},
+         false, "6 {Return} {Space} {Space} {Ctrl+Down} {Space}", "FaturamentoSeletivo/Vl_TotalSelecionado",
+         QStringLiteral("125,00")},
+    };
+    for (const auto& t : telas) {
+        SCOPED_TRACE(t.tela);
+        const QString principal = canal.ler(foco).nome;
+        for (const auto& [controle, teclas] : t.menu)
+            ASSERT_NO_FATAL_FAILURE(teclar(controle, teclas));
+        // The screen is open once its first field holds the focus.
+        ASSERT_TRUE(teste::esperarAte([&] {
+            const QString nome = canal.ler(foco).nome;
+            return !nome.isEmpty() && nome != principal;
+        }, Prazo)) << canal.janelas().join(QLatin1Char(' ')).toStdString();
+        if (t.consultar) {
+            ASSERT_EQ(canal.menu(QStringLiteral("mnuEdicaoConsultar")).toStdString(), "");
+        }
+        for (const QString& palavra : t.digitado.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString antes = canal.ler(foco).nome;
+            if (palavra.startsWith(QLatin1Char('{'))) {
+                ASSERT_EQ(canal.tecla(foco, palavra.mid(1, palavra.size() - 2)).toStdString(), "");
+            } else {
+                ASSERT_EQ(canal.teclas(foco, palavra).toStdString(), "");
+            }
+            // A key that moves the focus is seen to before the next.
+            teste::esperarAte([&] { return canal.ler(foco).nome != antes; }, 1000);
+        }
+        QString lido;
+        EXPECT_TRUE(teste::esperarAte([&] { return (lido = canal.ler(t.controle).texto) == t.esperado; }, Prazo))
+            << lido.toStdString() << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
+        if (t.consultar) {
+            ASSERT_EQ(canal.menu(QStringLiteral("mnuEdicaoCancelar")).toStdString(), "");
+        }
+        ASSERT_EQ(canal.menu(QStringLiteral("mnuEdicaoFecharFormulario")).toStdString(), "");
+    }
+    // "Integração" has no letter: it is left of "Ferramentas", from "&Ajuda".
+    ASSERT_NO_FATAL_FAILURE(teclar(foco, QStringLiteral("Alt+A")));
+    for (const char* menu : {"mnuAjuda", "mnuJanelas", "mnuConfiguracoes", "mnuFerramentas"})
+        ASSERT_NO_FATAL_FAILURE(teclar(QLatin1String(menu), QStringLiteral("Left")));
+    ASSERT_NO_FATAL_FAILURE(teclar(QStringLiteral("mnuIntegracao"), QStringLiteral("Down Right")));
+    ASSERT_NO_FATAL_FAILURE(teclar(QStringLiteral("mnuExportacao"), QStringLiteral("Down Down Right")));
+    ASSERT_NO_FATAL_FAILURE(teclar(QStringLiteral("mnuExpFisSintegra"), QStringLiteral("Return")));
+    ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(foco).nome == u"Dt_Inicial"; }, Prazo))
+        << canal.janelas().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(canal.janelas().contains(QStringLiteral("PeriodoDiaMesAno")));
+    ASSERT_EQ(canal.tecla(foco, QStringLiteral("Escape")).toStdString(), "");
+    EXPECT_TRUE(teste::esperarAte([&] { return !canal.janelas().contains(QStringLiteral("PeriodoDiaMesAno")); }, Prazo));
 }
 
 }  // namespace
