@@ -33,7 +33,9 @@ namespace {
 
 const char* const Nome = "de 124 a 297";
 constexpr int32_t Empresa = 1;
-constexpr int32_t VersaoDaCorrecao = 217;
+// The stored versions the correction's and the recount's steps leave: the
+// correction runs on a database at 217, the recount on one at 271.
+constexpr int32_t VersaoDaCorrecao = 218;
 constexpr int32_t VersaoDaRecontagem = 272;
 const QDate PrimeiroDia(2025, 1, 1);
 
@@ -168,7 +170,9 @@ PassoAcompanhado correcao()
     };
     passo.comandos = {reprecificacao("Entrada", "Baixa", QStringLiteral("1 = 1")),
                       reprecificacao("Baixa", "Entrada", QStringLiteral("COALESCE(B.Vl_CustoMedio, 0) = 0"))};
-    passo.linhas = QStringLiteral("SELECT C.Cd_LancamentoCardex, C.Vl_Unitario FROM Cardex C "
+    // The system writes a unit value through single precision: four places
+    // are what both forms hold alike.
+    passo.linhas = QStringLiteral("SELECT C.Cd_LancamentoCardex, ROUND(CAST(C.Vl_Unitario AS NUMERIC), 4) FROM Cardex C "
                                   "WHERE C.Cd_LancamentoCardex IN (SELECT Cd_LancamentoCardexBaixa FROM ItemTransfEmbalagem "
                                   "UNION SELECT Cd_LancamentoCardexEntrada FROM ItemTransfEmbalagem) "
                                   "ORDER BY C.Cd_LancamentoCardex");
@@ -212,9 +216,9 @@ void imprimirAlvos(const PassosMedidos& medidos)
     qint64 ms = 0, msSimples = 0;
     for (const TempoDoPasso& t : medidos.tempos) {
         if (t.versao == VersaoDaCorrecao)
-            imprimirRazao("correção dos custos das transferências (passo 217)", t.ms, t.msSimples, 5);
+            imprimirRazao("correção dos custos das transferências (de 217 a 218)", t.ms, t.msSimples, 5);
         else if (t.versao == VersaoDaRecontagem)
-            imprimirRazao("recontagem das reduções (passo 272)", t.ms, t.msSimples, 5);
+            imprimirRazao("recontagem das reduções (de 271 a 272)", t.ms, t.msSimples, 5);
         else {
             ms += t.ms;
             msSimples += t.msSimples;

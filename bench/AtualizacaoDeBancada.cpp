@@ -371,10 +371,11 @@ QStringList discordancias(const teste::BancoDeTeste& banco, const teste::BancoDe
     if (linhas.isEmpty())
         return d;
     const auto ler = [&](db::Connection& c) { return linhasDoBanco(c, linhas); };
-    const QString nossas = lerDe(banco, ler);
-    const QString suas = lerDe(simples, ler);
-    if (nossas != suas)
-        d << QStringLiteral("as linhas diferem: %1 / %2").arg(nossas.left(300), suas.left(300));
+    const QStringList nossas = lerDe(banco, ler).split(QLatin1Char(';'));
+    const QStringList suas = lerDe(simples, ler).split(QLatin1Char(';'));
+    for (qsizetype i = 0; i < std::max(nossas.size(), suas.size()); ++i)
+        if (nossas.value(i) != suas.value(i))
+            return d << QStringLiteral("a linha %1 difere: %2 / %3").arg(i).arg(nossas.value(i), suas.value(i));
     return d;
 }
 
@@ -405,6 +406,7 @@ PassosMedidos medirPassos(const char* nome, const teste::BancoDeTeste& banco, in
     BOSistema sistema;
     banco.apontar(sistema.ObVO());
     qint64 total = 0, totalSimples = 0;
+    qsizetype caixasVistas = 0;
     for (int32_t v = de; v < ate; ++v) {
         const auto achado = junto.find(v + 1);
         const PassoAcompanhado& extra = achado == junto.end() ? nada : achado->second;
@@ -432,6 +434,9 @@ PassosMedidos medirPassos(const char* nome, const teste::BancoDeTeste& banco, in
                     static_cast<long long>(msSimples), qPrintable(razaoDosTempos(ms, msSimples)));
         for (const QString& linha : diferentes)
             std::printf("%s: passo %d, os comandos simples discordam: %s\n", nome, v + 1, qPrintable(linha));
+        for (const QString& texto : caixas.textos.mid(caixasVistas))
+            std::printf("%s: passo %d mostrou: %s\n", nome, v + 1, qPrintable(texto.simplified()));
+        caixasVistas = caixas.textos.size();
         medidos.concordam &= diferentes.isEmpty();
         medidos.tempos.push_back({v + 1, ms, msSimples});
         total += ms;
