@@ -12,7 +12,8 @@
 // against their targets; fails when a step fails or a pair disagrees.
 //
 // Two arguments, the first and last stored versions, measure a part of the
-// range on a database made at the first.
+// range on a database made at the first; the test run's small size takes
+// 214 to 273.
 
 #include "AtualizacaoDeBancada.h"
 #include "BancoNaVersao.h"
@@ -37,6 +38,10 @@ constexpr int32_t Empresa = 1;
 // correction runs on a database at 217, the recount on one at 271.
 constexpr int32_t VersaoDaCorrecao = 218;
 constexpr int32_t VersaoDaRecontagem = 272;
+// The step leaving 164 rewrites the stock card through the day closing's
+// business objects, which no statement here stands beside: it is printed
+// apart from the statement steps.
+constexpr int32_t VersaoDoCardex = 164;
 const QDate PrimeiroDia(2025, 1, 1);
 
 // The shop's first four goods are taken out, the next four put in; each
@@ -209,8 +214,9 @@ void imprimirRazao(const char* texto, qint64 ms, qint64 msSimples, double alvo)
                 qPrintable(razaoDosTempos(ms, msSimples)), alvo);
 }
 
-// The statement steps together against their plain statements, and each
-// of the two steps set beside its hand-written form.
+// The statement steps together against their plain statements, each of
+// the two steps set beside its hand-written form, and the stock card's
+// rewrite alone.
 void imprimirAlvos(const PassosMedidos& medidos)
 {
     qint64 ms = 0, msSimples = 0;
@@ -219,6 +225,9 @@ void imprimirAlvos(const PassosMedidos& medidos)
             imprimirRazao("correção dos custos das transferências (de 217 a 218)", t.ms, t.msSimples, 5);
         else if (t.versao == VersaoDaRecontagem)
             imprimirRazao("recontagem das reduções (de 271 a 272)", t.ms, t.msSimples, 5);
+        else if (t.versao == VersaoDoCardex)
+            std::printf("%s: recálculo do cardex (de 163 a 164) %lld ms, sem forma simples\n", Nome,
+                        static_cast<long long>(t.ms));
         else {
             ms += t.ms;
             msSimples += t.msSimples;
@@ -234,8 +243,11 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Catalogo::padrao().tornarAtual();
-    const int32_t de = argc > 2 ? std::atoi(argv[1]) : 124;
-    const int32_t ate = argc > 2 ? std::atoi(argv[2]) : 297;
+    // The test run's small size walks the stretch holding the two steps set
+    // beside hand-written forms: the whole range, each step beside its
+    // statements, outlasts a smoke run under the sanitizers.
+    const int32_t de = argc > 2 ? std::atoi(argv[1]) : Escala::de(124, 214);
+    const int32_t ate = argc > 2 ? std::atoi(argv[2]) : Escala::de(297, 273);
     const teste::BancoNaVersao banco(de);
     if (!banco.disponivel()) {
         std::printf("banco de teste indisponível\n");

@@ -407,6 +407,9 @@ PassosMedidos medirPassos(const char* nome, const teste::BancoDeTeste& banco, in
     banco.apontar(sistema.ObVO());
     qint64 total = 0, totalSimples = 0;
     qsizetype caixasVistas = 0;
+    // Nothing between two steps changes the schema: one step's after is
+    // the next one's before.
+    EsquemaNoBanco antes = esquemaDe(banco);
     for (int32_t v = de; v < ate; ++v) {
         const auto achado = junto.find(v + 1);
         const PassoAcompanhado& extra = achado == junto.end() ? nada : achado->second;
@@ -414,7 +417,6 @@ PassosMedidos medirPassos(const char* nome, const teste::BancoDeTeste& banco, in
             lerDe(banco, [&](db::Connection& c) { extra.preparar(c); return 0; });
         const teste::BancoDeTeste simples;
         teste::copiarBanco(banco, simples);
-        const EsquemaNoBanco antes = esquemaDe(banco);
         QElapsedTimer relogio;
         relogio.start();
         try {
@@ -425,7 +427,7 @@ PassosMedidos medirPassos(const char* nome, const teste::BancoDeTeste& banco, in
             return medidos;
         }
         const qint64 ms = relogio.elapsed();
-        const EsquemaNoBanco depois = esquemaDe(banco);
+        EsquemaNoBanco depois = esquemaDe(banco);
         const QStringList comandos = comandosSimples(antes, depois, motor) + extra.comandos;
         const qint64 msSimples = executarSimples(simples, comandos);
         const QStringList diferentes = discordancias(banco, simples, depois, extra.linhas);
@@ -441,6 +443,7 @@ PassosMedidos medirPassos(const char* nome, const teste::BancoDeTeste& banco, in
         medidos.tempos.push_back({v + 1, ms, msSimples});
         total += ms;
         totalSimples += msSimples;
+        antes = std::move(depois);
     }
     std::printf("%s: %d passos, %lld ms no total, comandos simples %lld ms, razão %s\n", nome, ate - de,
                 static_cast<long long>(total), static_cast<long long>(totalSimples),
