@@ -20,9 +20,9 @@ constexpr auto tabelasSQLite =
     "SELECT name AS Nm_Tabela, sql AS Ds_Criacao FROM sqlite_master WHERE type = 'table'"
     " AND name NOT LIKE 'sqlite%' AND (? = '' OR lower(name) = ?) ORDER BY name";
 
-// The columns (part 0), index columns (1) and foreign key columns (2) of
+// The columns (row kind 0), index columns (1) and foreign key columns (2) of
 // every table, or only of the one named in both "?" (lower case), in one
-// query: a table's read costs one round trip instead of three. Each part's
+// query: a table's read costs one round trip instead of three. Each kind's
 // rows come in its table's order, columns by position, index and key
 // columns by name and position.
 constexpr auto partesPostgreSQL =
