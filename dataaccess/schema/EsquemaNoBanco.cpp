@@ -20,35 +20,63 @@ constexpr auto tabelasSQLite =
     "SELECT name AS Nm_Tabela, sql AS Ds_Criacao FROM sqlite_master WHERE type = 'table'"
     " AND name NOT LIKE 'sqlite%' AND (? = '' OR lower(name) = ?) ORDER BY name";
 
-// Each query lists every table, or only the one named in both "?" (lower case).
-constexpr auto filtroPostgreSQL = " AND (? = '' OR lower(t.relname) = ?)";
-constexpr auto doEsquemaAtual =
-    " JOIN pg_namespace n ON n.oid = t.relnamespace WHERE n.nspname = current_schema() AND t.relkind = 'r'";
-
-const char* const consultasPostgreSQL[] = {
-    "SELECT t.relname AS Nm_Tabela, a.attname AS Nm_Coluna, format_type(a.atttypid, a.atttypmod) AS Ds_Tipo,"
-    " CASE WHEN a.attnotnull THEN 1 ELSE 0 END AS Fl_NaoNulo, pg_get_expr(d.adbin, d.adrelid) AS Ds_Padrao"
-    " FROM pg_attribute a JOIN pg_class t ON t.oid = a.attrelid"
+// The columns (row kind 0), index columns (1) and foreign key columns (2) of
+// every table, or only of the one named in both "?" (lower case), in one
+// query: a table's read costs one round trip instead of three. Each kind's
+// rows come in its table's order, columns by position, index and key
+// columns by name and position.
+constexpr auto partesPostgreSQL =
+    "WITH t AS (SELECT c.oid, c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+    " WHERE n.nspname = current_schema() AND c.relkind = 'r' AND (? = '' OR lower(c.relname) = ?))"
+    " SELECT 0 AS No_Parte, t.relname AS Nm_Tabela, a.attname AS Nm_Item, ''::name AS Nm_Ordem,"
+    " a.attnum::bigint AS No_Ordem, format_type(a.atttypid, a.atttypmod) AS Ds_Texto,"
+    " pg_get_expr(d.adbin, d.adrelid) AS Ds_Outro, NULL::name AS Nm_Coluna,"
+    " CASE WHEN a.attnotnull THEN 1 ELSE 0 END AS Fl_Um, 0 AS Fl_Dois"
+    " FROM t JOIN pg_attribute a ON a.attrelid = t.oid"
     " LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum"
-    "%1 AND a.attnum > 0 AND NOT a.attisdropped%2 ORDER BY t.relname, a.attnum",
-    "SELECT t.relname AS Nm_Tabela, i.relname AS Nm_Indice, CASE WHEN x.indisprimary THEN 1 ELSE 0 END AS Fl_Primaria,"
-    " CASE WHEN x.indisunique THEN 1 ELSE 0 END AS Fl_Unico, a.attname AS Nm_Coluna"
-    " FROM pg_index x JOIN pg_class t ON t.oid = x.indrelid JOIN pg_class i ON i.oid = x.indexrelid"
+    " WHERE a.attnum > 0 AND NOT a.attisdropped"
+    " UNION ALL SELECT 1, t.relname, i.relname, i.relname, k.ordem, NULL, NULL, a.attname,"
+    " CASE WHEN x.indisprimary THEN 1 ELSE 0 END, CASE WHEN x.indisunique THEN 1 ELSE 0 END"
+    " FROM t JOIN pg_index x ON x.indrelid = t.oid JOIN pg_class i ON i.oid = x.indexrelid"
     " CROSS JOIN LATERAL unnest(x.indkey::int2[]) WITH ORDINALITY AS k(coluna, ordem)"
     " JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.coluna"
-    "%1%2 ORDER BY t.relname, i.relname, k.ordem",
-    "SELECT t.relname AS Nm_Tabela, c.conname AS Nm_Estrangeira, p.relname AS Nm_TabelaPai, a.attname AS Nm_Coluna,"
-    " b.attname AS Nm_ColunaPai"
-    " FROM pg_constraint c JOIN pg_class t ON t.oid = c.conrelid JOIN pg_class p ON p.oid = c.confrelid"
+    " UNION ALL SELECT 2, t.relname, c.conname, c.conname, k.ordem, p.relname, b.attname, a.attname, 0, 0"
+    " FROM t JOIN pg_constraint c ON c.conrelid = t.oid JOIN pg_class p ON p.oid = c.confrelid"
     " CROSS JOIN LATERAL unnest(c.conkey, c.confkey) WITH ORDINALITY AS k(coluna, colunaPai, ordem)"
     " JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.coluna"
     " JOIN pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.colunaPai"
-    "%1 AND c.contype = 'f'%2 ORDER BY t.relname, c.conname, k.ordem",
-};
+    " WHERE c.contype = 'f'"
+    " ORDER BY No_Parte, Nm_Tabela, Nm_Ordem, No_Ordem";
 
 bool verdade(db::Recordset& rs, const char* campo)
 {
     return rs.valor(QLatin1String(campo)).paraLong() != 0;
+}
+
+void lerColunaPostgreSQL(FormaDaTabela& t, db::Recordset& rs)
+{
+    t.colunas.append({texto(rs, "Nm_Item"), FormaDaTabela::tipoNormalizado(texto(rs, "Ds_Texto")), verdade(rs, "Fl_Um"),
+                      FormaDaTabela::padraoNormalizado(texto(rs, "Ds_Outro"))});
+}
+
+void lerIndicePostgreSQL(FormaDaTabela& t, db::Recordset& rs)
+{
+    if (verdade(rs, "Fl_Um")) {
+        t.chave << texto(rs, "Nm_Coluna");
+        return;
+    }
+    const QString nome = texto(rs, "Nm_Item");
+    if (t.indices.isEmpty() || t.indices.last().nome != nome) t.indices.append({nome, verdade(rs, "Fl_Dois"), {}});
+    t.indices.last().colunas << texto(rs, "Nm_Coluna");
+}
+
+void lerEstrangeiraPostgreSQL(FormaDaTabela& t, db::Recordset& rs)
+{
+    const QString nome = texto(rs, "Nm_Item");
+    if (t.estrangeiras.isEmpty() || t.estrangeiras.last().nome != nome)
+        t.estrangeiras.append({nome, {}, texto(rs, "Ds_Texto"), {}});
+    t.estrangeiras.last().colunas << texto(rs, "Nm_Coluna");
+    t.estrangeiras.last().colunasPai << texto(rs, "Ds_Outro");
 }
 
 // The constraint names SQLite keeps only in the CREATE TABLE text, by their
@@ -262,33 +290,15 @@ void EsquemaNoBanco::lerTabelaSQLite(db::Connection& conexao, FormaDaTabela& t, 
 
 void EsquemaNoBanco::lerPostgreSQL(db::Connection& conexao, const QString& filtro)
 {
-    const auto consulta = [&](int i) {
-        return QString::fromLatin1(consultasPostgreSQL[i]).arg(QLatin1String(doEsquemaAtual), QLatin1String(filtroPostgreSQL));
-    };
-    const QList<Variant> valores{Variant(filtro), Variant(filtro)};
-    LinhasDoMotor::paraCada(conexao, consulta(0), valores, [&](db::Recordset& rs) {
-        incluir(texto(rs, "Nm_Tabela"))
-            .colunas.append({texto(rs, "Nm_Coluna"), FormaDaTabela::tipoNormalizado(texto(rs, "Ds_Tipo")),
-                             verdade(rs, "Fl_NaoNulo"), FormaDaTabela::padraoNormalizado(texto(rs, "Ds_Padrao"))});
-    });
-    LinhasDoMotor::paraCada(conexao, consulta(1), valores, [&](db::Recordset& rs) {
-        FormaDaTabela& t = incluir(texto(rs, "Nm_Tabela"));
-        const QString nome = texto(rs, "Nm_Indice");
-        if (verdade(rs, "Fl_Primaria")) {
-            t.chave << texto(rs, "Nm_Coluna");
-            return;
-        }
-        if (t.indices.isEmpty() || t.indices.last().nome != nome) t.indices.append({nome, verdade(rs, "Fl_Unico"), {}});
-        t.indices.last().colunas << texto(rs, "Nm_Coluna");
-    });
-    LinhasDoMotor::paraCada(conexao, consulta(2), valores, [&](db::Recordset& rs) {
-        FormaDaTabela& t = incluir(texto(rs, "Nm_Tabela"));
-        const QString nome = texto(rs, "Nm_Estrangeira");
-        if (t.estrangeiras.isEmpty() || t.estrangeiras.last().nome != nome)
-            t.estrangeiras.append({nome, {}, texto(rs, "Nm_TabelaPai"), {}});
-        t.estrangeiras.last().colunas << texto(rs, "Nm_Coluna");
-        t.estrangeiras.last().colunasPai << texto(rs, "Nm_ColunaPai");
-    });
+    LinhasDoMotor::paraCada(conexao, QLatin1String(partesPostgreSQL), {Variant(filtro), Variant(filtro)},
+                            [&](db::Recordset& rs) {
+                                FormaDaTabela& t = incluir(texto(rs, "Nm_Tabela"));
+                                switch (rs.valor(QStringLiteral("No_Parte")).paraLong()) {
+                                case 0: return lerColunaPostgreSQL(t, rs);
+                                case 1: return lerIndicePostgreSQL(t, rs);
+                                default: return lerEstrangeiraPostgreSQL(t, rs);
+                                }
+                            });
 }
 
 EsquemaNoBanco EsquemaNoBanco::doCatalogo(const Catalogo& catalogo, db::Motor motor)

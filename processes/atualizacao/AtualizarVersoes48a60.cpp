@@ -57,11 +57,16 @@ void preencherGrandeTotal(QuadroDoPasso& p, const db::Recordset& mapa)
 
 // Each coupon item's stock-card row gets the document text
 // "CF-<printer>-<coupon>-<item>"; an item naming no row is passed over.
+// The update names the row by its number alone, which no index of the card
+// leads with: an index of the step's own, gone with its end, spares a scan
+// of the whole card per item.
 void BPAtualizarBancoDeDados::AtualizarVersao48()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao48").rodar([](QuadroDoPasso& p) {
         ProgressoDoPasso progresso;
         p.abrir();
+        const Tabela::Indice porNumero{QStringLiteral("Tmp_Cardex_Lancamento"), {"Cd_LancamentoCardex"}};
+        p.alterador().criarIndice(QStringLiteral("Cardex"), porNumero);
         db::Recordset itens = p.retentar([&] { return p.ler(QStringLiteral("SELECT *\rFROM   ItemCupomFiscal\r")); });
         progresso.passo(itens.RecordCount());
         for (; !itens.Eof(); itens.MoveNext()) {
@@ -74,6 +79,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao48()
                                          inteiro(itens, "No_Item"), inteiro(itens, "Cd_LancamentoCardex"));
             p.retentar([&] { p.executar(sql); });
         }
+        p.alterador().removerIndice(porNumero.nome);
         p.fechar();
     });
 }

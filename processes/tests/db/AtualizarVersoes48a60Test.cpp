@@ -102,6 +102,54 @@ TEST_F(AtualizarVersoes48a60, DocumentoDoCardexDosItens)
     EXPECT_EQ(janela, esperado);
 }
 
+// The stock-card row is found by its number alone, whatever company holds
+// it or the item names; a number no row holds changes nothing. While the
+// items are written the card has an index leading with that number (a year
+// of items would otherwise scan the whole card once each), and the step
+// leaves the card's indexes as it found them.
+TEST_F(AtualizarVersoes48a60, CardexAchadoPeloNumero)
+{
+    struct Caso {
+        const char* nome;
+        int empresa, item, lancamento;  // the coupon item's
+        QStringList cardex;
+    };
+    const Caso casos[] = {
+        {"duas empresas com o número", 1, 1, 10, {"1|10|CF-2-1534-1", "1|11|NF-2", "2|10|CF-2-1534-1"}},
+        {"item de outra empresa", 2, 4, 11, {"1|10|NF-1", "1|11|CF-2-1534-4", "2|10|NF-3"}},
+        {"número sem linha", 1, 2, 99, {"1|10|NF-1", "1|11|NF-2", "2|10|NF-3"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (!naVersao(47))
+            GTEST_SKIP() << "banco de teste indisponivel";
+        semVerificar({"INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Nm_Doc) VALUES "
+                      "(1, 10, 1, 'NF-1'), (1, 11, 1, 'NF-2'), (2, 10, 1, 'NF-3')",
+                      QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Item, Cd_LancamentoCardex, "
+                                     "No_Impressora, No_CupomFiscal, Dt_Emissao, Cd_Produto) "
+                                     "VALUES (%1, %2, %3, 2, 1534, '2005-03-01 00:00:00', 1)")
+                          .arg(caso.empresa)
+                          .arg(caso.item)
+                          .arg(caso.lancamento)});
+        const std::optional<FormaDaTabela> antes = tabela(QStringLiteral("Cardex"));
+        bool indexado = false;
+        PontoDeParada::instalarAcao([&](const char* ponto) {
+            if (QLatin1String(ponto) != QLatin1String("BPAtualizarBancoDeDados.tentativaDoPasso"))
+                return;
+            const std::optional<FormaDaTabela> cardex = EsquemaNoBanco::lerTabela(conexao(), QStringLiteral("Cardex"));
+            indexado = std::any_of(cardex->indices.begin(), cardex->indices.end(), [](const auto& i) {
+                return i.colunas.value(0).compare(QLatin1String("Cd_LancamentoCardex"), Qt::CaseInsensitive) == 0;
+            });
+        });
+        atualizarAte(48);
+        PontoDeParada::instalarAcao({});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_PessoaUsuaria, Cd_LancamentoCardex, Nm_Doc FROM Cardex ORDER BY 1, 2")),
+                  caso.cardex);
+        EXPECT_TRUE(indexado);
+        semDiferencas(EsquemaNoBanco::diferencas(*antes, *tabela(QStringLiteral("Cardex"))));
+    }
+}
+
 // An empty item table: the window shown and unloaded, its maximum untouched.
 TEST_F(AtualizarVersoes48a60, SemItensSoMostraAJanela)
 {
