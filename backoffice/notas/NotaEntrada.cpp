@@ -1237,7 +1237,7 @@ void NotaEntrada::CarregarGridDescargas()
 {
     GradeDaTela::carregar(
         *controle<FlexGrid>("GridDescargas"), conexaoDe("CarregarGridDescargas"), Framework, "CarregarGridDescargas",
-        QStringLiteral("<|<Tanque|<Produto|<Quant."), {0, 600, 3800, 1000},
+        QStringLiteral("<|<Tanque|<Produto|<Quant."), {0, 800, 3600, 1000},
         [&](FlexGrid& grade) {
             for (db::Recordset rs = m_nota.DescargasRs(); !rs.Eof(); rs.MoveNext()) {
                 const auto v = [&](const char* c) { return rs.valor(QLatin1String(c)); };

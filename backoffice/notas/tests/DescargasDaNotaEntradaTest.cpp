@@ -4,7 +4,11 @@
 #include "CaixaQueAnota.h"
 #include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
+#include "Retrato.h"
 #include "VOLMC.h"
+
+#include <QHeaderView>
+#include <QStyle>
 
 namespace {
 
@@ -82,6 +86,22 @@ TEST_F(DescargasDaNotaEntradaTest, ProdutoDoTanque)
         EXPECT_EQ(texto("Nm_ProdutoDescarga"), QString::fromUtf8(c.nome));
     }
     EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+// Each heading of the discharges grid shows whole in its column.
+TEST_F(DescargasDaNotaEntradaTest, TitulosDaGradeInteiros)
+{
+    abrirComTodos();
+    novaNota();
+    teste::fotografar(*tela, QStringLiteral("NotaEntrada-descargas"));
+    const FlexGrid& grade = *tela->controle<FlexGrid>("GridDescargas");
+    const QHeaderView& cabecalho = *grade.horizontalHeader();
+    const int margens = 2 * cabecalho.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &cabecalho);
+    for (int coluna = 1; coluna < grade.Cols(); ++coluna) {
+        const QString titulo = grade.TextMatrix(0, coluna);
+        EXPECT_LE(cabecalho.fontMetrics().horizontalAdvance(titulo) + margens, grade.columnWidth(coluna))
+            << titulo.toStdString();
+    }
 }
 
 // The first discharge of a new invoice stores the invoice and turns it to
