@@ -329,6 +329,16 @@ void TesteDasMortesDaRetaguarda::pedirGeracaoDeNovo()
               ("Lmc já foi gerado até " + diaVendido().toString(QStringLiteral("dd/MM/yyyy"))).toStdString());
 }
 
+void TesteDasMortesDaRetaguarda::pedirFaturamentoDeNovo()
+{
+    ASSERT_NO_FATAL_FAILURE(abrirFaturamentoSeletivo(retaguarda));
+    ASSERT_EQ(retaguarda.responderCaixa(QStringLiteral("OK")).toStdString(), "");
+    ASSERT_NO_FATAL_FAILURE(pedirCuponsDoCliente(retaguarda, m_clienteFaturado));
+    ASSERT_TRUE(esperarAte([&] { return retaguarda.respostasPendentes() == 0; }, Prazo))
+        << janelasDaRetaguarda() << texto(retaguarda.dialogosSemResposta());
+    EXPECT_EQ(ultimaMensagem().toStdString(), "Não existe nenhum cupom fiscal para ser faturado.");
+}
+
 QString TesteDasMortesDaRetaguarda::ultimaMensagem()
 {
     const QJsonArray dialogos = retaguarda.dialogos();

@@ -83,6 +83,11 @@ protected:
     // The fuel book's inclusion asked again once the sold day has its
     // pages: refused at once, the message naming the book's last day.
     void pedirGeracaoDeNovo();
+    // The customer's coupons searched again on the billing screen once he
+    // is billed: none left, the screen says so.
+    void pedirFaturamentoDeNovo();
+    // The text of the last message box Varnelo showed.
+    QString ultimaMensagem();
 
     CaixaCBC04EmProcesso caixa;
     ProgramaEmProcesso hidrax;
@@ -98,7 +103,6 @@ private:
     void naReferencia(const std::function<void(BOSistema&)>& corrida);
     // No session but the test's own on the station's database (PostgreSQL).
     void esperarSemSessoes();
-    QString ultimaMensagem();
 
     std::optional<CopiaDoBanco> m_guardado;
     std::optional<CopiaDoBanco> m_copiaDaReferencia;

@@ -228,6 +228,13 @@ void TesteDoFaturamento::abrirFaturamentoSeletivo(ClienteDoCanal& canal)
 
 void TesteDoFaturamento::buscarCuponsDoCliente(ClienteDoCanal& canal, int32_t cliente)
 {
+    ASSERT_NO_FATAL_FAILURE(pedirCuponsDoCliente(canal, cliente));
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == u"Lista0"; }, Prazo))
+        << canal.ler(ClienteDoCanal::Foco).nome.toStdString() << texto(canal.dialogosSemResposta());
+}
+
+void TesteDoFaturamento::pedirCuponsDoCliente(ClienteDoCanal& canal, int32_t cliente)
+{
     ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == u"Cd_Pessoa"; }, Prazo))
         << canal.ler(ClienteDoCanal::Foco).nome.toStdString();
     ASSERT_NO_FATAL_FAILURE(apagarNoFoco(canal));
@@ -238,8 +245,6 @@ void TesteDoFaturamento::buscarCuponsDoCliente(ClienteDoCanal& canal, int32_t cl
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
     ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == u"cmdBuscarDadosPersistidos"; }, Prazo));
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Space")));
-    ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == u"Lista0"; }, Prazo))
-        << canal.ler(ClienteDoCanal::Foco).nome.toStdString() << texto(canal.dialogosSemResposta());
 }
 
 void TesteDoFaturamento::pedirFaturamento(ClienteDoCanal& canal, int32_t cliente)

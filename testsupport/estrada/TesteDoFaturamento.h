@@ -58,6 +58,8 @@ protected:
     void faturarSeletivamente(ClienteDoCanal& canal, int32_t cliente);
     void abrirFaturamentoSeletivo(ClienteDoCanal& canal);
     void buscarCuponsDoCliente(ClienteDoCanal& canal, int32_t cliente);
+    // Its first half: the code typed and the search pressed, its answer not awaited.
+    void pedirCuponsDoCliente(ClienteDoCanal& canal, int32_t cliente);
     // Each of the customer's pending coupons chosen by Space on its line,
     // then "&Faturar" asked and confirmed.
     void pedirFaturamento(ClienteDoCanal& canal, int32_t cliente);

@@ -55,9 +55,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(buscarCuponsDoCliente(retaguarda, m_clienteFaturado));
     }
 
-    // After a kill: the billing whole, as the reference billed, or absent
-    // (the coupons pending, no receivable, no invoice, no number used);
-    // absent, billed again through the screen it is the reference's.
+    // After a kill: the billing whole, as the reference billed, with
+    // nothing left to bill; or absent (the coupons pending, no receivable,
+    // no invoice, no number used), and billed again through the screen it
+    // is the reference's.
     void conferirFaturamento(bool podeTerFaturado)
     {
         const qint64 contas = contasDoCliente(m_clienteFaturado);
@@ -66,6 +67,8 @@ protected:
         if (contas != 0) {
             EXPECT_TRUE(podeTerFaturado) << "killed before it could commit, nothing can be billed";
             EXPECT_EQ(texto(diferencasDaReferencia()), "") << "billed whole";
+            ASSERT_NO_FATAL_FAILURE(pedirFaturamentoDeNovo());
+            EXPECT_EQ(texto(diferencasDaReferencia()), "") << "nothing billed twice";
         } else {
             EXPECT_EQ(texto(diferencasDoGuardado()), "") << "absent";
             ASSERT_NO_FATAL_FAILURE(faturarSeletivamente(retaguarda, m_clienteFaturado));
