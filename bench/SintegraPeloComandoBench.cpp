@@ -187,52 +187,90 @@ Somas somasDoArquivo(const QByteArray& arquivo)
     for (const teste::RegistroFiscalLido& r :
          teste::LeitorDeRegistrosFiscais::lerArquivo(arquivo, teste::LeitorDeRegistrosFiscais::Arquivo::Sintegra)) {
         const std::string tipo = r.tipo().toStdString();
-        if (tipo == "60M") {
-            ++s["60M lines"];
-            s["60M gross sales"] += r.inteiro(QStringLiteral("VendaBruta"));
-            s["60M grand totals"] += r.inteiro(QStringLiteral("GrandeTotal"));
-        } else if (tipo == "60R") {
-            ++s["60R lines"];
+        ++s[tipo + " lines"];
+        if (tipo == "60R") {
             s["60R quantity"] += r.inteiro(QStringLiteral("Quantidade"));
             s["60R value"] += r.inteiro(QStringLiteral("Valor"));
+        } else if (tipo == "50") {
+            s["50 total value"] += r.inteiro(QStringLiteral("ValorTotal"));
+        } else if (tipo == "54") {
+            s["54 product value"] += r.inteiro(QStringLiteral("ValorDoProduto"));
         }
     }
     return s;
 }
 
-// The printers' days of the month that sold an item, and its fuel items
-// per product, each item's value rounded to the cent.
+// An item's value in cents, halves to the even cent, as the file rounds it.
+QString centavosAoPar(const QString& valor)
+{
+    const QString v = QStringLiteral("(%1) * 100").arg(valor);
+    return QStringLiteral("(ROUND(%1) - CASE WHEN ABS(ROUND(%1) - %1 - 0.5) < 0.000001 "
+                          "AND CAST(ROUND(%1) AS BIGINT) % 2 = 1 THEN 1 ELSE 0 END)")
+        .arg(v);
+}
+
+// The month's invoices (issued, and received by delivery day) with their
+// items' values, and its fuel items per product.
 Somas somasPelasConsultas(db::Connection& c)
 {
     const QString periodo = QStringLiteral("BETWEEN %1 AND %2")
                                 .arg(DialetoSql::date(inicio()), DialetoSql::date(fim()));
     const QString empresa = QString::number(MesDoSintegra::empresa);
-    db::Recordset dias;
-    dias.Open(QStringLiteral("SELECT COUNT(*), SUM(M.Vl_GTotalFinal - M.Vl_GTotalInicial), SUM(M.Vl_GTotalFinal) "
-                             "FROM MapaResumoECF M WHERE M.Cd_PessoaUsuaria = %1 AND M.Dt_Movimento %2 "
-                             "AND EXISTS (SELECT 1 FROM CupomFiscal C INNER JOIN ItemCupomFiscal I "
-                             "ON I.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND I.No_Impressora = C.No_Impressora "
-                             "AND I.No_CupomFiscal = C.No_CupomFiscal AND I.Dt_Emissao = C.Dt_Emissao "
-                             "WHERE C.Cd_PessoaUsuaria = M.Cd_PessoaUsuaria AND C.No_Impressora = M.No_Impressora "
-                             "AND C.Dt_Movimento = M.Dt_Movimento)")
-                  .arg(empresa, periodo),
-              &c, db::adOpenStatic, db::adLockReadOnly);
+    db::Recordset emitidas;
+    emitidas.Open(QStringLiteral("SELECT COUNT(*), SUM(%3) FROM ItemNotaSaida I INNER JOIN NotaSaida N "
+                                 "ON N.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND N.Cd_TipoNF = I.Cd_TipoNF "
+                                 "AND N.No_Nota = I.No_Nota WHERE N.Cd_PessoaUsuaria = %1 AND N.Dt_Emissao %2")
+                      .arg(empresa, periodo, centavosAoPar(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"))),
+                  &c, db::adOpenStatic, db::adLockReadOnly);
+    db::Recordset recebidas;
+    recebidas.Open(QStringLiteral("SELECT COUNT(*), SUM(%3) FROM ItemNotaEntrada I INNER JOIN NotaEntrada N "
+                                  "ON N.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND N.No_Entrada = I.No_Entrada "
+                                  "WHERE N.Cd_PessoaUsuaria = %1 AND N.Dt_Entrega %2")
+                       .arg(empresa, periodo, centavosAoPar(QStringLiteral("I.Qt_UnidadeItem * I.Vl_UnitNota"))),
+                   &c, db::adOpenStatic, db::adLockReadOnly);
     db::Recordset itens;
-    itens.Open(QStringLiteral("SELECT COUNT(DISTINCT I.Cd_Produto), SUM(ROUND(I.Qt_Unidade * 1000)), "
-                              "SUM(ROUND(I.Qt_Unidade * I.Vl_UnitVenda * 100)) "
+    itens.Open(QStringLiteral("SELECT COUNT(DISTINCT I.Cd_Produto), SUM(ROUND(I.Qt_Unidade * 1000)), SUM(%3) "
                               "FROM ItemCupomFiscal I INNER JOIN Produto P ON P.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria "
                               "AND P.Cd_Produto = I.Cd_Produto INNER JOIN CupomFiscal C "
                               "ON C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND C.No_Impressora = I.No_Impressora "
                               "AND C.No_CupomFiscal = I.No_CupomFiscal AND C.Dt_Emissao = I.Dt_Emissao "
                               "WHERE I.Cd_PessoaUsuaria = %1 AND P.No_Tipo = 1 AND C.Dt_Movimento %2")
-                   .arg(empresa, periodo),
+                   .arg(empresa, periodo, centavosAoPar(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"))),
                &c, db::adOpenStatic, db::adLockReadOnly);
+    // The fuels that moved in the month (sold by issue or movement day,
+    // delivered, billed on a model 1 invoice) or are in stock at its end.
+    db::Recordset produtos;
+    produtos.Open(QStringLiteral("SELECT COUNT(*) FROM Produto P WHERE P.Cd_PessoaUsuaria = %1 AND P.No_Tipo = 1 AND ("
+                                 "EXISTS (SELECT 1 FROM ItemCupomFiscal I LEFT JOIN CupomFiscal C "
+                                 "ON C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND C.No_Impressora = I.No_Impressora "
+                                 "AND C.No_CupomFiscal = I.No_CupomFiscal AND C.Dt_Emissao = I.Dt_Emissao "
+                                 "WHERE I.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND I.Cd_Produto = P.Cd_Produto "
+                                 "AND (I.Dt_Emissao %2 OR C.Dt_Movimento %2)) "
+                                 "OR EXISTS (SELECT 1 FROM ItemNotaEntrada I INNER JOIN NotaEntrada N "
+                                 "ON N.No_Entrada = I.No_Entrada WHERE I.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria "
+                                 "AND I.Cd_ProdutoItem = P.Cd_Produto AND N.Dt_Entrega %2) "
+                                 "OR EXISTS (SELECT 1 FROM ItemNotaSaida I INNER JOIN NotaSaida N "
+                                 "ON N.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND N.Cd_TipoNF = I.Cd_TipoNF "
+                                 "AND N.No_Nota = I.No_Nota INNER JOIN TipoNF T ON T.Cd_TipoNF = N.Cd_TipoNF "
+                                 "WHERE I.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND I.Cd_Produto = P.Cd_Produto "
+                                 "AND N.Dt_Emissao %2 AND T.Cd_Modelo = 1) "
+                                 "OR EXISTS (SELECT 1 FROM EstoqueConsolidado S WHERE S.Cd_PessoaUsuaria = "
+                                 "P.Cd_PessoaUsuaria AND S.Cd_Produto = P.Cd_Produto AND S.Dt_Referencia = %3 "
+                                 "AND S.Qt_Estoque > 0))")
+                      .arg(empresa, periodo, DialetoSql::date(fim())),
+                  &c, db::adOpenStatic, db::adLockReadOnly);
     const auto inteiro = [](db::Recordset& rs, int i, int64_t escala) {
         return static_cast<int64_t>(std::llround(rs.Fields(i).Value().paraDouble() * static_cast<double>(escala)));
     };
-    return {{"60M lines", inteiro(dias, 0, 1)},  {"60M gross sales", inteiro(dias, 1, 100)},
-            {"60M grand totals", inteiro(dias, 2, 100)}, {"60R lines", inteiro(itens, 0, 1)},
-            {"60R quantity", inteiro(itens, 1, 1)},   {"60R value", inteiro(itens, 2, 1)}};
+    // Record 50 totals its invoice's items, as 54 lists them.
+    const int64_t valorDosItens = inteiro(emitidas, 1, 1) + inteiro(recebidas, 1, 1);
+    return {{"50 total value", valorDosItens},
+            {"54 lines", inteiro(emitidas, 0, 1) + inteiro(recebidas, 0, 1)},
+            {"54 product value", valorDosItens},
+            {"60R lines", inteiro(itens, 0, 1)},
+            {"60R quantity", inteiro(itens, 1, 1)},
+            {"60R value", inteiro(itens, 2, 1)},
+            {"75 lines", inteiro(produtos, 0, 1)}};
 }
 
 Somas pelasConsultas;
@@ -264,13 +302,16 @@ bool somasConcordam(const QByteArray& arquivo)
         return false;
     }
     bool iguais = !pelasConsultas.empty();
+    for (const auto& [nome, valor] : doArquivo)
+        if (!pelasConsultas.count(nome))
+            std::printf("%s: file %lld\n", nome.c_str(), static_cast<long long>(valor));
     for (const auto& [nome, valor] : pelasConsultas) {
         const int64_t lido = doArquivo.count(nome) ? doArquivo.at(nome) : 0;
         std::printf("%s: file %lld, queries %lld\n", nome.c_str(), static_cast<long long>(lido),
                     static_cast<long long>(valor));
         iguais &= lido == valor;
     }
-    return iguais && doArquivo["60M lines"] > 0 && doArquivo["60R lines"] > 0;
+    return iguais && doArquivo["54 lines"] > 0 && doArquivo["60R lines"] > 0;
 }
 
 bool concordam()
