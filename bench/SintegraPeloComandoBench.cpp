@@ -204,8 +204,10 @@ Somas somasDoArquivo(const QByteArray& arquivo)
 QString centavosAoPar(const QString& valor)
 {
     const QString v = QStringLiteral("(%1) * 100").arg(valor);
-    return QStringLiteral("(ROUND(%1) - CASE WHEN ABS(ROUND(%1) - %1 - 0.5) < 0.000001 "
-                          "AND CAST(ROUND(%1) AS BIGINT) % 2 = 1 THEN 1 ELSE 0 END)")
+    // A half is told by the distance to the nearest whole, whichever way
+    // the engine's floating point leaned; twice the half rounded is even.
+    return QStringLiteral("(CASE WHEN ABS(ABS(%1 - ROUND(%1)) - 0.5) < 0.000001 THEN 2 * ROUND(%1 / 2) "
+                          "ELSE ROUND(%1) END)")
         .arg(v);
 }
 
