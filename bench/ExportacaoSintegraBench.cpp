@@ -16,16 +16,14 @@
 #include "CaixaQueAnota.h"
 #include "Catalogo.h"
 #include "Connection.h"
-#include "CriadorBanco.h"
-#include "DialetoSql.h"
 #include "DALExportacaoFiscoEstadual.h"
-#include "PostoComCaixa.h"
 #include "Recordset.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 #include "Variant.h"
 
 #include "Escala.h"
+#include "MesDoSintegra.h"
 #include "RelatorDeTempos.h"
 
 #include <QDir>
@@ -37,13 +35,11 @@
 
 namespace {
 
-const int dias = Escala::de(31, 2);
-const QDate primeiro(2024, 3, 1);
-constexpr int32_t empresa = 1;
+const int dias = MesDoSintegra::dias();
 
 QDateTime dia(int d)
 {
-    return Data::civil(primeiro.addDays(d));
+    return MesDoSintegra::dia(d);
 }
 
 struct Banco {
@@ -58,32 +54,9 @@ struct Banco {
         banco.apontar(vo);
         Catalogo::padrao().tornarAtual();
         vo.AbrirConexao(QStringLiteral("Bench"));
-        CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb());
-        TamanhoDoPosto tamanho;
-        tamanho.notasFiscais = true;
-        TamanhoDoCaixa caixa;
-        caixa.faturamento.contasPorDia = 10;
-        PostoComCaixa posto(vo.ConnectionDb(), empresa, tamanho, caixa);
-        posto.cadastrar();
-        posto.escreverDias(primeiro, dias);
-        vo.ConnectionDb().Execute(
-            QStringLiteral("UPDATE ItemCupomFiscal SET No_TribIcms = '6' WHERE No_TribIcms IS NULL"));
-        // The month closed, as the initial edition wants it, so the stock of
-        // its last day is taken as closed.
-        vo.ConnectionDb().Execute(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1")
-                                      .arg(DialetoSql::date(dia(dias - 1))));
-        // The stock preparation reads the ledger's counter, which the
-        // station's maker leaves to the programs.
-        db::Recordset contador;
-        contador.Open(QStringLiteral("SELECT No_Sequencial FROM SequenciadorGeral "
-                                     "WHERE Nm_Atributo = 'Cd_LancamentoCardex'"),
-                      &vo.ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
-        if (contador.Eof())
-            vo.ConnectionDb().Execute(QStringLiteral(
-                "INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) "
-                "SELECT 'Cd_LancamentoCardex', COALESCE(MAX(Cd_LancamentoCardex), 0) FROM Cardex"));
+        MesDoSintegra::escrever(vo.ConnectionDb());
         sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
-        sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(empresa);
+        sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(MesDoSintegra::empresa);
         sistema.ObBOEmpresaUsuaria().Consultar();
         vo.FecharConexao(QStringLiteral("Bench"));
     }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <cstdint>
+
+namespace db {
+class Connection;
+}
+
+// The month of the bench station a Sintegra export reads (coupons of two
+// printers, the forecourt's dispensings, purchase and billing invoices),
+// 31 days from 01/03/2024 (2 at the small size), every day closed.
+class MesDoSintegra {
+public:
+    static constexpr int32_t empresa = 1;
+    static const QDate primeiro;
+    static int dias();
+    // The month's day d, counted from 0.
+    static QDateTime dia(int d);
+
+    // The tables created on an open connection and the month written.
+    static void escrever(db::Connection& conexao);
+};
