@@ -31,6 +31,9 @@ public:
     QString erro() const { return m_erro; }
     // The server process of the session waiting on the lock; 0 when none waits.
     int sessaoEsperando();
+    // Sessions of the database waiting on a lock other than this one: a
+    // write that met the held one's rows or keys.
+    int outrasSessoesEsperando();
     // The lock freed: the waiting write goes on (or is dropped with its dead session).
     void soltar();
     // Whether the server has ended that session within the deadline (ms).

@@ -3,10 +3,13 @@
 #include "EstacaoDemo.h"
 #include "EstadoECF.h"
 #include "TesteDoFaturamento.h"
+#include "TravaNoPostgreSQL.h"
 
 #include "FormatoBR.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -107,6 +110,21 @@ protected:
         return cupons;
     }
 
+    // The customer's first coupon as the selective run names it when it finds it taken.
+    QString primeiroCupom()
+    {
+        const QList<Variant> cupom =
+            estacao
+                .linhas(QStringLiteral("SELECT No_CupomFiscal, No_Impressora FROM CupomFiscal WHERE Cd_PessoaUsuaria = "
+                                       "%1 AND Cd_Cliente = %2 ORDER BY No_Impressora, No_CupomFiscal")
+                            .arg(EstacaoDemo::Empresa)
+                            .arg(m_cliente))
+                .value(0);
+        return cupom.size() == 2 ? QStringLiteral("O cupom fiscal %1 da impressora %2").arg(cupom.at(0).paraString(),
+                                                                                           cupom.at(1).paraString())
+                                 : QString();
+    }
+
     teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
     teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
     int32_t m_cliente = 0;
@@ -180,5 +198,133 @@ TEST_F(FaturamentoDaRetaguarda, CuponsFaturadosSeletivamente)
         << "the total, the receivable's debit\n" << impresso.toStdString();
     EXPECT_EQ(texto(divergenciasDoFaturamento(m_cliente)), "") << "the books still agree once printed";
 }
+
+// Which office's run is held inside its billing transaction, so that the
+// other's meets it.
+enum class Retido { Automatico, Seletivo };
+
+struct Encontro {
+    Retido retido;
+    const char* nome;
+};
+
+class DoisFaturamentosDaRetaguarda : public FaturamentoDaRetaguarda, public ::testing::WithParamInterface<Encontro> {
+protected:
+    // The counter of that general sequencer's attribute, 0 before its first use.
+    qint64 contador(const char* atributo)
+    {
+        return estacao
+            .ler(QStringLiteral("SELECT COALESCE(MAX(No_Sequencial), 0) FROM SequenciadorGeral WHERE Nm_Atributo = '%1'")
+                     .arg(QLatin1String(atributo)))
+            .paraLong();
+    }
+
+    // The run's error box waited for, its text kept and its "OK" clicked.
+    QString recusaDe(teste::ClienteDoCanal& canal)
+    {
+        QString caixa;
+        const bool veio = teste::esperarAte([&] {
+            caixa = canal.dialogosSemResposta().value(0);
+            return !caixa.isEmpty();
+        }, PrazoDoDia);
+        if (!veio)
+            return QStringLiteral("nenhuma caixa: ") + QString::fromUtf8(QJsonDocument(canal.dialogos()).toJson());
+        clicarEm(canal, caixa.section(QStringLiteral(": "), 0, 0) + QStringLiteral("/OK"));
+        return caixa.section(QStringLiteral(": "), 1);
+    }
+};
+
+// Two offices on one PostgreSQL database: the first runs the automatic
+// billing over the customer, the second the selective one over his same
+// two coupons; both searched first, then the held one's billing asked and
+// stopped at its first coupon's mark, the other's asked and seen waiting on
+// it, the hold freed. The held run bills both coupons; the other is refused
+// by its error box (the selective finds its first coupon taken, the
+// automatic finds no coupon left for its receivable), its screen usable
+// again, and nothing of it stored: one receivable, one invoice, each
+// sequencer moved once, the books agree.
+TEST_P(DoisFaturamentosDaRetaguarda, CadaCupomFaturadoUmaVez)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "the run is held by a PostgreSQL trigger";
+    ASSERT_NO_FATAL_FAILURE(cadastrarOCliente());
+    ASSERT_NO_FATAL_FAILURE(venderAoCliente());
+    ASSERT_NO_FATAL_FAILURE(sairDoZAV());
+    teste::ProgramaEmProcesso outroVarnelo{QStringLiteral(VARNELO)};
+    teste::ClienteDoCanal segunda;
+    ASSERT_NO_FATAL_FAILURE(iniciarOutraRetaguarda(outroVarnelo, segunda, QStringLiteral("run2")));
+
+    const QDate fechamento =
+        estacao
+            .ler(QStringLiteral("SELECT MAX(Dt_Fechamento) FROM CupomFiscal WHERE Cd_PessoaUsuaria = %1 AND "
+                                "Cd_Cliente = %2")
+                     .arg(EstacaoDemo::Empresa)
+                     .arg(m_cliente))
+            .paraData()
+            .date();
+    ASSERT_NO_FATAL_FAILURE(abrirFaturamentoAutomatico(retaguarda));
+    ASSERT_NO_FATAL_FAILURE(buscarClientesAte(retaguarda, fechamento));
+    ASSERT_NO_FATAL_FAILURE(escolherPrimeiroCliente(retaguarda, QStringLiteral("359,94")));
+    ASSERT_NO_FATAL_FAILURE(abrirFaturamentoSeletivo(segunda));
+    ASSERT_NO_FATAL_FAILURE(buscarCuponsDoCliente(segunda, m_cliente));
+    ASSERT_NO_FATAL_FAILURE(escolherCupons(segunda, m_cliente));
+    const QString cupomTomado = primeiroCupom();
+    const qint64 contas = contador("Cd_ContaAReceber");
+    const qint64 notas = contador("No_Nota");
+
+    const bool automaticoRetido = GetParam().retido == Retido::Automatico;
+    teste::ClienteDoCanal& retido = automaticoRetido ? retaguarda : segunda;
+    teste::ClienteDoCanal& outro = automaticoRetido ? segunda : retaguarda;
+    const QString janelaRetida = automaticoRetido ? QStringLiteral("FaturamentoAutomatico")
+                                                  : QStringLiteral("FaturamentoSeletivo");
+    const QString janelaDoOutro = automaticoRetido ? QStringLiteral("FaturamentoSeletivo")
+                                                   : QStringLiteral("FaturamentoAutomatico");
+    {
+        teste::TravaNoPostgreSQL trava(estacao.banco(), QStringLiteral("CupomFiscal"),
+                                       QStringLiteral("COALESCE(NEW.Cd_ContaAReceber, 0) <> 0"));
+        ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
+        ASSERT_NO_FATAL_FAILURE(pedirFaturamento(retido));
+        ASSERT_TRUE(teste::esperarAte([&] { return trava.sessaoEsperando() != 0; }, PrazoDoDia))
+            << "the held run stopped at its first coupon's mark" << texto(retido.dialogosSemResposta());
+        ASSERT_NO_FATAL_FAILURE(pedirFaturamento(outro));
+        ASSERT_TRUE(teste::esperarAte([&] { return trava.outrasSessoesEsperando() != 0; }, PrazoDoDia))
+            << "the other run waiting on the held one's transaction" << texto(outro.dialogosSemResposta());
+        EXPECT_NE(trava.sessaoEsperando(), 0) << "the held run still held";
+        trava.soltar();
+    }
+    ASSERT_TRUE(teste::esperarAte([&] { return retido.ler(janelaRetida + QStringLiteral("/cmdProximo0")).habilitado; },
+                                  PrazoDoDia))
+        << texto(retido.dialogosSemResposta()) << logDeErros();
+    EXPECT_EQ(texto(retido.dialogosSemResposta()), "");
+
+    const qint64 contaDoRetido = estacao
+                                     .ler(QStringLiteral("SELECT MAX(Cd_ContaAReceber) FROM ContaAReceber WHERE "
+                                                         "Cd_PessoaUsuaria = %1 AND Cd_Pessoa = %2")
+                                              .arg(EstacaoDemo::Empresa)
+                                              .arg(m_cliente))
+                                     .paraLong();
+    const QString recusa =
+        automaticoRetido
+            ? cupomTomado + QStringLiteral(" não está mais pendente de faturamento")
+            : QStringLiteral("Erro na coferencia entre o valor da conta a receber e a soma a partir dos cupons, não "
+                             "encontrado nenhum cupom para a conta:%1")
+                  .arg(contaDoRetido + 1);
+    EXPECT_EQ(recusaDe(outro).toStdString(), recusa.toStdString());
+    for (const char* usavel : {"cmdFaturar", "cmdBuscarDadosPersistidos", "Lista0"})
+        EXPECT_TRUE(outro.ler(janelaDoOutro + u'/' + QLatin1String(usavel)).habilitado) << usavel;
+    EXPECT_FALSE(outro.ler(janelaDoOutro + QStringLiteral("/cmdProximo0")).habilitado);
+
+    EXPECT_EQ(contasDoCliente(m_cliente), 1);
+    EXPECT_EQ(cuponsPendentes(m_cliente), 0);
+    EXPECT_EQ(notasDoCliente(m_cliente), 1);
+    EXPECT_EQ(contador("Cd_ContaAReceber"), contas + 1) << "the refused run's receivable number not used";
+    EXPECT_EQ(contador("No_Nota"), notas + 1) << "the refused run's invoice number not used";
+    EXPECT_EQ(texto(divergenciasDoFaturamento(m_cliente)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Encontros, DoisFaturamentosDaRetaguarda,
+                         ::testing::Values(Encontro{Retido::Automatico, "AutomaticoRetido"},
+                                           Encontro{Retido::Seletivo, "SeletivoRetido"}),
+                         [](const ::testing::TestParamInfo<Encontro>& info) { return std::string(info.param.nome); });
 
 }  // namespace
