@@ -9,6 +9,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -199,17 +201,28 @@ TEST_F(FaturamentoDaRetaguarda, CuponsFaturadosSeletivamente)
     EXPECT_EQ(texto(divergenciasDoFaturamento(m_cliente)), "") << "the books still agree once printed";
 }
 
-// Which office's run is held inside its billing transaction, so that the
-// other's meets it.
-enum class Retido { Automatico, Seletivo };
+// Which office's run is asked first, so that the other's meets it inside
+// its billing transaction.
+enum class Primeiro { Automatico, Seletivo };
 
 struct Encontro {
-    Retido retido;
+    Primeiro primeiro;
     const char* nome;
 };
 
 class DoisFaturamentosDaRetaguarda : public FaturamentoDaRetaguarda, public ::testing::WithParamInterface<Encontro> {
 protected:
+    // The highest of that column among the customer's rows of that table.
+    qint64 maiorDoCliente(const char* tabela, const char* coluna)
+    {
+        return estacao
+            .ler(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE Cd_PessoaUsuaria = %3 AND Cd_Pessoa = %4")
+                     .arg(QLatin1String(coluna), QLatin1String(tabela))
+                     .arg(EstacaoDemo::Empresa)
+                     .arg(m_cliente))
+            .paraLong();
+    }
+
     // The counter of that general sequencer's attribute, 0 before its first use.
     qint64 contador(const char* atributo)
     {
@@ -217,6 +230,28 @@ protected:
             .ler(QStringLiteral("SELECT COALESCE(MAX(No_Sequencial), 0) FROM SequenciadorGeral WHERE Nm_Atributo = '%1'")
                      .arg(QLatin1String(atributo)))
             .paraLong();
+    }
+
+    // SQLite: a write transaction is open now (the file's one writer is taken).
+    bool escritaEmCurso()
+    {
+        static int sondas = 0;
+        const QString nome = QStringLiteral("sonda%1").arg(++sondas);
+        bool emCurso = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+            db.setDatabaseName(estacao.banco().servidor());
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                emCurso = !q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                if (!emCurso)
+                    q.exec(QStringLiteral("ROLLBACK"));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(nome);
+        return emCurso;
     }
 
     // The run's error box waited for, its text kept and its "OK" clicked.
@@ -234,22 +269,24 @@ protected:
     }
 };
 
-// Two offices on one PostgreSQL database: the first runs the automatic
-// billing over the customer, the second the selective one over his same
-// two coupons; both searched first, then the held one's billing asked and
-// stopped at its first coupon's mark, the other's asked and seen waiting on
-// it, the hold freed. The held run bills both coupons; the other is refused
-// by its error box (the selective finds its first coupon taken, the
-// automatic finds no coupon left for its receivable), its screen usable
-// again, and nothing of it stored: one receivable, one invoice, each
-// sequencer moved once, the books agree.
+// Two offices on one database: the first runs the automatic billing over
+// the customer, the second the selective one over his same two coupons;
+// both searched first, then one's billing asked, the other's asked while
+// the first is inside its transaction. On PostgreSQL the first is held at
+// its first coupon's mark until the other is seen waiting on it; on SQLite
+// the other is asked once the first's transaction is seen open (or, past
+// it, committed). The first bills both coupons; the other is refused by its
+// error box (the selective finds its first coupon taken, the automatic
+// finds no coupon left for its receivable), its screen usable again, and
+// nothing of it stored: one receivable, one invoice, each sequencer moved
+// once, the books agree.
 TEST_P(DoisFaturamentosDaRetaguarda, CadaCupomFaturadoUmaVez)
 {
-    if (!teste::emPostgreSQL())
-        GTEST_SKIP() << "the run is held by a PostgreSQL trigger";
     ASSERT_NO_FATAL_FAILURE(cadastrarOCliente());
     ASSERT_NO_FATAL_FAILURE(venderAoCliente());
     ASSERT_NO_FATAL_FAILURE(sairDoZAV());
+    // The forecourt quiet: the two offices are the database's only writers.
+    hidrax.matar();
     teste::ProgramaEmProcesso outroVarnelo{QStringLiteral(VARNELO)};
     teste::ClienteDoCanal segunda;
     ASSERT_NO_FATAL_FAILURE(iniciarOutraRetaguarda(outroVarnelo, segunda, QStringLiteral("run2")));
@@ -269,62 +306,73 @@ TEST_P(DoisFaturamentosDaRetaguarda, CadaCupomFaturadoUmaVez)
     ASSERT_NO_FATAL_FAILURE(buscarCuponsDoCliente(segunda, m_cliente));
     ASSERT_NO_FATAL_FAILURE(escolherCupons(segunda, m_cliente));
     const QString cupomTomado = primeiroCupom();
-    const qint64 contas = contador("Cd_ContaAReceber");
-    const qint64 notas = contador("No_Nota");
 
-    const bool automaticoRetido = GetParam().retido == Retido::Automatico;
-    teste::ClienteDoCanal& retido = automaticoRetido ? retaguarda : segunda;
-    teste::ClienteDoCanal& outro = automaticoRetido ? segunda : retaguarda;
-    const QString janelaRetida = automaticoRetido ? QStringLiteral("FaturamentoAutomatico")
-                                                  : QStringLiteral("FaturamentoSeletivo");
-    const QString janelaDoOutro = automaticoRetido ? QStringLiteral("FaturamentoSeletivo")
-                                                   : QStringLiteral("FaturamentoAutomatico");
-    {
+    const bool automaticoPrimeiro = GetParam().primeiro == Primeiro::Automatico;
+    teste::ClienteDoCanal& primeiro = automaticoPrimeiro ? retaguarda : segunda;
+    teste::ClienteDoCanal& outro = automaticoPrimeiro ? segunda : retaguarda;
+    const QString janelaDoPrimeiro = automaticoPrimeiro ? QStringLiteral("FaturamentoAutomatico")
+                                                        : QStringLiteral("FaturamentoSeletivo");
+    const QString janelaDoOutro = automaticoPrimeiro ? QStringLiteral("FaturamentoSeletivo")
+                                                     : QStringLiteral("FaturamentoAutomatico");
+    if (teste::emPostgreSQL()) {
         teste::TravaNoPostgreSQL trava(estacao.banco(), QStringLiteral("CupomFiscal"),
                                        QStringLiteral("COALESCE(NEW.Cd_ContaAReceber, 0) <> 0"));
         ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
-        ASSERT_NO_FATAL_FAILURE(pedirFaturamento(retido));
+        ASSERT_NO_FATAL_FAILURE(pedirFaturamento(primeiro));
         ASSERT_TRUE(teste::esperarAte([&] { return trava.sessaoEsperando() != 0; }, PrazoDoDia))
-            << "the held run stopped at its first coupon's mark" << texto(retido.dialogosSemResposta());
+            << "the first run held at its first coupon's mark" << texto(primeiro.dialogosSemResposta());
         ASSERT_NO_FATAL_FAILURE(pedirFaturamento(outro));
         ASSERT_TRUE(teste::esperarAte([&] { return trava.outrasSessoesEsperando() != 0; }, PrazoDoDia))
-            << "the other run waiting on the held one's transaction" << texto(outro.dialogosSemResposta());
-        EXPECT_NE(trava.sessaoEsperando(), 0) << "the held run still held";
+            << "the other run waiting on the first's transaction" << texto(outro.dialogosSemResposta());
+        EXPECT_NE(trava.sessaoEsperando(), 0) << "the first run still held";
         trava.soltar();
+    } else {
+        ASSERT_NO_FATAL_FAILURE(pedirFaturamento(primeiro));
+        ASSERT_TRUE(teste::esperarAte([&] { return escritaEmCurso() || contasDoCliente(m_cliente) != 0; }, PrazoDoDia))
+            << texto(primeiro.dialogosSemResposta());
+        ASSERT_NO_FATAL_FAILURE(pedirFaturamento(outro));
     }
-    ASSERT_TRUE(teste::esperarAte([&] { return retido.ler(janelaRetida + QStringLiteral("/cmdProximo0")).habilitado; },
-                                  PrazoDoDia))
-        << texto(retido.dialogosSemResposta()) << logDeErros();
-    EXPECT_EQ(texto(retido.dialogosSemResposta()), "");
+    ASSERT_TRUE(teste::esperarAte(
+        [&] { return primeiro.ler(janelaDoPrimeiro + QStringLiteral("/cmdProximo0")).habilitado; }, PrazoDoDia))
+        << texto(primeiro.dialogosSemResposta()) << logDeErros();
+    EXPECT_EQ(texto(primeiro.dialogosSemResposta()), "");
 
-    const qint64 contaDoRetido = estacao
-                                     .ler(QStringLiteral("SELECT MAX(Cd_ContaAReceber) FROM ContaAReceber WHERE "
-                                                         "Cd_PessoaUsuaria = %1 AND Cd_Pessoa = %2")
-                                              .arg(EstacaoDemo::Empresa)
-                                              .arg(m_cliente))
-                                     .paraLong();
-    const QString recusa =
-        automaticoRetido
-            ? cupomTomado + QStringLiteral(" não está mais pendente de faturamento")
-            : QStringLiteral("Erro na coferencia entre o valor da conta a receber e a soma a partir dos cupons, não "
-                             "encontrado nenhum cupom para a conta:%1")
-                  .arg(contaDoRetido + 1);
-    EXPECT_EQ(recusaDe(outro).toStdString(), recusa.toStdString());
+    const qint64 contaDoPrimeiro = maiorDoCliente("ContaAReceber", "Cd_ContaAReceber");
+    // The automatic run names the receivable it found no coupon for: its
+    // own, rolled back with it.
+    const QString recusa = recusaDe(outro);
+    const QString semCupons = QStringLiteral("Erro na coferencia entre o valor da conta a receber e a soma a partir "
+                                             "dos cupons, não encontrado nenhum cupom para a conta:");
+    if (automaticoPrimeiro) {
+        EXPECT_EQ(recusa.toStdString(), (cupomTomado + QStringLiteral(" não está mais pendente de faturamento")).toStdString());
+    } else {
+        ASSERT_TRUE(recusa.startsWith(semCupons)) << recusa.toStdString();
+        const qint64 contaRecusada = recusa.mid(semCupons.size()).toLongLong();
+        EXPECT_NE(contaRecusada, contaDoPrimeiro);
+        EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ContaAReceber WHERE Cd_ContaAReceber = %1")
+                                  .arg(contaRecusada))
+                      .paraLong(),
+                  0);
+    }
+    // The screen goes on from its error box once the box is closed.
     for (const char* usavel : {"cmdFaturar", "cmdBuscarDadosPersistidos", "Lista0"})
-        EXPECT_TRUE(outro.ler(janelaDoOutro + u'/' + QLatin1String(usavel)).habilitado) << usavel;
+        EXPECT_TRUE(teste::esperarAte(
+            [&] { return outro.ler(janelaDoOutro + u'/' + QLatin1String(usavel)).habilitado; }, Prazo))
+            << usavel;
     EXPECT_FALSE(outro.ler(janelaDoOutro + QStringLiteral("/cmdProximo0")).habilitado);
 
     EXPECT_EQ(contasDoCliente(m_cliente), 1);
     EXPECT_EQ(cuponsPendentes(m_cliente), 0);
     EXPECT_EQ(notasDoCliente(m_cliente), 1);
-    EXPECT_EQ(contador("Cd_ContaAReceber"), contas + 1) << "the refused run's receivable number not used";
-    EXPECT_EQ(contador("No_Nota"), notas + 1) << "the refused run's invoice number not used";
+    // Each counter stands next to the first's number: the refused run's numbers went back with it.
+    EXPECT_EQ(contador("Cd_ContaAReceber"), contaDoPrimeiro + 1);
+    EXPECT_EQ(contador("No_Nota"), maiorDoCliente("NotaSaida", "No_Nota") + 1);
     EXPECT_EQ(texto(divergenciasDoFaturamento(m_cliente)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Encontros, DoisFaturamentosDaRetaguarda,
-                         ::testing::Values(Encontro{Retido::Automatico, "AutomaticoRetido"},
-                                           Encontro{Retido::Seletivo, "SeletivoRetido"}),
+                         ::testing::Values(Encontro{Primeiro::Automatico, "AutomaticoPrimeiro"},
+                                           Encontro{Primeiro::Seletivo, "SeletivoPrimeiro"}),
                          [](const ::testing::TestParamInfo<Encontro>& info) { return std::string(info.param.nome); });
 
 }  // namespace
