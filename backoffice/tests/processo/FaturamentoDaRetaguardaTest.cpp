@@ -254,14 +254,15 @@ protected:
         return emCurso;
     }
 
-    // The run's error box waited for, its text kept and its "OK" clicked.
+    // The run's error box waited for (the first's run is over by then), its
+    // text kept and its "OK" clicked.
     QString recusaDe(teste::ClienteDoCanal& canal)
     {
         QString caixa;
         const bool veio = teste::esperarAte([&] {
             caixa = canal.dialogosSemResposta().value(0);
             return !caixa.isEmpty();
-        }, PrazoDoDia);
+        }, Prazo);
         if (!veio)
             return QStringLiteral("nenhuma caixa: ") + QString::fromUtf8(QJsonDocument(canal.dialogos()).toJson());
         clicarEm(canal, caixa.section(QStringLiteral(": "), 0, 0) + QStringLiteral("/OK"));
