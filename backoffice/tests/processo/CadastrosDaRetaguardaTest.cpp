@@ -154,6 +154,16 @@ protected:
             precos << b + u'=' + QString::number(caixa.preco(b));
         return (precos.join(u' ') + QStringLiteral(", pedindo: %1").arg(bicosPedindoPreco())).toStdString();
     }
+
+    // A session of the test database waits on a lock besides the held one.
+    bool outraSessaoEsperando()
+    {
+        return estacao
+                   .ler(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                                       "wait_event_type = 'Lock'"))
+                   .paraLong()
+               >= 2;
+    }
 };
 
 // Two offices on one database read one customer; the first raises his
@@ -199,7 +209,7 @@ TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
                 << "the first's save held at the customer's row";
         }));
         // The second's save is issued: answered already, or waiting on the first's rows.
-        ASSERT_TRUE(teste::esperarAte([&] { return segunda.respostasPendentes() == 0 || trava.outrasSessoesEsperando() != 0; }, Prazo));
+        ASSERT_TRUE(teste::esperarAte([&] { return segunda.respostasPendentes() == 0 || outraSessaoEsperando(); }, Prazo));
         EXPECT_NE(trava.sessaoEsperando(), 0) << "the first still held once the second has saved";
         trava.soltar();
         ASSERT_NO_FATAL_FAILURE(conferirRecusa());
