@@ -154,7 +154,8 @@ void TesteDasMortesDaRetaguarda::faturarNaReferencia(int32_t cliente)
 
 void TesteDasMortesDaRetaguarda::iniciarFaturamento()
 {
-    pedirFaturamento(retaguarda, m_clienteFaturado);
+    ASSERT_NO_FATAL_FAILURE(escolherCupons(retaguarda, m_clienteFaturado));
+    pedirFaturamento(retaguarda);
 }
 
 void TesteDasMortesDaRetaguarda::esperarFimDoFaturamento()

@@ -13,6 +13,7 @@ namespace {
 const QString TelaDaCondicao = QStringLiteral("ConPag");
 const QString TelaDoCliente = QStringLiteral("Cliente");
 const QString Assistente = QStringLiteral("FaturamentoSeletivo");
+const QString Automatico = QStringLiteral("FaturamentoAutomatico");
 const QString Incluido = QStringLiteral("Registro incluído com sucesso!");
 const QString CreditoPorPlaca = QStringLiteral("A CREDITO C/PLACA");
 constexpr int32_t Carteira = 1;
@@ -247,7 +248,7 @@ void TesteDoFaturamento::pedirCuponsDoCliente(ClienteDoCanal& canal, int32_t cli
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Space")));
 }
 
-void TesteDoFaturamento::pedirFaturamento(ClienteDoCanal& canal, int32_t cliente)
+void TesteDoFaturamento::escolherCupons(ClienteDoCanal& canal, int32_t cliente)
 {
     const qint64 cupons = cuponsPendentes(cliente);
     ASSERT_GT(cupons, 0);
@@ -258,15 +259,49 @@ void TesteDoFaturamento::pedirFaturamento(ClienteDoCanal& canal, int32_t cliente
         }
         ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Space")));
     }
+}
+
+void TesteDoFaturamento::pedirFaturamento(ClienteDoCanal& canal)
+{
     ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Alt+F")));
+}
+
+void TesteDoFaturamento::abrirFaturamentoAutomatico(ClienteDoCanal& canal)
+{
+    abrirCadastro(canal, QStringLiteral("mnuMovFaturamentoAutomatico"), Automatico);
+}
+
+void TesteDoFaturamento::buscarClientesAte(ClienteDoCanal& canal, const QDate& fechamento)
+{
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == u"Dt_Faturamento"; }, Prazo))
+        << canal.ler(ClienteDoCanal::Foco).nome.toStdString();
+    const QString dia = fechamento.toString(QStringLiteral("dd/MM/yyyy"));
+    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, dia));
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).texto == dia; }, Prazo))
+        << canal.ler(ClienteDoCanal::Foco).texto.toStdString();
+    // Enter moves on to the search button, which Space presses.
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == u"cmdBuscarDadosPersistidos"; }, Prazo));
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Space")));
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == u"Lista0"; }, Prazo))
+        << canal.ler(ClienteDoCanal::Foco).nome.toStdString() << texto(canal.dialogosSemResposta());
+}
+
+void TesteDoFaturamento::escolherPrimeiroCliente(ClienteDoCanal& canal, const QString& total)
+{
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Space")));
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(Automatico + QStringLiteral("/Vl_TotalSelecionado")).texto == total; },
+                           Prazo))
+        << canal.ler(Automatico + QStringLiteral("/Vl_TotalSelecionado")).texto.toStdString();
 }
 
 void TesteDoFaturamento::faturarSeletivamente(ClienteDoCanal& canal, int32_t cliente)
 {
     ASSERT_NO_FATAL_FAILURE(abrirFaturamentoSeletivo(canal));
     ASSERT_NO_FATAL_FAILURE(buscarCuponsDoCliente(canal, cliente));
-    ASSERT_NO_FATAL_FAILURE(pedirFaturamento(canal, cliente));
+    ASSERT_NO_FATAL_FAILURE(escolherCupons(canal, cliente));
+    ASSERT_NO_FATAL_FAILURE(pedirFaturamento(canal));
     ASSERT_TRUE(esperarAte([&] { return canal.ler(Assistente + QStringLiteral("/cmdProximo0")).habilitado; }, PrazoDoDia))
         << texto(canal.dialogosSemResposta()) << logDeErros();
 }

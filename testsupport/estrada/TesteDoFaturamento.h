@@ -2,6 +2,7 @@
 
 #include "TesteDaRetaguarda.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -60,9 +61,17 @@ protected:
     void buscarCuponsDoCliente(ClienteDoCanal& canal, int32_t cliente);
     // Its first half: the code typed and the search pressed, its answer not awaited.
     void pedirCuponsDoCliente(ClienteDoCanal& canal, int32_t cliente);
-    // Each of the customer's pending coupons chosen by Space on its line,
-    // then "&Faturar" asked and confirmed.
-    void pedirFaturamento(ClienteDoCanal& canal, int32_t cliente);
+    // Each of the customer's pending coupons chosen by Space on its line.
+    void escolherCupons(ClienteDoCanal& canal, int32_t cliente);
+    // Either wizard's "&Faturar" asked by its access key and its question
+    // confirmed; returns while the run goes on.
+    void pedirFaturamento(ClienteDoCanal& canal);
+    // In "Faturamento" > "Automatico": the customers to bill up to that
+    // closing date, the date typed and searched by keys; the first line
+    // chosen by Space, its total shown.
+    void abrirFaturamentoAutomatico(ClienteDoCanal& canal);
+    void buscarClientesAte(ClienteDoCanal& canal, const QDate& fechamento);
+    void escolherPrimeiroCliente(ClienteDoCanal& canal, const QString& total);
     // Then "Pró&ximo >" and "Mo&strar Relatório" by keys, the report saved to that PDF.
     void mostrarRelatorioDoFaturamento(const QString& pdf);
 

@@ -108,6 +108,17 @@ int TravaNoPostgreSQL::linhasPresas(const QString& tabela, const QString& onde)
     return q.next() ? q.value(0).toInt() : -1;
 }
 
+int TravaNoPostgreSQL::outrasSessoesEsperando()
+{
+    QSqlQuery q(QSqlDatabase::database(m_conexao, false));
+    // A row's or a transaction's lock names no database: the waiting session's does.
+    q.exec(QStringLiteral("SELECT COUNT(DISTINCT L.pid) FROM pg_locks L INNER JOIN pg_stat_activity A ON A.pid = L.pid "
+                          "WHERE NOT L.granted AND A.datname = current_database() AND NOT (L.locktype = 'advisory' "
+                          "AND ((L.classid::bigint << 32) | L.objid::bigint) = %1)")
+               .arg(m_chave));
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
 void TravaNoPostgreSQL::soltar()
 {
     if (m_presa)

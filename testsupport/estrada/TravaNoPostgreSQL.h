@@ -34,6 +34,9 @@ public:
     // How many rows of `tabela` that `onde` selects are locked by another
     // session's open transaction (as a row it wrote); -1 when unread.
     int linhasPresas(const QString& tabela, const QString& onde);
+    // Sessions of the database waiting on a lock other than this one: a
+    // write that met the held one's rows or keys.
+    int outrasSessoesEsperando();
     // The lock freed: the waiting write goes on (or is dropped with its dead session).
     void soltar();
     // Whether the server has ended that session within the deadline (ms).

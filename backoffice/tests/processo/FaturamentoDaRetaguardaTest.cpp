@@ -3,10 +3,15 @@
 #include "EstacaoDemo.h"
 #include "EstadoECF.h"
 #include "TesteDoFaturamento.h"
+#include "TravaNoPostgreSQL.h"
 
 #include "FormatoBR.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -102,6 +107,21 @@ protected:
         return cupons;
     }
 
+    // The customer's first coupon as the selective run names it when it finds it taken.
+    QString primeiroCupom()
+    {
+        const QList<Variant> cupom =
+            estacao
+                .linhas(QStringLiteral("SELECT No_CupomFiscal, No_Impressora FROM CupomFiscal WHERE Cd_PessoaUsuaria = "
+                                       "%1 AND Cd_Cliente = %2 ORDER BY No_Impressora, No_CupomFiscal")
+                            .arg(EstacaoDemo::Empresa)
+                            .arg(m_cliente))
+                .value(0);
+        return cupom.size() == 2 ? QStringLiteral("O cupom fiscal %1 da impressora %2").arg(cupom.at(0).paraString(),
+                                                                                           cupom.at(1).paraString())
+                                 : QString();
+    }
+
     teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
     teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
     int32_t m_cliente = 0;
@@ -175,5 +195,180 @@ TEST_F(FaturamentoDaRetaguarda, CuponsFaturadosSeletivamente)
         << "the total, the receivable's debit\n" << impresso.toStdString();
     EXPECT_EQ(texto(divergenciasDoFaturamento(m_cliente)), "") << "the books still agree once printed";
 }
+
+// Which office's run is asked first, so that the other's meets it inside
+// its billing transaction.
+enum class Primeiro { Automatico, Seletivo };
+
+struct Encontro {
+    Primeiro primeiro;
+    const char* nome;
+};
+
+class DoisFaturamentosDaRetaguarda : public FaturamentoDaRetaguarda, public ::testing::WithParamInterface<Encontro> {
+protected:
+    // The highest of that column among the customer's rows of that table.
+    qint64 maiorDoCliente(const char* tabela, const char* coluna)
+    {
+        return estacao
+            .ler(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE Cd_PessoaUsuaria = %3 AND Cd_Pessoa = %4")
+                     .arg(QLatin1String(coluna), QLatin1String(tabela))
+                     .arg(EstacaoDemo::Empresa)
+                     .arg(m_cliente))
+            .paraLong();
+    }
+
+    // The counter of that general sequencer's attribute, 0 before its first use.
+    qint64 contador(const char* atributo)
+    {
+        return estacao
+            .ler(QStringLiteral("SELECT COALESCE(MAX(No_Sequencial), 0) FROM SequenciadorGeral WHERE Nm_Atributo = '%1'")
+                     .arg(QLatin1String(atributo)))
+            .paraLong();
+    }
+
+    // SQLite: a write transaction is open now (the file's one writer is taken).
+    bool escritaEmCurso()
+    {
+        static int sondas = 0;
+        const QString nome = QStringLiteral("sonda%1").arg(++sondas);
+        bool emCurso = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+            db.setDatabaseName(estacao.banco().servidor());
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                emCurso = !q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                if (!emCurso)
+                    q.exec(QStringLiteral("ROLLBACK"));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(nome);
+        return emCurso;
+    }
+
+    // The run's error box waited for (the first's run is over by then), its
+    // text kept and its "OK" clicked.
+    QString recusaDe(teste::ClienteDoCanal& canal)
+    {
+        QString caixa;
+        const bool veio = teste::esperarAte([&] {
+            caixa = canal.dialogosSemResposta().value(0);
+            return !caixa.isEmpty();
+        }, Prazo);
+        if (!veio)
+            return QStringLiteral("nenhuma caixa: ") + QString::fromUtf8(QJsonDocument(canal.dialogos()).toJson());
+        clicarEm(canal, caixa.section(QStringLiteral(": "), 0, 0) + QStringLiteral("/OK"));
+        return caixa.section(QStringLiteral(": "), 1);
+    }
+};
+
+// Two offices on one database: the first runs the automatic billing over
+// the customer, the second the selective one over his same two coupons;
+// both searched first, then one's billing asked, the other's asked while
+// the first is inside its transaction. On PostgreSQL the first is held at
+// its first coupon's mark until the other is seen waiting on it; on SQLite
+// the other is asked once the first's transaction is seen open (or, past
+// it, committed). The first bills both coupons; the other is refused by its
+// error box (the selective finds its first coupon taken, the automatic
+// finds no coupon left for its receivable), its screen usable again, and
+// nothing of it stored: one receivable, one invoice, each sequencer moved
+// once, the books agree.
+TEST_P(DoisFaturamentosDaRetaguarda, CadaCupomFaturadoUmaVez)
+{
+    ASSERT_NO_FATAL_FAILURE(cadastrarOCliente());
+    ASSERT_NO_FATAL_FAILURE(venderAoCliente());
+    ASSERT_NO_FATAL_FAILURE(sairDoZAV());
+    // The forecourt quiet: the two offices are the database's only writers.
+    hidrax.matar();
+    teste::ProgramaEmProcesso outroVarnelo{QStringLiteral(VARNELO)};
+    teste::ClienteDoCanal segunda;
+    ASSERT_NO_FATAL_FAILURE(iniciarOutraRetaguarda(outroVarnelo, segunda, QStringLiteral("run2")));
+
+    const QDate fechamento =
+        estacao
+            .ler(QStringLiteral("SELECT MAX(Dt_Fechamento) FROM CupomFiscal WHERE Cd_PessoaUsuaria = %1 AND "
+                                "Cd_Cliente = %2")
+                     .arg(EstacaoDemo::Empresa)
+                     .arg(m_cliente))
+            .paraData()
+            .date();
+    ASSERT_NO_FATAL_FAILURE(abrirFaturamentoAutomatico(retaguarda));
+    ASSERT_NO_FATAL_FAILURE(buscarClientesAte(retaguarda, fechamento));
+    ASSERT_NO_FATAL_FAILURE(escolherPrimeiroCliente(retaguarda, QStringLiteral("359,94")));
+    ASSERT_NO_FATAL_FAILURE(abrirFaturamentoSeletivo(segunda));
+    ASSERT_NO_FATAL_FAILURE(buscarCuponsDoCliente(segunda, m_cliente));
+    ASSERT_NO_FATAL_FAILURE(escolherCupons(segunda, m_cliente));
+    const QString cupomTomado = primeiroCupom();
+
+    const bool automaticoPrimeiro = GetParam().primeiro == Primeiro::Automatico;
+    teste::ClienteDoCanal& primeiro = automaticoPrimeiro ? retaguarda : segunda;
+    teste::ClienteDoCanal& outro = automaticoPrimeiro ? segunda : retaguarda;
+    const QString janelaDoPrimeiro = automaticoPrimeiro ? QStringLiteral("FaturamentoAutomatico")
+                                                        : QStringLiteral("FaturamentoSeletivo");
+    const QString janelaDoOutro = automaticoPrimeiro ? QStringLiteral("FaturamentoSeletivo")
+                                                     : QStringLiteral("FaturamentoAutomatico");
+    if (teste::emPostgreSQL()) {
+        teste::TravaNoPostgreSQL trava(estacao.banco(), QStringLiteral("CupomFiscal"),
+                                       QStringLiteral("COALESCE(NEW.Cd_ContaAReceber, 0) <> 0"));
+        ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
+        ASSERT_NO_FATAL_FAILURE(pedirFaturamento(primeiro));
+        ASSERT_TRUE(teste::esperarAte([&] { return trava.sessaoEsperando() != 0; }, PrazoDoDia))
+            << "the first run held at its first coupon's mark" << texto(primeiro.dialogosSemResposta());
+        ASSERT_NO_FATAL_FAILURE(pedirFaturamento(outro));
+        ASSERT_TRUE(teste::esperarAte([&] { return trava.outrasSessoesEsperando() != 0; }, PrazoDoDia))
+            << "the other run waiting on the first's transaction" << texto(outro.dialogosSemResposta());
+        EXPECT_NE(trava.sessaoEsperando(), 0) << "the first run still held";
+        trava.soltar();
+    } else {
+        ASSERT_NO_FATAL_FAILURE(pedirFaturamento(primeiro));
+        ASSERT_TRUE(teste::esperarAte([&] { return escritaEmCurso() || contasDoCliente(m_cliente) != 0; }, PrazoDoDia))
+            << texto(primeiro.dialogosSemResposta());
+        ASSERT_NO_FATAL_FAILURE(pedirFaturamento(outro));
+    }
+    ASSERT_TRUE(teste::esperarAte(
+        [&] { return primeiro.ler(janelaDoPrimeiro + QStringLiteral("/cmdProximo0")).habilitado; }, PrazoDoDia))
+        << texto(primeiro.dialogosSemResposta()) << logDeErros();
+    EXPECT_EQ(texto(primeiro.dialogosSemResposta()), "");
+
+    const qint64 contaDoPrimeiro = maiorDoCliente("ContaAReceber", "Cd_ContaAReceber");
+    // The automatic run names the receivable it found no coupon for: its
+    // own, rolled back with it.
+    const QString recusa = recusaDe(outro);
+    const QString semCupons = QStringLiteral("Erro na coferencia entre o valor da conta a receber e a soma a partir "
+                                             "dos cupons, não encontrado nenhum cupom para a conta:");
+    if (automaticoPrimeiro) {
+        EXPECT_EQ(recusa.toStdString(), (cupomTomado + QStringLiteral(" não está mais pendente de faturamento")).toStdString());
+    } else {
+        ASSERT_TRUE(recusa.startsWith(semCupons)) << recusa.toStdString();
+        const qint64 contaRecusada = recusa.mid(semCupons.size()).toLongLong();
+        EXPECT_NE(contaRecusada, contaDoPrimeiro);
+        EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ContaAReceber WHERE Cd_ContaAReceber = %1")
+                                  .arg(contaRecusada))
+                      .paraLong(),
+                  0);
+    }
+    // The screen goes on from its error box once the box is closed.
+    for (const char* usavel : {"cmdFaturar", "cmdBuscarDadosPersistidos", "Lista0"})
+        EXPECT_TRUE(teste::esperarAte(
+            [&] { return outro.ler(janelaDoOutro + u'/' + QLatin1String(usavel)).habilitado; }, Prazo))
+            << usavel;
+    EXPECT_FALSE(outro.ler(janelaDoOutro + QStringLiteral("/cmdProximo0")).habilitado);
+
+    EXPECT_EQ(contasDoCliente(m_cliente), 1);
+    EXPECT_EQ(cuponsPendentes(m_cliente), 0);
+    EXPECT_EQ(notasDoCliente(m_cliente), 1);
+    // Each counter stands next to the first's number: the refused run's numbers went back with it.
+    EXPECT_EQ(contador("Cd_ContaAReceber"), contaDoPrimeiro + 1);
+    EXPECT_EQ(contador("No_Nota"), maiorDoCliente("NotaSaida", "No_Nota") + 1);
+    EXPECT_EQ(texto(divergenciasDoFaturamento(m_cliente)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Encontros, DoisFaturamentosDaRetaguarda,
+                         ::testing::Values(Encontro{Primeiro::Automatico, "AutomaticoPrimeiro"},
+                                           Encontro{Primeiro::Seletivo, "SeletivoPrimeiro"}),
+                         [](const ::testing::TestParamInfo<Encontro>& info) { return std::string(info.param.nome); });
 
 }  // namespace

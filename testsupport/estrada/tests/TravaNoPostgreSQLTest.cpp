@@ -108,6 +108,33 @@ TEST_F(TravaNoPostgreSQLTest, GravacaoEscolhidaEsperaAteSoltar)
     EXPECT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM registro WHERE dia = 2")), 1);
 }
 
+// A write that meets the held one's row waits on its transaction and is
+// told apart from the held write itself, which waits on the hold.
+TEST_F(TravaNoPostgreSQLTest, OutraSessaoNaLinhaDaRetida)
+{
+    ASSERT_EQ(teste_.executar(QStringLiteral("INSERT INTO registro VALUES (1, 'linha')")).toStdString(), "");
+    teste::TravaNoPostgreSQL trava(banco, QStringLiteral("registro"), QStringLiteral("NEW.dia = 2"));
+    ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
+    EXPECT_EQ(trava.outrasSessoesEsperando(), 0);
+    gravarAoLado(QStringLiteral("UPDATE registro SET dia = 2 WHERE texto = 'linha'"));
+    ASSERT_TRUE(teste::esperarAte([&] { return trava.sessaoEsperando() != 0; }, Prazo));
+    EXPECT_EQ(trava.outrasSessoesEsperando(), 0) << "the held write is not another";
+    QString erroDaOutra = QStringLiteral("não gravou");
+    std::thread outra([&] {
+        Sessao segunda(banco, QStringLiteral("segunda"));
+        erroDaOutra = segunda.executar(QStringLiteral("UPDATE registro SET texto = 'outra' WHERE texto = 'linha'"));
+    });
+    EXPECT_TRUE(teste::esperarAte([&] { return trava.outrasSessoesEsperando() == 1; }, Prazo));
+    EXPECT_NE(trava.sessaoEsperando(), 0) << "the held write still held";
+    trava.soltar();
+    m_escritor.join();
+    outra.join();
+    EXPECT_EQ(m_erroDoPrograma.toStdString(), "");
+    EXPECT_EQ(erroDaOutra.toStdString(), "");
+    EXPECT_EQ(trava.outrasSessoesEsperando(), 0);
+    EXPECT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM registro WHERE dia = 2 AND texto = 'outra'")), 1);
+}
+
 // A session that dies while it waits leaves nothing: the harness sees the
 // server end it, and the write never lands.
 TEST_F(TravaNoPostgreSQLTest, SessaoMortaNaEsperaNaoGrava)
