@@ -359,6 +359,20 @@ void AlteradorDeEsquema::ajustarAoCatalogo(const QString& tabela, const Copia& r
     ajustarADeclaracao(doCatalogo(tabela, "ajustarAoCatalogo"), regras, semVerificar);
 }
 
+AlteradorDeEsquema::Copia AlteradorDeEsquema::semNulos(const QString& tabela, const QString& valor)
+{
+    const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(m_conexao, tabela);
+    const FormaDaTabela declarada = FormaDaTabela::daDeclaracao(doCatalogo(tabela, "semNulos"), m_conexao.motor());
+    Copia regras;
+    for (const FormaDaTabela::Coluna& c : declarada.colunas) {
+        const FormaDaTabela::Coluna* guardada = atual ? atual->coluna(c.nome) : nullptr;
+        const QString padrao = c.padrao.isEmpty() ? valor : c.padrao;
+        if (guardada && !guardada->naoNulo && c.naoNulo && !padrao.isEmpty())
+            regras.append({c.nome, QStringLiteral("COALESCE(%1, %2)").arg(c.nome, padrao)});
+    }
+    return regras;
+}
+
 void AlteradorDeEsquema::recriarDoCatalogo(const QString& tabela)
 {
     const Tabela& declaracao = doCatalogo(tabela, "recriarDoCatalogo");
