@@ -96,6 +96,7 @@ private:
     FormaDaTabela formaDeclarada(const QString& tabela, const Tabela& declaracao);
     QStringList chaveDoPai(const QString& tabelaPai, const char* membro);
     void reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& nova, const Copia& copia);
+    QString origemPorNome(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& coluna) const;
     void copiarLinhas(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& destino, const Copia& copia);
     void verificarEstrangeira(const FormaDaTabela& tabela, const Tabela::Estrangeira& estrangeira);
     bool soFaltamColunas(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras) const;
