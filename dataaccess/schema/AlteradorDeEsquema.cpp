@@ -294,8 +294,8 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
         executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3").arg(f.tabela, f.nome, f.definicao));
 }
 
-// PostgreSQL assigns no text to a number, nor a number to a text: a column
-// copied into another type is cast, as alterarTipo casts it in place.
+// PostgreSQL does not assign a text to a number column: a column copied
+// into another type is cast, as alterarTipo casts it in place.
 QString AlteradorDeEsquema::origemPorNome(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& coluna) const
 {
     const QString tipo = nova.coluna(coluna)->tipo;
