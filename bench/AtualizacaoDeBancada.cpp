@@ -245,9 +245,9 @@ QString criacao(const FormaDaTabela& forma, const QString& nome, db::Motor motor
 }
 
 // The table rebuilt by hand into the form the step left: created under
-// Tmp_, its rows copied by the columns both forms hold (a column made
-// NOT NULL taking its default, or 0 or an empty text, where a row holds
-// none), the old one dropped (on PostgreSQL with its children's foreign
+// Tmp_, its rows copied by the columns both forms hold (cast into a new
+// type; a column made NOT NULL taking its default, or 0 or an empty text,
+// where a row holds none), the old one dropped (on PostgreSQL with its children's foreign
 // keys, added again unchecked), the copy renamed, its indexes created.
 QStringList reconstrucao(const FormaDaTabela& antes, const FormaDaTabela& depois, const EsquemaNoBanco& esquemaDepois,
                          db::Motor motor, QStringList& fim)
@@ -260,7 +260,11 @@ QStringList reconstrucao(const FormaDaTabela& antes, const FormaDaTabela& depois
             continue;
         comuns << c.nome;
         const QString padrao = c.padrao.isEmpty() ? vazio(c.tipo) : c.padrao;
-        origens << (c.naoNulo && !velha->naoNulo ? QStringLiteral("COALESCE(%1, %2)").arg(c.nome, padrao) : c.nome);
+        // PostgreSQL does not assign a text to a number column.
+        const QString origem = motor == db::Motor::PostgreSQL && velha->tipo != c.tipo
+                                   ? QStringLiteral("CAST(%1 AS %2)").arg(c.nome, c.tipo)
+                                   : c.nome;
+        origens << (c.naoNulo && !velha->naoNulo ? QStringLiteral("COALESCE(%1, %2)").arg(origem, padrao) : origem);
     }
     const bool postgres = motor == db::Motor::PostgreSQL;
     QStringList comandos{criacao(depois, temporaria, motor, fim),

@@ -395,6 +395,7 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {504, &BPAtualizarBancoDeDados::AtualizarVersao505},
         {505, &BPAtualizarBancoDeDados::AtualizarVersao506},
         {506, &BPAtualizarBancoDeDados::AtualizarVersao507},
+        {507, &BPAtualizarBancoDeDados::AtualizarVersao508},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

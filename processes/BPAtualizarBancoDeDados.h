@@ -208,6 +208,7 @@ private:
     void AtualizarVersao505();
     void AtualizarVersao506();
     void AtualizarVersao507();
+    void AtualizarVersao508();
 
     BOSistema* m_sistema = nullptr;
 };

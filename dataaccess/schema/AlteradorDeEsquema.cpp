@@ -294,6 +294,15 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
         executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3").arg(f.tabela, f.nome, f.definicao));
 }
 
+// PostgreSQL does not assign a text to a number column: a column copied
+// into another type is cast, as alterarTipo casts it in place.
+QString AlteradorDeEsquema::origemPorNome(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& coluna) const
+{
+    const QString tipo = nova.coluna(coluna)->tipo;
+    if (sqlite() || antiga.coluna(coluna)->tipo == tipo) return coluna;
+    return QStringLiteral("CAST(%1 AS %2)").arg(coluna, tipo);
+}
+
 void AlteradorDeEsquema::copiarLinhas(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& destino,
                                       const Copia& copia)
 {
@@ -303,7 +312,7 @@ void AlteradorDeEsquema::copiarLinhas(const FormaDaTabela& antiga, const FormaDa
         const auto dada = std::find_if(copia.begin(), copia.end(), [&](const auto& o) { return mesmoNome(o.first, c.nome); });
         if (dada == copia.end() && !antiga.temColuna(c.nome)) continue;
         colunas << c.nome;
-        origens << (dada == copia.end() ? c.nome : dada->second);
+        origens << (dada == copia.end() ? origemPorNome(antiga, nova, c.nome) : dada->second);
     }
     db::Recordset rs;
     rs.Open(QStringLiteral("SELECT 1 AS Fl_Linha FROM ") + antiga.nome + QLatin1Char(' ') + DialetoSql::limit(1), &m_conexao,
@@ -357,6 +366,20 @@ const Tabela& AlteradorDeEsquema::doCatalogo(const QString& tabela, const char* 
 void AlteradorDeEsquema::ajustarAoCatalogo(const QString& tabela, const Copia& regras, const QStringList& semVerificar)
 {
     ajustarADeclaracao(doCatalogo(tabela, "ajustarAoCatalogo"), regras, semVerificar);
+}
+
+AlteradorDeEsquema::Copia AlteradorDeEsquema::semNulos(const QString& tabela, const QString& valor)
+{
+    const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(m_conexao, tabela);
+    const FormaDaTabela declarada = FormaDaTabela::daDeclaracao(doCatalogo(tabela, "semNulos"), m_conexao.motor());
+    Copia regras;
+    for (const FormaDaTabela::Coluna& c : declarada.colunas) {
+        const FormaDaTabela::Coluna* guardada = atual ? atual->coluna(c.nome) : nullptr;
+        const QString padrao = c.padrao.isEmpty() ? valor : c.padrao;
+        if (guardada && !guardada->naoNulo && c.naoNulo && !padrao.isEmpty())
+            regras.append({c.nome, QStringLiteral("COALESCE(%1, %2)").arg(c.nome, padrao)});
+    }
+    return regras;
 }
 
 void AlteradorDeEsquema::recriarDoCatalogo(const QString& tabela)

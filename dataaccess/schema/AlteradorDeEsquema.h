@@ -79,6 +79,11 @@ public:
     // unchecked (SQL Server's WITH NOCHECK); new rows are checked.
     void ajustarADeclaracao(const Tabela& declaracao, const Copia& regras = {}, const QStringList& semVerificar = {});
     void ajustarAoCatalogo(const QString& tabela, const Copia& regras = {}, const QStringList& semVerificar = {});
+    // The fills that let ajustarAoCatalogo make NOT NULL the columns the
+    // table holds nullable: the declared default, or `valor` where the
+    // catalogue declares none (a column the table lacks takes the default
+    // from the copy itself).
+    Copia semNulos(const QString& tabela, const QString& valor = {});
     // A table whose rows are written again at every use (a report's work
     // table) dropped and created from its catalogue declaration when it
     // differs from it; its rows go with it.
@@ -91,6 +96,7 @@ private:
     FormaDaTabela formaDeclarada(const QString& tabela, const Tabela& declaracao);
     QStringList chaveDoPai(const QString& tabelaPai, const char* membro);
     void reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& nova, const Copia& copia);
+    QString origemPorNome(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& coluna) const;
     void copiarLinhas(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& destino, const Copia& copia);
     void verificarEstrangeira(const FormaDaTabela& tabela, const Tabela::Estrangeira& estrangeira);
     bool soFaltamColunas(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras) const;

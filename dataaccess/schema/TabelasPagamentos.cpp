@@ -98,6 +98,18 @@ void declararTabelasPagamentos(Catalogo& c)
         .estrangeira("R_238", {"Cd_PessoaUsuaria", "No_LanCcBancaria"}, "LanCcBancaria")
         .estrangeira("R_237", {"Cd_PessoaUsuaria", "Cd_Pagamento"}, "Pagamento");
 
+    // No program writes receipts' ties to bank entries any longer; stations
+    // keep the ones they stored, and they still hold their entries.
+    c.tabela("RecebimentoPorLanCcBancaria")
+        .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+        .coluna("No_Recebimento", Long, NaoNulo)
+        .coluna("No_LanCcBancaria", Long, NaoNulo)
+        .chave({"Cd_PessoaUsuaria", "No_Recebimento", "No_LanCcBancaria"})
+        .indice("XIF178RecebimentoPorLanCcBancaria", {"Cd_PessoaUsuaria", "No_Recebimento"})
+        .indice("XIF179RecebimentoPorLanCcBancaria", {"No_LanCcBancaria", "Cd_PessoaUsuaria"})
+        .estrangeira("R_245", {"Cd_PessoaUsuaria", "No_LanCcBancaria"}, "LanCcBancaria")
+        .estrangeira("R_244", {"Cd_PessoaUsuaria", "No_Recebimento"}, "Recebimento");
+
     c.tabela("PagamentoPorLanCcPessoa")
         .coluna("Cd_Pessoa", Long, NaoNulo)
         .coluna("Dt_Lancamento", DateTime, NaoNulo)

@@ -12,29 +12,11 @@
 
 namespace {
 
-// A column the table holds nullable and the catalogue NOT NULL: its stored
-// nulls take the declared default, or `valor` where it declares none (a
-// column the table lacks takes the default from the copy itself).
-AlteradorDeEsquema::Copia semNulos(QuadroDoPasso& p, const QString& tabela, const QString& valor = {})
-{
-    const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(p.conexao(), tabela);
-    const FormaDaTabela declarada =
-        FormaDaTabela::daDeclaracao(*Catalogo::padrao().achar(tabela), p.conexao().motor());
-    AlteradorDeEsquema::Copia regras;
-    for (const FormaDaTabela::Coluna& c : declarada.colunas) {
-        const FormaDaTabela::Coluna* guardada = atual ? atual->coluna(c.nome) : nullptr;
-        const QString padrao = c.padrao.isEmpty() ? valor : c.padrao;
-        if (guardada && !guardada->naoNulo && c.naoNulo && !padrao.isEmpty())
-            regras.append({c.nome, QStringLiteral("COALESCE(%1, %2)").arg(c.nome, padrao)});
-    }
-    return regras;
-}
-
 void ajustar(QuadroDoPasso& p, const QStringList& tabelas)
 {
     for (const QString& tabela : tabelas) {
         p.abrir();
-        p.alterador().ajustarAoCatalogo(tabela, semNulos(p, tabela));
+        p.alterador().ajustarAoCatalogo(tabela, p.alterador().semNulos(tabela));
     }
 }
 
@@ -88,7 +70,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao502()
             if (semConferir.isEmpty())
                 continue;
             p.abrir();
-            p.alterador().ajustarAoCatalogo(t->nome(), semNulos(p, t->nome()), semConferir);
+            p.alterador().ajustarAoCatalogo(t->nome(), p.alterador().semNulos(t->nome()), semConferir);
         }
         p.fechar();
     });
@@ -146,7 +128,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao506()
                     QStringLiteral("EmpresaUsuaria")});
         p.abrir();
         const QString reducao = QStringLiteral("ReducaoZ");
-        p.alterador().ajustarAoCatalogo(reducao, semNulos(p, reducao, QStringLiteral("0")));
+        p.alterador().ajustarAoCatalogo(reducao, p.alterador().semNulos(reducao, QStringLiteral("0")));
         ajustarColunas(p, QStringLiteral("Pessoa"), {QStringLiteral("Cd_IMunicipal"), QStringLiteral("Ds_Complemento")});
         p.fechar();
     });

@@ -370,8 +370,7 @@ protected:
 // driver makes of a copy of the start in this process, schema and rows. The
 // manager logs in on it, the status bar naming neither version. ZAV started
 // next finds nothing left: no box, the schema and every row as Varnelo left
-// them. The earlier build's database ends as a new one made from the
-// catalogue.
+// them. Either start ends as a new database made from the catalogue.
 TEST_F(AtualizacaoPeloPrograma, CadaPartidaAtualizadaPeloVarneloENadaFicaParaOZAV)
 {
     for (const auto partida : {EstacaoAntiga::Versao18, EstacaoAntiga::ConstrucaoAnterior}) {
@@ -399,9 +398,7 @@ TEST_F(AtualizacaoPeloPrograma, CadaPartidaAtualizadaPeloVarneloENadaFicaParaOZA
         ASSERT_EQ(canal.menu(QStringLiteral("mnuMovMudarUsuario")).toStdString(), "");
         ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo));
         ASSERT_NO_FATAL_FAILURE(sair());
-        if (partida == EstacaoAntiga::ConstrucaoAnterior) {
-            EXPECT_EQ(texto(diferencasDoCatalogo(estacao)).toStdString(), "");
-        }
+        EXPECT_EQ(texto(diferencasDoCatalogo(estacao)).toStdString(), "");
 
         const Retrato deixado = retratar(estacao.banco());
         ASSERT_NO_FATAL_FAILURE(iniciarAteALogin(estacao, Zav, BPAtualizarBancoDeDados::Revisao));

@@ -104,6 +104,13 @@ const QList<Morte>& mortes()
           "INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, No_Nota) "
           "VALUES (1, 9, 1, 3, 55)"},
          {"ItemNotaEntrada", "NotaEntrada"}},
+        // A card table holding a column the catalogue no longer declares.
+        {"reconstrucaoDoCartao",
+         507,
+         "AlteradorDeEsquema.reconstruir",
+         {"ALTER TABLE Cartao ADD COLUMN No_Antigo INTEGER",
+          "INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Nm_Pessoa) VALUES (1, 3, 40, 'ANA')"},
+         {"Cartao"}},
         // At 501 the database an earlier build made, not the chain's.
         {"antesDaVersaoDoProjeto",
          teste::BancoDaConstrucaoAnterior::Versao,
@@ -149,10 +156,10 @@ protected:
 // packaging transfers' correction, between two windows of step 272's
 // recount, between step 286's printers' update and the company column's
 // drop, in step 451 between the form's row and its fields, in step 503's
-// rebuild of the card sales, and between a step's last statement and the
-// version write (step 45, step 506, and step 502 on an earlier build's
-// database): the version, the schema and the rows are as before the run,
-// and the next run ends as a run without the kill.
+// rebuild of the card sales and step 508's of the cards, and between a
+// step's last statement and the version write (step 45, step 506, and step
+// 502 on an earlier build's database): the version, the schema and the rows
+// are as before the run, and the next run ends as a run without the kill.
 TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
 {
     teste::CaixaQueAnota avisos;

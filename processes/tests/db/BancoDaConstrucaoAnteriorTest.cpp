@@ -159,6 +159,30 @@ const QList<FormaAnterior>& formasAnteriores()
                          "Vl_TotalItem) VALUES (1, 5, 1, 77, '2026-12-01 00:00:00', 12), (1, 5, 2, 77, NULL, 3)")},
          QStringLiteral("SELECT No_Item, Vl_TotalItem FROM ItemNotaEntrada ORDER BY No_Item"),
          {QStringLiteral("1|12"), QStringLiteral("2|3")}},
+        {"produtoNaFormaDaCadeia",
+         [](AlteradorDeEsquema& a, db::Connection&) {
+             a.alterarTipo(QStringLiteral("Produto"), QStringLiteral("No_TribIcms"), tipos::VarChar(1));
+             a.alterarTipo(QStringLiteral("Produto"), QStringLiteral("Vl_Preco"), tipos::Double);
+             a.alterarNulidade(QStringLiteral("Produto"), QStringLiteral("Nm_Produto"), tipos::NaoNulo);
+         },
+         {QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_TribIcms, Vl_Preco) "
+                         "VALUES (1, 5, 'GASOLINA', '2', 5.799)")},
+         QStringLiteral("SELECT Cd_Produto, Nm_Produto, No_TribIcms + 1, Vl_Preco * 1000 FROM Produto"),
+         {QStringLiteral("5|GASOLINA|3|5799")}},
+        {"indiceEEstrangeiraDaCadeia",
+         [](AlteradorDeEsquema& a, db::Connection& c) {
+             c.Execute(QStringLiteral("CREATE INDEX XIF1Abastecimento ON Abastecimento (Cd_PessoaUsuaria)"));
+             a.adicionarEstrangeira(QStringLiteral("ItemCupomFiscal"),
+                                    {QStringLiteral("R_77"), {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Produto")},
+                                     QStringLiteral("Produto"), {}},
+                                    AlteradorDeEsquema::Verificacao::SemVerificar);
+             a.removerColuna(QStringLiteral("ItemCupomFiscal"), QStringLiteral("Fl_Tipo"));
+         },
+         {cupom, QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto) VALUES (1, 9)"),
+          QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                         "No_Item, Cd_Produto) VALUES (1, 1, 7, '2026-12-01 00:00:00', 1, 9)")},
+         QStringLiteral("SELECT No_Item, Cd_Produto, Fl_Tipo FROM ItemCupomFiscal"),
+         {QStringLiteral("1|9|NULL")}},
     };
     return lista;
 }
@@ -203,8 +227,10 @@ private:
 // Each earlier form an earlier build could leave (a table missing, a column
 // missing, the card sale keyed by its coupon alone, a report work table
 // without its preparer's key, purchase items holding their invoice's number
-// and delivery day) is brought by the project's steps to the catalogue's,
-// its rows kept.
+// and delivery day), or the chain's steps leave (the product's codes as text
+// and its price as a float, its name NOT NULL; an index and a foreign key the
+// catalogue no longer declares), is brought by the project's steps to the
+// catalogue's, its rows kept.
 TEST_F(FormasAnteriores, CadaUmaAteOCatalogoComSuasLinhas)
 {
     for (const FormaAnterior& f : formasAnteriores()) {

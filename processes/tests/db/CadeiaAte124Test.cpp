@@ -203,6 +203,7 @@ const QMap<QString, QString>& permitidas()
     {"Tabela itemempenho: só em b", "step 147 creates it"},
     {"Tabela lancaixageral: só em b", "step 149 creates it"},
     {"Tabela lanccbancaria: só em b", "step 125 creates it"},
+    {"Tabela recebimentoporlanccbancaria: só em b", "step 157 creates it"},
     {"Tabela pagamento: só em b", "step 125 creates it"},
     {"Tabela pagamentodeconta: só em b", "step 125 creates it"},
     {"Tabela pagamentodedespesa: só em b", "step 125 creates it"},

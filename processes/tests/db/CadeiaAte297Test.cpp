@@ -148,7 +148,6 @@ const QMap<QString, QString>& permitidas()
     {"Estrangeira sistubulacao (cd_pessoausuaria, cd_produto): só em a", "catalogue layout, brought by the project's own step past 501"},
     {"Estrangeira tipocartaocliente (cd_pessoausuaria, cd_cliente): só em a", "catalogue layout, brought by the project's own step past 501"},
     {"Estrangeira tipocartaocliente (cd_tipocartao): só em a", "catalogue layout, brought by the project's own step past 501"},
-    {"Tabela recebimentoporlanccbancaria: só em a", "catalogue layout, brought by the project's own step past 501"},
     {"Índice abastecimento.abastecimento_03: só em a", "catalogue layout, brought by the project's own step past 501"},
     {"Índice abastecimento.abastecimento_04: só em a", "catalogue layout, brought by the project's own step past 501"},
     {"Índice abastecimento.abastecimento_05: só em a", "catalogue layout, brought by the project's own step past 501"},

@@ -3,6 +3,7 @@
 #include "BOSistema.h"
 #include "BancoDaConstrucaoAnterior.h"
 #include "BancoNaVersao.h"
+#include "CaixaQueAnota.h"
 #include "Catalogo.h"
 #include "Connection.h"
 #include "CriadorBanco.h"
@@ -227,6 +228,23 @@ protected:
         const QStringList retrato = EsquemaNoBanco::retratoDasLinhas(outro.ObVO().ConnectionDb(), tabelasDeReferencia());
         outro.FecharConexao(QStringLiteral("Novo"));
         return retrato;
+    }
+
+    // From a stored version to the revision in one run, every step in turn,
+    // the driver's boxes answered; then compared with a new database made
+    // from the catalogue: the schema table by table, column by column, key
+    // by key, the reference tables row by row, the stored version. Any
+    // difference fails with its line.
+    void cadeiaIgualAUmBancoNovo(int32_t de)
+    {
+        if (!naVersao(de))
+            GTEST_SKIP() << "banco de teste indisponivel";
+        const teste::CaixaQueAnota caixas;
+        atualizarAte(Catalogo::VersaoAtual);
+        EXPECT_EQ(versao(), Catalogo::VersaoAtual);
+        for (const QString& linha : diferencasDoCatalogo()) ADD_FAILURE() << linha.toStdString();
+        EXPECT_EQ(retratoDaReferencia().join(QLatin1Char('\n')).toStdString(),
+                  retratoDaReferenciaDeUmBancoNovo().join(QLatin1Char('\n')).toStdString());
     }
 
     teste::PastaDeProgramaTemporaria pasta;
