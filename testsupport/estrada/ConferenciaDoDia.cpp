@@ -119,7 +119,7 @@ void conferirTurnos(EstacaoDaEstrada& estacao, QStringList& d)
     }
 }
 
-void conferirFechamento(EstacaoDaEstrada& estacao, const QDate& dia, QStringList& d)
+void conferirFechamento(EstacaoDaEstrada& estacao, const QDate& dia, bool ultimoFechado, QStringList& d)
 {
     const QStringList registro = estacao.coluna(
         QStringLiteral("SELECT Ds_Resultado FROM FecDiario WHERE Cd_PessoaUsuaria = %1 AND Dt_FecDiario = %2")
@@ -127,6 +127,8 @@ void conferirFechamento(EstacaoDaEstrada& estacao, const QDate& dia, QStringList
             .arg(DialetoSql::date(Data::civil(dia))));
     if (registro != QStringList{QStringLiteral("Realizado com sucesso!")})
         d << QStringLiteral("fechamento de %1: %2").arg(dia.toString(Qt::ISODate), registro.join(QStringLiteral(" | ")));
+    if (!ultimoFechado)
+        return;
     const QDate ultimo =
         estacao.ler(QStringLiteral("SELECT Dt_UltimoFechamento FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = %1")
                         .arg(EstacaoDemo::Empresa))
@@ -305,7 +307,7 @@ QStringList divergenciasDoDia(const EstadoECF& impressora, EstacaoDaEstrada& est
     QStringList d;
     conferirTurnos(estacao, d);
     if (partes.fechamento)
-        conferirFechamento(estacao, dia, d);
+        conferirFechamento(estacao, dia, partes.ultimoFechado, d);
     const QString combustiveis = QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Cd_PessoaUsuaria = %1 AND "
                                                 "Fl_VendBomba <> 0 ORDER BY Cd_Produto")
                                      .arg(EstacaoDemo::Empresa);

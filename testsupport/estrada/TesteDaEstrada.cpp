@@ -161,7 +161,9 @@ bool TesteDaEstrada::abastecimentoAntesDoCaixa(int bomba)
                      .arg(bomba))
             .paraData();
     const QTime abertura = QTime::fromString(
-        estacao.ler(QStringLiteral("SELECT Hr_Abertura FROM Caixa WHERE Cd_Funcionario = %1").arg(EstacaoDemo::Caixa))
+        estacao
+            .ler(QStringLiteral("SELECT Hr_Abertura FROM Caixa WHERE Cd_Funcionario = %1 ORDER BY Dt_Abertura DESC")
+                     .arg(EstacaoDemo::Caixa))
             .paraString()
             .trimmed(),
         QStringLiteral("hh:mm:ss"));

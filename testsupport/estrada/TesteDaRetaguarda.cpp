@@ -2,9 +2,12 @@
 
 #include "CaixaCBC04EmProcesso.h"
 #include "ConferenciaDoDia.h"
+#include "Data.h"
+#include "DialetoSql.h"
 #include "EsperaComPrazo.h"
 #include "Enumeracoes.h"
 #include "EstacaoDemo.h"
+#include "LeitorDeRegistrosFiscais.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +16,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace teste {
 
@@ -32,13 +36,21 @@ TesteDaRetaguarda::TesteDaRetaguarda(const QString& executavelZAV, const QString
 {
 }
 
-void TesteDaRetaguarda::abrirODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax)
+void TesteDaRetaguarda::abrirODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax, qint64 adiantamento,
+                                  bool inicioDoLivro)
 {
+    m_adiantamento = adiantamento;
     m_diaVendido = hojeNoZAV();
-    estacao.iniciarLivroEm(m_diaVendido.addDays(-1));
+    if (inicioDoLivro)
+        estacao.iniciarLivroEm(m_diaVendido.addDays(-1));
     ASSERT_FALSE(caixa.dispositivo().isEmpty());
-    ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
-    iniciarZAV();
+    // The box dates its records, and Hidrax reads their day, on the till's clock.
+    caixa.adiantar(adiantamento);
+    hidrax.matar();
+    QProcessEnvironment ambiente = estacao.ambiente(caixa.dispositivo());
+    ambiente.insert(QStringLiteral("VEXO_ADIANTAR_RELOGIO"), QString::number(adiantamento));
+    ASSERT_TRUE(hidrax.iniciar(ambiente));
+    iniciarZAV(adiantamento);
     entrar(true);
     abrirVenda();
 }
@@ -152,6 +164,12 @@ void TesteDaRetaguarda::digitarNaRetaguarda(const QString& controle, const QStri
 void TesteDaRetaguarda::digitarNaRetaguarda(ClienteDoCanal& canal, const QString& controle, const QString& texto)
 {
     feito(canal, canal.teclas(controle, texto));
+}
+
+void TesteDaRetaguarda::sairDaRetaguarda()
+{
+    ASSERT_NO_FATAL_FAILURE(feito(retaguarda.fechar(QStringLiteral("Principal"))));
+    ASSERT_TRUE(varnelo.esperarFim(Prazo)) << janelasDaRetaguarda();
 }
 
 void TesteDaRetaguarda::entrarNaRetaguarda()
@@ -316,14 +334,34 @@ void TesteDaRetaguarda::conciliarTanquesComEntradas(const QHash<int, int>& receb
     ASSERT_NO_FATAL_FAILURE(feito(retaguarda.menu(QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"))));
     ASSERT_TRUE(esperarControle(Conciliacao + QStringLiteral("/cmdIncluir"))) << janelasDaRetaguarda();
     for (const QString& tanque : estacao.coluna(QStringLiteral("SELECT No_Tanque FROM Tanque ORDER BY No_Tanque")))
-        ASSERT_NO_FATAL_FAILURE(
-            medirTanque(tanque.toInt(), QString::number(10000 - Litros + recebidos.value(tanque.toInt()))));
+        ASSERT_NO_FATAL_FAILURE(medirTanque(
+            tanque.toInt(), QString::number(litrosDoLivro(tanque.toInt()) + recebidos.value(tanque.toInt()), 'f', 0)));
     clicarNaRetaguarda(Conciliacao + QStringLiteral("/cmdApurar"));
     ASSERT_TRUE(esperarControle(Conciliacao + QStringLiteral("/cmdConcluirConciliacao")))
         << texto(retaguarda.dialogosSemResposta());
     clicarNaRetaguarda(Conciliacao + QStringLiteral("/cmdConcluirConciliacao"));
     ASSERT_TRUE(esperarAte([&] { return !retaguarda.ler(Conciliacao).visivel; }, Prazo))
         << texto(retaguarda.dialogosSemResposta());
+}
+
+double TesteDaRetaguarda::litrosDoLivro(int tanque)
+{
+    const QString dia = DialetoSql::date(Data::civil(m_diaVendido));
+    const QString doTanque = QStringLiteral("INNER JOIN Tanque T ON T.Cd_PessoaUsuaria = S.Cd_PessoaUsuaria AND "
+                                            "T.Cd_SisTubulacao = S.Cd_SisTubulacao WHERE T.No_Tanque = %1")
+                                 .arg(tanque);
+    const double vespera =
+        estacao
+            .ler(QStringLiteral("SELECT S.Qt_Estoque FROM EstoqueSisTubulacao S %1 AND S.Dt_Estoque < %2 ORDER BY "
+                                "S.Dt_Estoque DESC")
+                     .arg(doTanque, dia))
+            .paraDouble();
+    const Variant vendidos = estacao.ler(
+        QStringLiteral("SELECT SUM(A.Qt_Litros) FROM Abastecimento A INNER JOIN Bomba B ON B.De_EnderecoLogicoBico = "
+                       "A.De_EnderecoLogicoBico WHERE B.Cd_Produto = (SELECT S.Cd_Produto FROM SisTubulacao S %1) AND "
+                       "A.Dt_Termino >= %2 AND A.Dt_Termino < %3")
+            .arg(doTanque, dia, DialetoSql::date(Data::civil(m_diaVendido.addDays(1)))));
+    return vespera - (vendidos.ehNull() || vendidos.ehEmpty() ? 0.0 : vendidos.paraDouble());
 }
 
 int TesteDaRetaguarda::situacaoDoCaixa(int32_t funcionario)
@@ -630,6 +668,28 @@ QString TesteDaRetaguarda::exportarSintegra(const QDate& inicio, const QDate& fi
     const QJsonObject caixa = caixaDoComando(PrazoDoDia);
     EXPECT_TRUE(esperarAte([&] { return retaguarda.respostasPendentes() == 0; }, Prazo));
     return caixa.value(QStringLiteral("texto")).toString();
+}
+
+QList<RegistroFiscalLido> TesteDaRetaguarda::lerSintegra(const QString& arquivo)
+{
+    QFile f(arquivo);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    const QByteArray bytes = f.readAll();
+    try {
+        return LeitorDeRegistrosFiscais::lerArquivo(bytes, LeitorDeRegistrosFiscais::Arquivo::Sintegra);
+    } catch (const std::invalid_argument& e) {
+        ADD_FAILURE() << e.what() << "\n" << bytes.toStdString();
+        return {};
+    }
+}
+
+QList<RegistroFiscalLido> TesteDaRetaguarda::doTipo(const QList<RegistroFiscalLido>& registros, const char* tipo)
+{
+    QList<RegistroFiscalLido> r;
+    for (const RegistroFiscalLido& l : registros)
+        if (l.tipo() == QLatin1String(tipo))
+            r << l;
+    return r;
 }
 
 void TesteDaRetaguarda::clicarEm(ClienteDoCanal& canal, const QString& controle)
