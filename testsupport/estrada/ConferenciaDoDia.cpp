@@ -245,10 +245,11 @@ void conferirPagina(EstacaoDaEstrada& estacao, const QDate& dia, int32_t produto
 }
 
 // Each pipe system of the fuel closes at a strapping volume of its tanks;
-// what lies between the day's measure and that closing stock stays pending
-// on the pipe system, and the day's result books the fuel's loss or gain at
-// the quantity of its ledger entry.
-void conferirPerdasESobras(EstacaoDaEstrada& estacao, const QDate& dia, int32_t produto, QStringList& d)
+// what lies between the day's measure (taken the day after) and that
+// closing stock stays pending on the pipe system, and the day's result
+// books the fuel's loss or gain at the quantity of its ledger entry.
+void conferirPerdasESobras(EstacaoDaEstrada& estacao, const QDate& dia, int32_t produto, bool ultimoFechado,
+                           QStringList& d)
 {
     const QString data = DialetoSql::date(Data::civil(dia));
     const auto sistemas = estacao.linhas(
@@ -277,8 +278,9 @@ void conferirPerdasESobras(EstacaoDaEstrada& estacao, const QDate& dia, int32_t 
             QStringLiteral("SELECT SUM(C.Qt_Estoque) FROM ConciliacaoEstoqueTanques C WHERE C.Cd_PessoaUsuaria = %1 "
                            "AND %2 AND C.No_Tanque IN (SELECT T.No_Tanque %3)")
                 .arg(EstacaoDemo::Empresa)
-                .arg(noDia("C.Dt_Conciliacao", dia), dosTanques));
-        if (!medida.ehNull() && !medida.ehEmpty() && difere(numero(s.at(1)), numero(medida) - fechamento))
+                .arg(noDia("C.Dt_Conciliacao", dia.addDays(1)), dosTanques));
+        // The pending litres are the pipe system's now: those of the last closed day.
+        if (ultimoFechado && !medida.ehNull() && !medida.ehEmpty() && difere(numero(s.at(1)), numero(medida) - fechamento))
             d << QStringLiteral("%1: medido %2, fecha em %3, pendente %4")
                      .arg(rotulo)
                      .arg(numero(medida))
@@ -313,7 +315,7 @@ QStringList divergenciasDoDia(const EstadoECF& impressora, EstacaoDaEstrada& est
                                      .arg(EstacaoDemo::Empresa);
     for (const QString& produto : partes.livro ? estacao.coluna(combustiveis) : QStringList()) {
         conferirPagina(estacao, dia, produto.toInt(), d);
-        conferirPerdasESobras(estacao, dia, produto.toInt(), d);
+        conferirPerdasESobras(estacao, dia, produto.toInt(), partes.ultimoFechado, d);
     }
     d += divergenciasDasCompras(estacao, dia, partes.livro);
     d += divergenciasDaVenda(impressora, estacao);

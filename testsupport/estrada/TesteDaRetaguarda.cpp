@@ -309,6 +309,7 @@ void TesteDaRetaguarda::medirTanque(int tanque, const QString& litros)
     digitarNaRetaguarda(Conciliacao + QStringLiteral("/Qt_EstoqueTanque"), litros);
     ASSERT_NO_FATAL_FAILURE(feito(retaguarda.tecla(Conciliacao + QStringLiteral("/Qt_EstoqueTanque"), QStringLiteral("Return"))));
     clicarNaRetaguarda(Conciliacao + QStringLiteral("/cmdConcluir"));
+    // The measure is dated when it is taken, on the day after the sold one.
     // The row is stored before the screen has reloaded its grid: the next
     // step waits, as the person does, for the tank listed and the screen back at rest.
     const auto listado = [&] {
@@ -317,7 +318,12 @@ void TesteDaRetaguarda::medirTanque(int tanque, const QString& litros)
                            [&](const QString& l) { return l.section(u'\t', 1, 1) == QString::number(tanque); });
     };
     ASSERT_TRUE(esperarAte([&] {
-        return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ConciliacaoEstoqueTanques WHERE No_Tanque = %1").arg(tanque))
+        return estacao
+                       .ler(QStringLiteral("SELECT COUNT(*) FROM ConciliacaoEstoqueTanques WHERE No_Tanque = %1 AND "
+                                           "Dt_Conciliacao >= %2 AND Dt_Conciliacao < %3")
+                                .arg(tanque)
+                                .arg(DialetoSql::date(Data::civil(m_diaVendido.addDays(1))),
+                                     DialetoSql::date(Data::civil(m_diaVendido.addDays(2)))))
                        .paraLong()
                    == 1
                && listado() && retaguarda.ler(Conciliacao + QStringLiteral("/cmdIncluir")).habilitado;
@@ -335,7 +341,7 @@ void TesteDaRetaguarda::conciliarTanquesComEntradas(const QHash<int, int>& receb
     ASSERT_TRUE(esperarControle(Conciliacao + QStringLiteral("/cmdIncluir"))) << janelasDaRetaguarda();
     for (const QString& tanque : estacao.coluna(QStringLiteral("SELECT No_Tanque FROM Tanque ORDER BY No_Tanque")))
         ASSERT_NO_FATAL_FAILURE(medirTanque(
-            tanque.toInt(), QString::number(litrosDoLivro(tanque.toInt()) + recebidos.value(tanque.toInt()), 'f', 0)));
+            tanque.toInt(), QString::number(litrosNoTanque(tanque.toInt()) + recebidos.value(tanque.toInt()), 'f', 0)));
     clicarNaRetaguarda(Conciliacao + QStringLiteral("/cmdApurar"));
     ASSERT_TRUE(esperarControle(Conciliacao + QStringLiteral("/cmdConcluirConciliacao")))
         << texto(retaguarda.dialogosSemResposta());
@@ -344,24 +350,27 @@ void TesteDaRetaguarda::conciliarTanquesComEntradas(const QHash<int, int>& receb
         << texto(retaguarda.dialogosSemResposta());
 }
 
-double TesteDaRetaguarda::litrosDoLivro(int tanque)
+double TesteDaRetaguarda::litrosNoTanque(int tanque)
 {
     const QString dia = DialetoSql::date(Data::civil(m_diaVendido));
     const QString doTanque = QStringLiteral("INNER JOIN Tanque T ON T.Cd_PessoaUsuaria = S.Cd_PessoaUsuaria AND "
                                             "T.Cd_SisTubulacao = S.Cd_SisTubulacao WHERE T.No_Tanque = %1")
                                  .arg(tanque);
-    const double vespera =
-        estacao
-            .ler(QStringLiteral("SELECT S.Qt_Estoque FROM EstoqueSisTubulacao S %1 AND S.Dt_Estoque < %2 ORDER BY "
-                                "S.Dt_Estoque DESC")
-                     .arg(doTanque, dia))
-            .paraDouble();
+    // The last day's measure was taken on the sold day; a measure of this day, on the next.
+    Variant antes = estacao.ler(QStringLiteral("SELECT Qt_Estoque FROM ConciliacaoEstoqueTanques WHERE No_Tanque = %1 "
+                                               "AND Dt_Conciliacao < %2 ORDER BY Dt_Conciliacao DESC")
+                                    .arg(tanque)
+                                    .arg(DialetoSql::date(Data::civil(m_diaVendido.addDays(1)))));
+    if (antes.ehNull() || antes.ehEmpty())
+        antes = estacao.ler(QStringLiteral("SELECT S.Qt_Estoque FROM EstoqueSisTubulacao S %1 AND S.Dt_Estoque < %2 "
+                                           "ORDER BY S.Dt_Estoque DESC")
+                                .arg(doTanque, dia));
     const Variant vendidos = estacao.ler(
         QStringLiteral("SELECT SUM(A.Qt_Litros) FROM Abastecimento A INNER JOIN Bomba B ON B.De_EnderecoLogicoBico = "
                        "A.De_EnderecoLogicoBico WHERE B.Cd_Produto = (SELECT S.Cd_Produto FROM SisTubulacao S %1) AND "
                        "A.Dt_Termino >= %2 AND A.Dt_Termino < %3")
             .arg(doTanque, dia, DialetoSql::date(Data::civil(m_diaVendido.addDays(1)))));
-    return vespera - (vendidos.ehNull() || vendidos.ehEmpty() ? 0.0 : vendidos.paraDouble());
+    return antes.paraDouble() - (vendidos.ehNull() || vendidos.ehEmpty() ? 0.0 : vendidos.paraDouble());
 }
 
 int TesteDaRetaguarda::situacaoDoCaixa(int32_t funcionario)

@@ -88,8 +88,8 @@ protected:
     void cancelarEdicao(ClienteDoCanal& canal);
     // The text of the last message box that conclusion showed, once all were answered; empty past the deadline.
     QString respostaDaConclusao(ClienteDoCanal& canal);
-    // Each tank measured at the litres of its fuel book (its pipe system's
-    // stock on the eve less the day's dispensings of its fuel) in
+    // Each tank measured at the litres it holds (its last measure, or its
+    // book's stock on the eve, less the day's dispensings of its fuel) in
     // "Conciliação dos Tanques", computed and concluded.
     void conciliarTanques();
     // In "Caixa Vendas/Recebimento Contas", altering: the shift of that
@@ -162,8 +162,10 @@ private:
     void digitarNaRetaguarda(const QString& controle, const QString& texto);
     void digitarNaRetaguarda(ClienteDoCanal& canal, const QString& controle, const QString& texto);
     void medirTanque(int tanque, const QString& litros);
-    // The litres of the tank's book on the sold day: its eve's stock less the day's dispensings.
-    double litrosDoLivro(int tanque);
+    // The litres in the tank after the sold day: its last measure before the
+    // day's (its pipe system's stock on the eve when none) less the day's
+    // dispensings of its fuel.
+    double litrosNoTanque(int tanque);
     // The shift's key typed and searched, once the screen is in `comando`'s state.
     void buscarCaixa(const char* comando, int32_t funcionario);
     // The period dialog's answer for the sold day: each end written only
