@@ -231,12 +231,15 @@ void TesteDaEstrada::venderAbastecimentoEmDinheiro()
 
 void TesteDaEstrada::reduzirPeloMenuFiscal()
 {
+    // A later day of a month may find earlier days' reductions.
+    const auto reducoes = [&] { return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong(); };
+    const QDir movimento(estacao.pastaDoMovimento());
+    const size_t naMemoria = impressora.estado().memoriaFiscal.size();
+    const int64_t noBanco = reducoes();
     ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
     ASSERT_EQ(canal.menu(QStringLiteral("mnuImpressoraCupomFiscalReducaoZ")).toStdString(), "");
-    const QDir movimento(estacao.pastaDoMovimento());
     ASSERT_TRUE(esperarAte([&] {
-        return impressora.estado().memoriaFiscal.size() == 1
-            && estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong() == 1
+        return impressora.estado().memoriaFiscal.size() == naMemoria + 1 && reducoes() == noBanco + 1
             && !movimento.entryList({QStringLiteral("*.txt")}, QDir::Files).isEmpty();
     }, Prazo)) << texto(dialogosSemResposta()) << logDeErros();
 }

@@ -37,11 +37,11 @@ QDate TesteDoMes::primeiroDiaDoMes()
     return primeiro;
 }
 
-void TesteDoMes::venderEFecharOsDias(int dias)
+void TesteDoMes::venderEFecharOsDias(const QList<int>& dias)
 {
     const QList<DiaDoMes> tabela = diasDoMes();
     QElapsedTimer relogio;
-    for (int i = 0; i < dias; ++i) {
+    for (const int i : dias) {
         SCOPED_TRACE(primeiroDiaDoMes().addDays(i).toString(Qt::ISODate).toStdString());
         relogio.start();
         ASSERT_NO_FATAL_FAILURE(venderDia(i, tabela.at(i)));

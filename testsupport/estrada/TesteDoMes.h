@@ -38,9 +38,10 @@ protected:
     TesteDoMes(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo,
                const QString& cbc04sim, const QString& executavelHidrax);
 
-    // The table's first `dias` days sold and closed in turn; each day's
+    // The table's days at those indexes sold and closed in turn (a day
+    // skipped is one without sales, closed with the next); each day's
     // books agreeing once it is closed. Each day's time into `duracoes` (ms).
-    void venderEFecharOsDias(int dias);
+    void venderEFecharOsDias(const QList<int>& dias);
     // The day of the table at that index sold at ZAV: its cash sales, the reduction Z, ZAV ended.
     void venderDia(int indice, const DiaDoMes& dia);
     // The sold day closed in Varnelo on its next day, then Varnelo ended.

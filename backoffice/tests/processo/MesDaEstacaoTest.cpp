@@ -7,8 +7,9 @@
 
 namespace {
 
-// The smoke run's days; VEXO_MES_INTEIRO=1 runs the whole month.
-constexpr int DiasDaFumaca = 2;
+// The smoke run's days of the table: its first three and the month's
+// last; VEXO_MES_INTEIRO=1 runs the whole month.
+constexpr int DiasDoInicio = 3;
 
 class MesDaEstacao : public teste::TesteDoMes {
 protected:
@@ -18,22 +19,32 @@ protected:
     {
     }
 
-    static int diasDoTeste() { return qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") == 1 ? DiasDoMes : DiasDaFumaca; }
+    static QList<int> diasDoTeste()
+    {
+        QList<int> dias;
+        const bool inteiro = qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") == 1;
+        for (int i = 0; i < (inteiro ? DiasDoMes : DiasDoInicio); ++i)
+            dias << i;
+        if (!inteiro)
+            dias << DiasDoMes - 1;
+        return dias;
+    }
 };
 
 // The table's days sold at the till, each on its own day, and each closed
 // in the office on the day after ("Realizado com sucesso!" stored, its fuel
-// book generated); then the month's Sintegra file exported through the menu
+// book generated; the days the smoke run leaves out closed with the
+// month's last, without sales); then the month's Sintegra file exported through the menu
 // and read back: the month's period, one 60M a day with its reduction Z;
 // the month's books agree (each day's, and the fuel book's pages following
 // one another day by day).
 TEST_F(MesDaEstacao, MesFechadoDiaADia)
 {
-    const int dias = diasDoTeste();
+    const QList<int> dias = diasDoTeste();
     ASSERT_NO_FATAL_FAILURE(venderEFecharOsDias(dias));
     for (int i = 0; i < duracoes.size(); ++i)
-        std::cout << "dia " << i + 1 << ": " << duracoes.at(i) << " ms\n";
-    const QDate primeiro = primeiroDiaDoMes(), ultimo = primeiro.addDays(dias - 1);
+        std::cout << "dia " << dias.at(i) + 1 << ": " << duracoes.at(i) << " ms\n";
+    const QDate primeiro = primeiroDiaDoMes(), ultimo = primeiro.addDays(dias.last());
 
     ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
@@ -47,7 +58,7 @@ TEST_F(MesDaEstacao, MesFechadoDiaADia)
     for (const teste::RegistroFiscalLido& r : doTipo(registros, "60M"))
         reduzidos << r.data(QStringLiteral("Data"));
     QList<QDate> vendidos;
-    for (int i = 0; i < dias; ++i)
+    for (const int i : dias)
         vendidos << primeiro.addDays(i);
     EXPECT_EQ(reduzidos, vendidos) << "one reduction Z a day";
 
