@@ -4,6 +4,10 @@
 #include "InstalacaoDasJanelas.h"
 #include "TraducaoDoQt.h"
 
+#ifdef VEXO_CANAL_DE_CONTROLE
+#include "RelogioAdiantado.h"
+#endif
+
 int main(int argc, char** argv)
 {
     AplicacaoDoPrograma app(argc, argv);
@@ -12,6 +16,10 @@ int main(int argc, char** argv)
     instalarTraducaoDoQt();
     instalarJanelasDaAreaDeTrabalho();
     Catalogo::padrao().tornarAtual();
+#ifdef VEXO_CANAL_DE_CONTROLE
+    // A road test's later day: the dispensings dated on it as the till's.
+    RelogioAdiantado relogio(RelogioAdiantado::segundosDoAmbiente());
+#endif
     HidraxModule modulo;
     AplicacaoDoPrograma::definirGravador([&modulo]() -> GravadorDeLogDeErros& { return modulo.gravador(); });
     switch (modulo.Main(app.arguments().mid(1))) {

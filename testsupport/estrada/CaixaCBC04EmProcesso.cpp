@@ -44,7 +44,8 @@ QString CaixaCBC04EmProcesso::comando(const QString& linha, const QString& inici
 
 int CaixaCBC04EmProcesso::abastecer(const QString& endereco, int centilitros)
 {
-    const QString r = comando(QStringLiteral("abastecer %1 %2").arg(endereco).arg(centilitros), QStringLiteral("registro "));
+    const QString r = comando(QStringLiteral("abastecer %1 %2 %3").arg(endereco).arg(centilitros).arg(m_adiantamento),
+                              QStringLiteral("registro "));
     return r.isEmpty() ? -1 : r.section(u' ', 1).toInt();
 }
 

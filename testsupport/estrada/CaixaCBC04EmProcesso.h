@@ -18,8 +18,10 @@ public:
     // The device a COM port is pointed at; empty when the box did not start.
     QString dispositivo() const { return m_dispositivo; }
 
-    // A dispensing of the nozzle ending now; the record's number, -1 on no answer.
+    // A dispensing of the nozzle ending now, on the box's clock; the record's number, -1 on no answer.
     int abastecer(const QString& endereco, int centilitros);
+    // The box's clock that many seconds ahead of the machine's, as a program's advanced clock.
+    void adiantar(qint64 segundos) { m_adiantamento = segundos; }
     // The record the box's pointer is on, -1 on no answer.
     int ponteiro();
     // The price the box holds for the nozzle, in thousandths; -1 on no answer.
@@ -31,6 +33,7 @@ private:
 
     QProcess m_processo;
     QString m_dispositivo;
+    qint64 m_adiantamento = 0;
 };
 
 }  // namespace teste

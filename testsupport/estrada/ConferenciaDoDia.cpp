@@ -119,7 +119,7 @@ void conferirTurnos(EstacaoDaEstrada& estacao, QStringList& d)
     }
 }
 
-void conferirFechamento(EstacaoDaEstrada& estacao, const QDate& dia, QStringList& d)
+void conferirFechamento(EstacaoDaEstrada& estacao, const QDate& dia, bool ultimoFechado, QStringList& d)
 {
     const QStringList registro = estacao.coluna(
         QStringLiteral("SELECT Ds_Resultado FROM FecDiario WHERE Cd_PessoaUsuaria = %1 AND Dt_FecDiario = %2")
@@ -127,6 +127,8 @@ void conferirFechamento(EstacaoDaEstrada& estacao, const QDate& dia, QStringList
             .arg(DialetoSql::date(Data::civil(dia))));
     if (registro != QStringList{QStringLiteral("Realizado com sucesso!")})
         d << QStringLiteral("fechamento de %1: %2").arg(dia.toString(Qt::ISODate), registro.join(QStringLiteral(" | ")));
+    if (!ultimoFechado)
+        return;
     const QDate ultimo =
         estacao.ler(QStringLiteral("SELECT Dt_UltimoFechamento FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = %1")
                         .arg(EstacaoDemo::Empresa))
@@ -243,10 +245,11 @@ void conferirPagina(EstacaoDaEstrada& estacao, const QDate& dia, int32_t produto
 }
 
 // Each pipe system of the fuel closes at a strapping volume of its tanks;
-// what lies between the day's measure and that closing stock stays pending
-// on the pipe system, and the day's result books the fuel's loss or gain at
-// the quantity of its ledger entry.
-void conferirPerdasESobras(EstacaoDaEstrada& estacao, const QDate& dia, int32_t produto, QStringList& d)
+// what lies between the day's measure (taken the day after) and that
+// closing stock stays pending on the pipe system, and the day's result
+// books the fuel's loss or gain at the quantity of its ledger entry.
+void conferirPerdasESobras(EstacaoDaEstrada& estacao, const QDate& dia, int32_t produto, bool ultimoFechado,
+                           QStringList& d)
 {
     const QString data = DialetoSql::date(Data::civil(dia));
     const auto sistemas = estacao.linhas(
@@ -275,8 +278,9 @@ void conferirPerdasESobras(EstacaoDaEstrada& estacao, const QDate& dia, int32_t 
             QStringLiteral("SELECT SUM(C.Qt_Estoque) FROM ConciliacaoEstoqueTanques C WHERE C.Cd_PessoaUsuaria = %1 "
                            "AND %2 AND C.No_Tanque IN (SELECT T.No_Tanque %3)")
                 .arg(EstacaoDemo::Empresa)
-                .arg(noDia("C.Dt_Conciliacao", dia), dosTanques));
-        if (!medida.ehNull() && !medida.ehEmpty() && difere(numero(s.at(1)), numero(medida) - fechamento))
+                .arg(noDia("C.Dt_Conciliacao", dia.addDays(1)), dosTanques));
+        // The pending litres are the pipe system's now: those of the last closed day.
+        if (ultimoFechado && !medida.ehNull() && !medida.ehEmpty() && difere(numero(s.at(1)), numero(medida) - fechamento))
             d << QStringLiteral("%1: medido %2, fecha em %3, pendente %4")
                      .arg(rotulo)
                      .arg(numero(medida))
@@ -305,13 +309,13 @@ QStringList divergenciasDoDia(const EstadoECF& impressora, EstacaoDaEstrada& est
     QStringList d;
     conferirTurnos(estacao, d);
     if (partes.fechamento)
-        conferirFechamento(estacao, dia, d);
+        conferirFechamento(estacao, dia, partes.ultimoFechado, d);
     const QString combustiveis = QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Cd_PessoaUsuaria = %1 AND "
                                                 "Fl_VendBomba <> 0 ORDER BY Cd_Produto")
                                      .arg(EstacaoDemo::Empresa);
     for (const QString& produto : partes.livro ? estacao.coluna(combustiveis) : QStringList()) {
         conferirPagina(estacao, dia, produto.toInt(), d);
-        conferirPerdasESobras(estacao, dia, produto.toInt(), d);
+        conferirPerdasESobras(estacao, dia, produto.toInt(), partes.ultimoFechado, d);
     }
     d += divergenciasDasCompras(estacao, dia, partes.livro);
     d += divergenciasDaVenda(impressora, estacao);

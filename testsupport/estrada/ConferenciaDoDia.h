@@ -21,10 +21,13 @@ class EstacaoDaEstrada;
 // purchases are whole and in its pages (ConferenciaDasCompras); and the
 // printer and the database agree as the sale road checks them.
 // A scenario that stops short of the closing or of the fuel book leaves
-// those parts out.
+// those parts out; a day of a month checked after later days were closed
+// is not the company's last closed day, nor are the pipe systems' pending
+// litres its own.
 struct PartesDoDia {
     bool fechamento = true;
     bool livro = true;
+    bool ultimoFechado = true;
 };
 QStringList divergenciasDoDia(const EstadoECF& impressora, EstacaoDaEstrada& estacao, const QDate& dia,
                               PartesDoDia partes = {});

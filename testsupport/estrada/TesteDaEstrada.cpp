@@ -161,7 +161,9 @@ bool TesteDaEstrada::abastecimentoAntesDoCaixa(int bomba)
                      .arg(bomba))
             .paraData();
     const QTime abertura = QTime::fromString(
-        estacao.ler(QStringLiteral("SELECT Hr_Abertura FROM Caixa WHERE Cd_Funcionario = %1").arg(EstacaoDemo::Caixa))
+        estacao
+            .ler(QStringLiteral("SELECT Hr_Abertura FROM Caixa WHERE Cd_Funcionario = %1 ORDER BY Dt_Abertura DESC")
+                     .arg(EstacaoDemo::Caixa))
             .paraString()
             .trimmed(),
         QStringLiteral("hh:mm:ss"));
@@ -229,12 +231,15 @@ void TesteDaEstrada::venderAbastecimentoEmDinheiro()
 
 void TesteDaEstrada::reduzirPeloMenuFiscal()
 {
+    // A later day of a month may find earlier days' reductions.
+    const auto reducoes = [&] { return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong(); };
+    const QDir movimento(estacao.pastaDoMovimento());
+    const size_t naMemoria = impressora.estado().memoriaFiscal.size();
+    const int64_t noBanco = reducoes();
     ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
     ASSERT_EQ(canal.menu(QStringLiteral("mnuImpressoraCupomFiscalReducaoZ")).toStdString(), "");
-    const QDir movimento(estacao.pastaDoMovimento());
     ASSERT_TRUE(esperarAte([&] {
-        return impressora.estado().memoriaFiscal.size() == 1
-            && estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong() == 1
+        return impressora.estado().memoriaFiscal.size() == naMemoria + 1 && reducoes() == noBanco + 1
             && !movimento.entryList({QStringLiteral("*.txt")}, QDir::Files).isEmpty();
     }, Prazo)) << texto(dialogosSemResposta()) << logDeErros();
 }

@@ -2,9 +2,12 @@
 
 #include "CaixaCBC04EmProcesso.h"
 #include "ConferenciaDoDia.h"
+#include "Data.h"
+#include "DialetoSql.h"
 #include "EsperaComPrazo.h"
 #include "Enumeracoes.h"
 #include "EstacaoDemo.h"
+#include "LeitorDeRegistrosFiscais.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +16,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace teste {
 
@@ -32,13 +36,21 @@ TesteDaRetaguarda::TesteDaRetaguarda(const QString& executavelZAV, const QString
 {
 }
 
-void TesteDaRetaguarda::abrirODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax)
+void TesteDaRetaguarda::abrirODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax, qint64 adiantamento,
+                                  bool inicioDoLivro)
 {
+    m_adiantamento = adiantamento;
     m_diaVendido = hojeNoZAV();
-    estacao.iniciarLivroEm(m_diaVendido.addDays(-1));
+    if (inicioDoLivro)
+        estacao.iniciarLivroEm(m_diaVendido.addDays(-1));
     ASSERT_FALSE(caixa.dispositivo().isEmpty());
-    ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
-    iniciarZAV();
+    // The box dates its records, and Hidrax reads their day, on the till's clock.
+    caixa.adiantar(adiantamento);
+    hidrax.matar();
+    QProcessEnvironment ambiente = estacao.ambiente(caixa.dispositivo());
+    ambiente.insert(QStringLiteral("VEXO_ADIANTAR_RELOGIO"), QString::number(adiantamento));
+    ASSERT_TRUE(hidrax.iniciar(ambiente));
+    iniciarZAV(adiantamento);
     entrar(true);
     abrirVenda();
 }
@@ -152,6 +164,12 @@ void TesteDaRetaguarda::digitarNaRetaguarda(const QString& controle, const QStri
 void TesteDaRetaguarda::digitarNaRetaguarda(ClienteDoCanal& canal, const QString& controle, const QString& texto)
 {
     feito(canal, canal.teclas(controle, texto));
+}
+
+void TesteDaRetaguarda::sairDaRetaguarda()
+{
+    ASSERT_NO_FATAL_FAILURE(feito(retaguarda.fechar(QStringLiteral("Principal"))));
+    ASSERT_TRUE(varnelo.esperarFim(Prazo)) << janelasDaRetaguarda();
 }
 
 void TesteDaRetaguarda::entrarNaRetaguarda()
@@ -306,6 +324,7 @@ void TesteDaRetaguarda::medirTanque(int tanque, const QString& litros)
     digitarNaRetaguarda(Conciliacao + QStringLiteral("/Qt_EstoqueTanque"), litros);
     ASSERT_NO_FATAL_FAILURE(feito(retaguarda.tecla(Conciliacao + QStringLiteral("/Qt_EstoqueTanque"), QStringLiteral("Return"))));
     clicarNaRetaguarda(Conciliacao + QStringLiteral("/cmdConcluir"));
+    // The measure is dated when it is taken, on the day after the sold one.
     // The row is stored before the screen has reloaded its grid: the next
     // step waits, as the person does, for the tank listed and the screen back at rest.
     const auto listado = [&] {
@@ -314,7 +333,12 @@ void TesteDaRetaguarda::medirTanque(int tanque, const QString& litros)
                            [&](const QString& l) { return l.section(u'\t', 1, 1) == QString::number(tanque); });
     };
     ASSERT_TRUE(esperarAte([&] {
-        return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ConciliacaoEstoqueTanques WHERE No_Tanque = %1").arg(tanque))
+        return estacao
+                       .ler(QStringLiteral("SELECT COUNT(*) FROM ConciliacaoEstoqueTanques WHERE No_Tanque = %1 AND "
+                                           "Dt_Conciliacao >= %2 AND Dt_Conciliacao < %3")
+                                .arg(tanque)
+                                .arg(DialetoSql::date(Data::civil(m_diaVendido.addDays(1))),
+                                     DialetoSql::date(Data::civil(m_diaVendido.addDays(2)))))
                        .paraLong()
                    == 1
                && listado() && retaguarda.ler(Conciliacao + QStringLiteral("/cmdIncluir")).habilitado;
@@ -331,14 +355,37 @@ void TesteDaRetaguarda::conciliarTanquesComEntradas(const QHash<int, int>& receb
     ASSERT_NO_FATAL_FAILURE(feito(retaguarda.menu(QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"))));
     ASSERT_TRUE(esperarControle(Conciliacao + QStringLiteral("/cmdIncluir"))) << janelasDaRetaguarda();
     for (const QString& tanque : estacao.coluna(QStringLiteral("SELECT No_Tanque FROM Tanque ORDER BY No_Tanque")))
-        ASSERT_NO_FATAL_FAILURE(
-            medirTanque(tanque.toInt(), QString::number(10000 - Litros + recebidos.value(tanque.toInt()))));
+        ASSERT_NO_FATAL_FAILURE(medirTanque(
+            tanque.toInt(), QString::number(litrosNoTanque(tanque.toInt()) + recebidos.value(tanque.toInt()), 'f', 0)));
     clicarNaRetaguarda(Conciliacao + QStringLiteral("/cmdApurar"));
     ASSERT_TRUE(esperarControle(Conciliacao + QStringLiteral("/cmdConcluirConciliacao")))
         << texto(retaguarda.dialogosSemResposta());
     clicarNaRetaguarda(Conciliacao + QStringLiteral("/cmdConcluirConciliacao"));
     ASSERT_TRUE(esperarAte([&] { return !retaguarda.ler(Conciliacao).visivel; }, Prazo))
         << texto(retaguarda.dialogosSemResposta());
+}
+
+double TesteDaRetaguarda::litrosNoTanque(int tanque)
+{
+    const QString dia = DialetoSql::date(Data::civil(m_diaVendido));
+    const QString doTanque = QStringLiteral("INNER JOIN Tanque T ON T.Cd_PessoaUsuaria = S.Cd_PessoaUsuaria AND "
+                                            "T.Cd_SisTubulacao = S.Cd_SisTubulacao WHERE T.No_Tanque = %1")
+                                 .arg(tanque);
+    // The last day's measure was taken on the sold day; a measure of this day, on the next.
+    Variant antes = estacao.ler(QStringLiteral("SELECT Qt_Estoque FROM ConciliacaoEstoqueTanques WHERE No_Tanque = %1 "
+                                               "AND Dt_Conciliacao < %2 ORDER BY Dt_Conciliacao DESC")
+                                    .arg(tanque)
+                                    .arg(DialetoSql::date(Data::civil(m_diaVendido.addDays(1)))));
+    if (antes.ehNull() || antes.ehEmpty())
+        antes = estacao.ler(QStringLiteral("SELECT S.Qt_Estoque FROM EstoqueSisTubulacao S %1 AND S.Dt_Estoque < %2 "
+                                           "ORDER BY S.Dt_Estoque DESC")
+                                .arg(doTanque, dia));
+    const Variant vendidos = estacao.ler(
+        QStringLiteral("SELECT SUM(A.Qt_Litros) FROM Abastecimento A INNER JOIN Bomba B ON B.De_EnderecoLogicoBico = "
+                       "A.De_EnderecoLogicoBico WHERE B.Cd_Produto = (SELECT S.Cd_Produto FROM SisTubulacao S %1) AND "
+                       "A.Dt_Termino >= %2 AND A.Dt_Termino < %3")
+            .arg(doTanque, dia, DialetoSql::date(Data::civil(m_diaVendido.addDays(1)))));
+    return antes.paraDouble() - (vendidos.ehNull() || vendidos.ehEmpty() ? 0.0 : vendidos.paraDouble());
 }
 
 int TesteDaRetaguarda::situacaoDoCaixa(int32_t funcionario)
@@ -645,6 +692,28 @@ QString TesteDaRetaguarda::exportarSintegra(const QDate& inicio, const QDate& fi
     const QJsonObject caixa = caixaDoComando(PrazoDoDia);
     EXPECT_TRUE(esperarAte([&] { return retaguarda.respostasPendentes() == 0; }, Prazo));
     return caixa.value(QStringLiteral("texto")).toString();
+}
+
+QList<RegistroFiscalLido> TesteDaRetaguarda::lerSintegra(const QString& arquivo)
+{
+    QFile f(arquivo);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    const QByteArray bytes = f.readAll();
+    try {
+        return LeitorDeRegistrosFiscais::lerArquivo(bytes, LeitorDeRegistrosFiscais::Arquivo::Sintegra);
+    } catch (const std::invalid_argument& e) {
+        ADD_FAILURE() << e.what() << "\n" << bytes.toStdString();
+        return {};
+    }
+}
+
+QList<RegistroFiscalLido> TesteDaRetaguarda::doTipo(const QList<RegistroFiscalLido>& registros, const char* tipo)
+{
+    QList<RegistroFiscalLido> r;
+    for (const RegistroFiscalLido& l : registros)
+        if (l.tipo() == QLatin1String(tipo))
+            r << l;
+    return r;
 }
 
 void TesteDaRetaguarda::clicarEm(ClienteDoCanal& canal, const QString& controle)

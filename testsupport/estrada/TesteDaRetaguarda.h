@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConferenciaDoDia.h"
+#include "RegistroFiscalLido.h"
 #include "TesteDaEstrada.h"
 
 #include <QDate>
@@ -32,8 +33,11 @@ protected:
     TesteDaRetaguarda(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo);
 
     // The fuel book's start moved to the eve of ZAV's today, Hidrax and ZAV
-    // started, the cashier's shift opened, the sale screen shown.
-    void abrirODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax);
+    // started, the cashier's shift opened, the sale screen shown. A later
+    // day of a month: ZAV, Hidrax (started again) and the box that many
+    // seconds ahead, the book's start left where the month's first day put it.
+    void abrirODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax, qint64 adiantamento = 0,
+                   bool inicioDoLivro = true);
     // Then at the box 10 l at nozzle "05"
     // (the first fuel, pump 2) and 10 l at "C5" (the second, pump 5), each
     // sold in cash on a coupon of its own; the reduction Z; ZAV ended.
@@ -55,6 +59,8 @@ protected:
     // in a runtime folder of its own (`pasta` under the station's), the
     // manager logged in there.
     void iniciarOutraRetaguarda(ProgramaEmProcesso& programa, ClienteDoCanal& outra, const QString& pasta);
+    // The main window closed: done when Varnelo ended.
+    void sairDaRetaguarda();
     // The station's manager logs in: the main window shows.
     void entrarNaRetaguarda();
     void entrarNaRetaguarda(ClienteDoCanal& canal);
@@ -85,8 +91,9 @@ protected:
     void cancelarEdicao(ClienteDoCanal& canal);
     // The text of the last message box that conclusion showed, once all were answered; empty past the deadline.
     QString respostaDaConclusao(ClienteDoCanal& canal);
-    // Each tank measured at the litres of its fuel book (10,000 less the
-    // day's sale) in "Conciliação dos Tanques", computed and concluded.
+    // Each tank measured at the litres it holds (its last measure, or its
+    // book's stock on the eve, less the day's dispensings of its fuel) in
+    // "Conciliação dos Tanques", computed and concluded.
     void conciliarTanques();
     // In "Caixa Vendas/Recebimento Contas", altering: the shift of that
     // staff member opened on the sold day, sequence 1, found by its key,
@@ -158,6 +165,10 @@ private:
     void digitarNaRetaguarda(const QString& controle, const QString& texto);
     void digitarNaRetaguarda(ClienteDoCanal& canal, const QString& controle, const QString& texto);
     void medirTanque(int tanque, const QString& litros);
+    // The litres in the tank after the sold day: its last measure before the
+    // day's (its pipe system's stock on the eve when none) less the day's
+    // dispensings of its fuel.
+    double litrosNoTanque(int tanque);
     // The shift's key typed and searched, once the screen is in `comando`'s state.
     void buscarCaixa(const char* comando, int32_t funcionario);
     // The period dialog's answer for the sold day: each end written only
@@ -194,6 +205,9 @@ protected:
     // "Integração" > "Exportação" > "Sintegra" > "Inicial" for that period
     // (one month's days), saved to that file: the end message's text, its "OK" clicked.
     QString exportarSintegra(const QDate& inicio, const QDate& fim, const QString& arquivo);
+    // The file read back by the test's own reader; empty, with the failure, when it refuses it.
+    static QList<RegistroFiscalLido> lerSintegra(const QString& arquivo);
+    static QList<RegistroFiscalLido> doTipo(const QList<RegistroFiscalLido>& registros, const char* tipo);
 };
 
 }  // namespace teste

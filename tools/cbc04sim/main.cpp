@@ -1,6 +1,8 @@
 // cbc04sim: a CBC04 pump-automation box on a pseudo-terminal. Besides the
 // commands every simulated box takes (ControleDaCaixa.h):
-//   abastecer <address> <centilitres>   a dispensing ending now
+//   abastecer <address> <centilitres> [<seconds>]
+//                                       a dispensing ending now, or that many
+//                                       seconds ahead (a box on a later day)
 //   letra <pump code, hex> <letter>     a pump's state letter
 //   perder-ponteiro <sim|nao>           pointer requests lost from now on, or not
 //   ponteiro                            the record the pointer is on
@@ -15,9 +17,10 @@ int main()
     SimuladorCBC04 simulador;
     return ControleDaCaixa::servir(simulador, [&](const QStringList& partes, QTextStream& saida) {
         const QString comando = partes.value(0);
-        if (comando == QLatin1String("abastecer") && partes.size() == 3)
+        if (comando == QLatin1String("abastecer") && (partes.size() == 3 || partes.size() == 4))
             saida << "registro "
-                  << simulador.abastecer(partes[1].toUpper(), partes[2].toLongLong(), QDateTime::currentDateTime())
+                  << simulador.abastecer(partes[1].toUpper(), partes[2].toLongLong(),
+                                         QDateTime::currentDateTime().addSecs(partes.value(3).toLongLong()))
                   << Qt::endl;
         else if (comando == QLatin1String("letra") && partes.size() == 3)
             simulador.setLetra(partes[1].toInt(nullptr, 16), partes[2].at(0));

@@ -7,7 +7,6 @@
 #include "DialetoSql.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
-#include "LeitorDeRegistrosFiscais.h"
 #include "RelogioFalso.h"
 #include "RetratoDoDia.h"
 #include "TesteDasComprasDaRetaguarda.h"
@@ -77,27 +76,6 @@ protected:
             .value(0);
     }
 
-    // The file read back by the test's own reader; empty, with the failure, when it refuses it.
-    QList<teste::RegistroFiscalLido> lerSintegra(const QString& arquivo)
-    {
-        QFile f(arquivo);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
-        const QByteArray bytes = f.readAll();
-        try {
-            return teste::LeitorDeRegistrosFiscais::lerArquivo(bytes, teste::LeitorDeRegistrosFiscais::Arquivo::Sintegra);
-        } catch (const std::invalid_argument& e) {
-            ADD_FAILURE() << e.what() << "\n" << bytes.toStdString();
-            return {};
-        }
-    }
-    static QList<teste::RegistroFiscalLido> doTipo(const QList<teste::RegistroFiscalLido>& registros, const char* tipo)
-    {
-        QList<teste::RegistroFiscalLido> r;
-        for (const teste::RegistroFiscalLido& l : registros)
-            if (l.tipo() == QLatin1String(tipo))
-                r << l;
-        return r;
-    }
     // A sum of the database in cents, or thousandths.
     int64_t centavos(const QString& sql) { return std::llround(numeroDe(sql) * 100); }
     int64_t milesimos(const QString& sql) { return std::llround(numeroDe(sql) * 1000); }

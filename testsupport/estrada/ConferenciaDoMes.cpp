@@ -1,0 +1,79 @@
+#include "ConferenciaDoMes.h"
+
+#include "ConferenciaDoDia.h"
+#include "Data.h"
+#include "DialetoSql.h"
+#include "EstacaoDaEstrada.h"
+#include "EstacaoDemo.h"
+
+#include <cmath>
+
+namespace teste {
+
+namespace {
+
+constexpr double Tolerancia = 0.0005;
+
+// One fuel's pages over the month, day by day against their eves.
+void conferirPaginasDoMes(EstacaoDaEstrada& estacao, const QString& produto, const QDate& primeiro, const QDate& ultimo,
+                          QStringList& d)
+{
+    const auto paginas = estacao.linhas(
+        QStringLiteral("SELECT Dt_Lmc, No_Pagina, Qt_TotEstAbertura, Qt_TotEstFechamento FROM Lmc WHERE "
+                       "Cd_PessoaUsuaria = %1 AND Cd_Produto = %2 AND Dt_Lmc >= %3 AND Dt_Lmc <= %4 ORDER BY Dt_Lmc")
+            .arg(EstacaoDemo::Empresa)
+            .arg(produto, DialetoSql::date(Data::civil(primeiro.addDays(-1))), DialetoSql::date(Data::civil(ultimo))));
+    const QString rotulo = QStringLiteral("LMC do produto %1").arg(produto);
+    const qsizetype esperadas = primeiro.addDays(-1).daysTo(ultimo) + 1;
+    if (paginas.size() != esperadas)
+        d << QStringLiteral("%1: %2 páginas de %3 a %4, os dias pedem %5")
+                 .arg(rotulo)
+                 .arg(paginas.size())
+                 .arg(primeiro.addDays(-1).toString(Qt::ISODate), ultimo.toString(Qt::ISODate))
+                 .arg(esperadas);
+    for (qsizetype i = 1; i < paginas.size(); ++i) {
+        const QList<Variant>& vespera = paginas.at(i - 1);
+        const QList<Variant>& pagina = paginas.at(i);
+        const QString dia = pagina.at(0).paraData().date().toString(Qt::ISODate);
+        if (vespera.at(0).paraData().date().addDays(1) != pagina.at(0).paraData().date())
+            d << QStringLiteral("%1: a página de %2 segue a de %3")
+                     .arg(rotulo, dia, vespera.at(0).paraData().date().toString(Qt::ISODate));
+        if (pagina.at(1).paraLong() != vespera.at(1).paraLong() + 1)
+            d << QStringLiteral("%1: folha %2 em %3 depois da folha %4")
+                     .arg(rotulo)
+                     .arg(pagina.at(1).paraLong())
+                     .arg(dia)
+                     .arg(vespera.at(1).paraLong());
+        if (std::abs(pagina.at(2).paraDouble() - vespera.at(3).paraDouble()) > Tolerancia)
+            d << QStringLiteral("%1: %2 abre com %3, a véspera fechou com %4")
+                     .arg(rotulo, dia)
+                     .arg(pagina.at(2).paraDouble())
+                     .arg(vespera.at(3).paraDouble());
+    }
+}
+
+}  // namespace
+
+QStringList divergenciasDoLivroDoMes(EstacaoDaEstrada& estacao, const QDate& primeiro, const QDate& ultimo)
+{
+    QStringList d;
+    for (const QString& produto : estacao.coluna(QStringLiteral("SELECT Cd_Produto FROM Produto WHERE "
+                                                                "Cd_PessoaUsuaria = %1 AND Fl_VendBomba <> 0 ORDER BY "
+                                                                "Cd_Produto")
+                                                     .arg(EstacaoDemo::Empresa)))
+        conferirPaginasDoMes(estacao, produto, primeiro, ultimo, d);
+    return d;
+}
+
+QStringList divergenciasDoMes(const EstadoECF& impressora, EstacaoDaEstrada& estacao, const QDate& primeiro,
+                              const QDate& ultimo)
+{
+    QStringList d;
+    for (QDate dia = primeiro; dia <= ultimo; dia = dia.addDays(1))
+        for (const QString& linha : divergenciasDoDia(impressora, estacao, dia, {true, true, dia == ultimo}))
+            d << dia.toString(Qt::ISODate) + QStringLiteral(": ") + linha;
+    d += divergenciasDoLivroDoMes(estacao, primeiro, ultimo);
+    return d;
+}
+
+}  // namespace teste

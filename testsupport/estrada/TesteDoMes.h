@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CaixaCBC04EmProcesso.h"
+#include "TesteDaRetaguarda.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace teste {
+
+// A month of the station over the real programs, read from a table of days
+// by one loop: day k sold at ZAV with its clock (and the box's and
+// Hidrax's) k days past the month's first, then closed in Varnelo on the
+// day after (its shifts closed and conferred, its tanks reconciled, the day
+// verified, its fuel book generated, the day closed). The box lives through
+// the month; Hidrax starts again on each day's clock.
+class TesteDoMes : public TesteDaRetaguarda {
+protected:
+    static constexpr int DiasDoMes = 30;
+
+    // A dispensing of Litros at the box's nozzle, on its pump.
+    struct Bico {
+        QString endereco;
+        int bomba;
+    };
+    // What the station does on one day of the month.
+    struct DiaDoMes {
+        QList<Bico> emDinheiro;  // each sold in cash on a coupon of its own
+    };
+    // The month's table, its first day first.
+    static QList<DiaDoMes> diasDoMes();
+    // The month's first day: the 1st of the first month after the
+    // machine's today that has thirty days, so that the month is one
+    // calendar month on any day the test runs.
+    static QDate primeiroDiaDoMes();
+
+    TesteDoMes(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo,
+               const QString& cbc04sim, const QString& executavelHidrax);
+
+    // The table's days at those indexes sold and closed in turn (a day
+    // skipped is one without sales, closed with the next); each day's
+    // books agreeing once it is closed. Each day's time into `duracoes` (ms).
+    void venderEFecharOsDias(const QList<int>& dias);
+    // The day of the table at that index sold at ZAV: its cash sales, the reduction Z, ZAV ended.
+    void venderDia(int indice, const DiaDoMes& dia);
+    // The sold day closed in Varnelo on its next day, then Varnelo ended.
+    void fecharDiaNaRetaguarda();
+
+    CaixaCBC04EmProcesso caixa;
+    ProgramaEmProcesso hidrax;
+    QList<qint64> duracoes;
+};
+
+}  // namespace teste
