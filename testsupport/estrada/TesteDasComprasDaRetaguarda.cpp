@@ -23,7 +23,7 @@ TesteDasComprasDaRetaguarda::ItemDaCompra TesteDasComprasDaRetaguarda::combustiv
 
 TesteDasComprasDaRetaguarda::TesteDasComprasDaRetaguarda(const QString& executavelZAV, const QString& ecfsim,
                                                          const QString& executavelVarnelo)
-    : TesteDaRetaguarda(executavelZAV, ecfsim, executavelVarnelo)
+    : TesteDoFaturamento(executavelZAV, ecfsim, executavelVarnelo)
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TesteDaRetaguarda.h"
+#include "TesteDoFaturamento.h"
 
 #include <QDate>
 #include <QString>
@@ -11,8 +11,9 @@ namespace teste {
 // registered by keys in "Fornecedor", his invoice of the first fuel typed
 // in "Nota Entrada" > "Compra" with its discharge into the fuel's tank and
 // one bill from a bank slip's typed line, concluded from the toolbar. Every
-// field is typed into the focused widget.
-class TesteDasComprasDaRetaguarda : public TesteDaRetaguarda {
+// field is typed into the focused widget. It runs over the credit road's
+// office, so that a month of the station takes both roads' steps.
+class TesteDasComprasDaRetaguarda : public TesteDoFaturamento {
 protected:
     static constexpr int LitrosComprados = 5000;
     static constexpr int TanqueDoCombustivel = 1;

@@ -11,7 +11,7 @@ namespace teste {
 
 TesteDoMes::TesteDoMes(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo,
                        const QString& cbc04sim, const QString& executavelHidrax)
-    : TesteDaRetaguarda(executavelZAV, ecfsim, executavelVarnelo)
+    : TesteDasComprasDaRetaguarda(executavelZAV, ecfsim, executavelVarnelo)
     , caixa(cbc04sim)
     , hidrax(executavelHidrax)
 {

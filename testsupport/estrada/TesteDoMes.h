@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CaixaCBC04EmProcesso.h"
-#include "TesteDaRetaguarda.h"
+#include "TesteDasComprasDaRetaguarda.h"
 
 #include <QDate>
 #include <QList>
@@ -14,8 +14,9 @@ namespace teste {
 // Hidrax's) k days past the month's first, then closed in Varnelo on the
 // day after (its shifts closed and conferred, its tanks reconciled, the day
 // verified, its fuel book generated, the day closed). The box lives through
-// the month; Hidrax starts again on each day's clock.
-class TesteDoMes : public TesteDaRetaguarda {
+// the month; Hidrax starts again on each day's clock. The credit road's and
+// the purchases' steps are the month's too.
+class TesteDoMes : public TesteDasComprasDaRetaguarda {
 protected:
     static constexpr int DiasDoMes = 30;
 
