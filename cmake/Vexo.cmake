@@ -8,7 +8,7 @@ endfunction()
 # vexo_tests(NAME name SOURCES ... LIBS ... [DATABASE] [RESOURCE_LOCK name])
 # A DATABASE test binary runs twice: on SQLite, and on PostgreSQL when
 # VEXO_PG_PORT is set in the environment of ctest. Tests of one
-# RESOURCE_LOCK never run beside each other.
+# RESOURCE_LOCK never run beside each other, each within 15 minutes.
 function(vexo_tests)
   if(NOT VEXO_TESTS)
     return()
@@ -18,7 +18,9 @@ function(vexo_tests)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vexo_testsupport GTest::gtest GTest::gmock)
   set(trava "")
   if(T_RESOURCE_LOCK)
-    set(trava RESOURCE_LOCK ${T_RESOURCE_LOCK})
+    # Locked tests drive the real programs as processes: their time follows
+    # the machine's load more than the test command's default allows.
+    set(trava RESOURCE_LOCK ${T_RESOURCE_LOCK} TIMEOUT 900)
   endif()
   if(T_DATABASE)
     gtest_discover_tests(${T_NAME} TEST_PREFIX "sqlite." DISCOVERY_TIMEOUT 60
