@@ -3,6 +3,8 @@
 #include "DialetoSql.h"
 #include "TesteDasMortesDaRetaguarda.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -29,6 +31,8 @@ protected:
     // kept aside.
     void prepararOUltimoDia(bool comLivro)
     {
+        QElapsedTimer relogio;
+        relogio.start();
         ASSERT_NO_FATAL_FAILURE(venderEFecharOsDias(QList<int>(std::begin(DiasVendidos), std::end(DiasVendidos))));
         ASSERT_NO_FATAL_FAILURE(venderDia(ultimoDiaDoMes(), diasDoMes().last()));
         ASSERT_NO_FATAL_FAILURE(conferirDiaNaRetaguarda());
@@ -37,6 +41,7 @@ protected:
         }
         ASSERT_EQ(diaVendido().day(), diaVendido().daysInMonth()) << "the month's last day";
         ASSERT_NO_FATAL_FAILURE(guardarODia());
+        std::cout << "short month kept in " << relogio.elapsed() << " ms" << std::endl;
     }
 
     QString doUltimoDia() const { return DialetoSql::date(Data::civil(diaVendido())); }
@@ -44,7 +49,11 @@ protected:
     void conferirOMes()
     {
         EXPECT_EQ(texto(teste::divergenciasDoMes(impressora.estado(), estacao, primeiroDiaDoMes(), diaVendido())), "");
+        std::cout << "case in " << relogioDoCaso.restart() << " ms" << std::endl;
     }
+
+    // Each case's time, from its kept day put back to its month's check.
+    QElapsedTimer relogioDoCaso;
 };
 
 // The month's last closing held at its day's record and at its postings of
@@ -65,6 +74,7 @@ TEST_F(MortesDoMes, FechamentoDoMesMortoNaGravacaoPresa)
         {"nos lançamentos do resultado", QStringLiteral("LanContaContabil"),
          QStringLiteral("NEW.Fl_IncluidoPorFecDiario <> 0")},
     };
+    relogioDoCaso.start();
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         ASSERT_NO_FATAL_FAILURE(voltarAoDiaGuardado());
@@ -85,6 +95,7 @@ TEST_F(MortesDoMes, LivroDoMesMortoNaUltimaPagina)
         GTEST_SKIP() << "the write is held by a PostgreSQL trigger";
     ASSERT_NO_FATAL_FAILURE(prepararOUltimoDia(false));
     ASSERT_NO_FATAL_FAILURE(gerarLivroNaReferencia());
+    relogioDoCaso.start();
     ASSERT_NO_FATAL_FAILURE(voltarAoDiaGuardado());
     const QString segundo = segundoCombustivel();
     ASSERT_FALSE(segundo.isEmpty()) << "the station sells two fuels";
@@ -104,6 +115,7 @@ TEST_F(MortesDoMes, FechamentoDoMesMortoEmMomentosDaCorrida)
 {
     ASSERT_NO_FATAL_FAILURE(prepararOUltimoDia(true));
     ASSERT_NO_FATAL_FAILURE(fecharNaReferencia());
+    relogioDoCaso.start();
     ASSERT_NO_FATAL_FAILURE(voltarAoDiaGuardado());
     const qint64 duracao = medir(Fechamento);
     ASSERT_FALSE(HasFatalFailure());
