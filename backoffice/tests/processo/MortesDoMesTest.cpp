@@ -10,9 +10,6 @@
 
 namespace {
 
-// A short month: its first two days sold and closed, then its last day sold.
-constexpr int DiasVendidos[] = {0, 1};
-
 // Where the kills of the month's last closing land, as fractions of its
 // measured length: fewer than the single day's, since each case here also
 // carries the month's check; the last past its end's message.
@@ -26,14 +23,16 @@ protected:
     {
     }
 
-    // The short month sold and closed up to its last day, that day sold,
-    // conferred and verified (its fuel book generated too when asked), and
-    // kept aside.
+    // The short month: its first day and the eve of its last sold and
+    // closed (the days between closed with the eve, so that the last
+    // closing is the last day's alone, as the reference closes it), the
+    // last day sold, conferred and verified (its fuel book generated too
+    // when asked), and kept aside.
     void prepararOUltimoDia(bool comLivro)
     {
         QElapsedTimer relogio;
         relogio.start();
-        ASSERT_NO_FATAL_FAILURE(venderEFecharOsDias(QList<int>(std::begin(DiasVendidos), std::end(DiasVendidos))));
+        ASSERT_NO_FATAL_FAILURE(venderEFecharOsDias({0, ultimoDiaDoMes() - 1}));
         ASSERT_NO_FATAL_FAILURE(venderDia(ultimoDiaDoMes(), diasDoMes().last()));
         ASSERT_NO_FATAL_FAILURE(conferirDiaNaRetaguarda());
         if (comLivro) {
