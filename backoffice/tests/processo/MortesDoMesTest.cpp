@@ -45,10 +45,17 @@ protected:
 
     QString doUltimoDia() const { return DialetoSql::date(Data::civil(diaVendido())); }
 
+    // After each kill, beside the last day's books: the fuel book's month
+    // (the kill touches no earlier day, and the whole month's check, once
+    // at the end, costs half a minute on PostgreSQL).
+    void conferirOLivroDoMes()
+    {
+        EXPECT_EQ(texto(teste::divergenciasDoLivroDoMes(estacao, primeiroDiaDoMes(), diaVendido())), "");
+        std::cout << "case in " << relogioDoCaso.restart() << " ms" << std::endl;
+    }
     void conferirOMes()
     {
         EXPECT_EQ(texto(teste::divergenciasDoMes(impressora.estado(), estacao, primeiroDiaDoMes(), diaVendido())), "");
-        std::cout << "case in " << relogioDoCaso.restart() << " ms" << std::endl;
     }
 
     // Each case's time, from its kept day put back to its month's check.
@@ -80,8 +87,9 @@ TEST_F(MortesDoMes, FechamentoDoMesMortoNaGravacaoPresa)
         ASSERT_NO_FATAL_FAILURE(matarNaGravacao(Fechamento, caso.tabela, caso.quando));
         ASSERT_NO_FATAL_FAILURE(reiniciarDepoisDaMorte());
         ASSERT_NO_FATAL_FAILURE(conferirFechamento(false));
-        conferirOMes();
+        conferirOLivroDoMes();
     }
+    conferirOMes();
 }
 
 // The last day's fuel book held at the month's last page (the second
@@ -103,6 +111,7 @@ TEST_F(MortesDoMes, LivroDoMesMortoNaUltimaPagina)
     ASSERT_NO_FATAL_FAILURE(reiniciarDepoisDaMorte());
     ASSERT_NO_FATAL_FAILURE(conferirLivro(false));
     ASSERT_NO_FATAL_FAILURE(fecharDia());
+    conferirOLivroDoMes();
     conferirOMes();
 }
 
@@ -121,15 +130,16 @@ TEST_F(MortesDoMes, FechamentoDoMesMortoEmMomentosDaCorrida)
     std::cout << "month's last closing whole in " << duracao << " ms" << std::endl;
     EXPECT_EQ(texto(diferencasDaReferencia()), "");
     EXPECT_FALSE(diferencasDoGuardado().isEmpty()) << "the closing wrote its day";
-    conferirOMes();
+    conferirOLivroDoMes();
     for (const double fracao : Momentos) {
         SCOPED_TRACE(fracao);
         ASSERT_NO_FATAL_FAILURE(voltarAoDiaGuardado());
         ASSERT_NO_FATAL_FAILURE(matarNoMomento(Fechamento, static_cast<qint64>(fracao * duracao)));
         ASSERT_NO_FATAL_FAILURE(reiniciarDepoisDaMorte());
         ASSERT_NO_FATAL_FAILURE(conferirFechamento(true));
-        conferirOMes();
+        conferirOLivroDoMes();
     }
+    conferirOMes();
 }
 
 }  // namespace
