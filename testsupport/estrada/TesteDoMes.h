@@ -50,8 +50,8 @@ protected:
     // Varnelo started on the sold day's next day, logged in, the day's
     // shifts closed and conferred, its tanks reconciled and the day verified.
     void conferirDiaNaRetaguarda();
-    // The table's index of the month's last calendar day (the month may have
-    // more days than the table), sold as the table's last.
+    // The index of the month's last calendar day: one past the table's end
+    // in a month of 31 days.
     static int ultimoDiaDoMes();
 
     CaixaCBC04EmProcesso caixa;
