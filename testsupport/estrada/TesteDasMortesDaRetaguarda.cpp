@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QThread>
+#include <iostream>
 
 namespace teste {
 
@@ -54,9 +55,7 @@ const TesteDasMortesDaRetaguarda::Corrida TesteDasMortesDaRetaguarda::Faturament
 TesteDasMortesDaRetaguarda::TesteDasMortesDaRetaguarda(const QString& executavelZAV, const QString& ecfsim,
                                                        const QString& executavelVarnelo, const QString& cbc04sim,
                                                        const QString& executavelHidrax)
-    : TesteDoFaturamento(executavelZAV, ecfsim, executavelVarnelo)
-    , caixa(cbc04sim)
-    , hidrax(executavelHidrax)
+    : TesteDoMes(executavelZAV, ecfsim, executavelVarnelo, cbc04sim, executavelHidrax)
 {
 }
 
@@ -226,6 +225,39 @@ void TesteDasMortesDaRetaguarda::reiniciarDepoisDaMorte()
 {
     ASSERT_NO_FATAL_FAILURE(esperarSemSessoes());
     ASSERT_NO_FATAL_FAILURE(reiniciarVarnelo());
+}
+
+void TesteDasMortesDaRetaguarda::conferirFechamento(bool podeTerFechado)
+{
+    const bool fechado = ultimoFechamento() == diaVendido();
+    std::cout << "day " << (fechado ? "closed whole" : "open whole") << std::endl;
+    if (fechado) {
+        EXPECT_TRUE(podeTerFechado) << "killed before it could commit, the day cannot be closed";
+        EXPECT_EQ(texto(diferencasDaReferencia()), "") << "closed whole";
+    } else {
+        EXPECT_EQ(texto(diferencasDoGuardado()), "") << "open whole";
+        ASSERT_NO_FATAL_FAILURE(fecharDia());
+        EXPECT_EQ(texto(diferencasDaReferencia()), "") << "closed again";
+    }
+    EXPECT_EQ(texto(divergenciasDoDiaVendido()), "");
+}
+
+void TesteDasMortesDaRetaguarda::conferirLivro(bool podeTerGerado)
+{
+    const int paginas = paginasDoDia();
+    std::cout << "pages of the day: " << paginas << std::endl;
+    ASSERT_TRUE(paginas == 0 || paginas == combustiveis()) << paginas << " pages of " << combustiveis();
+    if (paginas != 0) {
+        EXPECT_TRUE(podeTerGerado) << "killed before it could commit, the day cannot have pages";
+        EXPECT_EQ(texto(diferencasDaReferencia()), "") << "generated whole";
+        ASSERT_NO_FATAL_FAILURE(pedirGeracaoDeNovo());
+    } else {
+        EXPECT_EQ(texto(diferencasDoGuardado()), "") << "nothing generated";
+        ASSERT_NO_FATAL_FAILURE(gerarLivro());
+    }
+    EXPECT_EQ(texto(diferencasDaReferencia()), "");
+    EXPECT_EQ(texto(paginasForaDeOrdem()), "");
+    EXPECT_EQ(texto(divergenciasDoDiaVendido({false, true})), "");
 }
 
 void TesteDasMortesDaRetaguarda::esperarSemSessoes()

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "CaixaCBC04EmProcesso.h"
 #include "CopiaDoBanco.h"
 #include "RetratoDoDia.h"
-#include "TesteDoFaturamento.h"
+#include "TesteDoMes.h"
 
 #include <QString>
 #include <functional>
@@ -20,7 +19,8 @@ class TravaNoPostgreSQL;
 // started again. The sold day is made ready for the run and kept aside; a
 // second station made from the kept day does the run whole in this process
 // and is the reference. Each kill starts from the kept day put back in place.
-class TesteDasMortesDaRetaguarda : public TesteDoFaturamento {
+// It runs over the month's driver, so that a month's last day is killed too.
+class TesteDasMortesDaRetaguarda : public TesteDoMes {
 protected:
     // A run of the office's day, as the harness starts it and awaits its end.
     struct Corrida {
@@ -66,6 +66,15 @@ protected:
                          const std::function<void(TravaNoPostgreSQL&)>& naEspera = {});
     // After a kill: the dead sessions gone and Varnelo started again.
     void reiniciarDepoisDaMorte();
+    // After a kill of the closing: the day closed whole, as the reference
+    // closed it, or open whole, as it was kept (never closed when the kill
+    // came before the run could commit); closed again it is the reference's.
+    void conferirFechamento(bool podeTerFechado);
+    // After a kill of the generation: pages of the day for every fuel or
+    // for none; for none, the book as kept, generated again from the sold
+    // day; the book then the reference's, its pages numbered on from the
+    // day before.
+    void conferirLivro(bool podeTerGerado);
 
     RetratoDoDia retratoDaEstacao();
     // The picture's differences from the day as kept, and from the reference's.
@@ -89,8 +98,6 @@ protected:
     // The text of the last message box Varnelo showed.
     QString ultimaMensagem();
 
-    CaixaCBC04EmProcesso caixa;
-    ProgramaEmProcesso hidrax;
     // The books the pictures hold: the day's unless a test chooses the billing's.
     RetratoDoDia (*m_retratar)(BOSistema&) = &RetratoDoDia::tirar;
     // The customer the billing run bills.

@@ -63,6 +63,20 @@ void TesteDoMes::venderDia(int indice, const DiaDoMes& dia)
 
 void TesteDoMes::fecharDiaNaRetaguarda()
 {
+    ASSERT_NO_FATAL_FAILURE(conferirDiaNaRetaguarda());
+    ASSERT_NO_FATAL_FAILURE(gerarLivro());
+    ASSERT_NO_FATAL_FAILURE(fecharDia());
+    EXPECT_EQ(texto(divergenciasDoDiaVendido()), "");
+    sairDaRetaguarda();
+}
+
+int TesteDoMes::ultimoDiaDoMes()
+{
+    return primeiroDiaDoMes().daysInMonth() - 1;
+}
+
+void TesteDoMes::conferirDiaNaRetaguarda()
+{
     ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
     // Each staff member with a shift on the day: the cashier's, and the attendant's that holds the nozzles.
@@ -76,10 +90,6 @@ void TesteDoMes::fecharDiaNaRetaguarda()
         ASSERT_NO_FATAL_FAILURE(fecharEConferirCaixa(funcionario.toInt()));
     ASSERT_NO_FATAL_FAILURE(conciliarTanques());
     ASSERT_NO_FATAL_FAILURE(verificarDia());
-    ASSERT_NO_FATAL_FAILURE(gerarLivro());
-    ASSERT_NO_FATAL_FAILURE(fecharDia());
-    EXPECT_EQ(texto(divergenciasDoDiaVendido()), "");
-    sairDaRetaguarda();
 }
 
 }  // namespace teste

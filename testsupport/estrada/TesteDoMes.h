@@ -47,6 +47,12 @@ protected:
     void venderDia(int indice, const DiaDoMes& dia);
     // The sold day closed in Varnelo on its next day, then Varnelo ended.
     void fecharDiaNaRetaguarda();
+    // Varnelo started on the sold day's next day, logged in, the day's
+    // shifts closed and conferred, its tanks reconciled and the day verified.
+    void conferirDiaNaRetaguarda();
+    // The index of the month's last calendar day: one past the table's end
+    // in a month of 31 days.
+    static int ultimoDiaDoMes();
 
     CaixaCBC04EmProcesso caixa;
     ProgramaEmProcesso hidrax;

@@ -20,46 +20,6 @@ protected:
                                      QStringLiteral(CBC04SIM), QStringLiteral(HIDRAX))
     {
     }
-
-    // After a kill of the closing: the day closed whole, as the reference
-    // closed it, or open whole, as it was kept (never closed when the kill
-    // came before the run could commit); closed again it is the reference's.
-    void conferirFechamento(bool podeTerFechado)
-    {
-        const bool fechado = ultimoFechamento() == diaVendido();
-        std::cout << "day " << (fechado ? "closed whole" : "open whole") << std::endl;
-        if (fechado) {
-            EXPECT_TRUE(podeTerFechado) << "killed before it could commit, the day cannot be closed";
-            EXPECT_EQ(texto(diferencasDaReferencia()), "") << "closed whole";
-        } else {
-            EXPECT_EQ(texto(diferencasDoGuardado()), "") << "open whole";
-            ASSERT_NO_FATAL_FAILURE(fecharDia());
-            EXPECT_EQ(texto(diferencasDaReferencia()), "") << "closed again";
-        }
-        EXPECT_EQ(texto(divergenciasDoDiaVendido()), "");
-    }
-
-    // After a kill of the generation: pages of the day for every fuel or
-    // for none; for none, the book as kept, generated again from the sold
-    // day; the book then the reference's, its pages numbered on from the
-    // day before.
-    void conferirLivro(bool podeTerGerado)
-    {
-        const int paginas = paginasDoDia();
-        std::cout << "pages of the day: " << paginas << std::endl;
-        ASSERT_TRUE(paginas == 0 || paginas == combustiveis()) << paginas << " pages of " << combustiveis();
-        if (paginas != 0) {
-            EXPECT_TRUE(podeTerGerado) << "killed before it could commit, the day cannot have pages";
-            EXPECT_EQ(texto(diferencasDaReferencia()), "") << "generated whole";
-            ASSERT_NO_FATAL_FAILURE(pedirGeracaoDeNovo());
-        } else {
-            EXPECT_EQ(texto(diferencasDoGuardado()), "") << "nothing generated";
-            ASSERT_NO_FATAL_FAILURE(gerarLivro());
-        }
-        EXPECT_EQ(texto(diferencasDaReferencia()), "");
-        EXPECT_EQ(texto(paginasForaDeOrdem()), "");
-        EXPECT_EQ(texto(divergenciasDoDiaVendido({false, true})), "");
-    }
 };
 
 // The closing held at a write, Varnelo killed while the write waits: the
