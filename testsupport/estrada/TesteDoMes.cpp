@@ -6,8 +6,17 @@
 #include "EstacaoDemo.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QLocale>
 
 namespace teste {
+
+namespace {
+
+const std::string Exportado = "Exportação concluída com sucesso!";
+
+}  // namespace
 
 TesteDoMes::TesteDoMes(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo,
                        const QString& cbc04sim, const QString& executavelHidrax)
@@ -80,6 +89,88 @@ void TesteDoMes::fecharDiaNaRetaguarda()
     ASSERT_NO_FATAL_FAILURE(fecharDia());
     EXPECT_EQ(texto(divergenciasDoDiaVendido()), "");
     sairDaRetaguarda();
+}
+
+void TesteDoMes::conferirRetificacaoEGam(const QString& arquivo, const QList<RegistroFiscalLido>& sintegra,
+                                         const QDate& primeiro, const QDate& ultimo)
+{
+    ASSERT_FALSE(sintegra.isEmpty());
+    // The save dialog opens on the last file, which a typed name would race with: each is gone first.
+    ASSERT_TRUE(QFile::remove(arquivo));
+    EXPECT_EQ(sintegra.first().texto(QStringLiteral("Finalidade")).toStdString(), "1") << "the first edition";
+    const QString retificacao = estacao.caminho(QStringLiteral("sintegra-retificacao.txt"));
+    ASSERT_EQ(exportarDoMes(QStringLiteral("mnuExpFisSintegraRetificacao"), primeiro, ultimo, retificacao).toStdString(),
+              Exportado);
+    const QList<RegistroFiscalLido> retificados = lerSintegra(retificacao);
+    ASSERT_EQ(retificados.size(), sintegra.size());
+    EXPECT_EQ(retificados.first().texto(QStringLiteral("Finalidade")).toStdString(), "2") << "the rectifying edition";
+    for (qsizetype i = 1; i < retificados.size(); ++i)
+        EXPECT_EQ(retificados.at(i).linha().toStdString(), sintegra.at(i).linha().toStdString()) << "the same records";
+
+    ASSERT_TRUE(QFile::remove(retificacao));
+    const QString gam = estacao.caminho(QStringLiteral("gam.txt"));
+    ASSERT_EQ(exportarDoMes(QStringLiteral("mnuExpFisGAM"), primeiro, ultimo, gam).toStdString(), Exportado);
+    const QList<RegistroFiscalLido> registros = lerArquivoFiscal(gam, LeitorDeRegistrosFiscais::Arquivo::Gam);
+    ASSERT_FALSE(registros.isEmpty());
+    EXPECT_EQ(registros.first().data(QStringLiteral("DataInicial")), primeiro);
+    EXPECT_EQ(registros.first().data(QStringLiteral("DataFinal")), ultimo);
+    EXPECT_EQ(texto(divergenciasDoGam(estacao, registros, primeiro, ultimo)), "");
+}
+
+QList<TesteDoMes::RelatorioDoMes> TesteDoMes::relatoriosDoMes(const QDate& primeiro, const QDate& ultimo) const
+{
+    Q_UNUSED(primeiro);
+    Q_UNUSED(ultimo);
+    return {
+        {QStringLiteral("mnuRelAdmLMC"), Pergunta::PeriodoDoLivro, QString(), {}},
+        {QStringLiteral("mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia"), Pergunta::Periodo, QString(), {}},
+        {QStringLiteral("mnuRelAdmCupomFiscalGeralTodos"), Pergunta::Periodo, QString(), {}},
+        {QStringLiteral("mnuRelAdmNotaEntradaPorPeriodoEntrega"), Pergunta::Periodo, QString(), {}},
+        {QStringLiteral("mnuRelAdmNotaSaida"), Pergunta::Periodo, QString(), {}},
+        {QStringLiteral("mnuRelConciliacaoEstoquesDeCombustiveis"), Pergunta::Periodo, QString(), {}},
+        {QStringLiteral("mnuRelEstoqueCombustiveisPeriodo"), Pergunta::Periodo, QString(), {}},
+        {QStringLiteral("mnuRelatorioContEstPositivoENegativo"), Pergunta::UltimoDia, QString(), {}},
+        {QStringLiteral("mnuRelAdmPrecos"), Pergunta::Nenhuma, QString(), {}},
+    };
+}
+
+void TesteDoMes::imprimirRelatoriosDoMes(const QDate& primeiro, const QDate& ultimo)
+{
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    const QString guardar = qEnvironmentVariable("VEXO_MES_RELATORIOS");
+    for (const RelatorioDoMes& r : relatoriosDoMes(primeiro, ultimo)) {
+        SCOPED_TRACE(r.menu.toStdString());
+        QList<QPair<QString, QJsonArray>> respostas;
+        if (r.pergunta == Pergunta::Periodo || r.pergunta == Pergunta::PeriodoDoLivro)
+            respostas << qMakePair(QStringLiteral("PeriodoDiaMesAno"), periodoDosDias(primeiro, ultimo));
+        if (r.pergunta == Pergunta::PeriodoDoLivro)
+            respostas << qMakePair(QStringLiteral("OpcoesImpressaoLmc"), livroComPaginas());
+        if (r.pergunta == Pergunta::UltimoDia)
+            respostas << qMakePair(
+                QStringLiteral("DiaMesAno"),
+                QJsonArray{ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Referencia"),
+                                                 ultimo.toString(QStringLiteral("dd/MM/yyyy"))),
+                           ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("CmdOk"))});
+        const QString pdf = estacao.caminho(r.menu + QStringLiteral(".pdf"));
+        ASSERT_NO_FATAL_FAILURE(imprimirRelatorio(r.menu, respostas, pdf));
+        const QString lido = textoDoPdf(pdf);
+        if (!guardar.isEmpty()) {
+            QFile::copy(pdf, guardar + u'/' + r.menu + QStringLiteral(".pdf"));
+            QFile texto(guardar + u'/' + r.menu + QStringLiteral(".txt"));
+            if (texto.open(QIODevice::WriteOnly))
+                texto.write(lido.toUtf8());
+        }
+        EXPECT_TRUE(lido.contains(r.titulo)) << lido.toStdString();
+        if (r.pergunta == Pergunta::Periodo || r.pergunta == Pergunta::PeriodoDoLivro) {
+            EXPECT_TRUE(lido.contains(primeiro.toString(QStringLiteral("dd/MM/yyyy")))) << lido.toStdString();
+            EXPECT_TRUE(lido.contains(ultimo.toString(QStringLiteral("dd/MM/yyyy")))) << lido.toStdString();
+        }
+        for (const Figura& f : r.figuras) {
+            const QString figura = brasil.toString(estacao.ler(f.sql).paraDouble(), 'f', f.casas);
+            EXPECT_TRUE(lido.contains(figura)) << f.sql.toStdString() << " = " << figura.toStdString() << "\n"
+                                               << lido.toStdString();
+        }
+    }
 }
 
 }  // namespace teste

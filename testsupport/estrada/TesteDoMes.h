@@ -48,6 +48,32 @@ protected:
     // The sold day closed in Varnelo on its next day, then Varnelo ended.
     void fecharDiaNaRetaguarda();
 
+    // The month's end in Varnelo, once its last day is closed, after its
+    // Sintegra (that file, read as those records): the rectifying edition and the GAM exported
+    // from "Integração" > "Exportação", read back and checked against the
+    // database; then the month's reports printed and read back (each PDF and
+    // its text kept in the folder VEXO_MES_RELATORIOS names, if any).
+    void conferirRetificacaoEGam(const QString& arquivo, const QList<RegistroFiscalLido>& sintegra, const QDate& primeiro,
+                                 const QDate& ultimo);
+    void imprimirRelatoriosDoMes(const QDate& primeiro, const QDate& ultimo);
+
+    // What a report of the month asks before it prints.
+    enum class Pergunta { Periodo, PeriodoDoLivro, UltimoDia, Nenhuma };
+    // A figure the report prints, from the database: a query and its decimals.
+    struct Figura {
+        QString sql;
+        int casas;
+    };
+    // A report of the month: its main window entry, what it asks, its
+    // printed title and the figures it prints.
+    struct RelatorioDoMes {
+        QString menu;
+        Pergunta pergunta;
+        QString titulo;
+        QList<Figura> figuras;
+    };
+    QList<RelatorioDoMes> relatoriosDoMes(const QDate& primeiro, const QDate& ultimo) const;
+
     CaixaCBC04EmProcesso caixa;
     ProgramaEmProcesso hidrax;
     QList<qint64> duracoes;
