@@ -13,12 +13,6 @@ namespace teste {
 
 namespace {
 
-double numeroDe(EstacaoDaEstrada& estacao, const QString& sql)
-{
-    const Variant v = estacao.ler(sql);
-    return v.ehNull() || v.ehEmpty() ? 0.0 : v.paraDouble();
-}
-
 int64_t centavos(const Variant& v)
 {
     return v.ehNull() || v.ehEmpty() ? 0 : std::llround(v.paraDouble() * 100);
@@ -192,6 +186,12 @@ QList<RegistroFiscalLido> doTipo(const QList<RegistroFiscalLido>& registros, con
         if (l.tipo() == QLatin1String(tipo))
             r << l;
     return r;
+}
+
+double numeroDe(EstacaoDaEstrada& estacao, const QString& sql)
+{
+    const Variant v = estacao.ler(sql);
+    return v.ehNull() || v.ehEmpty() ? 0.0 : v.paraDouble();
 }
 
 int64_t centavosDe(EstacaoDaEstrada& estacao, const QString& sql)

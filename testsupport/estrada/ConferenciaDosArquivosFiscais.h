@@ -29,7 +29,8 @@ QStringList divergenciasDoGam(EstacaoDaEstrada& estacao, const QList<RegistroFis
 
 // The records of that type, in file order.
 QList<RegistroFiscalLido> doTipo(const QList<RegistroFiscalLido>& registros, const char* tipo);
-// A sum of the database in cents, or thousandths (0 when nothing is summed).
+// A sum of the database, in cents, or thousandths (0 when nothing is summed).
+double numeroDe(EstacaoDaEstrada& estacao, const QString& sql);
 int64_t centavosDe(EstacaoDaEstrada& estacao, const QString& sql);
 int64_t milesimosDe(EstacaoDaEstrada& estacao, const QString& sql);
 // A condition on that date column: the days from inicio to fim.

@@ -1,5 +1,6 @@
 #include "TesteDoMes.h"
 
+#include "ConferenciaDosArquivosFiscais.h"
 #include "Data.h"
 #include "DialetoSql.h"
 #include "Enumeracoes.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace teste {
 
@@ -117,26 +119,94 @@ void TesteDoMes::conferirRetificacaoEGam(const QString& arquivo, const QList<Reg
     EXPECT_EQ(texto(divergenciasDoGam(estacao, registros, primeiro, ultimo)), "");
 }
 
-QList<TesteDoMes::RelatorioDoMes> TesteDoMes::relatoriosDoMes(const QDate& primeiro, const QDate& ultimo) const
+QList<TesteDoMes::RelatorioDoMes> TesteDoMes::relatoriosDoMes(const QDate& primeiro, const QDate& ultimo)
 {
-    Q_UNUSED(primeiro);
-    Q_UNUSED(ultimo);
+    const QString empresa = QStringLiteral("Cd_PessoaUsuaria = %1 AND ").arg(EstacaoDemo::Empresa);
+    const QString abastecido = QStringLiteral(" FROM Abastecimento WHERE ") + empresa
+                               + periodoSql(primeiro, ultimo, "Dt_Termino");
+    const QString cupons = QStringLiteral("SELECT SUM(Vl_TotalLiquido) FROM CupomFiscal WHERE ") + empresa
+                           + QStringLiteral("Ic_Excluido = 0 AND ") + periodoSql(primeiro, ultimo, "Dt_Emissao");
+    const QString entregues = QStringLiteral("SELECT SUM(Vl_Total) FROM NotaEntrada WHERE ") + empresa
+                              + periodoSql(primeiro, ultimo, "Dt_Entrega");
+    const QString saidas = QStringLiteral("SELECT SUM(Vl_TotalLiquido) FROM NotaSaida WHERE ") + empresa
+                           + QStringLiteral("Ic_Cancelada = 0 AND ") + periodoSql(primeiro, ultimo, "Dt_Emissao");
+    const QString recebidos = QStringLiteral("SELECT SUM(Qt_TotVolumeRec) FROM Lmc WHERE ") + empresa
+                              + periodoSql(primeiro, ultimo, "Dt_Lmc");
+    // Each product's last stock-card row up to the last day, at its average cost.
+    const QString estoque =
+        QStringLiteral("SELECT SUM(K.Qt_Estoque * K.Vl_CustoMedio) FROM Cardex K WHERE K.Cd_PessoaUsuaria = %1 AND "
+                       "K.Cd_LancamentoCardex = (SELECT L.Cd_LancamentoCardex FROM Cardex L WHERE L.Cd_PessoaUsuaria = "
+                       "K.Cd_PessoaUsuaria AND L.Cd_Produto = K.Cd_Produto AND L.Dt_Emissao < %2 ORDER BY "
+                       "L.Dt_Emissao DESC, L.Cd_LancamentoCardex DESC LIMIT 1)")
+            .arg(EstacaoDemo::Empresa)
+            .arg(DialetoSql::date(Data::civil(ultimo.addDays(1))));
+    const Figura qualquer{QString(), 1};
+    QList<LinhaDeFiguras> precos;
+    for (const int32_t produto : {EstacaoDemo::Combustivel, EstacaoDemo::SegundoCombustivel}) {
+        const QString doProduto = QStringLiteral(" FROM Produto WHERE ") + empresa + QStringLiteral("Cd_Produto = %1").arg(produto);
+        const QString nome = estacao.ler(QStringLiteral("SELECT Nm_Produto") + doProduto).paraString().trimmed();
+        precos << LinhaDeFiguras{QStringLiteral("\\b%1 %2\\b[^\\n]*").arg(produto).arg(QRegularExpression::escape(nome)),
+                                 {{QStringLiteral("SELECT Vl_Preco") + doProduto, 3}}};
+    }
     return {
-        {QStringLiteral("mnuRelAdmLMC"), Pergunta::PeriodoDoLivro, QString(), {}},
-        {QStringLiteral("mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia"), Pergunta::Periodo, QString(), {}},
-        {QStringLiteral("mnuRelAdmCupomFiscalGeralTodos"), Pergunta::Periodo, QString(), {}},
-        {QStringLiteral("mnuRelAdmNotaEntradaPorPeriodoEntrega"), Pergunta::Periodo, QString(), {}},
-        {QStringLiteral("mnuRelAdmNotaSaida"), Pergunta::Periodo, QString(), {}},
-        {QStringLiteral("mnuRelConciliacaoEstoquesDeCombustiveis"), Pergunta::Periodo, QString(), {}},
-        {QStringLiteral("mnuRelEstoqueCombustiveisPeriodo"), Pergunta::Periodo, QString(), {}},
-        {QStringLiteral("mnuRelatorioContEstPositivoENegativo"), Pergunta::UltimoDia, QString(), {}},
-        {QStringLiteral("mnuRelAdmPrecos"), Pergunta::Nenhuma, QString(), {}},
+        {QStringLiteral("mnuRelAdmLMC"), Pergunta::PeriodoDoLivro,
+         QStringLiteral("Livro de Movimentação de Combustíveis (LMC)"), {}},
+        {QStringLiteral("mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia"), Pergunta::Periodo,
+         QStringLiteral("ABASTECIMENTOS AGRUPADOS POR DIA - PERÍODO:{inicio} A {fim}"),
+         {{QStringLiteral("TOTAL"), {{QStringLiteral("SELECT SUM(Qt_Litros)") + abastecido, 1},
+                                     {QStringLiteral("SELECT SUM(Vl_Total)") + abastecido, 2}}}}},
+        {QStringLiteral("mnuRelAdmCupomFiscalGeralTodos"), Pergunta::Periodo,
+         QStringLiteral("CUPONS FISCAIS - ENTRE:{inicio} E {fim}"), {{QStringLiteral("TOTAL"), {{cupons, 2}}}}},
+        {QStringLiteral("mnuRelAdmNotaEntradaPorPeriodoEntrega"), Pergunta::Periodo,
+         QStringLiteral("NOTAS FISCAIS DE ENTRADA - ENTREGA ENTRE:{inicio} E {fim}"),
+         {{QStringLiteral("\\n"), {{entregues, 2}}}}},
+        {QStringLiteral("mnuRelAdmNotaSaida"), Pergunta::Periodo, QStringLiteral("NOTAS FISCAIS DE SAÍDA - ENTRE:{inicio} E {fim}"),
+         {{QStringLiteral("TOTAL"), {{saidas, 2}}}}},
+        {QStringLiteral("mnuRelConciliacaoEstoquesDeCombustiveis"), Pergunta::Periodo,
+         QStringLiteral("CONCILIAÇÃO ESTOQUE COMBUSTÍVEIS - PERÍODO:{inicio} E {fim}"), {}},
+        {QStringLiteral("mnuRelEstoqueCombustiveisPeriodo"), Pergunta::Periodo,
+         QStringLiteral("ESTOQUE TANQUES ENTRE:{inicio} E {fim}"),
+         {{QStringLiteral("SOMA GERAL"),
+           {{recebidos, 1}, qualquer, {QStringLiteral("SELECT SUM(Qt_Litros)") + abastecido, 1}, qualquer}}}},
+        {QStringLiteral("mnuRelatorioContEstPositivoENegativo"), Pergunta::UltimoDia,
+         QStringLiteral("ESTOQUE EXISTENTE EM:{fim}"), {{QStringLiteral("VALOR TOTAL"), {{estoque, 2}}}}},
+        {QStringLiteral("mnuRelAdmPrecos"), Pergunta::Nenhuma, QStringLiteral("RELAÇÃO DE PRODUTOS COM PREÇO"), precos},
     };
+}
+
+QStringList TesteDoMes::paginasImpressas(const QString& texto)
+{
+    static const QRegularExpression pagina(
+        QStringLiteral("fl\\.nº\\.\\s+(\\d+)[^\\n]*\\n(?:[^\\n]*\\n)*?[^\\n]*Produto:\\s+(\\S[^\\n]*?)\\s{2,}\\d+\\s+Data:\\s+(\\S+)"));
+    QStringList paginas;
+    for (auto it = pagina.globalMatch(texto); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        paginas << m.captured(1) + u' ' + m.captured(2) + u' ' + m.captured(3);
+    }
+    paginas.sort();
+    return paginas;
+}
+
+QStringList TesteDoMes::paginasDoLivro(const QDate& primeiro, const QDate& ultimo)
+{
+    QStringList paginas;
+    for (const QList<Variant>& l : estacao.linhas(
+             QStringLiteral("SELECT L.No_Pagina, P.Nm_Produto, L.Dt_Lmc FROM Lmc L INNER JOIN Produto P ON "
+                            "P.Cd_PessoaUsuaria = L.Cd_PessoaUsuaria AND P.Cd_Produto = L.Cd_Produto WHERE "
+                            "L.Cd_PessoaUsuaria = %1 AND %2")
+                 .arg(EstacaoDemo::Empresa)
+                 .arg(periodoSql(primeiro, ultimo, "L.Dt_Lmc"))))
+        paginas << QStringLiteral("%1 %2 %3")
+                       .arg(l.at(0).paraLong())
+                       .arg(l.at(1).paraString().trimmed(), l.at(2).paraData().date().toString(QStringLiteral("dd/MM/yyyy")));
+    paginas.sort();
+    return paginas;
 }
 
 void TesteDoMes::imprimirRelatoriosDoMes(const QDate& primeiro, const QDate& ultimo)
 {
     const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    const QString formato = QStringLiteral("dd/MM/yyyy");
     const QString guardar = qEnvironmentVariable("VEXO_MES_RELATORIOS");
     for (const RelatorioDoMes& r : relatoriosDoMes(primeiro, ultimo)) {
         SCOPED_TRACE(r.menu.toStdString());
@@ -149,7 +219,7 @@ void TesteDoMes::imprimirRelatoriosDoMes(const QDate& primeiro, const QDate& ult
             respostas << qMakePair(
                 QStringLiteral("DiaMesAno"),
                 QJsonArray{ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Referencia"),
-                                                 ultimo.toString(QStringLiteral("dd/MM/yyyy"))),
+                                                 ultimo.toString(formato)),
                            ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("CmdOk"))});
         const QString pdf = estacao.caminho(r.menu + QStringLiteral(".pdf"));
         ASSERT_NO_FATAL_FAILURE(imprimirRelatorio(r.menu, respostas, pdf));
@@ -160,15 +230,21 @@ void TesteDoMes::imprimirRelatoriosDoMes(const QDate& primeiro, const QDate& ult
             if (texto.open(QIODevice::WriteOnly))
                 texto.write(lido.toUtf8());
         }
-        EXPECT_TRUE(lido.contains(r.titulo)) << lido.toStdString();
-        if (r.pergunta == Pergunta::Periodo || r.pergunta == Pergunta::PeriodoDoLivro) {
-            EXPECT_TRUE(lido.contains(primeiro.toString(QStringLiteral("dd/MM/yyyy")))) << lido.toStdString();
-            EXPECT_TRUE(lido.contains(ultimo.toString(QStringLiteral("dd/MM/yyyy")))) << lido.toStdString();
+        const QString titulo = QString(r.titulo)
+                                   .replace(QStringLiteral("{inicio}"), primeiro.toString(formato))
+                                   .replace(QStringLiteral("{fim}"), ultimo.toString(formato));
+        EXPECT_TRUE(lido.contains(titulo)) << titulo.toStdString() << "\n" << lido.toStdString();
+        if (r.pergunta == Pergunta::PeriodoDoLivro) {
+            EXPECT_EQ(paginasImpressas(lido), paginasDoLivro(primeiro, ultimo)) << "each day's page of each fuel, numbered";
         }
-        for (const Figura& f : r.figuras) {
-            const QString figura = brasil.toString(estacao.ler(f.sql).paraDouble(), 'f', f.casas);
-            EXPECT_TRUE(lido.contains(figura)) << f.sql.toStdString() << " = " << figura.toStdString() << "\n"
-                                               << lido.toStdString();
+        for (const LinhaDeFiguras& l : r.linhas) {
+            QString padrao = l.rotulo;
+            for (const Figura& f : l.figuras)
+                padrao += QStringLiteral("\\s+")
+                          + (f.sql.isEmpty() ? QStringLiteral("[\\d.,]+")
+                                             : QRegularExpression::escape(
+                                                   brasil.toString(numeroDe(estacao, f.sql), 'f', f.casas)));
+            EXPECT_TRUE(lido.contains(QRegularExpression(padrao))) << padrao.toStdString() << "\n" << lido.toStdString();
         }
     }
 }

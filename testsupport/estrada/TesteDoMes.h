@@ -59,20 +59,30 @@ protected:
 
     // What a report of the month asks before it prints.
     enum class Pergunta { Periodo, PeriodoDoLivro, UltimoDia, Nenhuma };
-    // A figure the report prints, from the database: a query and its decimals.
+    // A figure the report prints: the database's (a query and its
+    // decimals), or any figure where the query is empty.
     struct Figura {
         QString sql;
         int casas;
     };
-    // A report of the month: its main window entry, what it asks, its
-    // printed title and the figures it prints.
+    // A line of figures: the pattern before them (a regular expression) and
+    // the figures after it, in order.
+    struct LinhaDeFiguras {
+        QString rotulo;
+        QList<Figura> figuras;
+    };
+    // A report of the month: its main window entry, what it asks, its title
+    // as printed ("{inicio}" and "{fim}" the period's days) and its lines of figures.
     struct RelatorioDoMes {
         QString menu;
         Pergunta pergunta;
         QString titulo;
-        QList<Figura> figuras;
+        QList<LinhaDeFiguras> linhas;
     };
-    QList<RelatorioDoMes> relatoriosDoMes(const QDate& primeiro, const QDate& ultimo) const;
+    QList<RelatorioDoMes> relatoriosDoMes(const QDate& primeiro, const QDate& ultimo);
+    // The fuel book's pages the text prints and the database holds, as "page product day" lines.
+    static QStringList paginasImpressas(const QString& texto);
+    QStringList paginasDoLivro(const QDate& primeiro, const QDate& ultimo);
 
     CaixaCBC04EmProcesso caixa;
     ProgramaEmProcesso hidrax;
