@@ -235,7 +235,9 @@ void TesteDoMes::imprimirRelatoriosDoMes(const QDate& primeiro, const QDate& ult
                                    .replace(QStringLiteral("{fim}"), ultimo.toString(formato));
         EXPECT_TRUE(lido.contains(titulo)) << titulo.toStdString() << "\n" << lido.toStdString();
         if (r.pergunta == Pergunta::PeriodoDoLivro) {
-            EXPECT_EQ(paginasImpressas(lido), paginasDoLivro(primeiro, ultimo)) << "each day's page of each fuel, numbered";
+            EXPECT_EQ(paginasImpressas(lido).join(u'\n').toStdString(),
+                      paginasDoLivro(primeiro, ultimo).join(u'\n').toStdString())
+                << "each day's page of each fuel, numbered";
         }
         for (const LinhaDeFiguras& l : r.linhas) {
             QString padrao = l.rotulo;
