@@ -148,6 +148,23 @@ QList<TesteDoMes::RelatorioDoMes> TesteDoMes::relatoriosDoMes(const QDate& prime
         precos << LinhaDeFiguras{QStringLiteral("\\b%1 %2\\b[^\\n]*").arg(produto).arg(QRegularExpression::escape(nome)),
                                  {{QStringLiteral("SELECT Vl_Preco") + doProduto, 3}}};
     }
+    // Each reconciliation of the period on a line: its fuel, pipe system, end and difference.
+    QList<LinhaDeFiguras> conciliacoes;
+    for (const QList<Variant>& c : estacao.linhas(
+             QStringLiteral("SELECT P.Nm_Produto, C.Cd_SisTubulacao, C.Dt_Conciliacao, C.Qt_Diferenca FROM "
+                            "ConciliacaoEstoqueSisTubulacao C INNER JOIN SisTubulacao S ON S.Cd_PessoaUsuaria = "
+                            "C.Cd_PessoaUsuaria AND S.Cd_SisTubulacao = C.Cd_SisTubulacao INNER JOIN Produto P ON "
+                            "P.Cd_PessoaUsuaria = S.Cd_PessoaUsuaria AND P.Cd_Produto = S.Cd_Produto WHERE "
+                            "C.Cd_PessoaUsuaria = %1 AND %2")
+                 .arg(EstacaoDemo::Empresa)
+                 .arg(periodoSql(primeiro, ultimo, "C.Dt_Conciliacao"))))
+        conciliacoes << LinhaDeFiguras{
+            QStringLiteral("%1\\s+%2\\s+%3\\s+%4")
+                .arg(QRegularExpression::escape(c.at(0).paraString().trimmed()))
+                .arg(c.at(1).paraLong())
+                .arg(QRegularExpression::escape(c.at(2).paraData().toString(QStringLiteral("dd/MM/yy HH:mm:ss"))),
+                     QRegularExpression::escape(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(c.at(3).paraDouble(), 'f', 3))),
+            {}};
     return {
         {QStringLiteral("mnuRelAdmLMC"), Pergunta::PeriodoDoLivro,
          QStringLiteral("Livro de Movimentação de Combustíveis (LMC)"), {}},
@@ -163,7 +180,7 @@ QList<TesteDoMes::RelatorioDoMes> TesteDoMes::relatoriosDoMes(const QDate& prime
         {QStringLiteral("mnuRelAdmNotaSaida"), Pergunta::Periodo, QStringLiteral("NOTAS FISCAIS DE SAÍDA - ENTRE:{inicio} E {fim}"),
          {{QStringLiteral("TOTAL"), {{saidas, 2}}}}},
         {QStringLiteral("mnuRelConciliacaoEstoquesDeCombustiveis"), Pergunta::Periodo,
-         QStringLiteral("CONCILIAÇÃO ESTOQUE COMBUSTÍVEIS - PERÍODO:{inicio} E {fim}"), {}},
+         QStringLiteral("CONCILIAÇÃO ESTOQUE COMBUSTÍVEIS - PERÍODO:{inicio} E {fim}"), conciliacoes},
         {QStringLiteral("mnuRelEstoqueCombustiveisPeriodo"), Pergunta::Periodo,
          QStringLiteral("ESTOQUE TANQUES ENTRE:{inicio} E {fim}"),
          {{QStringLiteral("SOMA GERAL"),
