@@ -627,13 +627,31 @@ void TesteDaRetaguarda::esperarFimDoFechamento()
 
 void TesteDaRetaguarda::imprimirLivro(const QString& pdf)
 {
-    ASSERT_NO_FATAL_FAILURE(comandarDia(
-        QStringLiteral("mnuRelAdmLMC"),
-        {{QStringLiteral("PeriodoDiaMesAno"), periodoDoDia(m_diaVendido, true)},
-         {QStringLiteral("OpcoesImpressaoLmc"),
-          {ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("OptSim")),
-           ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("OKButton"))}}}));
+    imprimirRelatorio(QStringLiteral("mnuRelAdmLMC"),
+                      {{QStringLiteral("PeriodoDiaMesAno"), periodoDoDia(m_diaVendido, true)},
+                       {QStringLiteral("OpcoesImpressaoLmc"), livroComPaginas()}},
+                      pdf);
+}
+
+void TesteDaRetaguarda::imprimirRelatorio(const QString& menu, const QList<QPair<QString, QJsonArray>>& respostas,
+                                          const QString& pdf)
+{
+    ASSERT_NO_FATAL_FAILURE(comandarDia(menu, respostas));
     salvarRelatorioEmPdf(pdf);
+}
+
+QJsonArray TesteDaRetaguarda::livroComPaginas()
+{
+    return {ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("OptSim")),
+            ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("OKButton"))};
+}
+
+QJsonArray TesteDaRetaguarda::periodoDosDias(const QDate& inicio, const QDate& fim)
+{
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    return {ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Inicial"), inicio.toString(formato)),
+            ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Final"), fim.toString(formato)),
+            ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("CmdOk"))};
 }
 
 void TesteDaRetaguarda::reiniciarVarnelo()
@@ -676,16 +694,18 @@ void TesteDaRetaguarda::pedirComando(ClienteDoCanal& canal, const QString& coman
 
 QString TesteDaRetaguarda::exportarSintegra(const QDate& inicio, const QDate& fim, const QString& arquivo)
 {
-    const QString formato = QStringLiteral("dd/MM/yyyy");
-    const QJsonArray periodo{
-        ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Inicial"), inicio.toString(formato)),
-        ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Final"), fim.toString(formato)),
-        ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("CmdOk"))};
+    return exportarDoMes(QStringLiteral("mnuExpFisSintegraInicial"), inicio, fim, arquivo);
+}
+
+QString TesteDaRetaguarda::exportarDoMes(const QString& menu, const QDate& inicio, const QDate& fim,
+                                         const QString& arquivo)
+{
+    const QJsonArray periodo = periodoDosDias(inicio, fim);
     const QJsonArray salvar{
         ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("fileNameEdit"), arquivo),
         ClienteDoCanal::passo(QStringLiteral("tecla"), QStringLiteral("fileNameEdit"), QStringLiteral("Return"))};
     // The end message is answered from the queue, after the period and the file.
-    comandarDia(QStringLiteral("mnuExpFisSintegraInicial"),
+    comandarDia(menu,
                 {{QStringLiteral("PeriodoDiaMesAno"), periodo},
                  {QStringLiteral("DialogoSalvarArquivo"), salvar},
                  {QStringLiteral("CaixaMensagem"), {ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("OK"))}}});
@@ -696,24 +716,21 @@ QString TesteDaRetaguarda::exportarSintegra(const QDate& inicio, const QDate& fi
 
 QList<RegistroFiscalLido> TesteDaRetaguarda::lerSintegra(const QString& arquivo)
 {
+    return lerArquivoFiscal(arquivo, LeitorDeRegistrosFiscais::Arquivo::Sintegra);
+}
+
+QList<RegistroFiscalLido> TesteDaRetaguarda::lerArquivoFiscal(const QString& arquivo,
+                                                              LeitorDeRegistrosFiscais::Arquivo tipo)
+{
     QFile f(arquivo);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
     const QByteArray bytes = f.readAll();
     try {
-        return LeitorDeRegistrosFiscais::lerArquivo(bytes, LeitorDeRegistrosFiscais::Arquivo::Sintegra);
+        return LeitorDeRegistrosFiscais::lerArquivo(bytes, tipo);
     } catch (const std::invalid_argument& e) {
         ADD_FAILURE() << e.what() << "\n" << bytes.toStdString();
         return {};
     }
-}
-
-QList<RegistroFiscalLido> TesteDaRetaguarda::doTipo(const QList<RegistroFiscalLido>& registros, const char* tipo)
-{
-    QList<RegistroFiscalLido> r;
-    for (const RegistroFiscalLido& l : registros)
-        if (l.tipo() == QLatin1String(tipo))
-            r << l;
-    return r;
 }
 
 void TesteDaRetaguarda::clicarEm(ClienteDoCanal& canal, const QString& controle)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ConferenciaDoDia.h"
+#include "ConferenciaDosArquivosFiscais.h"
+#include "LeitorDeRegistrosFiscais.h"
 #include "RegistroFiscalLido.h"
 #include "TesteDaEstrada.h"
 
@@ -129,6 +131,12 @@ protected:
     void esperarFimDoFechamento();
     // "Relatório" > "Lmc" for the sold day, with page numbers, saved to that PDF.
     void imprimirLivro(const QString& pdf);
+    // The main window's report entry, its dialogs answered by those steps, saved to that PDF.
+    void imprimirRelatorio(const QString& menu, const QList<QPair<QString, QJsonArray>>& respostas, const QString& pdf);
+    // The steps that answer the fuel book's print options: with page numbers.
+    static QJsonArray livroComPaginas();
+    // The steps that answer a period dialog with those days.
+    static QJsonArray periodoDosDias(const QDate& inicio, const QDate& fim);
     // After a kill: Varnelo started again on the same folder and clock, logged in.
     void reiniciarVarnelo();
     // The closing of the sold day deleted: "Exclusão do fechamento concluída com sucesso.".
@@ -205,9 +213,11 @@ protected:
     // "Integração" > "Exportação" > "Sintegra" > "Inicial" for that period
     // (one month's days), saved to that file: the end message's text, its "OK" clicked.
     QString exportarSintegra(const QDate& inicio, const QDate& fim, const QString& arquivo);
+    // The same for the export of that menu entry (the GAM's, Sintegra's rectifying edition).
+    QString exportarDoMes(const QString& menu, const QDate& inicio, const QDate& fim, const QString& arquivo);
     // The file read back by the test's own reader; empty, with the failure, when it refuses it.
     static QList<RegistroFiscalLido> lerSintegra(const QString& arquivo);
-    static QList<RegistroFiscalLido> doTipo(const QList<RegistroFiscalLido>& registros, const char* tipo);
+    static QList<RegistroFiscalLido> lerArquivoFiscal(const QString& arquivo, LeitorDeRegistrosFiscais::Arquivo tipo);
 };
 
 }  // namespace teste

@@ -54,6 +54,42 @@ protected:
     // in a month of 31 days.
     static int ultimoDiaDoMes();
 
+    // The month's end in Varnelo, once its last day is closed, after its
+    // Sintegra (that file, read as those records): the rectifying edition and the GAM exported
+    // from "Integração" > "Exportação", read back and checked against the
+    // database; then the month's reports printed and read back (each PDF and
+    // its text kept in the folder VEXO_MES_RELATORIOS names, if any).
+    void conferirRetificacaoEGam(const QString& arquivo, const QList<RegistroFiscalLido>& sintegra, const QDate& primeiro,
+                                 const QDate& ultimo);
+    void imprimirRelatoriosDoMes(const QDate& primeiro, const QDate& ultimo);
+
+    // What a report of the month asks before it prints.
+    enum class Pergunta { Periodo, PeriodoDoLivro, UltimoDia, Nenhuma };
+    // A figure the report prints: the database's (a query and its
+    // decimals), or any figure where the query is empty.
+    struct Figura {
+        QString sql;
+        int casas;
+    };
+    // A line of figures: the pattern before them (a regular expression) and
+    // the figures after it, in order.
+    struct LinhaDeFiguras {
+        QString rotulo;
+        QList<Figura> figuras;
+    };
+    // A report of the month: its main window entry, what it asks, its title
+    // as printed ("{inicio}" and "{fim}" the period's days) and its lines of figures.
+    struct RelatorioDoMes {
+        QString menu;
+        Pergunta pergunta;
+        QString titulo;
+        QList<LinhaDeFiguras> linhas;
+    };
+    QList<RelatorioDoMes> relatoriosDoMes(const QDate& primeiro, const QDate& ultimo);
+    // The fuel book's pages the text prints and the database holds, as "page product day" lines.
+    static QStringList paginasImpressas(const QString& texto);
+    QStringList paginasDoLivro(const QDate& primeiro, const QDate& ultimo);
+
     CaixaCBC04EmProcesso caixa;
     ProgramaEmProcesso hidrax;
     QList<qint64> duracoes;

@@ -18,7 +18,6 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QThread>
-#include <cmath>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <optional>
@@ -74,20 +73,6 @@ protected:
                         .arg(EstacaoDemo::Combustivel)
                         .arg(DialetoSql::date(Data::civil(diaVendido()))))
             .value(0);
-    }
-
-    // A sum of the database in cents, or thousandths.
-    int64_t centavos(const QString& sql) { return std::llround(numeroDe(sql) * 100); }
-    int64_t milesimos(const QString& sql) { return std::llround(numeroDe(sql) * 1000); }
-    double numeroDe(const QString& sql)
-    {
-        const Variant v = estacao.ler(sql);
-        return v.ehNull() || v.ehEmpty() ? 0.0 : v.paraDouble();
-    }
-    QString periodo(const QDate& inicio, const QDate& fim, const char* coluna)
-    {
-        return QStringLiteral("%1 >= %2 AND %1 < %3")
-            .arg(QLatin1String(coluna), DialetoSql::date(Data::civil(inicio)), DialetoSql::date(Data::civil(fim.addDays(1))));
     }
 
     QString m_fornecedor;
@@ -195,8 +180,6 @@ TEST_F(ComprasDaRetaguarda, SintegraDoMesDaCompra)
     EXPECT_EQ(nota.texto(QStringLiteral("Cfop")), cfop);
     EXPECT_EQ(nota.texto(QStringLiteral("Emitente")).toStdString(), "T");
     EXPECT_EQ(nota.data(QStringLiteral("Data")), diaVendido());
-    EXPECT_EQ(nota.inteiro(QStringLiteral("ValorTotal")),
-              centavos(QStringLiteral("SELECT Vl_Total FROM NotaEntrada WHERE No_Nota = %1").arg(NumeroDaNota)));
     const auto itens = doTipo(registros, "54");
     ASSERT_EQ(itens.size(), 1) << "its one item";
     const teste::RegistroFiscalLido& item = itens.first();
@@ -204,55 +187,11 @@ TEST_F(ComprasDaRetaguarda, SintegraDoMesDaCompra)
     EXPECT_EQ(item.texto(QStringLiteral("Cfop")), cfop);
     EXPECT_EQ(item.inteiro(QStringLiteral("Item")), 1);
     EXPECT_EQ(item.texto(QStringLiteral("Produto")).trimmed(), QString::number(EstacaoDemo::Combustivel));
-    EXPECT_EQ(item.inteiro(QStringLiteral("Quantidade")), milesimos(QStringLiteral("SELECT SUM(I.Qt_UnidadeItem) ") + doItem));
-    EXPECT_EQ(item.inteiro(QStringLiteral("ValorDoProduto")), centavos(QStringLiteral("SELECT SUM(I.Vl_TotalItem) ") + doItem));
 
-    const auto mapas = estacao.linhas(QStringLiteral("SELECT Dt_Movimento, No_CupomFiscalInicial, No_CupomFiscalFinal, "
-                                                     "Vl_GTotalFinal - Vl_GTotalInicial FROM MapaResumoECF WHERE %1 "
-                                                     "ORDER BY Dt_Movimento")
-                                          .arg(periodo(inicio, diaVendido(), "Dt_Movimento")));
-    ASSERT_EQ(mapas.size(), 1) << "the sold day's reduction";
-    const auto reducoes = doTipo(registros, "60M");
-    ASSERT_EQ(reducoes.size(), mapas.size()) << "one a reduction Z";
-    for (qsizetype i = 0; i < mapas.size(); ++i) {
-        EXPECT_EQ(reducoes[i].data(QStringLiteral("Data")), mapas[i].at(0).paraData().date());
-        EXPECT_EQ(reducoes[i].inteiro(QStringLiteral("CupomInicial")), mapas[i].at(1).paraLong());
-        EXPECT_EQ(reducoes[i].inteiro(QStringLiteral("CupomFinal")), mapas[i].at(2).paraLong());
-        EXPECT_EQ(reducoes[i].inteiro(QStringLiteral("VendaBruta")), std::llround(mapas[i].at(3).paraDouble() * 100));
-    }
-
-    const QString itensDoMes = QStringLiteral("FROM ItemCupomFiscal I INNER JOIN CupomFiscal C ON C.Cd_PessoaUsuaria = "
-                                              "I.Cd_PessoaUsuaria AND C.No_Impressora = I.No_Impressora AND "
-                                              "C.No_CupomFiscal = I.No_CupomFiscal AND C.Dt_Emissao = I.Dt_Emissao WHERE "
-                                              "I.Ic_Excluido = 0 AND C.Ic_Excluido = 0 AND %1")
-                                   .arg(periodo(inicio, diaVendido(), "C.Dt_Emissao"));
-    const QStringList vendidos =
-        estacao.coluna(QStringLiteral("SELECT DISTINCT I.Cd_Produto %1 ORDER BY I.Cd_Produto").arg(itensDoMes));
-    ASSERT_EQ(vendidos.size(), 2) << "both fuels sold";
-    const auto resumos = doTipo(registros, "60R");
-    ASSERT_EQ(resumos.size(), vendidos.size()) << "one a product sold";
-    for (const teste::RegistroFiscalLido& r : resumos) {
-        const QString produto = r.texto(QStringLiteral("Produto")).trimmed();
-        SCOPED_TRACE(produto.toStdString());
-        EXPECT_TRUE(vendidos.contains(produto));
-        const QString doProduto = QStringLiteral(" %1 AND I.Cd_Produto = %2").arg(itensDoMes, produto);
-        EXPECT_EQ(r.inteiro(QStringLiteral("Quantidade")), milesimos(QStringLiteral("SELECT SUM(I.Qt_Unidade)") + doProduto));
-        EXPECT_EQ(r.inteiro(QStringLiteral("Valor")),
-                  centavos(QStringLiteral("SELECT SUM(I.Qt_Unidade * I.Vl_UnitVenda)") + doProduto));
-    }
-
-    QStringList nomeados, comRegistro75;
-    for (const teste::RegistroFiscalLido& r : registros) {
-        if (r.tipo() == u"75")
-            comRegistro75 << r.texto(QStringLiteral("Produto")).trimmed();
-        else if (QStringList{QStringLiteral("54"), QStringLiteral("60D"), QStringLiteral("60I"), QStringLiteral("60R"),
-                             QStringLiteral("74")}
-                     .contains(r.tipo()) && !nomeados.contains(r.texto(QStringLiteral("Produto")).trimmed()))
-            nomeados << r.texto(QStringLiteral("Produto")).trimmed();
-    }
-    nomeados.sort();
-    comRegistro75.sort();
-    EXPECT_EQ(comRegistro75, nomeados) << "a record 75 for each product named, and only those";
+    ASSERT_EQ(doTipo(registros, "60M").size(), 1) << "the sold day's reduction";
+    ASSERT_EQ(doTipo(registros, "60R").size(), 2) << "both fuels sold";
+    // Totals and sums of 50 and 54, 60M and 60A, 60R and 75 against the database.
+    EXPECT_EQ(texto(teste::divergenciasDoSintegra(estacao, registros, inicio, diaVendido())), "");
 
     // The save dialog opens on the last file, which a typed name would race with: it is gone first.
     ASSERT_TRUE(QFile::remove(arquivo));

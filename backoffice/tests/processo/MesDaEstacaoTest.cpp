@@ -35,8 +35,10 @@ protected:
 // in the office on the day after ("Realizado com sucesso!" stored, its fuel
 // book generated; the days the smoke run leaves out closed with the
 // month's last, without sales); then the month's Sintegra file exported through the menu
-// and read back: the month's period, one 60M a day with its reduction Z;
-// the month's books agree (each day's, and the fuel book's pages following
+// and read back: the month's period, one 60M a day with its reduction Z,
+// its records against the database; its rectifying edition and the GAM
+// file; the month's reports printed, each with its title, period and
+// figures; the month's books agree (each day's, and the fuel book's pages following
 // one another day by day).
 TEST_F(MesDaEstacao, MesFechadoDiaADia)
 {
@@ -61,6 +63,9 @@ TEST_F(MesDaEstacao, MesFechadoDiaADia)
     for (const int i : dias)
         vendidos << primeiro.addDays(i);
     EXPECT_EQ(reduzidos, vendidos) << "one reduction Z a day";
+    EXPECT_EQ(texto(teste::divergenciasDoSintegra(estacao, registros, primeiro, ultimo)), "");
+    ASSERT_NO_FATAL_FAILURE(conferirRetificacaoEGam(arquivo, registros, primeiro, ultimo));
+    ASSERT_NO_FATAL_FAILURE(imprimirRelatoriosDoMes(primeiro, ultimo));
 
     EXPECT_EQ(texto(teste::divergenciasDoMes(impressora.estado(), estacao, primeiro, ultimo)), "");
     EXPECT_TRUE(hidrax.rodando());
