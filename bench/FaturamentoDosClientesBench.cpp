@@ -1,15 +1,18 @@
 // The office's billing of a month at station scale, on the engine the tests
 // use (VEXO_TEST_BD): the month to bill (some 12,000 credit coupons of 300
 // customers and the fleet, 30 days; 2 at the small size), every customer
-// billed onto one receivable of his in turn
+// billed onto one receivable of his and one invoice of its coupons' goods in
+// turn
 // - through the selective billing wizard offscreen, a new window each, the
 //   customer's code typed, the search, every line chosen, "&Faturar";
 // - by BPFaturamento.FaturamentoSeletivo in a loop over the coupons the
 //   wizard's query lists;
 // - by plain statements: per customer one sum of its pending coupons, the
-//   receivable's INSERT and one UPDATE of its coupons, the counter at the end.
+//   receivable's INSERT and one UPDATE of its coupons, one read of their
+//   items, the invoice's header and items inserted; the counters at the end.
 // Each run starts from the month pending again. The three must leave the same
-// receivables, links and counter. Prints each in ms and the ratios.
+// receivables, links, invoices and counters, and each invoice must hold what
+// its receivable's coupons sold. Prints each in ms and the ratios.
 #include "BOCupomFiscal.h"
 #include "DALContaAReceber.h"
 #include "Data.h"
