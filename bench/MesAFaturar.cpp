@@ -174,7 +174,8 @@ namespace {
 // Values in cents by receivable, product and price (in ten-thousandths).
 using Linhas = std::map<std::tuple<int32_t, int32_t, qint64>, qint64>;
 
-qint64 emCentavos(double valor) { return std::llround(valor * 100); }
+// Halves to the even cent, as the till values an item.
+qint64 emCentavos(double valor) { return static_cast<qint64>(std::nearbyint(valor * 100)); }
 
 // Each row's (receivable, product, price, quantity) summed as value into its line.
 Linhas somar(db::Connection& conexao, const QString& sql)
