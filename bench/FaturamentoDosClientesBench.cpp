@@ -1,19 +1,23 @@
 // The office's billing of a month at station scale, on the engine the tests
 // use (VEXO_TEST_BD): the month to bill (some 12,000 credit coupons of 300
 // customers and the fleet, 30 days; 2 at the small size), every customer
-// billed onto one receivable of his in turn
+// billed onto one receivable of his and one invoice of its coupons' goods in
+// turn
 // - through the selective billing wizard offscreen, a new window each, the
 //   customer's code typed, the search, every line chosen, "&Faturar";
 // - by BPFaturamento.FaturamentoSeletivo in a loop over the coupons the
 //   wizard's query lists;
 // - by plain statements: per customer one sum of its pending coupons, the
-//   receivable's INSERT and one UPDATE of its coupons, the counter at the end.
+//   receivable's INSERT and one UPDATE of its coupons, one read of their
+//   items, the invoice's header and items inserted; the counters at the end.
 // Each run starts from the month pending again. The three must leave the same
-// receivables, links and counter. Prints each in ms and the ratios.
+// receivables, links, invoices and counters, and each invoice must hold what
+// its receivable's coupons sold. Prints each in ms and the ratios.
 #include "BOCupomFiscal.h"
 #include "DALContaAReceber.h"
 #include "Data.h"
 #include "DialetoSql.h"
+#include "Enumeracoes.h"
 #include "FaturamentoSeletivo.h"
 #include "Recordset.h"
 #include "Relogio.h"
@@ -25,6 +29,7 @@
 #include "FaturamentoNaBancada.h"
 #include "LinhasDoBanco.h"
 #include "PlataformaSemTela.h"
+#include "PostoDeBancada.h"
 #include "RelatorDeTempos.h"
 
 #include <QApplication>
@@ -55,17 +60,21 @@ struct Bancada : FaturamentoNaBancada<FaturamentoSeletivo> {
         });
     }
 
-    // What a path left, with the receivables' counter.
+    // What a path left, with the receivables' counter and the invoices.
     struct Resultado {
         Deixado deixado;
         QString contador;
+        QString notas;
+        QStringList divergencias;
     };
     Resultado resultado()
     {
-        Resultado r{deixado(), {}};
+        Resultado r{deixado(), {}, {}, {}};
         naConexao([&] {
             r.contador = linhasDoBanco(conexao(), QStringLiteral("SELECT No_Sequencial FROM SequenciadorGeral"
                                                                  " WHERE Nm_Atributo = 'Cd_ContaAReceber'"));
+            r.notas = MesAFaturar::notas(conexao());
+            r.divergencias = MesAFaturar::divergenciasDasNotas(conexao());
         });
         return r;
     }
@@ -167,6 +176,103 @@ VOContaAReceber contaDe(const VOEmpresaUsuaria& e, int32_t codigo, int32_t clien
     return conta;
 }
 
+// Each customer's state and invoice remark, and the company's state (0 for
+// none known).
+struct Destinos {
+    int32_t ufDaEmpresa = 0;
+    std::map<int32_t, std::pair<int32_t, QString>> clientes;
+};
+
+Destinos destinos(db::Connection& c)
+{
+    Destinos d;
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT P.Cd_Pessoa, COALESCE(D.Cd_UF, 0), K.Ds_ObservacaoNfFatura FROM Pessoa P"
+                           " LEFT JOIN Logradouro L ON L.Cd_Logradouro = P.Cd_Logradouro"
+                           " LEFT JOIN Cidade D ON D.Cd_Cidade = L.Cd_Cidade"
+                           " LEFT JOIN Cliente K ON K.Cd_PessoaUsuaria = %1 AND K.Cd_Cliente = P.Cd_Pessoa"
+                           " WHERE P.Cd_Pessoa = %1 OR K.Cd_Cliente IS NOT NULL")
+                .arg(Bancada::empresa),
+            &c, db::adOpenStatic, db::adLockReadOnly);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int32_t pessoa = rs.Fields(0).Value().paraLong();
+        const int32_t uf = rs.Fields(1).Value().paraLong();
+        if (pessoa == Bancada::empresa)
+            d.ufDaEmpresa = uf;
+        const Variant observacao = rs.Fields(2).Value();
+        d.clientes[pessoa] = {uf, observacao.ehNull() ? QString() : observacao.paraString()};
+    }
+    return d;
+}
+
+// The invoice of the receivable as the billing issues it for the bench's
+// month: its coupons' goods one line per product and price (the month's
+// items carry no tax data), each line the quantity its value buys at that
+// price, the header's totals its lines'.
+void escreverNota(db::Connection& c, const VOContaAReceber& conta, int32_t numero, const Destinos& d)
+{
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT I.Cd_Produto, I.Vl_UnitVenda, I.Qt_Unidade FROM ItemCupomFiscal I"
+                           " INNER JOIN CupomFiscal C ON C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria"
+                           " AND C.No_CupomFiscal = I.No_CupomFiscal AND C.No_Impressora = I.No_Impressora"
+                           " AND C.Dt_Emissao = I.Dt_Emissao"
+                           " INNER JOIN Produto P ON P.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND P.Cd_Produto = I.Cd_Produto"
+                           " WHERE C.Cd_PessoaUsuaria = %1 AND C.Cd_ContaAReceber = %2 AND P.No_Tipo = 1")
+                .arg(Bancada::empresa)
+                .arg(conta.Cd_ContaAReceber),
+            &c, db::adOpenStatic, db::adLockReadOnly);
+    std::map<std::pair<int32_t, int64_t>, Currency> vendidos;  // product and price: value
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const Currency preco = rs.Fields(1).Value().paraCurrency();
+        vendidos[{rs.Fields(0).Value().paraLong(), preco.unidades()}] +=
+            Currency::deDouble(rs.Fields(2).Value().paraDouble() * preco.paraDouble(), 2);
+    }
+    const auto& [uf, observacao] = d.clientes.at(conta.Cd_Pessoa());
+    const bool estadual = uf == d.ufDaEmpresa || uf == 0;
+    const QString cfop = DialetoSql::text(QLatin1String(estadual ? "5929" : "6929"));
+    const QString complemento = DialetoSql::text(QLatin1String(estadual ? "A" : "B"));
+    QStringList itens;
+    Currency total;
+    for (const auto& [chave, valor] : vendidos) {
+        const Currency preco = Currency::deUnidades(chave.second);
+        const double quantidade = valor.paraDouble() / preco.paraDouble();
+        total += Currency::deDouble(preco.paraDouble() * quantidade, 2);
+        itens << QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, %8, %9, '', 0, 0, '', 0, 0)")
+                     .arg(Bancada::empresa)
+                     .arg(PostoDeBancada::tipoDeVenda)
+                     .arg(numero)
+                     .arg(itens.size() + 1)
+                     .arg(chave.first)
+                     .arg(DialetoSql::number(quantidade), DialetoSql::money(preco), cfop, complemento);
+    }
+    const QString zero = DialetoSql::boolean(false);
+    c.Execute(QStringLiteral("INSERT INTO NotaSaida (Cd_PessoaUsuaria, Cd_TipoNF, No_Nota, Cd_SequencialNota, Cd_Pessoa,"
+                             " Dt_Emissao, Dt_Vencimento, Hr_Emissao, Cd_ContaAReceber, Cd_Operacao, Cd_Cfop,"
+                             " Nm_IdCliente, Nm_Observacao, Vl_TotProd, Vl_TotalLiquido, Fl_FatVariosCupons,"
+                             " Fl_FatUnicoCupom, Fl_NfServicosDeCupom, Ic_Concluido, Ic_Cancelada, Vl_SubTrib,"
+                             " Vl_Isentas, No_CupomFinal, Vl_IssRetido, Tx_Iss, Vl_Iss, Vl_BasCalIss, Vl_TotSer, Vl_Icms,"
+                             " Vl_BasCalIcms, Vl_Total, No_Km, Vl_IPI, Vl_IcmsST, Vl_BasCalIcmsST, Vl_OutrasDespesas,"
+                             " Vl_Frete, Vl_IcmsStAnterior, Vl_BaseCalculoIcmsStAnterior, Ic_DestacadoIcmsST)"
+                             " VALUES (%1, %2, %3, %3, %4, %5, %6, %7, %8, %9, %10, 'TRIBUTADO PELOS CUPONS FISCAIS',"
+                             " %11, %12, %12, %13, %14, %14, %14, %14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"
+                             " 0, 0, 0, 1)")
+                  .arg(Bancada::empresa)
+                  .arg(PostoDeBancada::tipoDeVenda)
+                  .arg(numero)
+                  .arg(conta.Cd_Pessoa())
+                  .arg(DialetoSql::date(conta.Dt_Emissao), DialetoSql::date(conta.Dt_Vencimento),
+                       DialetoSql::text(Relogio::atual().agora().toString(QStringLiteral("HH:mm:ss"))))
+                  .arg(conta.Cd_ContaAReceber)
+                  .arg(OperacaoNotaCupom)
+                  .arg(cfop, DialetoSql::text(observacao), DialetoSql::money(total), DialetoSql::boolean(true), zero));
+    if (!itens.isEmpty())
+        c.Execute(QStringLiteral("INSERT INTO ItemNotaSaida (Cd_PessoaUsuaria, Cd_TipoNF, No_Nota, No_Item, Cd_Produto,"
+                                 " Qt_Unidade, Vl_UnitVenda, Cd_CfopItem, Cd_CompCFOP, No_SitTributaria, Tx_Icms,"
+                                 " Tx_BaseCalculo, No_TribIcms, Vl_BaseCalculoIcmsStAnterior, Vl_IcmsStAnterior)"
+                                 " VALUES ")
+                  + itens.join(QStringLiteral(", ")));
+}
+
 void BM_InstrucoesSimples(benchmark::State& state)
 {
     Bancada& b = bancada();
@@ -182,6 +288,7 @@ void BM_InstrucoesSimples(benchmark::State& state)
             const QString hoje = DialetoSql::date(Data::semHora(Relogio::atual().agora()));
             int32_t codigo = 0;
             c.BeginTrans();
+            const Destinos d = destinos(c);
             for (const int32_t cliente : b.clientes) {
                 const QString pendentes = QStringLiteral(" WHERE Cd_PessoaUsuaria = %1 AND Cd_Cliente = %2"
                                                          " AND FL_Fechada = 'N' AND Cd_ContaAReceber IS NULL")
@@ -203,11 +310,14 @@ void BM_InstrucoesSimples(benchmark::State& state)
                               .arg(DialetoSql::date(dal.ObVO().Dt_Vencimento),
                                    DialetoSql::date(soma.Fields(2).Value().paraData()))
                           + pendentes);
+                escreverNota(c, dal.ObVO(), codigo, d);
             }
-            // The counter holds the next number.
-            c.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial)"
-                                     " VALUES ('Cd_ContaAReceber', %1)")
-                          .arg(codigo + 1));
+            // The counters hold the next numbers: one receivable and one
+            // invoice a customer.
+            for (const char* atributo : {"Cd_ContaAReceber", "No_Nota", "Cd_SequencialNota"})
+                c.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('%1', %2)")
+                              .arg(QLatin1String(atributo))
+                              .arg(codigo + 1));
             c.CommitTrans();
         });
     }
@@ -218,15 +328,28 @@ BENCHMARK(BM_FaturamentoPelaTela)->Unit(benchmark::kMillisecond)->Iterations(rod
 BENCHMARK(BM_FaturamentoSeletivo)->Unit(benchmark::kMillisecond)->Iterations(rodadas);
 BENCHMARK(BM_InstrucoesSimples)->Unit(benchmark::kMillisecond)->Iterations(rodadas);
 
+// The path's invoices agree with its receivables' coupons, one of each;
+// the differences printed otherwise.
+bool notasDosCupons(const char* caminho)
+{
+    const QStringList& d = deixados[caminho].divergencias;
+    std::printf("%s: invoices parting from their coupons: %d\n", caminho, static_cast<int>(d.size()));
+    for (const QString& linha : d.mid(0, 5))
+        std::printf("  %s\n", qPrintable(linha));
+    return d.isEmpty();
+}
+
 // Both paths billed every customer and left the same rows.
 bool concordam(const char* um, const char* outro)
 {
     const Bancada::Resultado& a = deixados[um];
     const Bancada::Resultado& b = deixados[outro];
-    std::printf("%s / %s: coupons left pending %d / %d, counter %s / %s\n", um, outro, a.deixado.pendentes,
-                b.deixado.pendentes, qPrintable(a.contador), qPrintable(b.contador));
-    return MesAFaturar::concordam(a.deixado.faturado, b.deixado.faturado) && a.deixado.pendentes == 0
-           && b.deixado.pendentes == 0 && !a.contador.isEmpty() && a.contador == b.contador;
+    std::printf("%s / %s: coupons left pending %d / %d, counter %s / %s, invoices %s / %s\n", um, outro,
+                a.deixado.pendentes, b.deixado.pendentes, qPrintable(a.contador), qPrintable(b.contador),
+                qPrintable(a.notas.section(QLatin1Char('|'), 0, 0)), qPrintable(b.notas.section(QLatin1Char('|'), 0, 0)));
+    return MesAFaturar::concordam(a.deixado.faturado, b.deixado.faturado) && MesAFaturar::concordam(a.notas, b.notas)
+           && a.deixado.pendentes == 0 && b.deixado.pendentes == 0 && !a.contador.isEmpty()
+           && a.contador == b.contador;
 }
 
 }  // namespace
@@ -242,7 +365,8 @@ int main(int argc, char** argv)
         aBancada.reset();
     });
     std::printf("customers billed: %zu\n", clientes);
-    const bool iguais = concordam("tela", "processo") & concordam("processo", "instrucoes");
+    const bool iguais = concordam("tela", "processo") & concordam("processo", "instrucoes")
+                        & notasDosCupons("tela") & notasDosCupons("processo") & notasDosCupons("instrucoes");
     relator.imprimirRazao("BM_FaturamentoPelaTela", "BM_FaturamentoSeletivo",
                           "every customer billed through the selective wizard / FaturamentoSeletivo in a loop", 1.5);
     relator.imprimirRazao("BM_FaturamentoSeletivo", "BM_InstrucoesSimples",

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace db {
 class Connection;
@@ -12,8 +13,8 @@ class Connection;
 // day, ten customers a day) and to the fleet customer (every 30th coupon of
 // the month, 400 in all), closed on their day and due 20 days after, none
 // on a receivable. The customers are billed through portfolio 1, paid
-// through it, their invoices sent by mode 1. With the
-// station's invoice codes, so that an invoice can be typed on that month.
+// through it, each billing issuing the invoice of the coupons' items, of the
+// station's sale type.
 class MesAFaturar {
 public:
     static constexpr int32_t clienteDaFrota = 600;
@@ -28,6 +29,15 @@ public:
     // receivable and each credit coupon's mark with the receivable it is on
     // (the columns that do not hold the time of the run).
     static QString faturado(db::Connection& conexao);
+    // What a billing's invoices left, row by row: their numbers' range and
+    // counters, each header and its items keyed by the receivable's customer
+    // and due date (the columns that do not hold the time of the run).
+    static QString notas(db::Connection& conexao);
+    // Where the invoices part from their receivables' coupons, one line per
+    // difference: a receivable without exactly one invoice, a line of a
+    // product and price whose value is not what its coupons sold, a header
+    // whose totals are not its lines' and its receivable's debit.
+    static QStringList divergenciasDasNotas(db::Connection& conexao);
     // The credit coupons on no receivable.
     static int pendentes(db::Connection& conexao);
     // Whether two paths left the same, each having run; the first row

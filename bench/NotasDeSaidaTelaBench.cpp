@@ -69,10 +69,9 @@ struct Bancada : FaturamentoNaBancada<FaturamentoSeletivo> {
     Bancada() : FaturamentoNaBancada(dias)
     {
         naConexao([&] {
-            // The shop's goods sold on invoices have their nature.
-            conexao().Execute(QStringLiteral(
-                "INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza, Cd_CFOPVendaEstadual, Cd_CFOPVendaInterestadual) "
-                "VALUES (1, 'REVENDA', '5102', '6102')"));
+            // The shop's goods sold on invoices: their nature gets the sale's codes.
+            conexao().Execute(QStringLiteral("UPDATE NaturezaProduto SET Cd_CFOPVendaEstadual = '5102', "
+                                             "Cd_CFOPVendaInterestadual = '6102' WHERE Cd_Natureza = 1"));
             conexao().Execute(QStringLiteral("UPDATE Produto SET Cd_Natureza = 1 WHERE Cd_Produto >= %1")
                                   .arg(PostoComCaixa::primeiroProdutoDaLoja));
             doMes = MesAFaturar::pendentes(conexao());

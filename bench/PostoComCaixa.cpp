@@ -11,7 +11,8 @@ namespace {
 
 QString numero(double valor) { return DialetoSql::number(valor); }
 
-double centavos(double valor) { return std::round(valor * 100) / 100; }
+// Halves to the even cent, as the till values its items.
+double centavos(double valor) { return std::nearbyint(valor * 100) / 100; }
 
 QString nuloSeVazio(const QString& texto) { return texto.isEmpty() ? QStringLiteral("Null") : DialetoSql::text(texto); }
 

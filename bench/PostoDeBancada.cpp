@@ -77,7 +77,9 @@ void PostoDeBancada::escreverDias(const QDate& primeiro, int dias)
 
 double PostoDeBancada::preco(int32_t produto, const QDate& dia) const
 {
-    return 5.49 + 0.3 * (produto - 1) + (dia.day() >= 16 ? 0.1 : 0);
+    // To the cent, as the till stores money: a price written with a double's
+    // tail would not match the same price as money.
+    return centavos(5.49 + 0.3 * (produto - 1) + (dia.day() >= 16 ? 0.1 : 0));
 }
 
 int32_t PostoDeBancada::compraDoDia(const QDate& dia) const
