@@ -20,6 +20,8 @@ const QStringList ColunasSempre{
     "Qt_DiferencaEncerranteMecanico", "No_UltimoSequencialAutomacaoConferido", "Nm_ComputadorBaixaAutomatica",
     "No_TipoControleResponsabilidade", "Ic_PermitirDigitacaoAbastecimento", "Qt_LitrosReinicioAutomacao",
     "Qt_ReinicioAutomacao", "Fl_AlterarPrecoAutomacao", "Fl_BloquearBico"};
+// What other stations ask of the manager; Null is no request.
+const QStringList ColunasDePedido{"Fl_AlterarPrecoAutomacao", "Fl_BloquearBico", "Fl_AutorizarAbastecimento"};
 // The release of the next dispensing.
 // The cheque's CMC7 goes with them: the manager, another process, copies it
 // from the row into the dispensing.
@@ -60,8 +62,9 @@ bool DALBomba::mudou(const QString& coluna, db::Recordset& rs) const
     const bool mesmaLinha = rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong() == m_lido.empresa
                             && rs.valor(QStringLiteral("Cd_Bomba")).paraLong() == m_lido.bomba;
     const Variant valor = valorDaColuna(ObVO(), coluna);
-    // A Null cell read back as the record's default still has to be written.
-    if (rs.valor(coluna).ehNull() && !valor.ehNull())
+    // A Null cell read back as the record's default still has to be written,
+    // but never a request's: another station may have set it since the read.
+    if (rs.valor(coluna).ehNull() && !valor.ehNull() && !ColunasDePedido.contains(coluna))
         return true;
     const auto lido = m_lido.valores.constFind(coluna);
     return !mesmaLinha || lido == m_lido.valores.cend() || !(*lido == valor);

@@ -107,8 +107,8 @@ bool BOAutomacaoCBC04::AutorizarBicoAbastecerComValor(const QString& De_Bomba, C
     return protegido("AutorizarBicoAbastecerComValor", [&] {
         mudarAndamento(QStringLiteral("Autorizando abastecimento"));
         const QString quadro = comCheck([&] { return QuadrosCBC04::preset(De_Bomba, Vl_Abastecimento); });
-        const QString eco = QStringLiteral("(P") + De_Bomba.left(2) + QLatin1Char(')');
-        const bool aceito = m_enlace.trocar(quadro, EsperaCBC04::comando()) == eco;
+        const bool aceito = m_enlace.trocar(quadro, EsperaCBC04::comando())
+                            == QuadrosCBC04::eco(QLatin1Char('P'), De_Bomba);
         mudarAndamento({});
         return aceito;
     });
@@ -128,7 +128,11 @@ bool BOAutomacaoCBC04::AlterarPrecoBomba(const QString& De_Bomba, Currency Vl_Pr
                        QStringLiteral("Para alterar o preço de venda é obrigatório informar valor maior que zero"),
                        fonte);
         const QString quadro = comCheck([&] { return QuadrosCBC04::preco(De_Bomba, Vl_Preco); });
-        const bool aceito = EnlaceCBC04::emolduradaCom(m_enlace.trocar(quadro, EsperaCBC04::comando()), 5);
+        // Only the box's own answer to this price counts: another reply of
+        // five characters would clear the nozzle's request for a price the
+        // box never took.
+        const bool aceito = m_enlace.trocar(quadro, EsperaCBC04::comando())
+                            == QuadrosCBC04::eco(QLatin1Char('U'), De_Bomba);
         Relogio::atual().dormir(PausaAposPreco);
         mudarAndamento({});
         return aceito;

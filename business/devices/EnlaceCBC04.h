@@ -14,7 +14,8 @@ struct EsperaCBC04 {
     bool cederAposEscrever = false;
 
     static EsperaCBC04 encerrante() { return {10, 100, false, true, false}; }
-    static EsperaCBC04 comando() { return {3, 500, false, false, false}; }
+    // A reply left over from an earlier request must not pass for this one's.
+    static EsperaCBC04 comando() { return {3, 500, true, false, false}; }
     static EsperaCBC04 status() { return {5, 100, true, false, false}; }
     static EsperaCBC04 registro(bool porNumero) { return {5, 100, true, false, porNumero}; }
 };

@@ -79,4 +79,9 @@ QString relogio(const QDateTime& momento)
     return QStringLiteral("(&H") + momento.toString(QStringLiteral("ddHHmm")) + QLatin1Char(')');
 }
 
+QString eco(QChar letra, const QString& endereco)
+{
+    return QLatin1Char('(') + letra + doisPrimeiros(endereco) + QLatin1Char(')');
+}
+
 }  // namespace QuadrosCBC04

@@ -137,6 +137,59 @@ TEST_F(ProtocoloCBC04, PrecoPausaUmSegundoEMeioSempreEAnunciaOsTextos)
     EXPECT_EQ(relogio.sonos(), (std::vector<int>{1500, 500, 500, 500, 1500}));
 }
 
+// A nozzle's request is cleared on a true answer, so nothing but the box's
+// acknowledgement of this price may give one.
+TEST_F(ProtocoloCBC04, PrecoSoComAConfirmacaoDessePrecoNesseBico)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray velho;  // already waiting in the receive buffer
+        Pedacos pedacos;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"confirmacao", {}, {"(U05)"}, true},
+        {"confirmacao partida", {}, {"(U", "05)"}, true},
+        {"confirmacao na terceira leitura", {}, {"", "", "(U05)"}, true},
+        {"resposta de outro comando", {}, {"(M05)"}, false},
+        {"preco de outro bico", {}, {"(U45)"}, false},
+        {"lixo do tamanho certo", {}, {"(xxx)"}, false},
+        {"lixo", {}, {"\x01#@!"}, false},
+        {"silencio", {}, {}, false},
+        {"tarde demais", {}, {"", "", "", "(U05)"}, false},
+        {"confirmacao velha, caixa calada", "(U05)", {}, false},
+        {"resposta velha antes da confirmacao", "(M05)", {"(U05)"}, true},
+    };
+    for (const Caso& c : casos) {
+        responder(c.pedacos);
+        linha->injetar(c.velho);
+        EXPECT_EQ(driver->AlterarPrecoBomba(QStringLiteral("05"), Currency::deUnidades(24990)), c.aceito) << c.nome;
+        EXPECT_EQ(linha->escritos().last(), QByteArray("(&U0500249918)")) << c.nome;
+    }
+}
+
+// Whatever the line held before a command is not taken for its answer.
+TEST_F(ProtocoloCBC04, RespostaVelhaNaoPassaPelaDoComando)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray velho;
+        std::function<bool()> comando;
+    };
+    const QString bico = QStringLiteral("05");
+    const Caso casos[] = {
+        {"autorizar", "(M05)", [&] { return driver->AutorizarBicoAbastecer(bico); }},
+        {"bloquear", "(M05)", [&] { return driver->BloquearBico(bico); }},
+        {"preset", "(P05)", [&] { return driver->AutorizarBicoAbastecerComValor(bico, Currency::deInteiro(50)); }},
+        {"preco", "(U05)", [&] { return driver->AlterarPrecoBomba(bico, Currency::deInteiro(5)); }},
+    };
+    for (const Caso& c : casos) {
+        responder({});
+        linha->injetar(c.velho);
+        EXPECT_FALSE(c.comando()) << c.nome;
+    }
+}
+
 TEST_F(ProtocoloCBC04, PrecoSemEnderecoOuNaoPositivoRecusadoAntesDaPorta)
 {
     const Erro semEndereco = erroDe([&] { driver->AlterarPrecoBomba({}, Currency()); });

@@ -78,6 +78,28 @@ TEST_F(DALBombaTest, GravacaoDoGerenteNaoApagaPedidoNemLiberacaoGravadosDepoisDa
     EXPECT_FALSE(coluna("Fl_AlterarPrecoAutomacao").paraBoolean());
 }
 
+// A nozzle row whose requests were never set (Null): a write that changes
+// none of them leaves them alone, so a request another station stores
+// between that write's read of the row and its update is not put back to 0.
+TEST_F(DALBombaTest, GravacaoQueNaoMudaPedidoNaoOPreenche)
+{
+    executar(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = NULL, Fl_BloquearBico = NULL, "
+                            "Fl_AutorizarAbastecimento = NULL, Qt_AbaMed = NULL WHERE Cd_Bomba = 1"));
+    ler(dal, 1).No_UltEncerrante = 321.5;
+    dal.Alterar(false, true, true);
+    EXPECT_DOUBLE_EQ(coluna("No_UltEncerrante").paraDouble(), 321.5);
+    for (const char* pedido : {"Fl_AlterarPrecoAutomacao", "Fl_BloquearBico", "Fl_AutorizarAbastecimento"})
+        EXPECT_TRUE(coluna(pedido).ehNull()) << pedido;
+    EXPECT_FALSE(coluna("Qt_AbaMed").ehNull()) << "another Null cell still takes the record's default";
+
+    ler(dal, 1).Fl_BloquearBico = false;
+    dal.Alterar(false, false, false);
+    EXPECT_TRUE(coluna("Fl_BloquearBico").ehNull()) << "false is what was read";
+    ler(dal, 1).Fl_AlterarPrecoAutomacao = true;
+    dal.Alterar(false, false, false);
+    EXPECT_TRUE(coluna("Fl_AlterarPrecoAutomacao").paraBoolean());
+}
+
 // The manager's totaliser after a dispensing: that one column of the row
 // read, whatever another station wrote there since, and remembered as
 // written, so a later Alterar leaves a newer value alone; a row gone since

@@ -62,8 +62,8 @@ protected:
         ASSERT_NE(ciclo->IniciarAutomacao(std::move(linha)), nullptr);
     }
 
-    // What the box hears: the test may look first, drop the frame (no answer)
-    // or break the line on it.
+    // What the box hears: the test may look first, drop the frame (no answer),
+    // answer it too late or break the line on it.
     QList<QByteArray> chegarNaCaixa(const QString& quadro)
     {
         if (antesDoQuadro)
@@ -74,7 +74,11 @@ protected:
         }
         if (!calarEm.isEmpty() && quadro.startsWith(calarEm))
             return {};
-        return naLinha->receber(quadro.toLatin1());
+        const QList<QByteArray> resposta = naLinha->receber(quadro.toLatin1());
+        // Three empty reads first: the driver has given up before it arrives.
+        if (!atrasarEm.isEmpty() && quadro.startsWith(atrasarEm))
+            return QList<QByteArray>(3) + resposta;
+        return resposta;
     }
 
     QDateTime quando(int hora, int minuto = 0) { return Data::civil(QDate(2026, 12, 16), QTime(hora, minuto)); }
@@ -136,4 +140,5 @@ protected:
     std::function<void(const QString&)> antesDoQuadro;
     QString quebrarEm;
     QString calarEm;
+    QString atrasarEm;
 };

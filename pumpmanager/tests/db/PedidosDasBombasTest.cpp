@@ -114,6 +114,29 @@ TEST_F(Pedidos, SemConfirmacaoDaCaixaOPedidoFica)
     EXPECT_EQ(caixa.precoEmMilesimos(QStringLiteral("05")), 5000);
 }
 
+// A nozzle's price answered too late leaves its answer on the line; the
+// next nozzle's frame, which the box never heard, must not take it for its
+// own and clear a request the box did not carry out.
+TEST_F(Pedidos, ConfirmacaoAtrasadaNaoValePeloBicoSeguinte)
+{
+    executarNaOutra(QStringLiteral("UPDATE Produto SET Vl_Preco = 5.5 WHERE Cd_Produto = 10"));
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = 1 WHERE Cd_Produto = 10"));
+    ligar();
+    atrasarEm = QStringLiteral("(&U05");
+    calarEm = QStringLiteral("(&U45");
+    ciclo->FazerTarefas();
+    ASSERT_NE(caixa.precoEmMilesimos(QStringLiteral("45")), 5500);
+    EXPECT_TRUE(valor(daBomba("Fl_AlterarPrecoAutomacao", "45")).paraBoolean()) << "the box never took the price";
+    EXPECT_TRUE(valor(daBomba("Fl_AlterarPrecoAutomacao", "05")).paraBoolean()) << "no answer came in time";
+
+    atrasarEm.clear();
+    calarEm.clear();
+    relogio.avancar(1000);
+    ciclo->FazerTarefas();
+    EXPECT_EQ(caixa.precoEmMilesimos(QStringLiteral("45")), 5500);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) AS v FROM Bomba WHERE Fl_AlterarPrecoAutomacao <> 0")).paraLong(), 0);
+}
+
 // A release another station stores while the command is at the box, between
 // the reload and the clearing of the price flag, is not put back.
 TEST_F(Pedidos, LiberacaoGravadaDuranteOComandoSobrevive)
