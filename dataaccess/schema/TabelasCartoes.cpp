@@ -31,6 +31,8 @@ void declararTabelasCartoes(Catalogo& c)
                        {"Cd_CnpjCpf", VarChar(18)},
                        {"Cd_IEstRg", VarChar(25)}})
         .chave({"Cd_PessoaUsuaria", "Cd_TipoCartao", "Cd_Cartao"})
+        .indice("XIF196Cartao", {"Cd_PessoaUsuaria"})
+        .indice("XIF197Cartao", {"Cd_TipoCartao"})
         .indice("XIF203Cartao", {"Cd_PessoaUsuaria", "Cd_Cliente"})
         .estrangeira("R_265", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
         .estrangeira("R_266", {"Cd_TipoCartao"}, "TipoCartao");

@@ -16,11 +16,11 @@ const QuadroDoPasso::Preenchimentos& oQueORegistroLe()
 }  // namespace
 
 // The tables the chain's steps leave in the layout of their time, each
-// brought to its declaration: the indexes and foreign keys the program no
-// longer declares dropped (none holds data), the NOT NULLs of columns the
-// records may leave empty relaxed, the product's codes and amounts and the
-// few other columns in the kinds the records read, the coupon item's
-// service mark added. The receipts' ties to bank entries, which an earlier
+// brought to its declaration: the foreign keys the program no longer
+// declares dropped (none holds data), the NOT NULLs of columns the records
+// may leave empty relaxed, the product's codes and amounts and the few
+// other columns in the kinds the records read, the coupon item's service
+// mark added. The receipts' ties to bank entries, which an earlier
 // build left out, come with their table.
 void BPAtualizarBancoDeDados::AtualizarVersao508()
 {
@@ -40,6 +40,10 @@ void BPAtualizarBancoDeDados::AtualizarVersao508()
 void BPAtualizarBancoDeDados::AtualizarVersao509()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao509").rodar([](QuadroDoPasso& p) {
-        p.ajustarAoCatalogo({"Cartao", "TipoCartao"}, oQueORegistroLe());
+        p.ajustarAoCatalogo({"Abastecimento", "Cardex", "Cartao", "Cliente", "ConciliacaoEstoqueTanques", "ContaAPagar",
+                             "ContaAReceber", "ContaContabil", "ECFRegistro60Mestre", "Empenho", "EstoqueConsolidado",
+                             "ItemCupomFiscal", "LanCCPessoa", "Pagamento", "PagamentoDeConta", "Produto", "RestricaoDeVenda",
+                             "TipoCartao"},
+                            oQueORegistroLe());
     });
 }

@@ -187,6 +187,7 @@ const QList<FormaAnterior>& formasAnteriores()
              a.alterarNulidade(QStringLiteral("TipoCartao"), QStringLiteral("Nm_TipoCartao"), tipos::Anulavel);
              a.removerColuna(QStringLiteral("TipoCartao"), QStringLiteral("Qt_PendenciasPermitidas"));
              a.adicionarColuna(QStringLiteral("TipoCartao"), Coluna{QStringLiteral("Qt_PendenciasPermitidas"), tipos::Long, true, {}});
+             a.removerIndice(QStringLiteral("XIF197Cartao"));
          },
          {QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao, Qt_PendenciasPermitidas) VALUES "
                          "(3, NULL, NULL), (4, 'FROTA', 2)")},
@@ -194,7 +195,8 @@ const QList<FormaAnterior>& formasAnteriores()
          {QStringLiteral("3||0"), QStringLiteral("4|FROTA|2")}},
         {"indiceEEstrangeiraDaCadeia",
          [](AlteradorDeEsquema& a, db::Connection& c) {
-             c.Execute(QStringLiteral("CREATE INDEX XIF1Abastecimento ON Abastecimento (Cd_PessoaUsuaria)"));
+             a.removerIndice(QStringLiteral("XIF1Abastecimento"));
+             c.Execute(QStringLiteral("CREATE INDEX Abastecimento_Antigo ON Abastecimento (Cd_PessoaUsuaria)"));
              a.adicionarEstrangeira(QStringLiteral("ItemCupomFiscal"),
                                     {QStringLiteral("R_77"), {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Produto")},
                                      QStringLiteral("Produto"), {}},
@@ -269,8 +271,9 @@ TEST_F(FormasAnteriores, CadaUmaAteOCatalogoComSuasLinhas)
 }
 
 // A database this project's build of revision 508 made, whose card types
-// may hold no name and no allowance of pending sales: the next step makes
-// both NOT NULL, each stored NULL taking what the record reads for it.
+// may hold no name and no allowance of pending sales and whose cards lack
+// the chain's index by type: the next step makes both NOT NULL, each stored
+// NULL taking what the record reads for it, and the index.
 TEST_F(FormasAnteriores, De508ComNulosQueOPassoPreenche)
 {
     const FormaAnterior& f = formaAnterior("tipoDeCartaoAnulavel");
