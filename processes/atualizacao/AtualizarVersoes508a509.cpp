@@ -35,15 +35,13 @@ void BPAtualizarBancoDeDados::AtualizarVersao508()
 }
 
 // A database an earlier build of this project made from its catalogue of
-// the time, stamped 508, brought to the indexes and NOT NULLs the chain's
-// steps make, which the catalogue now declares too.
+// the time, stamped 508, brought to the NOT NULLs the chain's steps make,
+// which the catalogue now declares too. The chain's indexes, declared with
+// them, come with the index pass after the last step, as every declared
+// index does.
 void BPAtualizarBancoDeDados::AtualizarVersao509()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao509").rodar([](QuadroDoPasso& p) {
-        p.ajustarAoCatalogo({"Abastecimento", "Cardex", "Cartao", "Cliente", "ConciliacaoEstoqueTanques", "ContaAPagar",
-                             "ContaAReceber", "ContaContabil", "ECFRegistro60Mestre", "Empenho", "EstoqueConsolidado",
-                             "ItemCupomFiscal", "LanCCPessoa", "Pagamento", "PagamentoDeConta", "Produto", "RestricaoDeVenda",
-                             "TipoCartao"},
-                            oQueORegistroLe());
+        p.ajustarAoCatalogo({"TipoCartao"}, oQueORegistroLe());
     });
 }
