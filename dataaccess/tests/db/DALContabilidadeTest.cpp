@@ -77,7 +77,7 @@ const QList<Classe>& classes()
          {{"Cd_TipoDivergenciaCaixa", 9}}, {{{"Cd_TipoDivergenciaCaixa", 0}}}, {{"No_NaturezaDivergencia", 1}},
          "Ds_DivergenciaCaixa", 40, "No_NaturezaDivergencia", 1},
         {"DALTipoCartao", "TipoCartao", fabrica<DALTipoCartao>(), {{"Cd_TipoCartao", 8}}, {{{"Cd_TipoCartao", 0}}},
-         {}, "Nm_TipoCartao", 20, "Qt_PendenciasPermitidas", 3},
+         {}, "Nm_TipoCartao", 20, "No_PessoaImpressaNoCupom", uint8_t(1)},
         {"DALTipoCartaoCliente", "TipoCartaoCliente", fabrica<DALTipoCartaoCliente>(), {{"Cd_TipoCartao", 8}},
          {{{"Cd_TipoCartao", 0}}}, {{"Cd_PessoaUsuaria", 1}, {"Cd_Cliente", 3}}, nullptr, 0, "No_Estabelecimento", 55,
          nullptr, true},
