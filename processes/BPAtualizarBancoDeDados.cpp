@@ -396,6 +396,7 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {505, &BPAtualizarBancoDeDados::AtualizarVersao506},
         {506, &BPAtualizarBancoDeDados::AtualizarVersao507},
         {507, &BPAtualizarBancoDeDados::AtualizarVersao508},
+        {508, &BPAtualizarBancoDeDados::AtualizarVersao509},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

@@ -209,6 +209,7 @@ private:
     void AtualizarVersao506();
     void AtualizarVersao507();
     void AtualizarVersao508();
+    void AtualizarVersao509();
 
     BOSistema* m_sistema = nullptr;
 };

@@ -30,6 +30,45 @@ bool mesmoNome(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+bool ehTexto(const QString& tipo)
+{
+    return tipo.startsWith(QLatin1String("varchar")) || tipo.startsWith(QLatin1String("char")) || tipo == QLatin1String("text");
+}
+
+bool ehInteiro(const QString& tipo)
+{
+    return tipo.endsWith(QLatin1String("int")) || tipo == QLatin1String("integer");
+}
+
+bool ehNumero(const QString& tipo)
+{
+    return ehInteiro(tipo) || tipo.startsWith(QLatin1String("numeric")) || tipo == QLatin1String("real") ||
+           tipo == QLatin1String("double precision");
+}
+
+// Whether the trimmed text `t` is written as a number of the kind: digits
+// with an optional sign, and a point with digits after it for a fraction.
+QString escritoComoNumero(const QString& t, bool inteiro, bool sqlite)
+{
+    if (!sqlite)
+        return QStringLiteral("%1 ~ '^[+-]{0,1}[0-9]+%2$'").arg(t, inteiro ? QString() : QStringLiteral("([.][0-9]+){0,1}"));
+    const QString u = QStringLiteral("(CASE WHEN %1 GLOB '[+-]*' THEN SUBSTR(%1, 2) ELSE %1 END)").arg(t);
+    if (inteiro) return QStringLiteral("(%1 GLOB '[0-9]*' AND %1 NOT GLOB '*[^0-9]*')").arg(u);
+    return QStringLiteral("(%1 GLOB '[0-9]*' AND %1 NOT GLOB '*[^0-9.]*' AND %1 NOT GLOB '*.*.*' AND %1 NOT GLOB '*.')")
+        .arg(u);
+}
+
+// A text column turned into a number: a text written as one is cast; any
+// other (empty, blank, a letter) becomes 0, which the records already read
+// for it, where PostgreSQL's cast would fail the step and SQLite's copy
+// would leave a text in the number column. NULL stays NULL.
+QString numeroDoTexto(const QString& coluna, const QString& tipo, bool sqlite)
+{
+    const QString t = QStringLiteral("TRIM(%1)").arg(coluna);
+    return QStringLiteral("CASE WHEN %1 THEN CAST(%2 AS %3) WHEN %4 IS NULL THEN NULL ELSE 0 END")
+        .arg(escritoComoNumero(t, ehInteiro(tipo), sqlite), t, tipo, coluna);
+}
+
 // A child's foreign key to a table being rebuilt on PostgreSQL, which ties
 // it to the old table itself rather than to its name.
 struct Filha {
@@ -298,9 +337,11 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
 // into another type is cast, as alterarTipo casts it in place.
 QString AlteradorDeEsquema::origemPorNome(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& coluna) const
 {
+    const QString antigo = antiga.coluna(coluna)->tipo;
     const QString tipo = nova.coluna(coluna)->tipo;
-    if (sqlite() || antiga.coluna(coluna)->tipo == tipo) return coluna;
-    return QStringLiteral("CAST(%1 AS %2)").arg(coluna, tipo);
+    if (antigo == tipo) return coluna;
+    if (ehTexto(antigo) && ehNumero(tipo)) return numeroDoTexto(coluna, tipo, sqlite());
+    return sqlite() ? coluna : QStringLiteral("CAST(%1 AS %2)").arg(coluna, tipo);
 }
 
 void AlteradorDeEsquema::copiarLinhas(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& destino,

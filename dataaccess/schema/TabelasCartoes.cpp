@@ -12,8 +12,12 @@ using namespace tipos;
 void declararTabelasCartoes(Catalogo& c)
 {
     // The record's card code is carried for the screens only; no column holds it.
+    // A type always has a name; its allowance of pending sales is 0 unless set.
     colunasDoRegistro(c.tabela("TipoCartao"), VOTipoCartao::Tabela(),
-                      {{"Nm_TipoCartao", VarChar(20)}, {"No_PessoaImpressaNoCupom", Byte}}, {"Cd_Cartao"})
+                      {{"Nm_TipoCartao", VarChar(20)}, {"No_PessoaImpressaNoCupom", Byte}},
+                      {"Cd_Cartao", "Qt_PendenciasPermitidas"})
+        .coluna("Qt_PendenciasPermitidas", Long, NaoNulo, QStringLiteral("0"))
+        .naoNulas({"Nm_TipoCartao"})
         .chave({"Cd_TipoCartao"});
 
     // One row per card type at most: the type alone is the key.
@@ -27,6 +31,8 @@ void declararTabelasCartoes(Catalogo& c)
                        {"Cd_CnpjCpf", VarChar(18)},
                        {"Cd_IEstRg", VarChar(25)}})
         .chave({"Cd_PessoaUsuaria", "Cd_TipoCartao", "Cd_Cartao"})
+        .indice("XIF196Cartao", {"Cd_PessoaUsuaria"})
+        .indice("XIF197Cartao", {"Cd_TipoCartao"})
         .indice("XIF203Cartao", {"Cd_PessoaUsuaria", "Cd_Cliente"})
         .estrangeira("R_265", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
         .estrangeira("R_266", {"Cd_TipoCartao"}, "TipoCartao");

@@ -40,6 +40,8 @@ void declararTabelasClientes(Catalogo& c)
                       foraDaPessoa({"Ds_SiglaUF", "Nm_Cidade", "Nm_Bairro", "Ds_Endereco", "Vl_AcumuloTotal",
                                     "Vl_LimiteDisponivel", "Ic_ClienteTemLimite"}))
         .chave({"Cd_PessoaUsuaria", "Cd_Cliente"})
+        .indice("XIF153Cliente", {"Cd_PessoaUsuaria", "Cd_Pag"})
+        .indice("XIF192Cliente", {"Cd_GrupoCliente"})
         .estrangeira("FK_Cliente_GrupoCliente", {"Cd_GrupoCliente"}, "GrupoCliente");
 
     // The balance is stored as the record works it out (debit less payments),
@@ -55,6 +57,7 @@ void declararTabelasClientes(Catalogo& c)
         .coluna("Qt_DiasAtraso", Integer)
         .coluna("Ic_Avalista", Bit)
         .chave({"Cd_PessoaUsuaria", "Cd_ContaAReceber"})
+        .indice("XIF160ContaAReceber", {"Cd_PessoaAvalista"})
         .indice("ContaAReceber_01", {"Cd_Pessoa"});
 
     // A customer's commitments: what he may buy under each identifier, open
@@ -65,6 +68,7 @@ void declararTabelasClientes(Catalogo& c)
                        {"Ds_IdentificadorEmpenhoNaVenda", VarChar(20)}},
                       {"Ic_Concluido"})
         .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"})
+        .indice("XIF184Empenho", {"Cd_PessoaUsuaria"})
         .indice("XIF186Empenho", {"Cd_PessoaUsuaria", "Cd_Cliente"});
 
     // The products of a commitment and the quantity committed of each; an
@@ -82,6 +86,7 @@ void declararTabelasClientes(Catalogo& c)
     // commitments, so the customer table keeps no dependants.
     colunasDoRegistro(c.tabela("RestricaoDeVenda"), VORestricaoDeVenda::Tabela(), {{"No_PermitirVenda", Long}})
         .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Cd_Produto"})
+        .indice("XIF156RestricaoDeVenda", {"Cd_PessoaUsuaria"})
         .indice("XIF157RestricaoDeVenda", {"Cd_PessoaUsuaria", "Cd_Cliente"})
         .indice("XIF158RestricaoDeVenda", {"Cd_PessoaUsuaria", "Cd_Produto"});
 }

@@ -18,6 +18,8 @@ void declararTabelasFinanceiro(Catalogo& c)
     colunasDoRegistro(c.tabela("ContaContabil"), VOContaContabil::Tabela(), {{"Nm_ContaContabil", VarChar(60)}},
                       {"Cd_LancDespesa"})
         .chave({"Cd_PessoaUsuaria", "Cd_ContaContabil"})
+        .indice("XIF138ContaContabil", {"Cd_Despesa"})
+        .indice("XIF26ContaContabil", {"Cd_PessoaUsuaria"})
         .indice("ContaContabil_01", {"Cd_Nivel1", "Cd_Nivel2", "Cd_Nivel3"})
         .indice("XIF162ContaContabil", {"Cd_PessoaUsuaria", "Cd_ContaDRE"})
         .estrangeira("FK_ContaContabil_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")

@@ -66,6 +66,7 @@ void declararTabelasImpressoraFiscal(Catalogo& c)
     colunasDoRegistro(c.tabela("ECFRegistro60Mestre"), VOECFRegistro60Mestre::Tabela(),
                       {{"No_Impressora", Byte}, {"Ds_ModeloECF", VarChar(5)}, {"Ds_Transferiu", Char(1)}})
         .chave({"Cd_PessoaUsuaria", "No_Impressora", "Dt_Movimento"})
+        .indice("XIF268ECFRegistro60Mestre", {"Cd_PessoaUsuaria", "No_Impressora"})
         .estrangeira("FK_ECFRegistro60Mestre_ECF", chaveDoECF, "ECF");
     colunasDoRegistro(c.tabela("ECFRegistro60Analitico"), VOECFRegistro60Analitico::Tabela(),
                       {{"No_Impressora", Byte}, {"Ds_TipoRegistro", VarChar(4)}, {"Ds_Transferiu", Char(1)}})

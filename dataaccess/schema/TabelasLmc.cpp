@@ -48,6 +48,7 @@ void declararTabelasLmc(Catalogo& c)
     // A tank's measured stock at one reconciliation moment.
     colunasDoRegistro(c.tabela("ConciliacaoEstoqueTanques"), VOConciliacaoEstoqueTanques::Tabela(), {})
         .chave({"Cd_PessoaUsuaria", "No_Tanque", "Dt_Conciliacao"})
+        .indice("XIF159ConciliacaoEstoqueTanques", {"Cd_PessoaUsuaria", "No_Tanque"})
         .estrangeira("R_222", {"Cd_PessoaUsuaria", "No_Tanque"}, "Tanque");
 
     colunasDoRegistro(c.tabela("EstoqueSisTubulacao"), VOEstoqueSisTubulacao::Tabela(), {})

@@ -73,6 +73,7 @@ void declararTabelasPagamentos(Catalogo& c)
         .coluna("Fl_Digitado", Bit)
         .coluna("Cd_SeqDespesa", Long)
         .chave({"Cd_Pessoa", "Dt_Lancamento", "No_LancamentoCcPessoa"})
+        .indice("LanCCFuncionario_02", {"Cd_SeqDespesa"})
         .indice("XIF327LanCCPessoa", {"Cd_Pessoa"})
         .indice("XIF84LanCCPessoa", {"Cd_SeqDespesa"})
         .estrangeira("R_228", {"Cd_Pessoa"}, "Pessoa");

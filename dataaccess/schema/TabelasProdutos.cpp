@@ -58,6 +58,10 @@ void declararProdutoECadastros(Catalogo& c)
                       {"Vl_CustoUltimo", "Ic_MostrarEstoque"})
         .coluna("Ds_CalculoValorTotal", Char(1))
         .chave({"Cd_PessoaUsuaria", "Cd_Produto"})
+        .indice("XIF105Produto", {"Cd_GrupoProduto"})
+        .indice("XIF140Produto", {"Cd_Natureza"})
+        .indice("XIF260Produto", {"Cd_ContaMargemContribuicao", "Cd_PessoaUsuaria"})
+        .indice("XIF44Produto", {"Cd_PessoaUsuaria"})
         .indice("Produto_CodBarras", {"Cd_CodBarras"})
         .estrangeira("FK_Produto_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
         .estrangeira("FK_Produto_NaturezaProduto", {"Cd_Natureza"}, "NaturezaProduto")
@@ -72,6 +76,7 @@ void declararEstoque(Catalogo& c)
     // averages after it; a date holds the day alone.
     colunasDoRegistro(c.tabela("Cardex"), VOCardex::Tabela(), {{"Nm_Doc", VarChar(13)}, {"No_Tipo", Integer}})
         .chave({"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
+        .indice("Cardex_03", {"Cd_PessoaUsuaria", "Cd_Produto", "Dt_Emissao", "No_Tipo", "Nm_Doc"})
         .indice("Cardex_ProdutoData", {"Cd_PessoaUsuaria", "Cd_Produto", "Dt_Emissao"})
         // The fuel book and the day closing sum a day's entries of every
         // product (losses and gains per pipe system, the day's removals).

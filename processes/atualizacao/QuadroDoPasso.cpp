@@ -47,6 +47,18 @@ void QuadroDoPasso::criarIndices(const QList<IndiceDoPasso>& indices)
     }
 }
 
+void QuadroDoPasso::ajustarAoCatalogo(const QStringList& tabelas, const Preenchimentos& regras)
+{
+    for (const QString& tabela : tabelas) {
+        abrir();
+        AlteradorDeEsquema::Copia copia = m_alterador.semNulos(tabela);
+        for (const auto& r : regras)
+            if (r.first == tabela) copia += r.second;
+        m_alterador.ajustarAoCatalogo(tabela, copia);
+    }
+    fechar();
+}
+
 void QuadroDoPasso::executarCadaUm(const QStringList& sqls)
 {
     for (const QString& sql : sqls) {

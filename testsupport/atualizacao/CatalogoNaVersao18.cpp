@@ -160,7 +160,12 @@ const QStringList RestricoesDosPassos = {
     "XIF162ContaContabil", "R_226", "XIF138ContaContabil", "XIF26ContaContabil", "ContaContabil_01", "R_177",
     "EmpUsu_ConCon", "XIF1Abastecimento", "XIF11Abastecimento", "XIF123Abastecimento", "XIF13Abastecimento",
     "XIF5Abastecimento", "Abastecimento_03", "Abastecimento_04", "R_161", "ConChe_Abas", "Cai_Aba", "Vei_Aba",
-    "EmpUsu_Abas", "R_229", "Cardex_03",
+    "EmpUsu_Abas", "R_229", "Cardex_03", "Abastecimento_05", "XIF192Cliente", "XIF159ConciliacaoEstoqueTanques",
+    "ContasAPagar_02", "XIF122ContaAPagar", "XIF123ContaAPagar", "XIF128ContaAPagar", "XIF268ECFRegistro60Mestre",
+    "XIF184Empenho", "XIF154EstoqueConsolidado", "XIF155EstoqueConsolidado", "XIF126ItemCupomFiscal",
+    "XIF39ItemCupomFiscal", "XIF76ItemCupomFiscal", "XIF77ItemCupomFiscal", "XIF78ItemCupomFiscal",
+    "LanCCFuncionario_02", "XIF167Pagamento", "XIF168PagamentoDeConta", "XIF169PagamentoDeConta", "XIF105Produto",
+    "XIF140Produto", "XIF260Produto", "XIF44Produto", "XIF156RestricaoDeVenda", "XIF196Cartao", "XIF197Cartao",
 };
 
 // Indexes a step makes unique, plain before it.

@@ -363,7 +363,7 @@ TEST_F(CupomACreditoTest, VendaComCartaoConvenioGuardaOCartaoACadaItemEAoConclui
                        .arg(numero));
     };
     for (int tipo : {2, 3}) {
-        executar(QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao) VALUES (%1)").arg(tipo));
+        executar(QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao) VALUES (%1, 'FROTA')").arg(tipo));
         executar(QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao) VALUES (1, %1, 77)")
                      .arg(tipo));
     }

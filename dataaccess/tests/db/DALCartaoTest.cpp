@@ -16,7 +16,7 @@ protected:
         // The cards the sales are made on: Ana's 7 and Bia's 8 of type 2,
         // 9 of type 2 and 7 of type 3.
         for (int tipo : {2, 3})
-            inserir(QStringLiteral("TipoCartao"), {{"Cd_TipoCartao", QString::number(tipo)}});
+            inserir(QStringLiteral("TipoCartao"), {{"Cd_TipoCartao", QString::number(tipo)}, {"Nm_TipoCartao", "'FROTA'"}});
         for (const auto& [tipo, codigo, nome] : {std::tuple{2, 7, "'ANA'"}, std::tuple{2, 8, "'BIA'"},
                                                  std::tuple{2, 9, "NULL"}, std::tuple{3, 7, "NULL"}})
             inserir(QStringLiteral("Cartao"), {{"Cd_PessoaUsuaria", "1"},

@@ -1,5 +1,6 @@
 #include "BancoComCatalogo.h"
 
+#include "Catalogo.h"
 #include "Connection.h"
 #include "DALContaDRE.h"
 #include "DALDivergenciaCaixa.h"
@@ -192,11 +193,14 @@ TEST_F(DALContabilidadeTest, IncluirConsultarAlterarEExcluirPelaChaveDeCadaClass
             EXPECT_EQ(dal->Consultar().obter(QString::fromLatin1(c.texto)).paraString(), QStringLiteral("NOVO"));
         }
 
-        executar(QStringLiteral("UPDATE %1 SET %2 = NULL").arg(QLatin1String(c.tabela), QLatin1String(c.anulavel)));
-        vo.definir(QString::fromLatin1(c.anulavel), c.guardado);
-        dal->Consultar();
-        EXPECT_EQ(vo.obter(QString::fromLatin1(c.anulavel)).paraString(), c.guardado.paraString())
-            << "a Null column leaves its property as it was";
+        // A column the table holds NOT NULL is never read back as Null.
+        if (Catalogo::padrao().achar(QLatin1String(c.tabela))->achar(QLatin1String(c.anulavel))->anulavel) {
+            executar(QStringLiteral("UPDATE %1 SET %2 = NULL").arg(QLatin1String(c.tabela), QLatin1String(c.anulavel)));
+            vo.definir(QString::fromLatin1(c.anulavel), c.guardado);
+            dal->Consultar();
+            EXPECT_EQ(vo.obter(QString::fromLatin1(c.anulavel)).paraString(), c.guardado.paraString())
+                << "a Null column leaves its property as it was";
+        }
 
         dal->Excluir();
         EXPECT_EQ(contar(QLatin1String(c.tabela)), semeadas);

@@ -15,7 +15,7 @@ protected:
     void dados() override
     {
         cupom(1, 10, dia(5));
-        inserir(QStringLiteral("TipoCartao"), {{"Cd_TipoCartao", "2"}});
+        inserir(QStringLiteral("TipoCartao"), {{"Cd_TipoCartao", "2"}, {"Nm_TipoCartao", "'FROTA'"}});
         for (const char* cartao : {"3", "4"})
             inserir(QStringLiteral("Cartao"),
                     {{"Cd_PessoaUsuaria", "1"}, {"Cd_TipoCartao", "2"}, {"Cd_Cartao", QLatin1String(cartao)}});

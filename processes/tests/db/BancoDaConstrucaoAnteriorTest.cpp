@@ -134,7 +134,7 @@ const QList<FormaAnterior>& formasAnteriores()
              a.removerChavePrimaria(QStringLiteral("VendaCartaoPorCupomFiscal"));
              a.adicionarChavePrimaria(QStringLiteral("VendaCartaoPorCupomFiscal"), doCupom);
          },
-         {cupom, QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao) VALUES (3)"),
+         {cupom, QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao) VALUES (3, 'FROTA')"),
           QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao) VALUES (1, 3, 40)"),
           QStringLiteral("INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
                          "Dt_Emissao, Cd_TipoCartao, Cd_Cartao) VALUES (1, 1, 7, '2026-12-01 00:00:00', 3, 40)")},
@@ -169,9 +169,34 @@ const QList<FormaAnterior>& formasAnteriores()
                          "VALUES (1, 5, 'GASOLINA', '2', 5.799)")},
          QStringLiteral("SELECT Cd_Produto, Nm_Produto, No_TribIcms + 1, Vl_Preco * 1000 FROM Produto"),
          {QStringLiteral("5|GASOLINA|3|5799")}},
+        // Texts that are no number: each becomes the 0 the product record
+        // reads for it; a number written as text keeps its value.
+        {"produtoComTextosQueNaoSaoNumeros",
+         [](AlteradorDeEsquema& a, db::Connection&) {
+             a.alterarTipo(QStringLiteral("Produto"), QStringLiteral("No_TribIcms"), tipos::VarChar(1));
+             a.alterarTipo(QStringLiteral("Produto"), QStringLiteral("Vl_Preco"), tipos::VarChar(12));
+         },
+         {QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, No_TribIcms, Vl_Preco) VALUES "
+                         "(1, 11, '', '5.799'), (1, 12, ' ', ' 4.5 '), (1, 13, 'A', 'R$5'), (1, 14, '7', '-2'), "
+                         "(1, 15, NULL, NULL), (1, 16, '-', '1.2.3'), (1, 17, '+', '.5')")},
+         QStringLiteral("SELECT Cd_Produto, No_TribIcms, Vl_Preco * 1000 FROM Produto ORDER BY Cd_Produto"),
+         {QStringLiteral("11|0|5799"), QStringLiteral("12|0|4500"), QStringLiteral("13|0|0"), QStringLiteral("14|7|-2000"),
+          QStringLiteral("15|NULL|NULL"), QStringLiteral("16|0|0"), QStringLiteral("17|0|0")}},
+        {"tipoDeCartaoAnulavel",
+         [](AlteradorDeEsquema& a, db::Connection&) {
+             a.alterarNulidade(QStringLiteral("TipoCartao"), QStringLiteral("Nm_TipoCartao"), tipos::Anulavel);
+             a.removerColuna(QStringLiteral("TipoCartao"), QStringLiteral("Qt_PendenciasPermitidas"));
+             a.adicionarColuna(QStringLiteral("TipoCartao"), Coluna{QStringLiteral("Qt_PendenciasPermitidas"), tipos::Long, true, {}});
+             a.removerIndice(QStringLiteral("XIF197Cartao"));
+         },
+         {QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao, Qt_PendenciasPermitidas) VALUES "
+                         "(3, NULL, NULL), (4, 'FROTA', 2)")},
+         QStringLiteral("SELECT Cd_TipoCartao, Nm_TipoCartao, Qt_PendenciasPermitidas FROM TipoCartao ORDER BY 1"),
+         {QStringLiteral("3||0"), QStringLiteral("4|FROTA|2")}},
         {"indiceEEstrangeiraDaCadeia",
          [](AlteradorDeEsquema& a, db::Connection& c) {
-             c.Execute(QStringLiteral("CREATE INDEX XIF1Abastecimento ON Abastecimento (Cd_PessoaUsuaria)"));
+             a.removerIndice(QStringLiteral("XIF1Abastecimento"));
+             c.Execute(QStringLiteral("CREATE INDEX Abastecimento_Antigo ON Abastecimento (Cd_PessoaUsuaria)"));
              a.adicionarEstrangeira(QStringLiteral("ItemCupomFiscal"),
                                     {QStringLiteral("R_77"), {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Produto")},
                                      QStringLiteral("Produto"), {}},
@@ -228,9 +253,9 @@ private:
 // missing, the card sale keyed by its coupon alone, a report work table
 // without its preparer's key, purchase items holding their invoice's number
 // and delivery day), or the chain's steps leave (the product's codes as text
-// and its price as a float, its name NOT NULL; an index and a foreign key the
-// catalogue no longer declares), is brought by the project's steps to the
-// catalogue's, its rows kept.
+// and its price as a float, its name NOT NULL, or texts in them that are no
+// number; an index and a foreign key the catalogue no longer declares), is
+// brought by the project's steps to the catalogue's, its rows kept.
 TEST_F(FormasAnteriores, CadaUmaAteOCatalogoComSuasLinhas)
 {
     for (const FormaAnterior& f : formasAnteriores()) {
@@ -243,6 +268,22 @@ TEST_F(FormasAnteriores, CadaUmaAteOCatalogoComSuasLinhas)
         semDiferencas(diferencasDoCatalogo());
         EXPECT_EQ(linhas(f.consulta), f.esperadas);
     }
+}
+
+// A database this project's build of revision 508 made, whose card types
+// may hold no name and no allowance of pending sales and whose cards lack
+// the chain's index by type: the next step makes both NOT NULL, each stored
+// NULL taking what the record reads for it, and the index.
+TEST_F(FormasAnteriores, De508ComNulosQueOPassoPreenche)
+{
+    const FormaAnterior& f = formaAnterior("tipoDeCartaoAnulavel");
+    if (!preparar(f))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = 508"));
+    atualizarAte(509);
+    EXPECT_EQ(versao(), 509);
+    semDiferencas(diferencasDoCatalogo());
+    EXPECT_EQ(linhas(f.consulta), f.esperadas);
 }
 
 // A card sale whose coupon does not exist, in the card-sale table keyed by
