@@ -20,11 +20,17 @@ TesteDoMes::TesteDoMes(const QString& executavelZAV, const QString& ecfsim, cons
 {
 }
 
-// Limits that hold a month of the customers' daily sales.
-const QList<TesteDoMes::ClienteDoMes> TesteDoMes::ClientesDoMes = {
-    {NomeDoCliente, QStringLiteral("52998224725"), Placa, QStringLiteral("2500,00")},
-    {QStringLiteral("JOAO PRAZO"), QStringLiteral("11144477735"), QStringLiteral("DEF5678"), QStringLiteral("2500,00")},
-};
+// Limits that hold a month of the customers' daily sales. Made on first
+// use: the credit road's names are statics of another file.
+const QList<TesteDoMes::ClienteDoMes>& TesteDoMes::clientesDoMes()
+{
+    static const QList<ClienteDoMes> clientes = {
+        {NomeDoCliente, QStringLiteral("52998224725"), Placa, QStringLiteral("2500,00")},
+        {QStringLiteral("JOAO PRAZO"), QStringLiteral("11144477735"), QStringLiteral("DEF5678"),
+         QStringLiteral("2500,00")},
+    };
+    return clientes;
+}
 
 QList<TesteDoMes::DiaDoMes> TesteDoMes::diasDoMes()
 {
@@ -117,7 +123,13 @@ void TesteDoMes::cadastrarClientesDoMes()
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
     const int32_t condicao = cadastrarCondicaoDePagamento(30);
     ASSERT_NE(condicao, 0);
-    for (const ClienteDoMes& c : ClientesDoMes) {
+    for (const ClienteDoMes& c : clientesDoMes()) {
+        // A second inclusion on the same customer screen never got its first field enabled here: each on a Varnelo of its own.
+        if (!clientes.isEmpty()) {
+            sairDaRetaguarda();
+            ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+            ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+        }
         const int32_t codigo = cadastrarClienteACredito(c.limite, condicao, c.nome, c.cpf);
         ASSERT_NE(codigo, 0) << c.nome.toStdString();
         clientes << codigo;
@@ -150,7 +162,7 @@ void TesteDoMes::venderNoCartao(const Bico& bico)
 void TesteDoMes::venderACreditoNoDia(const ACredito& venda, const Bico& alemDoLimite)
 {
     ASSERT_LT(venda.cliente, clientes.size()) << "the credit customers are registered on the month's first day";
-    const ClienteDoMes& c = ClientesDoMes.at(venda.cliente);
+    const ClienteDoMes& c = clientesDoMes().at(venda.cliente);
     const int32_t cliente = clientes.at(venda.cliente);
     const Bico& b = venda.bico;
     if (alemDoLimite.endereco.isEmpty()) {
@@ -176,11 +188,11 @@ void TesteDoMes::venderACreditoNoDia(const ACredito& venda, const Bico& alemDoLi
                                      + FormatoBR::numero(disponivel, QStringLiteral("###,###,##0.00")))
                                         .toStdString());
     ASSERT_NO_FATAL_FAILURE(concluirCupomACredito());
-    // The customer pays the refused dispensing in cash.
+    // The customer pays the refused dispensing in cash, with notes the till gives change for.
     abrirCupom();
     ASSERT_TRUE(esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
     ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(alemDoLimite.bomba, 1, alemDoLimite.total));
-    pagarEmDinheiro(alemDoLimite.total);
+    pagarEmDinheiro(QStringLiteral("2400,00"));
 }
 
 }  // namespace teste

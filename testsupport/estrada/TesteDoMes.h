@@ -42,7 +42,7 @@ protected:
         QString placa;
         QString limite;
     };
-    static const QList<ClienteDoMes> ClientesDoMes;
+    static const QList<ClienteDoMes>& clientesDoMes();
     // What the station does on one day of the month.
     struct DiaDoMes {
         QList<Bico> emDinheiro;  // each sold in cash on a coupon of its own

@@ -90,10 +90,10 @@ TEST_F(MesDaEstacao, MesFechadoDiaADia)
                       .ler(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE Cd_Cliente = %1 AND Cd_Veiculo = '%2' "
                                           "AND Ic_Excluido = 0 AND Tp_Venda BETWEEN 10 AND 19")
                                .arg(clientes.at(c))
-                               .arg(ClientesDoMes.at(c).placa.left(3) + u'-' + ClientesDoMes.at(c).placa.mid(3)))
+                               .arg(clientesDoMes().at(c).placa.left(3) + u'-' + clientesDoMes().at(c).placa.mid(3)))
                       .paraLong(),
                   dias.size())
-            << ClientesDoMes.at(c).nome.toStdString();
+            << clientesDoMes().at(c).nome.toStdString();
     EXPECT_EQ(cartao.pedidosTEF().size(), 2 * dias.size()) << texto(cartao.pedidosTEF());
     EXPECT_TRUE(hidrax.rodando());
 }
