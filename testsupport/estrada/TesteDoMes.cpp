@@ -77,6 +77,9 @@ void TesteDoMes::venderEFecharOsDias(const QList<int>& dias)
 void TesteDoMes::venderDia(int indice, const DiaDoMes& dia)
 {
     const qint64 adiantamento = QDate::currentDate().daysTo(primeiroDiaDoMes().addDays(indice)) * UmDia;
+    // The till reads the company's credit settings when it starts.
+    if (dia.cadastros)
+        prepararCredito();
     ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax, adiantamento, indice == 0));
     if (dia.cadastros) {
         ASSERT_NO_FATAL_FAILURE(cadastrarClientesDoMes());
@@ -118,13 +121,13 @@ void TesteDoMes::fecharDiaNaRetaguarda()
 
 void TesteDoMes::cadastrarClientesDoMes()
 {
-    prepararCredito();
     ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
     const int32_t condicao = cadastrarCondicaoDePagamento(30);
     ASSERT_NE(condicao, 0);
     for (const ClienteDoMes& c : clientesDoMes()) {
-        // A second inclusion on the same customer screen never got its first field enabled here: each on a Varnelo of its own.
+        // A second inclusion on the same customer screen never got its first
+        // field enabled here: each on a Varnelo of its own.
         if (!clientes.isEmpty()) {
             sairDaRetaguarda();
             ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());

@@ -72,8 +72,9 @@ protected:
     void venderDia(int indice, const DiaDoMes& dia);
     // The sold day closed in Varnelo on its next day, then Varnelo ended.
     void fecharDiaNaRetaguarda();
-    // In Varnelo, on the day's clock: the month's payment term and its
-    // credit customers typed in (their codes into `clientes`).
+    // In Varnelo, on the day's clock, the credit prepared before ZAV
+    // started: the month's payment term and its credit customers typed in
+    // (their codes into `clientes`).
     void cadastrarClientesDoMes();
     // In Varnelo, the first fuel's new price typed in: done once the box has it at every nozzle.
     void mudarPrecoNaRetaguarda(const QString& preco);
