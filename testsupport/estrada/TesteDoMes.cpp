@@ -44,7 +44,7 @@ QList<TesteDoMes::DiaDoMes> TesteDoMes::diasDoMes()
     }
     dias[0].cadastros = true;
     // 400 l of the first fuel, past what the first customer has left.
-    dias[2].alemDoLimite = Bico{QStringLiteral("45"), 3, QStringLiteral("2.399,60"), 40000};
+    dias[DiaDoLimite].alemDoLimite = Bico{QStringLiteral("45"), 3, QStringLiteral("2.399,60"), 40000};
     dias[DiaDoPreco].precoNovo = QStringLiteral("6,499");
     return dias;
 }

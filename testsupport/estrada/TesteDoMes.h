@@ -20,7 +20,10 @@ namespace teste {
 class TesteDoMes : public TesteDasComprasDaRetaguarda {
 protected:
     static constexpr int DiasDoMes = 30;
-    static constexpr int DiaDoPreco = 9;  // the table's index of the day the first fuel's price changes
+    // The table's indexes of the day a credit sale goes past a limit, and of
+    // the day the first fuel's price changes.
+    static constexpr int DiaDoLimite = 2;
+    static constexpr int DiaDoPreco = 9;
 
     // A dispensing of Litros (or that many centilitres) at the box's nozzle,
     // on its pump, of that total at the day's price.

@@ -10,10 +10,9 @@
 
 namespace {
 
-// The smoke run's days of the table: its first three, the price's day
-// (the 10th) and the month's last; VEXO_MES_INTEIRO=1 runs the whole month.
-constexpr int DiasDoInicio = 3;
-
+// The smoke run's days of the table: the first (the customers registered),
+// the limit's, the price's and the month's last; VEXO_MES_INTEIRO=1 runs
+// the whole month.
 class MesDaEstacao : public teste::TesteDoMes {
 protected:
     MesDaEstacao()
@@ -24,12 +23,11 @@ protected:
 
     static QList<int> diasDoTeste()
     {
+        if (qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") != 1)
+            return {0, DiaDoLimite, DiaDoPreco, DiasDoMes - 1};
         QList<int> dias;
-        const bool inteiro = qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") == 1;
-        for (int i = 0; i < (inteiro ? DiasDoMes : DiasDoInicio); ++i)
+        for (int i = 0; i < DiasDoMes; ++i)
             dias << i;
-        if (!inteiro)
-            dias << DiaDoPreco << DiasDoMes - 1;
         return dias;
     }
 };
@@ -37,17 +35,19 @@ protected:
 // The first fuel's prices on the live coupon items of those days.
 QString precosDoCombustivel(teste::EstacaoDaEstrada& estacao, const QDate& de, const QDate& ate)
 {
-    return estacao
-        .coluna(QStringLiteral("SELECT DISTINCT Vl_UnitVenda FROM ItemCupomFiscal WHERE Cd_Produto = %1 AND "
-                               "Ic_Excluido = 0 AND Dt_Emissao >= %2 AND Dt_Emissao < %3 ORDER BY Vl_UnitVenda")
-                    .arg(EstacaoDemo::Combustivel)
-                    .arg(DialetoSql::date(Data::civil(de)), DialetoSql::date(Data::civil(ate))))
-        .join(u' ');
+    QStringList precos;
+    for (const QList<Variant>& p :
+         estacao.linhas(QStringLiteral("SELECT DISTINCT Vl_UnitVenda FROM ItemCupomFiscal WHERE Cd_Produto = %1 AND "
+                                       "Ic_Excluido = 0 AND Dt_Emissao >= %2 AND Dt_Emissao < %3 ORDER BY Vl_UnitVenda")
+                            .arg(EstacaoDemo::Combustivel)
+                            .arg(DialetoSql::date(Data::civil(de)), DialetoSql::date(Data::civil(ate)))))
+        precos << QString::number(p.at(0).paraDouble(), 'f', 3);
+    return precos.join(u' ');
 }
 
 // The table's days sold at the till, each on its own day (in cash, by TEF
 // card and on credit by plate to the two customers registered by keys on
-// the first day; on the third a sale past the first customer's limit
+// the first day; on the limit's day a sale past the first customer's limit
 // refused, nothing of it printed or stored, and sold in cash; on the 10th
 // the first fuel's price changed in Varnelo, at the box's nozzles and on
 // the till's next coupons), and each closed
