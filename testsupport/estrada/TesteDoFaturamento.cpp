@@ -191,7 +191,7 @@ void TesteDoFaturamento::abrirCupomACredito(int32_t cliente, const QString& plac
     ASSERT_TRUE(esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Nm_Pessoa")).texto == nome; }, Prazo))
         << canal.ler(QStringLiteral("CupomFiscal/Nm_Pessoa")).texto.toStdString() << texto(dialogosSemResposta());
     const bool placaNova =
-        estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Veiculo WHERE Cd_Veiculo = '%1-%2'").arg(placa.left(3), placa.mid(3)))
+        estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Veiculo WHERE Cd_Veiculo = '%1'").arg(placaGravada(placa)))
             .paraLong()
         == 0;
     if (placaNova) {

@@ -21,6 +21,8 @@ protected:
     static const QString Placa;
     static const QString PlacaGravada;  // as the till stores and prints it
     static const QString NomeDoCliente;
+    // A plate as typed ("ABC1234"), as the till stores it.
+    static QString placaGravada(const QString& placa) { return placa.left(3) + u'-' + placa.mid(3); }
 
     TesteDoFaturamento(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo);
 

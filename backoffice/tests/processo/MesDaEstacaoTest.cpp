@@ -90,7 +90,7 @@ TEST_F(MesDaEstacao, MesFechadoDiaADia)
                       .ler(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE Cd_Cliente = %1 AND Cd_Veiculo = '%2' "
                                           "AND Ic_Excluido = 0 AND Tp_Venda BETWEEN 10 AND 19")
                                .arg(clientes.at(c))
-                               .arg(clientesDoMes().at(c).placa.left(3) + u'-' + clientesDoMes().at(c).placa.mid(3)))
+                               .arg(placaGravada(clientesDoMes().at(c).placa)))
                       .paraLong(),
                   dias.size())
             << clientesDoMes().at(c).nome.toStdString();
