@@ -65,6 +65,50 @@ QStringList divergenciasDoLivroDoMes(EstacaoDaEstrada& estacao, const QDate& pri
     return d;
 }
 
+QStringList divergenciasDosCuponsDoMes(EstacaoDaEstrada& estacao, const QDate& primeiro, const QDate& ultimo)
+{
+    QStringList d;
+    const auto noMes = [&](const char* coluna) {
+        return QStringLiteral("%1 >= %2 AND %1 < %3")
+            .arg(QLatin1String(coluna), DialetoSql::date(Data::civil(primeiro)),
+                 DialetoSql::date(Data::civil(ultimo.addDays(1))));
+    };
+    const QString recebido = QStringLiteral(
+        "(SELECT SUM(R.Vl_Recebimento) FROM Recebimento R INNER JOIN RecebimentoCupom RC ON RC.Cd_PessoaUsuaria = "
+        "R.Cd_PessoaUsuaria AND RC.No_Recebimento = R.No_Recebimento WHERE RC.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria "
+        "AND RC.No_Impressora = C.No_Impressora AND RC.No_CupomFiscal = C.No_CupomFiscal AND RC.Dt_Emissao = "
+        "C.Dt_Emissao)");
+    for (const QList<Variant>& c : estacao.linhas(
+             QStringLiteral("SELECT C.No_CupomFiscal, C.Tp_Venda, C.Cd_Cliente, C.Vl_TotalLiquido, %1 FROM CupomFiscal C "
+                            "WHERE C.Cd_PessoaUsuaria = %2 AND C.Ic_Excluido = 0 AND C.Ic_CupomConcluido <> 0 AND "
+                            "%3 ORDER BY C.No_Impressora, C.No_CupomFiscal")
+                 .arg(recebido)
+                 .arg(EstacaoDemo::Empresa)
+                 .arg(noMes("C.Dt_Emissao")))) {
+        const QString cupom = QStringLiteral("cupom %1").arg(c.at(0).paraLong());
+        const double pago = c.at(4).ehNull() ? 0.0 : c.at(4).paraDouble();
+        const qint64 tipo = c.at(1).paraLong();
+        if (tipo >= 10 && tipo <= 19) {
+            if (c.at(2).ehNull() || c.at(2).paraLong() == 0)
+                d << cupom + QStringLiteral(" a crédito sem cliente");
+            if (pago != 0.0)
+                d << cupom + QStringLiteral(" a crédito recebeu %1").arg(pago);
+        } else if (std::abs(pago - c.at(3).paraDouble()) > Tolerancia) {
+            d << cupom + QStringLiteral(" de %1 recebeu %2").arg(c.at(3).paraDouble()).arg(pago);
+        }
+    }
+    for (const QList<Variant>& r : estacao.linhas(
+             QStringLiteral("SELECT R.No_Recebimento FROM Recebimento R INNER JOIN TipoRecebimento Y ON "
+                            "Y.Cd_TipoRecebimento = R.Cd_TipoRecebimento WHERE R.Cd_PessoaUsuaria = %1 AND "
+                            "Y.Fl_eTefCRT <> 0 AND %2 AND NOT EXISTS (SELECT 1 FROM TEF T WHERE "
+                            "T.Cd_PessoaUsuaria = R.Cd_PessoaUsuaria AND T.No_Identificacao = R.No_Recebimento AND "
+                            "T.Ds_Status = '0') ORDER BY R.No_Recebimento")
+                 .arg(EstacaoDemo::Empresa)
+                 .arg(noMes("R.Dt_Lancamento"))))
+        d << QStringLiteral("recebimento %1 no cartão sem operação confirmada").arg(r.at(0).paraLong());
+    return d;
+}
+
 QStringList divergenciasDoMes(const EstadoECF& impressora, EstacaoDaEstrada& estacao, const QDate& primeiro,
                               const QDate& ultimo)
 {
@@ -73,6 +117,7 @@ QStringList divergenciasDoMes(const EstadoECF& impressora, EstacaoDaEstrada& est
         for (const QString& linha : divergenciasDoDia(impressora, estacao, dia, {true, true, dia == ultimo}))
             d << dia.toString(Qt::ISODate) + QStringLiteral(": ") + linha;
     d += divergenciasDoLivroDoMes(estacao, primeiro, ultimo);
+    d += divergenciasDosCuponsDoMes(estacao, primeiro, ultimo);
     return d;
 }
 

@@ -65,13 +65,19 @@ void TesteDaRetaguarda::venderODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProces
     sairDoZAV();
 }
 
-void TesteDaRetaguarda::venderNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico, int bomba)
+void TesteDaRetaguarda::venderNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico, int bomba, const QString& total)
+{
+    ASSERT_NO_FATAL_FAILURE(venderItemNoBico(caixa, bico, bomba, total));
+    pagarEmDinheiro();
+}
+
+void TesteDaRetaguarda::venderItemNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico, int bomba,
+                                         const QString& total)
 {
     ASSERT_NO_FATAL_FAILURE(abastecerNoBico(caixa, bico));
     abrirCupom();
     ASSERT_TRUE(esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
-    ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(bomba, 1));
-    pagarEmDinheiro();
+    ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(bomba, 1, total));
 }
 
 void TesteDaRetaguarda::abastecerNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico, int centilitros)
@@ -736,6 +742,49 @@ QList<RegistroFiscalLido> TesteDaRetaguarda::lerArquivoFiscal(const QString& arq
 void TesteDaRetaguarda::clicarEm(ClienteDoCanal& canal, const QString& controle)
 {
     clicarNaRetaguarda(canal, controle);
+}
+
+void TesteDaRetaguarda::mudarPreco(const QString& preco)
+{
+    ASSERT_NO_FATAL_FAILURE(buscarNoCadastro(retaguarda, QStringLiteral("mnuEdicaoAlterar"), QStringLiteral("Produto"),
+                                             QStringLiteral("Cd_Produto"), QString::number(EstacaoDemo::Combustivel),
+                                             QStringLiteral("Nm_Produto")));
+    ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("Vl_Preco")));
+    ASSERT_NO_FATAL_FAILURE(apagarNoFoco(retaguarda));
+    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, preco));
+    // The demonstration's fuel has no bar code: the warning is answered "Sim".
+    ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda, {QStringLiteral("&Sim"), QStringLiteral("OK")}));
+    ASSERT_EQ(respostaDaConclusao(retaguarda).toStdString(), "Registro alterado com sucesso!");
+}
+
+QStringList TesteDaRetaguarda::bicosDoCombustivel()
+{
+    return estacao.coluna(QStringLiteral("SELECT De_EnderecoLogicoBico FROM Bomba WHERE Cd_Produto = %1 ORDER BY "
+                                         "De_EnderecoLogicoBico")
+                              .arg(EstacaoDemo::Combustivel));
+}
+
+qint64 TesteDaRetaguarda::bicosPedindoPreco()
+{
+    return estacao
+        .ler(QStringLiteral("SELECT COUNT(*) FROM Bomba WHERE Cd_Produto = %1 AND Fl_AlterarPrecoAutomacao <> 0")
+                 .arg(EstacaoDemo::Combustivel))
+        .paraLong();
+}
+
+bool TesteDaRetaguarda::precoNaCaixa(CaixaCBC04EmProcesso& caixa, int milesimos)
+{
+    const QStringList bicos = bicosDoCombustivel();
+    return !bicos.isEmpty() && bicosPedindoPreco() == 0
+           && std::all_of(bicos.begin(), bicos.end(), [&](const QString& b) { return caixa.preco(b) == milesimos; });
+}
+
+std::string TesteDaRetaguarda::precosNaCaixa(CaixaCBC04EmProcesso& caixa)
+{
+    QStringList precos;
+    for (const QString& b : bicosDoCombustivel())
+        precos << b + u'=' + QString::number(caixa.preco(b));
+    return (precos.join(u' ') + QStringLiteral(", pedindo: %1").arg(bicosPedindoPreco())).toStdString();
 }
 
 }  // namespace teste

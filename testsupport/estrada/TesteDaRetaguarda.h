@@ -45,8 +45,12 @@ protected:
     // sold in cash on a coupon of its own; the reduction Z; ZAV ended.
     void venderODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax);
     // The box's dispensing at that nozzle stored, pending, and sold at the
-    // pump in cash, paid with 100,00.
-    void venderNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico, int bomba);
+    // pump in cash, paid with 100,00; its total on the screen that one.
+    void venderNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico, int bomba,
+                      const QString& total = TotalDoAbastecimento);
+    // Its first half: the dispensing sold on a coupon of its own, not paid yet.
+    void venderItemNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico, int bomba,
+                          const QString& total = TotalDoAbastecimento);
     // 10 l (or that many centilitres) at the box's nozzle, stored by Hidrax, pending.
     void abastecerNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico, int centilitros = Litros * 100);
     // On the open coupon, the pump's pending dispensing sold as its next
@@ -215,6 +219,16 @@ protected:
     QString exportarSintegra(const QDate& inicio, const QDate& fim, const QString& arquivo);
     // The same for the export of that menu entry (the GAM's, Sintegra's rectifying edition).
     QString exportarDoMes(const QString& menu, const QDate& inicio, const QDate& fim, const QString& arquivo);
+    // In "Produto / Serviço", altering the first fuel: its price typed over
+    // and concluded.
+    void mudarPreco(const QString& preco);
+    // The first fuel's nozzles, and how many of them ask the box for a new price.
+    QStringList bicosDoCombustivel();
+    qint64 bicosPedindoPreco();
+    // Every nozzle of the fuel at that price in the box (thousandths), none
+    // asking any more; and what the box holds, for a failure's message.
+    bool precoNaCaixa(CaixaCBC04EmProcesso& caixa, int milesimos);
+    std::string precosNaCaixa(CaixaCBC04EmProcesso& caixa);
     // The file read back by the test's own reader; empty, with the failure, when it refuses it.
     static QList<RegistroFiscalLido> lerSintegra(const QString& arquivo);
     static QList<RegistroFiscalLido> lerArquivoFiscal(const QString& arquivo, LeitorDeRegistrosFiscais::Arquivo tipo);

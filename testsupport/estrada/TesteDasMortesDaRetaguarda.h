@@ -35,7 +35,7 @@ protected:
     static const Corrida Faturamento;
 
     TesteDasMortesDaRetaguarda(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo,
-                               const QString& cbc04sim, const QString& executavelHidrax);
+                               const QString& cbc04sim, const QString& executavelHidrax, const QString& cartaosim);
 
     // The day sold, each of its shifts closed and conferred, the tanks
     // reconciled and the day verified in Varnelo; its fuel book generated

@@ -109,7 +109,8 @@ int32_t TesteDoFaturamento::cadastrarCondicaoDePagamento(int dias)
                                     .paraLong());
 }
 
-int32_t TesteDoFaturamento::cadastrarClienteACredito(const QString& limite, int32_t condicao)
+int32_t TesteDoFaturamento::cadastrarClienteACredito(const QString& limite, int32_t condicao, const QString& nome,
+                                                     const QString& cpf)
 {
     abrirCadastro(retaguarda, QStringLiteral("mnuCadCliente"), TelaDoCliente);
     incluirNaTela(TelaDoCliente, QStringLiteral("No_TipoPessoa"));
@@ -121,8 +122,8 @@ int32_t TesteDoFaturamento::cadastrarClienteACredito(const QString& limite, int3
     } campos[] = {
         {"", "No_TipoPessoa", QStringLiteral("FÍSICA"), true},
         // The name is before the type in the tab order.
-        {"Shift+Tab", "Nm_Pessoa", NomeDoCliente, false},
-        {"", "Cd_CgcCpf", QStringLiteral("52998224725"), false},
+        {"Shift+Tab", "Nm_Pessoa", nome, false},
+        {"", "Cd_CgcCpf", cpf, false},
         {"", "Cd_Uf", QStringLiteral("SAO PAULO"), true},
         {"", "Cd_Cidade", QStringLiteral("CAMPINAS"), true},
         {"", "Cd_Logradouro", QStringLiteral("8"), false},
@@ -155,7 +156,7 @@ int32_t TesteDoFaturamento::cadastrarClienteACredito(const QString& limite, int3
             .ler(QStringLiteral("SELECT C.Cd_Cliente FROM Cliente C INNER JOIN Pessoa P ON P.Cd_Pessoa = C.Cd_Cliente "
                                 "WHERE C.Cd_PessoaUsuaria = %1 AND P.Nm_Pessoa = '%2'")
                      .arg(EstacaoDemo::Empresa)
-                     .arg(NomeDoCliente))
+                     .arg(nome))
             .paraLong());
 }
 
@@ -176,22 +177,23 @@ int32_t TesteDoFaturamento::cadastrarClienteNoDia(CaixaCBC04EmProcesso& caixa, P
     return cadastrarClienteACredito(limite, condicao);
 }
 
-void TesteDoFaturamento::abrirCupomACredito(int32_t cliente)
+void TesteDoFaturamento::abrirCupomACredito(int32_t cliente, const QString& placa, const QString& nome)
 {
     ASSERT_EQ(canal.selecionar(QStringLiteral("CupomFiscal/Tp_Venda"), CreditoPorPlaca).toStdString(), "");
     // The sale screen's list of items keeps Tab: the cashier clicks into
     // the plate, then the customer's step button.
     ASSERT_NO_FATAL_FAILURE(clicarNoCampo(QStringLiteral("Cd_Veiculo"), QStringLiteral("Cd_Veiculo")));
-    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, Placa));
+    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, placa));
     ASSERT_NO_FATAL_FAILURE(clicarNoCampo(QStringLiteral("cmdIdentificarCliente"), QStringLiteral("Cd_Cliente")));
     ASSERT_NO_FATAL_FAILURE(apagarNoFoco(canal));
     ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(cliente)));
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
-    ASSERT_TRUE(esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Nm_Pessoa")).texto == NomeDoCliente; },
-                           Prazo))
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Nm_Pessoa")).texto == nome; }, Prazo))
         << canal.ler(QStringLiteral("CupomFiscal/Nm_Pessoa")).texto.toStdString() << texto(dialogosSemResposta());
     const bool placaNova =
-        estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Veiculo WHERE Cd_Veiculo = '%1'").arg(PlacaGravada)).paraLong() == 0;
+        estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Veiculo WHERE Cd_Veiculo = '%1'").arg(placaGravada(placa)))
+            .paraLong()
+        == 0;
     if (placaNova) {
         ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
     }
@@ -214,12 +216,40 @@ void TesteDoFaturamento::concluirCupomACredito()
 }
 
 void TesteDoFaturamento::venderACredito(CaixaCBC04EmProcesso& caixa, const QString& bico, int bomba,
-                                        int32_t cliente, int centilitros, const QString& total)
+                                        int32_t cliente, int centilitros, const QString& total, const QString& placa,
+                                        const QString& nome)
 {
     ASSERT_NO_FATAL_FAILURE(abastecerNoBico(caixa, bico, centilitros));
-    ASSERT_NO_FATAL_FAILURE(abrirCupomACredito(cliente));
+    ASSERT_NO_FATAL_FAILURE(abrirCupomACredito(cliente, placa, nome));
     ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(bomba, 1, total));
     concluirCupomACredito();
+}
+
+QString TesteDoFaturamento::recusarPeloLimite(int bomba, const QString& total, size_t itens)
+{
+    // The refusal comes before the dispensing's own questions: the box is
+    // answered when it shows.
+    escolherAbastecimento(bomba, total);
+    if (HasFatalFailure())
+        return {};
+    clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdConcluir(3)"));
+    QString recusa;
+    EXPECT_TRUE(esperarAte([&] {
+        const QStringList abertas = dialogosSemResposta();
+        recusa = abertas.value(0).section(QStringLiteral(": "), 1);
+        return !abertas.isEmpty();
+    }, Prazo)) << logDeErros();
+    clicarQuandoHabilitado(QStringLiteral("CaixaMensagem/OK"));
+    EXPECT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(itens); }, Prazo)) << divergencias();
+    EXPECT_EQ(estacao
+                  .ler(QStringLiteral("SELECT COUNT(*) FROM Abastecimento A INNER JOIN Bomba B ON "
+                                      "B.De_EnderecoLogicoBico = A.De_EnderecoLogicoBico WHERE B.Cd_Bomba = %1 AND "
+                                      "A.Ic_Baixado = 0")
+                           .arg(bomba))
+                  .paraLong(),
+              1)
+        << "the refused dispensing still pending";
+    return recusa;
 }
 
 void TesteDoFaturamento::abrirFaturamentoSeletivo(ClienteDoCanal& canal)

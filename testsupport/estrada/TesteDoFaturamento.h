@@ -21,6 +21,8 @@ protected:
     static const QString Placa;
     static const QString PlacaGravada;  // as the till stores and prints it
     static const QString NomeDoCliente;
+    // A plate as typed ("ABC1234"), as the till stores it.
+    static QString placaGravada(const QString& placa) { return placa.left(3) + u'-' + placa.mid(3); }
 
     TesteDoFaturamento(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo);
 
@@ -33,9 +35,11 @@ protected:
     // In "Condição de pagamento", a fixed term of that many days included
     // by keys: its code.
     int32_t cadastrarCondicaoDePagamento(int dias);
-    // In "Cliente", a person with a credit limit on that term included by
-    // keys, released, allowed signed coupons, invoiced at billing: his code.
-    int32_t cadastrarClienteACredito(const QString& limite, int32_t condicao);
+    // In "Cliente", a person of that name and CPF with a credit limit on
+    // that term included by keys, released, allowed signed coupons,
+    // invoiced at billing: his code.
+    int32_t cadastrarClienteACredito(const QString& limite, int32_t condicao, const QString& nome = NomeDoCliente,
+                                     const QString& cpf = QStringLiteral("52998224725"));
 
     // The credit prepared, the station's day open at ZAV and Varnelo logged
     // in; a 30-day term (its code into `condicao`) and a credit customer of
@@ -44,14 +48,20 @@ protected:
                                   int32_t& condicao);
 
     // At ZAV, on the sale screen: the customer's plate and code typed on a
-    // credit sale by plate, its coupon opened (the plate registered for him
-    // on its first sale).
-    void abrirCupomACredito(int32_t cliente);
+    // credit sale by plate, its coupon opened once his name shows (the
+    // plate registered for him on its first sale).
+    void abrirCupomACredito(int32_t cliente, const QString& placa = Placa, const QString& nome = NomeDoCliente);
     // The credit coupon concluded: done when the printer closed it and the database agrees.
     void concluirCupomACredito();
     // Dispensed at the box, sold on a credit coupon of its own and concluded.
     void venderACredito(CaixaCBC04EmProcesso& caixa, const QString& bico, int bomba, int32_t cliente,
-                        int centilitros, const QString& total);
+                        int centilitros, const QString& total, const QString& placa = Placa,
+                        const QString& nome = NomeDoCliente);
+    // On the open credit coupon, the pump's pending dispensing of that total
+    // asked as its next item and refused by the customer's limit: the
+    // refusal's text, its box answered, the coupon still as it was (`itens`
+    // items) and the dispensing still pending.
+    QString recusarPeloLimite(int bomba, const QString& total, size_t itens);
 
     // In "Faturamento" > "Seletivo": the customer's code typed and his
     // pending coupons searched, every one chosen and billed; done once

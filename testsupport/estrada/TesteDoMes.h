@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaixaCBC04EmProcesso.h"
+#include "GerenciadorDeCartaoEmProcesso.h"
 #include "TesteDasComprasDaRetaguarda.h"
 
 #include <QDate>
@@ -19,15 +20,42 @@ namespace teste {
 class TesteDoMes : public TesteDasComprasDaRetaguarda {
 protected:
     static constexpr int DiasDoMes = 30;
+    // The table's indexes of the day a credit sale goes past a limit, and of
+    // the day the first fuel's price changes.
+    static constexpr int DiaDoLimite = 2;
+    static constexpr int DiaDoPreco = 9;
 
-    // A dispensing of Litros at the box's nozzle, on its pump.
+    // A dispensing of Litros (or that many centilitres) at the box's nozzle,
+    // on its pump, of that total at the day's price.
     struct Bico {
         QString endereco;
-        int bomba;
+        int bomba = 0;
+        QString total = TotalDoAbastecimento;
+        int centilitros = Litros * 100;
     };
+    // A dispensing sold on credit by plate to the month's customer at that index.
+    struct ACredito {
+        Bico bico;
+        int cliente;
+    };
+    // The month's credit customers, registered on its first day.
+    struct ClienteDoMes {
+        QString nome;
+        QString cpf;
+        QString placa;
+        QString limite;
+    };
+    static const QList<ClienteDoMes>& clientesDoMes();
     // What the station does on one day of the month.
     struct DiaDoMes {
         QList<Bico> emDinheiro;  // each sold in cash on a coupon of its own
+        QList<Bico> noCartao;    // each paid by TEF card on a coupon of its own
+        QList<ACredito> aCredito;  // each on a credit coupon of its own
+        bool cadastros = false;    // the credit customers registered in Varnelo before the sales
+        QString precoNovo{};       // the first fuel's price typed in Varnelo before the sales
+        // On the day's first credit coupon, a second dispensing of that total
+        // refused by the customer's limit, then sold in cash.
+        Bico alemDoLimite{};
     };
     // The month's table, its first day first.
     static QList<DiaDoMes> diasDoMes();
@@ -37,7 +65,7 @@ protected:
     static QDate primeiroDiaDoMes();
 
     TesteDoMes(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo,
-               const QString& cbc04sim, const QString& executavelHidrax);
+               const QString& cbc04sim, const QString& executavelHidrax, const QString& cartaosim);
 
     // The table's days at those indexes sold and closed in turn (a day
     // skipped is one without sales, closed with the next); each day's
@@ -90,8 +118,25 @@ protected:
     static QStringList paginasImpressas(const QString& texto);
     QStringList paginasDoLivro(const QDate& primeiro, const QDate& ultimo);
 
+    // In Varnelo, on the day's clock, the credit prepared before ZAV
+    // started: the month's payment term and its credit customers typed in
+    // (their codes into `clientes`).
+    void cadastrarClientesDoMes();
+    // In Varnelo, the first fuel's new price typed in: done once the box has it at every nozzle.
+    void mudarPrecoNaRetaguarda(const QString& preco);
+    // The dispensing sold and paid by TEF card: done when the printer, the
+    // database and the card manager agree (the operation confirmed).
+    void venderNoCartao(const Bico& bico);
+    // The dispensing sold on a credit coupon of its own to the customer;
+    // with `alemDoLimite`'s nozzle, that one refused on the coupon first
+    // (the refusal's available credit the limit less his live items) and
+    // sold in cash once the coupon is concluded.
+    void venderACreditoNoDia(const ACredito& venda, const Bico& alemDoLimite);
+
     CaixaCBC04EmProcesso caixa;
     ProgramaEmProcesso hidrax;
+    GerenciadorDeCartaoEmProcesso cartao;
+    QList<int32_t> clientes;
     QList<qint64> duracoes;
 };
 

@@ -112,49 +112,6 @@ protected:
         EXPECT_EQ(telefone().toStdString(), TelefoneNovo.toStdString());
     }
 
-    // In "Produto / Serviço", altering the first fuel: its price typed over and concluded.
-    void mudarPreco(const QString& preco)
-    {
-        ASSERT_NO_FATAL_FAILURE(buscarNoCadastro(retaguarda, QStringLiteral("mnuEdicaoAlterar"), TelaDoProduto,
-                                                 QStringLiteral("Cd_Produto"), QString::number(EstacaoDemo::Combustivel),
-                                                 QStringLiteral("Nm_Produto")));
-        ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("Vl_Preco")));
-        ASSERT_NO_FATAL_FAILURE(apagarNoFoco(retaguarda));
-        ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, preco));
-        // The demonstration's fuel has no bar code: the warning is answered "Sim".
-        ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda, {QStringLiteral("&Sim"), QStringLiteral("OK")}));
-        ASSERT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
-    }
-    // The first fuel's nozzles.
-    QStringList bicosDoCombustivel()
-    {
-        return estacao.coluna(QStringLiteral("SELECT De_EnderecoLogicoBico FROM Bomba WHERE Cd_Produto = %1 ORDER BY "
-                                             "De_EnderecoLogicoBico")
-                                  .arg(EstacaoDemo::Combustivel));
-    }
-    // How many of them ask the box for a new price.
-    qint64 bicosPedindoPreco()
-    {
-        return estacao
-            .ler(QStringLiteral("SELECT COUNT(*) FROM Bomba WHERE Cd_Produto = %1 AND Fl_AlterarPrecoAutomacao <> 0")
-                     .arg(EstacaoDemo::Combustivel))
-            .paraLong();
-    }
-    // Every nozzle of the fuel at that price in the box (thousandths), none asking any more.
-    bool precoNaCaixa(teste::CaixaCBC04EmProcesso& caixa, int milesimos)
-    {
-        const QStringList bicos = bicosDoCombustivel();
-        return !bicos.isEmpty() && bicosPedindoPreco() == 0
-               && std::all_of(bicos.begin(), bicos.end(), [&](const QString& b) { return caixa.preco(b) == milesimos; });
-    }
-    std::string precosNaCaixa(teste::CaixaCBC04EmProcesso& caixa)
-    {
-        QStringList precos;
-        for (const QString& b : bicosDoCombustivel())
-            precos << b + u'=' + QString::number(caixa.preco(b));
-        return (precos.join(u' ') + QStringLiteral(", pedindo: %1").arg(bicosPedindoPreco())).toStdString();
-    }
-
     // A session of the test database waits on a lock besides the held one.
     bool outraSessaoEsperando()
     {

@@ -55,26 +55,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(abrirCupomACredito(m_cliente));
         ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(2, 1, TotalDaVenda));
         ASSERT_NO_FATAL_FAILURE(abastecer(QStringLiteral("45")));
-        // The refusal comes before the dispensing's own questions: the box is
-        // answered when it shows.
-        ASSERT_NO_FATAL_FAILURE(escolherAbastecimento(3, TotalDaVenda));
-        ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdConcluir(3)")));
-        QString recusa;
-        ASSERT_TRUE(teste::esperarAte([&] {
-            const QStringList abertas = dialogosSemResposta();
-            recusa = abertas.value(0).section(QStringLiteral(": "), 1);
-            return !abertas.isEmpty();
-        }, Prazo)) << logDeErros();
-        ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(QStringLiteral("CaixaMensagem/OK")));
+        const QString recusa = recusarPeloLimite(3, TotalDaVenda, 1);
+        ASSERT_FALSE(HasFatalFailure());
         // Available: the limit less the first coupon and the open one's item.
         EXPECT_EQ(recusa.toStdString(), "Limite de credito insuficiente, valor disponivel 140,06");
-        ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(1); }, Prazo)) << divergencias();
-        EXPECT_EQ(estacao
-                      .ler(QStringLiteral("SELECT COUNT(*) FROM Abastecimento WHERE De_EnderecoLogicoBico = '45' AND "
-                                          "Ic_Baixado = 0"))
-                      .paraLong(),
-                  1)
-            << "the refused dispensing still pending";
         ASSERT_NO_FATAL_FAILURE(concluirCupomACredito());
     }
 

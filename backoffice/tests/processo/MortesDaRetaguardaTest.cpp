@@ -17,7 +17,7 @@ class MortesDaRetaguarda : public teste::TesteDasMortesDaRetaguarda {
 protected:
     MortesDaRetaguarda()
         : TesteDasMortesDaRetaguarda(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO),
-                                     QStringLiteral(CBC04SIM), QStringLiteral(HIDRAX))
+                                     QStringLiteral(CBC04SIM), QStringLiteral(HIDRAX), QStringLiteral(CARTAOSIM))
     {
     }
 };

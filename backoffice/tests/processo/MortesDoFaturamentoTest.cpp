@@ -23,7 +23,7 @@ class MortesDoFaturamento : public teste::TesteDasMortesDaRetaguarda {
 protected:
     MortesDoFaturamento()
         : TesteDasMortesDaRetaguarda(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO),
-                                     QStringLiteral(CBC04SIM), QStringLiteral(HIDRAX))
+                                     QStringLiteral(CBC04SIM), QStringLiteral(HIDRAX), QStringLiteral(CARTAOSIM))
     {
         m_retratar = &teste::RetratoDoDia::tirarDoFaturamento;
     }

@@ -19,7 +19,7 @@ class MortesDoMes : public teste::TesteDasMortesDaRetaguarda {
 protected:
     MortesDoMes()
         : TesteDasMortesDaRetaguarda(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO),
-                                     QStringLiteral(CBC04SIM), QStringLiteral(HIDRAX))
+                                     QStringLiteral(CBC04SIM), QStringLiteral(HIDRAX), QStringLiteral(CARTAOSIM))
     {
     }
 

@@ -3,7 +3,9 @@
 #include "DialetoSql.h"
 #include "EstacaoDaEstrada.h"
 #include "EstacaoDemo.h"
+#include "GerenciadorDeCartaoEmProcesso.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +86,108 @@ TEST_F(ConferenciaDoMes, CadaFalhaDoLivroDaSuaLinha)
         estacao.executar(caso.sql);
         const QStringList d = divergencias();
         EXPECT_TRUE(d.contains(caso.linha)) << d.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Three coupons of the month's second day as the till leaves them: 1 paid
+// in cash, 2 by TEF card (its operation confirmed), 3 on credit to
+// customer 7 with no receipt; each of 59,99.
+class CuponsDoMes : public ConferenciaDoMes {
+protected:
+    void SetUp() override
+    {
+        ConferenciaDoMes::SetUp();
+        if (IsSkipped())
+            return;
+        teste::GerenciadorDeCartaoEmProcesso::instalar(estacao);
+        escreverCupons();
+    }
+
+    // The coupons written again over whatever a case changed.
+    void escreverCupons()
+    {
+        for (const char* tabela : {"RecebimentoCupom", "Recebimento", "CupomFiscal", "TEF"})
+            estacao.executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        const QString dia = data(Primeiro.addDays(1));
+        const struct {
+            int tipoDeVenda;
+            const char* cliente;
+            int recebimento;  // its type, 0 for none
+        } cupons[] = {{20, "NULL", EstacaoDemo::Dinheiro}, {20, "NULL", 10}, {12, "7", 0}};
+        for (int n = 1; n <= 3; ++n) {
+            const auto& c = cupons[n - 1];
+            estacao.executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                            "Dt_Emissao, Vl_TotalLiquido, Ic_CupomConcluido, Ic_Excluido, Tp_Venda, "
+                                            "Cd_Cliente) VALUES (%1, 1, %2, %3, 59.99, 1, 0, %4, %5)")
+                                 .arg(EstacaoDemo::Empresa)
+                                 .arg(n)
+                                 .arg(dia)
+                                 .arg(c.tipoDeVenda)
+                                 .arg(QLatin1String(c.cliente)));
+            if (c.recebimento != 0)
+                receber(n, n, c.recebimento);
+        }
+        estacao.executar(QStringLiteral("INSERT INTO TEF (Cd_PessoaUsuaria, No_Identificacao, No_Transacao, Ds_Status) "
+                                        "VALUES (%1, 2, '1001', '0')")
+                             .arg(EstacaoDemo::Empresa));
+    }
+
+    // Receipt n of 59,99 and that type, on coupon `cupom`.
+    void receber(int n, int cupom, int tipo)
+    {
+        estacao.executar(QStringLiteral("INSERT INTO Recebimento (Cd_PessoaUsuaria, No_Recebimento, Dt_Lancamento, "
+                                        "Vl_Recebimento, Cd_TipoRecebimento) VALUES (%1, %2, %3, 59.99, %4)")
+                             .arg(EstacaoDemo::Empresa)
+                             .arg(n)
+                             .arg(data(Primeiro.addDays(1)))
+                             .arg(tipo));
+        estacao.executar(QStringLiteral("INSERT INTO RecebimentoCupom (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                        "Dt_Emissao, No_Recebimento) VALUES (%1, 1, %2, %3, %4)")
+                             .arg(EstacaoDemo::Empresa)
+                             .arg(cupom)
+                             .arg(data(Primeiro.addDays(1)))
+                             .arg(n));
+    }
+
+    QStringList divergencias()
+    {
+        return teste::divergenciasDosCuponsDoMes(estacao, Primeiro, Primeiro.addDays(Dias - 1));
+    }
+};
+
+TEST_F(CuponsDoMes, CuponsPagosEAPrazoNaoDaoLinha)
+{
+    EXPECT_EQ(divergencias().join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// Each fault of a coupon of the month, by plain SQL: exactly the line that names it.
+TEST_F(CuponsDoMes, CadaFalhaDoCupomDaSuaLinha)
+{
+    const struct {
+        const char* falha;
+        std::function<void()> fazer;
+        QString linha;
+    } casos[] = {
+        {"a cash receipt short",
+         [&] { estacao.executar(QStringLiteral("UPDATE Recebimento SET Vl_Recebimento = 50 WHERE No_Recebimento = 1")); },
+         QStringLiteral("cupom 1 de 59.99 recebeu 50")},
+        {"a card coupon without its receipt",
+         [&] { estacao.executar(QStringLiteral("DELETE FROM RecebimentoCupom WHERE No_Recebimento = 2")); },
+         QStringLiteral("cupom 2 de 59.99 recebeu 0")},
+        {"the card operation not confirmed",
+         [&] { estacao.executar(QStringLiteral("UPDATE TEF SET Ds_Status = '1' WHERE No_Identificacao = 2")); },
+         QStringLiteral("recebimento 2 no cartão sem operação confirmada")},
+        {"a credit coupon without its customer",
+         [&] { estacao.executar(QStringLiteral("UPDATE CupomFiscal SET Cd_Cliente = NULL WHERE No_CupomFiscal = 3")); },
+         QStringLiteral("cupom 3 a crédito sem cliente")},
+        {"a credit coupon paid at the till", [&] { receber(4, 3, EstacaoDemo::Dinheiro); },
+         QStringLiteral("cupom 3 a crédito recebeu 59.99")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.falha);
+        escreverCupons();
+        caso.fazer();
+        EXPECT_EQ(divergencias().join(QLatin1Char('\n')).toStdString(), caso.linha.toStdString());
     }
 }
 
