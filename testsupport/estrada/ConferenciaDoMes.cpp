@@ -1,5 +1,6 @@
 #include "ConferenciaDoMes.h"
 
+#include "ConferenciaDasContas.h"
 #include "ConferenciaDoDia.h"
 #include "Data.h"
 #include "DialetoSql.h"
@@ -73,6 +74,7 @@ QStringList divergenciasDoMes(const EstadoECF& impressora, EstacaoDaEstrada& est
         for (const QString& linha : divergenciasDoDia(impressora, estacao, dia, {true, true, dia == ultimo}))
             d << dia.toString(Qt::ISODate) + QStringLiteral(": ") + linha;
     d += divergenciasDoLivroDoMes(estacao, primeiro, ultimo);
+    d += divergenciasDasContas(estacao);
     return d;
 }
 

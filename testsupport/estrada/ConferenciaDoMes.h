@@ -10,8 +10,8 @@ namespace teste {
 class EstacaoDaEstrada;
 
 // "The month's books agree", one line per difference: each closed day's
-// books (divergenciasDoDia) from the first day to the last, and the fuel
-// book's month.
+// books (divergenciasDoDia) from the first day to the last, the fuel
+// book's month and the month's billing (divergenciasDasContas).
 QStringList divergenciasDoMes(const EstadoECF& impressora, EstacaoDaEstrada& estacao, const QDate& primeiro,
                               const QDate& ultimo);
 // The fuel book's month: each fuel has one page a day from the eve of the

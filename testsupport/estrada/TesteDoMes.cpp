@@ -4,6 +4,8 @@
 #include "DialetoSql.h"
 #include "Enumeracoes.h"
 #include "EstacaoDemo.h"
+#include "EsperaComPrazo.h"
+#include "FormatoBR.h"
 
 #include <QElapsedTimer>
 
@@ -17,6 +19,11 @@ TesteDoMes::TesteDoMes(const QString& executavelZAV, const QString& ecfsim, cons
 {
 }
 
+bool TesteDoMes::DiaDoMes::soEmDinheiro() const
+{
+    return aCredito.isEmpty() && !clienteNovo && compra.isEmpty() && faturamento == Faturamento::Nenhum;
+}
+
 QList<TesteDoMes::DiaDoMes> TesteDoMes::diasDoMes()
 {
     const Bico primeiro{QStringLiteral("05"), 2};  // the first fuel
@@ -24,6 +31,14 @@ QList<TesteDoMes::DiaDoMes> TesteDoMes::diasDoMes()
     QList<DiaDoMes> dias;
     for (int i = 0; i < DiasDoMes; ++i)
         dias << DiaDoMes{{primeiro, segundo}};
+    dias[0].clienteNovo = true;
+    dias[0].aCredito = {primeiro};
+    dias[1].aCredito = {segundo};
+    dias[7].compra = QStringLiteral("8108");
+    dias[14].faturamento = Faturamento::Seletivo;
+    dias[21].compra = QStringLiteral("8122");
+    dias[21].aCredito = {primeiro, segundo};
+    dias[DiasDoMes - 1].faturamento = Faturamento::Automatico;
     return dias;
 }
 
@@ -45,7 +60,7 @@ void TesteDoMes::venderEFecharOsDias(const QList<int>& dias)
         SCOPED_TRACE(primeiroDiaDoMes().addDays(i).toString(Qt::ISODate).toStdString());
         relogio.start();
         ASSERT_NO_FATAL_FAILURE(venderDia(i, tabela.at(i)));
-        ASSERT_NO_FATAL_FAILURE(fecharDiaNaRetaguarda());
+        ASSERT_NO_FATAL_FAILURE(fecharDiaNaRetaguarda(tabela.at(i)));
         duracoes << relogio.elapsed();
     }
 }
@@ -53,18 +68,75 @@ void TesteDoMes::venderEFecharOsDias(const QList<int>& dias)
 void TesteDoMes::venderDia(int indice, const DiaDoMes& dia)
 {
     const qint64 adiantamento = QDate::currentDate().daysTo(primeiroDiaDoMes().addDays(indice)) * UmDia;
+    // The till reads the company's credit settings when it starts.
+    if (dia.clienteNovo)
+        prepararCredito();
     ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax, adiantamento, indice == 0));
+    if (dia.clienteNovo) {
+        ASSERT_NO_FATAL_FAILURE(cadastrarClienteDoMes());
+    }
     for (const Bico& bico : dia.emDinheiro)
         ASSERT_NO_FATAL_FAILURE(venderNoBico(caixa, bico.endereco, bico.bomba));
+    for (const Bico& bico : dia.aCredito)
+        ASSERT_NO_FATAL_FAILURE(
+            venderACredito(caixa, bico.endereco, bico.bomba, clienteDoMes, Litros * 100, TotalDoAbastecimento));
     reduzirPeloMenuFiscal();
     ASSERT_FALSE(HasFatalFailure());
     sairDoZAV();
 }
 
-void TesteDoMes::fecharDiaNaRetaguarda()
+void TesteDoMes::cadastrarClienteDoMes()
 {
     ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+    const int32_t condicao = cadastrarCondicaoDePagamento(30);
+    ASSERT_NE(condicao, 0);
+    clienteDoMes = cadastrarClienteACredito(QStringLiteral("500,00"), condicao);
+    ASSERT_NE(clienteDoMes, 0);
+    sairDaRetaguarda();
+}
+
+void TesteDoMes::comprarNoDia(const QString& numero)
+{
+    if (fornecedorDoMes.isEmpty())
+        fornecedorDoMes = cadastrarFornecedor();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(fornecedorDoMes.isEmpty()) << "the supplier stored";
+    numeroDaNota = numero;
+    ASSERT_NO_FATAL_FAILURE(digitarCompra(fornecedorDoMes, diaVendido()));
+    ASSERT_EQ(concluirCompra().toStdString(), "Registro incluído com sucesso!");
+}
+
+void TesteDoMes::faturarNoDia(Faturamento faturamento)
+{
+    ASSERT_NE(cuponsPendentes(clienteDoMes), 0) << "coupons to bill";
+    if (faturamento == Faturamento::Seletivo) {
+        ASSERT_NO_FATAL_FAILURE(faturarSeletivamente(retaguarda, clienteDoMes));
+    } else {
+        const QString pendentes = QStringLiteral("FROM CupomFiscal WHERE Cd_PessoaUsuaria = %1 AND Cd_Cliente = %2 AND "
+                                                 "(Cd_ContaAReceber IS NULL OR Cd_ContaAReceber = 0)")
+                                      .arg(EstacaoDemo::Empresa)
+                                      .arg(clienteDoMes);
+        const QDate fechamento = estacao.ler(QStringLiteral("SELECT MAX(Dt_Fechamento) ") + pendentes).paraData().date();
+        const QString total = FormatoBR::numero(estacao.ler(QStringLiteral("SELECT SUM(Vl_TotalLiquido) ") + pendentes)
+                                                    .paraCurrency(),
+                                                QStringLiteral("###,###,##0.00"));
+        ASSERT_NO_FATAL_FAILURE(abrirFaturamentoAutomatico(retaguarda));
+        ASSERT_NO_FATAL_FAILURE(buscarClientesAte(retaguarda, fechamento));
+        ASSERT_NO_FATAL_FAILURE(escolherPrimeiroCliente(retaguarda, total));
+        ASSERT_NO_FATAL_FAILURE(pedirFaturamento(retaguarda));
+    }
+    EXPECT_TRUE(esperarAte([&] { return cuponsPendentes(clienteDoMes) == 0; }, PrazoDoDia))
+        << texto(retaguarda.dialogosSemResposta()) << logDeErros();
+}
+
+void TesteDoMes::fecharDiaNaRetaguarda(const DiaDoMes& dia)
+{
+    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+    if (!dia.compra.isEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(comprarNoDia(dia.compra));
+    }
     // Each staff member with a shift on the day: the cashier's, and the attendant's that holds the nozzles.
     const QStringList funcionarios = estacao.coluna(
         QStringLiteral("SELECT DISTINCT Cd_Funcionario FROM Caixa WHERE Cd_PessoaUsuaria = %1 AND Dt_Abertura = %2 "
@@ -74,11 +146,17 @@ void TesteDoMes::fecharDiaNaRetaguarda()
             .arg(Cd_SituacaoConferido));
     for (const QString& funcionario : funcionarios)
         ASSERT_NO_FATAL_FAILURE(fecharEConferirCaixa(funcionario.toInt()));
-    ASSERT_NO_FATAL_FAILURE(conciliarTanques());
+    QHash<int, int> recebidos;
+    if (!dia.compra.isEmpty())
+        recebidos.insert(TanqueDoCombustivel, LitrosComprados);
+    ASSERT_NO_FATAL_FAILURE(conciliarTanquesComEntradas(recebidos));
     ASSERT_NO_FATAL_FAILURE(verificarDia());
     ASSERT_NO_FATAL_FAILURE(gerarLivro());
     ASSERT_NO_FATAL_FAILURE(fecharDia());
     EXPECT_EQ(texto(divergenciasDoDiaVendido()), "");
+    if (dia.faturamento != Faturamento::Nenhum) {
+        ASSERT_NO_FATAL_FAILURE(faturarNoDia(dia.faturamento));
+    }
     sairDaRetaguarda();
 }
 

@@ -25,9 +25,18 @@ protected:
         QString endereco;
         int bomba;
     };
+    // The office's billing of the month's customer, once the day is closed.
+    enum class Faturamento { Nenhum, Seletivo, Automatico };
     // What the station does on one day of the month.
     struct DiaDoMes {
         QList<Bico> emDinheiro;  // each sold in cash on a coupon of its own
+        QList<Bico> aCredito;    // each sold on credit to the month's customer, a coupon each
+        bool clienteNovo = false;  // the credit customer registered before the day's sales
+        QString compra;  // the number of the fuel invoice delivered on the day, typed at its closing; empty: none
+        Faturamento faturamento = Faturamento::Nenhum;
+
+        // Nothing but cash sales: a day the smoke run may leave out.
+        bool soEmDinheiro() const;
     };
     // The month's table, its first day first.
     static QList<DiaDoMes> diasDoMes();
@@ -45,12 +54,21 @@ protected:
     void venderEFecharOsDias(const QList<int>& dias);
     // The day of the table at that index sold at ZAV: its cash sales, the reduction Z, ZAV ended.
     void venderDia(int indice, const DiaDoMes& dia);
-    // The sold day closed in Varnelo on its next day, then Varnelo ended.
-    void fecharDiaNaRetaguarda();
+    // The sold day closed in Varnelo on its next day (its purchase typed
+    // first, its billing once it is closed), then Varnelo ended.
+    void fecharDiaNaRetaguarda(const DiaDoMes& dia = {});
+    // The month's customer: a 30-day term and the credit customer typed in Varnelo, ZAV open.
+    void cadastrarClienteDoMes();
+    // The day's fuel invoice typed and concluded (the supplier registered at the first).
+    void comprarNoDia(const QString& numero);
+    // The customer's pending coupons billed in the office's wizard of that kind.
+    void faturarNoDia(Faturamento faturamento);
 
     CaixaCBC04EmProcesso caixa;
     ProgramaEmProcesso hidrax;
     QList<qint64> duracoes;
+    int32_t clienteDoMes = 0;
+    QString fornecedorDoMes;
 };
 
 }  // namespace teste

@@ -7,8 +7,8 @@
 
 namespace {
 
-// The smoke run's days of the table: its first three and the month's
-// last; VEXO_MES_INTEIRO=1 runs the whole month.
+// The smoke run's days of the table: its first three, each day with more
+// than cash sales, and the month's last; VEXO_MES_INTEIRO=1 runs the whole month.
 constexpr int DiasDoInicio = 3;
 
 class MesDaEstacao : public teste::TesteDoMes {
@@ -23,21 +23,49 @@ protected:
     {
         QList<int> dias;
         const bool inteiro = qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") == 1;
-        for (int i = 0; i < (inteiro ? DiasDoMes : DiasDoInicio); ++i)
-            dias << i;
-        if (!inteiro)
-            dias << DiasDoMes - 1;
+        const QList<DiaDoMes> tabela = diasDoMes();
+        for (int i = 0; i < DiasDoMes; ++i)
+            if (inteiro || i < DiasDoInicio || !tabela.at(i).soEmDinheiro() || i == DiasDoMes - 1)
+                dias << i;
         return dias;
+    }
+
+    // The month's purchases: each one's bill a payable of the supplier, due
+    // 30 days after delivery, nothing paid.
+    void conferirContasAPagar(const QList<int>& dias)
+    {
+        const QList<DiaDoMes> tabela = diasDoMes();
+        for (const int i : dias) {
+            if (tabela.at(i).compra.isEmpty())
+                continue;
+            SCOPED_TRACE(tabela.at(i).compra.toStdString());
+            const auto conta = estacao.linhas(
+                QStringLiteral("SELECT C.Cd_Fornecedor, C.Vl_Debito, C.Vl_SaldoDebito, C.Dt_Vencimento, (SELECT "
+                               "COUNT(*) FROM PagamentoDeConta P WHERE P.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND "
+                               "P.No_ContasAPagar = C.No_ContasAPagar) FROM ContaAPagar C INNER JOIN "
+                               "ContaAPagarDeNotaEntrada L ON L.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND "
+                               "L.No_ContasAPagar = C.No_ContasAPagar WHERE L.No_Nota = %1")
+                    .arg(tabela.at(i).compra));
+            ASSERT_EQ(conta.size(), 1) << "one bill of the invoice";
+            EXPECT_EQ(conta[0].at(0).paraString(), fornecedorDoMes);
+            EXPECT_EQ(conta[0].at(1).paraCurrency().paraTextoSql().toStdString(), "24000");
+            EXPECT_EQ(conta[0].at(2).paraCurrency().paraTextoSql().toStdString(), "24000") << "nothing paid";
+            EXPECT_EQ(conta[0].at(3).paraData().date(), primeiroDiaDoMes().addDays(i + 30));
+            EXPECT_EQ(conta[0].at(4).paraLong(), 0);
+        }
     }
 };
 
 // The table's days sold at the till, each on its own day, and each closed
 // in the office on the day after ("Realizado com sucesso!" stored, its fuel
-// book generated; the days the smoke run leaves out closed with the
-// month's last, without sales); then the month's Sintegra file exported through the menu
+// book generated; the days the smoke run leaves out closed with the next
+// one it runs, without sales); among them a credit customer registered and
+// sold to, two fuel purchases typed in the books of their delivery days,
+// his selective and his automatic billing; then the month's Sintegra file exported through the menu
 // and read back: the month's period, one 60M a day with its reduction Z;
-// the month's books agree (each day's, and the fuel book's pages following
-// one another day by day).
+// the customer's coupons billed in two receivables and invoices, the
+// month's purchases' bills pending; the month's books agree (each day's,
+// the fuel book's pages following one another day by day, the billing's).
 TEST_F(MesDaEstacao, MesFechadoDiaADia)
 {
     const QList<int> dias = diasDoTeste();
@@ -62,6 +90,11 @@ TEST_F(MesDaEstacao, MesFechadoDiaADia)
         vendidos << primeiro.addDays(i);
     EXPECT_EQ(reduzidos, vendidos) << "one reduction Z a day";
 
+    // Billed twice: the days before the selective billing, then the rest by the automatic one.
+    EXPECT_EQ(contasDoCliente(clienteDoMes), 2);
+    EXPECT_EQ(notasDoCliente(clienteDoMes), 2);
+    EXPECT_EQ(texto(divergenciasDoFaturamento(clienteDoMes)), "");
+    ASSERT_NO_FATAL_FAILURE(conferirContasAPagar(dias));
     EXPECT_EQ(texto(teste::divergenciasDoMes(impressora.estado(), estacao, primeiro, ultimo)), "");
     EXPECT_TRUE(hidrax.rodando());
 }
