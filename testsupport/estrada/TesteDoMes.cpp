@@ -28,9 +28,9 @@ QList<TesteDoMes::DiaDoMes> TesteDoMes::diasDoMes()
 {
     const Bico primeiro{QStringLiteral("05"), 2};  // the first fuel
     const Bico segundo{QStringLiteral("C5"), 5};   // the second
-    QList<DiaDoMes> dias;
-    for (int i = 0; i < DiasDoMes; ++i)
-        dias << DiaDoMes{{primeiro, segundo}};
+    DiaDoMes emDinheiro;
+    emDinheiro.emDinheiro = {primeiro, segundo};
+    QList<DiaDoMes> dias(DiasDoMes, emDinheiro);
     dias[0].clienteNovo = true;
     dias[0].aCredito = {primeiro};
     dias[1].aCredito = {segundo};

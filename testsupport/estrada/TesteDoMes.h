@@ -56,7 +56,8 @@ protected:
     void venderDia(int indice, const DiaDoMes& dia);
     // The sold day closed in Varnelo on its next day (its purchase typed
     // first, its billing once it is closed), then Varnelo ended.
-    void fecharDiaNaRetaguarda(const DiaDoMes& dia = {});
+    void fecharDiaNaRetaguarda(const DiaDoMes& dia);
+    void fecharDiaNaRetaguarda() { fecharDiaNaRetaguarda(DiaDoMes()); }
     // The month's customer: a 30-day term and the credit customer typed in Varnelo, ZAV open.
     void cadastrarClienteDoMes();
     // The day's fuel invoice typed and concluded (the supplier registered at the first).

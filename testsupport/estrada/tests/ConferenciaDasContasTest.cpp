@@ -102,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa) VALUES (1, 71, 802)",
                "UPDATE CupomFiscal SET Cd_ContaAReceber = 71 WHERE No_CupomFiscal = 502"},
               "cupom 502 da impressora 1 do cliente 801: conta 71 de 802\n"
+              "cliente 801: 2 contas do fechamento de 2027-05-15\n"
               "nota 9001: itens 10: 20.000 l, 119.98, os cupons da conta 70 10: 10.000 l, 59.99"},
         Falha{"DuasContasNoFechamento",
               {"INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa) VALUES (1, 71, 801)",
