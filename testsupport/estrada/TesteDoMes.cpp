@@ -21,7 +21,7 @@ TesteDoMes::TesteDoMes(const QString& executavelZAV, const QString& ecfsim, cons
 
 bool TesteDoMes::DiaDoMes::soEmDinheiro() const
 {
-    return aCredito.isEmpty() && !clienteNovo && compra.isEmpty() && faturamento == Faturamento::Nenhum;
+    return aCredito.isEmpty() && !clienteNovo && compras.isEmpty() && faturamento == Faturamento::Nenhum;
 }
 
 QList<TesteDoMes::DiaDoMes> TesteDoMes::diasDoMes()
@@ -34,9 +34,11 @@ QList<TesteDoMes::DiaDoMes> TesteDoMes::diasDoMes()
     dias[0].clienteNovo = true;
     dias[0].aCredito = {primeiro};
     dias[1].aCredito = {segundo};
-    dias[7].compra = QStringLiteral("8108");
+    // Each tank holds 15.000 l: the second purchase goes to the second fuel's.
+    dias[7].compras = {{QStringLiteral("8108"), combustivelComprado()}};
     dias[14].faturamento = Faturamento::Seletivo;
-    dias[21].compra = QStringLiteral("8122");
+    dias[21].compras = {{QStringLiteral("8122"), {EstacaoDemo::SegundoCombustivel, TanqueDoCombustivel + 1,
+                                                  LitrosComprados, PrecoDeCompra, TotalDaCompra}}};
     dias[21].aCredito = {primeiro, segundo};
     dias[DiasDoMes - 1].faturamento = Faturamento::Automatico;
     return dias;
@@ -96,14 +98,14 @@ void TesteDoMes::cadastrarClienteDoMes()
     sairDaRetaguarda();
 }
 
-void TesteDoMes::comprarNoDia(const QString& numero)
+void TesteDoMes::comprarNoDia(const Compra& compra)
 {
     if (fornecedorDoMes.isEmpty())
         fornecedorDoMes = cadastrarFornecedor();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(fornecedorDoMes.isEmpty()) << "the supplier stored";
-    numeroDaNota = numero;
-    ASSERT_NO_FATAL_FAILURE(digitarCompra(fornecedorDoMes, diaVendido()));
+    numeroDaNota = compra.nota;
+    ASSERT_NO_FATAL_FAILURE(digitarCompra(fornecedorDoMes, diaVendido(), {compra.item}));
     ASSERT_EQ(concluirCompra().toStdString(), "Registro incluído com sucesso!");
 }
 
@@ -134,9 +136,8 @@ void TesteDoMes::fecharDiaNaRetaguarda(const DiaDoMes& dia)
 {
     ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
-    if (!dia.compra.isEmpty()) {
-        ASSERT_NO_FATAL_FAILURE(comprarNoDia(dia.compra));
-    }
+    for (const Compra& compra : dia.compras)
+        ASSERT_NO_FATAL_FAILURE(comprarNoDia(compra));
     // Each staff member with a shift on the day: the cashier's, and the attendant's that holds the nozzles.
     const QStringList funcionarios = estacao.coluna(
         QStringLiteral("SELECT DISTINCT Cd_Funcionario FROM Caixa WHERE Cd_PessoaUsuaria = %1 AND Dt_Abertura = %2 "
@@ -147,8 +148,8 @@ void TesteDoMes::fecharDiaNaRetaguarda(const DiaDoMes& dia)
     for (const QString& funcionario : funcionarios)
         ASSERT_NO_FATAL_FAILURE(fecharEConferirCaixa(funcionario.toInt()));
     QHash<int, int> recebidos;
-    if (!dia.compra.isEmpty())
-        recebidos.insert(TanqueDoCombustivel, LitrosComprados);
+    for (const Compra& compra : dia.compras)
+        recebidos[compra.item.tanque] += compra.item.litros;
     ASSERT_NO_FATAL_FAILURE(conciliarTanquesComEntradas(recebidos));
     ASSERT_NO_FATAL_FAILURE(verificarDia());
     ASSERT_NO_FATAL_FAILURE(gerarLivro());

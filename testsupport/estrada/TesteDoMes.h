@@ -25,6 +25,11 @@ protected:
         QString endereco;
         int bomba;
     };
+    // A fuel invoice delivered on the day: its number and its one item.
+    struct Compra {
+        QString nota;
+        ItemDaCompra item;
+    };
     // The office's billing of the month's customer, once the day is closed.
     enum class Faturamento { Nenhum, Seletivo, Automatico };
     // What the station does on one day of the month.
@@ -32,7 +37,7 @@ protected:
         QList<Bico> emDinheiro;  // each sold in cash on a coupon of its own
         QList<Bico> aCredito;    // each sold on credit to the month's customer, a coupon each
         bool clienteNovo = false;  // the credit customer registered before the day's sales
-        QString compra;  // the number of the fuel invoice delivered on the day, typed at its closing; empty: none
+        QList<Compra> compras;  // typed at the day's closing, before its tanks are measured
         Faturamento faturamento = Faturamento::Nenhum;
 
         // Nothing but cash sales: a day the smoke run may leave out.
@@ -61,7 +66,7 @@ protected:
     // The month's customer: a 30-day term and the credit customer typed in Varnelo, ZAV open.
     void cadastrarClienteDoMes();
     // The day's fuel invoice typed and concluded (the supplier registered at the first).
-    void comprarNoDia(const QString& numero);
+    void comprarNoDia(const Compra& compra);
     // The customer's pending coupons billed in the office's wizard of that kind.
     void faturarNoDia(Faturamento faturamento);
 

@@ -35,24 +35,27 @@ protected:
     void conferirContasAPagar(const QList<int>& dias)
     {
         const QList<DiaDoMes> tabela = diasDoMes();
-        for (const int i : dias) {
-            if (tabela.at(i).compra.isEmpty())
-                continue;
-            SCOPED_TRACE(tabela.at(i).compra.toStdString());
-            const auto conta = estacao.linhas(
-                QStringLiteral("SELECT C.Cd_Fornecedor, C.Vl_Debito, C.Vl_SaldoDebito, C.Dt_Vencimento, (SELECT "
-                               "COUNT(*) FROM PagamentoDeConta P WHERE P.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND "
-                               "P.No_ContasAPagar = C.No_ContasAPagar) FROM ContaAPagar C INNER JOIN "
-                               "ContaAPagarDeNotaEntrada L ON L.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND "
-                               "L.No_ContasAPagar = C.No_ContasAPagar WHERE L.No_Nota = %1")
-                    .arg(tabela.at(i).compra));
-            ASSERT_EQ(conta.size(), 1) << "one bill of the invoice";
-            EXPECT_EQ(conta[0].at(0).paraString(), fornecedorDoMes);
-            EXPECT_EQ(conta[0].at(1).paraCurrency().paraTextoSql().toStdString(), "24000");
-            EXPECT_EQ(conta[0].at(2).paraCurrency().paraTextoSql().toStdString(), "24000") << "nothing paid";
-            EXPECT_EQ(conta[0].at(3).paraData().date(), primeiroDiaDoMes().addDays(i + 30));
-            EXPECT_EQ(conta[0].at(4).paraLong(), 0);
-        }
+        for (const int i : dias)
+            for (const Compra& compra : tabela.at(i).compras)
+                conferirContaAPagar(compra, primeiroDiaDoMes().addDays(i + 30));
+    }
+    void conferirContaAPagar(const Compra& compra, const QDate& vencimento)
+    {
+        SCOPED_TRACE(compra.nota.toStdString());
+        const auto conta = estacao.linhas(
+            QStringLiteral("SELECT C.Cd_Fornecedor, C.Vl_Debito, C.Vl_SaldoDebito, C.Dt_Vencimento, (SELECT COUNT(*) "
+                           "FROM PagamentoDeConta P WHERE P.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND "
+                           "P.No_ContasAPagar = C.No_ContasAPagar) FROM ContaAPagar C INNER JOIN "
+                           "ContaAPagarDeNotaEntrada L ON L.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND "
+                           "L.No_ContasAPagar = C.No_ContasAPagar WHERE L.No_Nota = %1")
+                .arg(compra.nota));
+        ASSERT_EQ(conta.size(), 1) << "one bill of the invoice";
+        const double total = QString(compra.item.total).replace(u',', u'.').toDouble();
+        EXPECT_EQ(conta[0].at(0).paraString(), fornecedorDoMes);
+        EXPECT_EQ(conta[0].at(1).paraDouble(), total);
+        EXPECT_EQ(conta[0].at(2).paraDouble(), total) << "nothing paid";
+        EXPECT_EQ(conta[0].at(3).paraData().date(), vencimento);
+        EXPECT_EQ(conta[0].at(4).paraLong(), 0);
     }
 };
 
