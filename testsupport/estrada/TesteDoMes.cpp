@@ -21,7 +21,7 @@ TesteDoMes::TesteDoMes(const QString& executavelZAV, const QString& ecfsim, cons
 
 bool TesteDoMes::DiaDoMes::soEmDinheiro() const
 {
-    return aCredito.isEmpty() && !clienteNovo && compras.isEmpty() && faturamento == Faturamento::Nenhum;
+    return repetido || (aCredito.isEmpty() && !clienteNovo && compras.isEmpty() && faturamento == Faturamento::Nenhum);
 }
 
 QList<TesteDoMes::DiaDoMes> TesteDoMes::diasDoMes()
@@ -39,7 +39,10 @@ QList<TesteDoMes::DiaDoMes> TesteDoMes::diasDoMes()
     dias[14].faturamento = Faturamento::Seletivo;
     dias[21].compras = {{QStringLiteral("8122"), {EstacaoDemo::SegundoCombustivel, TanqueDoCombustivel + 1,
                                                   LitrosComprados, PrecoDeCompra, TotalDaCompra}}};
-    dias[21].aCredito = {primeiro, segundo};
+    dias[21].aCredito = {primeiro};
+    dias[21].repetido = true;
+    // Sold on the last day, billed by the automatic run once it is closed.
+    dias[DiasDoMes - 1].aCredito = {segundo};
     dias[DiasDoMes - 1].faturamento = Faturamento::Automatico;
     return dias;
 }

@@ -39,8 +39,9 @@ protected:
         bool clienteNovo = false;  // the credit customer registered before the day's sales
         QList<Compra> compras;  // typed at the day's closing, before its tanks are measured
         Faturamento faturamento = Faturamento::Nenhum;
+        bool repetido = false;  // a repeat of events the smoke run's days already hold
 
-        // Nothing but cash sales: a day the smoke run may leave out.
+        // Nothing but cash sales, or a repeat: a day the smoke run may leave out.
         bool soEmDinheiro() const;
     };
     // The month's table, its first day first.

@@ -8,7 +8,8 @@
 namespace {
 
 // The smoke run's days of the table: its first three, each day with more
-// than cash sales, and the month's last; VEXO_MES_INTEIRO=1 runs the whole month.
+// than cash sales that is no repeat, and the month's last;
+// VEXO_MES_INTEIRO=1 runs the whole month.
 constexpr int DiasDoInicio = 3;
 
 class MesDaEstacao : public teste::TesteDoMes {
@@ -63,7 +64,8 @@ protected:
 // in the office on the day after ("Realizado com sucesso!" stored, its fuel
 // book generated; the days the smoke run leaves out closed with the next
 // one it runs, without sales); among them a credit customer registered and
-// sold to, two fuel purchases typed in the books of their delivery days,
+// sold to, fuel purchases typed in the books of their delivery days (the
+// whole month's second one in the second fuel's tank),
 // his selective and his automatic billing; then the month's Sintegra file exported through the menu
 // and read back: the month's period, one 60M a day with its reduction Z;
 // the customer's coupons billed in two receivables and invoices, the
