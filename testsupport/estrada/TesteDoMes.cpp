@@ -126,8 +126,14 @@ void TesteDoMes::faturarNoDia(Faturamento faturamento)
         const QString total = FormatoBR::numero(estacao.ler(QStringLiteral("SELECT SUM(Vl_TotalLiquido) ") + pendentes)
                                                     .paraCurrency(),
                                                 QStringLiteral("###,###,##0.00"));
+        // One line per closing date of the customer: each chosen, the last one's total the sum.
+        const qint64 linhas = estacao.ler(QStringLiteral("SELECT COUNT(DISTINCT Dt_Fechamento) ") + pendentes).paraLong();
         ASSERT_NO_FATAL_FAILURE(abrirFaturamentoAutomatico(retaguarda));
         ASSERT_NO_FATAL_FAILURE(buscarClientesAte(retaguarda, fechamento));
+        for (qint64 i = 1; i < linhas; ++i) {
+            ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Space")));
+            ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Ctrl+Down")));
+        }
         ASSERT_NO_FATAL_FAILURE(escolherPrimeiroCliente(retaguarda, total));
         ASSERT_NO_FATAL_FAILURE(pedirFaturamento(retaguarda));
     }

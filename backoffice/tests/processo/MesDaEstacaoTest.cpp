@@ -2,6 +2,7 @@
 #include "TesteDoMes.h"
 
 #include <QFile>
+#include <QSet>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -29,6 +30,25 @@ protected:
             if (inteiro || i < DiasDoInicio || !tabela.at(i).soEmDinheiro() || i == DiasDoMes - 1)
                 dias << i;
         return dias;
+    }
+
+    // The receivables the run's days make for the customer: one per
+    // selective billing, and per credit sale day (a fixed term closes each
+    // coupon on its day) at the automatic billing.
+    static qint64 contasDoMes(const QList<int>& dias)
+    {
+        const QList<DiaDoMes> tabela = diasDoMes();
+        qint64 contas = 0;
+        QSet<int> diasAFaturar;
+        for (const int i : dias) {
+            if (!tabela.at(i).aCredito.isEmpty())
+                diasAFaturar.insert(i);
+            if (tabela.at(i).faturamento == Faturamento::Nenhum || diasAFaturar.isEmpty())
+                continue;
+            contas += tabela.at(i).faturamento == Faturamento::Seletivo ? 1 : diasAFaturar.size();
+            diasAFaturar.clear();
+        }
+        return contas;
     }
 
     // The month's purchases: each one's bill a payable of the supplier, due
@@ -95,9 +115,9 @@ TEST_F(MesDaEstacao, MesFechadoDiaADia)
         vendidos << primeiro.addDays(i);
     EXPECT_EQ(reduzidos, vendidos) << "one reduction Z a day";
 
-    // Billed twice: the days before the selective billing, then the rest by the automatic one.
-    EXPECT_EQ(contasDoCliente(clienteDoMes), 2);
-    EXPECT_EQ(notasDoCliente(clienteDoMes), 2);
+    // Each receivable with its invoice: the selective one of what it finds, the automatic one per sale day.
+    EXPECT_EQ(contasDoCliente(clienteDoMes), contasDoMes(dias));
+    EXPECT_EQ(notasDoCliente(clienteDoMes), contasDoMes(dias));
     EXPECT_EQ(texto(divergenciasDoFaturamento(clienteDoMes)), "");
     ASSERT_NO_FATAL_FAILURE(conferirContasAPagar(dias));
     EXPECT_EQ(texto(teste::divergenciasDoMes(impressora.estado(), estacao, primeiro, ultimo)), "");
