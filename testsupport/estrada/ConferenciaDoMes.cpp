@@ -1,5 +1,6 @@
 #include "ConferenciaDoMes.h"
 
+#include "ConferenciaDasContas.h"
 #include "ConferenciaDoDia.h"
 #include "Data.h"
 #include "DialetoSql.h"
@@ -118,6 +119,7 @@ QStringList divergenciasDoMes(const EstadoECF& impressora, EstacaoDaEstrada& est
             d << dia.toString(Qt::ISODate) + QStringLiteral(": ") + linha;
     d += divergenciasDoLivroDoMes(estacao, primeiro, ultimo);
     d += divergenciasDosCuponsDoMes(estacao, primeiro, ultimo);
+    d += divergenciasDasContas(estacao);
     return d;
 }
 

@@ -11,7 +11,7 @@ class EstacaoDaEstrada;
 
 // "The month's books agree", one line per difference: each closed day's
 // books (divergenciasDoDia) from the first day to the last, the fuel
-// book's month and the month's coupons.
+// book's month, the month's coupons and its billing (divergenciasDasContas).
 QStringList divergenciasDoMes(const EstadoECF& impressora, EstacaoDaEstrada& estacao, const QDate& primeiro,
                               const QDate& ultimo);
 // The fuel book's month: each fuel has one page a day from the eve of the

@@ -6,6 +6,7 @@
 #include "EstacaoDemo.h"
 
 #include <QHash>
+#include <QSet>
 #include <QMap>
 #include <cmath>
 
@@ -117,7 +118,8 @@ void conferirResumosDosCupons(EstacaoDaEstrada& estacao, const QList<RegistroFis
         d << QStringLiteral("60R dos produtos %1, vendidos %2").arg(resumidos.join(u' '), esperados.join(u' '));
 }
 
-// The purchase invoices delivered in the period: one 50 each, its items in 54.
+// The purchase invoices delivered in the period: one 50 each, its items in
+// 54; the invoices the station issued in it, each in a 50 of its own.
 void conferirCompras(EstacaoDaEstrada& estacao, const QList<RegistroFiscalLido>& registros, const QDate& inicio,
                      const QDate& fim, QStringList& d)
 {
@@ -127,9 +129,24 @@ void conferirCompras(EstacaoDaEstrada& estacao, const QList<RegistroFiscalLido>&
                                           .arg(periodoSql(inicio, fim, "Dt_Entrega")));
     QHash<int64_t, int64_t> totais, quantidades, valores;
     QHash<int64_t, int> itens;
-    for (const RegistroFiscalLido& r : doTipo(registros, "50"))
-        totais[r.inteiro(QStringLiteral("Numero"))] += r.inteiro(QStringLiteral("ValorTotal"));
+    QSet<int64_t> emitidas;
+    // The station's own invoices are 50s too ("P"), those of third parties the purchases ("T").
+    for (const RegistroFiscalLido& r : doTipo(registros, "50")) {
+        if (r.texto(QStringLiteral("Emitente")) == u"P")
+            emitidas.insert(r.inteiro(QStringLiteral("Numero")));
+        else
+            totais[r.inteiro(QStringLiteral("Numero"))] += r.inteiro(QStringLiteral("ValorTotal"));
+    }
+    const int64_t noBanco = estacao
+                                .ler(QStringLiteral("SELECT COUNT(*) FROM NotaSaida WHERE Cd_PessoaUsuaria = %1 AND %2")
+                                         .arg(EstacaoDemo::Empresa)
+                                         .arg(periodoSql(inicio, fim, "Dt_Emissao")))
+                                .paraLong();
+    if (emitidas.size() != noBanco)
+        d << QStringLiteral("50: %1 notas emitidas no arquivo, %2 no banco").arg(emitidas.size()).arg(noBanco);
     for (const RegistroFiscalLido& r : doTipo(registros, "54")) {
+        if (!totais.contains(r.inteiro(QStringLiteral("Numero"))))
+            continue;
         quantidades[r.inteiro(QStringLiteral("Numero"))] += r.inteiro(QStringLiteral("Quantidade"));
         valores[r.inteiro(QStringLiteral("Numero"))] += r.inteiro(QStringLiteral("ValorDoProduto"));
         ++itens[r.inteiro(QStringLiteral("Numero"))];

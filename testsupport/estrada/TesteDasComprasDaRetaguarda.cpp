@@ -118,7 +118,7 @@ void TesteDasComprasDaRetaguarda::digitarChave(const QString& fornecedor)
 {
     ASSERT_NO_FATAL_FAILURE(esperarFoco(QStringLiteral("Cd_TipoNF")));
     ASSERT_NO_FATAL_FAILURE(escolherNoFoco(retaguarda, QStringLiteral("NOTA FISCAL DE ENTRADA")));
-    ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("No_Nota"), NumeroDaNota, true));
+    ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("No_Nota"), numeroDaNota, true));
     ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Cd_Fornecedor"), fornecedor, true));
 }
 
@@ -203,13 +203,13 @@ void TesteDasComprasDaRetaguarda::digitarConta(const QDate& vencimento, const QS
     ASSERT_NO_FATAL_FAILURE(clicarNaNota(QStringLiteral("cmdIncluirContaAPagar")));
     ASSERT_NO_FATAL_FAILURE(esperarFoco(QStringLiteral("Cd_TipoContaAPagar")));
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Down")));
-    ASSERT_NO_FATAL_FAILURE(digitarComEnter(QStringLiteral("Id_DocumentoFornecedor"), NumeroDaNota + QStringLiteral("-1")));
+    ASSERT_NO_FATAL_FAILURE(digitarComEnter(QStringLiteral("Id_DocumentoFornecedor"), numeroDaNota + QStringLiteral("-1")));
     ASSERT_NO_FATAL_FAILURE(irComEnter(QStringLiteral("Cd_FPag")));
     ASSERT_NO_FATAL_FAILURE(escolherNoFoco(retaguarda, QStringLiteral("BANCARIA")));
     const qint64 centavos = QString(total).remove(u',').toLongLong();
     ASSERT_NO_FATAL_FAILURE(digitarComEnter(QStringLiteral("No_CodigoBarras"), linhaDigitavel(centavos, vencimento)));
     ASSERT_NO_FATAL_FAILURE(clicarNaNota(QStringLiteral("cmdConcluirContaAPagar")));
-    esperarLinhas(QStringLiteral("ContaAPagarDeNotaEntrada WHERE No_Nota = %1").arg(NumeroDaNota), 1);
+    esperarLinhas(QStringLiteral("ContaAPagarDeNotaEntrada WHERE No_Nota = %1").arg(numeroDaNota), 1);
 }
 
 void TesteDasComprasDaRetaguarda::esperarLinhas(const QString& deOnde, int linhas)
@@ -242,11 +242,11 @@ QString TesteDasComprasDaRetaguarda::concluirCompra()
     return respostaDaConclusao(retaguarda);
 }
 
-QString TesteDasComprasDaRetaguarda::entradaNoBanco()
+QString TesteDasComprasDaRetaguarda::entradaNoBanco() const
 {
     return QStringLiteral("(SELECT No_Entrada FROM NotaEntrada WHERE Cd_PessoaUsuaria = %1 AND No_Nota = %2)")
         .arg(EstacaoDemo::Empresa)
-        .arg(NumeroDaNota);
+        .arg(numeroDaNota);
 }
 
 int TesteDasComprasDaRetaguarda::entradaDaCompra()

@@ -51,7 +51,9 @@ protected:
     QString concluirCompra();
     // The invoice's entry number; 0 while none is stored. As SQL, read when the statement runs.
     int entradaDaCompra();
-    static QString entradaNoBanco();
+    QString entradaNoBanco() const;
+    // The number the next invoice is typed with (and its bill's document).
+    QString numeroDaNota = NumeroDaNota;
     // The bank slip's typed line of bank 237 for that amount (cents) and due date.
     static QString linhaDigitavel(qint64 centavos, const QDate& vencimento);
 

@@ -29,7 +29,7 @@ protected:
     // What a credit customer's screen asks of the station and no register
     // of this road types: a state and city with a street and a district,
     // a collection wallet; the company selling on credit by plate and
-    // issuing the billing invoice.
+    // issuing the billing invoice, its fuels' nature with that invoice's CFOP.
     void prepararCredito();
 
     // In "Condição de pagamento", a fixed term of that many days included

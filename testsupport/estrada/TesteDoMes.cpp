@@ -43,6 +43,12 @@ const QList<TesteDoMes::ClienteDoMes>& TesteDoMes::clientesDoMes()
     return clientes;
 }
 
+bool TesteDoMes::DiaDoMes::soVendasDoDia() const
+{
+    return repetido || (!cadastros && precoNovo.isEmpty() && alemDoLimite.endereco.isEmpty() && compras.isEmpty()
+                        && faturamento == Faturamento::Nenhum);
+}
+
 QList<TesteDoMes::DiaDoMes> TesteDoMes::diasDoMes()
 {
     const Bico antes{QStringLiteral("05"), 2};  // the first fuel
@@ -57,6 +63,14 @@ QList<TesteDoMes::DiaDoMes> TesteDoMes::diasDoMes()
     // 400 l of the first fuel, past what the first customer has left.
     dias[DiaDoLimite].alemDoLimite = Bico{QStringLiteral("45"), 3, QStringLiteral("2.399,60"), 40000};
     dias[DiaDoPreco].precoNovo = QStringLiteral("6,499");
+    // Each tank holds 15.000 l: the second purchase goes to the second fuel's.
+    dias[7].compras = {{QStringLiteral("8108"), combustivelComprado()}};
+    dias[14].faturamento = Faturamento::Seletivo;
+    dias[21].compras = {{QStringLiteral("8122"), {EstacaoDemo::SegundoCombustivel, TanqueDoCombustivel + 1,
+                                                  LitrosComprados, PrecoDeCompra, TotalDaCompra}}};
+    dias[21].repetido = true;
+    // Billed by the automatic run once the last day is closed.
+    dias[DiasDoMes - 1].faturamento = Faturamento::Automatico;
     return dias;
 }
 
@@ -80,7 +94,7 @@ void TesteDoMes::venderEFecharOsDias(const QList<int>& dias)
         SCOPED_TRACE(primeiroDiaDoMes().addDays(i).toString(Qt::ISODate).toStdString());
         relogio.start();
         ASSERT_NO_FATAL_FAILURE(venderDia(i, tabela.at(i)));
-        ASSERT_NO_FATAL_FAILURE(fecharDiaNaRetaguarda());
+        ASSERT_NO_FATAL_FAILURE(fecharDiaNaRetaguarda(tabela.at(i)));
         duracoes << relogio.elapsed();
     }
 }
@@ -109,12 +123,15 @@ void TesteDoMes::venderDia(int indice, const DiaDoMes& dia)
     sairDoZAV();
 }
 
-void TesteDoMes::fecharDiaNaRetaguarda()
+void TesteDoMes::fecharDiaNaRetaguarda(const DiaDoMes& dia)
 {
-    ASSERT_NO_FATAL_FAILURE(conferirDiaNaRetaguarda());
+    ASSERT_NO_FATAL_FAILURE(conferirDiaNaRetaguarda(dia.compras));
     ASSERT_NO_FATAL_FAILURE(gerarLivro());
     ASSERT_NO_FATAL_FAILURE(fecharDia());
     EXPECT_EQ(texto(divergenciasDoDiaVendido()), "");
+    if (dia.faturamento != Faturamento::Nenhum) {
+        ASSERT_NO_FATAL_FAILURE(faturarNoDia(dia.faturamento));
+    }
     sairDaRetaguarda();
 }
 
@@ -123,10 +140,12 @@ int TesteDoMes::ultimoDiaDoMes()
     return primeiroDiaDoMes().daysInMonth() - 1;
 }
 
-void TesteDoMes::conferirDiaNaRetaguarda()
+void TesteDoMes::conferirDiaNaRetaguarda(const QList<Compra>& compras)
 {
     ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+    for (const Compra& compra : compras)
+        ASSERT_NO_FATAL_FAILURE(comprarNoDia(compra));
     // Each staff member with a shift on the day: the cashier's, and the attendant's that holds the nozzles.
     const QStringList funcionarios = estacao.coluna(
         QStringLiteral("SELECT DISTINCT Cd_Funcionario FROM Caixa WHERE Cd_PessoaUsuaria = %1 AND Dt_Abertura = %2 "
@@ -136,8 +155,64 @@ void TesteDoMes::conferirDiaNaRetaguarda()
             .arg(Cd_SituacaoConferido));
     for (const QString& funcionario : funcionarios)
         ASSERT_NO_FATAL_FAILURE(fecharEConferirCaixa(funcionario.toInt()));
-    ASSERT_NO_FATAL_FAILURE(conciliarTanques());
+    QHash<int, int> recebidos;
+    for (const Compra& compra : compras)
+        recebidos[compra.item.tanque] += compra.item.litros;
+    ASSERT_NO_FATAL_FAILURE(conciliarTanquesComEntradas(recebidos));
     ASSERT_NO_FATAL_FAILURE(verificarDia());
+}
+
+void TesteDoMes::comprarNoDia(const Compra& compra)
+{
+    if (fornecedorDoMes.isEmpty())
+        fornecedorDoMes = cadastrarFornecedor();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(fornecedorDoMes.isEmpty()) << "the supplier stored";
+    numeroDaNota = compra.nota;
+    ASSERT_NO_FATAL_FAILURE(digitarCompra(fornecedorDoMes, diaVendido(), {compra.item}));
+    ASSERT_EQ(concluirCompra().toStdString(), "Registro incluído com sucesso!");
+}
+
+void TesteDoMes::faturarNoDia(Faturamento faturamento)
+{
+    const QList<int32_t> faturados = faturamento == Faturamento::Seletivo ? clientes.mid(0, 1) : clientes;
+    const auto pendentes = [&] {
+        qint64 n = 0;
+        for (const int32_t c : faturados)
+            n += cuponsPendentes(c);
+        return n;
+    };
+    ASSERT_NE(pendentes(), 0) << "coupons to bill";
+    if (faturamento == Faturamento::Seletivo) {
+        ASSERT_NO_FATAL_FAILURE(faturarSeletivamente(retaguarda, faturados.first()));
+    } else {
+        QStringList codigos;
+        for (const int32_t c : faturados)
+            codigos << QString::number(c);
+        const QString aFaturar = QStringLiteral("FROM CupomFiscal WHERE Cd_PessoaUsuaria = %1 AND Cd_Cliente IN (%2) AND "
+                                                "(Cd_ContaAReceber IS NULL OR Cd_ContaAReceber = 0)")
+                                     .arg(EstacaoDemo::Empresa)
+                                     .arg(codigos.join(u','));
+        const QDate fechamento = estacao.ler(QStringLiteral("SELECT MAX(Dt_Fechamento) ") + aFaturar).paraData().date();
+        const QString total = FormatoBR::numero(estacao.ler(QStringLiteral("SELECT SUM(Vl_TotalLiquido) ") + aFaturar)
+                                                    .paraCurrency(),
+                                                QStringLiteral("###,###,##0.00"));
+        // One line per customer and closing date: each chosen, the last one's total the sum.
+        const qint64 linhas =
+            estacao.ler(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Cd_Cliente, Dt_Fechamento ") + aFaturar
+                        + QStringLiteral(") L"))
+                .paraLong();
+        ASSERT_NO_FATAL_FAILURE(abrirFaturamentoAutomatico(retaguarda));
+        ASSERT_NO_FATAL_FAILURE(buscarClientesAte(retaguarda, fechamento));
+        for (qint64 i = 1; i < linhas; ++i) {
+            ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Space")));
+            ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Ctrl+Down")));
+        }
+        ASSERT_NO_FATAL_FAILURE(escolherPrimeiroCliente(retaguarda, total));
+        ASSERT_NO_FATAL_FAILURE(pedirFaturamento(retaguarda));
+    }
+    EXPECT_TRUE(esperarAte([&] { return pendentes() == 0; }, PrazoDoDia))
+        << texto(retaguarda.dialogosSemResposta()) << logDeErros();
 }
 
 void TesteDoMes::conferirRetificacaoEGam(const QString& arquivo, const QList<RegistroFiscalLido>& sintegra,

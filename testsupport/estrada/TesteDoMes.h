@@ -47,6 +47,14 @@ protected:
     };
     static const QList<ClienteDoMes>& clientesDoMes();
     // What the station does on one day of the month.
+    // A fuel invoice delivered on the day: its number and its one item.
+    struct Compra {
+        QString nota;
+        ItemDaCompra item;
+    };
+    // The office's billing of the month's customers once the day is closed:
+    // the first customer's in the selective wizard, every one's in the automatic.
+    enum class Faturamento { Nenhum, Seletivo, Automatico };
     struct DiaDoMes {
         QList<Bico> emDinheiro;  // each sold in cash on a coupon of its own
         QList<Bico> noCartao;    // each paid by TEF card on a coupon of its own
@@ -56,6 +64,12 @@ protected:
         // On the day's first credit coupon, a second dispensing of that total
         // refused by the customer's limit, then sold in cash.
         Bico alemDoLimite{};
+        QList<Compra> compras{};  // typed at the day's closing, before its tanks are measured
+        Faturamento faturamento = Faturamento::Nenhum;
+        bool repetido = false;  // a repeat of events the smoke run's days already hold
+
+        // Nothing but the daily sales, or a repeat: a day the smoke run may leave out.
+        bool soVendasDoDia() const;
     };
     // The month's table, its first day first.
     static QList<DiaDoMes> diasDoMes();
@@ -74,10 +88,12 @@ protected:
     // The day of the table at that index sold at ZAV: its cash sales, the reduction Z, ZAV ended.
     void venderDia(int indice, const DiaDoMes& dia);
     // The sold day closed in Varnelo on its next day, then Varnelo ended.
-    void fecharDiaNaRetaguarda();
+    void fecharDiaNaRetaguarda(const DiaDoMes& dia);
+    void fecharDiaNaRetaguarda() { fecharDiaNaRetaguarda(DiaDoMes()); }
     // Varnelo started on the sold day's next day, logged in, the day's
     // shifts closed and conferred, its tanks reconciled and the day verified.
-    void conferirDiaNaRetaguarda();
+    // The day's purchases typed first, the tanks reconciled with their receipts.
+    void conferirDiaNaRetaguarda(const QList<Compra>& compras = {});
     // The index of the month's last calendar day: one past the table's end
     // in a month of 31 days.
     static int ultimoDiaDoMes();
@@ -132,11 +148,16 @@ protected:
     // (the refusal's available credit the limit less his live items) and
     // sold in cash once the coupon is concluded.
     void venderACreditoNoDia(const ACredito& venda, const Bico& alemDoLimite);
+    // The day's fuel invoice typed and concluded (the supplier registered at the first).
+    void comprarNoDia(const Compra& compra);
+    // The customers' pending coupons billed in the office's wizard of that kind.
+    void faturarNoDia(Faturamento faturamento);
 
     CaixaCBC04EmProcesso caixa;
     ProgramaEmProcesso hidrax;
     GerenciadorDeCartaoEmProcesso cartao;
     QList<int32_t> clientes;
+    QString fornecedorDoMes;
     QList<qint64> duracoes;
 };
 

@@ -5,6 +5,7 @@
 #include "TesteDoMes.h"
 
 #include <QFile>
+#include <QSet>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -21,14 +22,67 @@ protected:
     {
     }
 
+    // The smoke run's days of the table: each day with more than the daily
+    // sales that is no repeat, and the month's last; VEXO_MES_INTEIRO=1
+    // runs the whole month.
     static QList<int> diasDoTeste()
     {
-        if (qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") != 1)
-            return {0, DiaDoLimite, DiaDoPreco, DiasDoMes - 1};
+        const bool inteiro = qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") == 1;
+        const QList<DiaDoMes> tabela = diasDoMes();
         QList<int> dias;
         for (int i = 0; i < DiasDoMes; ++i)
-            dias << i;
+            if (inteiro || !tabela.at(i).soVendasDoDia() || i == DiasDoMes - 1)
+                dias << i;
         return dias;
+    }
+
+    // The receivables the run's days make for the customer at that index:
+    // one per selective billing (the first customer's), and one per credit
+    // sale day (a fixed term closes each coupon on its day) at the automatic one.
+    static qint64 contasDoMes(const QList<int>& dias, int cliente)
+    {
+        const QList<DiaDoMes> tabela = diasDoMes();
+        qint64 contas = 0;
+        QSet<int> diasAFaturar;
+        for (const int i : dias) {
+            for (const ACredito& venda : tabela.at(i).aCredito)
+                if (venda.cliente == cliente)
+                    diasAFaturar.insert(i);
+            const Faturamento f = tabela.at(i).faturamento;
+            if (diasAFaturar.isEmpty() || f == Faturamento::Nenhum || (f == Faturamento::Seletivo && cliente != 0))
+                continue;
+            contas += f == Faturamento::Seletivo ? 1 : diasAFaturar.size();
+            diasAFaturar.clear();
+        }
+        return contas;
+    }
+
+    // The month's purchases: each one's bill a payable of the supplier, due
+    // 30 days after delivery, nothing paid.
+    void conferirContasAPagar(const QList<int>& dias)
+    {
+        const QList<DiaDoMes> tabela = diasDoMes();
+        for (const int i : dias)
+            for (const Compra& compra : tabela.at(i).compras)
+                conferirContaAPagar(compra, primeiroDiaDoMes().addDays(i + 30));
+    }
+    void conferirContaAPagar(const Compra& compra, const QDate& vencimento)
+    {
+        SCOPED_TRACE(compra.nota.toStdString());
+        const auto conta = estacao.linhas(
+            QStringLiteral("SELECT C.Cd_Fornecedor, C.Vl_Debito, C.Vl_SaldoDebito, C.Dt_Vencimento, (SELECT COUNT(*) "
+                           "FROM PagamentoDeConta P WHERE P.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND "
+                           "P.No_ContasAPagar = C.No_ContasAPagar) FROM ContaAPagar C INNER JOIN "
+                           "ContaAPagarDeNotaEntrada L ON L.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND "
+                           "L.No_ContasAPagar = C.No_ContasAPagar WHERE L.No_Nota = %1")
+                .arg(compra.nota));
+        ASSERT_EQ(conta.size(), 1) << "one bill of the invoice";
+        const double total = QString(compra.item.total).replace(u',', u'.').toDouble();
+        EXPECT_EQ(conta[0].at(0).paraString(), fornecedorDoMes);
+        EXPECT_EQ(conta[0].at(1).paraDouble(), total);
+        EXPECT_EQ(conta[0].at(2).paraDouble(), total) << "nothing paid";
+        EXPECT_EQ(conta[0].at(3).paraData().date(), vencimento);
+        EXPECT_EQ(conta[0].at(4).paraLong(), 0);
     }
 };
 
@@ -50,16 +104,20 @@ QString precosDoCombustivel(teste::EstacaoDaEstrada& estacao, const QDate& de, c
 // the first day; on the limit's day a sale past the first customer's limit
 // refused, nothing of it printed or stored, and sold in cash; on the 10th
 // the first fuel's price changed in Varnelo, at the box's nozzles and on
-// the till's next coupons), and each closed
-// in the office on the day after ("Realizado com sucesso!" stored, its fuel
-// book generated; the days the smoke run leaves out closed with the
-// month's last, without sales); then the month's Sintegra file exported through the menu
-// and read back: the month's period, one 60M a day with its reduction Z,
-// its records against the database; its rectifying edition and the GAM
-// file; the month's reports printed, each with its title, period and
-// figures; the month's books agree (each day's, the fuel book's pages
-// following one another day by day, and each coupon paid or on its
-// customer's credit).
+// the till's next coupons; fuel purchases on the 8th and the 22nd typed in
+// the books of their delivery days; the first customer billed in the
+// selective wizard on the 15th, both in the automatic one on the last day),
+// and each closed in the office on the day after ("Realizado com sucesso!"
+// stored, its fuel book generated; the days the smoke run leaves out closed
+// with the next one it runs, without sales); then the month's Sintegra file
+// exported through the menu and read back: the month's period, one 60M a
+// day with its reduction Z, its records against the database; its
+// rectifying edition and the GAM file; the month's reports printed, each
+// with its title, period and figures; each customer's receivables and
+// invoices as the billings make them, the purchases' bills pending; the
+// month's books agree (each day's, the fuel book's pages following one
+// another day by day, each coupon paid or on its customer's credit, the
+// billing's).
 TEST_F(MesDaEstacao, MesFechadoDiaADia)
 {
     const QList<int> dias = diasDoTeste();
@@ -101,6 +159,14 @@ TEST_F(MesDaEstacao, MesFechadoDiaADia)
                   dias.size())
             << clientesDoMes().at(c).nome.toStdString();
     EXPECT_EQ(cartao.pedidosTEF().size(), 2 * dias.size()) << texto(cartao.pedidosTEF());
+    // Each receivable with its invoice: the selective one of what it finds, the automatic one per sale day.
+    for (int c = 0; c < clientes.size(); ++c) {
+        SCOPED_TRACE(clientesDoMes().at(c).nome.toStdString());
+        EXPECT_EQ(contasDoCliente(clientes.at(c)), contasDoMes(dias, c));
+        EXPECT_EQ(notasDoCliente(clientes.at(c)), contasDoMes(dias, c));
+        EXPECT_EQ(texto(divergenciasDoFaturamento(clientes.at(c))), "");
+    }
+    ASSERT_NO_FATAL_FAILURE(conferirContasAPagar(dias));
     EXPECT_TRUE(hidrax.rodando());
 }
 
