@@ -27,13 +27,20 @@ protected:
     // closed (the days between closed with the eve, so that the last
     // closing is the last day's alone, as the reference closes it), the
     // last day sold, conferred and verified (its fuel book generated too
-    // when asked), and kept aside.
+    // when asked), and kept aside. Each day sells the table's cash sales at
+    // the first price alone: the kills are of the closing, and a credit
+    // coupon would wait for a billing the short month has not.
     void prepararOUltimoDia(bool comLivro)
     {
         QElapsedTimer relogio;
         relogio.start();
-        ASSERT_NO_FATAL_FAILURE(venderEFecharOsDias({0, ultimoDiaDoMes() - 1}));
-        ASSERT_NO_FATAL_FAILURE(venderDia(ultimoDiaDoMes(), diasDoMes().last()));
+        DiaDoMes emDinheiro;
+        emDinheiro.emDinheiro = diasDoMes().first().emDinheiro;
+        for (const int dia : {0, ultimoDiaDoMes() - 1}) {
+            ASSERT_NO_FATAL_FAILURE(venderDia(dia, emDinheiro));
+            ASSERT_NO_FATAL_FAILURE(fecharDiaNaRetaguarda(emDinheiro));
+        }
+        ASSERT_NO_FATAL_FAILURE(venderDia(ultimoDiaDoMes(), emDinheiro));
         ASSERT_NO_FATAL_FAILURE(conferirDiaNaRetaguarda());
         if (comLivro) {
             ASSERT_NO_FATAL_FAILURE(gerarLivro());
