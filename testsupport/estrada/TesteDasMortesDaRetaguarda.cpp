@@ -227,6 +227,22 @@ void TesteDasMortesDaRetaguarda::reiniciarDepoisDaMorte()
     ASSERT_NO_FATAL_FAILURE(reiniciarVarnelo());
 }
 
+void TesteDasMortesDaRetaguarda::fecharMortoNaGravacao(const QString& tabela, const QString& quando)
+{
+    ASSERT_NO_FATAL_FAILURE(voltarAoDiaGuardado());
+    ASSERT_NO_FATAL_FAILURE(matarNaGravacao(Fechamento, tabela, quando));
+    ASSERT_NO_FATAL_FAILURE(reiniciarDepoisDaMorte());
+    ASSERT_NO_FATAL_FAILURE(conferirFechamento(false));
+}
+
+void TesteDasMortesDaRetaguarda::fecharMortoNoMomento(qint64 ms)
+{
+    ASSERT_NO_FATAL_FAILURE(voltarAoDiaGuardado());
+    ASSERT_NO_FATAL_FAILURE(matarNoMomento(Fechamento, ms));
+    ASSERT_NO_FATAL_FAILURE(reiniciarDepoisDaMorte());
+    ASSERT_NO_FATAL_FAILURE(conferirFechamento(true));
+}
+
 void TesteDasMortesDaRetaguarda::conferirFechamento(bool podeTerFechado)
 {
     const bool fechado = ultimoFechamento() == diaVendido();

@@ -70,6 +70,10 @@ protected:
     // closed it, or open whole, as it was kept (never closed when the kill
     // came before the run could commit); closed again it is the reference's.
     void conferirFechamento(bool podeTerFechado);
+    // From the kept day, the closing killed as `matarNaGravacao` or
+    // `matarNoMomento` kill it, Varnelo started again, and the day conferred.
+    void fecharMortoNaGravacao(const QString& tabela, const QString& quando);
+    void fecharMortoNoMomento(qint64 ms);
     // After a kill of the generation: pages of the day for every fuel or
     // for none; for none, the book as kept, generated again from the sold
     // day; the book then the reference's, its pages numbered on from the

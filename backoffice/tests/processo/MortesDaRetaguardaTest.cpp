@@ -42,10 +42,7 @@ TEST_F(MortesDaRetaguarda, FechamentoMortoNaGravacaoPresa)
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        ASSERT_NO_FATAL_FAILURE(voltarAoDiaGuardado());
-        ASSERT_NO_FATAL_FAILURE(matarNaGravacao(Fechamento, caso.tabela, caso.quando));
-        ASSERT_NO_FATAL_FAILURE(reiniciarDepoisDaMorte());
-        ASSERT_NO_FATAL_FAILURE(conferirFechamento(false));
+        ASSERT_NO_FATAL_FAILURE(fecharMortoNaGravacao(caso.tabela, caso.quando));
     }
 }
 
@@ -64,10 +61,7 @@ TEST_F(MortesDaRetaguarda, FechamentoMortoEmMomentosDaCorrida)
     EXPECT_FALSE(diferencasDoGuardado().isEmpty()) << "the closing wrote its day";
     for (const double fracao : Momentos) {
         SCOPED_TRACE(fracao);
-        ASSERT_NO_FATAL_FAILURE(voltarAoDiaGuardado());
-        ASSERT_NO_FATAL_FAILURE(matarNoMomento(Fechamento, static_cast<qint64>(fracao * duracao)));
-        ASSERT_NO_FATAL_FAILURE(reiniciarDepoisDaMorte());
-        ASSERT_NO_FATAL_FAILURE(conferirFechamento(true));
+        ASSERT_NO_FATAL_FAILURE(fecharMortoNoMomento(static_cast<qint64>(fracao * duracao)));
     }
 }
 

@@ -90,10 +90,7 @@ TEST_F(MortesDoMes, FechamentoDoMesMortoNaGravacaoPresa)
     relogioDoCaso.start();
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        ASSERT_NO_FATAL_FAILURE(voltarAoDiaGuardado());
-        ASSERT_NO_FATAL_FAILURE(matarNaGravacao(Fechamento, caso.tabela, caso.quando));
-        ASSERT_NO_FATAL_FAILURE(reiniciarDepoisDaMorte());
-        ASSERT_NO_FATAL_FAILURE(conferirFechamento(false));
+        ASSERT_NO_FATAL_FAILURE(fecharMortoNaGravacao(caso.tabela, caso.quando));
         conferirOLivroDoMes();
     }
     conferirOMes();
@@ -140,10 +137,7 @@ TEST_F(MortesDoMes, FechamentoDoMesMortoEmMomentosDaCorrida)
     conferirOLivroDoMes();
     for (const double fracao : Momentos) {
         SCOPED_TRACE(fracao);
-        ASSERT_NO_FATAL_FAILURE(voltarAoDiaGuardado());
-        ASSERT_NO_FATAL_FAILURE(matarNoMomento(Fechamento, static_cast<qint64>(fracao * duracao)));
-        ASSERT_NO_FATAL_FAILURE(reiniciarDepoisDaMorte());
-        ASSERT_NO_FATAL_FAILURE(conferirFechamento(true));
+        ASSERT_NO_FATAL_FAILURE(fecharMortoNoMomento(static_cast<qint64>(fracao * duracao)));
         conferirOLivroDoMes();
     }
     conferirOMes();
