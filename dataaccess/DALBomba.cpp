@@ -6,6 +6,7 @@
 #include "DialetoSql.h"
 #include "Data.h"
 #include "Erro.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
@@ -96,6 +97,7 @@ void DALBomba::Alterar(bool Ic_Salvando, bool Ic_GravarResponsabilidades, bool I
             rs.Fields(coluna).setValue(valorDaColuna(ObVO(), coluna));
             gravadas << coluna;
         }
+        PontoDeParada::aqui(pontoAntesDaGravacao);
         rs.Update();
         rs.Close();
         lembrar(gravadas);

@@ -19,6 +19,9 @@ class Recordset;
 // stored in between is not put back.
 class DALBomba : public DAL<VOBomba> {
 public:
+    // In an update, between the row's read and its write.
+    static constexpr const char* pontoAntesDaGravacao = "DALBomba.Alterar.antesDaGravacao";
+
     DALBomba();
 
     VOBomba& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;

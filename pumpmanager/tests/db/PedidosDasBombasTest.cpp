@@ -1,5 +1,10 @@
 #include "CicloNoBanco.h"
 
+#include "../../../dataaccess/tests/db/LinhasDeProdutos.h"
+#include "BOProduto.h"
+#include "DALBomba.h"
+#include "PontoDeParada.h"
+
 namespace {
 
 using Pedidos = CicloNoBanco;
@@ -210,6 +215,59 @@ TEST_F(Pedidos, ControleDeResponsabilidadeNaCarga)
     EXPECT_TRUE(valor(daBomba("Fl_AutorizarAbastecimento", "45")).paraBoolean());
     EXPECT_EQ(caixa.bloqueados(), QStringList{QStringLiteral("05")});
     EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), db::adStateClosed);
+}
+
+// The back office saves the product's new price, through its business
+// object on its own connection, while the manager's load writes a nozzle
+// released per dispensing, between that write's read of the row and its
+// update. The nozzles' requests had never been set (Null, as a new row
+// holds them). Every nozzle of the product keeps the flag the save set, and
+// the next idle pass sends the new price to each.
+TEST_F(Pedidos, PrecoSalvoDuranteOControleDeResponsabilidadeFica)
+{
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = NULL, Fl_BloquearBico = NULL, "
+                                   "Fl_AutorizarAbastecimento = NULL"));
+    produtos::cadastrosBasicos(outra->ObVO().ConnectionDb());
+    executarNaOutra(QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Nm_ContaContabil, "
+                                   "Cd_Nivel1, Cd_Nivel2, Cd_Nivel3) VALUES (1, 50, 'VENDAS', 3, 1, 2)"));
+    outra->ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+    const auto salvarPrecoNaRetaguarda = [this] {
+        BOProduto produto;
+        produto.setObBOSistema(outra);
+        VOProduto& vo = produto.ObVO();
+        vo.Cd_PessoaUsuaria = 1;
+        vo.Cd_Produto = 10;
+        produto.Consultar(false, false);
+        vo.Cd_Unidade = QStringLiteral("L");
+        vo.setCd_GrupoProduto(1);
+        vo.setCd_Natureza(1);
+        vo.setCd_ContaMargemContribuicao(50);
+        vo.No_Tipo = TipoProdutos;
+        vo.No_SitTributaria = QStringLiteral("000");
+        vo.No_TribIcms = 0;
+        vo.Tx_BaseCalculo = Currency::deInteiro(100);
+        vo.Tx_Icms = Currency::deInteiro(17);
+        vo.Vl_Preco = Currency::deDouble(5.5);
+        produto.Alterar();
+    };
+    ligar();
+    int gravacoes = 0;
+    PontoDeParada::instalarAcao([&](const char* ponto) {
+        if (QLatin1String(ponto) == QLatin1String(DALBomba::pontoAntesDaGravacao) && gravacoes++ == 0)
+            salvarPrecoNaRetaguarda();
+    });
+    ciclo->ControleDeResponsabilidade();
+    PontoDeParada::instalarAcao({});
+    ASSERT_EQ(gravacoes, 5) << "each nozzle of the product written once";
+    ASSERT_EQ(valor(QStringLiteral("SELECT Vl_Preco AS v FROM Produto WHERE Cd_Produto = 10")).paraCurrency(),
+              Currency::deDouble(5.5));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) AS v FROM Bomba WHERE Fl_AlterarPrecoAutomacao = 1")).paraLong(), 5);
+
+    ciclo->TimerAutomacao_Timer();
+    for (const char* endereco : {"04", "05", "45", "85", "C5"})
+        EXPECT_EQ(caixa.precoEmMilesimos(QLatin1String(endereco)), 5500) << endereco;
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) AS v FROM Bomba WHERE Fl_AlterarPrecoAutomacao <> 0")).paraLong(), 0);
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
 }
 
 }  // namespace
