@@ -258,17 +258,21 @@ ObjetoValor& DALBase::consultarUltimaLinha(const char* membro, bool Ic_Restaurar
 std::vector<Variant> DALBase::ColunasGravadas(const QStringList& somente)
 {
     return protegido("ColunasGravadas", [&] {
-        std::vector<Variant> colunas;
         const QStringList* chave = chaveInformada(UsoConsultar);
-        if (!chave)
-            return colunas;
-        db::Recordset rs =
-            abrirPelaChave(m_tabela, *chave, ObVOSistema().Ic_DentroDeTransacao() ? dialeto().forUpdate() : QString());
-        for (int i = 0; !rs.Eof() && i < rs.FieldCount(); ++i)
-            if (somente.isEmpty() || somente.contains(rs.Fields(i).Name(), Qt::CaseInsensitive))
-                colunas.push_back(rs.Fields(i).Value());
-        return colunas;
+        return chave ? colunasDaLinha(m_tabela, *chave, somente) : std::vector<Variant>{};
     });
+}
+
+std::vector<Variant> DALBase::colunasDaLinha(const QString& tabela, const QStringList& chave,
+                                             const QStringList& somente)
+{
+    std::vector<Variant> colunas;
+    db::Recordset rs =
+        abrirPelaChave(tabela, chave, ObVOSistema().Ic_DentroDeTransacao() ? dialeto().forUpdate() : QString());
+    for (int i = 0; !rs.Eof() && i < rs.FieldCount(); ++i)
+        if (somente.isEmpty() || somente.contains(rs.Fields(i).Name(), Qt::CaseInsensitive))
+            colunas.push_back(rs.Fields(i).Value());
+    return colunas;
 }
 
 bool DALBase::Existe()

@@ -81,8 +81,9 @@ public:
     // Every column of the row of the record's key as stored, in the row's
     // order, or only those named (letter case aside) when names are given;
     // inside a transaction the row stays locked until it ends. None without
-    // a key or a row; the record is not touched.
-    std::vector<Variant> ColunasGravadas(const QStringList& somente = {});
+    // a key or a row; the record is not touched. A record stored in more
+    // than one row adds its other rows' columns.
+    virtual std::vector<Variant> ColunasGravadas(const QStringList& somente = {});
 
     bool temCampoSequencial() const override { return !m_camposSequenciais.isEmpty(); }
     QStringList nomeCamposSequencial() const override { return m_camposSequenciais; }
@@ -120,6 +121,9 @@ protected:
     // them.
     // `fim` ends the statement (a row lock).
     db::Recordset abrirPelaChave(const QString& tabela, const QStringList& chave, const QString& fim = {}) const;
+    // The stored columns of `tabela`'s row of the key, as ColunasGravadas
+    // reads them.
+    std::vector<Variant> colunasDaLinha(const QString& tabela, const QStringList& chave, const QStringList& somente);
     // Incluir's last word on the new row before it is written.
     virtual void completarLinhaNova(db::Recordset&) {}
     // Alterar's last word on the row before it is written, and its step

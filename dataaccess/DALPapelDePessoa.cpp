@@ -82,6 +82,22 @@ void DALPapelDePessoa::Alterar(bool Ic_Salvando)
     });
 }
 
+std::vector<Variant> DALPapelDePessoa::ColunasGravadas(const QStringList& somente)
+{
+    return protegido("ColunasGravadas", [&] {
+        std::vector<Variant> colunas;
+        const QStringList* chave = chaveInformada(UsoConsultar);
+        if (!chave)
+            return colunas;
+        const std::vector<Variant> daPessoa =
+            inteiro("Cd_Pessoa") == 0 ? colunas : colunasDaLinha(pessoa, {"Cd_Pessoa"}, somente);
+        colunas = colunasDaLinha(tabela(), *chave, somente);
+        if (!colunas.empty())
+            colunas.insert(colunas.end(), daPessoa.begin(), daPessoa.end());
+        return colunas;
+    });
+}
+
 ObjetoValor& DALPapelDePessoa::ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
     return protegido("ConsultarPessoa", [&]() -> ObjetoValor& {

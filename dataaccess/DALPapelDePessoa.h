@@ -28,6 +28,10 @@ public:
     void IncluirComCodigoNovo();
     // The person row saved (see alterarPessoaDoPapel), then the role row updated.
     void Alterar(bool Ic_Salvando = false) override;
+    // The role row's stored columns, then the person row's; none without
+    // the role row. The person row is read, and locked, first, as Alterar
+    // writes it first.
+    std::vector<Variant> ColunasGravadas(const QStringList& somente = {}) override;
 
     // Copies the person row of Cd_Pessoa into the record, over what it held;
     // a company or person code of 0 gives 0x80040201, no row 0x80040202

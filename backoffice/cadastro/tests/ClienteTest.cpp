@@ -811,8 +811,9 @@ TEST_F(ClienteTest, CodigoQueNaoENumeroNaoNomeiaArquivo)
 
 // A customer another computer changed after this screen read him is
 // neither altered nor deleted over that change (a blocked customer is not
-// released by an edit of his telephone); read again, the edit passes, and
-// a change to another customer refuses nothing.
+// released by an edit of his telephone, a telephone changed there is not
+// typed over); read again, the edit passes, and a change to another
+// customer refuses nothing.
 TEST_F(ClienteTest, AlteradoEmOutroComputadorRecusado)
 {
     const Caixa recusa = erro(
@@ -836,17 +837,21 @@ TEST_F(ClienteTest, AlteradoEmOutroComputadorRecusado)
         const char* comando;
         int32_t clienteDoOutro;  // 0: the other computer changes nothing
         Cd_SituacaoCreditoEnum situacaoDoOutro;
+        const char* telefoneDoOutro;  // in the person row; null: unchanged
         std::vector<std::pair<Caixa, RespostaMsgBox>> caixas;
         int32_t situacao;
         const char* telefone;
     };
     const Caso casos[] = {
-        {"bloqueadoNoOutro", "mnuEdicaoAlterar", 12, SituacaoCreditoBloqueado, {{recusa, vbOK}}, 3, ""},
-        {"excluidoSobreMudanca", "mnuEdicaoExcluir", 12, SituacaoCreditoADefinir, {{confirma, vbYes}, {recusa, vbOK}},
-         1, ""},
-        {"consultadoDeNovo", "mnuEdicaoAlterar", 0, SituacaoCreditoADefinir, {{alterado, vbOK}}, 1, "(11)3333-4444"},
-        {"outroClienteMudado", "mnuEdicaoAlterar", 13, SituacaoCreditoBloqueado, {{alterado, vbOK}}, 1,
+        {"bloqueadoNoOutro", "mnuEdicaoAlterar", 12, SituacaoCreditoBloqueado, nullptr, {{recusa, vbOK}}, 3, ""},
+        {"excluidoSobreMudanca", "mnuEdicaoExcluir", 12, SituacaoCreditoADefinir, nullptr,
+         {{confirma, vbYes}, {recusa, vbOK}}, 1, ""},
+        {"consultadoDeNovo", "mnuEdicaoAlterar", 0, SituacaoCreditoADefinir, nullptr, {{alterado, vbOK}}, 1,
          "(11)3333-4444"},
+        {"outroClienteMudado", "mnuEdicaoAlterar", 13, SituacaoCreditoBloqueado, nullptr, {{alterado, vbOK}}, 1,
+         "(11)3333-4444"},
+        {"telefoneNoOutro", "mnuEdicaoAlterar", 12, SituacaoCreditoADefinir, "(21)5555-6666", {{recusa, vbOK}}, 1,
+         "(21)5555-6666"},
     };
     // The other computer's program changes the customer's credit situation
     // through the business object, as the billing does.
@@ -861,6 +866,8 @@ TEST_F(ClienteTest, AlteradoEmOutroComputadorRecusado)
         sistema.AbrirConexao(QStringLiteral("OutroComputador"));
         cliente.Consultar(false);
         cliente.ObVO().No_SituacaoCredito = c.situacaoDoOutro;
+        if (c.telefoneDoOutro)
+            cliente.ObVO().Cd_Telefone = QLatin1String(c.telefoneDoOutro);
         cliente.Alterar(false);
         sistema.FecharConexao(QStringLiteral("OutroComputador"));
         return;
