@@ -1,4 +1,5 @@
 #include "CaixaCBC04EmProcesso.h"
+#include "DialetoSql.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
 #include "EstadoECF.h"
@@ -101,14 +102,16 @@ protected:
             .left(TelefoneNovo.size());
     }
 
-    // The second, refused and its edit given up, consults again, changes the phone and saves: both changes stored.
+    // The second, its edit given up, consults again, changes the phone and
+    // saves: the limit stored before it stays beside its phone.
     void segundaConsultaDeNovo(teste::ClienteDoCanal& segunda)
     {
+        const QString limiteGuardado = limite();
         ASSERT_NO_FATAL_FAILURE(alterarCliente(segunda));
         ASSERT_NO_FATAL_FAILURE(digitarTelefone(segunda));
         ASSERT_NO_FATAL_FAILURE(pedirConclusao(segunda));
         EXPECT_EQ(respostaDaConclusao(segunda).toStdString(), Alterado.toStdString());
-        EXPECT_EQ(limite().toStdString(), "800");
+        EXPECT_EQ(limite().toStdString(), limiteGuardado.toStdString());
         EXPECT_EQ(telefone().toStdString(), TelefoneNovo.toStdString());
     }
 
@@ -129,7 +132,8 @@ protected:
 // the old phone; consulted again, the second's change passes and both are
 // stored. On PostgreSQL the second concludes while the first's save is held
 // inside its transaction at the customer's row; on SQLite the second
-// concludes at moments around the first's save.
+// concludes at moments around the first's save, where at the start the
+// second's may be the save that passes and the first's the one refused.
 TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
 {
     ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
@@ -150,12 +154,17 @@ TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
         entreOsDois();
         ASSERT_NO_FATAL_FAILURE(pedirConclusao(segunda));
     };
-    const auto conferirRecusa = [&] {
-        EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
-        EXPECT_EQ(respostaDaConclusao(segunda).toStdString(), Recusa.toStdString());
-        EXPECT_EQ(limite().toStdString(), "800");
-        EXPECT_EQ(telefone().toStdString(), telefoneAntigo.toStdString());
-        cancelarEdicao(segunda);
+    // One save passes, the other is refused and stores nothing. The first
+    // passes unless `qualquerOrdem`: a save issued at the same moment may
+    // reach the database before the first's.
+    const auto conferirRecusa = [&](bool qualquerOrdem) {
+        const QString daPrimeira = respostaDaConclusao(retaguarda);
+        const bool primeiraPassou = !qualquerOrdem || daPrimeira == Alterado;
+        EXPECT_EQ(daPrimeira.toStdString(), (primeiraPassou ? Alterado : Recusa).toStdString());
+        EXPECT_EQ(respostaDaConclusao(segunda).toStdString(), (primeiraPassou ? Recusa : Alterado).toStdString());
+        EXPECT_EQ(limite().toStdString(), primeiraPassou ? "800" : "300");
+        EXPECT_EQ(telefone().toStdString(), (primeiraPassou ? telefoneAntigo : TelefoneNovo).toStdString());
+        cancelarEdicao(primeiraPassou ? segunda : retaguarda);
     };
 
     if (teste::emPostgreSQL()) {
@@ -169,7 +178,7 @@ TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
         ASSERT_TRUE(teste::esperarAte([&] { return segunda.respostasPendentes() == 0 || outraSessaoEsperando(); }, Prazo));
         EXPECT_NE(trava.sessaoEsperando(), 0) << "the first still held once the second has saved";
         trava.soltar();
-        ASSERT_NO_FATAL_FAILURE(conferirRecusa());
+        ASSERT_NO_FATAL_FAILURE(conferirRecusa(false));
         segundaConsultaDeNovo(segunda);
         return;
     }
@@ -185,15 +194,21 @@ TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
     ASSERT_NO_FATAL_FAILURE(pedirConclusao(segunda));
     ASSERT_EQ(respostaDaConclusao(segunda).toStdString(), Recusa.toStdString());
     ASSERT_NO_FATAL_FAILURE(cancelarEdicao(segunda));
+    const Variant guardado =
+        estacao.ler(QStringLiteral("SELECT Cd_Telefone FROM Pessoa WHERE Cd_Pessoa = %1").arg(CodigoDoCliente));
+    const QString telefoneGuardado = guardado.ehNull() ? QStringLiteral("NULL") : DialetoSql::text(guardado.paraString());
     for (const double parte : {0.0, 0.5, 1.0}) {
         SCOPED_TRACE(parte);
         estacao.executar(QStringLiteral("UPDATE Cliente SET Vl_Limite = 300 WHERE Cd_Cliente = %1").arg(CodigoDoCliente));
+        estacao.executar(QStringLiteral("UPDATE Pessoa SET Cd_Telefone = %1 WHERE Cd_Pessoa = %2")
+                             .arg(telefoneGuardado)
+                             .arg(CodigoDoCliente));
         ASSERT_NO_FATAL_FAILURE(salvarOsDois([&] {
             relogio.restart();
             const qint64 momento = static_cast<qint64>(parte * static_cast<double>(duracao));
             teste::esperarAte([&] { return relogio.elapsed() >= momento; }, Prazo);
         }));
-        ASSERT_NO_FATAL_FAILURE(conferirRecusa());
+        ASSERT_NO_FATAL_FAILURE(conferirRecusa(true));
     }
     segundaConsultaDeNovo(segunda);
 }
