@@ -170,24 +170,17 @@ void aMao(benchmark::State& state, const char* relatorio, const QString& sql, co
     for (auto _ : state) {
         if (preparar)
             preparar();
-        db::Connection conexao;
-        conexao.setConnectionString(vo.StringConexaoDataReport());
-        conexao.Open();
-        db::Recordset rs;
-        rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
-        PdfAMao arquivo(pasta.filePath(QStringLiteral("a-mao.pdf")));
         std::vector<QStringList> lidos(colunas.size());
-        for (int linha = 0; !rs.Eof(); rs.MoveNext(), ++linha) {
+        pdfAMao(vo, sql, pasta.filePath(QStringLiteral("a-mao.pdf")), [&](db::Recordset& rs, PdfAMao& arquivo, int linha) {
             if (linha > 0 && linha % 60 == 0)
                 arquivo.pdf.newPage();
             for (size_t i = 0; i < colunas.size(); ++i) {
                 const QString t = colunas[i].texto(rs.valor(QLatin1String(colunas[i].nome)));
                 arquivo.painter.drawText(QRect(800 + static_cast<int>(i) * 2500, 1500 + (linha % 60) * 240, 2400, 240),
-                                 Qt::AlignLeft, t);
+                                         Qt::AlignLeft, t);
                 lidos[i] << t;
             }
-        }
-        arquivo.painter.end();
+        });
         for (size_t i = 0; i < colunas.size(); ++i)
             textos[std::string(relatorio) + ".base." + colunas[i].nome] = lidos[i];
     }
@@ -419,38 +412,33 @@ void BM_EspelhoAMao(benchmark::State& state)
     QTemporaryDir pasta;
     constexpr int linhasPorPagina = 60;
     for (auto _ : state) {
-        db::Connection conexao;
-        conexao.setConnectionString(vo.StringConexaoDataReport());
-        conexao.Open();
-        db::Recordset rs;
-        rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
-        PdfAMao arquivo(pasta.filePath(QStringLiteral("a-mao.pdf")));
         std::map<std::string, QStringList> lidos;
         int linha = 0;
-        const auto escrever = [&](int coluna, const QString& t) {
+        double soma = 0;
+        QString cupom;
+        const auto escrever = [&](PdfAMao& arquivo, int coluna, const QString& t) {
             arquivo.painter.drawText(QRect(800 + coluna * 1700, 1500 + linha * 240, 1650, 240), Qt::AlignLeft, t);
         };
-        const auto campo = [&](int coluna, const Coluna& c) {
-            const QString t = c.texto(rs.valor(QLatin1String(c.nome)));
-            escrever(coluna, t);
-            lidos[c.nome] << t;
-        };
-        double soma = 0;
-        const auto fecharCupom = [&] {
+        const auto fecharCupom = [&](PdfAMao& arquivo) {
+            if (cupom.isEmpty())
+                return;
             const QString t = FormatoBR::numero(soma, QStringLiteral("###,###,###,##0.00"));
-            escrever(2, QStringLiteral("TOTAL DO CUPOM"));
-            escrever(3, t);
+            escrever(arquivo, 2, QStringLiteral("TOTAL DO CUPOM"));
+            escrever(arquivo, 3, t);
             lidos["SomaCupomVl_Total"] << t;
             linha += 2;
         };
-        QString cupom;
-        for (; !rs.Eof(); rs.MoveNext()) {
+        pdfAMao(vo, sql, pasta.filePath(QStringLiteral("a-mao.pdf")), [&](db::Recordset& rs, PdfAMao& arquivo, int) {
+            const auto campo = [&](int coluna, const Coluna& c) {
+                const QString t = c.texto(rs.valor(QLatin1String(c.nome)));
+                escrever(arquivo, coluna, t);
+                lidos[c.nome] << t;
+            };
             const QString numero = rs.valor(QStringLiteral("No_Impressora")).paraString() + QLatin1Char('/')
                                    + rs.valor(QStringLiteral("No_CupomFiscal")).paraString() + QLatin1Char('/')
                                    + rs.valor(QStringLiteral("Dt_Emissao")).paraString();
             if (numero != cupom) {
-                if (!cupom.isEmpty())
-                    fecharCupom();
+                fecharCupom(arquivo);
                 if (linha + 10 > linhasPorPagina) {
                     arquivo.pdf.newPage();
                     linha = 0;
@@ -458,21 +446,18 @@ void BM_EspelhoAMao(benchmark::State& state)
                 cupom = numero;
                 soma = 0;
                 for (size_t i = 0; i < colunasDoCupom; ++i, ++linha) {
-                    escrever(0, QString::fromUtf8(colunas[i].legenda));
+                    escrever(arquivo, 0, QString::fromUtf8(colunas[i].legenda));
                     campo(1, colunas[i].coluna);
                 }
                 for (size_t i = colunasDoCupom; i < colunas.size(); ++i)
-                    escrever(static_cast<int>(i - colunasDoCupom), QString::fromUtf8(colunas[i].legenda));
+                    escrever(arquivo, static_cast<int>(i - colunasDoCupom), QString::fromUtf8(colunas[i].legenda));
                 ++linha;
             }
             for (size_t i = colunasDoCupom; i < colunas.size(); ++i)
                 campo(static_cast<int>(i - colunasDoCupom), colunas[i].coluna);
             soma += rs.valor(QStringLiteral("Vl_Total")).paraDouble();
             ++linha;
-        }
-        if (!cupom.isEmpty())
-            fecharCupom();
-        arquivo.painter.end();
+        }, fecharCupom);
         for (const auto& [nome, t] : lidos)
             textos["espelho.base." + nome] = t;
     }
