@@ -1,21 +1,25 @@
 // The station's month end to end in one process, on the engine the tests use
 // (VEXO_TEST_BD), step after step as the office runs it: the earlier build's
-// database holding the bench station upgraded; the month's billing; the
-// month's Sintegra file. Each step's paths run once each, in turn: through
-// the screens offscreen (where the step has them), through the business
-// calls those make, and by plain statements reading and writing the same
-// figures; the paths must agree, or the bench stops there with the reason.
-// Prints each step's times and both ratios, then the month's totals. Each
-// step takes the station its own bench takes (see its header), at full size
-// unless VEXO_BENCH_PEQUENO is set.
+// database holding the bench station upgraded; the month's billing; its
+// invoices and slips printed; the month's Sintegra file; the month's reports
+// to PDF. Each step's paths run once each, in turn: through the screens
+// offscreen (where the step has them), through the business calls those
+// make, and by plain statements reading and writing the same figures; the
+// paths must agree, or the bench stops there with the reason. Prints each
+// step's times and both ratios, then the month's totals. Each step takes
+// the station its own bench takes (see its header), at full size unless
+// VEXO_BENCH_PEQUENO is set.
 #include "AtualizacaoDeBancada.h"
 #include "BPAtualizarBancoDeDados.h"
 #include "BancoDaConstrucaoAnterior.h"
 #include "Catalogo.h"
+#include "Erro.h"
 
 #include "Escala.h"
 #include "ExportacaoDoMes.h"
 #include "FaturamentoDosClientes.h"
+#include "ImpressaoDoMes.h"
+#include "RelatoriosDoMes.h"
 #include "PlataformaSemTela.h"
 
 #include <QAction>
@@ -91,6 +95,24 @@ TemposDoPasso faturamento()
     return t;
 }
 
+// The month's invoices and slips to the PDF surface; no screen prints them
+// all but the reprint commands, one document each.
+TemposDoPasso impressao()
+{
+    TemposDoPasso t;
+    ImpressaoDoMes mes;
+    QStringList nosso, base;
+    try {
+        t.negocio = cronometrar([&] { nosso = mes.pelosObjetos(); });
+    } catch (const Erro& e) {
+        std::printf("printing: %s\n", qPrintable(e.descricao() + e.fonte()));
+        return t;
+    }
+    t.simples = cronometrar([&] { base = mes.aMao(); });
+    t.concordam = ImpressaoDoMes::concordam(nosso, base);
+    return t;
+}
+
 TemposDoPasso sintegra()
 {
     TemposDoPasso t;
@@ -106,6 +128,27 @@ TemposDoPasso sintegra()
     t.negocio = cronometrar([&] { exportacao = mes.exportar(); });
     t.simples = cronometrar([&] { consultas = mes.pelasConsultas(); });
     t.concordam = mes.concordam(comando, exportacao, consultas);
+    return t;
+}
+
+// The month's reports to PDF, each by its member and by its plain query; the
+// main window's report commands call the same members.
+TemposDoPasso relatorios()
+{
+    TemposDoPasso t;
+    t.negocio = t.simples = 0;
+    RelatoriosDoMes::escrever();
+    t.concordam = true;
+    for (const RelatorioDoMes& r : RelatoriosDoMes::todos()) {
+        const qint64 membro = cronometrar(r.pelaClasse);
+        const qint64 aMao = cronometrar(r.aMao);
+        std::printf("  %s: member %lld ms, plain query %lld ms\n", r.nome, static_cast<long long>(membro),
+                    static_cast<long long>(aMao));
+        t.negocio += membro;
+        t.simples += aMao;
+        t.concordam &= RelatoriosDoMes::concordam(r);
+    }
+    RelatoriosDoMes::imprimirFaturados();
     return t;
 }
 
@@ -137,7 +180,9 @@ int main(int argc, char** argv)
     const std::vector<PassoDoMes> passos = {
         {"the earlier build's database upgraded", atualizacao},
         {"the month's billing", faturamento},
+        {"the month's invoices and slips printed", impressao},
         {"the month's Sintegra file", sintegra},
+        {"the month's reports to PDF", relatorios},
     };
     TemposDoPasso total;
     total.tela = total.negocio = total.simples = 0;
