@@ -1,14 +1,14 @@
 // The station's month end to end in one process, on the engine the tests use
 // (VEXO_TEST_BD), step after step as the office runs it: the earlier build's
-// database holding the bench station upgraded; the month's billing; its
-// invoices and slips printed; the month's Sintegra file; the month's reports
-// to PDF. Each step's paths run once each, in turn: through the screens
-// offscreen (where the step has them), through the business calls those
-// make, and by plain statements reading and writing the same figures; the
-// paths must agree, or the bench stops there with the reason. Prints each
-// step's times and both ratios, then the month's totals. Each step takes
-// the station its own bench takes (see its header), at full size unless
-// VEXO_BENCH_PEQUENO is set.
+// database holding the bench station upgraded; the month's fuel book; the
+// month's billing; its invoices and slips printed; the month's Sintegra
+// file; the month's reports to PDF. Each step's paths run once each, in
+// turn: through the screens offscreen (where the step has them), through the
+// business calls those make, and by plain statements reading and writing
+// the same figures; the paths must agree, or the bench stops there with the
+// reason. Prints each step's times and both ratios, then the month's totals.
+// Each step takes the station its own bench takes (see its header), at full
+// size unless VEXO_BENCH_PEQUENO is set.
 #include "AtualizacaoDeBancada.h"
 #include "BPAtualizarBancoDeDados.h"
 #include "BancoDaConstrucaoAnterior.h"
@@ -19,12 +19,15 @@
 #include "ExportacaoDoMes.h"
 #include "FaturamentoDosClientes.h"
 #include "ImpressaoDoMes.h"
+#include "LivroDoMes.h"
 #include "RelatoriosDoMes.h"
 #include "PlataformaSemTela.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -69,6 +72,21 @@ TemposDoPasso atualizacao()
         t.simples += p.msSimples;
     }
     t.concordam = passos.ok() && !passos.tempos.empty();
+    return t;
+}
+
+// The month's fuel book generated day by day on a station with a year
+// behind it, beside the hand-written generation on a station filled alike;
+// the closing window and the fuel-book command call the same generation.
+TemposDoPasso livro()
+{
+    TemposDoPasso t;
+    LivroDoMes mes;
+    const LivroDoMes::Mes peloLivro = mes.pelaGeracao();
+    const LivroDoMes::Mes manualmente = mes.aMao();
+    t.negocio = std::llround(peloLivro.total());
+    t.simples = std::llround(manualmente.total());
+    t.concordam = mes.concordam(peloLivro, manualmente);
     return t;
 }
 
@@ -179,6 +197,7 @@ int main(int argc, char** argv)
     }
     const std::vector<PassoDoMes> passos = {
         {"the earlier build's database upgraded", atualizacao},
+        {"the month's fuel book", livro},
         {"the month's billing", faturamento},
         {"the month's invoices and slips printed", impressao},
         {"the month's Sintegra file", sintegra},
