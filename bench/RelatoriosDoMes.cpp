@@ -118,6 +118,7 @@ struct Banco : BancoDeRelatorios {
         c.Execute(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = CASE WHEN Fl_VendBomba = 1 THEN 1 ELSE 2 END"));
         faturarOsClientes(sistema);
         contaDoEspelho = contaMaior(c);
+        PostoDeBancada::atualizarEstatisticas(c);
     }
 };
 
