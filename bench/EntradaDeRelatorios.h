@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 // The entry every report bench shares: the benchmarks run inside a GUI
 // application (fonts and PDF files need one, offscreen unless the caller
@@ -19,7 +19,7 @@ public:
         const char* base;
     };
 
-    static int executar(int argc, char** argv, const std::function<bool()>& concordam, std::initializer_list<Par> pares,
+    static int executar(int argc, char** argv, const std::function<bool()>& concordam, const std::vector<Par>& pares,
                         double alvo)
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -46,9 +46,5 @@ void MesDoSintegra::escrever(db::Connection& conexao)
     if (contador.Eof())
         conexao.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) "
                                        "SELECT 'Cd_LancamentoCardex', COALESCE(MAX(Cd_LancamentoCardex), 0) FROM Cardex"));
-    // A month grown day by day has been looked at by the server's
-    // statistics; one written at once has not, and would be planned as
-    // empty tables.
-    if (conexao.motor() == db::Motor::PostgreSQL)
-        conexao.Execute(QStringLiteral("ANALYZE"));
+    PostoDeBancada::atualizarEstatisticas(conexao);
 }

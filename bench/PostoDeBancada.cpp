@@ -314,3 +314,9 @@ void PostoDeBancada::escreverPerdasESobras(const QDate& dia)
                            "Qt_Unidade, Vl_Unitario)"),
             linhas);
 }
+
+void PostoDeBancada::atualizarEstatisticas(db::Connection& conexao)
+{
+    if (conexao.motor() == db::Motor::PostgreSQL)
+        conexao.Execute(QStringLiteral("ANALYZE"));
+}

@@ -103,6 +103,11 @@ public:
     // The dispensings of the day last written, in end-time order.
     const std::vector<Abastecimento>& abastecimentosDoDia() const { return m_abastecimentos; }
 
+    // A month grown day by day has been looked at by the server's
+    // statistics; one written at once has not, and would be planned as
+    // empty tables: on PostgreSQL they are gathered now.
+    static void atualizarEstatisticas(db::Connection& conexao);
+
     // The fuel's unit price on the day: it rises on the 16th of each month.
     double preco(int32_t produto, const QDate& dia) const;
     // The fuel bought on the day, or 0: one fuel in turn every other day.

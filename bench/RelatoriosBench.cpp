@@ -144,30 +144,21 @@ void BM_LivroAMao(benchmark::State& state)
             if (c.tipo == Controle::Tipo::Rotulo)
                 formulario << c.legenda;
     for (auto _ : state) {
-        db::Connection conexao;
-        conexao.setConnectionString(vo.StringConexaoDataReport());
-        conexao.Open();
-        db::Recordset rs;
-        rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
-        PdfAMao arquivo(pasta.filePath(QStringLiteral("a-mao.pdf")));
-        QPdfWriter& pdf = arquivo.pdf;
-        QPainter& painter = arquivo.painter;
         QStringList produtos, datas, vendas, paginas;
-        for (bool primeira = true; !rs.Eof(); rs.MoveNext(), primeira = false) {
-            if (!primeira)
-                pdf.newPage();
+        pdfAMao(vo, sql, pasta.filePath(QStringLiteral("a-mao.pdf")), [&](db::Recordset& rs, PdfAMao& arquivo, int n) {
+            if (n > 0)
+                arquivo.pdf.newPage();
             int y = 800;
             for (const QString& t : formulario)
-                painter.drawText(QRect(800, y += 60, 6000, 240), Qt::AlignLeft, t);
+                arquivo.painter.drawText(QRect(800, y += 60, 6000, 240), Qt::AlignLeft, t);
             produtos << rs.valor(QStringLiteral("Nm_Produto")).paraString();
             datas << FormatoBR::data(rs.valor(QStringLiteral("Dt_Lmc")).paraData(), QStringLiteral("dd/mm/yyyy"));
             vendas << FormatoBR::numero(rs.valor(QStringLiteral("Qt_VendaDia")).paraDouble(), QStringLiteral("###,###,##0.0##"));
             paginas << rs.valor(QStringLiteral("No_Pagina")).paraString();
             for (int i = 0; i < rs.FieldCount(); ++i)
-                painter.drawText(QRect(7000, 800 + i * 100, 4000, 240), Qt::AlignRight,
-                                 rs.Fields(i).Value().ehNull() ? QString() : rs.Fields(i).Value().paraString());
-        }
-        painter.end();
+                arquivo.painter.drawText(QRect(7000, 800 + i * 100, 4000, 240), Qt::AlignRight,
+                                         rs.Fields(i).Value().ehNull() ? QString() : rs.Fields(i).Value().paraString());
+        });
         textos["base.Nm_Produto"] = produtos;
         textos["base.Dt_Lmc"] = datas;
         textos["base.Qt_VendaDia"] = vendas;

@@ -4,8 +4,10 @@
 #include "BOSistema.h"
 #include "BancoDeTeste.h"
 #include "Catalogo.h"
+#include "Connection.h"
 #include "CriadorBanco.h"
 #include "Documento.h"
+#include "Recordset.h"
 #include "Renderizador.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
@@ -16,6 +18,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
 
 // What the report benches share: the viewer that keeps each report and
 // saves it as a PDF file, the database with the program's system object
@@ -77,3 +80,27 @@ struct PdfAMao {
     QPdfWriter pdf;
     QPainter painter;
 };
+
+// The plain path of the report benches: `sql` read over the report
+// connection and drawn by hand on the PDF file `arquivo`, `linha` called on
+// each row with its number from 0, `fim` after the last, the file then ended.
+template <class Linha, class Fim>
+void pdfAMao(const VOSistema& vo, const QString& sql, const QString& arquivo, Linha&& linha, Fim&& fim)
+{
+    db::Connection conexao;
+    conexao.setConnectionString(vo.StringConexaoDataReport());
+    conexao.Open();
+    db::Recordset rs;
+    rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
+    PdfAMao pdf(arquivo);
+    for (int n = 0; !rs.Eof(); rs.MoveNext(), ++n)
+        linha(rs, pdf, n);
+    fim(pdf);
+    pdf.painter.end();
+}
+
+template <class Linha>
+void pdfAMao(const VOSistema& vo, const QString& sql, const QString& arquivo, Linha&& linha)
+{
+    pdfAMao(vo, sql, arquivo, std::forward<Linha>(linha), [](PdfAMao&) {});
+}

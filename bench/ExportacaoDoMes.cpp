@@ -1,0 +1,284 @@
+#include "ExportacaoDoMes.h"
+
+#include "BOSistema.h"
+#include "BOUsuario.h"
+#include "BPExportacaoSintegra.h"
+#include "CaixaQueAnota.h"
+#include "Catalogo.h"
+#include "Connection.h"
+#include "DTPicker.h"
+#include "DialetoSql.h"
+#include "ExecutorModal.h"
+#include "LeitorDeRegistrosFiscais.h"
+#include "ModuleVarnelo.h"
+#include "PeriodoDiaMesAno.h"
+#include "Principal.h"
+#include "Recordset.h"
+#include "VOSistema.h"
+#include "VOUsuario.h"
+#include "Variant.h"
+
+#include "MesDoSintegra.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QPushButton>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+const QString usuario = QStringLiteral("GERENTE");
+
+QDateTime inicio()
+{
+    return MesDoSintegra::dia(0);
+}
+QDateTime fim()
+{
+    return MesDoSintegra::dia(MesDoSintegra::dias() - 1);
+}
+
+// The command's dialogs answered through their controls: the month in the
+// period dialog and "&Ok"; the file's name in the save dialog, accepted.
+class DialogosDaBancada : public ExecutorModal {
+public:
+    explicit DialogosDaBancada(QString arquivo) : m_arquivo(std::move(arquivo)), m_anterior(instalar(this)) {}
+    ~DialogosDaBancada() override { instalar(m_anterior); }
+    DialogosDaBancada(const DialogosDaBancada&) = delete;
+    DialogosDaBancada& operator=(const DialogosDaBancada&) = delete;
+
+    QStringList vistos;
+
+protected:
+    int rodar(QDialog& dialogo) override
+    {
+        vistos << dialogo.objectName();
+        if (auto* periodo = qobject_cast<PeriodoDiaMesAno*>(&dialogo)) {
+            periodo->Dt_Inicial()->setValue(inicio());
+            periodo->Dt_Final()->setValue(fim());
+            periodo->findChild<QPushButton*>(QStringLiteral("CmdOk"))->click();
+            return 0;
+        }
+        if (auto* salvar = qobject_cast<QFileDialog*>(&dialogo)) {
+            salvar->selectFile(m_arquivo);
+            return QDialog::Accepted;
+        }
+        return QDialog::Rejected;
+    }
+
+private:
+    QString m_arquivo;
+    ExecutorModal* m_anterior;
+};
+
+QByteArray conteudo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An item's value in cents, halves to the even cent, as the file rounds it.
+QString centavosAoPar(const QString& valor)
+{
+    const QString v = QStringLiteral("(%1) * 100").arg(valor);
+    // A half is told by the distance to the nearest whole, whichever way
+    // the engine's floating point leaned; twice the half rounded is even.
+    return QStringLiteral("(CASE WHEN ABS(ABS(%1 - ROUND(%1)) - 0.5) < 0.000001 THEN 2 * ROUND(%1 / 2) "
+                          "ELSE ROUND(%1) END)")
+        .arg(v);
+}
+
+// The month's invoices (issued, and received by delivery day) with their
+// items' values, and its fuel items per product.
+ExportacaoDoMes::Somas somasPelasConsultas(db::Connection& c)
+{
+    const QString periodo = QStringLiteral("BETWEEN %1 AND %2")
+                                .arg(DialetoSql::date(inicio()), DialetoSql::date(fim()));
+    const QString empresa = QString::number(MesDoSintegra::empresa);
+    db::Recordset emitidas;
+    emitidas.Open(QStringLiteral("SELECT COUNT(*), SUM(%3) FROM ItemNotaSaida I INNER JOIN NotaSaida N "
+                                 "ON N.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND N.Cd_TipoNF = I.Cd_TipoNF "
+                                 "AND N.No_Nota = I.No_Nota WHERE N.Cd_PessoaUsuaria = %1 AND N.Dt_Emissao %2")
+                      .arg(empresa, periodo, centavosAoPar(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"))),
+                  &c, db::adOpenStatic, db::adLockReadOnly);
+    db::Recordset recebidas;
+    recebidas.Open(QStringLiteral("SELECT COUNT(*), SUM(%3) FROM ItemNotaEntrada I INNER JOIN NotaEntrada N "
+                                  "ON N.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND N.No_Entrada = I.No_Entrada "
+                                  "WHERE N.Cd_PessoaUsuaria = %1 AND N.Dt_Entrega %2")
+                       .arg(empresa, periodo, centavosAoPar(QStringLiteral("I.Qt_UnidadeItem * I.Vl_UnitNota"))),
+                   &c, db::adOpenStatic, db::adLockReadOnly);
+    db::Recordset itens;
+    itens.Open(QStringLiteral("SELECT COUNT(DISTINCT I.Cd_Produto), SUM(ROUND(I.Qt_Unidade * 1000)), SUM(%3) "
+                              "FROM ItemCupomFiscal I INNER JOIN Produto P ON P.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria "
+                              "AND P.Cd_Produto = I.Cd_Produto INNER JOIN CupomFiscal C "
+                              "ON C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND C.No_Impressora = I.No_Impressora "
+                              "AND C.No_CupomFiscal = I.No_CupomFiscal AND C.Dt_Emissao = I.Dt_Emissao "
+                              "WHERE I.Cd_PessoaUsuaria = %1 AND P.No_Tipo = 1 AND C.Dt_Movimento %2")
+                   .arg(empresa, periodo, centavosAoPar(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"))),
+               &c, db::adOpenStatic, db::adLockReadOnly);
+    // The fuels that moved in the month (sold by issue or movement day,
+    // delivered, billed on a model 1 invoice) or are in stock at its end.
+    db::Recordset produtos;
+    produtos.Open(QStringLiteral("SELECT COUNT(*) FROM Produto P WHERE P.Cd_PessoaUsuaria = %1 AND P.No_Tipo = 1 AND ("
+                                 "EXISTS (SELECT 1 FROM ItemCupomFiscal I LEFT JOIN CupomFiscal C "
+                                 "ON C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND C.No_Impressora = I.No_Impressora "
+                                 "AND C.No_CupomFiscal = I.No_CupomFiscal AND C.Dt_Emissao = I.Dt_Emissao "
+                                 "WHERE I.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND I.Cd_Produto = P.Cd_Produto "
+                                 "AND (I.Dt_Emissao %2 OR C.Dt_Movimento %2)) "
+                                 "OR EXISTS (SELECT 1 FROM ItemNotaEntrada I INNER JOIN NotaEntrada N "
+                                 "ON N.No_Entrada = I.No_Entrada WHERE I.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria "
+                                 "AND I.Cd_ProdutoItem = P.Cd_Produto AND N.Dt_Entrega %2) "
+                                 "OR EXISTS (SELECT 1 FROM ItemNotaSaida I INNER JOIN NotaSaida N "
+                                 "ON N.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND N.Cd_TipoNF = I.Cd_TipoNF "
+                                 "AND N.No_Nota = I.No_Nota INNER JOIN TipoNF T ON T.Cd_TipoNF = N.Cd_TipoNF "
+                                 "WHERE I.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND I.Cd_Produto = P.Cd_Produto "
+                                 "AND N.Dt_Emissao %2 AND T.Cd_Modelo = 1) "
+                                 "OR EXISTS (SELECT 1 FROM EstoqueConsolidado S WHERE S.Cd_PessoaUsuaria = "
+                                 "P.Cd_PessoaUsuaria AND S.Cd_Produto = P.Cd_Produto AND S.Dt_Referencia = %3 "
+                                 "AND S.Qt_Estoque > 0))")
+                      .arg(empresa, periodo, DialetoSql::date(fim())),
+                  &c, db::adOpenStatic, db::adLockReadOnly);
+    const auto inteiro = [](db::Recordset& rs, int i, int64_t escala) {
+        return static_cast<int64_t>(std::llround(rs.Fields(i).Value().paraDouble() * static_cast<double>(escala)));
+    };
+    // Record 50 totals its invoice's items, as 54 lists them.
+    const int64_t valorDosItens = inteiro(emitidas, 1, 1) + inteiro(recebidas, 1, 1);
+    return {{"50 total value", valorDosItens},
+            {"54 lines", inteiro(emitidas, 0, 1) + inteiro(recebidas, 0, 1)},
+            {"54 product value", valorDosItens},
+            {"60R lines", inteiro(itens, 0, 1)},
+            {"60R quantity", inteiro(itens, 1, 1)},
+            {"60R value", inteiro(itens, 2, 1)},
+            {"75 lines", inteiro(produtos, 0, 1)}};
+}
+
+// The file's sums beside the queries', each printed; false on any
+// difference or when the reader refused the file.
+bool somasConcordam(const QByteArray& arquivo, const ExportacaoDoMes::Somas& pelasConsultas)
+{
+    ExportacaoDoMes::Somas doArquivo;
+    try {
+        doArquivo = ExportacaoDoMes::somasDoArquivo(arquivo);
+    } catch (const std::invalid_argument& e) {
+        std::printf("the reader refused the file: %s\n", e.what());
+        return false;
+    }
+    bool iguais = !pelasConsultas.empty();
+    for (const auto& [nome, valor] : doArquivo)
+        if (!pelasConsultas.count(nome))
+            std::printf("%s: file %lld\n", nome.c_str(), static_cast<long long>(valor));
+    for (const auto& [nome, valor] : pelasConsultas) {
+        const int64_t lido = doArquivo.count(nome) ? doArquivo.at(nome) : 0;
+        std::printf("%s: file %lld, queries %lld\n", nome.c_str(), static_cast<long long>(lido),
+                    static_cast<long long>(valor));
+        iguais &= lido == valor;
+    }
+    return iguais && doArquivo["54 lines"] > 0 && doArquivo["60R lines"] > 0;
+}
+
+}  // namespace
+
+ExportacaoDoMes::ExportacaoDoMes()
+{
+    Catalogo::padrao().tornarAtual();
+    ModuleVarnelo::IniciarVariaveisGlobais();
+    BOSistema& sistema = ModuleVarnelo::ObBOSistema();
+    m_banco.apontar(sistema.ObVO());
+    sistema.ObVO().Cd_PessoaUsuaria = MesDoSintegra::empresa;
+    sistema.AbrirConexao(QStringLiteral("Bench"));
+    MesDoSintegra::escrever(sistema.ObVO().ConnectionDb());
+    sistema.FecharConexao(QStringLiteral("Bench"));
+    ModuleVarnelo::ConsultarEmpresaUsuaria();
+    VOUsuario& vo = ModuleVarnelo::ObBOUsuario().ObVO();
+    vo.Cd_PessoaUsuaria = MesDoSintegra::empresa;
+    vo.Nm_Usuario = usuario;
+}
+
+ExportacaoDoMes::~ExportacaoDoMes()
+{
+    m_janela.reset();
+    ModuleVarnelo::Descarregar();
+}
+
+QAction* ExportacaoDoMes::entrada(const char* nome)
+{
+    if (!m_janela)
+        m_janela = std::make_unique<Principal>();
+    QAction* a = m_janela->menuBar()->findChild<QAction*>(QLatin1String(nome));
+    return a && a->isEnabled() ? a : nullptr;
+}
+
+QByteArray ExportacaoDoMes::peloComando(QAction* entrada)
+{
+    const QString caminho = arquivo("comando.txt");
+    DialogosDaBancada dialogos(caminho);
+    teste::CaixaQueAnota caixas;
+    QFile::remove(caminho);
+    entrada->trigger();
+    caixasDoComando = caixas.textos;
+    dialogosDoComando = dialogos.vistos;
+    return conteudo(caminho);
+}
+
+QByteArray ExportacaoDoMes::exportar()
+{
+    const QString caminho = arquivo("exportacao.txt");
+    teste::CaixaQueAnota caixas;
+    QFile::remove(caminho);
+    BPExportacaoSintegra exportacao;
+    exportacao.setObBOSistema(&ModuleVarnelo::ObBOSistema());
+    exportacao.setIc_Retificacao(Nao);
+    exportacao.setDs_Caminho(caminho);
+    exportacao.setNm_Funcionario(usuario);
+    exportacao.setDt_Inicial(inicio());
+    exportacao.setDt_Final(fim());
+    const bool escrito = exportacao.ExportaSintegra();
+    caixasDaExportacao = caixas.textos;
+    return escrito ? conteudo(caminho) : QByteArray();
+}
+
+ExportacaoDoMes::Somas ExportacaoDoMes::pelasConsultas()
+{
+    BOSistema& sistema = ModuleVarnelo::ObBOSistema();
+    sistema.AbrirConexao(QStringLiteral("Bench"));
+    Somas s = somasPelasConsultas(sistema.ObVO().ConnectionDb());
+    sistema.FecharConexao(QStringLiteral("Bench"));
+    return s;
+}
+
+// The sums the file's records carry, as the tests' reader reads them.
+ExportacaoDoMes::Somas ExportacaoDoMes::somasDoArquivo(const QByteArray& arquivo)
+{
+    Somas s;
+    for (const teste::RegistroFiscalLido& r :
+         teste::LeitorDeRegistrosFiscais::lerArquivo(arquivo, teste::LeitorDeRegistrosFiscais::Arquivo::Sintegra)) {
+        const std::string tipo = r.tipo().toStdString();
+        ++s[tipo + " lines"];
+        if (tipo == "60R") {
+            s["60R quantity"] += r.inteiro(QStringLiteral("Quantidade"));
+            s["60R value"] += r.inteiro(QStringLiteral("Valor"));
+        } else if (tipo == "50") {
+            s["50 total value"] += r.inteiro(QStringLiteral("ValorTotal"));
+        } else if (tipo == "54") {
+            s["54 product value"] += r.inteiro(QStringLiteral("ValorDoProduto"));
+        }
+    }
+    return s;
+}
+
+
+bool ExportacaoDoMes::concordam(const QByteArray& comando, const QByteArray& exportacao, const Somas& consultas) const
+{
+    std::printf("file bytes: command %lld, export %lld; command's dialogs: %s; boxes: %s / %s\n",
+                static_cast<long long>(comando.size()), static_cast<long long>(exportacao.size()),
+                qPrintable(dialogosDoComando.join(QLatin1Char(','))),
+                qPrintable(caixasDoComando.join(QLatin1Char('|'))), qPrintable(caixasDaExportacao.join(QLatin1Char('|'))));
+    const bool disse = !caixasDoComando.isEmpty() && caixasDoComando.count() == caixasDoComando.count(
+                                                          QStringLiteral("Exportação concluída com sucesso!"));
+    const bool somas = somasConcordam(comando, consultas);
+    return !comando.isEmpty() && comando == exportacao && disse && caixasDaExportacao.isEmpty() && somas;
+}

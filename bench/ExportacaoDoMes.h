@@ -1,0 +1,58 @@
+#pragma once
+
+#include "PastaDeProgramaTemporaria.h"
+#include "BancoDeTeste.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+class Principal;
+class QAction;
+
+// The month's Sintegra file of the bench station (MesDoSintegra.h) in the
+// module on the tests' database, its user GERENTE, by three paths:
+// - through an entry of the main window, its period and save dialogs
+//   answered through their controls, every box taken;
+// - by BPExportacaoSintegra.ExportaSintegra called alone with the same
+//   period, file and user;
+// - by plain grouped queries giving the sums the file's records carry
+//   (the printers' days, the month's fuel items per product).
+class ExportacaoDoMes {
+public:
+    // A named figure of the file: a record type's lines or a field's sum.
+    using Somas = std::map<std::string, int64_t>;
+
+    ExportacaoDoMes();
+    ~ExportacaoDoMes();
+    ExportacaoDoMes(const ExportacaoDoMes&) = delete;
+    ExportacaoDoMes& operator=(const ExportacaoDoMes&) = delete;
+
+    // The main window's entry, the window opened once; null when the entry
+    // is missing or disabled.
+    QAction* entrada(const char* nome);
+    // The entry triggered once; the file it wrote. Its boxes and dialogs kept.
+    QByteArray peloComando(QAction* entrada);
+    // The export alone; the file it wrote. Its boxes kept; empty when it failed.
+    QByteArray exportar();
+    Somas pelasConsultas();
+
+    // The sums the file's records carry, as the tests' reader reads them.
+    static Somas somasDoArquivo(const QByteArray& arquivo);
+    // The two files the same, the command saying only that it ended well,
+    // the export nothing, the file's sums the queries'; each printed.
+    bool concordam(const QByteArray& comando, const QByteArray& exportacao, const Somas& consultas) const;
+
+    QStringList caixasDoComando, caixasDaExportacao, dialogosDoComando;
+
+private:
+    QString arquivo(const char* nome) const { return m_pasta.caminho(QLatin1String(nome)); }
+
+    teste::PastaDeProgramaTemporaria m_pasta;
+    teste::BancoDeTeste m_banco;
+    std::unique_ptr<Principal> m_janela;
+};

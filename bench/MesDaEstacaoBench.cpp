@@ -1,0 +1,228 @@
+// The station's month end to end in one process, on the engine the tests use
+// (VEXO_TEST_BD), step after step as the office runs it: the earlier build's
+// database holding the bench station upgraded; the month's fuel book; the
+// month's billing; its invoices and slips printed; the month's Sintegra
+// file; the month's reports to PDF. Each step's paths run once each, in
+// turn: through the screens offscreen (where the step has them), through the
+// business calls those make, and by plain statements reading and writing
+// the same figures; the paths must agree, or the bench stops there with the
+// reason. Prints each step's times and both ratios, then the month's totals.
+// Each step takes the station its own bench takes (see its header), at full
+// size unless VEXO_BENCH_PEQUENO is set.
+#include "AtualizacaoDeBancada.h"
+#include "BPAtualizarBancoDeDados.h"
+#include "BancoDaConstrucaoAnterior.h"
+#include "Catalogo.h"
+#include "Erro.h"
+
+#include "Escala.h"
+#include "ExportacaoDoMes.h"
+#include "FaturamentoDosClientes.h"
+#include "ImpressaoDoMes.h"
+#include "LivroDoMes.h"
+#include "RelatoriosDoMes.h"
+#include "PlataformaSemTela.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// A step's ms by each path; -1 for a path the step does not have.
+struct TemposDoPasso {
+    qint64 tela = -1;
+    qint64 negocio = -1;
+    qint64 simples = -1;
+    bool concordam = false;
+};
+
+struct PassoDoMes {
+    const char* nome;
+    std::function<TemposDoPasso()> medir;
+};
+
+template <class F>
+qint64 cronometrar(F&& f)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    f();
+    return relogio.elapsed();
+}
+
+// The earlier build's database, the station written over the columns its
+// layout holds, upgraded one stored version at a time beside each step's
+// plain statements; no screen runs the driver but the main window's load.
+TemposDoPasso atualizacao()
+{
+    TemposDoPasso t;
+    const teste::BancoDaConstrucaoAnterior anterior;
+    escreverOAnoNoBanco("da construção anterior", anterior.banco());
+    const PassosMedidos passos = medirPassos("da construção anterior", anterior.banco(),
+                                             teste::BancoDaConstrucaoAnterior::Versao, BPAtualizarBancoDeDados::Revisao);
+    t.negocio = t.simples = 0;
+    for (const TempoDoPasso& p : passos.tempos) {
+        t.negocio += p.ms;
+        t.simples += p.msSimples;
+    }
+    t.concordam = passos.ok() && !passos.tempos.empty();
+    return t;
+}
+
+// The month's fuel book generated day by day on a station with a year
+// behind it, beside the hand-written generation on a station filled alike;
+// the closing window and the fuel-book command call the same generation.
+TemposDoPasso livro()
+{
+    TemposDoPasso t;
+    LivroDoMes mes;
+    const LivroDoMes::Mes peloLivro = mes.pelaGeracao();
+    const LivroDoMes::Mes manualmente = mes.aMao();
+    t.negocio = std::llround(peloLivro.total());
+    t.simples = std::llround(manualmente.total());
+    t.concordam = mes.concordam(peloLivro, manualmente);
+    return t;
+}
+
+TemposDoPasso faturamento()
+{
+    TemposDoPasso t;
+    FaturamentoDosClientes b(Escala::de(30, 2));
+    bool pelaTela = false;
+    b.desfazer();
+    t.tela = cronometrar([&] { pelaTela = b.pelaTela(); });
+    const auto tela = b.resultado();
+    b.desfazer();
+    t.negocio = cronometrar([&] { b.peloProcesso(); });
+    const auto processo = b.resultado();
+    b.desfazer();
+    t.simples = cronometrar([&] { b.porInstrucoes(); });
+    const auto instrucoes = b.resultado();
+    std::printf("customers billed: %zu\n", b.clientes().size());
+    t.concordam = pelaTela & FaturamentoDosClientes::concordam("tela", tela, "processo", processo)
+                  & FaturamentoDosClientes::concordam("processo", processo, "instrucoes", instrucoes)
+                  & FaturamentoDosClientes::notasDosCupons("tela", tela)
+                  & FaturamentoDosClientes::notasDosCupons("processo", processo)
+                  & FaturamentoDosClientes::notasDosCupons("instrucoes", instrucoes);
+    return t;
+}
+
+// The month's invoices and slips to the PDF surface; no screen prints them
+// all but the reprint commands, one document each.
+TemposDoPasso impressao()
+{
+    TemposDoPasso t;
+    ImpressaoDoMes mes;
+    QStringList nosso, base;
+    try {
+        t.negocio = cronometrar([&] { nosso = mes.pelosObjetos(); });
+    } catch (const Erro& e) {
+        std::printf("printing: %s\n", qPrintable(e.descricao() + e.fonte()));
+        return t;
+    }
+    t.simples = cronometrar([&] { base = mes.aMao(); });
+    t.concordam = ImpressaoDoMes::concordam(nosso, base);
+    return t;
+}
+
+TemposDoPasso sintegra()
+{
+    TemposDoPasso t;
+    ExportacaoDoMes mes;
+    QAction* entrada = mes.entrada("mnuExpFisSintegraInicial");
+    if (!entrada) {
+        std::printf("the menu entry is missing or disabled\n");
+        return t;
+    }
+    QByteArray comando, exportacao;
+    ExportacaoDoMes::Somas consultas;
+    t.tela = cronometrar([&] { comando = mes.peloComando(entrada); });
+    t.negocio = cronometrar([&] { exportacao = mes.exportar(); });
+    t.simples = cronometrar([&] { consultas = mes.pelasConsultas(); });
+    t.concordam = mes.concordam(comando, exportacao, consultas);
+    return t;
+}
+
+// The month's reports to PDF, each by its member and by its plain query; the
+// main window's report commands call the same members.
+TemposDoPasso relatorios()
+{
+    TemposDoPasso t;
+    t.negocio = t.simples = 0;
+    RelatoriosDoMes::escrever();
+    t.concordam = true;
+    for (const RelatorioDoMes& r : RelatoriosDoMes::todos()) {
+        const qint64 membro = cronometrar(r.pelaClasse);
+        const qint64 aMao = cronometrar(r.aMao);
+        std::printf("  %s: member %lld ms, plain query %lld ms\n", r.nome, static_cast<long long>(membro),
+                    static_cast<long long>(aMao));
+        t.negocio += membro;
+        t.simples += aMao;
+        t.concordam &= RelatoriosDoMes::concordam(r);
+    }
+    RelatoriosDoMes::imprimirFaturados();
+    return t;
+}
+
+void imprimirRazao(const char* texto, qint64 nosso, qint64 base, double alvo)
+{
+    if (nosso >= 0 && base > 0)
+        std::printf("  %s = %.2f (target: at most %.2g)\n", texto, static_cast<double>(nosso) / base, alvo);
+    else if (nosso >= 0 && base >= 0)
+        std::printf("  %s: the baseline took under 1 ms\n", texto);
+}
+
+QByteArray ms(qint64 t)
+{
+    return t < 0 ? QByteArrayLiteral("-") : QByteArray::number(t) + " ms";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    plataformaSemTela();
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    Catalogo::padrao().tornarAtual();
+    if (!teste::BancoDeTeste().disponivel()) {
+        std::printf("banco de teste indisponível\n");
+        return 0;
+    }
+    const std::vector<PassoDoMes> passos = {
+        {"the earlier build's database upgraded", atualizacao},
+        {"the month's fuel book", livro},
+        {"the month's billing", faturamento},
+        {"the month's invoices and slips printed", impressao},
+        {"the month's Sintegra file", sintegra},
+        {"the month's reports to PDF", relatorios},
+    };
+    TemposDoPasso total;
+    total.tela = total.negocio = total.simples = 0;
+    for (const PassoDoMes& passo : passos) {
+        std::printf("== %s\n", passo.nome);
+        const TemposDoPasso t = passo.medir();
+        std::printf("%s: screens %s, business calls %s, plain statements %s\n", passo.nome, ms(t.tela).constData(),
+                    ms(t.negocio).constData(), ms(t.simples).constData());
+        if (!t.concordam) {
+            std::printf("%s: the paths disagree; the month stops here\n", passo.nome);
+            return 1;
+        }
+        imprimirRazao("screens / business calls", t.tela, t.negocio, 1.5);
+        imprimirRazao("business calls / plain statements", t.negocio, t.simples, 5);
+        total.tela += std::max<qint64>(t.tela, 0);
+        total.negocio += t.negocio;
+        total.simples += t.simples;
+    }
+    std::printf("the month: screens %lld ms, business calls %lld ms, plain statements %lld ms, all %lld ms\n",
+                static_cast<long long>(total.tela), static_cast<long long>(total.negocio),
+                static_cast<long long>(total.simples),
+                static_cast<long long>(total.tela + total.negocio + total.simples));
+    return 0;
+}
