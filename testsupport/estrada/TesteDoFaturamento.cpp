@@ -49,8 +49,11 @@ void TesteDoFaturamento::prepararCredito()
              QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Cd_UF, Nm_Cidade) VALUES (20, %1, 'CAMPINAS')")
                  .arg(EstacaoDemo::Estado),
              QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (6, 20, 'CAMBUI')"),
+             // The printed address names the street by its type's abbreviation.
+             QStringLiteral("INSERT INTO TipoLogradouro (Cd_TipoLogradouro, Nm_TipoLogradouro, "
+                            "Ds_AbreviadoTipoLogradouro) VALUES (8, 'AVENIDA', 'AV')"),
              QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, "
-                            "Cd_TituloEPatente) VALUES (8, 20, 0, 'AV NORTE SUL', 0)"),
+                            "Cd_TituloEPatente) VALUES (8, 20, 8, 'NORTE SUL', 0)"),
              QStringLiteral("INSERT INTO CarCob (Cd_PessoaUsuaria, Cd_CarCob, Nm_CarCob) VALUES (%1, %2, 'CARTEIRA')")
                  .arg(EstacaoDemo::Empresa)
                  .arg(Carteira),
