@@ -7,6 +7,7 @@
 
 #ifdef VEXO_CANAL_DE_CONTROLE
 #include "CanalDeControle.h"
+#include "FilaDeImpressaoEmPdf.h"
 #include "RelogioAdiantado.h"
 #endif
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
 #ifdef VEXO_CANAL_DE_CONTROLE
     CanalDeControle canal(QStringLiteral("Varnelo"));
     RelogioAdiantado relogio(RelogioAdiantado::segundosDoAmbiente());
+    FilaDeImpressaoEmPdf fila(FilaDeImpressaoEmPdf::pastaDoAmbiente());
 #endif
     int codigo = 0;
     {

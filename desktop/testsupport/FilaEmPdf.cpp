@@ -1,8 +1,8 @@
 #include "FilaEmPdf.h"
 
-#include <QDir>
+#include "TrabalhosDaFila.h"
+
 #include <QProcess>
-#include <algorithm>
 
 namespace teste {
 
@@ -12,16 +12,9 @@ FilaEmPdf::FilaEmPdf()
 {
 }
 
-// By their sequence number: "job10" comes after "job9".
 QStringList FilaEmPdf::trabalhos() const
 {
-    QStringList nomes = QDir(m_pasta.path()).entryList({QStringLiteral("job*.pdf")}, QDir::Files);
-    std::sort(nomes.begin(), nomes.end(), [](const QString& a, const QString& b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
-    for (QString& nome : nomes)
-        nome = m_pasta.filePath(nome);
-    return nomes;
+    return trabalhosDaFila(m_pasta.path());
 }
 
 QStringList FilaEmPdf::textos() const

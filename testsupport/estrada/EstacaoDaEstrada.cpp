@@ -59,6 +59,7 @@ QProcessEnvironment EstacaoDaEstrada::ambiente(const QString& dispositivoDaCaixa
     ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), pastaExecucao());
     ambiente.insert(QStringLiteral("VEXO_DRIVE_C"), raizDrive());
     ambiente.insert(QStringLiteral("VEXO_ECF"), pastaImpressora());
+    ambiente.insert(QStringLiteral("VEXO_FILA_PDF"), pastaDaFila());
     if (!dispositivoDaCaixa.isEmpty())
         ambiente.insert(QStringLiteral("VEXO_COM%1").arg(PortaDaCaixa), dispositivoDaCaixa);
     return ambiente;

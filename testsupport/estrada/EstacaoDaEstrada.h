@@ -44,11 +44,13 @@ public:
     QString pastaExecucao() const { return caminho(QStringLiteral("run")); }
     QString raizDrive() const { return caminho(QStringLiteral("drive_c")); }
     QString pastaImpressora() const { return caminho(QStringLiteral("ecf")); }
+    // The print-to-file queue's, where a test build's Varnelo prints each job as a PDF of its own.
+    QString pastaDaFila() const { return caminho(QStringLiteral("fila")); }
     QString pastaDoMovimento() const { return caminho(QStringLiteral("compartilhado/Fiscal/ECF/Dados ReducaoZ")); }
     // Whether the file carries the station's signature.
     bool assinado(const QByteArray& arquivo) const { return m_chave.confere(arquivo); }
     // The environment the programs start in: offscreen, the station's
-    // folders, and the box's device as COM2 when given.
+    // folders (the print queue's among them), and the box's device as COM2 when given.
     QProcessEnvironment ambiente(const QString& dispositivoDaCaixa = {}) const;
 
     // The demonstration's fuel book started on `dia`, the last closed day.

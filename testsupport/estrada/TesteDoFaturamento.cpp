@@ -3,6 +3,7 @@
 #include "CaixaCBC04EmProcesso.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
+#include "TrabalhosDaFila.h"
 
 #include <algorithm>
 
@@ -12,8 +13,6 @@ namespace {
 
 const QString TelaDaCondicao = QStringLiteral("ConPag");
 const QString TelaDoCliente = QStringLiteral("Cliente");
-const QString Assistente = QStringLiteral("FaturamentoSeletivo");
-const QString Automatico = QStringLiteral("FaturamentoAutomatico");
 const QString Incluido = QStringLiteral("Registro incluído com sucesso!");
 const QString CreditoPorPlaca = QStringLiteral("A CREDITO C/PLACA");
 constexpr int32_t Carteira = 1;
@@ -34,6 +33,8 @@ QString textoDe(const Variant& v)
 const QString TesteDoFaturamento::Placa = QStringLiteral("ABC1234");
 const QString TesteDoFaturamento::PlacaGravada = QStringLiteral("ABC-1234");
 const QString TesteDoFaturamento::NomeDoCliente = QStringLiteral("MARIA CREDITO");
+const QString TesteDoFaturamento::TelaSeletiva = QStringLiteral("FaturamentoSeletivo");
+const QString TesteDoFaturamento::TelaAutomatica = QStringLiteral("FaturamentoAutomatico");
 
 TesteDoFaturamento::TesteDoFaturamento(const QString& executavelZAV, const QString& ecfsim,
                                        const QString& executavelVarnelo)
@@ -48,8 +49,11 @@ void TesteDoFaturamento::prepararCredito()
              QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Cd_UF, Nm_Cidade) VALUES (20, %1, 'CAMPINAS')")
                  .arg(EstacaoDemo::Estado),
              QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (6, 20, 'CAMBUI')"),
+             // The printed address names the street by its type's abbreviation.
+             QStringLiteral("INSERT INTO TipoLogradouro (Cd_TipoLogradouro, Nm_TipoLogradouro, "
+                            "Ds_AbreviadoTipoLogradouro) VALUES (8, 'AVENIDA', 'AV')"),
              QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, "
-                            "Cd_TituloEPatente) VALUES (8, 20, 0, 'AV NORTE SUL', 0)"),
+                            "Cd_TituloEPatente) VALUES (8, 20, 8, 'NORTE SUL', 0)"),
              QStringLiteral("INSERT INTO CarCob (Cd_PessoaUsuaria, Cd_CarCob, Nm_CarCob) VALUES (%1, %2, 'CARTEIRA')")
                  .arg(EstacaoDemo::Empresa)
                  .arg(Carteira),
@@ -258,7 +262,7 @@ QString TesteDoFaturamento::recusarPeloLimite(int bomba, const QString& total, s
 
 void TesteDoFaturamento::abrirFaturamentoSeletivo(ClienteDoCanal& canal)
 {
-    abrirCadastro(canal, QStringLiteral("mnuMovFaturamentoSeletivo"), Assistente);
+    abrirCadastro(canal, QStringLiteral("mnuMovFaturamentoSeletivo"), TelaSeletiva);
 }
 
 void TesteDoFaturamento::buscarCuponsDoCliente(ClienteDoCanal& canal, int32_t cliente)
@@ -274,7 +278,7 @@ void TesteDoFaturamento::pedirCuponsDoCliente(ClienteDoCanal& canal, int32_t cli
         << canal.ler(ClienteDoCanal::Foco).nome.toStdString();
     ASSERT_NO_FATAL_FAILURE(apagarNoFoco(canal));
     ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(cliente)));
-    ASSERT_TRUE(esperarAte([&] { return canal.ler(Assistente + QStringLiteral("/Nm_Pessoa")).texto == NomeDoCliente; },
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(TelaSeletiva + QStringLiteral("/Nm_Pessoa")).texto == NomeDoCliente; },
                            Prazo));
     // Enter moves on as Tab does, to the search button, which Space presses.
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
@@ -303,7 +307,7 @@ void TesteDoFaturamento::pedirFaturamento(ClienteDoCanal& canal)
 
 void TesteDoFaturamento::abrirFaturamentoAutomatico(ClienteDoCanal& canal)
 {
-    abrirCadastro(canal, QStringLiteral("mnuMovFaturamentoAutomatico"), Automatico);
+    abrirCadastro(canal, QStringLiteral("mnuMovFaturamentoAutomatico"), TelaAutomatica);
 }
 
 void TesteDoFaturamento::buscarClientesAte(ClienteDoCanal& canal, const QDate& fechamento)
@@ -325,9 +329,9 @@ void TesteDoFaturamento::buscarClientesAte(ClienteDoCanal& canal, const QDate& f
 void TesteDoFaturamento::escolherPrimeiroCliente(ClienteDoCanal& canal, const QString& total)
 {
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Space")));
-    ASSERT_TRUE(esperarAte([&] { return canal.ler(Automatico + QStringLiteral("/Vl_TotalSelecionado")).texto == total; },
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(TelaAutomatica + QStringLiteral("/Vl_TotalSelecionado")).texto == total; },
                            Prazo))
-        << canal.ler(Automatico + QStringLiteral("/Vl_TotalSelecionado")).texto.toStdString();
+        << canal.ler(TelaAutomatica + QStringLiteral("/Vl_TotalSelecionado")).texto.toStdString();
 }
 
 void TesteDoFaturamento::faturarSeletivamente(ClienteDoCanal& canal, int32_t cliente)
@@ -336,7 +340,7 @@ void TesteDoFaturamento::faturarSeletivamente(ClienteDoCanal& canal, int32_t cli
     ASSERT_NO_FATAL_FAILURE(buscarCuponsDoCliente(canal, cliente));
     ASSERT_NO_FATAL_FAILURE(escolherCupons(canal, cliente));
     ASSERT_NO_FATAL_FAILURE(pedirFaturamento(canal));
-    ASSERT_TRUE(esperarAte([&] { return canal.ler(Assistente + QStringLiteral("/cmdProximo0")).habilitado; }, PrazoDoDia))
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(TelaSeletiva + QStringLiteral("/cmdProximo0")).habilitado; }, PrazoDoDia))
         << texto(canal.dialogosSemResposta()) << logDeErros();
 }
 
@@ -345,10 +349,53 @@ void TesteDoFaturamento::mostrarRelatorioDoFaturamento(const QString& pdf)
     ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(ClienteDoCanal::Foco).nome == u"cmdProximo0"; }, Prazo))
         << retaguarda.ler(ClienteDoCanal::Foco).nome.toStdString();
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Space")));
-    ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(Assistente + QStringLiteral("/cmdMostrarRelatorio")).visivel; },
+    ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(TelaSeletiva + QStringLiteral("/cmdMostrarRelatorio")).visivel; },
                            Prazo));
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Alt+S")));
     salvarRelatorioEmPdf(pdf);
+}
+
+void TesteDoFaturamento::imprimirBoletasENotas(ClienteDoCanal& canal, const QString& janela, qint64 contas, qint64 notas)
+{
+    const auto focado = [&](const char16_t* nome) {
+        return esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == nome; }, Prazo);
+    };
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(janela + QStringLiteral("/cmdProximo0")).habilitado; }, PrazoDoDia))
+        << texto(canal.dialogosSemResposta()) << logDeErros();
+    ASSERT_TRUE(focado(u"cmdProximo0")) << canal.ler(ClienteDoCanal::Foco).nome.toStdString();
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Space")));
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(janela + QStringLiteral("/cmdProximo1")).visivel; }, Prazo));
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Alt+X")));
+    ASSERT_TRUE(focado(u"Lista2")) << canal.ler(ClienteDoCanal::Foco).nome.toStdString();
+    for (qint64 i = 0; i < contas; ++i) {
+        if (i > 0) {
+            ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Ctrl+Down")));
+        }
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Space")));
+    }
+    ASSERT_NO_FATAL_FAILURE(imprimirNaPagina(canal, janela, QStringLiteral("Alt+T"), QStringLiteral("cmdEmitirBoleta"),
+                                             contas, DocumentoImpresso::Tipo::Boleta));
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Alt+X")));
+    ASSERT_TRUE(focado(u"Lista3")) << canal.ler(ClienteDoCanal::Foco).nome.toStdString();
+    ASSERT_NO_FATAL_FAILURE(imprimirNaPagina(canal, janela, QStringLiteral("Alt+P"),
+                                             QStringLiteral("cmdImprimirNotaFiscal"), notas,
+                                             DocumentoImpresso::Tipo::Nota));
+}
+
+void TesteDoFaturamento::imprimirNaPagina(ClienteDoCanal& canal, const QString& janela, const QString& tecla,
+                                          const QString& botao, qint64 trabalhos, DocumentoImpresso::Tipo tipo)
+{
+    const QStringList antes = trabalhosDaFila(estacao.pastaDaFila());
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, tecla));
+    QStringList depois;
+    // The button is off while it prints.
+    ASSERT_TRUE(esperarAte([&] {
+        depois = trabalhosDaFila(estacao.pastaDaFila());
+        return depois.size() >= antes.size() + trabalhos && canal.ler(janela + u'/' + botao).habilitado;
+    }, PrazoDoDia)) << depois.size() - antes.size() << " de " << trabalhos << " trabalhos; "
+                    << texto(canal.dialogosSemResposta()) << logDeErros();
+    for (const QString& pdf : depois.mid(antes.size()))
+        impressos.append({tipo, pdf});
 }
 
 qint64 TesteDoFaturamento::contarDoCliente(const QString& deOnde, int32_t cliente)

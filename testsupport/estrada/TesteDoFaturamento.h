@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConferenciaDosImpressos.h"
 #include "TesteDaRetaguarda.h"
 
 #include <QDate>
@@ -21,6 +22,9 @@ protected:
     static const QString Placa;
     static const QString PlacaGravada;  // as the till stores and prints it
     static const QString NomeDoCliente;
+    // The windows of the selective and the automatic billing wizards.
+    static const QString TelaSeletiva;
+    static const QString TelaAutomatica;
     // A plate as typed ("ABC1234"), as the till stores it.
     static QString placaGravada(const QString& placa) { return placa.left(3) + u'-' + placa.mid(3); }
 
@@ -84,6 +88,13 @@ protected:
     void escolherPrimeiroCliente(ClienteDoCanal& canal, const QString& total);
     // Then "Pró&ximo >" and "Mo&strar Relatório" by keys, the report saved to that PDF.
     void mostrarRelatorioDoFaturamento(const QString& pdf);
+    // At the run's end in that wizard, by keys: "Pró&ximo >" to the page of
+    // slips, each of the run's `contas` receivables chosen by Space and
+    // "Emi&tir Boleta"; "Pró&ximo >" to the page of invoices, all of them
+    // chosen, and "Im&primir Nota Fiscal"; done once each print has ended
+    // with a job on the print queue for each slip and invoice. The jobs join
+    // `impressos`.
+    void imprimirBoletasENotas(ClienteDoCanal& canal, const QString& janela, qint64 contas, qint64 notas);
 
     // The billing's books, one line per difference: each receivable of
     // the customer against its coupons (the debit their sum, each coupon
@@ -96,7 +107,15 @@ protected:
     qint64 cuponsPendentes(int32_t cliente);
     qint64 notasDoCliente(int32_t cliente);
 
+    // Every slip and invoice printed so far, in order.
+    QList<DocumentoImpresso> impressos;
+
 private:
+    // A print button pressed by its access key on the page of that list:
+    // done once it is offered again and the queue holds `trabalhos` jobs
+    // more, which join `impressos` as of that kind.
+    void imprimirNaPagina(ClienteDoCanal& canal, const QString& janela, const QString& tecla, const QString& botao,
+                          qint64 trabalhos, DocumentoImpresso::Tipo tipo);
     // The rows of that table and condition (the company %1, the customer %2).
     qint64 contarDoCliente(const QString& deOnde, int32_t cliente);
     // A control of ZAV's sale screen clicked: done once that field has the focus.

@@ -183,6 +183,12 @@ void TesteDoMes::faturarNoDia(Faturamento faturamento)
         return n;
     };
     ASSERT_NE(pendentes(), 0) << "coupons to bill";
+    const auto contasENotas = [&] {
+        const QString empresa = QStringLiteral(" WHERE Cd_PessoaUsuaria = %1").arg(EstacaoDemo::Empresa);
+        return qMakePair(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ContaAReceber") + empresa).paraLong(),
+                         estacao.ler(QStringLiteral("SELECT COUNT(*) FROM NotaSaida") + empresa).paraLong());
+    };
+    const QPair<qint64, qint64> antes = contasENotas();
     if (faturamento == Faturamento::Seletivo) {
         ASSERT_NO_FATAL_FAILURE(faturarSeletivamente(retaguarda, faturados.first()));
     } else {
@@ -211,8 +217,12 @@ void TesteDoMes::faturarNoDia(Faturamento faturamento)
         ASSERT_NO_FATAL_FAILURE(escolherPrimeiroCliente(retaguarda, total));
         ASSERT_NO_FATAL_FAILURE(pedirFaturamento(retaguarda));
     }
-    EXPECT_TRUE(esperarAte([&] { return pendentes() == 0; }, PrazoDoDia))
+    ASSERT_TRUE(esperarAte([&] { return pendentes() == 0; }, PrazoDoDia))
         << texto(retaguarda.dialogosSemResposta()) << logDeErros();
+    const QPair<qint64, qint64> depois = contasENotas();
+    ASSERT_NO_FATAL_FAILURE(imprimirBoletasENotas(retaguarda,
+                                                  faturamento == Faturamento::Seletivo ? TelaSeletiva : TelaAutomatica,
+                                                  depois.first - antes.first, depois.second - antes.second));
 }
 
 void TesteDoMes::conferirRetificacaoEGam(const QString& arquivo, const QList<RegistroFiscalLido>& sintegra,
@@ -388,6 +398,30 @@ void TesteDoMes::imprimirRelatoriosDoMes(const QDate& primeiro, const QDate& ult
             EXPECT_TRUE(lido.contains(QRegularExpression(padrao))) << padrao.toStdString() << "\n" << lido.toStdString();
         }
     }
+}
+
+void TesteDoMes::conferirImpressos()
+{
+    const QString guardar = qEnvironmentVariable("VEXO_MES_RELATORIOS");
+    for (qsizetype i = 0; i < impressos.size() && !guardar.isEmpty(); ++i)
+        QFile::copy(impressos.at(i).pdf, guardar + QStringLiteral("/impresso-%1-%2.pdf")
+                                                       .arg(i + 1, 2, 10, QLatin1Char('0'))
+                                                       .arg(impressos.at(i).tipo == DocumentoImpresso::Tipo::Nota
+                                                                ? QStringLiteral("nota")
+                                                                : QStringLiteral("boleta")));
+    const auto chaves = [&](const QString& sql) {
+        QList<int32_t> r;
+        for (const QString& c : estacao.coluna(sql.arg(EstacaoDemo::Empresa)))
+            r << c.toInt();
+        return r;
+    };
+    const QList<int32_t> notas = chaves(QStringLiteral(
+        "SELECT N.No_Nota FROM NotaSaida N INNER JOIN EmpresaUsuaria E ON E.Cd_PessoaUsuaria = N.Cd_PessoaUsuaria AND "
+        "E.Cd_TipoNfFaturamento = N.Cd_TipoNF WHERE N.Cd_PessoaUsuaria = %1 ORDER BY N.No_Nota"));
+    const QList<int32_t> contas =
+        chaves(QStringLiteral("SELECT Cd_ContaAReceber FROM ContaAReceber WHERE Cd_PessoaUsuaria = %1 ORDER BY 1"));
+    EXPECT_FALSE(notas.isEmpty());
+    EXPECT_EQ(texto(divergenciasDosImpressos(estacao, impressos, notas, contas)), "");
 }
 
 void TesteDoMes::cadastrarClientesDoMes()

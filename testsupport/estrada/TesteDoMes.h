@@ -106,6 +106,9 @@ protected:
     void conferirRetificacaoEGam(const QString& arquivo, const QList<RegistroFiscalLido>& sintegra, const QDate& primeiro,
                                  const QDate& ultimo);
     void imprimirRelatoriosDoMes(const QDate& primeiro, const QDate& ultimo);
+    // Every billing invoice and receivable of the month printed once, each
+    // job against its row (the jobs kept in VEXO_MES_RELATORIOS's folder too).
+    void conferirImpressos();
 
     // What a report of the month asks before it prints.
     enum class Pergunta { Periodo, PeriodoDoLivro, UltimoDia, Nenhuma };
@@ -150,7 +153,8 @@ protected:
     void venderACreditoNoDia(const ACredito& venda, const Bico& alemDoLimite);
     // The day's fuel invoice typed and concluded (the supplier registered at the first).
     void comprarNoDia(const Compra& compra);
-    // The customers' pending coupons billed in the office's wizard of that kind.
+    // The customers' pending coupons billed in the office's wizard of that
+    // kind, then the run's slips and invoices printed from it.
     void faturarNoDia(Faturamento faturamento);
 
     CaixaCBC04EmProcesso caixa;

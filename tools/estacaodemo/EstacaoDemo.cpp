@@ -341,8 +341,11 @@ QStringList notasFiscais()
                        "Ic_PermitirOutrasSaidas, Ic_PermitirCompra, Ic_PermitirDevolucoes, Ic_ObrigatorioDigPessoa, "
                        "Ic_Utilizado) VALUES (%1, 1, 2, 2, 1, 1, 1, 1, 1, 0)")
             .arg(EstacaoDemo::Empresa),
-        QStringLiteral("UPDATE EmpresaUsuaria SET Cd_TipoNfFaturamento = %1 WHERE Cd_PessoaUsuaria = %2")
+        // A new database leaves the company's slip printing unset, which prints no slip; no screen sets it.
+        QStringLiteral("UPDATE EmpresaUsuaria SET Cd_TipoNfFaturamento = %1, No_TipoImpressaoBoleta = %2 WHERE "
+                       "Cd_PessoaUsuaria = %3")
             .arg(EstacaoDemo::TipoNFDeVenda)
+            .arg(TipoImpressaoBoletaPreImpressa)
             .arg(EstacaoDemo::Empresa),
     };
 }
@@ -496,6 +499,12 @@ bool EstacaoDemo::preparar(const Banco& banco, Movimento movimento)
     // Unset colours are black: the station starts with the programs' own.
     vo.No_CorFundo = 0xFFFFFF;
     vo.No_CorRealceFoco = 0xFFC0C0;
+    // The default invoice form places its fields for 20 characters an inch,
+    // 6-point Liberation Mono's; the slip's payer lines are 3 mm apart,
+    // room for 7 points. The printer is the default one.
+    vo.Nm_FonteImpressoraNF = vo.Nm_FonteImpressoraBoleta = QStringLiteral("Liberation Mono");
+    vo.Qt_TamanhoFonteImpressoraNF = 6;
+    vo.Qt_TamanhoFonteImpressoraBoleta = 7;
     QDir().mkpath(vo.Ds_PathArquivos);
     if (!FigurasDosEstados::desenhar(vo.Ds_PathArquivos))
         throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("As figuras dos estados não puderam ser gravadas"), Rotulo);

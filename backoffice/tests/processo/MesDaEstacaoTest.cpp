@@ -117,7 +117,8 @@ QString precosDoCombustivel(teste::EstacaoDaEstrada& estacao, const QDate& de, c
 // invoices as the billings make them, the purchases' bills pending; the
 // month's books agree (each day's, the fuel book's pages following one
 // another day by day, each coupon paid or on its customer's credit, the
-// billing's).
+// billing's); each invoice and slip the billings printed read back from
+// the print queue, field by field where its form places it, against its row.
 TEST_F(MesDaEstacao, MesFechadoDiaADia)
 {
     const QList<int> dias = diasDoTeste();
@@ -166,6 +167,7 @@ TEST_F(MesDaEstacao, MesFechadoDiaADia)
         EXPECT_EQ(notasDoCliente(clientes.at(c)), contasDoMes(dias, c));
         EXPECT_EQ(texto(divergenciasDoFaturamento(clientes.at(c))), "");
     }
+    ASSERT_NO_FATAL_FAILURE(conferirImpressos());
     ASSERT_NO_FATAL_FAILURE(conferirContasAPagar(dias));
     EXPECT_TRUE(hidrax.rodando());
 }
