@@ -4,11 +4,29 @@
 namespace {
 
 // A NULL stored where the catalogue now says NOT NULL without a default
-// takes what the record reads for it: the empty text.
+// takes what the record reads for it: the empty text, the 0. A payable's
+// type is the exception: no type 0 exists, so it takes type 4 "OUTROS",
+// and where a database lacks that type the NULL stays and the step fails
+// rather than store a type that names nothing.
 const QuadroDoPasso::Preenchimentos& oQueORegistroLe()
 {
+    const auto vazio = [](const char* coluna) {
+        return QPair<QString, QString>{QLatin1String(coluna), QStringLiteral("COALESCE(%1, '')").arg(QLatin1String(coluna))};
+    };
+    const auto zero = [](const char* coluna) {
+        return QPair<QString, QString>{QLatin1String(coluna), QStringLiteral("COALESCE(%1, 0)").arg(QLatin1String(coluna))};
+    };
     static const QuadroDoPasso::Preenchimentos regras{
-        {QStringLiteral("TipoCartao"), {{QStringLiteral("Nm_TipoCartao"), QStringLiteral("COALESCE(Nm_TipoCartao, '')")}}},
+        {QStringLiteral("TipoCartao"), {vazio("Nm_TipoCartao")}},
+        {QStringLiteral("Produto"), {vazio("Nm_Produto")}},
+        {QStringLiteral("Cartao"), {zero("Cd_Cliente"), vazio("Nm_Pessoa")}},
+        {QStringLiteral("ContaAPagar"),
+         {zero("Cd_Fornecedor"),
+          {QStringLiteral("Cd_TipoContaAPagar"),
+           QStringLiteral("COALESCE(Cd_TipoContaAPagar, (SELECT T.Cd_TipoContaAPagar FROM TipoContaAPagar T "
+                          "WHERE T.Cd_TipoContaAPagar = 4))")}}},
+        {QStringLiteral("ECFRegistro60Mestre"), {vazio("Ds_ModeloECF")}},
+        {QStringLiteral("TipoCartaoCliente"), {zero("Cd_Cliente"), zero("Cd_PessoaUsuaria")}},
     };
     return regras;
 }
@@ -43,5 +61,18 @@ void BPAtualizarBancoDeDados::AtualizarVersao509()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao509").rodar([](QuadroDoPasso& p) {
         p.ajustarAoCatalogo({"TipoCartao"}, oQueORegistroLe());
+    });
+}
+
+// The same for a database stamped 509: the NOT NULLs of the chain's
+// products, cards, card types' customers, payables and printers' type-60
+// reports, and the card sales' indexes under the names the chain gives
+// them. The chain's other indexes come with the index pass.
+void BPAtualizarBancoDeDados::AtualizarVersao510()
+{
+    QuadroDoPasso(*m_sistema, "AtualizarVersao510").rodar([](QuadroDoPasso& p) {
+        p.ajustarAoCatalogo({"Cartao", "ContaAPagar", "ECFRegistro60Mestre", "Produto", "TipoCartaoCliente",
+                             "VendaCartaoPorCupomFiscal"},
+                            oQueORegistroLe());
     });
 }
