@@ -10,12 +10,14 @@ namespace {
 // rather than store a type that names nothing.
 const QuadroDoPasso::Preenchimentos& oQueORegistroLe()
 {
-    const auto vazio = [](const char* coluna) {
-        return QPair<QString, QString>{QLatin1String(coluna), QStringLiteral("COALESCE(%1, '')").arg(QLatin1String(coluna))};
+    const auto nuloVira = [](const char* valor) {
+        return [valor](const char* coluna) {
+            const QString nome = QLatin1String(coluna);
+            return QPair<QString, QString>{nome, QStringLiteral("COALESCE(%1, %2)").arg(nome, QLatin1String(valor))};
+        };
     };
-    const auto zero = [](const char* coluna) {
-        return QPair<QString, QString>{QLatin1String(coluna), QStringLiteral("COALESCE(%1, 0)").arg(QLatin1String(coluna))};
-    };
+    const auto vazio = nuloVira("''");
+    const auto zero = nuloVira("0");
     static const QuadroDoPasso::Preenchimentos regras{
         {QStringLiteral("TipoCartao"), {vazio("Nm_TipoCartao")}},
         {QStringLiteral("Produto"), {vazio("Nm_Produto")}},
