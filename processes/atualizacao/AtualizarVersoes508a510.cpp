@@ -1,40 +1,6 @@
 #include "BPAtualizarBancoDeDados.h"
 #include "QuadroDoPasso.h"
 
-namespace {
-
-// A NULL stored where the catalogue now says NOT NULL without a default
-// takes what the record reads for it: the empty text, the 0. A payable's
-// type is the exception: no type 0 exists, so it takes type 4 "OUTROS",
-// and where a database lacks that type the NULL stays and the step fails
-// rather than store a type that names nothing.
-const QuadroDoPasso::Preenchimentos& oQueORegistroLe()
-{
-    const auto nuloVira = [](const char* valor) {
-        return [valor](const char* coluna) {
-            const QString nome = QLatin1String(coluna);
-            return QPair<QString, QString>{nome, QStringLiteral("COALESCE(%1, %2)").arg(nome, QLatin1String(valor))};
-        };
-    };
-    const auto vazio = nuloVira("''");
-    const auto zero = nuloVira("0");
-    static const QuadroDoPasso::Preenchimentos regras{
-        {QStringLiteral("TipoCartao"), {vazio("Nm_TipoCartao")}},
-        {QStringLiteral("Produto"), {vazio("Nm_Produto")}},
-        {QStringLiteral("Cartao"), {zero("Cd_Cliente"), vazio("Nm_Pessoa")}},
-        {QStringLiteral("ContaAPagar"),
-         {zero("Cd_Fornecedor"),
-          {QStringLiteral("Cd_TipoContaAPagar"),
-           QStringLiteral("COALESCE(Cd_TipoContaAPagar, (SELECT T.Cd_TipoContaAPagar FROM TipoContaAPagar T "
-                          "WHERE T.Cd_TipoContaAPagar = 4))")}}},
-        {QStringLiteral("ECFRegistro60Mestre"), {vazio("Ds_ModeloECF")}},
-        {QStringLiteral("TipoCartaoCliente"), {zero("Cd_Cliente"), zero("Cd_PessoaUsuaria")}},
-    };
-    return regras;
-}
-
-}  // namespace
-
 // The tables the chain's steps leave in the layout of their time, each
 // brought to its declaration: the foreign keys the program no longer
 // declares dropped (none holds data), the NOT NULLs of columns the records
@@ -49,8 +15,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao508()
                              "ContaAPagar", "ContaAReceber", "ContaContabil", "Descarga", "ECFRegistro60Mestre", "Empenho",
                              "EstoqueConsolidado", "ItemCupomFiscal", "LanCcPessoa", "Pagamento", "PagamentoDeConta",
                              "Produto", "RecebimentoPorLanCcBancaria", "RestricaoDeVenda", "SisTubulacao", "TipoCartao",
-                             "TipoCartaoCliente", "TipoNF"},
-                            oQueORegistroLe());
+                             "TipoCartaoCliente", "TipoNF"});
     });
 }
 
@@ -62,7 +27,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao508()
 void BPAtualizarBancoDeDados::AtualizarVersao509()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao509").rodar([](QuadroDoPasso& p) {
-        p.ajustarAoCatalogo({"TipoCartao"}, oQueORegistroLe());
+        p.ajustarAoCatalogo({"TipoCartao"});
     });
 }
 
@@ -74,7 +39,6 @@ void BPAtualizarBancoDeDados::AtualizarVersao510()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao510").rodar([](QuadroDoPasso& p) {
         p.ajustarAoCatalogo({"Cartao", "ContaAPagar", "ECFRegistro60Mestre", "Produto", "TipoCartaoCliente",
-                             "VendaCartaoPorCupomFiscal"},
-                            oQueORegistroLe());
+                             "VendaCartaoPorCupomFiscal"});
     });
 }
