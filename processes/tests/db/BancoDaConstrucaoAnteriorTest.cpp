@@ -210,6 +210,20 @@ const QList<FormaAnterior>& formasAnteriores()
                          "No_Item, Cd_Produto) VALUES (1, 1, 7, '2026-12-01 00:00:00', 1, 9)")},
          QStringLiteral("SELECT No_Item, Cd_Produto, Fl_Tipo FROM ItemCupomFiscal"),
          {QStringLiteral("1|9|NULL")}},
+        // A database made before the product groups joined the catalogue,
+        // whose products may hold no name: the step that creates the groups
+        // ties the products to them and fills the name as every step does.
+        {"produtoSemNomeNemGrupos",
+         [](AlteradorDeEsquema& a, db::Connection& c) {
+             a.removerEstrangeira(QStringLiteral("Produto"), QStringLiteral("FK_Produto_GrupoProduto"));
+             a.removerEstrangeira(QStringLiteral("GradeComissao"), QStringLiteral("FK_GradeComissao_GrupoProduto"));
+             c.Execute(QStringLiteral("DROP TABLE GrupoProduto"));
+             a.alterarNulidade(QStringLiteral("Produto"), QStringLiteral("Nm_Produto"), tipos::Anulavel);
+         },
+         {QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto) VALUES (1, 9, NULL), "
+                         "(1, 10, 'GASOLINA')")},
+         QStringLiteral("SELECT Cd_Produto, Nm_Produto FROM Produto ORDER BY 1"),
+         {QStringLiteral("9|"), QStringLiteral("10|GASOLINA")}},
         // Revision 509's columns that the chain makes NOT NULL and its card
         // sales' indexes under an earlier build's names.
         {"colunasAnulaveisDe509",
