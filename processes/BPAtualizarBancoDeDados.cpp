@@ -397,6 +397,7 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {506, &BPAtualizarBancoDeDados::AtualizarVersao507},
         {507, &BPAtualizarBancoDeDados::AtualizarVersao508},
         {508, &BPAtualizarBancoDeDados::AtualizarVersao509},
+        {509, &BPAtualizarBancoDeDados::AtualizarVersao510},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

@@ -210,6 +210,7 @@ private:
     void AtualizarVersao507();
     void AtualizarVersao508();
     void AtualizarVersao509();
+    void AtualizarVersao510();
 
     BOSistema* m_sistema = nullptr;
 };

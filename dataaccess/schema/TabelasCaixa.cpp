@@ -31,8 +31,8 @@ void declararTabelasCaixa(Catalogo& c)
     const QStringList doCartao{"Cd_PessoaUsuaria", "Cd_TipoCartao", "Cd_Cartao"};
     colunasDoRegistro(c.tabela("VendaCartaoPorCupomFiscal"), VOVendaCartaoPorCupomFiscal::Tabela(), {})
         .chave(doCupom + QStringList{"Cd_TipoCartao", "Cd_Cartao"})
-        .indice("XIF1VendaCartaoPorCupomFiscal", doCupom)
-        .indice("XIF2VendaCartaoPorCupomFiscal", doCartao)
+        .indice("XIF276VendaCartaoPorCupomFiscal", doCupom)
+        .indice("XIF277VendaCartaoPorCupomFiscal", doCartao)
         .estrangeira("FK_VendaCartaoPorCupomFiscal_Cartao", doCartao, "Cartao")
         .estrangeira("FK_VendaCartaoPorCupomFiscal_CupomFiscal", doCupom, "CupomFiscal");
 

@@ -20,16 +20,22 @@ void declararTabelasCartoes(Catalogo& c)
         .naoNulas({"Nm_TipoCartao"})
         .chave({"Cd_TipoCartao"});
 
-    // One row per card type at most: the type alone is the key.
+    // One row per card type at most: the type alone is the key. It always
+    // names its customer and company; nothing in the program writes it.
     colunasDoRegistro(c.tabela("TipoCartaoCliente"), VOTipoCartaoCliente::Tabela(), {})
+        .naoNulas({"Cd_Cliente", "Cd_PessoaUsuaria"})
         .chave({"Cd_TipoCartao"})
         .indice("XIF202TipoCartaoCliente", {"Cd_PessoaUsuaria", "Cd_Cliente"});
 
+    // A card is always a customer's and names its holder: the card import,
+    // its one writer, stores the importing customer, and the rules refuse a
+    // card without a holder's name.
     colunasDoRegistro(c.tabela("Cartao"), VOCartao::Tabela(),
                       {{"Nm_Pessoa", VarChar(40)},
                        {"No_TipoPessoa", Byte},
                        {"Cd_CnpjCpf", VarChar(18)},
                        {"Cd_IEstRg", VarChar(25)}})
+        .naoNulas({"Cd_Cliente", "Nm_Pessoa"})
         .chave({"Cd_PessoaUsuaria", "Cd_TipoCartao", "Cd_Cartao"})
         .indice("XIF196Cartao", {"Cd_PessoaUsuaria"})
         .indice("XIF197Cartao", {"Cd_TipoCartao"})

@@ -14,13 +14,17 @@ void declararTabelasContasAPagar(Catalogo& c)
 
     // The payable's type is 32-bit in the table though the record holds a
     // byte. The record's document text, expense sequence and screen fields
-    // have no column.
+    // have no column. Supplier and type are NOT NULL: the payable's rules
+    // refuse a 0 in either before any write. A payable stored without a type
+    // is upgraded to type 4 "OUTROS", not to the 0 its record reads: no type
+    // 0 exists and R_246 would refuse it.
     colunasDoRegistro(c.tabela("ContaAPagar"), VOContaAPagar::Tabela(),
                       {{"Id_DocumentoFornecedor", VarChar(25)},
                        {"No_CodigoBarras", VarChar(47)},
                        {"Cd_TipoContaAPagar", Long}},
                       {"Cd_SeqDespesa", "Ds_Documento", "Nm_FormularioEdicao", "Ic_BaixandoConta"})
         .coluna("No_SeqDespesa", Long)
+        .naoNulas({"Cd_Fornecedor", "Cd_TipoContaAPagar"})
         .chave({"Cd_PessoaUsuaria", "No_ContasAPagar"})
         .indice("ContasAPagar_02", {"No_SeqDespesa"})
         .indice("XIF122ContaAPagar", {"Cd_PessoaUsuaria"})

@@ -45,6 +45,7 @@ void declararTabelasCupomFiscal(Catalogo& c)
         .coluna("Ic_Excluido", Bit, NaoNulo, "0")
         .coluna("No_TipoEnvioNF", Byte)
         .chave(chaveDoCupom)
+        .indice("CupomFiscal_09", {"Cd_PessoaUsuaria", "No_Impressora", "Qt_ContReducoes"})
         .indice("CupomFiscal_10", {"Cd_PessoaUsuaria", "No_Impressora", "Dt_Movimento"})
         .indice("CupomFiscal_11", {"Cd_PessoaUsuaria", "Dt_Movimento"})
         .indice("CupomFiscal_12", {"Cd_PessoaUsuaria", "FL_Fechada", "Cd_Cliente", "Tp_Venda"})
@@ -59,6 +60,7 @@ void declararTabelasCupomFiscal(Catalogo& c)
         // A shift's totals and summary find its coupons by shift alone.
         .indice("CupomFiscal_Caixa", {"Cd_Caixa"})
         .indice("CupomFiscal_Emissao", {"Cd_PessoaUsuaria", "Dt_Emissao"})
+        .indice("XIF196CupomFiscal", {"Cd_PessoaUsuaria", "Cd_Vendedor"})
         .estrangeira("FK_CupomFiscal_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
         .estrangeira("R_303", {"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"}, "Empenho");
 

@@ -62,9 +62,11 @@ void declararTabelasImpressoraFiscal(Catalogo& c)
         .estrangeira("FK_LogDocumentoEmitidoECF_ECF", chaveDoECF, "ECF");
 
     // The type-60 reports of a printer's day: one master row, one analytic
-    // row per tax situation.
+    // row per tax situation. The master always holds the model it was read
+    // from (an empty text when the report gave none).
     colunasDoRegistro(c.tabela("ECFRegistro60Mestre"), VOECFRegistro60Mestre::Tabela(),
                       {{"No_Impressora", Byte}, {"Ds_ModeloECF", VarChar(5)}, {"Ds_Transferiu", Char(1)}})
+        .naoNulas({"Ds_ModeloECF"})
         .chave({"Cd_PessoaUsuaria", "No_Impressora", "Dt_Movimento"})
         .indice("XIF268ECFRegistro60Mestre", {"Cd_PessoaUsuaria", "No_Impressora"})
         .estrangeira("FK_ECFRegistro60Mestre_ECF", chaveDoECF, "ECF");

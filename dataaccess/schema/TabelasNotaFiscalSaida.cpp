@@ -20,6 +20,7 @@ void declararTabelasNotaFiscalSaida(Catalogo& c)
                        {"Ic_DestacadoIcmsST", Integer}})
         .chave({"Cd_PessoaUsuaria", "Cd_TipoNF", "No_Nota"})
         .indice("NotaSaida_01", {"Cd_PessoaUsuaria", "Cd_ContaAReceber"})
+        .indice("XIF159NotaSaida", {"Cd_Transportador"})
         .estrangeira("FK_NotaSaida_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 
     // The dispensing, pipe system, ISS mark, date and stock flag of an item
@@ -38,5 +39,10 @@ void declararTabelasNotaFiscalSaida(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "Cd_TipoNF", "No_Nota", "No_Item"})
         .indice("ItemNotaSaida_Cardex", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
         .indice("ItemNotaSaida_01", {"Cd_LancamentoCardex"})
-        .indice("ItemNotaSaida_02", {"Cd_CfopItem"});
+        .indice("ItemNotaSaida_02", {"Cd_CfopItem"})
+        .indice("Item_01", {"No_Nota"})
+        .indice("Item_02", {"Cd_Produto"})
+        .indice("XIF70ItemNotaSaida", {"No_Nota", "Cd_PessoaUsuaria", "Cd_TipoNF"})
+        .indice("XIF71ItemNotaSaida", {"Cd_Produto", "Cd_PessoaUsuaria"})
+        .indice("XIF74ItemNotaSaida", {"Cd_LancamentoCardex", "Cd_PessoaUsuaria"});
 }

@@ -36,7 +36,12 @@ void declararTabelasNotasEntrada(Catalogo& c)
         .coluna("Cd_Cfop", Long)
         .chave({"Cd_PessoaUsuaria", "No_Entrada", "No_Item"})
         .indice("ItemNotaEntrada_Cardex", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
+        .indice("ItemNotaEntrada_02", {"No_SitTributaria"})
+        .indice("XIF143ItemNotaEntrada", {"Cd_PessoaUsuaria"})
         .indice("XIF146ItemNotaEntrada", {"Cd_Cfop"})
+        .indice("XIF79ItemNotaEntrada", {"No_Entrada"})
+        .indice("XIF80ItemNotaEntrada", {"Cd_LancamentoCardex", "Cd_PessoaUsuaria"})
+        .indice("XIF81ItemNotaEntrada", {"Cd_ProdutoItem", "Cd_PessoaUsuaria"})
         .estrangeira("FK_ItemNotaEntrada_NotaEntrada", {"Cd_PessoaUsuaria", "No_Entrada"}, "NotaEntrada",
                      {"Cd_PessoaUsuaria", "No_Entrada"})
         .estrangeira("R_207", {"Cd_Cfop"}, "CFOP");

@@ -26,6 +26,7 @@ void declararTabelasNucleo(Catalogo& c)
     empresa.coluna("Ic_FazerSangriaDeDinheiroPorLancamento", Bit, NaoNulo, "0")
         .coluna("Ic_ConfirmarDiferencaGtEcfEmCupons", Bit, NaoNulo, "0")
         .chave({"Cd_PessoaUsuaria"})
+        .indice("XIF203EmpresaUsuaria", {"Cd_GrupoClientePadrao"})
         .estrangeira("FK_EmpresaUsuaria_GrupoCliente", {"Cd_GrupoClientePadrao"}, "GrupoCliente");
 
     // One row per login; the typed password is never stored, only its

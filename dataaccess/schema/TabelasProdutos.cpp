@@ -42,7 +42,8 @@ void declararProdutoECadastros(Catalogo& c)
 
     // The last purchase cost and the wish to see the stock live only in the
     // record; the item-total text column is kept for older readers and never
-    // written. The stock figures are kept by the stock ledger.
+    // written. The stock figures are kept by the stock ledger. A product
+    // always has a name, an empty text at the least.
     colunasDoRegistro(c.tabela("Produto"), VOProduto::Tabela(),
                       {{"Nm_Produto", VarChar(40)},
                        {"Cd_Unidade", VarChar(2)},
@@ -57,6 +58,7 @@ void declararProdutoECadastros(Catalogo& c)
                        {"No_TipoProducao", Byte}},
                       {"Vl_CustoUltimo", "Ic_MostrarEstoque"})
         .coluna("Ds_CalculoValorTotal", Char(1))
+        .naoNulas({"Nm_Produto"})
         .chave({"Cd_PessoaUsuaria", "Cd_Produto"})
         .indice("XIF105Produto", {"Cd_GrupoProduto"})
         .indice("XIF140Produto", {"Cd_Natureza"})

@@ -16,7 +16,7 @@ void ajustar(QuadroDoPasso& p, const QStringList& tabelas)
 {
     for (const QString& tabela : tabelas) {
         p.abrir();
-        p.alterador().ajustarAoCatalogo(tabela, p.alterador().semNulos(tabela));
+        p.alterador().ajustarAoCatalogo(tabela, p.semNulos(tabela));
     }
 }
 
@@ -70,7 +70,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao502()
             if (semConferir.isEmpty())
                 continue;
             p.abrir();
-            p.alterador().ajustarAoCatalogo(t->nome(), p.alterador().semNulos(t->nome()), semConferir);
+            p.alterador().ajustarAoCatalogo(t->nome(), p.semNulos(t->nome()), semConferir);
         }
         p.fechar();
     });

@@ -47,16 +47,55 @@ void QuadroDoPasso::criarIndices(const QList<IndiceDoPasso>& indices)
     }
 }
 
-void QuadroDoPasso::ajustarAoCatalogo(const QStringList& tabelas, const Preenchimentos& regras)
+void QuadroDoPasso::ajustarAoCatalogo(const QStringList& tabelas)
 {
     for (const QString& tabela : tabelas) {
         abrir();
-        AlteradorDeEsquema::Copia copia = m_alterador.semNulos(tabela);
-        for (const auto& r : regras)
-            if (r.first == tabela) copia += r.second;
-        m_alterador.ajustarAoCatalogo(tabela, copia);
+        m_alterador.ajustarAoCatalogo(tabela, semNulos(tabela));
     }
     fechar();
+}
+
+namespace {
+
+// The NOT NULL columns without a default whose stored NULLs take what the
+// record reads: the empty text, the 0. A payable's type is the exception:
+// no type 0 exists, so it takes type 4 "OUTROS", and where a database lacks
+// that type the NULL stays and the step fails rather than store a type
+// that names nothing.
+const QList<QPair<QString, AlteradorDeEsquema::Copia>>& oQueORegistroLe()
+{
+    const auto nuloVira = [](const char* valor) {
+        return [valor](const char* coluna) {
+            const QString nome = QLatin1String(coluna);
+            return QPair<QString, QString>{nome, QStringLiteral("COALESCE(%1, %2)").arg(nome, QLatin1String(valor))};
+        };
+    };
+    const auto vazio = nuloVira("''");
+    const auto zero = nuloVira("0");
+    static const QList<QPair<QString, AlteradorDeEsquema::Copia>> regras{
+        {QStringLiteral("TipoCartao"), {vazio("Nm_TipoCartao")}},
+        {QStringLiteral("Produto"), {vazio("Nm_Produto")}},
+        {QStringLiteral("Cartao"), {zero("Cd_Cliente"), vazio("Nm_Pessoa")}},
+        {QStringLiteral("ContaAPagar"),
+         {zero("Cd_Fornecedor"),
+          {QStringLiteral("Cd_TipoContaAPagar"),
+           QStringLiteral("COALESCE(Cd_TipoContaAPagar, (SELECT T.Cd_TipoContaAPagar FROM TipoContaAPagar T "
+                          "WHERE T.Cd_TipoContaAPagar = 4))")}}},
+        {QStringLiteral("ECFRegistro60Mestre"), {vazio("Ds_ModeloECF")}},
+        {QStringLiteral("TipoCartaoCliente"), {zero("Cd_Cliente"), zero("Cd_PessoaUsuaria")}},
+    };
+    return regras;
+}
+
+}  // namespace
+
+AlteradorDeEsquema::Copia QuadroDoPasso::semNulos(const QString& tabela)
+{
+    AlteradorDeEsquema::Copia copia = m_alterador.semNulos(tabela);
+    for (const auto& r : oQueORegistroLe())
+        if (r.first.compare(tabela, Qt::CaseInsensitive) == 0) copia += r.second;
+    return copia;
 }
 
 void QuadroDoPasso::executarCadaUm(const QStringList& sqls)

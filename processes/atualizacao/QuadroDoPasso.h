@@ -67,11 +67,12 @@ public:
     // Each statement after an opening of its own.
     void executarCadaUm(const QStringList& sqls);
     // Each table brought to its catalogue declaration after an opening of
-    // its own, a stored NULL in a column it makes NOT NULL taking the
-    // declared default or the fill `regras` gives for that table; the
-    // bracket closed once after the last.
-    using Preenchimentos = QList<QPair<QString, AlteradorDeEsquema::Copia>>;
-    void ajustarAoCatalogo(const QStringList& tabelas, const Preenchimentos& regras = {});
+    // its own, with the fills of semNulos; the bracket closed once after the
+    // last.
+    void ajustarAoCatalogo(const QStringList& tabelas);
+    // What a stored NULL takes in a column the catalogue makes NOT NULL: the
+    // declared default, or else what the record reads for it.
+    AlteradorDeEsquema::Copia semNulos(const QString& tabela);
     // An operation whose failure is passed over (only the failures
     // `passaPor` accepts, when given): what it did is undone (SQLite under a
     // savepoint of its own; on PostgreSQL each statement already runs under

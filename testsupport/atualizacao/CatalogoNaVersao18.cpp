@@ -166,6 +166,10 @@ const QStringList RestricoesDosPassos = {
     "XIF39ItemCupomFiscal", "XIF76ItemCupomFiscal", "XIF77ItemCupomFiscal", "XIF78ItemCupomFiscal",
     "LanCCFuncionario_02", "XIF167Pagamento", "XIF168PagamentoDeConta", "XIF169PagamentoDeConta", "XIF105Produto",
     "XIF140Produto", "XIF260Produto", "XIF44Produto", "XIF156RestricaoDeVenda", "XIF196Cartao", "XIF197Cartao",
+    "CupomFiscal_09", "XIF196CupomFiscal", "XIF203EmpresaUsuaria", "XIF193GradeComissao", "XIF194GradeComissao",
+    "XIF195GradeComissao", "XIF202GradeComissao", "ItemNotaEntrada_02", "XIF143ItemNotaEntrada", "XIF79ItemNotaEntrada",
+    "XIF80ItemNotaEntrada", "XIF81ItemNotaEntrada", "Item_01", "Item_02", "XIF70ItemNotaSaida", "XIF71ItemNotaSaida",
+    "XIF74ItemNotaSaida", "XIF276VendaCartaoPorCupomFiscal", "XIF277VendaCartaoPorCupomFiscal",
 };
 
 // Indexes a step makes unique, plain before it.

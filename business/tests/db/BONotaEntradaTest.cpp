@@ -207,7 +207,8 @@ protected:
                  "VALUES (1, 71, 1, 30, 100)",
                  "INSERT INTO Descarga (Cd_PessoaUsuaria, No_Entrada, No_Tanque, Cd_ProdutoDescarga, Qt_UnidadeDescarga) "
                  "VALUES (1, 71, 2, 30, 200)",
-                 "INSERT INTO ContaAPagar (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, Vl_Debito) VALUES (1, 9, 30, 50)",
+                 "INSERT INTO ContaAPagar (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, Cd_TipoContaAPagar, Vl_Debito) "
+                 "VALUES (1, 9, 30, 1, 50)",
                  "INSERT INTO ContaAPagarDeNotaEntrada (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, Cd_TipoNF, "
                  "No_Nota) VALUES (1, 9, 30, 1, 4567)",
              })

@@ -364,7 +364,8 @@ TEST_F(CupomACreditoTest, VendaComCartaoConvenioGuardaOCartaoACadaItemEAoConclui
     };
     for (int tipo : {2, 3}) {
         executar(QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao) VALUES (%1, 'FROTA')").arg(tipo));
-        executar(QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao) VALUES (1, %1, 77)")
+        executar(QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Cd_Cliente, "
+                                "Nm_Pessoa) VALUES (1, %1, 77, 5, 'ANA')")
                      .arg(tipo));
     }
     cupom.Salvar();

@@ -18,10 +18,11 @@ protected:
         for (int tipo : {2, 3})
             inserir(QStringLiteral("TipoCartao"), {{"Cd_TipoCartao", QString::number(tipo)}, {"Nm_TipoCartao", "'FROTA'"}});
         for (const auto& [tipo, codigo, nome] : {std::tuple{2, 7, "'ANA'"}, std::tuple{2, 8, "'BIA'"},
-                                                 std::tuple{2, 9, "NULL"}, std::tuple{3, 7, "NULL"}})
+                                                 std::tuple{2, 9, "''"}, std::tuple{3, 7, "''"}})
             inserir(QStringLiteral("Cartao"), {{"Cd_PessoaUsuaria", "1"},
                                                {"Cd_TipoCartao", QString::number(tipo)},
                                                {"Cd_Cartao", QString::number(codigo)},
+                                               {"Cd_Cliente", "20"},
                                                {"Nm_Pessoa", QLatin1String(nome)}});
         // Card 7 of type 2: pending on coupons 1 and 2; not pending on 3
         // (Null approval), 4 (approved), 5 (sale kind 12), 6 (invoiced).

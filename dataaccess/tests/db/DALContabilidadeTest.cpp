@@ -472,8 +472,8 @@ TEST_F(DALContabilidadeTest, RecusadosSemNadaGravado)
          }},
         {"a payable of type 9", "ContaAPagar",
          [&] {
-             executar(QStringLiteral("INSERT INTO ContaAPagar (Cd_PessoaUsuaria, No_ContasAPagar, Cd_TipoContaAPagar)"
-                                     " VALUES (1, 1, 9)"));
+             executar(QStringLiteral("INSERT INTO ContaAPagar (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, "
+                                     "Cd_TipoContaAPagar) VALUES (1, 1, 30, 9)"));
          }},
         {"a chart account naming an income-statement account of another company", "ContaContabil",
          [&] {
@@ -487,8 +487,8 @@ TEST_F(DALContabilidadeTest, RecusadosSemNadaGravado)
         EXPECT_EQ(teste::numeroDoErro(c.gravar), ErroNumero::ViolacaoIntegridade);
         EXPECT_EQ(contar(QLatin1String(c.tabela)), antes);
     }
-    executar(QStringLiteral("INSERT INTO ContaAPagar (Cd_PessoaUsuaria, No_ContasAPagar, Cd_TipoContaAPagar)"
-                            " VALUES (1, 1, 3)"));
+    executar(QStringLiteral("INSERT INTO ContaAPagar (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, Cd_TipoContaAPagar)"
+                            " VALUES (1, 1, 30, 3)"));
     executar(QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Cd_ContaDRE)"
                             " VALUES (2, 320, 5)"));
     EXPECT_EQ(contar(QStringLiteral("ContaContabil"), QStringLiteral("WHERE Cd_ContaDRE IS NULL")), 1)

@@ -260,7 +260,7 @@ protected:
     void contaDaNota(int32_t conta, int32_t tipo)
     {
         executar(QStringLiteral("INSERT INTO ContaAPagar (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, "
-                                "Id_DocumentoFornecedor, Vl_Debito) VALUES (1, %1, 30, 'DUP-%1', 100)")
+                                "Cd_TipoContaAPagar, Id_DocumentoFornecedor, Vl_Debito) VALUES (1, %1, 30, 1, 'DUP-%1', 100)")
                      .arg(conta));
         executar(QStringLiteral("INSERT INTO ContaAPagarDeNotaEntrada (Cd_PessoaUsuaria, No_ContasAPagar, "
                                 "Cd_Fornecedor, Cd_TipoNF, No_Nota) VALUES (1, %1, 30, %2, 4567)")

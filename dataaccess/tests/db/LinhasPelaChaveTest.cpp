@@ -81,7 +81,8 @@ TEST_F(LinhasPelaChaveTest, MembrosDoRegistroEmCadaTabela)
                          "Dt_Movimento) VALUES (1, 1, 10, %1, %1)")
               .arg(teste::dia(5)),
           QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao) VALUES (2, 'FROTA')"),
-          QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao) VALUES (1, 2, 3)")},
+          QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Cd_Cliente, Nm_Pessoa) "
+                         "VALUES (1, 2, 3, 5, 'ANA')")},
          {{"Cd_PessoaUsuaria", 1}, {"No_Impressora", uint8_t(1)}, {"No_CupomFiscal", 10}, {"Dt_Emissao", data(5)}},
          {{"Cd_TipoCartao", 2}, {"Cd_Cartao", 3}, {"Ic_Aprovado", true}}, "Dt_Aprovacao", data(6), data(7),
          {{"Cd_PessoaUsuaria", 1}, {"Cd_TipoCartao", 2}, {"Cd_Cartao", 3}}, {}},

@@ -18,7 +18,8 @@ protected:
         inserir(QStringLiteral("TipoCartao"), {{"Cd_TipoCartao", "2"}, {"Nm_TipoCartao", "'FROTA'"}});
         for (const char* cartao : {"3", "4"})
             inserir(QStringLiteral("Cartao"),
-                    {{"Cd_PessoaUsuaria", "1"}, {"Cd_TipoCartao", "2"}, {"Cd_Cartao", QLatin1String(cartao)}});
+                    {{"Cd_PessoaUsuaria", "1"}, {"Cd_TipoCartao", "2"}, {"Cd_Cartao", QLatin1String(cartao)},
+                     {"Cd_Cliente", "20"}, {"Nm_Pessoa", "'ANA'"}});
     }
 };
 

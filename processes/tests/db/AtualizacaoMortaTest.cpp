@@ -109,7 +109,7 @@ const QList<Morte>& mortes()
          507,
          "AlteradorDeEsquema.reconstruir",
          {"ALTER TABLE Cartao ADD COLUMN No_Antigo INTEGER",
-          "INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Nm_Pessoa) VALUES (1, 3, 40, 'ANA')"},
+          "INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Cd_Cliente, Nm_Pessoa) VALUES (1, 3, 40, 5, 'ANA')"},
          {"Cartao"}},
         // At 501 the database an earlier build made, not the chain's.
         {"antesDaVersaoDoProjeto",

@@ -92,7 +92,8 @@ TEST_F(AtualizarVersoes502a506, VendaCartaoReChaveadaOuRecusada)
         GTEST_SKIP() << "banco de teste indisponivel";
     recriarComChave(QStringLiteral("VendaCartaoPorCupomFiscal"),
                     {"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao"});
-    semVerificar({"INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao) VALUES (1, 2, 7), (1, 2, 8)",
+    semVerificar({"INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Cd_Cliente, Nm_Pessoa) "
+                  "VALUES (1, 2, 7, 5, 'ANA'), (1, 2, 8, 5, 'RUI')",
                   "INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao) "
                   "VALUES (1, 1, 10, '2009-04-02 00:00:00')",
                   "INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "

@@ -135,7 +135,8 @@ const QList<FormaAnterior>& formasAnteriores()
              a.adicionarChavePrimaria(QStringLiteral("VendaCartaoPorCupomFiscal"), doCupom);
          },
          {cupom, QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao) VALUES (3, 'FROTA')"),
-          QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao) VALUES (1, 3, 40)"),
+          QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Cd_Cliente, Nm_Pessoa) "
+                         "VALUES (1, 3, 40, 5, 'ANA')"),
           QStringLiteral("INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
                          "Dt_Emissao, Cd_TipoCartao, Cd_Cartao) VALUES (1, 1, 7, '2026-12-01 00:00:00', 3, 40)")},
          QStringLiteral("SELECT No_CupomFiscal, Cd_Cartao FROM VendaCartaoPorCupomFiscal"),
@@ -175,6 +176,7 @@ const QList<FormaAnterior>& formasAnteriores()
          [](AlteradorDeEsquema& a, db::Connection&) {
              a.alterarTipo(QStringLiteral("Produto"), QStringLiteral("No_TribIcms"), tipos::VarChar(1));
              a.alterarTipo(QStringLiteral("Produto"), QStringLiteral("Vl_Preco"), tipos::VarChar(12));
+             a.alterarNulidade(QStringLiteral("Produto"), QStringLiteral("Nm_Produto"), tipos::Anulavel);
          },
          {QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, No_TribIcms, Vl_Preco) VALUES "
                          "(1, 11, '', '5.799'), (1, 12, ' ', ' 4.5 '), (1, 13, 'A', 'R$5'), (1, 14, '7', '-2'), "
@@ -203,11 +205,67 @@ const QList<FormaAnterior>& formasAnteriores()
                                     AlteradorDeEsquema::Verificacao::SemVerificar);
              a.removerColuna(QStringLiteral("ItemCupomFiscal"), QStringLiteral("Fl_Tipo"));
          },
-         {cupom, QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto) VALUES (1, 9)"),
+         {cupom, QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto) VALUES (1, 9, 'GASOLINA')"),
           QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
                          "No_Item, Cd_Produto) VALUES (1, 1, 7, '2026-12-01 00:00:00', 1, 9)")},
          QStringLiteral("SELECT No_Item, Cd_Produto, Fl_Tipo FROM ItemCupomFiscal"),
          {QStringLiteral("1|9|NULL")}},
+        // A database made before the product groups joined the catalogue,
+        // whose products may hold no name: the step that creates the groups
+        // ties the products to them and fills the name as every step does.
+        {"produtoSemNomeNemGrupos",
+         [](AlteradorDeEsquema& a, db::Connection& c) {
+             a.removerEstrangeira(QStringLiteral("Produto"), QStringLiteral("FK_Produto_GrupoProduto"));
+             a.removerEstrangeira(QStringLiteral("GradeComissao"), QStringLiteral("FK_GradeComissao_GrupoProduto"));
+             c.Execute(QStringLiteral("DROP TABLE GrupoProduto"));
+             a.alterarNulidade(QStringLiteral("Produto"), QStringLiteral("Nm_Produto"), tipos::Anulavel);
+         },
+         {QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto) VALUES (1, 9, NULL), "
+                         "(1, 10, 'GASOLINA')")},
+         QStringLiteral("SELECT Cd_Produto, Nm_Produto FROM Produto ORDER BY 1"),
+         {QStringLiteral("9|"), QStringLiteral("10|GASOLINA")}},
+        // Revision 509's columns that the chain makes NOT NULL and its card
+        // sales' indexes under an earlier build's names.
+        {"colunasAnulaveisDe509",
+         [](AlteradorDeEsquema& a, db::Connection&) {
+             for (const auto& [tabela, coluna] :
+                  {std::pair{"Produto", "Nm_Produto"}, {"Cartao", "Cd_Cliente"}, {"Cartao", "Nm_Pessoa"},
+                   {"ContaAPagar", "Cd_Fornecedor"}, {"ContaAPagar", "Cd_TipoContaAPagar"},
+                   {"ECFRegistro60Mestre", "Ds_ModeloECF"}, {"TipoCartaoCliente", "Cd_Cliente"},
+                   {"TipoCartaoCliente", "Cd_PessoaUsuaria"}})
+                 a.alterarNulidade(QLatin1String(tabela), QLatin1String(coluna), tipos::Anulavel);
+             a.removerIndice(QStringLiteral("XIF276VendaCartaoPorCupomFiscal"));
+             a.removerIndice(QStringLiteral("XIF277VendaCartaoPorCupomFiscal"));
+             a.criarIndice(QStringLiteral("VendaCartaoPorCupomFiscal"),
+                           {QStringLiteral("XIF1VendaCartaoPorCupomFiscal"),
+                            {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("No_Impressora"),
+                             QStringLiteral("No_CupomFiscal"), QStringLiteral("Dt_Emissao")}});
+             a.criarIndice(QStringLiteral("VendaCartaoPorCupomFiscal"),
+                           {QStringLiteral("XIF2VendaCartaoPorCupomFiscal"),
+                            {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_TipoCartao"), QStringLiteral("Cd_Cartao")}});
+         },
+         {QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto) VALUES (1, 9, NULL), "
+                         "(1, 10, 'GASOLINA')"),
+          QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao) VALUES (3, 'FROTA')"),
+          QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Cd_Cliente, Nm_Pessoa) "
+                         "VALUES (1, 3, 40, NULL, NULL), (1, 3, 41, 7, 'ANA')"),
+          QStringLiteral("INSERT INTO TipoCartaoCliente (Cd_TipoCartao, Cd_Cliente, Cd_PessoaUsuaria) VALUES (3, NULL, NULL)"),
+          QStringLiteral("INSERT INTO ContaAPagar (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, Cd_TipoContaAPagar) "
+                         "VALUES (1, 1, NULL, NULL), (1, 2, 30, 2)"),
+          QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora) VALUES (1, 1)"),
+          QStringLiteral("INSERT INTO ECFRegistro60Mestre (Cd_PessoaUsuaria, No_Impressora, Dt_Movimento, Ds_ModeloECF) "
+                         "VALUES (1, 1, '2026-12-01 00:00:00', NULL), (1, 1, '2026-12-02 00:00:00', 'MP20')")},
+         QStringLiteral("SELECT 'Produto:' || Nm_Produto FROM Produto UNION ALL "
+                        "SELECT 'Cartao:' || CAST(Cd_Cliente AS VARCHAR(10)) || '|' || Nm_Pessoa FROM Cartao UNION ALL "
+                        "SELECT 'TipoCartaoCliente:' || CAST(Cd_Cliente AS VARCHAR(10)) || '|' "
+                        "|| CAST(Cd_PessoaUsuaria AS VARCHAR(10)) FROM TipoCartaoCliente UNION ALL "
+                        "SELECT 'ContaAPagar:' || CAST(Cd_Fornecedor AS VARCHAR(10)) || '|' "
+                        "|| CAST(Cd_TipoContaAPagar AS VARCHAR(10)) FROM ContaAPagar UNION ALL "
+                        "SELECT 'ECFRegistro60Mestre:' || Ds_ModeloECF FROM ECFRegistro60Mestre ORDER BY 1"),
+         {QStringLiteral("Cartao:0|"), QStringLiteral("Cartao:7|ANA"), QStringLiteral("ContaAPagar:0|4"),
+          QStringLiteral("ContaAPagar:30|2"), QStringLiteral("ECFRegistro60Mestre:"),
+          QStringLiteral("ECFRegistro60Mestre:MP20"), QStringLiteral("Produto:"), QStringLiteral("Produto:GASOLINA"),
+          QStringLiteral("TipoCartaoCliente:0|0")}},
     };
     return lista;
 }
@@ -273,17 +331,50 @@ TEST_F(FormasAnteriores, CadaUmaAteOCatalogoComSuasLinhas)
 // A database this project's build of revision 508 made, whose card types
 // may hold no name and no allowance of pending sales and whose cards lack
 // the chain's index by type: the next step makes both NOT NULL, each stored
-// NULL taking what the record reads for it, and the index.
+// NULL taking what the record reads for it, and the index pass after the
+// last step the index.
 TEST_F(FormasAnteriores, De508ComNulosQueOPassoPreenche)
 {
     const FormaAnterior& f = formaAnterior("tipoDeCartaoAnulavel");
     if (!preparar(f))
         GTEST_SKIP() << "banco de teste indisponivel";
     executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = 508"));
-    atualizarAte(509);
-    EXPECT_EQ(versao(), 509);
+    atualizarAte(BPAtualizarBancoDeDados::Revisao);
+    EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
     semDiferencas(diferencasDoCatalogo());
     EXPECT_EQ(linhas(f.consulta), f.esperadas);
+}
+
+// A database this project's build of revision 509 made, with NULLs where
+// the chain's columns are NOT NULL and the card sales' indexes under other
+// names: the next step makes each NOT NULL, every stored NULL taking what
+// the record reads (a payable's missing type the type "OUTROS"), and names
+// the indexes as the chain does.
+TEST_F(FormasAnteriores, De509ComNulosQueOPassoPreenche)
+{
+    const FormaAnterior& f = formaAnterior("colunasAnulaveisDe509");
+    if (!preparar(f))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = 509"));
+    atualizarAte(510);
+    EXPECT_EQ(versao(), 510);
+    semDiferencas(diferencasDoCatalogo());
+    EXPECT_EQ(linhas(f.consulta), f.esperadas);
+}
+
+// The same database whose types of payable lack "OUTROS": a payable stored
+// without a type has no type to take, so the step fails, the stored version
+// stays at 509 and the payable keeps its NULL.
+TEST_F(FormasAnteriores, De509SemOTipoOutrosRecusaOPasso)
+{
+    if (!preparar(formaAnterior("colunasAnulaveisDe509")))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    executar(QStringLiteral("DELETE FROM TipoContaAPagar WHERE Cd_TipoContaAPagar = 4"));
+    executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = 509"));
+    EXPECT_NE(teste::numeroDoErro([&] { atualizarAte(510); }), 0);
+    EXPECT_EQ(versao(), 509);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT No_ContasAPagar, Cd_TipoContaAPagar FROM ContaAPagar ORDER BY 1")),
+              (QStringList{QStringLiteral("1|NULL"), QStringLiteral("2|2")}));
 }
 
 // A card sale whose coupon does not exist, in the card-sale table keyed by

@@ -44,7 +44,7 @@ protected:
                      .arg(contador)
                      .arg(QLatin1String(gtFinal), QLatin1String(modelo)));
         executar(QStringLiteral("INSERT INTO ECFRegistro60Mestre (Cd_PessoaUsuaria, No_Impressora, Dt_Movimento, "
-                                "No_ReinicioDaOperacao) VALUES (1, 1, %1, 1)")
+                                "No_ReinicioDaOperacao, Ds_ModeloECF) VALUES (1, 1, %1, 1, 'MP20')")
                      .arg(dia(d)));
     }
 

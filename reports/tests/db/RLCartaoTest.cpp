@@ -28,7 +28,8 @@ protected:
         inserir(QStringLiteral("TipoCartao"), {{"Cd_TipoCartao", "1"}, {"Nm_TipoCartao", "'FROTA'"}});
         for (const auto& [empresa, codigo] : {std::pair{"1", "1234"}, std::pair{"1", "999"}, std::pair{"2", "1234"}})
             inserir(QStringLiteral("Cartao"), {{"Cd_PessoaUsuaria", QLatin1String(empresa)}, {"Cd_TipoCartao", "1"},
-                                               {"Cd_Cartao", QLatin1String(codigo)}, {"Nm_Pessoa", "'JOSE'"}});
+                                               {"Cd_Cartao", QLatin1String(codigo)}, {"Cd_Cliente", "20"},
+                                               {"Nm_Pessoa", "'JOSE'"}});
         vendido(1, 1, 5, "100", "1", {{"Cd_ContaAReceber", "500"}, {"Dt_Vencimento", dia(20)}});
         vendido(1, 2, 6, "50", "0", {{"Cd_ContaAReceber", "500"}, {"Dt_Vencimento", dia(20)}});
         vendido(1, 3, 7, "30", "NULL");

@@ -50,7 +50,7 @@ protected:
         inserir(QStringLiteral("TipoCartao"), {{"Cd_TipoCartao", "1"}, {"Nm_TipoCartao", "'FROTA'"}});
         for (const auto& [codigo, nome] : {std::pair{11, "MARIA"}, std::pair{12, "JOSE"}})
             inserir(QStringLiteral("Cartao"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_TipoCartao", "1"},
-                                               {"Cd_Cartao", QString::number(codigo)},
+                                               {"Cd_Cartao", QString::number(codigo)}, {"Cd_Cliente", "20"},
                                                {"Nm_Pessoa", QStringLiteral("'%1'").arg(nome)}});
         contas();
         cupons();

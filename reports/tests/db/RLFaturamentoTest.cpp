@@ -34,7 +34,7 @@ protected:
         inserir(QStringLiteral("TipoCartao"), {{"Cd_TipoCartao", "1"}, {"Nm_TipoCartao", "'FROTA'"}});
         for (const auto& [codigo, nome] : {std::pair{11, "MARIA"}, std::pair{12, "JOSE"}})
             inserir(QStringLiteral("Cartao"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_TipoCartao", "1"},
-                                               {"Cd_Cartao", QString::number(codigo)},
+                                               {"Cd_Cartao", QString::number(codigo)}, {"Cd_Cliente", "20"},
                                                {"Nm_Pessoa", QStringLiteral("'%1'").arg(nome)}});
         faturado(101, 5, 20, 500, "100.5", {{"Cd_Veiculo", "'ABC1234'"}, {"Nm_IdCliente", "'JOAO'"}, {"No_Km", "1500"}});
         faturado(102, 6, 20, 500, "1234.56", {{"No_Km", "1550"}});

@@ -1,20 +1,6 @@
 #include "BPAtualizarBancoDeDados.h"
 #include "QuadroDoPasso.h"
 
-namespace {
-
-// A NULL stored where the catalogue now says NOT NULL without a default
-// takes what the record reads for it: the empty text.
-const QuadroDoPasso::Preenchimentos& oQueORegistroLe()
-{
-    static const QuadroDoPasso::Preenchimentos regras{
-        {QStringLiteral("TipoCartao"), {{QStringLiteral("Nm_TipoCartao"), QStringLiteral("COALESCE(Nm_TipoCartao, '')")}}},
-    };
-    return regras;
-}
-
-}  // namespace
-
 // The tables the chain's steps leave in the layout of their time, each
 // brought to its declaration: the foreign keys the program no longer
 // declares dropped (none holds data), the NOT NULLs of columns the records
@@ -29,8 +15,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao508()
                              "ContaAPagar", "ContaAReceber", "ContaContabil", "Descarga", "ECFRegistro60Mestre", "Empenho",
                              "EstoqueConsolidado", "ItemCupomFiscal", "LanCcPessoa", "Pagamento", "PagamentoDeConta",
                              "Produto", "RecebimentoPorLanCcBancaria", "RestricaoDeVenda", "SisTubulacao", "TipoCartao",
-                             "TipoCartaoCliente", "TipoNF"},
-                            oQueORegistroLe());
+                             "TipoCartaoCliente", "TipoNF"});
     });
 }
 
@@ -42,6 +27,18 @@ void BPAtualizarBancoDeDados::AtualizarVersao508()
 void BPAtualizarBancoDeDados::AtualizarVersao509()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao509").rodar([](QuadroDoPasso& p) {
-        p.ajustarAoCatalogo({"TipoCartao"}, oQueORegistroLe());
+        p.ajustarAoCatalogo({"TipoCartao"});
+    });
+}
+
+// The same for a database stamped 509: the NOT NULLs of the chain's
+// products, cards, card types' customers, payables and printers' type-60
+// reports, and the card sales' indexes under the names the chain gives
+// them. The chain's other indexes come with the index pass.
+void BPAtualizarBancoDeDados::AtualizarVersao510()
+{
+    QuadroDoPasso(*m_sistema, "AtualizarVersao510").rodar([](QuadroDoPasso& p) {
+        p.ajustarAoCatalogo({"Cartao", "ContaAPagar", "ECFRegistro60Mestre", "Produto", "TipoCartaoCliente",
+                             "VendaCartaoPorCupomFiscal"});
     });
 }
