@@ -804,14 +804,8 @@ void CicloAutomacao::FazerTarefas()
             if (pedido(rs, "Fl_AlterarPrecoAutomacao")) {
                 recarregar();
                 const Currency enviado = m_bomba->precoVendaAtual();
-                if (automacao().AlterarPrecoBomba(bomba.De_EnderecoLogicoBico(), enviado)) {
-                    // A price saved while the box answered stays asked for the next pass.
-                    recarregar();
-                    if (m_bomba->precoVendaAtual() == enviado) {
-                        bomba.Fl_AlterarPrecoAutomacao = false;
-                        m_bomba->Alterar(false, false);
-                    }
-                }
+                if (automacao().AlterarPrecoBomba(bomba.De_EnderecoLogicoBico(), enviado))
+                    precoEnviado(Cd_Bomba, enviado);
             }
             if (pedido(rs, "Fl_AutorizarAbastecimento")) {
                 recarregar();
@@ -835,6 +829,23 @@ void CicloAutomacao::FazerTarefas()
         }
         colchete.fechar();
     });
+}
+
+// A price saved since the read that was sent keeps the request. The nozzle's
+// row is held before the price is read again, so a product saved meanwhile
+// either shows its price here or sets the flag again after this commits.
+void CicloAutomacao::precoEnviado(uint8_t Cd_Bomba, const Currency& enviado)
+{
+    TransacaoAberta transacao(m_sistema.ObVO(), rotulo("FazerTarefas"));
+    recarregarBomba([&](VOBomba& b) {
+        b.Cd_Bomba = Cd_Bomba;
+        m_bomba->ColunasGravadas({QStringLiteral("Fl_AlterarPrecoAutomacao")});
+    });
+    if (m_bomba->precoVendaAtual() == enviado) {
+        m_bomba->ObVO().Fl_AlterarPrecoAutomacao = false;
+        m_bomba->Alterar(false, false);
+    }
+    transacao.gravar();
 }
 
 void CicloAutomacao::ControleDeResponsabilidade()

@@ -18,6 +18,7 @@ class BOAbastecimento;
 class BOAutomacaoBomba;
 class BOBomba;
 class BOSistema;
+class Currency;
 class Erro;
 class LinhaSerial;
 class TransacaoAberta;
@@ -124,6 +125,8 @@ private:
     void concluirLeitura(const VOAbastecimento& registro, std::optional<TransacaoAberta>& transacao,
                          bool& emTransacao);
     db::Recordset bombasDaEmpresa();
+    // Clears the nozzle's price request once the box took the price sent.
+    void precoEnviado(uint8_t Cd_Bomba, const Currency& enviado);
 
     BOSistema& m_sistema;
     PainelAutomacao& m_painel;

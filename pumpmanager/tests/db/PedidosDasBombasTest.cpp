@@ -5,6 +5,9 @@
 #include "DALBomba.h"
 #include "PontoDeParada.h"
 
+#include <chrono>
+#include <future>
+
 namespace {
 
 using Pedidos = CicloNoBanco;
@@ -217,6 +220,38 @@ TEST_F(Pedidos, ControleDeResponsabilidadeNaCarga)
     EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), db::adStateClosed);
 }
 
+// The product's registers the back office needs to save it.
+void prepararProdutoNaRetaguarda(BOSistema& outra)
+{
+    produtos::cadastrosBasicos(outra.ObVO().ConnectionDb());
+    outra.ObVO().ConnectionDb().Execute(
+        QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Nm_ContaContabil, "
+                       "Cd_Nivel1, Cd_Nivel2, Cd_Nivel3) VALUES (1, 50, 'VENDAS', 3, 1, 2)"));
+    outra.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+}
+
+// The back office's save of product 10 at 5,50, on its own connection.
+void salvarPrecoNaRetaguarda(BOSistema& outra)
+{
+    BOProduto produto;
+    produto.setObBOSistema(&outra);
+    VOProduto& vo = produto.ObVO();
+    vo.Cd_PessoaUsuaria = 1;
+    vo.Cd_Produto = 10;
+    produto.Consultar(false, false);
+    vo.Cd_Unidade = QStringLiteral("L");
+    vo.setCd_GrupoProduto(1);
+    vo.setCd_Natureza(1);
+    vo.setCd_ContaMargemContribuicao(50);
+    vo.No_Tipo = TipoProdutos;
+    vo.No_SitTributaria = QStringLiteral("000");
+    vo.No_TribIcms = 0;
+    vo.Tx_BaseCalculo = Currency::deInteiro(100);
+    vo.Tx_Icms = Currency::deInteiro(17);
+    vo.Vl_Preco = Currency::deDouble(5.5);
+    produto.Alterar();
+}
+
 // The back office saves the product's new price, through its business
 // object on its own connection, while the manager's load writes a nozzle
 // released per dispensing, between that write's read of the row and its
@@ -227,34 +262,12 @@ TEST_F(Pedidos, PrecoSalvoDuranteOControleDeResponsabilidadeFica)
 {
     executarNaOutra(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = NULL, Fl_BloquearBico = NULL, "
                                    "Fl_AutorizarAbastecimento = NULL"));
-    produtos::cadastrosBasicos(outra->ObVO().ConnectionDb());
-    executarNaOutra(QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Nm_ContaContabil, "
-                                   "Cd_Nivel1, Cd_Nivel2, Cd_Nivel3) VALUES (1, 50, 'VENDAS', 3, 1, 2)"));
-    outra->ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
-    const auto salvarPrecoNaRetaguarda = [this] {
-        BOProduto produto;
-        produto.setObBOSistema(outra);
-        VOProduto& vo = produto.ObVO();
-        vo.Cd_PessoaUsuaria = 1;
-        vo.Cd_Produto = 10;
-        produto.Consultar(false, false);
-        vo.Cd_Unidade = QStringLiteral("L");
-        vo.setCd_GrupoProduto(1);
-        vo.setCd_Natureza(1);
-        vo.setCd_ContaMargemContribuicao(50);
-        vo.No_Tipo = TipoProdutos;
-        vo.No_SitTributaria = QStringLiteral("000");
-        vo.No_TribIcms = 0;
-        vo.Tx_BaseCalculo = Currency::deInteiro(100);
-        vo.Tx_Icms = Currency::deInteiro(17);
-        vo.Vl_Preco = Currency::deDouble(5.5);
-        produto.Alterar();
-    };
+    prepararProdutoNaRetaguarda(*outra);
     ligar();
     int gravacoes = 0;
     PontoDeParada::instalarAcao([&](const char* ponto) {
         if (QLatin1String(ponto) == QLatin1String(DALBomba::pontoAntesDaGravacao) && gravacoes++ == 0)
-            salvarPrecoNaRetaguarda();
+            salvarPrecoNaRetaguarda(*outra);
     });
     ciclo->ControleDeResponsabilidade();
     PontoDeParada::instalarAcao({});
@@ -264,6 +277,43 @@ TEST_F(Pedidos, PrecoSalvoDuranteOControleDeResponsabilidadeFica)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) AS v FROM Bomba WHERE Fl_AlterarPrecoAutomacao = 1")).paraLong(), 5);
 
     ciclo->TimerAutomacao_Timer();
+    for (const char* endereco : {"04", "05", "45", "85", "C5"})
+        EXPECT_EQ(caixa.precoEmMilesimos(QLatin1String(endereco)), 5500) << endereco;
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) AS v FROM Bomba WHERE Fl_AlterarPrecoAutomacao <> 0")).paraLong(), 0);
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+}
+
+// The box took the old price of the nozzles' request; the manager has read
+// that price again and is about to clear the first nozzle's flag when the
+// back office saves the new price, on its own connection and thread (the
+// manager holds the nozzle's row, so the save may have to wait for it). No
+// nozzle may be left at the old price with its request cleared: the next
+// idle pass sends the new price to every nozzle and clears every flag.
+TEST_F(Pedidos, PrecoSalvoAntesDeLimparOPedidoChegaNaCaixa)
+{
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = 1"));
+    prepararProdutoNaRetaguarda(*outra);
+    ligar();
+    std::future<void> salvamento;
+    PontoDeParada::instalarAcao([&](const char* ponto) {
+        if (QLatin1String(ponto) != QLatin1String(DALBomba::pontoAntesDaGravacao) || salvamento.valid())
+            return;
+        salvamento = std::async(std::launch::async, [this] { salvarPrecoNaRetaguarda(*outra); });
+        // Ended, or waiting for the row the manager holds.
+        salvamento.wait_for(std::chrono::seconds(2));
+    });
+    ciclo->FazerTarefas();
+    ASSERT_TRUE(salvamento.valid()) << "the manager cleared no request";
+    salvamento.get();
+    PontoDeParada::instalarAcao({});
+    ASSERT_EQ(valor(QStringLiteral("SELECT Vl_Preco AS v FROM Produto WHERE Cd_Produto = 10")).paraCurrency(),
+              Currency::deDouble(5.5));
+    for (const char* endereco : {"04", "05", "45", "85", "C5"})
+        EXPECT_TRUE(caixa.precoEmMilesimos(QLatin1String(endereco)) == 5500
+                    || valor(daBomba("Fl_AlterarPrecoAutomacao", endereco)).paraBoolean())
+            << endereco << " holds " << caixa.precoEmMilesimos(QLatin1String(endereco)) << " with no request";
+
+    ciclo->FazerTarefas();
     for (const char* endereco : {"04", "05", "45", "85", "C5"})
         EXPECT_EQ(caixa.precoEmMilesimos(QLatin1String(endereco)), 5500) << endereco;
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) AS v FROM Bomba WHERE Fl_AlterarPrecoAutomacao <> 0")).paraLong(), 0);
