@@ -43,7 +43,8 @@ void declararProdutoECadastros(Catalogo& c)
     // The last purchase cost and the wish to see the stock live only in the
     // record; the item-total text column is kept for older readers and never
     // written. The stock figures are kept by the stock ledger. A product
-    // always has a name, an empty text at the least.
+    // always has a name, an empty text at the least, and is a fuel or not:
+    // a row stored without the flag is not one.
     colunasDoRegistro(c.tabela("Produto"), VOProduto::Tabela(),
                       {{"Nm_Produto", VarChar(40)},
                        {"Cd_Unidade", VarChar(2)},
@@ -56,7 +57,8 @@ void declararProdutoECadastros(Catalogo& c)
                        {"No_Tipo", Byte},
                        {"No_CalculoValorTotal", Byte},
                        {"No_TipoProducao", Byte}},
-                      {"Vl_CustoUltimo", "Ic_MostrarEstoque"})
+                      {"Vl_CustoUltimo", "Ic_MostrarEstoque", "Fl_VendBomba"})
+        .coluna("Fl_VendBomba", Bit, NaoNulo, QStringLiteral("0"))
         .coluna("Ds_CalculoValorTotal", Char(1))
         .naoNulas({"Nm_Produto"})
         .chave({"Cd_PessoaUsuaria", "Cd_Produto"})

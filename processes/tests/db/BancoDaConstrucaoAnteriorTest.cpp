@@ -229,7 +229,8 @@ const QList<FormaAnterior>& formasAnteriores()
         {"colunasAnulaveisDe509",
          [](AlteradorDeEsquema& a, db::Connection&) {
              for (const auto& [tabela, coluna] :
-                  {std::pair{"Produto", "Nm_Produto"}, {"Cartao", "Cd_Cliente"}, {"Cartao", "Nm_Pessoa"},
+                  {std::pair{"Produto", "Nm_Produto"}, {"Produto", "Fl_VendBomba"}, {"Cartao", "Cd_Cliente"},
+                   {"Cartao", "Nm_Pessoa"},
                    {"ContaAPagar", "Cd_Fornecedor"}, {"ContaAPagar", "Cd_TipoContaAPagar"},
                    {"ECFRegistro60Mestre", "Ds_ModeloECF"}, {"TipoCartaoCliente", "Cd_Cliente"},
                    {"TipoCartaoCliente", "Cd_PessoaUsuaria"}})
@@ -244,8 +245,8 @@ const QList<FormaAnterior>& formasAnteriores()
                            {QStringLiteral("XIF2VendaCartaoPorCupomFiscal"),
                             {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_TipoCartao"), QStringLiteral("Cd_Cartao")}});
          },
-         {QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto) VALUES (1, 9, NULL), "
-                         "(1, 10, 'GASOLINA')"),
+         {QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Fl_VendBomba) "
+                         "VALUES (1, 9, NULL, NULL), (1, 10, 'GASOLINA', 1)"),
           QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao) VALUES (3, 'FROTA')"),
           QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Cd_Cliente, Nm_Pessoa) "
                          "VALUES (1, 3, 40, NULL, NULL), (1, 3, 41, 7, 'ANA')"),
@@ -255,7 +256,8 @@ const QList<FormaAnterior>& formasAnteriores()
           QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora) VALUES (1, 1)"),
           QStringLiteral("INSERT INTO ECFRegistro60Mestre (Cd_PessoaUsuaria, No_Impressora, Dt_Movimento, Ds_ModeloECF) "
                          "VALUES (1, 1, '2026-12-01 00:00:00', NULL), (1, 1, '2026-12-02 00:00:00', 'MP20')")},
-         QStringLiteral("SELECT 'Produto:' || Nm_Produto FROM Produto UNION ALL "
+         QStringLiteral("SELECT 'Produto:' || CAST(Fl_VendBomba AS VARCHAR(10)) || '|' || Nm_Produto FROM Produto "
+                        "UNION ALL "
                         "SELECT 'Cartao:' || CAST(Cd_Cliente AS VARCHAR(10)) || '|' || Nm_Pessoa FROM Cartao UNION ALL "
                         "SELECT 'TipoCartaoCliente:' || CAST(Cd_Cliente AS VARCHAR(10)) || '|' "
                         "|| CAST(Cd_PessoaUsuaria AS VARCHAR(10)) FROM TipoCartaoCliente UNION ALL "
@@ -264,7 +266,7 @@ const QList<FormaAnterior>& formasAnteriores()
                         "SELECT 'ECFRegistro60Mestre:' || Ds_ModeloECF FROM ECFRegistro60Mestre ORDER BY 1"),
          {QStringLiteral("Cartao:0|"), QStringLiteral("Cartao:7|ANA"), QStringLiteral("ContaAPagar:0|4"),
           QStringLiteral("ContaAPagar:30|2"), QStringLiteral("ECFRegistro60Mestre:"),
-          QStringLiteral("ECFRegistro60Mestre:MP20"), QStringLiteral("Produto:"), QStringLiteral("Produto:GASOLINA"),
+          QStringLiteral("ECFRegistro60Mestre:MP20"), QStringLiteral("Produto:0|"), QStringLiteral("Produto:1|GASOLINA"),
           QStringLiteral("TipoCartaoCliente:0|0")}},
     };
     return lista;
