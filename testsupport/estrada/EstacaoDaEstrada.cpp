@@ -34,21 +34,36 @@ EstacaoDaEstrada::~EstacaoDaEstrada()
 
 void EstacaoDaEstrada::preparar(EstacaoDemo::Movimento movimento)
 {
-    EstacaoDemo::preparar(
-        [this](VOSistema& vo) {
-            m_banco.apontar(vo);
-            vo.ServidorBdPadrao = vo.ServidorBd;
-        },
-        movimento);
-    m_banco.apontar(m_sistema.ObVO());
+    EstacaoDemo::preparar(apontarBanco(), movimento);
     crescer();
-    m_chave.configurar(caminho());
-    QDir().mkpath(pastaDoMovimento());
+}
+
+void EstacaoDaEstrada::configurar()
+{
+    EstacaoDemo::configurar(apontarBanco());
+    m_banco.apontar(m_sistema.ObVO());
+}
+
+void EstacaoDaEstrada::semear()
+{
+    EstacaoDemo::semear(apontarBanco());
+    crescer();
+}
+
+EstacaoDemo::Banco EstacaoDaEstrada::apontarBanco()
+{
+    return [this](VOSistema& vo) {
+        m_banco.apontar(vo);
+        vo.ServidorBdPadrao = vo.ServidorBd;
+    };
 }
 
 void EstacaoDaEstrada::crescer()
 {
+    m_banco.apontar(m_sistema.ObVO());
     executar(teste::identificacaoDoSimulador());
+    m_chave.configurar(caminho());
+    QDir().mkpath(pastaDoMovimento());
 }
 
 QProcessEnvironment EstacaoDaEstrada::ambiente(const QString& dispositivoDaCaixa) const

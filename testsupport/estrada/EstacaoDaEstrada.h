@@ -39,6 +39,13 @@ public:
     // Makes the station, with the office's demonstration rows when asked;
     // a failure is raised.
     void preparar(EstacaoDemo::Movimento movimento = EstacaoDemo::Movimento::Nenhum);
+    // Over the database the station holds already (an older station's,
+    // copied into it): the program folder's settings alone, for the
+    // programs to bring its schema up at their start.
+    void configurar();
+    // Then, its schema brought up: the demonstration's rows where the older
+    // station lacks them, and the station grown as `preparar` grows it.
+    void semear();
 
     QString caminho(const QString& nome = {}) const { return nome.isEmpty() ? m_pasta.caminho() : m_pasta.caminho(nome); }
     QString pastaExecucao() const { return caminho(QStringLiteral("run")); }
@@ -63,6 +70,7 @@ public:
     QList<QList<Variant>> linhas(const QString& sql);
 
 private:
+    EstacaoDemo::Banco apontarBanco();
     void crescer();
 
     PastaDeProgramaTemporaria m_pasta;

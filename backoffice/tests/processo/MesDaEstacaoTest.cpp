@@ -1,7 +1,12 @@
+#include "BPAtualizarBancoDeDados.h"
 #include "ConferenciaDoMes.h"
 #include "Data.h"
 #include "DialetoSql.h"
+#include "EsperaComPrazo.h"
+#include "EstacaoAntiga.h"
+#include "EstacaoDeTeste.h"
 #include "EstacaoDemo.h"
+#include "Erro.h"
 #include "TesteDoMes.h"
 
 #include <QFile>
@@ -169,5 +174,113 @@ TEST_F(MesDaEstacao, MesFechadoDiaADia)
     ASSERT_NO_FATAL_FAILURE(conferirContasAPagar(dias));
     EXPECT_TRUE(hidrax.rodando());
 }
+
+// The month from a database at an old schema version: Varnelo's first
+// start upgrades it, ZAV's finds nothing left, then the demonstration's
+// seeding and a short month (its first day, the price's and its last).
+class MesDeUmaEstacaoAntiga : public MesDaEstacao, public ::testing::WithParamInterface<teste::EstacaoAntiga::Partida> {
+protected:
+    static constexpr int PrazoDaAtualizacao = 3 * Prazo;  // ms: the whole upgrade from 18 under the sanitizers
+
+    // The station's database is the old one's copy: nothing made yet.
+    void SetUp() override
+    {
+        if (!estacao.disponivel())
+            GTEST_SKIP() << "banco de teste indisponivel";
+    }
+
+    // The program's boxes each closed by its OK, its login awaited: it
+    // showed those and no other; then left by the login's "Sair".
+    void ateALoginESair(teste::ClienteDoCanal& programa, teste::ProgramaEmProcesso& processo, int avisos)
+    {
+        for (int i = 0; i < avisos; ++i)
+            ASSERT_EQ(programa.responderCaixa(QStringLiteral("OK")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return programa.ler(QStringLiteral("Senha/cmdOk")).visivel ||
+                                                   !programa.dialogosSemResposta().isEmpty(); },
+                                      PrazoDaAtualizacao));
+        ASSERT_EQ(texto(programa.dialogosSemResposta()), "");
+        EXPECT_EQ(programa.dialogos().size(), avisos);
+        ASSERT_NO_FATAL_FAILURE(teste::EstacaoDeTeste::sairPelaSenha(programa, processo, Prazo));
+    }
+
+    int32_t versaoGravada()
+    {
+        return static_cast<int32_t>(estacao.ler(QStringLiteral("SELECT No_VersaoBD FROM Parametro")).paraLong());
+    }
+
+    // The rows the upgrade wrote that the seeding must leave: the CFOP
+    // codes of its steps and the invoice layout, as "table: row" lines.
+    QStringList linhasDaAtualizacao()
+    {
+        QStringList linhas;
+        for (const char* sql : {"SELECT 'CFOP', Cd_Cfop, Ds_Cfop FROM CFOP ORDER BY 2",
+                                "SELECT 'TipoNF', Cd_TipoNF, No_LayOutNF FROM TipoNF ORDER BY 2",
+                                "SELECT 'LayOutCamposNotaFiscalSaida', * FROM LayOutCamposNotaFiscalSaida ORDER BY 2, 3, 4"})
+            for (const QList<Variant>& linha : estacao.linhas(QString::fromLatin1(sql))) {
+                QStringList valores;
+                for (const Variant& v : linha)
+                    valores << (v.ehNull() ? QStringLiteral("NULL") : v.paraString());
+                linhas << valores.join(u'|');
+            }
+        return linhas;
+    }
+};
+
+// From each starting point, on the engine under test: the old database
+// copied into the station, Varnelo's first start brings it up to the
+// revision with the driver's boxes alone (the schema then a new database's),
+// ZAV's start shows none and changes nothing; the seeding adds the
+// station's rows and keeps every row of the upgrade's CFOPs and layout; the
+// short month is then sold and closed day by day, and its books agree.
+TEST_P(MesDeUmaEstacaoAntiga, AtualizadaPeloVarneloSemeadaEMesFechado)
+{
+    int avisos = 0;
+    int32_t inicial = 0;
+    {
+        // Its own program folder names the settings' folder while it lives.
+        const teste::EstacaoAntiga antiga(GetParam());
+        ASSERT_TRUE(antiga.disponivel());
+        antiga.copiarPara(estacao.banco());
+        avisos = antiga.avisosDaAtualizacao();
+        inicial = antiga.versaoInicial();
+    }
+    estacao.configurar();
+    ASSERT_EQ(versaoGravada(), inicial);
+
+    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+    ASSERT_NO_FATAL_FAILURE(ateALoginESair(retaguarda, varnelo, avisos));
+    EXPECT_EQ(versaoGravada(), BPAtualizarBancoDeDados::Revisao);
+    EXPECT_EQ(texto(teste::EstacaoAntiga::diferencasDoCatalogo(estacao.banco())), "");
+    const QStringList daAtualizacao = linhasDaAtualizacao();
+    ASSERT_NO_FATAL_FAILURE(iniciarZAV());
+    ASSERT_NO_FATAL_FAILURE(ateALoginESair(canal, zav, 0));
+    EXPECT_EQ(versaoGravada(), BPAtualizarBancoDeDados::Revisao);
+    EXPECT_EQ(texto(linhasDaAtualizacao()), texto(daAtualizacao)) << "ZAV wrote nothing";
+
+    try {
+        estacao.semear();
+    } catch (const Erro& e) {
+        FAIL() << e.numero() << ' ' << e.descricao().toStdString() << ' ' << e.fonte().toStdString();
+    }
+    const QStringList semeadas = linhasDaAtualizacao();
+    for (const QString& linha : daAtualizacao)
+        EXPECT_TRUE(semeadas.contains(linha)) << "changed by the seeding: " << linha.toStdString();
+    EXPECT_EQ(texto(teste::EstacaoAntiga::diferencasDoCatalogo(estacao.banco())), "");
+
+    const QList<int> dias{0, DiaDoPreco, DiasDoMes - 1};
+    ASSERT_NO_FATAL_FAILURE(venderEFecharOsDias(dias));
+    const QDate primeiro = primeiroDiaDoMes();
+    EXPECT_EQ(texto(teste::divergenciasDoMes(impressora.estado(), estacao, primeiro, primeiro.addDays(dias.last()))), "");
+    for (int c = 0; c < clientes.size(); ++c)
+        EXPECT_EQ(contasDoCliente(clientes.at(c)), contasDoMes(dias, c)) << clientesDoMes().at(c).nome.toStdString();
+    EXPECT_TRUE(hidrax.rodando());
+}
+
+INSTANTIATE_TEST_SUITE_P(Partidas, MesDeUmaEstacaoAntiga,
+                         ::testing::Values(teste::EstacaoAntiga::Versao18, teste::EstacaoAntiga::ConstrucaoAnterior),
+                         [](const auto& info) {
+                             return std::string(info.param == teste::EstacaoAntiga::Versao18 ? "Versao18"
+                                                                                              : "ConstrucaoAnterior");
+                         });
 
 }  // namespace
