@@ -244,7 +244,8 @@ void recebimentos(db::Connection& conexao, int n, const QString& dia, QString& c
     }
 }
 
-// The fuel book's start, which no screen makes: for the n-th fuel (by code)
+// The fuel book's start, which no screen makes (the stock each day's
+// closing keeps, none yet): for the n-th fuel (by code)
 // pipe system n with tank n (15,000 l, strapping volumes every 50 l) and the
 // fuel's nozzles on it; for yesterday, the company's last closed day, an
 // opening page closing 10,000 l in tank n with the nozzles' totalisers and
@@ -263,13 +264,13 @@ QStringList livroDeCombustivel(db::Connection& conexao)
                       &conexao, db::adOpenStatic, db::adLockReadOnly);
     for (int n = 1; !combustiveis.Eof(); combustiveis.MoveNext(), ++n) {
         const int32_t produto = combustiveis.valor(QStringLiteral("Cd_Produto")).paraLong();
-        sql << QStringLiteral("INSERT INTO SisTubulacao (Cd_PessoaUsuaria, Cd_SisTubulacao, Cd_Produto, Qt_Diferenca) "
-                              "VALUES (%1, %2, %3, 0)")
+        sql << QStringLiteral("INSERT INTO SisTubulacao (Cd_PessoaUsuaria, Cd_SisTubulacao, Cd_Produto, Qt_Diferenca, "
+                              "Qt_Estoque) VALUES (%1, %2, %3, 0, Null)")
                    .arg(EstacaoDemo::Empresa)
                    .arg(n)
                    .arg(produto)
             << QStringLiteral("INSERT INTO Tanque (Cd_PessoaUsuaria, No_Tanque, Cd_SisTubulacao, Cd_Produto, "
-                              "Tp_MedidaTanque, Qt_Capacidade) VALUES (%1, %2, %2, %3, %2, 15000)")
+                              "Tp_MedidaTanque, Qt_Capacidade, Qt_Estoque) VALUES (%1, %2, %2, %3, %2, 15000, Null)")
                    .arg(EstacaoDemo::Empresa)
                    .arg(n)
                    .arg(produto);
