@@ -2,10 +2,13 @@
 
 #include "Catalogo.h"
 #include "Connection.h"
+#include "Data.h"
+#include "DialetoSql.h"
 #include "Esquema.h"
 #include "EstacaoDemo.h"
 #include "IdentificacaoDoSimulador.h"
 #include "Recordset.h"
+#include "Relogio.h"
 #include "VOSistema.h"
 
 #include <QDir>
@@ -19,6 +22,7 @@ const QString Rotulo = QStringLiteral("EstacaoDaEstrada");
 
 EstacaoDaEstrada::EstacaoDaEstrada()
     : m_esquemaAnterior(db::Esquema::atual())
+    , m_feitaEm(Data::semHora(Relogio::atual().agora()))
 {
     Catalogo::padrao().tornarAtual();
     for (const QString& pasta : {pastaExecucao(), raizDrive(), pastaImpressora()})
@@ -77,6 +81,11 @@ QProcessEnvironment EstacaoDaEstrada::ambiente(const QString& dispositivoDaCaixa
     if (!dispositivoDaCaixa.isEmpty())
         ambiente.insert(QStringLiteral("VEXO_COM%1").arg(PortaDaCaixa), dispositivoDaCaixa);
     return ambiente;
+}
+
+QString EstacaoDaEstrada::cuponsDaEstrada() const
+{
+    return QStringLiteral("Dt_Emissao >= %1").arg(DialetoSql::date(m_feitaEm.addDays(-1)));
 }
 
 void EstacaoDaEstrada::iniciarLivroEm(const QDate& dia)

@@ -7,6 +7,7 @@
 #include "PastaDeProgramaTemporaria.h"
 #include "Variant.h"
 
+#include <QDateTime>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,11 @@ public:
     // folders, and the box's device as COM2 when given.
     QProcessEnvironment ambiente(const QString& dispositivoDaCaixa = {}) const;
 
+    // The condition on CupomFiscal of the coupons the road's printer made:
+    // those from the day before the station was made on (an older
+    // station's earlier coupons were another printer's).
+    QString cuponsDaEstrada() const;
+
     // The demonstration's fuel book started on `dia`, the last closed day.
     void iniciarLivroEm(const QDate& dia);
 
@@ -78,6 +84,7 @@ private:
     BancoDeTeste m_banco;
     BOSistema m_sistema;
     const db::Esquema* m_esquemaAnterior;
+    const QDateTime m_feitaEm;
 };
 
 }  // namespace teste

@@ -21,6 +21,11 @@ struct Caso {
     QStringList depois;  // "Grupo: cd|nm" then "Medida: tp|qt", each table in order
 };
 
+void PrintTo(const Caso& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
+
 class GravacaoOndeFaltaTest : public ::testing::TestWithParam<Caso> {
 protected:
     void SetUp() override
