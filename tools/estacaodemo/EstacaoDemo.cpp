@@ -431,7 +431,8 @@ void incluirImpressora(BOSistema& sistema)
 }
 
 // The station's rows in one transaction, each statement through `executar`.
-void gravarPosto(BOSistema& sistema, EstacaoDemo::Movimento movimento, const std::function<void(const QString&)>& executar)
+void gravarPosto(BOSistema& sistema, EstacaoDemo::Movimento movimento,
+                 const std::function<void(const QString&)>& executar)
 {
     const bool doEscritorio = movimento == EstacaoDemo::Movimento::DoEscritorio;
     VOSistema& vo = sistema.ObVO();

@@ -249,7 +249,8 @@ protected:
         QStringList linhas;
         for (const char* sql : {"SELECT 'CFOP', Cd_Cfop, Ds_Cfop FROM CFOP ORDER BY 2",
                                 "SELECT 'TipoNF', Cd_TipoNF, No_LayOutNF FROM TipoNF ORDER BY 2",
-                                "SELECT 'LayOutCamposNotaFiscalSaida', * FROM LayOutCamposNotaFiscalSaida ORDER BY 2, 3, 4"})
+                                "SELECT 'LayOutCamposNotaFiscalSaida', * FROM LayOutCamposNotaFiscalSaida "
+                                "ORDER BY 2, 3, 4"})
             for (const QList<Variant>& linha : estacao.linhas(QString::fromLatin1(sql))) {
                 QStringList valores;
                 for (const Variant& v : linha)
@@ -323,7 +324,8 @@ TEST_P(MesDeUmaEstacaoAntiga, AtualizadaPeloVarneloSemeadaEMesFechado)
     const QList<int> dias{0, DiaDoPreco, DiasDoMes - 1};
     ASSERT_NO_FATAL_FAILURE(venderEFecharOsDias(dias));
     const QDate primeiro = primeiroDiaDoMes();
-    EXPECT_EQ(texto(teste::divergenciasDoMes(impressora.estado(), estacao, primeiro, primeiro.addDays(dias.last()))), "");
+    const QDate ultimo = primeiro.addDays(dias.last());
+    EXPECT_EQ(texto(teste::divergenciasDoMes(impressora.estado(), estacao, primeiro, ultimo)), "");
     for (int c = 0; c < clientes.size(); ++c)
         EXPECT_EQ(contasDoCliente(clientes.at(c)), contasDoMes(dias, c)) << clientesDoMes().at(c).nome.toStdString();
     EXPECT_TRUE(hidrax.rodando());
@@ -331,7 +333,8 @@ TEST_P(MesDeUmaEstacaoAntiga, AtualizadaPeloVarneloSemeadaEMesFechado)
 
 INSTANTIATE_TEST_SUITE_P(Partidas, MesDeUmaEstacaoAntiga,
                          ::testing::Values(PartidaDoMes{"Versao18", teste::EstacaoAntiga::Versao18, 0},
-                                           PartidaDoMes{"ConstrucaoAnterior", teste::EstacaoAntiga::ConstrucaoAnterior, 0},
+                                           PartidaDoMes{"ConstrucaoAnterior",
+                                                        teste::EstacaoAntiga::ConstrucaoAnterior, 0},
                                            PartidaDoMes{"Versao18MortaApos244", teste::EstacaoAntiga::Versao18, 244}),
                          [](const auto& info) { return std::string(info.param.nome); });
 

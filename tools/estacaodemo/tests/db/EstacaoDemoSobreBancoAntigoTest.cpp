@@ -129,7 +129,8 @@ TEST_P(EstacaoDemoSobreBancoAntigo, LidaComoUmaEstacaoNovaSemMudarOQueAAtualizac
     const teste::BancoDeTeste nova;
     const teste::PastaDeProgramaTemporaria pasta;  // the old station's folder holds its settings
     ASSERT_TRUE(EstacaoDemo::preparar([&](VOSistema& vo) { nova.apontar(vo); }));
-    EXPECT_EQ(ler(antiga->banco(), leituras()).join(u'\n').toStdString(), ler(nova, leituras()).join(u'\n').toStdString());
+    EXPECT_EQ(ler(antiga->banco(), leituras()).join(u'\n').toStdString(),
+              ler(nova, leituras()).join(u'\n').toStdString());
     const QStringList depois = ler(antiga->banco(), DaAtualizacao);
     for (const QString& linha : daAtualizacao)
         EXPECT_TRUE(depois.contains(linha)) << "changed by the seeding: " << linha.toStdString();
@@ -142,7 +143,8 @@ TEST_P(EstacaoDemoSobreBancoAntigo, LidaComoUmaEstacaoNovaSemMudarOQueAAtualizac
 INSTANTIATE_TEST_SUITE_P(Partidas, EstacaoDemoSobreBancoAntigo,
                          ::testing::Values(EstacaoAntiga::Versao18, EstacaoAntiga::ConstrucaoAnterior),
                          [](const auto& info) {
-                             return std::string(info.param == EstacaoAntiga::Versao18 ? "Versao18" : "ConstrucaoAnterior");
+                             return std::string(info.param == EstacaoAntiga::Versao18 ? "Versao18"
+                                                                                      : "ConstrucaoAnterior");
                          });
 
 }  // namespace

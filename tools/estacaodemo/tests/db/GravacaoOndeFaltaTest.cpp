@@ -47,7 +47,8 @@ protected:
     QStringList linhas()
     {
         QStringList lidas;
-        for (const char* sql : {"SELECT 'Grupo', Cd, Nm FROM Grupo ORDER BY Cd", "SELECT 'Medida', Tp, Qt FROM Medida ORDER BY Tp, Qt"}) {
+        for (const char* sql :
+             {"SELECT 'Grupo', Cd, Nm FROM Grupo ORDER BY Cd", "SELECT 'Medida', Tp, Qt FROM Medida ORDER BY Tp, Qt"}) {
             db::Recordset rs;
             rs.Open(QString::fromLatin1(sql), &conexao(), db::adOpenStatic, db::adLockReadOnly);
             for (; !rs.Eof(); rs.MoveNext()) {
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Caso{"faltando", {}, DoisGrupos, {}, {"Grupo: 1|NOVO, (1)", "Grupo: 2|C"}},
         Caso{"presenteFica", {Velho}, DoisGrupos, {}, {"Grupo: 1|VELHO", "Grupo: 2|C"}},
-        Caso{"presenteNumaAjustada", {Velho}, DoisGrupos, {QStringLiteral("GRUPO")}, {"Grupo: 1|NOVO, (1)", "Grupo: 2|C"}},
+        Caso{"presenteNumaAjustada", {Velho}, DoisGrupos, {QStringLiteral("GRUPO")},
+             {"Grupo: 1|NOVO, (1)", "Grupo: 2|C"}},
         Caso{"semChaveSoAIgual",
              {QStringLiteral("INSERT INTO Medida (Tp, Qt) VALUES (1, 10)"),
               QStringLiteral("INSERT INTO Medida (Tp, Qt) VALUES (0, NULL)")},
