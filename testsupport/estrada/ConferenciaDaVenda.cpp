@@ -17,7 +17,8 @@ int64_t contar(EstacaoDaEstrada& estacao, const QString& deOnde)
 // The column's largest value; 0 when there are no rows.
 int64_t maior(EstacaoDaEstrada& estacao, const char* coluna)
 {
-    const Variant v = estacao.ler(QStringLiteral("SELECT MAX(%1) FROM CupomFiscal").arg(QLatin1String(coluna)));
+    const Variant v = estacao.ler(QStringLiteral("SELECT MAX(%1) FROM CupomFiscal WHERE %2")
+                                      .arg(QLatin1String(coluna), estacao.cuponsDaEstrada()));
     return v.ehNull() || v.ehEmpty() ? 0 : v.paraLong();
 }
 
@@ -39,7 +40,8 @@ int64_t itensNaoCancelados(const CupomECF& cupom)
 
 void conferirAberto(const EstadoECF& e, EstacaoDaEstrada& estacao, QStringList& d)
 {
-    const QString abertos = QStringLiteral("CupomFiscal WHERE Ic_Excluido = 0 AND Ic_CupomConcluido = 0");
+    const QString abertos =
+        QStringLiteral("CupomFiscal WHERE Ic_Excluido = 0 AND Ic_CupomConcluido = 0 AND ") + estacao.cuponsDaEstrada();
     const int64_t linhasAbertas = contar(estacao, abertos);
     if (e.cupomAberto()) {
         if (linhasAbertas != 1 || contar(estacao, abertos + QStringLiteral(" AND No_CupomFiscal = %1").arg(e.coo)) != 1)

@@ -2,10 +2,13 @@
 
 #include "Catalogo.h"
 #include "Connection.h"
+#include "Data.h"
+#include "DialetoSql.h"
 #include "Esquema.h"
 #include "EstacaoDemo.h"
 #include "IdentificacaoDoSimulador.h"
 #include "Recordset.h"
+#include "Relogio.h"
 #include "VOSistema.h"
 
 #include <QDir>
@@ -19,6 +22,7 @@ const QString Rotulo = QStringLiteral("EstacaoDaEstrada");
 
 EstacaoDaEstrada::EstacaoDaEstrada()
     : m_esquemaAnterior(db::Esquema::atual())
+    , m_feitaEm(Data::semHora(Relogio::atual().agora()))
 {
     Catalogo::padrao().tornarAtual();
     for (const QString& pasta : {pastaExecucao(), raizDrive(), pastaImpressora()})
@@ -34,21 +38,36 @@ EstacaoDaEstrada::~EstacaoDaEstrada()
 
 void EstacaoDaEstrada::preparar(EstacaoDemo::Movimento movimento)
 {
-    EstacaoDemo::preparar(
-        [this](VOSistema& vo) {
-            m_banco.apontar(vo);
-            vo.ServidorBdPadrao = vo.ServidorBd;
-        },
-        movimento);
-    m_banco.apontar(m_sistema.ObVO());
+    EstacaoDemo::preparar(apontarBanco(), movimento);
     crescer();
-    m_chave.configurar(caminho());
-    QDir().mkpath(pastaDoMovimento());
+}
+
+void EstacaoDaEstrada::configurar()
+{
+    EstacaoDemo::configurar(apontarBanco());
+    m_banco.apontar(m_sistema.ObVO());
+}
+
+void EstacaoDaEstrada::semear()
+{
+    EstacaoDemo::semear(apontarBanco());
+    crescer();
+}
+
+EstacaoDemo::Banco EstacaoDaEstrada::apontarBanco()
+{
+    return [this](VOSistema& vo) {
+        m_banco.apontar(vo);
+        vo.ServidorBdPadrao = vo.ServidorBd;
+    };
 }
 
 void EstacaoDaEstrada::crescer()
 {
+    m_banco.apontar(m_sistema.ObVO());
     executar(teste::identificacaoDoSimulador());
+    m_chave.configurar(caminho());
+    QDir().mkpath(pastaDoMovimento());
 }
 
 QProcessEnvironment EstacaoDaEstrada::ambiente(const QString& dispositivoDaCaixa) const
@@ -63,6 +82,11 @@ QProcessEnvironment EstacaoDaEstrada::ambiente(const QString& dispositivoDaCaixa
     if (!dispositivoDaCaixa.isEmpty())
         ambiente.insert(QStringLiteral("VEXO_COM%1").arg(PortaDaCaixa), dispositivoDaCaixa);
     return ambiente;
+}
+
+QString EstacaoDaEstrada::cuponsDaEstrada() const
+{
+    return QStringLiteral("Dt_Emissao >= %1").arg(DialetoSql::date(m_feitaEm.addDays(-1)));
 }
 
 void EstacaoDaEstrada::iniciarLivroEm(const QDate& dia)

@@ -7,6 +7,7 @@
 #include "PastaDeProgramaTemporaria.h"
 #include "Variant.h"
 
+#include <QDateTime>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,13 @@ public:
     // Makes the station, with the office's demonstration rows when asked;
     // a failure is raised.
     void preparar(EstacaoDemo::Movimento movimento = EstacaoDemo::Movimento::Nenhum);
+    // Over the database the station holds already (an older station's,
+    // copied into it): the program folder's settings alone, for the
+    // programs to bring its schema up at their start.
+    void configurar();
+    // Then, its schema brought up: the demonstration's rows where the older
+    // station lacks them, and the station grown as `preparar` grows it.
+    void semear();
 
     QString caminho(const QString& nome = {}) const { return nome.isEmpty() ? m_pasta.caminho() : m_pasta.caminho(nome); }
     QString pastaExecucao() const { return caminho(QStringLiteral("run")); }
@@ -53,6 +61,11 @@ public:
     // folders (the print queue's among them), and the box's device as COM2 when given.
     QProcessEnvironment ambiente(const QString& dispositivoDaCaixa = {}) const;
 
+    // The condition on CupomFiscal of the coupons the road's printer made:
+    // those from the day before the station was made on (an older
+    // station's earlier coupons were another printer's).
+    QString cuponsDaEstrada() const;
+
     // The demonstration's fuel book started on `dia`, the last closed day.
     void iniciarLivroEm(const QDate& dia);
 
@@ -65,6 +78,7 @@ public:
     QList<QList<Variant>> linhas(const QString& sql);
 
 private:
+    EstacaoDemo::Banco apontarBanco();
     void crescer();
 
     PastaDeProgramaTemporaria m_pasta;
@@ -72,6 +86,7 @@ private:
     BancoDeTeste m_banco;
     BOSistema m_sistema;
     const db::Esquema* m_esquemaAnterior;
+    const QDateTime m_feitaEm;
 };
 
 }  // namespace teste

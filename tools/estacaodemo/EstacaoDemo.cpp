@@ -13,6 +13,7 @@
 #include "Enumeracoes.h"
 #include "Erro.h"
 #include "FigurasDosEstados.h"
+#include "GravacaoOndeFalta.h"
 #include "MovimentoDoEscritorio.h"
 #include "Recordset.h"
 #include "Relogio.h"
@@ -243,7 +244,8 @@ void recebimentos(db::Connection& conexao, int n, const QString& dia, QString& c
     }
 }
 
-// The fuel book's start, which no screen makes: for the n-th fuel (by code)
+// The fuel book's start, which no screen makes (the stock each day's
+// closing keeps, none yet): for the n-th fuel (by code)
 // pipe system n with tank n (15,000 l, strapping volumes every 50 l) and the
 // fuel's nozzles on it; for yesterday, the company's last closed day, an
 // opening page closing 10,000 l in tank n with the nozzles' totalisers and
@@ -254,19 +256,21 @@ QStringList livroDeCombustivel(db::Connection& conexao)
     const QString dia = DialetoSql::date(Data::semHora(Relogio::atual().agora()).addDays(-1));
     QStringList sql{QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(dia)};
     db::Recordset combustiveis;
-    combustiveis.Open(QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Cd_PessoaUsuaria = %1 AND Fl_VendBomba <> 0 "
-                                     "ORDER BY Cd_Produto")
-                          .arg(EstacaoDemo::Empresa),
+    combustiveis.Open(QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Cd_PessoaUsuaria = %1 AND Cd_Produto IN "
+                                     "(%2, %3) ORDER BY Cd_Produto")
+                          .arg(EstacaoDemo::Empresa)
+                          .arg(EstacaoDemo::Combustivel)
+                          .arg(EstacaoDemo::SegundoCombustivel),
                       &conexao, db::adOpenStatic, db::adLockReadOnly);
     for (int n = 1; !combustiveis.Eof(); combustiveis.MoveNext(), ++n) {
         const int32_t produto = combustiveis.valor(QStringLiteral("Cd_Produto")).paraLong();
-        sql << QStringLiteral("INSERT INTO SisTubulacao (Cd_PessoaUsuaria, Cd_SisTubulacao, Cd_Produto, Qt_Diferenca) "
-                              "VALUES (%1, %2, %3, 0)")
+        sql << QStringLiteral("INSERT INTO SisTubulacao (Cd_PessoaUsuaria, Cd_SisTubulacao, Cd_Produto, Qt_Diferenca, "
+                              "Qt_Estoque) VALUES (%1, %2, %3, 0, Null)")
                    .arg(EstacaoDemo::Empresa)
                    .arg(n)
                    .arg(produto)
             << QStringLiteral("INSERT INTO Tanque (Cd_PessoaUsuaria, No_Tanque, Cd_SisTubulacao, Cd_Produto, "
-                              "Tp_MedidaTanque, Qt_Capacidade) VALUES (%1, %2, %2, %3, %2, 15000)")
+                              "Tp_MedidaTanque, Qt_Capacidade, Qt_Estoque) VALUES (%1, %2, %2, %3, %2, 15000, Null)")
                    .arg(EstacaoDemo::Empresa)
                    .arg(n)
                    .arg(produto);
@@ -403,9 +407,19 @@ QStringList lubrificante()
     };
 }
 
+// The software printer, unless the station already holds that printer.
 void incluirImpressora(BOSistema& sistema)
 {
     VOSistema& vo = sistema.ObVO();
+    db::Recordset registrada;
+    registrada.Open(QStringLiteral("SELECT COUNT(*) FROM ECF WHERE Cd_PessoaUsuaria = %1 AND No_Impressora = %2")
+                        .arg(EstacaoDemo::Empresa)
+                        .arg(EstacaoDemo::Impressora),
+                    &vo.ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+    const bool jaRegistrada = registrada.Fields(0).Value().paraLong() > 0;
+    registrada.Close();
+    if (jaRegistrada)
+        return;
     DALECF impressora;
     impressora.setObVOSistema(&vo);
     VOECF& ecf = impressora.ObVO();
@@ -419,12 +433,13 @@ void incluirImpressora(BOSistema& sistema)
     impressora.Incluir();
 }
 
-void preencherBanco(BOSistema& sistema, EstacaoDemo::Movimento movimento)
+// The station's rows in one transaction, each statement through `executar`.
+void gravarPosto(BOSistema& sistema, EstacaoDemo::Movimento movimento,
+                 const std::function<void(const QString&)>& executar)
 {
     const bool doEscritorio = movimento == EstacaoDemo::Movimento::DoEscritorio;
     VOSistema& vo = sistema.ObVO();
     db::Connection& conexao = vo.ConnectionDb();
-    CriadorBanco().criar(conexao);
     vo.IniciarTransacao(Rotulo);
     for (const QString& sql : {
              QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
@@ -440,16 +455,18 @@ void preencherBanco(BOSistema& sistema, EstacaoDemo::Movimento movimento)
              QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (%1, %2)")
                  .arg(EstacaoDemo::Empresa)
                  .arg(EstacaoDemo::Gerente),
-             QStringLiteral("UPDATE SequenciadorGeral SET No_Sequencial = %1 WHERE Nm_Atributo = 'Cd_Pessoa'")
+             // Raised, never lowered: a station may already hold later people.
+             QStringLiteral("UPDATE SequenciadorGeral SET No_Sequencial = %1 WHERE Nm_Atributo = 'Cd_Pessoa' AND "
+                            "No_Sequencial < %1")
                  .arg(EstacaoDemo::Fornecedor + 1),
              usuarioComTodosOsDireitos(EstacaoDemo::Usuario, EstacaoDemo::Login, EstacaoDemo::Caixa),
              usuarioComTodosOsDireitos(EstacaoDemo::UsuarioDoGerente, EstacaoDemo::LoginDoGerente,
                                        EstacaoDemo::Gerente),
          })
-        conexao.Execute(sql);
+        executar(sql);
     for (const QString& sql : contabilidade() + pista(doEscritorio ? EstacaoDemo::LitrosComprados : 0) + venda()
                                   + notasFiscais() + cadastros() + (doEscritorio ? lubrificante() : QStringList()))
-        conexao.Execute(sql);
+        executar(sql);
     incluirImpressora(sistema);
     if (doEscritorio) {
         sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
@@ -458,8 +475,54 @@ void preencherBanco(BOSistema& sistema, EstacaoDemo::Movimento movimento)
         MovimentoDoEscritorio(sistema, Data::semHora(Relogio::atual().agora()).date().addDays(-1)).gravar();
     }
     for (const QString& sql : livroDeCombustivel(conexao))
-        conexao.Execute(sql);
+        executar(sql);
     vo.GravarTransacao(Rotulo);
+}
+
+// The registers the month sells through: a row an older station holds
+// under the same key is brought to the station's figures.
+const QStringList RegistrosDaPista = {QStringLiteral("Usuario"), QStringLiteral("Produto"),
+                                      QStringLiteral("SisTubulacao"), QStringLiteral("Tanque"),
+                                      QStringLiteral("Bomba")};
+
+// The settings pointed at the program folder's database or the one `banco`
+// names; false when the folder already holds settings or a database.
+bool apontarPrograma(BOSistema& sistema, const EstacaoDemo::Banco& banco)
+{
+    const QString programa = Caminhos::pastaPrograma();
+    VOSistema& vo = sistema.ObVO();
+    vo.ServidorBdPadrao = QDir(programa).filePath(QStringLiteral("Vexo.db"));
+    if (QFile::exists(QDir(programa).filePath(QStringLiteral("Vexo.ini"))) || QFile::exists(vo.ServidorBdPadrao))
+        return false;
+    vo.ServidorBd = vo.ServidorBdPadrao;
+    if (banco)
+        banco(vo);
+    vo.Ds_PathArquivos = QDir(programa).filePath(QStringLiteral("compartilhado"));
+    vo.Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+    vo.No_Ecf = EstacaoDemo::Impressora;
+    // Unset colours are black: the station starts with the programs' own.
+    vo.No_CorFundo = 0xFFFFFF;
+    vo.No_CorRealceFoco = 0xFFC0C0;
+    // The default invoice form places its fields for 20 characters an inch,
+    // 6-point Liberation Mono's; the slip's payer lines are 3 mm apart,
+    // room for 7 points. The printer is the default one.
+    vo.Nm_FonteImpressoraNF = vo.Nm_FonteImpressoraBoleta = QStringLiteral("Liberation Mono");
+    vo.Qt_TamanhoFonteImpressoraNF = 6;
+    vo.Qt_TamanhoFonteImpressoraBoleta = 7;
+    return true;
+}
+
+// The shared folder with the states' figures, the settings and the
+// station's own signing key, readable by this user only.
+void gravarPrograma(BOSistema& sistema)
+{
+    const VOSistema& vo = sistema.ObVO();
+    QDir().mkpath(vo.Ds_PathArquivos);
+    if (!FigurasDosEstados::desenhar(vo.Ds_PathArquivos))
+        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("As figuras dos estados não puderam ser gravadas"), Rotulo);
+    sistema.Salvar();
+    if (!AssinaturaEAD::instalarChave(Caminhos::pastaPrograma(), ArquivoDeChavePrivada::gerarRSA(1024)))
+        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("A chave EAD da estação não pôde ser gravada"), Rotulo);
 }
 
 }  // namespace
@@ -484,36 +547,36 @@ void EstacaoDemo::iniciarLivroEm(db::Connection& conexao, const QDate& dia)
 
 bool EstacaoDemo::preparar(const Banco& banco, Movimento movimento)
 {
-    const QString programa = Caminhos::pastaPrograma();
     BOSistema sistema;
-    VOSistema& vo = sistema.ObVO();
-    vo.ServidorBdPadrao = QDir(programa).filePath(QStringLiteral("Vexo.db"));
-    if (QFile::exists(QDir(programa).filePath(QStringLiteral("Vexo.ini"))) || QFile::exists(vo.ServidorBdPadrao))
+    if (!apontarPrograma(sistema, banco))
         return false;
-    vo.ServidorBd = vo.ServidorBdPadrao;
-    if (banco)
-        banco(vo);
-    vo.Ds_PathArquivos = QDir(programa).filePath(QStringLiteral("compartilhado"));
-    vo.Cd_PessoaUsuaria = Empresa;
-    vo.No_Ecf = Impressora;
-    // Unset colours are black: the station starts with the programs' own.
-    vo.No_CorFundo = 0xFFFFFF;
-    vo.No_CorRealceFoco = 0xFFC0C0;
-    // The default invoice form places its fields for 20 characters an inch,
-    // 6-point Liberation Mono's; the slip's payer lines are 3 mm apart,
-    // room for 7 points. The printer is the default one.
-    vo.Nm_FonteImpressoraNF = vo.Nm_FonteImpressoraBoleta = QStringLiteral("Liberation Mono");
-    vo.Qt_TamanhoFonteImpressoraNF = 6;
-    vo.Qt_TamanhoFonteImpressoraBoleta = 7;
-    QDir().mkpath(vo.Ds_PathArquivos);
-    if (!FigurasDosEstados::desenhar(vo.Ds_PathArquivos))
-        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("As figuras dos estados não puderam ser gravadas"), Rotulo);
     sistema.AbrirConexao(Rotulo);
-    preencherBanco(sistema, movimento);
+    db::Connection& conexao = sistema.ObVO().ConnectionDb();
+    CriadorBanco().criar(conexao);
+    gravarPosto(sistema, movimento, [&](const QString& sql) { conexao.Execute(sql); });
     sistema.FecharConexao(Rotulo);
-    sistema.Salvar();
-    // The station's own signing key, readable by this user only.
-    if (!AssinaturaEAD::instalarChave(programa, ArquivoDeChavePrivada::gerarRSA(1024)))
-        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("A chave EAD da estação não pôde ser gravada"), Rotulo);
+    gravarPrograma(sistema);
     return true;
+}
+
+bool EstacaoDemo::configurar(const Banco& banco)
+{
+    BOSistema sistema;
+    if (!apontarPrograma(sistema, banco))
+        return false;
+    gravarPrograma(sistema);
+    return true;
+}
+
+void EstacaoDemo::semear(const Banco& banco)
+{
+    BOSistema sistema;
+    sistema.ObVO().ServidorBd = QDir(Caminhos::pastaPrograma()).filePath(QStringLiteral("Vexo.db"));
+    if (banco)
+        banco(sistema.ObVO());
+    sistema.ObVO().Cd_PessoaUsuaria = Empresa;
+    sistema.AbrirConexao(Rotulo);
+    GravacaoOndeFalta gravacao(sistema.ObVO().ConnectionDb(), RegistrosDaPista);
+    gravarPosto(sistema, Movimento::Nenhum, [&](const QString& sql) { gravacao.executar(sql); });
+    sistema.FecharConexao(Rotulo);
 }

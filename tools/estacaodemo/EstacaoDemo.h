@@ -82,6 +82,15 @@ public:
     // Prepares the program folder; false when it was already prepared and
     // nothing was done. A failure is raised.
     static bool preparar(const Banco& banco = {}, Movimento movimento = Movimento::Nenhum);
+    // The program folder's settings alone, over a database that already
+    // holds an older station; false when the folder was already prepared.
+    static bool configurar(const Banco& banco);
+    // The station's rows over that database once the programs have brought
+    // its schema up: its schema and every row already there left as they
+    // are (the upgrade's own rows among them), but the users and the
+    // forecourt's registers, brought to the station's figures. A failure
+    // is raised.
+    static void semear(const Banco& banco = {});
     // The fuel book's start moved to `dia`: the opening pages, the stock
     // rows and the last closed day, so that the day after it, when the
     // attendant's shift now opens, is the first to be sold and closed.

@@ -1,14 +1,13 @@
 #include "BOSistema.h"
 #include "BPAtualizarBancoDeDados.h"
-#include "BancoDaConstrucaoAnterior.h"
 #include "BancoNaVersao.h"
 #include "CaixaQueAnota.h"
-#include "Catalogo.h"
 #include "ClienteDoCanal.h"
 #include "ConexaoAberta.h"
 #include "Connection.h"
 #include "CopiaDoBanco.h"
 #include "EsperaComPrazo.h"
+#include "EstacaoAntiga.h"
 #include "EstacaoDeTeste.h"
 #include "EstacaoDemo.h"
 #include "EsquemaNoBanco.h"
@@ -32,6 +31,7 @@ namespace {
 
 using teste::ClienteDoCanal;
 using teste::CopiaDoBanco;
+using teste::EstacaoAntiga;
 using teste::ProgramaEmProcesso;
 using teste::TravaNoPostgreSQL;
 
@@ -89,69 +89,6 @@ QStringList avisosDesde(int32_t versao, int32_t ate = BPAtualizarBancoDeDados::R
             avisos << a.titulo + QStringLiteral(": ") + a.texto;
     return avisos;
 }
-
-// The station's first registers at version 18, by plain statements over
-// that version's tables: beside the company, the manager and his user, a
-// fuel with its group and account, its piping, its tank and a pump.
-QStringList postoNaVersao18(db::Connection& conexao)
-{
-    return teste::EstacaoDeTeste::cadastroDoPosto(conexao)
-           << QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')")
-           << QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil) VALUES (1, 1)")
-           << QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_GrupoProduto, "
-                             "Fl_VendBomba, Cd_ContaMargemContribuicao, No_Tipo, Vl_Preco, Cd_Unidade) "
-                             "VALUES (1, 1, 'GASOLINA COMUM', 1, 1, 1, 1, 6.29, 'LT')")
-           << QStringLiteral("INSERT INTO SisTubulacao (Cd_PessoaUsuaria, Cd_SisTubulacao, Cd_Produto, Qt_Estoque) "
-                             "VALUES (1, 1, 1, 8000)")
-           << QStringLiteral("INSERT INTO Tanque (Cd_PessoaUsuaria, No_Tanque, Cd_Produto, Cd_SisTubulacao, "
-                             "Qt_Capacidade, Qt_Estoque) VALUES (1, 1, 1, 1, 15000, 8000)")
-           << QStringLiteral("INSERT INTO Bomba (Cd_PessoaUsuaria, Cd_Bomba, Cd_Produto, Cd_SisTubulacao, "
-                             "De_EnderecoLogicoBico) VALUES (1, 1, 1, 1, '01')");
-}
-
-// A station left at an old schema: its database, its program folder.
-class EstacaoAntiga {
-public:
-    enum Partida { Versao18, ConstrucaoAnterior };
-
-    explicit EstacaoAntiga(Partida partida) : m_partida(partida)
-    {
-        if (partida == Versao18)
-            m_versao18.emplace(18);
-        else
-            m_anterior.emplace();
-        if (!disponivel())
-            return;
-        m_estacao.emplace(banco());
-        if (partida == Versao18)
-            escreverPostoNaVersao18();
-        m_estacao->preparar();
-    }
-
-    bool disponivel() const { return m_versao18 ? m_versao18->disponivel() : m_anterior->disponivel(); }
-    const teste::BancoDeTeste& banco() const { return m_versao18 ? m_versao18->banco() : m_anterior->banco(); }
-    int32_t versaoInicial() const { return m_partida == Versao18 ? 18 : teste::BancoDaConstrucaoAnterior::Versao; }
-    const teste::EstacaoDeTeste& estacao() const { return *m_estacao; }
-
-private:
-    void escreverPostoNaVersao18()
-    {
-        BOSistema sistema;
-        banco().apontar(sistema.ObVO());
-        ConexaoAberta aberta(sistema.ObVO(), Rotulo);
-        db::Connection& conexao = sistema.ObVO().ConnectionDb();
-        conexao.BeginTrans();
-        for (const QString& sql : postoNaVersao18(conexao))
-            conexao.Execute(sql);
-        conexao.CommitTrans();
-        aberta.fechar();
-    }
-
-    Partida m_partida;
-    std::optional<teste::BancoNaVersao> m_versao18;
-    std::optional<teste::BancoDaConstrucaoAnterior> m_anterior;
-    std::optional<teste::EstacaoDeTeste> m_estacao;
-};
 
 // A database's schema and every table's rows.
 struct Retrato {
@@ -298,19 +235,6 @@ protected:
                    == QLatin1String("0");
         }, Prazo));
     }
-    // The schema against a new database's made from the catalogue.
-    static QStringList diferencasDoCatalogo(const EstacaoAntiga& estacao)
-    {
-        BOSistema sistema;
-        estacao.banco().apontar(sistema.ObVO());
-        ConexaoAberta aberta(sistema.ObVO(), Rotulo);
-        db::Connection& conexao = sistema.ObVO().ConnectionDb();
-        const QStringList d = EsquemaNoBanco::diferencas(EsquemaNoBanco::ler(conexao),
-                                                         EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao.motor()));
-        aberta.fechar();
-        return d;
-    }
-
     // Varnelo started on the station with an OK queued for every box of the
     // way up to the step of `ate` (while the upgrade waits on the database,
     // the program answers no request), and the time it started at.
@@ -398,7 +322,7 @@ TEST_F(AtualizacaoPeloPrograma, CadaPartidaAtualizadaPeloVarneloENadaFicaParaOZA
         ASSERT_EQ(canal.menu(QStringLiteral("mnuMovMudarUsuario")).toStdString(), "");
         ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo));
         ASSERT_NO_FATAL_FAILURE(sair());
-        EXPECT_EQ(texto(diferencasDoCatalogo(estacao)).toStdString(), "");
+        EXPECT_EQ(texto(EstacaoAntiga::diferencasDoCatalogo(estacao.banco())).toStdString(), "");
 
         const Retrato deixado = retratar(estacao.banco());
         ASSERT_NO_FATAL_FAILURE(iniciarAteALogin(estacao, Zav, BPAtualizarBancoDeDados::Revisao));

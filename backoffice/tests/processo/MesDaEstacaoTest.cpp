@@ -1,7 +1,12 @@
+#include "BPAtualizarBancoDeDados.h"
 #include "ConferenciaDoMes.h"
 #include "Data.h"
 #include "DialetoSql.h"
+#include "EsperaComPrazo.h"
+#include "EstacaoAntiga.h"
+#include "EstacaoDeTeste.h"
 #include "EstacaoDemo.h"
+#include "Erro.h"
 #include "TesteDoMes.h"
 
 #include <QFile>
@@ -171,5 +176,168 @@ TEST_F(MesDaEstacao, MesFechadoDiaADia)
     ASSERT_NO_FATAL_FAILURE(conferirContasAPagar(dias));
     EXPECT_TRUE(hidrax.rodando());
 }
+
+// A starting point of the month: the old database, and the stored version
+// past which Varnelo's first start is killed (none when 0), ZAV then
+// bringing it up from where the kill left it.
+struct PartidaDoMes {
+    const char* nome;
+    teste::EstacaoAntiga::Partida partida;
+    int32_t morteApos;
+};
+
+void PrintTo(const PartidaDoMes& partida, std::ostream* os)
+{
+    *os << partida.nome;
+}
+
+// The month from a database at an old schema version: Varnelo's first
+// start upgrades it, ZAV's finds nothing left (or, the upgrade killed, ZAV's
+// ends it and Varnelo's next finds nothing), then the demonstration's
+// seeding and a short month (its first day, the price's and its last).
+class MesDeUmaEstacaoAntiga : public MesDaEstacao, public ::testing::WithParamInterface<PartidaDoMes> {
+protected:
+    static constexpr int PrazoDaAtualizacao = 3 * Prazo;  // ms: the whole upgrade from 18 under the sanitizers
+
+    // The station's database is the old one's copy: nothing made yet.
+    void SetUp() override
+    {
+        if (!estacao.disponivel())
+            GTEST_SKIP() << "banco de teste indisponivel";
+    }
+
+    // Up to that many boxes each closed by its OK, the login awaited: no
+    // other box shown; then left by the login's "Sair". The boxes shown.
+    qsizetype ateALoginESair(teste::ClienteDoCanal& programa, teste::ProgramaEmProcesso& processo, int avisos)
+    {
+        for (int i = 0; i < avisos; ++i)
+            EXPECT_EQ(programa.responderCaixa(QStringLiteral("OK")).toStdString(), "");
+        EXPECT_TRUE(teste::esperarAte([&] { return programa.ler(QStringLiteral("Senha/cmdOk")).visivel ||
+                                                   !programa.dialogosSemResposta().isEmpty(); },
+                                      PrazoDaAtualizacao));
+        EXPECT_EQ(texto(programa.dialogosSemResposta()), "");
+        const qsizetype mostrados = programa.dialogos().size();
+        teste::EstacaoDeTeste::sairPelaSenha(programa, processo, Prazo);
+        return mostrados;
+    }
+
+    // Varnelo started with every box's OK queued, killed once the stored
+    // version passes `versao`; the version the kill left.
+    int32_t matarVarneloApos(int32_t versao, int avisos)
+    {
+        EXPECT_NO_FATAL_FAILURE(iniciarVarnelo());
+        for (int i = 0; i < avisos; ++i)
+            EXPECT_EQ(retaguarda.responderCaixa(QStringLiteral("OK")).toStdString(), "");
+        EXPECT_TRUE(teste::esperarAte([&] {
+            try {
+                return versaoGravada() > versao;
+            } catch (const Erro&) {
+                return false;  // read while a step holds the database
+            }
+        }, PrazoDaAtualizacao));
+        varnelo.matar();
+        return versaoGravada();
+    }
+
+    int32_t versaoGravada()
+    {
+        return static_cast<int32_t>(estacao.ler(QStringLiteral("SELECT No_VersaoBD FROM Parametro")).paraLong());
+    }
+
+    // The rows the upgrade wrote that the seeding must leave: the CFOP
+    // codes of its steps and the invoice layout, as "table: row" lines.
+    QStringList linhasDaAtualizacao()
+    {
+        QStringList linhas;
+        for (const char* sql : {"SELECT 'CFOP', Cd_Cfop, Ds_Cfop FROM CFOP ORDER BY 2",
+                                "SELECT 'TipoNF', Cd_TipoNF, No_LayOutNF FROM TipoNF ORDER BY 2",
+                                "SELECT 'LayOutCamposNotaFiscalSaida', * FROM LayOutCamposNotaFiscalSaida "
+                                "ORDER BY 2, 3, 4"})
+            for (const QList<Variant>& linha : estacao.linhas(QString::fromLatin1(sql))) {
+                QStringList valores;
+                for (const Variant& v : linha)
+                    valores << (v.ehNull() ? QStringLiteral("NULL") : v.paraString());
+                linhas << valores.join(u'|');
+            }
+        return linhas;
+    }
+};
+
+// From each starting point, on the engine under test: the old database
+// copied into the station, Varnelo's first start brings it up to the
+// revision with the driver's boxes alone (the schema then a new database's),
+// ZAV's start shows none and changes nothing; killed, the upgrade leaves a
+// version between the start and the revision, and ZAV's start brings it up
+// with at most the boxes left, Varnelo's next showing none. The seeding
+// adds the station's rows and keeps every row of the upgrade's CFOPs and
+// layout; the short month is then sold and closed day by day, and its books agree.
+TEST_P(MesDeUmaEstacaoAntiga, AtualizadaPeloVarneloSemeadaEMesFechado)
+{
+    int avisos = 0;
+    int32_t inicial = 0;
+    {
+        // Its own program folder names the settings' folder while it lives.
+        const teste::EstacaoAntiga antiga(GetParam().partida);
+        ASSERT_TRUE(antiga.disponivel());
+        antiga.copiarPara(estacao.banco());
+        avisos = antiga.avisosDaAtualizacao();
+        inicial = antiga.versaoInicial();
+    }
+    estacao.configurar();
+    ASSERT_EQ(versaoGravada(), inicial);
+
+    const int32_t morteApos = GetParam().morteApos;
+    if (morteApos == 0) {
+        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+        EXPECT_EQ(ateALoginESair(retaguarda, varnelo, avisos), avisos);
+        ASSERT_FALSE(HasFailure());
+    } else {
+        const int32_t deixada = matarVarneloApos(morteApos, avisos);
+        std::cout << "killed at stored version " << deixada << std::endl;
+        EXPECT_GT(deixada, morteApos);
+        EXPECT_LT(deixada, BPAtualizarBancoDeDados::Revisao);
+        ASSERT_NO_FATAL_FAILURE(iniciarZAV());
+        EXPECT_LE(ateALoginESair(canal, zav, avisos), avisos);
+        ASSERT_FALSE(HasFailure());
+    }
+    EXPECT_EQ(versaoGravada(), BPAtualizarBancoDeDados::Revisao);
+    EXPECT_EQ(texto(teste::EstacaoAntiga::diferencasDoCatalogo(estacao.banco())), "");
+    const QStringList daAtualizacao = linhasDaAtualizacao();
+    if (morteApos == 0) {
+        ASSERT_NO_FATAL_FAILURE(iniciarZAV());
+        EXPECT_EQ(ateALoginESair(canal, zav, 0), 0);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+        EXPECT_EQ(ateALoginESair(retaguarda, varnelo, 0), 0);
+    }
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(versaoGravada(), BPAtualizarBancoDeDados::Revisao);
+    EXPECT_EQ(texto(linhasDaAtualizacao()), texto(daAtualizacao)) << "the second program wrote nothing";
+    try {
+        estacao.semear();
+    } catch (const Erro& e) {
+        FAIL() << e.numero() << ' ' << e.descricao().toStdString() << ' ' << e.fonte().toStdString();
+    }
+    const QStringList semeadas = linhasDaAtualizacao();
+    for (const QString& linha : daAtualizacao)
+        EXPECT_TRUE(semeadas.contains(linha)) << "changed by the seeding: " << linha.toStdString();
+    EXPECT_EQ(texto(teste::EstacaoAntiga::diferencasDoCatalogo(estacao.banco())), "");
+
+    const QList<int> dias{0, DiaDoPreco, DiasDoMes - 1};
+    ASSERT_NO_FATAL_FAILURE(venderEFecharOsDias(dias));
+    const QDate primeiro = primeiroDiaDoMes();
+    const QDate ultimo = primeiro.addDays(dias.last());
+    EXPECT_EQ(texto(teste::divergenciasDoMes(impressora.estado(), estacao, primeiro, ultimo)), "");
+    for (int c = 0; c < clientes.size(); ++c)
+        EXPECT_EQ(contasDoCliente(clientes.at(c)), contasDoMes(dias, c)) << clientesDoMes().at(c).nome.toStdString();
+    EXPECT_TRUE(hidrax.rodando());
+}
+
+INSTANTIATE_TEST_SUITE_P(Partidas, MesDeUmaEstacaoAntiga,
+                         ::testing::Values(PartidaDoMes{"Versao18", teste::EstacaoAntiga::Versao18, 0},
+                                           PartidaDoMes{"ConstrucaoAnterior",
+                                                        teste::EstacaoAntiga::ConstrucaoAnterior, 0},
+                                           PartidaDoMes{"Versao18MortaApos244", teste::EstacaoAntiga::Versao18, 244}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
