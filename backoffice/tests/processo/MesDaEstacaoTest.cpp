@@ -1,4 +1,5 @@
 #include "BPAtualizarBancoDeDados.h"
+#include "BancoDeTeste.h"
 #include "ConferenciaDoMes.h"
 #include "Data.h"
 #include "DialetoSql.h"
@@ -184,6 +185,15 @@ struct PartidaDoMes {
     const char* nome;
     teste::EstacaoAntiga::Partida partida;
     int32_t morteApos;
+    // The engine whose smoke run takes the row, if any (each row drives
+    // every program through a month); VEXO_MES_INTEIRO=1 runs every row on both.
+    enum class Rodada { SoInteira, SQLite, PostgreSQL } rodada;
+
+    bool naRodada() const
+    {
+        return qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") == 1
+               || rodada == (teste::emPostgreSQL() ? Rodada::PostgreSQL : Rodada::SQLite);
+    }
 };
 
 void PrintTo(const PartidaDoMes& partida, std::ostream* os)
@@ -273,6 +283,8 @@ protected:
 // layout; the short month is then sold and closed day by day, and its books agree.
 TEST_P(MesDeUmaEstacaoAntiga, AtualizadaPeloVarneloSemeadaEMesFechado)
 {
+    if (!GetParam().naRodada())
+        GTEST_SKIP() << "on the other engine in the smoke run; VEXO_MES_INTEIRO=1 runs it here";
     int avisos = 0;
     int32_t inicial = 0;
     {
@@ -334,10 +346,13 @@ TEST_P(MesDeUmaEstacaoAntiga, AtualizadaPeloVarneloSemeadaEMesFechado)
 }
 
 INSTANTIATE_TEST_SUITE_P(Partidas, MesDeUmaEstacaoAntiga,
-                         ::testing::Values(PartidaDoMes{"Versao18", teste::EstacaoAntiga::Versao18, 0},
+                         ::testing::Values(PartidaDoMes{"Versao18", teste::EstacaoAntiga::Versao18, 0,
+                                                        PartidaDoMes::Rodada::SoInteira},
                                            PartidaDoMes{"ConstrucaoAnterior",
-                                                        teste::EstacaoAntiga::ConstrucaoAnterior, 0},
-                                           PartidaDoMes{"Versao18MortaApos244", teste::EstacaoAntiga::Versao18, 244}),
+                                                        teste::EstacaoAntiga::ConstrucaoAnterior, 0,
+                                                        PartidaDoMes::Rodada::PostgreSQL},
+                                           PartidaDoMes{"Versao18MortaApos244", teste::EstacaoAntiga::Versao18, 244,
+                                                        PartidaDoMes::Rodada::SQLite}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
