@@ -7,6 +7,7 @@
 #include "EstacaoDaEstrada.h"
 #include "EstacaoDemo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace teste {
@@ -53,6 +54,49 @@ void conferirPaginasDoMes(EstacaoDaEstrada& estacao, const QString& produto, con
     }
 }
 
+// The largest step between two volumes of the strapping tables of the
+// pipe system's tanks, summed over its tanks.
+double passoDasTabelas(EstacaoDaEstrada& estacao, int32_t sistema)
+{
+    double passo = 0;
+    for (const QString& tabela : estacao.coluna(QStringLiteral("SELECT Tp_MedidaTanque FROM Tanque WHERE "
+                                                               "Cd_PessoaUsuaria = %1 AND Cd_SisTubulacao = %2")
+                                                    .arg(EstacaoDemo::Empresa)
+                                                    .arg(sistema))) {
+        const QStringList volumes = estacao.coluna(
+            QStringLiteral("SELECT Qt_Litros FROM MedidaTanque WHERE Tp_MedidaTanque = %1 ORDER BY Qt_Litros").arg(tabela));
+        double maior = 0;
+        for (qsizetype i = 1; i < volumes.size(); ++i)
+            maior = std::max(maior, volumes.at(i).toDouble() - volumes.at(i - 1).toDouble());
+        passo += maior;
+    }
+    return passo;
+}
+
+// The closings snap to strapping volumes, so a tank's book may stand below
+// or above its measure by less than a step of its table; a larger pending
+// difference is a book drifting away from the tanks day after day.
+void conferirPendentesDoMes(EstacaoDaEstrada& estacao, const QString& produto, QStringList& d)
+{
+    const auto sistemas = estacao.linhas(QStringLiteral("SELECT Cd_SisTubulacao, Qt_Diferenca FROM SisTubulacao WHERE "
+                                                        "Cd_PessoaUsuaria = %1 AND Cd_Produto = %2 ORDER BY "
+                                                        "Cd_SisTubulacao")
+                                             .arg(EstacaoDemo::Empresa)
+                                             .arg(produto));
+    for (const QList<Variant>& s : sistemas) {
+        const auto sistema = static_cast<int32_t>(s.at(0).paraLong());
+        const double pendente = s.at(1).ehNull() ? 0.0 : s.at(1).paraDouble();
+        const double passo = passoDasTabelas(estacao, sistema);
+        if (std::abs(pendente) >= passo)
+            d << QStringLiteral("LMC do produto %1: sistema de tubulação %2 com %3 pendentes, a tabela dos tanques "
+                                "anda de %4")
+                     .arg(produto)
+                     .arg(sistema)
+                     .arg(pendente)
+                     .arg(passo);
+    }
+}
+
 }  // namespace
 
 QStringList divergenciasDoLivroDoMes(EstacaoDaEstrada& estacao, const QDate& primeiro, const QDate& ultimo)
@@ -62,7 +106,10 @@ QStringList divergenciasDoLivroDoMes(EstacaoDaEstrada& estacao, const QDate& pri
                                                                 "Cd_PessoaUsuaria = %1 AND Fl_VendBomba <> 0 ORDER BY "
                                                                 "Cd_Produto")
                                                      .arg(EstacaoDemo::Empresa)))
+    {
         conferirPaginasDoMes(estacao, produto, primeiro, ultimo, d);
+        conferirPendentesDoMes(estacao, produto, d);
+    }
     return d;
 }
 

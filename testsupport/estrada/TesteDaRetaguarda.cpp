@@ -349,6 +349,15 @@ void TesteDaRetaguarda::medirTanque(int tanque, const QString& litros)
                    == 1
                && listado() && retaguarda.ler(Conciliacao + QStringLiteral("/cmdIncluir")).habilitado;
     }, Prazo)) << texto(retaguarda.dialogosSemResposta());
+    EXPECT_EQ(estacao
+                  .ler(QStringLiteral("SELECT Qt_Estoque FROM ConciliacaoEstoqueTanques WHERE No_Tanque = %1 AND "
+                                      "Dt_Conciliacao >= %2 AND Dt_Conciliacao < %3")
+                           .arg(tanque)
+                           .arg(DialetoSql::date(Data::civil(m_diaVendido.addDays(1))),
+                                DialetoSql::date(Data::civil(m_diaVendido.addDays(2)))))
+                  .paraDouble(),
+              litros.toDouble())
+        << "the tank's measure stored as typed";
 }
 
 void TesteDaRetaguarda::conciliarTanques()

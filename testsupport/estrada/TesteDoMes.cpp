@@ -102,6 +102,8 @@ void TesteDoMes::venderEFecharOsDias(const QList<int>& dias)
 void TesteDoMes::venderDia(int indice, const DiaDoMes& dia)
 {
     const qint64 adiantamento = QDate::currentDate().daysTo(primeiroDiaDoMes().addDays(indice)) * UmDia;
+    if (indice == 0)
+        tolerarPerdasESobras();
     // The till reads the company's credit settings when it starts.
     if (dia.cadastros)
         prepararCredito();
@@ -121,6 +123,15 @@ void TesteDoMes::venderDia(int indice, const DiaDoMes& dia)
     reduzirPeloMenuFiscal();
     ASSERT_FALSE(HasFatalFailure());
     sairDoZAV();
+}
+
+// Half a percent of a day's book, as a station sets it: with none, the
+// closings, snapped to the 50-l strapping volumes, never take back the
+// measure's difference left pending, and the book drifts under the tanks.
+void TesteDoMes::tolerarPerdasESobras()
+{
+    estacao.executar(QStringLiteral("UPDATE EmpresaUsuaria SET Tx_MaxPerdaSobra = 0.5 WHERE Cd_PessoaUsuaria = %1")
+                         .arg(EstacaoDemo::Empresa));
 }
 
 void TesteDoMes::fecharDiaNaRetaguarda(const DiaDoMes& dia)

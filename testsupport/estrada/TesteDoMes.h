@@ -137,6 +137,8 @@ protected:
     static QStringList paginasImpressas(const QString& texto);
     QStringList paginasDoLivro(const QDate& primeiro, const QDate& ultimo);
 
+    // The company's tolerated loss or gain of a fuel-book day, before the month's first sale.
+    void tolerarPerdasESobras();
     // In Varnelo, on the day's clock, the credit prepared before ZAV
     // started: the month's payment term and its credit customers typed in
     // (their codes into `clientes`).

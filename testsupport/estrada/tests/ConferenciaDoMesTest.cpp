@@ -21,7 +21,8 @@ QString data(const QDate& d)
 // The demonstration station's fuel book over three days of a month as the
 // closings leave it: each fuel's eve page (sheet 1, closing at 10,000 l),
 // then one page a day, each the next sheet, opening at its eve's closing
-// and closing 10 l lower.
+// and closing 10 l lower; each pipe system with a measure pending just
+// under one 50-l strapping step, above or below its book.
 class ConferenciaDoMes : public ::testing::Test {
 protected:
     void SetUp() override
@@ -37,6 +38,9 @@ protected:
     void escreverDias()
     {
         estacao.executar(QStringLiteral("DELETE FROM Lmc WHERE Dt_Lmc >= %1").arg(data(Primeiro)));
+        // Within a step of the tanks' strapping volumes: what the snapped closings leave.
+        estacao.executar(QStringLiteral("UPDATE SisTubulacao SET Qt_Diferenca = CASE Cd_SisTubulacao WHEN 1 THEN 49.9 "
+                                        "ELSE -49.9 END"));
         for (const int32_t produto : {EstacaoDemo::Combustivel, EstacaoDemo::SegundoCombustivel})
             for (int i = 0; i < Dias; ++i)
                 estacao.executar(QStringLiteral("INSERT INTO Lmc (Cd_PessoaUsuaria, Cd_Produto, Dt_Lmc, No_Pagina, "
@@ -79,6 +83,12 @@ TEST_F(ConferenciaDoMes, CadaFalhaDoLivroDaSuaLinha)
          QStringLiteral("LMC do produto 11: 2027-05-02 abre com 9991, a véspera fechou com 9990")},
         {"a closing stock changed", QStringLiteral("UPDATE Lmc SET Qt_TotEstFechamento = 9979 WHERE %1").arg(pagina),
          QStringLiteral("LMC do produto 11: 2027-05-03 abre com 9980, a véspera fechou com 9979")},
+        {"a measure left pending a whole strapping step above the book",
+         QStringLiteral("UPDATE SisTubulacao SET Qt_Diferenca = 50 WHERE Cd_Produto = 11"),
+         QStringLiteral("LMC do produto 11: sistema de tubulação 2 com 50 pendentes, a tabela dos tanques anda de 50")},
+        {"a measure left pending more than a step below the book",
+         QStringLiteral("UPDATE SisTubulacao SET Qt_Diferenca = -60 WHERE Cd_Produto = 11"),
+         QStringLiteral("LMC do produto 11: sistema de tubulação 2 com -60 pendentes, a tabela dos tanques anda de 50")},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.falha);
