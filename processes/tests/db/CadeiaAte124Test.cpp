@@ -108,7 +108,6 @@ const QMap<QString, QString>& permitidas()
     {"Coluna produto.cd_gruponbm: só em b", "catalogue layout, brought by the project's own step past 501"},
     {"Coluna produto.cd_grupoproduto: NOT NULL em a, NULL em b", "catalogue layout, brought by the project's own step past 501"},
     {"Coluna produto.ds_calculovalortotal: só em b", "step 459 adds it"},
-    {"Coluna produto.fl_vendbomba: NOT NULL em a, NULL em b", "catalogue layout, brought by the project's own step past 501"},
     {"Coluna produto.ic_ativo: só em b", "step 177 adds it"},
     {"Coluna produto.no_calculovalortotal: só em b", "step 459 adds it"},
     {"Coluna produto.no_tipoproducao: só em b", "step 469 adds it"},

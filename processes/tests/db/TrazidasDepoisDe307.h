@@ -54,6 +54,7 @@ inline const QSet<QString>& trazidasDepoisDe307()
         "Coluna lmc.ds_observacao5: só em b",
         "Coluna notasaida.vl_frete: só em b",
         "Coluna pessoa.cd_imunicipal: só em b",
+        "Coluna produto.fl_vendbomba: padrão nenhum em a, 0 em b",
         "Coluna pessoa.cd_telefone: tipo varchar(20) em a, varchar(53) em b",
         "Coluna pessoa.ds_complemento: tipo varchar(40) em a, varchar(50) em b",
         "Coluna tipolanccbancaria.fl_permitirfavorecido: só em b",
