@@ -96,9 +96,6 @@ protected:
     qint64 cuponsPendentes(int32_t cliente);
     qint64 notasDoCliente(int32_t cliente);
 
-private:
-    // The rows of that table and condition (the company %1, the customer %2).
-    qint64 contarDoCliente(const QString& deOnde, int32_t cliente);
     // A control of ZAV's sale screen clicked: done once that field has the focus.
     void clicarNoCampo(const QString& controle, const QString& campo);
     // The field reached (on the page of that access key, when given), then
@@ -109,6 +106,10 @@ private:
     void incluirNaTela(const QString& janela, const QString& primeiroCampo);
     // Concluded and answered "Registro incluído com sucesso!".
     void concluirInclusao();
+
+private:
+    // The rows of that table and condition (the company %1, the customer %2).
+    qint64 contarDoCliente(const QString& deOnde, int32_t cliente);
 };
 
 }  // namespace teste
