@@ -292,14 +292,15 @@ QList<TesteDoMes::RelatorioDoMes> TesteDoMes::relatoriosDoMes(const QDate& prime
             .arg(DialetoSql::date(Data::civil(ultimo.addDays(1))));
     const Figura qualquer{QString(), 1};
     QList<LinhaDeFiguras> precos;
-    QList<int32_t> comPreco{EstacaoDemo::Combustivel, EstacaoDemo::SegundoCombustivel};
+    // The list prints a price's third decimal only where it has one.
+    QList<QPair<int32_t, int>> comPreco{{EstacaoDemo::Combustivel, 3}, {EstacaoDemo::SegundoCombustivel, 3}};
     if (produtoDaLoja != 0)
-        comPreco << produtoDaLoja;
-    for (const int32_t produto : comPreco) {
+        comPreco << qMakePair(produtoDaLoja, 2);
+    for (const auto& [produto, casas] : comPreco) {
         const QString doProduto = QStringLiteral(" FROM Produto WHERE ") + empresa + QStringLiteral("Cd_Produto = %1").arg(produto);
         const QString nome = estacao.ler(QStringLiteral("SELECT Nm_Produto") + doProduto).paraString().trimmed();
         precos << LinhaDeFiguras{QStringLiteral("\\b%1 %2\\b[^\\n]*").arg(produto).arg(QRegularExpression::escape(nome)),
-                                 {{QStringLiteral("SELECT Vl_Preco") + doProduto, 3}}};
+                                 {{QStringLiteral("SELECT Vl_Preco") + doProduto, casas}}};
     }
     // Each reconciliation of the period on a line: its fuel, pipe system, end and difference.
     QList<LinhaDeFiguras> conciliacoes;
@@ -474,7 +475,7 @@ void TesteDoMes::cadastrarProdutoDoMes()
     prepararLoja();
     ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
-    abrirCadastro(retaguarda, QStringLiteral("mnuCadProdutoServico"), TelaDoProduto);
+    ASSERT_NO_FATAL_FAILURE(abrirCadastro(retaguarda, QStringLiteral("mnuCadProdutoServico"), TelaDoProduto));
     ASSERT_NO_FATAL_FAILURE(incluirNaTela(TelaDoProduto, QStringLiteral("Nm_Produto")));
     const ProdutoDoMes& p = produtoDoMes();
     const struct {
@@ -503,7 +504,8 @@ void TesteDoMes::cadastrarProdutoDoMes()
         if (c.lista) {
             ASSERT_NO_FATAL_FAILURE(escolherEm(retaguarda, {}, QLatin1String(c.campo), c.texto));
         } else {
-            ASSERT_NO_FATAL_FAILURE(digitarEm(retaguarda, {}, QLatin1String(c.campo), c.texto));
+            // The purchases' own digitarEm hides the masked-field one.
+            ASSERT_NO_FATAL_FAILURE(TesteDoFaturamento::digitarEm(retaguarda, {}, QLatin1String(c.campo), c.texto));
         }
     }
     // The group's name shown from its code, the CST from the ICMS choice.
@@ -561,30 +563,44 @@ void TesteDoMes::conferirProdutoGravado()
 void TesteDoMes::venderComLoja(const Bico& bico)
 {
     ASSERT_NE(produtoDaLoja, 0) << "the shop product is registered on the month's first day";
-    ASSERT_NO_FATAL_FAILURE(venderItemNoBico(caixa, bico.endereco, bico.bomba, bico.total));
-    ASSERT_NO_FATAL_FAILURE(venderProdutoPeloCodigo(2));
+    ASSERT_NO_FATAL_FAILURE(abastecerNoBico(caixa, bico.endereco));
+    abrirCupom();
+    ASSERT_TRUE(esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
+    ASSERT_NO_FATAL_FAILURE(venderProdutoPeloCodigo(1));
+    ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(bico.bomba, 2, bico.total));
     pagarEmDinheiro();
 }
 
 void TesteDoMes::venderProdutoPeloCodigo(size_t itens)
 {
     const ProdutoDoMes& p = produtoDoMes();
-    ASSERT_NO_FATAL_FAILURE(clicarNoCampo(QStringLiteral("Tp_NaturezaProduto"), QStringLiteral("Tp_NaturezaProduto")));
+    // The item step starts from its first field, the nature; a sold item
+    // leaves the focus on "Vender", which Enter presses for the next one.
+    const auto foco = [&] { return canal.ler(ClienteDoCanal::Foco).nome; };
+    ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdVenderItens" || foco() == u"Tp_NaturezaProduto"; }, Prazo))
+        << foco().toStdString();
+    if (foco() == u"cmdVenderItens") {
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
+    }
+    ASSERT_TRUE(esperarAte([&] { return foco() == u"Tp_NaturezaProduto"; }, Prazo)) << foco().toStdString();
     ASSERT_NO_FATAL_FAILURE(escolherNoFoco(canal, QStringLiteral("PRODUTO")));
     ASSERT_TRUE(esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Qt_Unidade")); }, Prazo));
     ASSERT_NO_FATAL_FAILURE(clicarNoCampo(QStringLiteral("Qt_Unidade"), QStringLiteral("Qt_Unidade")));
     ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(p.unidades)));
     ASSERT_NO_FATAL_FAILURE(clicarNoCampo(QStringLiteral("Cd_Produto"), QStringLiteral("Cd_Produto")));
     ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(produtoDaLoja)));
-    // Leaving the code reads the product: its name and the units' total shown.
+    // Leaving the code for the point of sale reads the product: its name and the units' total shown.
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
     ASSERT_TRUE(esperarAte([&] {
-        return canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto == p.nome
+        return foco() == u"Cd_PonVen" && canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto == p.nome
             && canal.ler(QStringLiteral("CupomFiscal/Vl_TotalLiquido")).texto == p.total;
     }, Prazo)) << canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto.toStdString() << " "
                << canal.ler(QStringLiteral("CupomFiscal/Vl_TotalLiquido")).texto.toStdString()
                << texto(dialogosSemResposta());
-    ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdConcluir(3)")));
+    // Past the point of sale the tab order reaches the step's ">", which Enter presses.
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
+    ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdConcluir(3)"; }, Prazo)) << foco().toStdString();
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
     ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(itens); }, Prazo))
         << divergencias() << texto(dialogosSemResposta()) << logDeErros();
 }

@@ -175,7 +175,7 @@ protected:
     void cadastrarProdutoDoMes();
     void prepararLoja();
     void conferirProdutoGravado();
-    // The dispensing and the shop product's units typed by code on one cash coupon.
+    // One cash coupon: the shop product's units typed by code, then the dispensing.
     void venderComLoja(const Bico& bico);
     // On the open coupon, the shop product as its next item, by its code
     // typed at the till: done when the printer and the database hold `itens` items.
