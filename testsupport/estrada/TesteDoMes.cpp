@@ -568,25 +568,7 @@ void TesteDoMes::venderComLoja(const Bico& bico)
     ASSERT_TRUE(esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
     ASSERT_NO_FATAL_FAILURE(venderProdutoPeloCodigo(1));
     ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(bico.bomba, 2, bico.total));
-    ASSERT_NO_FATAL_FAILURE(pagarPelasTeclas(QStringLiteral("DINHEIRO"), QStringLiteral("100,00")));
-}
-
-void TesteDoMes::pagarPelasTeclas(const QString& tipo, const QString& valor)
-{
-    const auto foco = [&] { return canal.ler(ClienteDoCanal::Foco).nome; };
-    ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdReceberVenda")));
-    ASSERT_TRUE(esperarAte([&] { return foco() == u"Cd_TipoRecebimento"; }, Prazo)) << foco().toStdString();
-    ASSERT_NO_FATAL_FAILURE(escolherNoFoco(canal, tipo));
-    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
-    ASSERT_TRUE(esperarAte([&] { return foco() == u"Vl_Recebimento"; }, Prazo)) << foco().toStdString();
-    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, valor));
-    ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).texto == valor; }, Prazo))
-        << canal.ler(ClienteDoCanal::Foco).texto.toStdString();
-    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
-    ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdConcluir(4)"; }, Prazo)) << foco().toStdString();
-    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
-    ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(); }, Prazo))
-        << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+    pagarEmDinheiro();
 }
 
 void TesteDoMes::venderProdutoPeloCodigo(size_t itens)

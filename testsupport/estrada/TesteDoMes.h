@@ -180,11 +180,6 @@ protected:
     // On the open coupon, the shop product as its next item, by its code
     // typed at the till: done when the printer and the database hold `itens` items.
     void venderProdutoPeloCodigo(size_t itens);
-    // The coupon paid as the cashier does, every key into the focused
-    // field: "Receber", the type chosen by the arrows, Enter, the value,
-    // Enter to ">" and Enter; each key handled before the next, so the
-    // type's set-up of the value comes before the value is typed.
-    void pagarPelasTeclas(const QString& tipo, const QString& valor);
 
     CaixaCBC04EmProcesso caixa;
     ProgramaEmProcesso hidrax;
