@@ -176,6 +176,11 @@ void TesteDaEstrada::receber(const QString& tipo, const QString& valor)
     ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdReceberVenda")))
         << texto(dialogosSemResposta()) << logDeErros();
     ASSERT_TRUE(esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Cd_TipoRecebimento")); }, Prazo));
+    // The list taking the focus sets up the type's fields, the value
+    // emptied: a value written before that is lost. A screen retaken after
+    // a restart may give the focus to nothing, which sets up nothing.
+    constexpr int PrazoDoFoco = 5000;
+    esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == u"Cd_TipoRecebimento"; }, PrazoDoFoco);
     ASSERT_EQ(canal.selecionar(QStringLiteral("CupomFiscal/Cd_TipoRecebimento"), tipo).toStdString(), "");
     // The type chosen sets the value's field and dates the receipt today;
     // a value the cashier types goes in after that.

@@ -110,14 +110,6 @@ protected:
     // Every slip and invoice printed so far, in order.
     QList<DocumentoImpresso> impressos;
 
-private:
-    // A print button pressed by its access key on the page of that list:
-    // done once it is offered again and the queue holds `trabalhos` jobs
-    // more, which join `impressos` as of that kind.
-    void imprimirNaPagina(ClienteDoCanal& canal, const QString& janela, const QString& tecla, const QString& botao,
-                          qint64 trabalhos, DocumentoImpresso::Tipo tipo);
-    // The rows of that table and condition (the company %1, the customer %2).
-    qint64 contarDoCliente(const QString& deOnde, int32_t cliente);
     // A control of ZAV's sale screen clicked: done once that field has the focus.
     void clicarNoCampo(const QString& controle, const QString& campo);
     // The field reached (on the page of that access key, when given), then
@@ -128,6 +120,15 @@ private:
     void incluirNaTela(const QString& janela, const QString& primeiroCampo);
     // Concluded and answered "Registro incluído com sucesso!".
     void concluirInclusao();
+
+private:
+    // A print button pressed by its access key on the page of that list:
+    // done once it is offered again and the queue holds `trabalhos` jobs
+    // more, which join `impressos` as of that kind.
+    void imprimirNaPagina(ClienteDoCanal& canal, const QString& janela, const QString& tecla, const QString& botao,
+                          qint64 trabalhos, DocumentoImpresso::Tipo tipo);
+    // The rows of that table and condition (the company %1, the customer %2).
+    qint64 contarDoCliente(const QString& deOnde, int32_t cliente);
 };
 
 }  // namespace teste

@@ -46,6 +46,19 @@ protected:
         QString limite;
     };
     static const QList<ClienteDoMes>& clientesDoMes();
+    // The month's shop product, typed in on its first day: what each field
+    // gets, as typed or chosen, and the units its cash coupons sell.
+    struct ProdutoDoMes {
+        QString nome;
+        QString unidade;
+        QString preco;
+        QString codigoDeBarras;
+        QString tributacao;  // of ICMS, PIS and COFINS, as their lists show it
+        QString cst;         // the one the ICMS choice sets
+        int unidades;
+        QString total;  // of those units, as the till shows it
+    };
+    static const ProdutoDoMes& produtoDoMes();
     // What the station does on one day of the month.
     // A fuel invoice delivered on the day: its number and its one item.
     struct Compra {
@@ -60,6 +73,8 @@ protected:
         QList<Bico> noCartao;    // each paid by TEF card on a coupon of its own
         QList<ACredito> aCredito;  // each on a credit coupon of its own
         bool cadastros = false;    // the credit customers registered in Varnelo before the sales
+        bool produto = false;      // the shop product registered in Varnelo before the sales
+        bool naLoja = false;       // the shop product sold by code beside the day's first cash dispensing
         QString precoNovo{};       // the first fuel's price typed in Varnelo before the sales
         // On the day's first credit coupon, a second dispensing of that total
         // refused by the customer's limit, then sold in cash.
@@ -159,10 +174,24 @@ protected:
     // kind, then the run's slips and invoices printed from it.
     void faturarNoDia(Faturamento faturamento);
 
+    // In Varnelo, the shop product typed field by field into "Produto /
+    // Serviço" and concluded, its row read back as typed (its code into
+    // `produtoDaLoja`); its group, nature and margin account written first, as a
+    // station holds them.
+    void cadastrarProdutoDoMes();
+    void prepararLoja();
+    void conferirProdutoGravado();
+    // One cash coupon: the shop product's units typed by code, then the dispensing.
+    void venderComLoja(const Bico& bico);
+    // On the open coupon, the shop product as its next item, by its code
+    // typed at the till: done when the printer and the database hold `itens` items.
+    void venderProdutoPeloCodigo(size_t itens);
+
     CaixaCBC04EmProcesso caixa;
     ProgramaEmProcesso hidrax;
     GerenciadorDeCartaoEmProcesso cartao;
     QList<int32_t> clientes;
+    int32_t produtoDaLoja = 0;
     QString fornecedorDoMes;
     QList<qint64> duracoes;
 };

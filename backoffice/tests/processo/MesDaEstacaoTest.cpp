@@ -63,6 +63,48 @@ protected:
         return contas;
     }
 
+    // The shop product registered on the first day, sold by code on each
+    // sold day's first cash coupon beside its dispensing: those items in the
+    // database, its month in one 60R (the units and their value) and its 75
+    // as typed.
+    void conferirProdutoDaLoja(const QList<teste::RegistroFiscalLido>& registros, const QList<int>& dias)
+    {
+        const ProdutoDoMes& p = produtoDoMes();
+        ASSERT_NE(produtoDaLoja, 0);
+        const QString codigo = QString::number(produtoDaLoja);
+        const qint64 vendidos = dias.size();
+        EXPECT_EQ(estacao
+                      .ler(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal I INNER JOIN CupomFiscal C ON "
+                                          "C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND C.No_Impressora = I.No_Impressora "
+                                          "AND C.No_CupomFiscal = I.No_CupomFiscal AND C.Dt_Emissao = I.Dt_Emissao WHERE "
+                                          "I.Cd_Produto = %1 AND I.Ic_Excluido = 0 AND C.Ic_Excluido = 0 AND I.Qt_Unidade "
+                                          "= %2 AND EXISTS (SELECT 1 FROM ItemCupomFiscal F WHERE F.Cd_PessoaUsuaria = "
+                                          "I.Cd_PessoaUsuaria AND F.No_Impressora = I.No_Impressora AND F.No_CupomFiscal "
+                                          "= I.No_CupomFiscal AND F.Dt_Emissao = I.Dt_Emissao AND F.Cd_Produto IN (%3, %4))")
+                               .arg(codigo)
+                               .arg(p.unidades)
+                               .arg(EstacaoDemo::Combustivel)
+                               .arg(EstacaoDemo::SegundoCombustivel))
+                      .paraLong(),
+                  vendidos)
+            << "one item a day beside a dispensing";
+        const int64_t centavos = QString(p.total).remove(u',').toLongLong();
+        QStringList resumos;
+        for (const teste::RegistroFiscalLido& r : doTipo(registros, "60R"))
+            if (r.texto(QStringLiteral("Produto")).trimmed() == codigo)
+                resumos << QStringLiteral("%1 %2 %3")
+                               .arg(r.inteiro(QStringLiteral("Quantidade")))
+                               .arg(r.inteiro(QStringLiteral("Valor")))
+                               .arg(r.texto(QStringLiteral("SituacaoTributaria")).trimmed());
+        EXPECT_EQ(resumos.join(u'\n').toStdString(),
+                  QStringLiteral("%1 %2 F").arg(vendidos * p.unidades * 1000).arg(vendidos * centavos).toStdString());
+        QStringList descritos;
+        for (const teste::RegistroFiscalLido& r : doTipo(registros, "75"))
+            if (r.texto(QStringLiteral("Produto")).trimmed() == codigo)
+                descritos << r.texto(QStringLiteral("Descricao")).trimmed() + u' ' + r.texto(QStringLiteral("Unidade")).trimmed();
+        EXPECT_EQ(descritos.join(u'\n').toStdString(), (p.nome + u' ' + p.unidade).toStdString());
+    }
+
     // The month's purchases: each one's bill a payable of the supplier, due
     // 30 days after delivery, nothing paid.
     void conferirContasAPagar(const QList<int>& dias)
@@ -149,6 +191,8 @@ TEST_F(MesDaEstacao, MesFechadoDiaADia)
         vendidos << primeiro.addDays(i);
     EXPECT_EQ(reduzidos, vendidos) << "one reduction Z a day";
     EXPECT_EQ(texto(teste::divergenciasDoSintegra(estacao, registros, primeiro, ultimo)), "");
+    if (diasDoMes().first().naLoja)
+        ASSERT_NO_FATAL_FAILURE(conferirProdutoDaLoja(registros, dias));
     ASSERT_NO_FATAL_FAILURE(conferirRetificacaoEGam(arquivo, registros, primeiro, ultimo));
     ASSERT_NO_FATAL_FAILURE(imprimirRelatoriosDoMes(primeiro, ultimo));
 
