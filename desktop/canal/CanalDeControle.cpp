@@ -210,6 +210,11 @@ QWidget* CanalDeControle::alvo(QWidget* escopo, const QString& nome) const
     for (auto janela = m_janelasAtivas.crbegin(); janela != m_janelasAtivas.crend(); ++janela)
         if (*janela && (*janela)->isVisible())
             return (*janela)->focusWidget() ? (*janela)->focusWidget() : janela->data();
+    // Nor is a window shown after them ever active: the field it focused
+    // keeps the keyboard, as the screen would give it.
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (janela->isVisible() && janela->focusWidget())
+            return janela->focusWidget();
     return nullptr;
 }
 

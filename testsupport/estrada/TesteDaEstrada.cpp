@@ -18,6 +18,7 @@
 namespace teste {
 
 const QString TesteDaEstrada::AcertadaSemNota = QStringLiteral("ACERTADA(S/EMISSÃO N.F.");
+const QString TesteDaEstrada::ValorRecebido = QStringLiteral("CupomFiscal/Vl_Recebimento");
 
 TesteDaEstrada::TesteDaEstrada(const QString& executavelZAV, const QString& ecfsim)
     : impressora(ecfsim, estacao.pastaImpressora(), estacao.raizDrive())
@@ -177,26 +178,58 @@ void TesteDaEstrada::receber(const QString& tipo, const QString& valor)
         << texto(dialogosSemResposta()) << logDeErros();
     ASSERT_TRUE(esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Cd_TipoRecebimento")); }, Prazo));
     // The list taking the focus sets up the type's fields, the value
-    // emptied: a value written before that is lost. A screen retaken after
-    // a restart may give the focus to nothing, which sets up nothing.
+    // emptied. A screen retaken after a restart may give the focus to
+    // nothing, which sets up nothing.
     constexpr int PrazoDoFoco = 5000;
     esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == u"Cd_TipoRecebimento"; }, PrazoDoFoco);
     ASSERT_EQ(canal.selecionar(QStringLiteral("CupomFiscal/Cd_TipoRecebimento"), tipo).toStdString(), "");
-    // The type chosen sets the value's field and dates the receipt today;
-    // a value the cashier types goes in after that.
+    // The type chosen sets the value's field and dates the receipt today.
     ASSERT_TRUE(esperarAte([&] {
         return canal.ler(QStringLiteral("CupomFiscal/Cd_TipoRecebimento")).texto == tipo
             && canal.ler(QStringLiteral("CupomFiscal/Dt_Recebimento")).texto.contains(QRegularExpression(QStringLiteral("\\d")));
     }, Prazo));
-    // The field may be set up again a moment later: the value is typed
-    // while the field takes it and shows another.
+    if (!tipoDeCartao(tipo)) {
+        ASSERT_NO_FATAL_FAILURE(digitarValorEConcluir(valor));
+        return;
+    }
+    // A card's value is all that is due, proposed in a field the cashier
+    // cannot change; the field is turned off last.
     ASSERT_TRUE(esperarAte([&] {
-        const ClienteDoCanal::Leitura campo = canal.ler(QStringLiteral("CupomFiscal/Vl_Recebimento"));
-        if (campo.texto != valor && campo.habilitado)
-            canal.escrever(QStringLiteral("CupomFiscal/Vl_Recebimento"), valor);
-        return campo.texto == valor;
-    }, Prazo)) << canal.ler(QStringLiteral("CupomFiscal/Vl_Recebimento")).texto.toStdString();
+        const ClienteDoCanal::Leitura campo = canal.ler(ValorRecebido);
+        return campo.texto == valor && !campo.habilitado;
+    }, Prazo)) << canal.ler(ValorRecebido).texto.toStdString();
     clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdConcluir(4)"));
+}
+
+bool TesteDaEstrada::tipoDeCartao(const QString& tipo)
+{
+    return estacao
+               .ler(QStringLiteral("SELECT COUNT(*) FROM TipoRecebimento WHERE TRIM(Nm_TipoRecebimento) = '%1' AND "
+                                   "(Fl_eTefCRT <> 0 OR Fl_eTecBanCRT <> 0 OR Fl_eTecBanCHQ <> 0)")
+                        .arg(tipo))
+               .paraLong()
+        > 0;
+}
+
+// The list sets the type's fields up each time it is entered (a click on
+// ">" while it has the focus enters it again on the way), emptying a value
+// written while it had the focus, and the channel answers reads in the
+// middle of a set-up. The click into the value field waits its turn behind
+// the type's choice; the value is then typed into it, as the cashier types
+// it, and Enter, on it then on ">", concludes only while it shows the value.
+void TesteDaEstrada::digitarValorEConcluir(const QString& valor)
+{
+    const auto foco = [&] { return canal.ler(ClienteDoCanal::Foco).nome; };
+    ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(ValorRecebido));
+    ASSERT_TRUE(esperarAte([&] { return foco() == u"Vl_Recebimento"; }, Prazo)) << foco().toStdString();
+    ASSERT_EQ(canal.teclas(ClienteDoCanal::Foco, valor).toStdString(), "");
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(ValorRecebido).texto == valor; }, Prazo))
+        << canal.ler(ValorRecebido).texto.toStdString() << texto(dialogosSemResposta());
+    ASSERT_EQ(canal.tecla(ClienteDoCanal::Foco, QStringLiteral("Return")).toStdString(), "");
+    ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdConcluir(4)"; }, Prazo))
+        << foco().toStdString() << texto(dialogosSemResposta());
+    ASSERT_EQ(canal.ler(ValorRecebido).texto.toStdString(), valor.toStdString()) << "the value left as typed";
+    ASSERT_EQ(canal.tecla(ClienteDoCanal::Foco, QStringLiteral("Return")).toStdString(), "");
 }
 
 bool TesteDaEstrada::impressoraEBancoConcordam(std::optional<size_t> itensAbertos)

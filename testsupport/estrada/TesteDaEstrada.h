@@ -29,6 +29,7 @@ protected:
     static constexpr int Prazo = 60000;  // ms: a start or a tick of a program under the sanitizers
     static constexpr qint64 UmDia = 24 * 3600;  // s
     static const QString AcertadaSemNota;
+    static const QString ValorRecebido;  // the payment step's value field
 
     TesteDaEstrada(const QString& executavelZAV, const QString& ecfsim);
 
@@ -73,6 +74,9 @@ protected:
     // The payment step takes a receipt of that type and value; a card's
     // value is the one the screen proposes, all that is due.
     void receber(const QString& tipo, const QString& valor);
+    void digitarValorEConcluir(const QString& valor);
+    // A card's type: its value proposed by the screen, not typed.
+    bool tipoDeCartao(const QString& tipo);
     // The printer at rest with the database agreeing, or, given, with that
     // many items on its open coupon.
     bool impressoraEBancoConcordam(std::optional<size_t> itensAbertos = std::nullopt);

@@ -72,15 +72,11 @@ QList<TesteDoMes::DiaDoMes> TesteDoMes::diasDoMes()
     const Bico antes{QStringLiteral("05"), 2};  // the first fuel
     const Bico depois{QStringLiteral("05"), 2, QStringLiteral("64,99")};
     const Bico segundo{QStringLiteral("C5"), 5};  // the second
-    // A coupon with the shop's item beside a dispensing is at times paid
-    // with its value lost on PostgreSQL; until the payment step is sound,
-    // VEXO_MES_LOJA=1 asks for those sales.
-    const bool naLoja = qEnvironmentVariableIntValue("VEXO_MES_LOJA") == 1;
     QList<DiaDoMes> dias;
     for (int i = 0; i < DiasDoMes; ++i) {
         const Bico& primeiro = i < DiaDoPreco ? antes : depois;
         dias << DiaDoMes{{primeiro, segundo}, {segundo}, {{primeiro, 0}, {segundo, 1}}};
-        dias.last().naLoja = naLoja;
+        dias.last().naLoja = true;
     }
     dias[0].cadastros = true;
     dias[0].produto = true;

@@ -191,9 +191,7 @@ TEST_F(MesDaEstacao, MesFechadoDiaADia)
         vendidos << primeiro.addDays(i);
     EXPECT_EQ(reduzidos, vendidos) << "one reduction Z a day";
     EXPECT_EQ(texto(teste::divergenciasDoSintegra(estacao, registros, primeiro, ultimo)), "");
-    if (diasDoMes().first().naLoja) {
-        ASSERT_NO_FATAL_FAILURE(conferirProdutoDaLoja(registros, dias));
-    }
+    ASSERT_NO_FATAL_FAILURE(conferirProdutoDaLoja(registros, dias));
     ASSERT_NO_FATAL_FAILURE(conferirRetificacaoEGam(arquivo, registros, primeiro, ultimo));
     ASSERT_NO_FATAL_FAILURE(imprimirRelatoriosDoMes(primeiro, ultimo));
 
