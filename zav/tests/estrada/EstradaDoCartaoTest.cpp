@@ -264,7 +264,7 @@ TEST_F(EstradaDoCartao, ZAVMortoComARespostaPendenteODinheiroPagaOCupomRetomado)
     ASSERT_NO_FATAL_FAILURE(mortoComARespostaPendenteEReiniciado());
     ASSERT_NO_FATAL_FAILURE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("100,00")));
     ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(); }, Prazo))
-        << divergencias() << texto(caixasMostradas()) << logDeErros() << "DEBUG " << impressora.estado().cupomAberto() << ' ' << impressora.estado().cupom.pagoNaForma(QStringLiteral("DINHEIRO")) << ' ' << recebimentos(morto.coo, TipoDinheiro).first << ' ' << canal.ler(QStringLiteral("CupomFiscal/Vl_Recebimento")).texto.toStdString() << '|' << canal.ler(QStringLiteral("CupomFiscal/Cd_TipoRecebimento")).texto.toStdString();
+        << divergencias() << texto(caixasMostradas()) << logDeErros();
     const EstadoECF e = impressora.estado();
     EXPECT_EQ(e.cupom.coo, morto.coo);
     EXPECT_EQ(e.cupom.pagoNaForma(QStringLiteral("DINHEIRO")), 10000);
