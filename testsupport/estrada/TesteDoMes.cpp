@@ -8,11 +8,13 @@
 #include "EstacaoDemo.h"
 #include "FormatoBR.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTime>
 
 namespace teste {
 
@@ -121,7 +123,11 @@ void TesteDoMes::venderEFecharOsDias(const QList<int>& dias)
 
 void TesteDoMes::venderDia(int indice, const DiaDoMes& dia)
 {
-    const qint64 adiantamento = QDate::currentDate().daysTo(primeiroDiaDoMes().addDays(indice)) * UmDia;
+    // Each day opens at eight on the programs' clock, whatever the hour the
+    // run starts: a day's sales crossing midnight would meet the printer's
+    // pending reduction Z.
+    const qint64 adiantamento =
+        QDateTime::currentDateTime().secsTo(QDateTime(primeiroDiaDoMes().addDays(indice), QTime(8, 0)));
     if (indice == 0)
         tolerarPerdasESobras();
     // The till reads the company's credit settings when it starts.
