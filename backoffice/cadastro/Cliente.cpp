@@ -629,6 +629,11 @@ void Cliente::mObcihGerenciamentoFormulario_MudouAndamento()
     QWidget& tipo = lista("No_TipoPessoa");
     tipo.setEnabled(incluindo);
     controle<QWidget>("Cd_CgcCpf")->setEnabled(incluindo);
+    // The last record may have been concluded on another page, whose
+    // container alone is enabled: the type's page is shown through the
+    // page switch, or the type could not take the focus.
+    if (incluindo)
+        SSTabForm().setCurrentIndex(0);
     QWidget& foco = incluindo ? tipo : *controle<QWidget>("Cd_Cliente");
     if (foco.isEnabled() && foco.isVisible())
         foco.setFocus(Qt::OtherFocusReason);

@@ -480,8 +480,10 @@ void TesteDoMes::cadastrarClientesDoMes()
     const int32_t condicao = cadastrarCondicaoDePagamento(30);
     ASSERT_NE(condicao, 0);
     for (const ClienteDoMes& c : clientesDoMes()) {
-        // A second inclusion on the same customer screen never got its first
-        // field enabled here: each on a Varnelo of its own.
+        // The menu opens another customer window each time, and the channel
+        // reads the first one; typed on one open screen, the next customer
+        // keeps the last one's billing state and city, which his conclusion
+        // refuses. Each on a Varnelo of its own.
         if (!clientes.isEmpty()) {
             sairDaRetaguarda();
             ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());

@@ -345,7 +345,7 @@ QStringList notasFiscais()
                        "Ic_PermitirOutrasSaidas, Ic_PermitirCompra, Ic_PermitirDevolucoes, Ic_ObrigatorioDigPessoa, "
                        "Ic_Utilizado) VALUES (%1, 1, 2, 2, 1, 1, 1, 1, 1, 0)")
             .arg(EstacaoDemo::Empresa),
-        // A new database leaves the company's slip printing unset, which prints no slip; no screen sets it.
+        // No screen sets the slip's print type; stored Null it reads as the pre-printed form too.
         QStringLiteral("UPDATE EmpresaUsuaria SET Cd_TipoNfFaturamento = %1, No_TipoImpressaoBoleta = %2 WHERE "
                        "Cd_PessoaUsuaria = %3")
             .arg(EstacaoDemo::TipoNFDeVenda)

@@ -352,6 +352,66 @@ TEST_F(ClienteTest, InclusaoETipoDePessoa)
     }
 }
 
+// A customer concluded from any page, then "Incluir" again on the same
+// screen: the first page is shown with the type focused and enabled, and
+// the next customer's type is chosen by the keys and stored.
+TEST_F(ClienteTest, SegundaInclusaoNaMesmaTela)
+{
+    pastaCompartilhada();
+    abrirComTodos();
+    const struct {
+        Qt::Key pagina;
+        const char* nome;
+        const char* cpf;
+    } casos[] = {
+        {Qt::Key_G, "ANA", "52998224725"},
+        {Qt::Key_Z, "BETO", "11144477735"},
+        {Qt::Key_D, "CARLOS", "12345678909"},
+        {Qt::Key_I, "DORA", "98765432100"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        janela->menu("mnuEdicaoIncluir");
+        EXPECT_EQ(guias().currentIndex(), 0);
+        for (int p = 0; p < guias().count(); ++p)
+            EXPECT_EQ(guias().pagina(p).isEnabled(), p == 0) << p;
+        ASSERT_EQ(foco(), QStringLiteral("No_TipoPessoa"));
+        teclar(Qt::Key_Down);
+        ASSERT_EQ(lista("No_TipoPessoa").Text(), QStringLiteral("FÍSICA"));
+        teclar(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+        digitar(QLatin1String(c.nome));
+        ASSERT_TRUE(tabAte("Cd_CgcCpf"));
+        teclar(Qt::Key_Home);
+        digitar(QLatin1String(c.cpf));
+        ASSERT_TRUE(tabAte("Cd_Uf"));
+        teclar(Qt::Key_End);
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Cidade"));
+        // The state and city stay from the last customer.
+        teclar(Qt::Key_Home);
+        teclar(Qt::Key_Down);
+        ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("CAMPINAS"));
+        ASSERT_TRUE(tabAte("Cd_Logradouro"));
+        digitar(QStringLiteral("7"));
+        ASSERT_TRUE(tabAte("Cd_Bairro"));
+        digitar(QStringLiteral("6"));
+        teclar(c.pagina, Qt::AltModifier);
+        caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        ASSERT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(ler(QStringLiteral("SELECT No_TipoPessoa AS v FROM Pessoa WHERE Nm_Pessoa = '%1'")
+                          .arg(QLatin1String(c.nome)))
+                      .paraString(),
+                  QStringLiteral("1"));
+    }
+    janela->menu("mnuEdicaoIncluir");
+    teclar(Qt::Key_End);
+    EXPECT_EQ(lista("No_TipoPessoa").Text(), QStringLiteral("JURÍDICA"));
+    EXPECT_EQ(legenda("Lbl(3)"), QStringLiteral("CNPJ"));
+    teste::fotografar(*tela, QStringLiteral("Cliente-nova-inclusao"));
+}
+
 // Alt and each page's letter shows the page, enables its container alone
 // and puts the focus on its first field; the captions of the days are the
 // company's as read at load.

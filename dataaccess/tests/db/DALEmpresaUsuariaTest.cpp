@@ -2,7 +2,10 @@
 
 #include "DALEmpresaUsuaria.h"
 #include "Data.h"
+#include "Enumeracoes.h"
 #include "RelogioFalso.h"
+
+#include <functional>
 
 namespace {
 
@@ -138,6 +141,38 @@ TEST_F(DALEmpresaUsuariaTest, DocumentoComoEmpresaOuComoPessoa)
     EXPECT_FALSE(dal.CnpjOuCpfCadastradoComoEmpresaUsuaria());
     EXPECT_FALSE(dal.temCampoSequencial());
     EXPECT_TRUE(dal.nomeCamposSequencial().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A new database leaves these company columns Null; each reads as the
+// record's own default, not as zero: slips print on the pre-printed form,
+// the sale opens on its first screen, the cashier sees his receipts.
+TEST_F(DALEmpresaUsuariaTest, ColunaNulaLidaComoOPadraoDoRegistro)
+{
+    const struct {
+        const char* coluna;
+        std::function<int32_t(const VOEmpresaUsuaria&)> lido;
+        int32_t padrao;
+    } casos[] = {
+        {"No_TipoImpressaoBoleta", [](const VOEmpresaUsuaria& vo) { return int32_t(vo.No_TipoImpressaoBoleta); },
+         TipoImpressaoBoletaPreImpressa},
+        {"No_TipoTelaInicialDeVendas",
+         [](const VOEmpresaUsuaria& vo) { return int32_t(vo.No_TipoTelaInicialDeVendas); }, 1},
+        {"Ic_PermitirVisualizarRelRecebimentosNoCaixa",
+         [](const VOEmpresaUsuaria& vo) { return int32_t(vo.Ic_PermitirVisualizarRelRecebimentosNoCaixa); }, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        EXPECT_TRUE(ler(QStringLiteral("SELECT %1 AS v FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1")
+                            .arg(QLatin1String(c.coluna)),
+                        QStringLiteral("v"))
+                        .ehNull());
+        chave(1);
+        EXPECT_EQ(c.lido(dal.Consultar()), c.padrao);
+    }
 }
 
 }  // namespace
