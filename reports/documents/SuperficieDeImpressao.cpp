@@ -14,6 +14,11 @@ SuperficieDeImpressao* instalada = nullptr;
 // Twips: the surface draws on a 1440-dpi logical window.
 constexpr double TwipsPorPolegada = 1440.0;
 
+Erro semImpressora()
+{
+    return Erro(SuperficieDeImpressao::ErroDeImpressora, QStringLiteral("Nenhuma impressora disponível"));
+}
+
 Erro valorInvalido()
 {
     return Erro(SuperficieDeImpressao::ValorDePropriedadeInvalido, QStringLiteral("Valor de propriedade inválido"));
@@ -39,7 +44,7 @@ SuperficieDeImpressao::~SuperficieDeImpressao()
 SuperficieDeImpressao& SuperficieDeImpressao::atual()
 {
     if (!instalada)
-        throw Erro(ErroDeImpressora, QStringLiteral("Nenhuma impressora disponível"));
+        throw semImpressora();
     return *instalada;
 }
 
@@ -131,6 +136,10 @@ void SuperficieDeImpressao::comecarSeFechado()
 {
     if (m_pintor)
         return;
+    // A machine without printers has none current: said so, rather than a
+    // failure to start on a printer with no name.
+    if (m_atual.isEmpty())
+        throw semImpressora();
     m_dispositivo = &abrirTrabalho(m_atual);
     auto pintor = std::make_unique<QPainter>();
     if (!pintor->begin(m_dispositivo)) {

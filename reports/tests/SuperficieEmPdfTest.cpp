@@ -222,4 +222,19 @@ TEST(SuperficieInstalada, SemSuperficieErroDeImpressora)
     SuperficieDeImpressao::instalar(anterior);
 }
 
+// A machine without printers: each text printed says there is none, in
+// whole words, and no job is begun or written.
+TEST(SuperficieSemImpressoras, ImprimirDizQueNaoHaImpressora)
+{
+    QTemporaryDir pasta;
+    SuperficieEmPdf superficie({}, pasta.path());
+    for (int tentativa = 0; tentativa < 2; ++tentativa) {
+        const Erro erro = erroDe([&] { superficie.Print(QStringLiteral("NOTA")); });
+        EXPECT_EQ(erro.numero(), SuperficieDeImpressao::ErroDeImpressora) << tentativa;
+        EXPECT_EQ(erro.descricao().toStdString(), "Nenhuma impressora disponível") << tentativa;
+    }
+    superficie.EndDoc();
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+}
+
 }  // namespace

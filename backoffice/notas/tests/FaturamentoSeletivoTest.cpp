@@ -27,6 +27,27 @@ protected:
         teclar(Qt::Key_Return);
         QCoreApplication::processEvents();
     }
+    // Customer 7's one coupon billed on bank 237's slip printed by the
+    // program's printers, its receivable chosen for "Emitir Boleta", by keys.
+    void escolherBoletaDoFaturado(const QString& impressora)
+    {
+        instalarImpressaoDosDocumentos();
+        executar(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES "
+                                "('Cd_ContaAReceber', 1234567)"));
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET No_TipoImpressaoBoleta = 1, Cd_BancoEmissaoBoleta = 237"));
+        empresaLida();
+        ModuleVarnelo::ObBOSistema().ObVO().Nm_ImpressoraBoleta = impressora;
+        pendente(1, "60");
+        ASSERT_TRUE(abrir());
+        listar("7");
+        escolherAsPrimeiras(1);
+        faturar(vbYes);
+        teclar(Qt::Key_Return);
+        atalho(Qt::Key_X);
+        ASSERT_EQ(pagina(), 2);
+        ASSERT_EQ(foco(), QStringLiteral("Lista2"));
+        teclar(Qt::Key_Space);
+    }
 };
 
 // Both wizards: the employee code first, then the right; a refusal shown
@@ -330,28 +351,26 @@ TEST_F(FaturamentoSeletivoTest, RelatorioEBoletaDoFaturamento)
 TEST_F(FaturamentoSeletivoTest, BoletaNaFilaDoPrograma)
 {
     const teste::FilaEmPdf fila;
-    instalarImpressaoDosDocumentos();
-    executar(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('Cd_ContaAReceber', "
-                            "1234567)"));
-    executar(QStringLiteral("UPDATE EmpresaUsuaria SET No_TipoImpressaoBoleta = 1, Cd_BancoEmissaoBoleta = 237"));
-    empresaLida();
-    ModuleVarnelo::ObBOSistema().ObVO().Nm_ImpressoraBoleta = teste::FilaEmPdf::Nome;
-    pendente(1, "60");
-    ASSERT_TRUE(abrir());
-    listar("7");
-    escolherAsPrimeiras(1);
-    faturar(vbYes);
-    teclar(Qt::Key_Return);
-    atalho(Qt::Key_X);
-    ASSERT_EQ(pagina(), 2);
-    ASSERT_EQ(foco(), QStringLiteral("Lista2"));
-    teclar(Qt::Key_Space);
+    ASSERT_NO_FATAL_FAILURE(escolherBoletaDoFaturado(teste::FilaEmPdf::Nome));
     atalho(Qt::Key_T);
     EXPECT_EQ(caixas.pendentes(), 0u);
     const QStringList impressas = fila.textos();
     ASSERT_EQ(impressas.size(), 1);
     for (const char* texto : {"TRANSPORTES LIMA", "1.234.567"})
         EXPECT_TRUE(impressas.front().contains(QLatin1String(texto))) << texto << impressas.front().toStdString();
+    EXPECT_TRUE(ativo("cmdEmitirBoleta"));
+}
+
+// A machine with no printer and none named for the slip: the user is told
+// there is none, in whole words, and the wizard stays usable.
+TEST_F(FaturamentoSeletivoTest, BoletaSemImpressoraDizQueNaoHa)
+{
+    const teste::ImpressorasDeTeste nenhuma({});
+    ASSERT_NO_FATAL_FAILURE(escolherBoletaDoFaturado(QString()));
+    caixas.esperar({QString::fromUtf8("Nenhuma impressora disponível"), QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical},
+                   vbOK);
+    atalho(Qt::Key_T);
+    EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_TRUE(ativo("cmdEmitirBoleta"));
 }
 
