@@ -1,6 +1,9 @@
 #include "TraducaoDoQt.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
@@ -33,5 +36,15 @@ TEST(TraducaoDoQt, BotoesPadraoEDialogoDeArquivoEmPortugues)
     ASSERT_NE(caixa, nullptr);
     EXPECT_EQ(textoDoBotao(*caixa, QDialogButtonBox::Cancel).toStdString(), "Cancelar");
     EXPECT_EQ(textoDoBotao(*caixa, QDialogButtonBox::Save).toStdString(), "Salvar");
+    qDeleteAll(qApp->findChildren<QTranslator*>());
+}
+
+// The file dialog's kind of a folder, which Qt's own catalogue leaves in
+// English, reads in Portuguese too.
+TEST(TraducaoDoQt, TipoDaPastaNoDialogoDeArquivoEmPortugues)
+{
+    ASSERT_TRUE(instalarTraducaoDoQt());
+    const QAbstractFileIconProvider tipos;
+    EXPECT_EQ(tipos.type(QFileInfo(QDir::tempPath())).toStdString(), "Pasta");
     qDeleteAll(qApp->findChildren<QTranslator*>());
 }
