@@ -71,6 +71,27 @@ void escreverOQueOCombustivelLe(db::Connection& conexao)
     conexao.CommitTrans();
 }
 
+// Beside each purchase's fuel, a case of shop goods, and on every other
+// purchase a second line of the fuel taxed apart: the fuel-tax file keeps
+// the fuel's lines alone, one 88D per rate and CFOP.
+void escreverOutrosItensDasCompras(db::Connection& conexao)
+{
+    const QString colunas = QStringLiteral("ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, "
+                                           "Qt_UnidadeItem, Vl_UnitNota, Vl_UnitFinal, Vl_TotalItem, Cd_CfopItem, "
+                                           "Cd_Cfop, No_SitTributaria, Tx_Icms, Vl_CredIcms, Vl_IcmsStItem, "
+                                           "Vl_IpiItem, Tx_IPI)");
+    conexao.Execute(QStringLiteral("INSERT INTO %1 SELECT I.Cd_PessoaUsuaria, I.No_Entrada, 2, %2, 24, 3.5, 3.5, 84, "
+                                   "I.Cd_CfopItem, I.Cd_Cfop, '000', 18, 0, 0, 0, 0 FROM ItemNotaEntrada I "
+                                   "WHERE I.No_Item = 1")
+                        .arg(colunas)
+                        .arg(PostoComCaixa::primeiroProdutoDaLoja));
+    conexao.Execute(QStringLiteral("INSERT INTO %1 SELECT I.Cd_PessoaUsuaria, I.No_Entrada, 3, I.Cd_ProdutoItem, 1000, "
+                                   "I.Vl_UnitNota, I.Vl_UnitNota, 1000 * I.Vl_UnitNota, I.Cd_CfopItem, I.Cd_Cfop, "
+                                   "'000', 25, 0, 0, 0, 0 FROM ItemNotaEntrada I WHERE I.No_Item = 1 "
+                                   "AND I.No_Entrada % 2 = 1")
+                        .arg(colunas));
+}
+
 }  // namespace
 
 const QDate MesDoSintegra::primeiro(2024, 3, 1);
@@ -96,6 +117,7 @@ void MesDoSintegra::escrever(db::Connection& conexao)
     posto.cadastrar();
     posto.escreverDias(primeiro, dias());
     conexao.Execute(QStringLiteral("UPDATE ItemCupomFiscal SET No_TribIcms = '6' WHERE No_TribIcms IS NULL"));
+    escreverOutrosItensDasCompras(conexao);
     escreverOQueOCombustivelLe(conexao);
     // The month closed, as the initial edition wants it, so the stock of its
     // last day is taken as closed.
