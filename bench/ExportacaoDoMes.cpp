@@ -2,6 +2,7 @@
 
 #include "BOSistema.h"
 #include "BOUsuario.h"
+#include "BPExportacaoGam.h"
 #include "BPExportacaoSintegra.h"
 #include "CaixaQueAnota.h"
 #include "Catalogo.h"
@@ -21,6 +22,7 @@
 #include "MesDoSintegra.h"
 
 #include <QAction>
+#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenuBar>
@@ -28,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -156,13 +159,114 @@ ExportacaoDoMes::Somas somasPelasConsultas(db::Connection& c)
             {"75 lines", inteiro(produtos, 0, 1)}};
 }
 
+QString diaDe(const Variant& valor)
+{
+    return valor.paraData().date().toString(Qt::ISODate);
+}
+
+std::string chave(const char* tipo, const QString& dia, const char* figura)
+{
+    return QStringLiteral("%1 %2 %3").arg(QLatin1String(tipo), dia, QLatin1String(figura)).toStdString();
+}
+
+// Each row of a query grouped by day: its day, then its figures.
+template <class F>
+void porDia(db::Recordset& rs, F&& doDia)
+{
+    for (; !rs.Eof(); rs.MoveNext())
+        doDia(diaDe(rs.Fields(0).Value()), [&](int i) {
+            return static_cast<int64_t>(std::llround(rs.Fields(i).Value().paraDouble()));
+        });
+}
+
+// The month's received fuel items by delivery day (88C, and 54 over the
+// month), the invoices' rate and CFOP groups (88D) and the invoices with a
+// carrier (88T); the fuels (88E) and the last ledger row of each up to the
+// month's end (88Q).
+ExportacaoDoMes::Somas somasDoCombustivel(db::Connection& c)
+{
+    const QString periodo = QStringLiteral("BETWEEN %1 AND %2")
+                                .arg(DialetoSql::date(inicio()), DialetoSql::date(fim()));
+    const QString empresa = QString::number(MesDoSintegra::empresa);
+    // The received invoices of the month with their supplier, type and
+    // fuel items.
+    const QString itens = QStringLiteral("FROM ItemNotaEntrada I INNER JOIN NotaEntrada N "
+                                         "ON N.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND N.No_Entrada = I.No_Entrada "
+                                         "INNER JOIN Produto R ON R.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria "
+                                         "AND R.Cd_Produto = I.Cd_ProdutoItem "
+                                         "INNER JOIN Pessoa P ON P.Cd_Pessoa = N.Cd_Fornecedor "
+                                         "INNER JOIN TipoNF T ON T.Cd_TipoNF = N.Cd_TipoNF%3 "
+                                         "WHERE N.Cd_PessoaUsuaria = %1 AND R.Fl_VendBomba <> 0 AND N.Dt_Entrega %2");
+    const auto abrir = [&](const QString& sql) {
+        db::Recordset rs;
+        rs.Open(sql, &c, db::adOpenStatic, db::adLockReadOnly);
+        return rs;
+    };
+    ExportacaoDoMes::Somas s;
+    db::Recordset doDia = abrir(QStringLiteral("SELECT N.Dt_Entrega, COUNT(*), SUM(ROUND(I.Qt_UnidadeItem * 1000)) %1 "
+                                               "GROUP BY N.Dt_Entrega")
+                                    .arg(itens.arg(empresa, periodo, QString())));
+    porDia(doDia, [&](const QString& dia, const auto& figura) {
+        s[chave("88C", dia, "lines")] = figura(1);
+        s[chave("88C", dia, "quantity")] = figura(2);
+        s["88C lines"] += figura(1);
+        s["54 lines"] += figura(1);
+        s["54 quantity"] += figura(2);
+    });
+    db::Recordset grupos = abrir(QStringLiteral("SELECT D, COUNT(*) FROM (SELECT DISTINCT N.Dt_Entrega AS D, "
+                                                "N.No_Entrada, I.Tx_Icms, I.Cd_CfopItem %1) G GROUP BY D")
+                                     .arg(itens.arg(empresa, periodo, QString())));
+    porDia(grupos, [&](const QString& dia, const auto& figura) {
+        s[chave("88D", dia, "lines")] = figura(1);
+        s["88D lines"] += figura(1);
+    });
+    db::Recordset transportadas =
+        abrir(QStringLiteral("SELECT N.Dt_Entrega, COUNT(DISTINCT N.No_Entrada) %1 GROUP BY N.Dt_Entrega")
+                  .arg(itens.arg(empresa, periodo,
+                                 QStringLiteral(" INNER JOIN Pessoa F ON F.Cd_Pessoa = N.Cd_ForFrete"))));
+    porDia(transportadas, [&](const QString& dia, const auto& figura) {
+        s[chave("88T", dia, "lines")] = figura(1);
+        s["88T lines"] += figura(1);
+    });
+    db::Recordset combustiveis = abrir(QStringLiteral("SELECT COUNT(*), SUM(Cd_ProdutoSEF) FROM Produto "
+                                                      "WHERE Cd_PessoaUsuaria = %1 AND Fl_VendBomba <> 0")
+                                           .arg(empresa));
+    s["88E lines"] = combustiveis.Fields(0).Value().paraLong();
+    s["88E tax codes"] = combustiveis.Fields(1).Value().paraLong();
+    db::Recordset estoque = abrir(
+        QStringLiteral("SELECT COUNT(*), SUM(ROUND(C.Qt_Estoque * 1000)), SUM(%4) FROM Produto P INNER JOIN Cardex C "
+                       "ON C.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND C.Cd_Produto = P.Cd_Produto "
+                       "WHERE P.Cd_PessoaUsuaria = %1 AND P.Fl_VendBomba <> 0 AND C.Cd_LancamentoCardex = "
+                       "(SELECT U.Cd_LancamentoCardex FROM Cardex U WHERE U.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria "
+                       "AND U.Cd_Produto = P.Cd_Produto AND U.Dt_Emissao <= %2 "
+                       "ORDER BY U.Dt_Emissao DESC, U.Cd_LancamentoCardex DESC %3)")
+            .arg(empresa, DialetoSql::endOfDay(fim()), DialetoSql::limit(1),
+                 centavosAoPar(QStringLiteral("C.Vl_CustoMedio * C.Qt_Estoque"))));
+    const auto numero = [&](int i) {
+        return static_cast<int64_t>(std::llround(estoque.Fields(i).Value().paraDouble()));
+    };
+    s[chave("88Q", fim().date().toString(Qt::ISODate), "lines")] = s["88Q lines"] = numero(0);
+    s["88Q quantity"] = numero(1);
+    s["88Q value"] = numero(2);
+    return s;
+}
+
+// The figures a file's month cannot do without.
+std::vector<std::string> figurasExigidas(ExportacaoDoMes::Arquivo qual)
+{
+    if (qual == ExportacaoDoMes::Arquivo::Sintegra)
+        return {"54 lines", "60R lines"};
+    return {"88C lines", "88D lines", "88T lines", "88E lines", "88Q lines"};
+}
+
 // The file's sums beside the queries', each printed; false on any
 // difference or when the reader refused the file.
-bool somasConcordam(const QByteArray& arquivo, const ExportacaoDoMes::Somas& pelasConsultas)
+bool somasConcordam(const QByteArray& arquivo, const ExportacaoDoMes::Somas& pelasConsultas,
+                    ExportacaoDoMes::Arquivo qual)
 {
     ExportacaoDoMes::Somas doArquivo;
     try {
-        doArquivo = ExportacaoDoMes::somasDoArquivo(arquivo);
+        doArquivo = ExportacaoDoMes::somasDoArquivo(arquivo, qual);
     } catch (const std::invalid_argument& e) {
         std::printf("the reader refused the file: %s\n", e.what());
         return false;
@@ -177,7 +281,26 @@ bool somasConcordam(const QByteArray& arquivo, const ExportacaoDoMes::Somas& pel
                     static_cast<long long>(valor));
         iguais &= lido == valor;
     }
-    return iguais && doArquivo["54 lines"] > 0 && doArquivo["60R lines"] > 0;
+    for (const std::string& exigida : figurasExigidas(qual))
+        if (doArquivo[exigida] <= 0) {
+            std::printf("the file has no %s\n", exigida.c_str());
+            iguais = false;
+        }
+    return iguais;
+}
+
+// The export of one file, as the menu command sets it up.
+template <class Exportacao>
+bool exportarCom(bool (Exportacao::*exportar)(), const QString& caminho)
+{
+    Exportacao exportacao;
+    exportacao.setObBOSistema(&ModuleVarnelo::ObBOSistema());
+    exportacao.setIc_Retificacao(Nao);
+    exportacao.setDs_Caminho(caminho);
+    exportacao.setNm_Funcionario(usuario);
+    exportacao.setDt_Inicial(inicio());
+    exportacao.setDt_Final(fim());
+    return (exportacao.*exportar)();
 }
 
 }  // namespace
@@ -224,54 +347,77 @@ QByteArray ExportacaoDoMes::peloComando(QAction* entrada)
     return conteudo(caminho);
 }
 
-QByteArray ExportacaoDoMes::exportar()
+QByteArray ExportacaoDoMes::exportar(Arquivo qual)
 {
     const QString caminho = arquivo("exportacao.txt");
     teste::CaixaQueAnota caixas;
     QFile::remove(caminho);
-    BPExportacaoSintegra exportacao;
-    exportacao.setObBOSistema(&ModuleVarnelo::ObBOSistema());
-    exportacao.setIc_Retificacao(Nao);
-    exportacao.setDs_Caminho(caminho);
-    exportacao.setNm_Funcionario(usuario);
-    exportacao.setDt_Inicial(inicio());
-    exportacao.setDt_Final(fim());
-    const bool escrito = exportacao.ExportaSintegra();
+    const bool escrito = qual == Arquivo::Sintegra ? exportarCom(&BPExportacaoSintegra::ExportaSintegra, caminho)
+                                                   : exportarCom(&BPExportacaoGam::ExportaGAM, caminho);
     caixasDaExportacao = caixas.textos;
     return escrito ? conteudo(caminho) : QByteArray();
 }
 
-ExportacaoDoMes::Somas ExportacaoDoMes::pelasConsultas()
+ExportacaoDoMes::Somas ExportacaoDoMes::pelasConsultas(Arquivo qual)
 {
     BOSistema& sistema = ModuleVarnelo::ObBOSistema();
     sistema.AbrirConexao(QStringLiteral("Bench"));
-    Somas s = somasPelasConsultas(sistema.ObVO().ConnectionDb());
+    db::Connection& conexao = sistema.ObVO().ConnectionDb();
+    Somas s = qual == Arquivo::Sintegra ? somasPelasConsultas(conexao) : somasDoCombustivel(conexao);
     sistema.FecharConexao(QStringLiteral("Bench"));
     return s;
 }
 
-// The sums the file's records carry, as the tests' reader reads them.
-ExportacaoDoMes::Somas ExportacaoDoMes::somasDoArquivo(const QByteArray& arquivo)
+// The sums the file's records carry, as the tests' reader reads them. An
+// 88C line has no day of its own: it takes its invoice's, from the 88D
+// lines of that invoice.
+ExportacaoDoMes::Somas ExportacaoDoMes::somasDoArquivo(const QByteArray& arquivo, Arquivo qual)
 {
+    const QList<teste::RegistroFiscalLido> registros = teste::LeitorDeRegistrosFiscais::lerArquivo(arquivo, qual);
+    std::map<int64_t, QString> diaDaNota;
+    for (const teste::RegistroFiscalLido& r : registros)
+        if (r.tipo() == QLatin1String("88D"))
+            diaDaNota[r.inteiro(QStringLiteral("Numero"))] =
+                r.data(QStringLiteral("DataDeEntradaOuEmissao")).toString(Qt::ISODate);
+    const auto dia = [](const teste::RegistroFiscalLido& r, const char* campo) {
+        return r.data(QLatin1String(campo)).toString(Qt::ISODate);
+    };
     Somas s;
-    for (const teste::RegistroFiscalLido& r :
-         teste::LeitorDeRegistrosFiscais::lerArquivo(arquivo, teste::LeitorDeRegistrosFiscais::Arquivo::Sintegra)) {
+    for (const teste::RegistroFiscalLido& r : registros) {
         const std::string tipo = r.tipo().toStdString();
         ++s[tipo + " lines"];
-        if (tipo == "60R") {
+        if (tipo == "88C") {
+            const int64_t nota = r.inteiro(QStringLiteral("Numero"));
+            const QString doDia = diaDaNota.count(nota) ? diaDaNota.at(nota) : QStringLiteral("(no 88D)");
+            ++s[chave("88C", doDia, "lines")];
+            s[chave("88C", doDia, "quantity")] += r.inteiro(QStringLiteral("Quantidade"));
+        } else if (tipo == "88D") {
+            ++s[chave("88D", dia(r, "DataDeEntradaOuEmissao"), "lines")];
+        } else if (tipo == "88T") {
+            ++s[chave("88T", dia(r, "DataDeEntrega"), "lines")];
+        } else if (tipo == "88E") {
+            s["88E tax codes"] += r.texto(QStringLiteral("ProdutoSef")).trimmed().toLongLong();
+        } else if (tipo == "88Q") {
+            ++s[chave("88Q", dia(r, "Data"), "lines")];
+            s["88Q quantity"] += r.inteiro(QStringLiteral("Quantidade"));
+            s["88Q value"] += r.inteiro(QStringLiteral("Valor"));
+        } else if (tipo == "60R") {
             s["60R quantity"] += r.inteiro(QStringLiteral("Quantidade"));
             s["60R value"] += r.inteiro(QStringLiteral("Valor"));
         } else if (tipo == "50") {
             s["50 total value"] += r.inteiro(QStringLiteral("ValorTotal"));
         } else if (tipo == "54") {
             s["54 product value"] += r.inteiro(QStringLiteral("ValorDoProduto"));
+            if (qual == Arquivo::Gam)
+                s["54 quantity"] += r.inteiro(QStringLiteral("Quantidade"));
         }
     }
     return s;
 }
 
 
-bool ExportacaoDoMes::concordam(const QByteArray& comando, const QByteArray& exportacao, const Somas& consultas) const
+bool ExportacaoDoMes::concordam(const QByteArray& comando, const QByteArray& exportacao, const Somas& consultas,
+                                Arquivo qual) const
 {
     std::printf("file bytes: command %lld, export %lld; command's dialogs: %s; boxes: %s / %s\n",
                 static_cast<long long>(comando.size()), static_cast<long long>(exportacao.size()),
@@ -279,6 +425,6 @@ bool ExportacaoDoMes::concordam(const QByteArray& comando, const QByteArray& exp
                 qPrintable(caixasDoComando.join(QLatin1Char('|'))), qPrintable(caixasDaExportacao.join(QLatin1Char('|'))));
     const bool disse = !caixasDoComando.isEmpty() && caixasDoComando.count() == caixasDoComando.count(
                                                           QStringLiteral("Exportação concluída com sucesso!"));
-    const bool somas = somasConcordam(comando, consultas);
+    const bool somas = somasConcordam(comando, consultas, qual);
     return !comando.isEmpty() && comando == exportacao && disse && caixasDaExportacao.isEmpty() && somas;
 }

@@ -2,6 +2,7 @@
 
 #include "PastaDeProgramaTemporaria.h"
 #include "BancoDeTeste.h"
+#include "LeitorDeRegistrosFiscais.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,17 +15,22 @@
 class Principal;
 class QAction;
 
-// The month's Sintegra file of the bench station (MesDoSintegra.h) in the
-// module on the tests' database, its user GERENTE, by three paths:
+// The month's Sintegra or fuel-tax (GAM) file of the bench station
+// (MesDoSintegra.h) in the module on the tests' database, its user GERENTE,
+// by three paths:
 // - through an entry of the main window, its period and save dialogs
 //   answered through their controls, every box taken;
-// - by BPExportacaoSintegra.ExportaSintegra called alone with the same
-//   period, file and user;
+// - by the file's export (ExportaSintegra, ExportaGAM) called alone with the
+//   same period, file and user;
 // - by plain grouped queries giving the sums the file's records carry
-//   (the printers' days, the month's fuel items per product).
+//   (Sintegra: the invoices, the month's fuel items per product; GAM: each
+//   day's received fuel items, invoices and carriers, the last day's fuels
+//   and their stock).
 class ExportacaoDoMes {
 public:
-    // A named figure of the file: a record type's lines or a field's sum.
+    using Arquivo = teste::LeitorDeRegistrosFiscais::Arquivo;
+    // A named figure of the file: a record type's lines or a field's sum,
+    // of the month or of one day.
     using Somas = std::map<std::string, int64_t>;
 
     ExportacaoDoMes();
@@ -38,14 +44,15 @@ public:
     // The entry triggered once; the file it wrote. Its boxes and dialogs kept.
     QByteArray peloComando(QAction* entrada);
     // The export alone; the file it wrote. Its boxes kept; empty when it failed.
-    QByteArray exportar();
-    Somas pelasConsultas();
+    QByteArray exportar(Arquivo qual = Arquivo::Sintegra);
+    Somas pelasConsultas(Arquivo qual = Arquivo::Sintegra);
 
     // The sums the file's records carry, as the tests' reader reads them.
-    static Somas somasDoArquivo(const QByteArray& arquivo);
+    static Somas somasDoArquivo(const QByteArray& arquivo, Arquivo qual = Arquivo::Sintegra);
     // The two files the same, the command saying only that it ended well,
     // the export nothing, the file's sums the queries'; each printed.
-    bool concordam(const QByteArray& comando, const QByteArray& exportacao, const Somas& consultas) const;
+    bool concordam(const QByteArray& comando, const QByteArray& exportacao, const Somas& consultas,
+                   Arquivo qual = Arquivo::Sintegra) const;
 
     QStringList caixasDoComando, caixasDaExportacao, dialogosDoComando;
 

@@ -2,11 +2,11 @@
 // (VEXO_TEST_BD), step after step as the office runs it: the earlier build's
 // database holding the bench station upgraded; the month's fuel book; the
 // month's billing; its invoices and slips printed; the month's Sintegra
-// file; the month's reports to PDF. Each step's paths run once each, in
-// turn: through the screens offscreen (where the step has them), through the
-// business calls those make, and by plain statements reading and writing
-// the same figures; the paths must agree, or the bench stops there with the
-// reason. Prints each step's times and both ratios, then the month's totals.
+// and GAM files; the month's reports to PDF. Each step's paths run once
+// each, in turn: through the screens offscreen (where the step has them),
+// through the business calls those make, and by plain statements reading
+// and writing the same figures; the paths must agree, or the bench stops
+// there with the reason. Prints each step's times and both ratios, then the month's totals.
 // Each step takes the station its own bench takes (see its header), at full
 // size unless VEXO_BENCH_PEQUENO is set.
 #include "AtualizacaoDeBancada.h"
@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -131,21 +132,22 @@ TemposDoPasso impressao()
     return t;
 }
 
-TemposDoPasso sintegra()
+// One of the month's state files by its menu entry, by its export alone and
+// by plain grouped queries; both files read the same station, written once.
+TemposDoPasso arquivoDoMes(ExportacaoDoMes& mes, const char* nomeDaEntrada, ExportacaoDoMes::Arquivo qual)
 {
     TemposDoPasso t;
-    ExportacaoDoMes mes;
-    QAction* entrada = mes.entrada("mnuExpFisSintegraInicial");
+    QAction* entrada = mes.entrada(nomeDaEntrada);
     if (!entrada) {
-        std::printf("the menu entry is missing or disabled\n");
+        std::printf("the menu entry %s is missing or disabled\n", nomeDaEntrada);
         return t;
     }
     QByteArray comando, exportacao;
     ExportacaoDoMes::Somas consultas;
     t.tela = cronometrar([&] { comando = mes.peloComando(entrada); });
-    t.negocio = cronometrar([&] { exportacao = mes.exportar(); });
-    t.simples = cronometrar([&] { consultas = mes.pelasConsultas(); });
-    t.concordam = mes.concordam(comando, exportacao, consultas);
+    t.negocio = cronometrar([&] { exportacao = mes.exportar(qual); });
+    t.simples = cronometrar([&] { consultas = mes.pelasConsultas(qual); });
+    t.concordam = mes.concordam(comando, exportacao, consultas, qual);
     return t;
 }
 
@@ -195,12 +197,25 @@ int main(int argc, char** argv)
         std::printf("banco de teste indisponível\n");
         return 0;
     }
+    std::unique_ptr<ExportacaoDoMes> arquivos;
+    const auto arquivo = [&](const char* entrada, ExportacaoDoMes::Arquivo qual) {
+        return [&arquivos, entrada, qual] {
+            if (!arquivos)
+                arquivos = std::make_unique<ExportacaoDoMes>();
+            TemposDoPasso t = arquivoDoMes(*arquivos, entrada, qual);
+            // The last of the two files unloads the module before the reports.
+            if (qual == ExportacaoDoMes::Arquivo::Gam)
+                arquivos.reset();
+            return t;
+        };
+    };
     const std::vector<PassoDoMes> passos = {
         {"the earlier build's database upgraded", atualizacao},
         {"the month's fuel book", livro},
         {"the month's billing", faturamento},
         {"the month's invoices and slips printed", impressao},
-        {"the month's Sintegra file", sintegra},
+        {"the month's Sintegra file", arquivo("mnuExpFisSintegraInicial", ExportacaoDoMes::Arquivo::Sintegra)},
+        {"the month's GAM file", arquivo("mnuExpFisGAM", ExportacaoDoMes::Arquivo::Gam)},
         {"the month's reports to PDF", relatorios},
     };
     TemposDoPasso total;

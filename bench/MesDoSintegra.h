@@ -8,9 +8,11 @@ namespace db {
 class Connection;
 }
 
-// The month of the bench station a Sintegra export reads (coupons of two
-// printers, the forecourt's dispensings, purchase and billing invoices),
-// 31 days from 01/03/2024 (2 at the small size), every day closed.
+// The month of the bench station the Sintegra and fuel-tax (GAM) exports
+// read (coupons of two printers, the forecourt's dispensings, purchase
+// invoices with their carrier, billing invoices, the fuels' ledger with its
+// running stock), 31 days from 01/03/2024 (2 at the small size), every day
+// closed.
 class MesDoSintegra {
 public:
     static constexpr int32_t empresa = 1;

@@ -1862,9 +1862,10 @@ bool DALExportacaoFiscoEstadual::geraRegistro88q(const QDateTime& Dt_Final, QStr
                                        "WHERE  Cd_PessoaUsuaria = %1\r"
                                        "  AND  Dt_Emissao <= %2\r"
                                        "  AND  Cd_Produto = %3\r"
-                                       "ORDER BY Dt_Emissao DESC, Cd_LancamentoCardex DESC\r")
+                                       "ORDER BY Dt_Emissao DESC, Cd_LancamentoCardex DESC %4\r")
                             .arg(empresa, DialetoSql::endOfDay(Dt_Final),
-                                 DALModulo::IntToSql(inteiro(produtos, "Cd_Produto"), false)));
+                                 DALModulo::IntToSql(inteiro(produtos, "Cd_Produto"), false),
+                                 DialetoSql::limit(1)));
             if (cardex.Eof())
                 continue;
             const Currency estoque = dinheiro(cardex, "Qt_Estoque");
