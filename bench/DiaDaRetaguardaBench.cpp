@@ -215,7 +215,6 @@ QStringList figuras(db::Connection& c, int passo)
 }
 
 // What a step's texts must say for the day to have gone through.
-const QString Verificado = QStringLiteral("Verificação concluída.");
 
 // The PDF's text as pdftotext lays it out.
 QString textoDoPdf(const QString& pdf)
@@ -515,7 +514,7 @@ public:
     {
         FechamentoDoDia fechamento(sistema);
         QString texto;
-        desfechos[2] = fechamento.verificarDia(Data::civil(diaVendido), texto) ? Verificado : texto;
+        desfechos[2] = fechamento.verificarDia(Data::civil(diaVendido), texto) ? FechamentosDoMes::Verificado : texto;
     }
 
     void gerarLivro() override { desfechos[3] = FechamentosDoMes::gerarLivroPelosObjetos(sistema, diaVendido); }
@@ -641,37 +640,7 @@ public:
         conexao().CommitTrans();
     }
 
-    // The day's rows counted where they break a rule: a fuel item without
-    // its dispensing or with other litres, a dispensing sold twice, a
-    // coupon not concluded, a shift not conferred.
-    void verificarDia() override
-    {
-        const QString doDia = QStringLiteral("C.Dt_Emissao = %1").arg(data(diaVendido));
-        const QString itemDeCombustivel = QStringLiteral(
-            "FROM ItemCupomFiscal I INNER JOIN CupomFiscal C ON C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND "
-            "C.No_Impressora = I.No_Impressora AND C.No_CupomFiscal = I.No_CupomFiscal AND C.Dt_Emissao = I.Dt_Emissao "
-            "INNER JOIN Produto P ON P.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND P.Cd_Produto = I.Cd_Produto "
-            "LEFT JOIN Abastecimento A ON A.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND A.Cd_Abastecimento = "
-            "I.Cd_Abastecimento WHERE P.Fl_VendBomba <> 0 AND I.Ic_Excluido = 0 AND ") +
-                                                doDia;
-        const QString regras[] = {
-            QStringLiteral("SELECT COUNT(*) ") + itemDeCombustivel + QStringLiteral(" AND A.Cd_Abastecimento IS NULL"),
-            QStringLiteral("SELECT COUNT(*) ") + itemDeCombustivel +
-                QStringLiteral(" AND ABS(A.Qt_Litros - I.Qt_Unidade) > 0.001"),
-            QStringLiteral("SELECT COUNT(*) FROM (SELECT I.Cd_Abastecimento ") + itemDeCombustivel +
-                QStringLiteral(" GROUP BY I.Cd_Abastecimento HAVING COUNT(*) > 1) X"),
-            QStringLiteral("SELECT COUNT(*) FROM CupomFiscal C WHERE Ic_CupomConcluido = 0 AND ") + doDia,
-            QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE Cd_Situacao <> %1 AND Dt_Abertura = %2")
-                .arg(static_cast<int>(Cd_SituacaoConferido))
-                .arg(data(diaVendido)),
-        };
-        QStringList quebradas;
-        for (const QString& regra : regras)
-            if (const int n = valorDoBanco(conexao(), regra).paraLong(); n != 0)
-                quebradas << QString::number(n);
-        desfechos[2] = quebradas.isEmpty() ? Verificado : quebradas.join(QLatin1Char(' '));
-    }
-
+    void verificarDia() override { desfechos[2] = FechamentosDoMes::verificarDiaAMao(conexao(), diaVendido); }
     void gerarLivro() override { desfechos[3] = FechamentosDoMes::gerarLivroAMao(conexao(), diaVendido); }
     void fecharDia() override { desfechos[4] = FechamentosDoMes::fecharDiaAMao(conexao(), diaVendido); }
 
@@ -750,7 +719,7 @@ Rastro rodar()
 bool passou(int passo, const QString& desfecho)
 {
     switch (passo) {
-    case 2: return desfecho == Verificado;
+    case 2: return desfecho == FechamentosDoMes::Verificado;
     case 3: return desfecho.startsWith(FechamentosDoMes::LivroGerado);
     case 4: return desfecho == FechamentosDoMes::DiaFechado;
     default: return desfecho.isEmpty();

@@ -10,6 +10,7 @@
 #include "CriadorBanco.h"
 #include "Data.h"
 #include "DialetoSql.h"
+#include "Enumeracoes.h"
 #include "FechamentoDoDia.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "RelogioFalso.h"
@@ -151,6 +152,34 @@ QString FechamentosDoMes::fecharDiaPelosObjetos(BOSistema& sistema, const QDate&
     FechamentoDoDia fechamento(sistema);
     QString texto;
     return fechamento.fecharDia(Data::civil(dia), false, texto) ? DiaFechado : texto;
+}
+
+QString FechamentosDoMes::verificarDiaAMao(db::Connection& conexao, const QDate& dia)
+{
+    const QString doDia = QStringLiteral("C.Dt_Emissao = %1").arg(data(dia));
+    const QString itemDeCombustivel = QStringLiteral(
+        "FROM ItemCupomFiscal I INNER JOIN CupomFiscal C ON C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND "
+        "C.No_Impressora = I.No_Impressora AND C.No_CupomFiscal = I.No_CupomFiscal AND C.Dt_Emissao = I.Dt_Emissao "
+        "INNER JOIN Produto P ON P.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND P.Cd_Produto = I.Cd_Produto "
+        "LEFT JOIN Abastecimento A ON A.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND A.Cd_Abastecimento = "
+        "I.Cd_Abastecimento WHERE P.Fl_VendBomba <> 0 AND I.Ic_Excluido = 0 AND ") +
+                                        doDia;
+    const QString regras[] = {
+        QStringLiteral("SELECT COUNT(*) ") + itemDeCombustivel + QStringLiteral(" AND A.Cd_Abastecimento IS NULL"),
+        QStringLiteral("SELECT COUNT(*) ") + itemDeCombustivel +
+            QStringLiteral(" AND ABS(A.Qt_Litros - I.Qt_Unidade) > 0.001"),
+        QStringLiteral("SELECT COUNT(*) FROM (SELECT I.Cd_Abastecimento ") + itemDeCombustivel +
+            QStringLiteral(" GROUP BY I.Cd_Abastecimento HAVING COUNT(*) > 1) X"),
+        QStringLiteral("SELECT COUNT(*) FROM CupomFiscal C WHERE Ic_CupomConcluido = 0 AND ") + doDia,
+        QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE Cd_Situacao <> %1 AND Dt_Abertura = %2")
+            .arg(static_cast<int>(Cd_SituacaoConferido))
+            .arg(data(dia)),
+    };
+    QStringList quebradas;
+    for (const QString& regra : regras)
+        if (const int n = valorDoBanco(conexao, regra).paraLong(); n != 0)
+            quebradas << QString::number(n);
+    return quebradas.isEmpty() ? Verificado : quebradas.join(QLatin1Char(' '));
 }
 
 QString FechamentosDoMes::gerarLivroAMao(db::Connection& conexao, const QDate& dia)
@@ -317,7 +346,9 @@ FechamentosDoMes::Caminho FechamentosDoMes::porInstrucoes()
         sistema.AbrirConexao(Rotulo);
         db::Connection& c = sistema.ObVO().ConnectionDb();
         livro = gerarLivroAMao(c, dia);
-        fechamento = fecharDiaAMao(c, dia);
+        fechamento = verificarDiaAMao(c, dia);
+        if (fechamento == Verificado)
+            fechamento = fecharDiaAMao(c, dia);
         sistema.FecharConexao(Rotulo);
     });
 }

@@ -25,12 +25,14 @@ class Connection;
 //    "Fechamento Diário" > "Inclusão", each period dialog's presets taken
 //    with "&Ok"),
 //  - by the business calls those commands make,
-//  - by plain statements writing the same pages and closing records.
+//  - by plain statements: the day's rules counted, then the same pages and
+//    closing records written.
 // After each day every path must hold the same pages of the day and the
 // same closing records, and every path must have said the day went through.
 class FechamentosDoMes {
 public:
     static inline const QString LivroGerado = QStringLiteral("LMC Gerado com sucesso.");
+    static inline const QString Verificado = QStringLiteral("Verificação concluída.");
     static inline const QString DiaFechado = QStringLiteral("Fechamento concluído com sucesso.");
 
     // The four fuel checks, then the pages in one transaction, taken back
@@ -44,6 +46,10 @@ public:
     // the day's litres and the value of all its dispensings, calibrations
     // too, as the book counts it. LivroGerado.
     static QString gerarLivroAMao(db::Connection& conexao, const QDate& dia);
+    // The day's rows counted where they break a rule: a fuel item without
+    // its dispensing or with other litres, a dispensing sold twice, a coupon
+    // not concluded, a shift not conferred. Verificado, or the counts.
+    static QString verificarDiaAMao(db::Connection& conexao, const QDate& dia);
     // The day's record and the last closed day. DiaFechado.
     static QString fecharDiaAMao(db::Connection& conexao, const QDate& dia);
 
