@@ -56,7 +56,14 @@ void RetaguardaPorTeclas::menu(const char* item)
 
 QString RetaguardaPorTeclas::comandoDoDia(const char* item, const char* dialogo)
 {
-    esperar(QLatin1String(dialogo), [] { teclar(Qt::Key_O, Qt::AltModifier); });
+    // Tab to "&Ok" and Space: its Alt+O would click it only after the
+    // button's 100 ms press animation.
+    esperar(QLatin1String(dialogo), [] {
+        if (irPara(QStringLiteral("CmdOk"), Qt::Key_Tab))
+            teclar(Qt::Key_Space);
+        else
+            tropecar(QStringLiteral("\"&Ok\" never had the focus (%1)").arg(foco()));
+    });
     menu(item);
     return tirarCaixas();
 }
