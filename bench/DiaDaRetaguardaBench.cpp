@@ -15,26 +15,20 @@
 #include "BOConciliacaoEstoqueSisTubulacao.h"
 #include "BOConciliacaoEstoqueTanques.h"
 #include "BOEmpresaUsuaria.h"
-#include "BOFecDiario.h"
 #include "BOLmc.h"
 #include "BOSisTubulacao.h"
 #include "BOSistema.h"
-#include "BOUsuario.h"
 #include "BancoDeTeste.h"
-#include "CaixaMensagem.h"
 #include "Catalogo.h"
 #include "Connection.h"
 #include "CriadorBanco.h"
 #include "Data.h"
 #include "Enumeracoes.h"
 #include "DialetoSql.h"
-#include "ExecutorModal.h"
 #include "FechamentoDoDia.h"
 #include "FormatoBR.h"
 #include "JanelaDeRelatorio.h"
-#include "ModuleVarnelo.h"
 #include "PastaDeProgramaTemporaria.h"
-#include "Principal.h"
 #include "RLLmc.h"
 #include "Recordset.h"
 #include "Relogio.h"
@@ -47,18 +41,18 @@
 #include "VOEmpresaUsuaria.h"
 #include "VOSisTubulacao.h"
 #include "VOSistema.h"
-#include "VOUsuario.h"
 #include "VisualizadorDeRelatorioQt.h"
 
 #include "Escala.h"
+#include "FechamentosDoMes.h"
+#include "LinhasDoBanco.h"
 #include "PlataformaSemTela.h"
 #include "PostoComCaixa.h"
+#include "RetaguardaPorTeclas.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QElapsedTimer>
-#include <QMdiArea>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -68,7 +62,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,7 +76,6 @@ constexpr int funcionarioDoPrimeiroTurno = 10;  // the maker's cashiers, one a s
 
 QString data(const QDate& d) { return DialetoSql::date(Data::civil(d)); }
 QString fimDoDia(const QDate& d) { return DialetoSql::endOfDay(Data::civil(d)); }
-double numero(const Variant& v) { return v.ehNull() || v.ehEmpty() ? 0.0 : v.paraDouble(); }
 
 TamanhoDoPosto tamanhoDoPosto()
 {
@@ -103,38 +95,6 @@ TamanhoDoCaixa tamanhoDoCaixa()
     t.digitados = 2;
     t.turnos = turnos;
     return t;
-}
-
-// ---- Plain reads ---------------------------------------------------------
-
-db::Recordset abrir(db::Connection& c, const QString& sql)
-{
-    db::Recordset rs;
-    rs.CursorLocation = db::adUseClient;
-    rs.Open(sql, &c, db::adOpenStatic, db::adLockReadOnly);
-    return rs;
-}
-Variant valor(db::Connection& c, const QString& sql)
-{
-    db::Recordset rs = abrir(c, sql);
-    return rs.Eof() ? Variant() : rs.Fields(0).Value();
-}
-// Each row as its fields joined, numbers to `casas` decimals.
-QStringList linhas(db::Connection& c, const QString& sql, int casas = 2)
-{
-    QStringList r;
-    for (db::Recordset rs = abrir(c, sql); !rs.Eof(); rs.MoveNext()) {
-        QStringList campos;
-        for (int i = 0; i < rs.FieldCount(); ++i) {
-            const Variant v = rs.Fields(i).Value();
-            campos << (v.ehNull()                    ? QStringLiteral("null")
-                       : v.tipo() == VarType::String ? v.paraString()
-                       : v.tipo() == VarType::Date   ? v.paraData().toString(Qt::ISODate)
-                                                     : QString::number(v.paraDouble(), 'f', casas));
-        }
-        r << campos.join(QLatin1Char(' '));
-    }
-    return r;
 }
 
 // ---- The station's day ---------------------------------------------------
@@ -170,14 +130,14 @@ void encher(db::Connection& c)
 std::map<int, double> estoquesDoDia(db::Connection& c)
 {
     std::map<int, double> r;
-    for (db::Recordset rs = abrir(c, QStringLiteral("SELECT Cd_SisTubulacao, Qt_Estoque FROM EstoqueSisTubulacao WHERE "
+    for (db::Recordset rs = lerDoBanco(c, QStringLiteral("SELECT Cd_SisTubulacao, Qt_Estoque FROM EstoqueSisTubulacao WHERE "
                                                     "Dt_Estoque = %1")
                                          .arg(data(diaVendido.addDays(-1))));
          !rs.Eof(); rs.MoveNext()) {
         const int s = rs.Fields(0).Value().paraLong();
-        const auto soma = [&](const QString& sql) { return numero(valor(c, sql.arg(s))); };
+        const auto soma = [&](const QString& sql) { return numeroDoBanco(valorDoBanco(c, sql.arg(s))); };
         const auto doCardex = [&](int tipo) {
-            return numero(valor(c, QStringLiteral("SELECT SUM(Qt_Unidade) FROM Cardex WHERE Cd_SisTubulacao = %1 AND "
+            return numeroDoBanco(valorDoBanco(c, QStringLiteral("SELECT SUM(Qt_Unidade) FROM Cardex WHERE Cd_SisTubulacao = %1 AND "
                                                   "No_Tipo = %2 AND Dt_Emissao = %3")
                                        .arg(s)
                                        .arg(tipo)
@@ -194,7 +154,7 @@ std::map<int, double> estoquesDoDia(db::Connection& c)
                                                   "= A.De_EnderecoLogicoBico WHERE B.Cd_SisTubulacao = %1 AND "
                                                   "A.Ic_Afericao = 0 AND A.Dt_Termino BETWEEN ") +
                                    data(diaVendido) + QStringLiteral(" AND ") + fimDoDia(diaVendido));
-        r[s] = numero(rs.Fields(1).Value()) + entradas + doCardex(11) - saidas - doCardex(21);
+        r[s] = numeroDoBanco(rs.Fields(1).Value()) + entradas + doCardex(11) - saidas - doCardex(21);
     }
     return r;
 }
@@ -212,7 +172,7 @@ void medirTanques(db::Connection& c)
     const std::map<int, double> estoques = estoquesDoDia(c);
     for (const auto& [sistema, estoque] : estoques) {
         const QStringList tanques =
-            linhas(c, QStringLiteral("SELECT No_Tanque FROM Tanque WHERE Cd_SisTubulacao = %1 ORDER BY No_Tanque")
+            camposDoBanco(c, QStringLiteral("SELECT No_Tanque FROM Tanque WHERE Cd_SisTubulacao = %1 ORDER BY No_Tanque")
                           .arg(sistema),
                    0);
         int restante = static_cast<int>(std::lround(estoque));
@@ -229,49 +189,32 @@ void medirTanques(db::Connection& c)
 const char* const Passos[] = {"caixas", "tanques", "verificacao", "livro", "fechamento", "impressao"};
 constexpr int NumeroDePassos = static_cast<int>(std::size(Passos));
 
-QString colunasDosBicos()
-{
-    QStringList c;
-    for (const char* prefixo : {"No_Bico", "No_EncAbe", "No_EncFec", "Qt_Afericoes", "Qt_Venda"})
-        for (int n = 1; n <= 10; ++n)
-            c << QStringLiteral("%1%2").arg(QLatin1String(prefixo)).arg(n);
-    return c.join(QStringLiteral(", "));
-}
-
 // The figures a step writes, as the three paths must all leave them.
 QStringList figuras(db::Connection& c, int passo)
 {
     switch (passo) {
     case 0:
-        return linhas(c, QStringLiteral("SELECT Cd_Caixa, Cd_Situacao, Vl_TotCombustiveisVend, Vl_TotProdutosVend, "
+        return camposDoBanco(c, QStringLiteral("SELECT Cd_Caixa, Cd_Situacao, Vl_TotCombustiveisVend, Vl_TotProdutosVend, "
                                         "Vl_TotServicos, Vl_DescontoCF, Vl_Recebimentos, Vl_Suprimento, "
                                         "Vl_TotContasRec, Vl_VendaCredito, Vl_AbastecimentosPendentes, "
                                         "Vl_OutrosDebitos, Vl_OutrosCreditos, Vl_TotDebitos, Vl_TotCreditos FROM Caixa "
                                         "ORDER BY Cd_Caixa"));
     case 1:
-        return linhas(c, QStringLiteral("SELECT No_Tanque, Qt_Estoque FROM ConciliacaoEstoqueTanques ORDER BY No_Tanque"), 1) +
-               linhas(c, QStringLiteral("SELECT Cd_SisTubulacao, Qt_Diferenca FROM ConciliacaoEstoqueSisTubulacao "
+        return camposDoBanco(c, QStringLiteral("SELECT No_Tanque, Qt_Estoque FROM ConciliacaoEstoqueTanques ORDER BY No_Tanque"), 1) +
+               camposDoBanco(c, QStringLiteral("SELECT Cd_SisTubulacao, Qt_Diferenca FROM ConciliacaoEstoqueSisTubulacao "
                                         "ORDER BY Cd_SisTubulacao"),
                       1) +
-               linhas(c, QStringLiteral("SELECT Cd_SisTubulacao, Qt_Diferenca FROM SisTubulacao ORDER BY Cd_SisTubulacao"), 1);
+               camposDoBanco(c, QStringLiteral("SELECT Cd_SisTubulacao, Qt_Diferenca FROM SisTubulacao ORDER BY Cd_SisTubulacao"), 1);
     case 3:
-        return linhas(c, QStringLiteral("SELECT Cd_Produto, Dt_Lmc, No_Pagina, %1, Qt_VendaDia, Vl_VendasDia FROM Lmc "
-                                        "WHERE Dt_Lmc = %2 ORDER BY Cd_Produto")
-                             .arg(colunasDosBicos(), data(diaVendido)),
-                      3);
+        return FechamentosDoMes::paginasDoDia(c, diaVendido);
     case 4:
-        return linhas(c, QStringLiteral("SELECT Dt_FecDiario, Ds_Resultado FROM FecDiario ORDER BY Dt_FecDiario")) +
-               linhas(c, QStringLiteral("SELECT Dt_UltimoFechamento FROM EmpresaUsuaria"));
+        return FechamentosDoMes::fechamentos(c);
     default:
         return {};
     }
 }
 
 // What a step's texts must say for the day to have gone through.
-const QString Verificado = QStringLiteral("Verificação concluída.");
-const QString LivroGerado = QStringLiteral("LMC Gerado com sucesso.");
-const QString DiaFechado = QStringLiteral("Fechamento concluído com sucesso.");
-const QString Sucesso = QStringLiteral("Realizado com sucesso!");
 
 // The PDF's text as pdftotext lays it out.
 QString textoDoPdf(const QString& pdf)
@@ -290,13 +233,13 @@ QString conferirImpressao(db::Connection& c, const QString& pdf)
     const QString texto = textoDoPdf(pdf);
     QStringList faltam;
     QStringList esperados{diaVendido.toString(QStringLiteral("dd/MM/yyyy"))};
-    for (db::Recordset rs = abrir(c, QStringLiteral("SELECT P.Nm_Produto, L.Qt_VendaDia FROM Lmc L INNER JOIN Produto P "
+    for (db::Recordset rs = lerDoBanco(c, QStringLiteral("SELECT P.Nm_Produto, L.Qt_VendaDia FROM Lmc L INNER JOIN Produto P "
                                                     "ON P.Cd_PessoaUsuaria = L.Cd_PessoaUsuaria AND P.Cd_Produto = "
                                                     "L.Cd_Produto WHERE L.Dt_Lmc = %1 ORDER BY P.Nm_Produto")
                                          .arg(data(diaVendido)));
          !rs.Eof(); rs.MoveNext())
         esperados << rs.Fields(0).Value().paraString()
-                  << FormatoBR::numero(numero(rs.Fields(1).Value()), QStringLiteral("###,###,##0.0")).trimmed();
+                  << FormatoBR::numero(numeroDoBanco(rs.Fields(1).Value()), QStringLiteral("###,###,##0.0")).trimmed();
     for (const QString& e : esperados)
         if (!texto.contains(e))
             faltam << e;
@@ -330,142 +273,29 @@ private:
 
 // ---- The screens: keys at the focused widget ----
 
-// Where driving the screens went wrong: each fails the bench.
-QStringList tropecos;
-void tropecar(const QString& o) { tropecos << o; }
-
-void teclar(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier)
-{
-    if (QWidget* w = QApplication::focusWidget())
-        QTest::keyClick(w, tecla, mod);
-    else
-        tropecar(QStringLiteral("no widget has the focus for a key"));
-}
-void digitar(const QString& texto)
-{
-    for (const QChar ch : texto)
-        if (QWidget* w = QApplication::focusWidget())
-            QTest::keyClicks(w, QString(ch));
-}
-QString foco()
-{
-    const QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-}
-// The key struck until the control has the focus; false when it never comes.
-bool irPara(const QString& controle, Qt::Key tecla = Qt::Key_Return)
-{
-    for (int i = 0; i < 40 && foco() != controle; ++i)
-        teclar(tecla);
-    return foco() == controle;
-}
-// A date typed over the focused picker's day, month and year.
-void digitarData(const QDate& d) { digitar(d.toString(QStringLiteral("ddMMyyyy"))); }
-
-// Every box shown kept, its first button the answer (OK, or Yes to go on).
-class CaixasQueGuardam : public CaixaMensagem {
-public:
-    CaixasQueGuardam() : m_anterior(instalar(this)) {}
-    ~CaixasQueGuardam() override { instalar(m_anterior); }
-    CaixasQueGuardam(const CaixasQueGuardam&) = delete;
-    CaixasQueGuardam& operator=(const CaixasQueGuardam&) = delete;
-
-    // The texts shown since the last call.
-    QString tirar()
-    {
-        const QString r = m_textos.join(QStringLiteral(" / "));
-        m_textos.clear();
-        return r;
-    }
-
-protected:
-    RespostaMsgBox exibir(const QString& texto, const QString&, BotoesMsgBox botoes, IconeMsgBox,
-                          BotaoPadraoMsgBox) override
-    {
-        m_textos << texto;
-        return botoes == vbYesNo ? vbYes : vbOK;
-    }
-
-private:
-    QStringList m_textos;
-    CaixaMensagem* m_anterior;
-};
-
-// Each dialog answered by the keys queued for its name, once it has the
-// focus; one that comes unasked is closed and noted.
-class DialogosPorTeclas : public ExecutorModal {
-public:
-    DialogosPorTeclas() : m_anterior(instalar(this)) {}
-    ~DialogosPorTeclas() override { instalar(m_anterior); }
-    DialogosPorTeclas(const DialogosPorTeclas&) = delete;
-    DialogosPorTeclas& operator=(const DialogosPorTeclas&) = delete;
-
-    void esperar(const QString& nome, std::function<void()> teclas) { m_fila.push_back({nome, std::move(teclas)}); }
-
-protected:
-    int rodar(QDialog& dialogo) override
-    {
-        dialogo.setResult(QDialog::Rejected);
-        if (m_fila.empty() || m_fila.front().first != dialogo.objectName()) {
-            tropecar(QStringLiteral("the dialog %1 came unasked").arg(dialogo.objectName()));
-            return QDialog::Rejected;
-        }
-        const auto teclas = std::move(m_fila.front().second);
-        m_fila.pop_front();
-        dialogo.show();
-        dialogo.activateWindow();
-        if (!QTest::qWaitForWindowActive(&dialogo) ||
-            !QTest::qWaitFor([&] { return dialogo.isAncestorOf(QApplication::focusWidget()); }, 2000))
-            tropecar(QStringLiteral("the dialog %1 never had the focus").arg(dialogo.objectName()));
-        teclas();
-        if (!QTest::qWaitFor([&] { return !dialogo.isVisible(); }, 2000)) {
-            tropecar(QStringLiteral("the dialog %1 stayed open after its keys").arg(dialogo.objectName()));
-            dialogo.hide();
-        }
-        return dialogo.result();
-    }
-
-private:
-    std::deque<std::pair<QString, std::function<void()>>> m_fila;
-    ExecutorModal* m_anterior;
-};
+using Teclas = RetaguardaPorTeclas;
 
 class PelasTelas : public Caminho {
 public:
     PelasTelas()
     {
-        ModuleVarnelo::IniciarVariaveisGlobais();
-        BOSistema& sistema = ModuleVarnelo::ObBOSistema();
-        banco.apontar(sistema.ObVO());
         banco.apontar(leitor.ObVO());
-        sistema.ObVO().Cd_PessoaUsuaria = 1;
-        sistema.ObVO().Ds_PathArquivos = programa.caminho(QStringLiteral("compartilhado"));
         leitor.AbrirConexao(rotulo);
         encher(conexao());
         medirTanques(conexao());
-        ModuleVarnelo::ConsultarEmpresaUsuaria();
-        ModuleVarnelo::ConsultarAtividadeEconomica();
-        VOUsuario& usuario = ModuleVarnelo::ObBOUsuario().ObVO();
-        usuario.Cd_PessoaUsuaria = 1;
-        for (const char* direito : {"FlMFecCai_A", "FlmCaixaConferencia_U", "FlEFecDiario_I"})
-            usuario.definir(QString::fromLatin1(direito), Variant(static_cast<int32_t>(Fl_OpcaoPermitida)));
         VisualizadorDeRelatorio::instalar(&visualizador);
-        janela = std::make_unique<Principal>();
-        janela->show();
-        janela->MDIForm_Load();
-        QApplication::setActiveWindow(janela.get());
-        if (!QTest::qWaitForWindowActive(janela.get()))
-            tropecar(QStringLiteral("the main window did not become active"));
+        tela = std::make_unique<RetaguardaPorTeclas>(banco, programa.caminho(QStringLiteral("compartilhado")),
+                                                     std::initializer_list<const char*>{
+                                                         "FlMFecCai_A", "FlmCaixaConferencia_U", "FlEFecDiario_I"});
     }
     ~PelasTelas() override
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<JanelaDeRelatorio*>(w))
                 delete w;
-        janela.reset();
+        tela.reset();
         VisualizadorDeRelatorio::instalar(nullptr);
         leitor.FecharConexao(rotulo);
-        ModuleVarnelo::Descarregar();
     }
 
     db::Connection& conexao() override { return leitor.ObVO().ConnectionDb(); }
@@ -474,132 +304,101 @@ public:
     // "FECHADO" picked (stored at once), then "CONFERIDO", concluded.
     void fecharCaixas() override
     {
-        menu("mnuCadCaixa");
+        tela->menu("mnuCadCaixa");
         for (int t = 0; t < turnos; ++t) {
-            menu("mnuEdicaoAlterar");
-            digitar(QString::number(funcionarioDoPrimeiroTurno + t));
-            teclar(Qt::Key_Return);
-            digitarData(diaVendido);
-            teclar(Qt::Key_Return);
-            digitar(QString::number(t + 1));
-            teclar(Qt::Key_Return);
-            teclar(Qt::Key_Return);
-            if (!irPara(QStringLiteral("Cd_Situacao"), Qt::Key_Tab))
-                tropecar(QStringLiteral("shift %1: the situation list never had the focus (%2)").arg(t + 1).arg(foco()));
+            tela->menu("mnuEdicaoAlterar");
+            Teclas::digitar(QString::number(funcionarioDoPrimeiroTurno + t));
+            Teclas::teclar(Qt::Key_Return);
+            Teclas::digitarData(diaVendido);
+            Teclas::teclar(Qt::Key_Return);
+            Teclas::digitar(QString::number(t + 1));
+            Teclas::teclar(Qt::Key_Return);
+            Teclas::teclar(Qt::Key_Return);
+            if (!Teclas::irPara(QStringLiteral("Cd_Situacao"), Qt::Key_Tab))
+                Teclas::tropecar(QStringLiteral("shift %1: the situation list never had the focus (%2)")
+                                     .arg(t + 1)
+                                     .arg(Teclas::foco()));
             for (const char* letra : {"F", "C"}) {
                 // A letter struck soon after the last one would extend its search.
                 QTest::qWait(QApplication::keyboardInputInterval() + 1);
-                digitar(QLatin1String(letra));
+                Teclas::digitar(QLatin1String(letra));
             }
-            menu("mnuEdicaoConcluir");
+            tela->menu("mnuEdicaoConcluir");
         }
-        fecharTelas();
-        desfechos[0] = caixas.tirar();
+        tela->fecharTelas();
+        desfechos[0] = tela->tirarCaixas();
     }
 
     // "Conciliação dos Tanques": each tank's litres typed, computed, concluded.
     void conciliarTanques() override
     {
-        menu("mnuMovConciliacaoEstoquesDeCombustiveis");
+        tela->menu("mnuMovConciliacaoEstoquesDeCombustiveis");
         for (const Medida& m : medidas) {
-            pressionar("cmdIncluir");
-            digitar(QString::number(m.tanque));
-            irPara(QStringLiteral("Qt_EstoqueTanque"));
-            digitar(QString::number(m.litros));
-            teclar(Qt::Key_Return);
-            teclar(Qt::Key_Return);
-            pressionar("cmdConcluir");
+            Teclas::pressionar("cmdIncluir");
+            Teclas::digitar(QString::number(m.tanque));
+            Teclas::irPara(QStringLiteral("Qt_EstoqueTanque"));
+            Teclas::digitar(QString::number(m.litros));
+            Teclas::teclar(Qt::Key_Return);
+            Teclas::teclar(Qt::Key_Return);
+            Teclas::pressionar("cmdConcluir");
         }
-        pressionar("cmdApurar");
-        pressionar("cmdConcluirConciliacao");
-        fecharTelas();
-        desfechos[1] = caixas.tirar();
+        Teclas::pressionar("cmdApurar");
+        Teclas::pressionar("cmdConcluirConciliacao");
+        tela->fecharTelas();
+        desfechos[1] = tela->tirarCaixas();
     }
 
     // "Conferência" of the day closing, the period as preset.
-    void verificarDia() override { comandoDoDia(2, "mnuMovConferenciaMovimentoDiario", "PeriodoDiaMesAno"); }
-    void gerarLivro() override { comandoDoDia(3, "mnuLmcInclusao", "PeriodoDiaMesAno"); }
-    void fecharDia() override { comandoDoDia(4, "mnuMovFechamentoDiario", "PeriodoFechamentoDiario"); }
+    void verificarDia() override { desfechos[2] = tela->comandoDoDia("mnuMovConferenciaMovimentoDiario", "PeriodoDiaMesAno"); }
+    void gerarLivro() override { desfechos[3] = tela->comandoDoDia("mnuLmcInclusao", "PeriodoDiaMesAno"); }
+    void fecharDia() override { desfechos[4] = tela->comandoDoDia("mnuMovFechamentoDiario", "PeriodoFechamentoDiario"); }
 
     // "Relatório" > "Lmc" for the day with page numbers, the preview saved
     // through "Salvar PDF" and its file dialog.
     void imprimirLivro() override
     {
-        modais.esperar(QStringLiteral("PeriodoDiaMesAno"), [] {
-            digitarData(diaVendido);
-            teclar(Qt::Key_Return);
-            digitarData(diaVendido);
-            teclar(Qt::Key_O, Qt::AltModifier);
+        tela->esperar(QStringLiteral("PeriodoDiaMesAno"), [] {
+            Teclas::digitarData(diaVendido);
+            Teclas::teclar(Qt::Key_Return);
+            Teclas::digitarData(diaVendido);
+            Teclas::teclar(Qt::Key_O, Qt::AltModifier);
         });
-        modais.esperar(QStringLiteral("OpcoesImpressaoLmc"), [] {
-            teclar(Qt::Key_Tab);
-            teclar(Qt::Key_Return);
+        tela->esperar(QStringLiteral("OpcoesImpressaoLmc"), [] {
+            Teclas::teclar(Qt::Key_Tab);
+            Teclas::teclar(Qt::Key_Return);
         });
-        menu("mnuRelAdmLMC");
+        tela->menu("mnuRelAdmLMC");
         JanelaDeRelatorio* previa = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* j = qobject_cast<JanelaDeRelatorio*>(w); j && j->isVisible())
                 previa = j;
         if (!previa) {
-            desfechos[5] = QStringLiteral("sem prévia ") + caixas.tirar();
+            desfechos[5] = QStringLiteral("sem prévia ") + tela->tirarCaixas();
             return;
         }
         previa->activateWindow();
         if (!QTest::qWaitForWindowActive(previa))
-            tropecar(QStringLiteral("the preview did not become active"));
+            Teclas::tropecar(QStringLiteral("the preview did not become active"));
         const QString destino = pdf();
-        modais.esperar(QStringLiteral("DialogoSalvarArquivo"), [destino] {
-            digitar(destino);
-            teclar(Qt::Key_Return);
+        tela->esperar(QStringLiteral("DialogoSalvarArquivo"), [destino] {
+            Teclas::digitar(destino);
+            Teclas::teclar(Qt::Key_Return);
         });
-        if (irPara(QStringLiteral("cmdSalvarPdf"), Qt::Key_Tab))
-            teclar(Qt::Key_Space);
+        if (Teclas::irPara(QStringLiteral("cmdSalvarPdf"), Qt::Key_Tab))
+            Teclas::teclar(Qt::Key_Space);
         else
-            tropecar(QStringLiteral("\"Salvar PDF\" never had the focus"));
+            Teclas::tropecar(QStringLiteral("\"Salvar PDF\" never had the focus"));
         previa->close();
         delete previa;
-        desfechos[5] = caixas.tirar();
+        desfechos[5] = tela->tirarCaixas();
     }
 
 private:
-    void menu(const char* item)
-    {
-        auto* acao = janela->findChild<QAction*>(QLatin1String(item));
-        if (!acao || !acao->isEnabled() || !acao->isVisible()) {
-            tropecar(QStringLiteral("the menu item %1 is not there to pick").arg(QLatin1String(item)));
-            return;
-        }
-        acao->trigger();
-        QCoreApplication::processEvents();
-    }
-    // A button pressed as the keyboard does: Escape back to it, then Enter.
-    static void pressionar(const char* botao)
-    {
-        if (irPara(QLatin1String(botao), Qt::Key_Escape))
-            teclar(Qt::Key_Return);
-        else
-            tropecar(QStringLiteral("the button %1 never had the focus (%2)").arg(QLatin1String(botao), foco()));
-    }
-    void fecharTelas()
-    {
-        janela->findChild<QMdiArea*>(QStringLiteral("Frame"))->closeAllSubWindows();
-        QCoreApplication::processEvents();
-    }
-    // A day command whose period dialog takes its presets with "&Ok".
-    void comandoDoDia(int passo, const char* item, const char* dialogo)
-    {
-        modais.esperar(QLatin1String(dialogo), [] { teclar(Qt::Key_O, Qt::AltModifier); });
-        menu(item);
-        desfechos[passo] = caixas.tirar();
-    }
-
     teste::PastaDeProgramaTemporaria programa;
     teste::BancoDeTeste banco;
     BOSistema leitor;
-    CaixasQueGuardam caixas;
-    DialogosPorTeclas modais;
     VisualizadorDeRelatorioQt visualizador;
-    std::unique_ptr<Principal> janela;
+    std::unique_ptr<RetaguardaPorTeclas> tela;
 };
 
 // ---- The business calls the screens make ----
@@ -715,40 +514,11 @@ public:
     {
         FechamentoDoDia fechamento(sistema);
         QString texto;
-        desfechos[2] = fechamento.verificarDia(Data::civil(diaVendido), texto) ? Verificado : texto;
+        desfechos[2] = fechamento.verificarDia(Data::civil(diaVendido), texto) ? FechamentosDoMes::Verificado : texto;
     }
 
-    // The fuel checks, then the book in one transaction, its pages taken
-    // back when refused.
-    void gerarLivro() override
-    {
-        BOFecDiario livro;
-        livro.setObBOSistema(&sistema);
-        livro.ObVO().Cd_PessoaUsuaria = 1;
-        livro.ObVO().Dt_FecDiario = Data::civil(diaVendido);
-        QString texto;
-        const bool passou = livro.VerificarSequenciaDeAbastecimentos(texto) &&
-                            livro.VerificarBaixaAbastecimentoDuplicidade(texto) &&
-                            livro.VerificarItemCupomFiscalCombustivelSemAbastecimentoCorrespondente(texto) &&
-                            livro.VerificarQuantidadeBaixaEAbastecimento(texto);
-        if (!passou) {
-            desfechos[3] = texto;
-            return;
-        }
-        TransacaoAberta transacao(sistema.ObVO(), rotulo);
-        const bool incluido = livro.IncluirLmc(false, texto);
-        if (!incluido)
-            livro.ExcluirLmc(texto);
-        transacao.gravar();
-        desfechos[3] = incluido ? LivroGerado : texto;
-    }
-
-    void fecharDia() override
-    {
-        FechamentoDoDia fechamento(sistema);
-        QString texto;
-        desfechos[4] = fechamento.fecharDia(Data::civil(diaVendido), false, texto) ? DiaFechado : texto;
-    }
+    void gerarLivro() override { desfechos[3] = FechamentosDoMes::gerarLivroPelosObjetos(sistema, diaVendido); }
+    void fecharDia() override { desfechos[4] = FechamentosDoMes::fecharDiaPelosObjetos(sistema, diaVendido); }
 
     void imprimirLivro() override
     {
@@ -796,10 +566,10 @@ public:
     {
         conexao().BeginTrans();
         for (int caixa = 1; caixa <= turnos; ++caixa) {
-            const auto soma = [&](const QString& sql) { return numero(valor(conexao(), sql.arg(caixa))); };
+            const auto soma = [&](const QString& sql) { return numeroDoBanco(valorDoBanco(conexao(), sql.arg(caixa))); };
             double combustiveis = 0, produtos = 0, servicos = 0;
-            for (db::Recordset rs = abrir(conexao(), itensDoTurno.arg(caixa)); !rs.Eof(); rs.MoveNext()) {
-                const double item = centavosPares(numero(rs.Fields(0).Value()) * numero(rs.Fields(1).Value())) *
+            for (db::Recordset rs = lerDoBanco(conexao(), itensDoTurno.arg(caixa)); !rs.Eof(); rs.MoveNext()) {
+                const double item = centavosPares(numeroDoBanco(rs.Fields(0).Value()) * numeroDoBanco(rs.Fields(1).Value())) *
                                     rs.Fields(4).Value().paraLong();
                 (rs.Fields(2).Value().paraLong() == 2 ? servicos
                  : rs.Fields(3).Value().paraLong() != 0 ? combustiveis
@@ -853,7 +623,7 @@ public:
                                   .arg(momento)
                                   .arg(m.litros));
         for (const auto& [sistemaDeTubulacao, estoque] : estoques) {
-            const double fisico = numero(valor(conexao(), QStringLiteral("SELECT SUM(C.Qt_Estoque) FROM "
+            const double fisico = numeroDoBanco(valorDoBanco(conexao(), QStringLiteral("SELECT SUM(C.Qt_Estoque) FROM "
                                                                          "ConciliacaoEstoqueTanques C INNER JOIN Tanque T "
                                                                          "ON T.No_Tanque = C.No_Tanque WHERE "
                                                                          "T.Cd_SisTubulacao = %1")
@@ -870,63 +640,9 @@ public:
         conexao().CommitTrans();
     }
 
-    // The day's rows counted where they break a rule: a fuel item without
-    // its dispensing or with other litres, a dispensing sold twice, a
-    // coupon not concluded, a shift not conferred.
-    void verificarDia() override
-    {
-        const QString doDia = QStringLiteral("C.Dt_Emissao = %1").arg(data(diaVendido));
-        const QString itemDeCombustivel = QStringLiteral(
-            "FROM ItemCupomFiscal I INNER JOIN CupomFiscal C ON C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND "
-            "C.No_Impressora = I.No_Impressora AND C.No_CupomFiscal = I.No_CupomFiscal AND C.Dt_Emissao = I.Dt_Emissao "
-            "INNER JOIN Produto P ON P.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND P.Cd_Produto = I.Cd_Produto "
-            "LEFT JOIN Abastecimento A ON A.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND A.Cd_Abastecimento = "
-            "I.Cd_Abastecimento WHERE P.Fl_VendBomba <> 0 AND I.Ic_Excluido = 0 AND ") +
-                                                doDia;
-        const QString regras[] = {
-            QStringLiteral("SELECT COUNT(*) ") + itemDeCombustivel + QStringLiteral(" AND A.Cd_Abastecimento IS NULL"),
-            QStringLiteral("SELECT COUNT(*) ") + itemDeCombustivel +
-                QStringLiteral(" AND ABS(A.Qt_Litros - I.Qt_Unidade) > 0.001"),
-            QStringLiteral("SELECT COUNT(*) FROM (SELECT I.Cd_Abastecimento ") + itemDeCombustivel +
-                QStringLiteral(" GROUP BY I.Cd_Abastecimento HAVING COUNT(*) > 1) X"),
-            QStringLiteral("SELECT COUNT(*) FROM CupomFiscal C WHERE Ic_CupomConcluido = 0 AND ") + doDia,
-            QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE Cd_Situacao <> %1 AND Dt_Abertura = %2")
-                .arg(static_cast<int>(Cd_SituacaoConferido))
-                .arg(data(diaVendido)),
-        };
-        QStringList quebradas;
-        for (const QString& regra : regras)
-            if (const int n = valor(conexao(), regra).paraLong(); n != 0)
-                quebradas << QString::number(n);
-        desfechos[2] = quebradas.isEmpty() ? Verificado : quebradas.join(QLatin1Char(' '));
-    }
-
-    // Each fuel's page of the day: its nozzles' totalisers from the last
-    // page and the day's last dispensing, the sale less the calibrations,
-    // the day's litres, and the value of all its dispensings, calibrations
-    // too, as the book counts it.
-    void gerarLivro() override
-    {
-        conexao().BeginTrans();
-        for (db::Recordset rs = abrir(conexao(), QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Fl_VendBomba <> 0 "
-                                                                "ORDER BY Cd_Produto"));
-             !rs.Eof(); rs.MoveNext())
-            pagina(rs.Fields(0).Value().paraLong());
-        conexao().CommitTrans();
-        desfechos[3] = LivroGerado;
-    }
-
-    // The day's record and the last closed day.
-    void fecharDia() override
-    {
-        conexao().BeginTrans();
-        conexao().Execute(QStringLiteral("INSERT INTO FecDiario (Cd_PessoaUsuaria, Dt_FecDiario, Ds_Resultado) VALUES "
-                                         "(1, %1, '%2')")
-                              .arg(data(diaVendido), Sucesso));
-        conexao().Execute(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(data(diaVendido)));
-        conexao().CommitTrans();
-        desfechos[4] = DiaFechado;
-    }
+    void verificarDia() override { desfechos[2] = FechamentosDoMes::verificarDiaAMao(conexao(), diaVendido); }
+    void gerarLivro() override { desfechos[3] = FechamentosDoMes::gerarLivroAMao(conexao(), diaVendido); }
+    void fecharDia() override { desfechos[4] = FechamentosDoMes::fecharDiaAMao(conexao(), diaVendido); }
 
     // The pages' figures read and drawn, a page each.
     void imprimirLivro() override
@@ -937,7 +653,7 @@ public:
         fonte.setPointSize(10);
         pintor.setFont(fonte);
         bool primeira = true;
-        for (db::Recordset rs = abrir(conexao(), QStringLiteral("SELECT P.Nm_Produto, L.Dt_Lmc, L.No_Pagina, "
+        for (db::Recordset rs = lerDoBanco(conexao(), QStringLiteral("SELECT P.Nm_Produto, L.Dt_Lmc, L.No_Pagina, "
                                                                 "L.Qt_VendaDia, L.Vl_VendasDia FROM Lmc L INNER JOIN "
                                                                 "Produto P ON P.Cd_PessoaUsuaria = L.Cd_PessoaUsuaria "
                                                                 "AND P.Cd_Produto = L.Cd_Produto WHERE L.Dt_Lmc = %1 "
@@ -950,8 +666,8 @@ public:
             const QStringList textos{rs.Fields(0).Value().paraString(),
                                      rs.Fields(1).Value().paraData().toString(QStringLiteral("dd/MM/yyyy")),
                                      QString::number(rs.Fields(2).Value().paraLong()),
-                                     FormatoBR::numero(numero(rs.Fields(3).Value()), formato).trimmed(),
-                                     FormatoBR::numero(numero(rs.Fields(4).Value()), formato).trimmed()};
+                                     FormatoBR::numero(numeroDoBanco(rs.Fields(3).Value()), formato).trimmed(),
+                                     FormatoBR::numero(numeroDoBanco(rs.Fields(4).Value()), formato).trimmed()};
             int y = 400;
             for (const QString& t : textos)
                 pintor.drawText(400, y += 300, t);
@@ -960,58 +676,6 @@ public:
     }
 
 private:
-    void pagina(int32_t produto)
-    {
-        const QString deProduto = QStringLiteral("FROM Lmc WHERE Cd_Produto = %1 AND Dt_Lmc = %2").arg(produto);
-        db::Recordset anterior = abrir(conexao(), QStringLiteral("SELECT * ") + deProduto.arg(data(diaVendido.addDays(-1))));
-        QStringList colunas{QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Produto"), QStringLiteral("Dt_Lmc"),
-                            QStringLiteral("No_Pagina")};
-        QStringList valores{QStringLiteral("1"), QString::number(produto), data(diaVendido),
-                            QString::number(anterior.valor(QStringLiteral("No_Pagina")).paraLong() + 1)};
-        double vendaDoDia = 0;
-        for (int n = 1; n <= 10; ++n) {
-            const int bico = static_cast<int>(numero(anterior.valor(QStringLiteral("No_Bico%1").arg(n))));
-            colunas << QStringLiteral("No_Bico%1").arg(n) << QStringLiteral("No_EncAbe%1").arg(n)
-                    << QStringLiteral("No_EncFec%1").arg(n) << QStringLiteral("Qt_Afericoes%1").arg(n)
-                    << QStringLiteral("Qt_Venda%1").arg(n);
-            if (bico == 0) {
-                valores << QStringList(5, QStringLiteral("0"));
-                continue;
-            }
-            const double abertura = numero(anterior.valor(QStringLiteral("No_EncFec%1").arg(n)));
-            const QString doBico = QStringLiteral("FROM Abastecimento A INNER JOIN Bomba B ON B.Cd_PessoaUsuaria = "
-                                                  "A.Cd_PessoaUsuaria AND B.De_EnderecoLogicoBico = "
-                                                  "A.De_EnderecoLogicoBico WHERE B.Cd_Bomba = %1 AND A.Dt_Termino "
-                                                  "BETWEEN %2 AND %3")
-                                       .arg(bico)
-                                       .arg(data(diaVendido), fimDoDia(diaVendido));
-            db::Recordset ultimo = abrir(conexao(), QStringLiteral("SELECT A.No_EncerranteFechamento ") + doBico +
-                                                        QStringLiteral(" ORDER BY A.Dt_Termino DESC, A.No_Contador DESC, "
-                                                                       "A.Cd_Abastecimento DESC"));
-            const double fechamento = ultimo.Eof() ? abertura : numero(ultimo.Fields(0).Value());
-            const double afericoes =
-                numero(valor(conexao(), QStringLiteral("SELECT SUM(A.Qt_Litros) ") + doBico +
-                                            QStringLiteral(" AND A.Ic_Afericao <> 0")));
-            const double venda = numero(valor(conexao(), QStringLiteral("SELECT SUM(A.Qt_Litros) ") + doBico +
-                                                             QStringLiteral(" AND A.Ic_Afericao = 0")));
-            vendaDoDia += venda;
-            valores << QString::number(bico) << DialetoSql::number(abertura) << DialetoSql::number(fechamento)
-                    << DialetoSql::number(afericoes) << DialetoSql::number(venda);
-        }
-        const double valorDoDia =
-            numero(valor(conexao(), QStringLiteral("SELECT SUM(A.Vl_Total) FROM Abastecimento A INNER JOIN Bomba B ON "
-                                                   "B.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria AND "
-                                                   "B.De_EnderecoLogicoBico = A.De_EnderecoLogicoBico WHERE "
-                                                   "B.Cd_Produto = %1 AND A.Dt_Termino BETWEEN "
-                                                   "%2 AND %3")
-                                        .arg(produto)
-                                        .arg(data(diaVendido), fimDoDia(diaVendido))));
-        colunas << QStringLiteral("Qt_VendaDia") << QStringLiteral("Vl_VendasDia");
-        valores << DialetoSql::number(vendaDoDia) << DialetoSql::number(valorDoDia);
-        conexao().Execute(QStringLiteral("INSERT INTO Lmc (%1) VALUES (%2)")
-                              .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
-    }
-
     teste::BancoDeTeste banco;
     BOSistema sistema;
 };
@@ -1055,9 +719,9 @@ Rastro rodar()
 bool passou(int passo, const QString& desfecho)
 {
     switch (passo) {
-    case 2: return desfecho == Verificado;
-    case 3: return desfecho.startsWith(LivroGerado);
-    case 4: return desfecho == DiaFechado;
+    case 2: return desfecho == FechamentosDoMes::Verificado;
+    case 3: return desfecho.startsWith(FechamentosDoMes::LivroGerado);
+    case 4: return desfecho == FechamentosDoMes::DiaFechado;
     default: return desfecho.isEmpty();
     }
 }
@@ -1115,7 +779,7 @@ int main(int argc, char** argv)
                 razao(somas[0], somas[1]), razao(somas[1], somas[2]));
     std::printf("targets: screens at most 1.5 x the business calls, the business calls at most 5 x the plain "
                 "statements\n");
-    if (!tropecos.isEmpty()) {
+    if (const QStringList& tropecos = RetaguardaPorTeclas::tropecos(); !tropecos.isEmpty()) {
         std::printf("driving the screens: %s\n", qPrintable(tropecos.join(QStringLiteral("; "))));
         concordam = false;
     }

@@ -18,6 +18,7 @@
 #include "Escala.h"
 #include "ExportacaoDoMes.h"
 #include "FaturamentoDosClientes.h"
+#include "FechamentosDoMes.h"
 #include "ImpressaoDoMes.h"
 #include "LivroDoMes.h"
 #include "RelatoriosDoMes.h"
@@ -88,6 +89,20 @@ TemposDoPasso livro()
     t.negocio = std::llround(peloLivro.total());
     t.simples = std::llround(manualmente.total());
     t.concordam = mes.concordam(peloLivro, manualmente);
+    return t;
+}
+
+// The month's days closed in turn, each day's fuel book first, every path
+// from the same copy of the station.
+TemposDoPasso fechamentos()
+{
+    TemposDoPasso t;
+    FechamentosDoMes mes;
+    const std::vector<FechamentosDoMes::Caminho> caminhos = {mes.pelasTelas(), mes.pelosObjetos(), mes.porInstrucoes()};
+    t.tela = std::llround(caminhos[0].total());
+    t.negocio = std::llround(caminhos[1].total());
+    t.simples = std::llround(caminhos[2].total());
+    t.concordam = FechamentosDoMes::concordam(caminhos);
     return t;
 }
 
@@ -212,6 +227,7 @@ int main(int argc, char** argv)
     const std::vector<PassoDoMes> passos = {
         {"the earlier build's database upgraded", atualizacao},
         {"the month's fuel book", livro},
+        {"the month's thirty day closings", fechamentos},
         {"the month's billing", faturamento},
         {"the month's invoices and slips printed", impressao},
         {"the month's Sintegra file", arquivo("mnuExpFisSintegraInicial", ExportacaoDoMes::Arquivo::Sintegra)},
