@@ -1,7 +1,7 @@
 // The station's month end to end in one process, on the engine the tests use
 // (VEXO_TEST_BD), step after step as the office runs it: the earlier build's
-// database holding the bench station upgraded; the month's fuel book; the
-// month's billing; its invoices and slips printed; the month's Sintegra
+// database holding the bench station upgraded; the month's fuel book; its
+// thirty day closings; the month's billing; its invoices and slips printed; the month's Sintegra
 // and GAM files; the month's reports to PDF. Each step's paths run once
 // each, in turn: through the screens offscreen (where the step has them),
 // through the business calls those make, and by plain statements reading
