@@ -44,10 +44,10 @@ protected:
     {
     }
 
+    static bool mesInteiro() { return qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") == 1; }
     // The smoke run's days of the table: each day with more than the daily
     // sales that is no repeat, and the month's last; VEXO_MES_INTEIRO=1
     // runs the whole month.
-    static bool mesInteiro() { return qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") == 1; }
     static QList<int> diasDoTeste()
     {
         const QList<DiaDoMes> tabela = diasDoMes();
@@ -119,6 +119,13 @@ protected:
             if (r.texto(QStringLiteral("Produto")).trimmed() == codigo)
                 descritos << r.texto(QStringLiteral("Descricao")).trimmed() + u' ' + r.texto(QStringLiteral("Unidade")).trimmed();
         EXPECT_EQ(descritos.join(u'\n').toStdString(), (p.nome + u' ' + p.unidade).toStdString());
+    }
+
+    // Each run day's time, as the days loop measured it.
+    void mostrarDuracoes(const QList<int>& dias) const
+    {
+        for (int i = 0; i < duracoes.size(); ++i)
+            std::cout << "dia " << dias.at(i) + 1 << ": " << duracoes.at(i) << " ms\n";
     }
 
     // The month's end once its days at those indexes are closed: its
@@ -234,8 +241,7 @@ TEST_F(MesDaEstacao, MesFechadoDiaADia)
 {
     const QList<int> dias = diasDoTeste();
     ASSERT_NO_FATAL_FAILURE(venderEFecharOsDias(dias));
-    for (int i = 0; i < duracoes.size(); ++i)
-        std::cout << "dia " << dias.at(i) + 1 << ": " << duracoes.at(i) << " ms\n";
+    mostrarDuracoes(dias);
     ASSERT_NO_FATAL_FAILURE(conferirOFimDoMes(dias));
 }
 
@@ -424,8 +430,7 @@ TEST_P(MesDeUmaEstacaoAntiga, AtualizadaPeloVarneloSemeadaEMesFechado)
 
     const QList<int> dias = mesInteiro() ? diasDoTeste() : QList<int>{0, DiaDoPreco, DiasDoMes - 1};
     ASSERT_NO_FATAL_FAILURE(venderEFecharOsDias(dias));
-    for (int i = 0; i < duracoes.size(); ++i)
-        std::cout << "dia " << dias.at(i) + 1 << ": " << duracoes.at(i) << " ms\n";
+    mostrarDuracoes(dias);
     ASSERT_NO_FATAL_FAILURE(compararComOMesSemMorte());
     QElapsedTimer relogio;
     relogio.start();
