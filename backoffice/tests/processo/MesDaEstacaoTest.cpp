@@ -373,7 +373,7 @@ protected:
 // adds the station's rows and keeps every row of the upgrade's CFOPs and
 // layout; the month is then sold and closed day by day, its books the
 // same as the month's from the same start without a kill, and its end
-// checked as the main scenario checks it.
+// checked as the main scenario checks it (in the smoke run, on SQLite).
 TEST_P(MesDeUmaEstacaoAntiga, AtualizadaPeloVarneloSemeadaEMesFechado)
 {
     if (!GetParam().naRodada())
@@ -432,6 +432,10 @@ TEST_P(MesDeUmaEstacaoAntiga, AtualizadaPeloVarneloSemeadaEMesFechado)
     ASSERT_NO_FATAL_FAILURE(venderEFecharOsDias(dias));
     mostrarDuracoes(dias);
     ASSERT_NO_FATAL_FAILURE(compararComOMesSemMorte());
+    // The smoke run's short month ends as the main one on SQLite only: there
+    // it costs some 8 s, on PostgreSQL some 40 s a row.
+    if (!mesInteiro() && teste::emPostgreSQL())
+        return;
     QElapsedTimer relogio;
     relogio.start();
     ASSERT_NO_FATAL_FAILURE(conferirOFimDoMes(dias));
