@@ -30,7 +30,9 @@ int64_t centavos(const Variant& v)
 
 int64_t itensVivos(EstacaoDaEstrada& estacao, int coo)
 {
-    return contar(estacao, QStringLiteral("ItemCupomFiscal WHERE No_CupomFiscal = %1 AND Ic_Excluido = 0").arg(coo));
+    return contar(estacao, QStringLiteral("ItemCupomFiscal WHERE No_CupomFiscal = %1 AND Ic_Excluido = 0 AND %2")
+                               .arg(coo)
+                               .arg(estacao.cuponsDaEstrada()));
 }
 
 int64_t itensNaoCancelados(const CupomECF& cupom)
@@ -64,10 +66,13 @@ void conferirFechado(const EstadoECF& e, EstacaoDaEstrada& estacao, QStringList&
     if (!e.haCupom || e.cupom.faseAtual() != FaseCupomECF::Fechado)
         return;
     const int coo = e.cupom.coo;
-    const QString linha = QStringLiteral("FROM CupomFiscal WHERE No_CupomFiscal = %1 AND Ic_Excluido = 0").arg(coo);
-    if (contar(estacao, QStringLiteral("CupomFiscal WHERE No_CupomFiscal = %1 AND Ic_Excluido = 0 "
-                                       "AND Ic_CupomConcluido <> 0")
-                            .arg(coo))
+    const QString linha = QStringLiteral("FROM CupomFiscal WHERE No_CupomFiscal = %1 AND Ic_Excluido = 0 AND %2")
+                              .arg(coo)
+                              .arg(estacao.cuponsDaEstrada());
+    if (contar(estacao, QStringLiteral("CupomFiscal WHERE No_CupomFiscal = %1 AND Ic_Excluido = 0 AND "
+                                       "Ic_CupomConcluido <> 0 AND %2")
+                            .arg(coo)
+                            .arg(estacao.cuponsDaEstrada()))
         != 1) {
         d << QStringLiteral("cupom %1 fechado na impressora e não concluído no banco").arg(coo);
         return;
@@ -82,8 +87,9 @@ void conferirFechado(const EstadoECF& e, EstacaoDaEstrada& estacao, QStringList&
                  .arg(itens);
     const int64_t recebido = centavos(estacao.ler(
         QStringLiteral("SELECT SUM(R.Vl_Recebimento) FROM Recebimento R INNER JOIN RecebimentoCupom C ON "
-                       "C.No_Recebimento = R.No_Recebimento WHERE C.No_CupomFiscal = %1")
-            .arg(coo)));
+                       "C.No_Recebimento = R.No_Recebimento WHERE C.No_CupomFiscal = %1 AND %2")
+            .arg(coo)
+            .arg(estacao.cuponsDaEstrada(QStringLiteral("C")))));
     // A credit coupon is paid on the printer "A CRÉDITO" and takes no receipt: it is billed later.
     const int64_t tipo = estacao.ler(QStringLiteral("SELECT Tp_Venda ") + linha).paraLong();
     const int64_t devido = tipo >= 10 && tipo <= 19 ? 0 : e.cupom.liquido();
@@ -102,7 +108,7 @@ void conferirAbastecimentos(EstacaoDaEstrada& estacao, QStringList& d)
 {
     const QString vendidos = QStringLiteral(
         "SELECT I.Cd_Abastecimento FROM ItemCupomFiscal I INNER JOIN CupomFiscal C ON C.No_CupomFiscal = "
-        "I.No_CupomFiscal AND C.No_Impressora = I.No_Impressora WHERE I.Ic_Excluido = 0 AND C.Ic_Excluido = 0 "
+        "I.No_CupomFiscal AND C.No_Impressora = I.No_Impressora AND C.Dt_Emissao = I.Dt_Emissao WHERE I.Ic_Excluido = 0 AND C.Ic_Excluido = 0 "
         "AND I.Cd_Abastecimento IS NOT NULL AND I.Cd_Abastecimento <> 0");
     if (const int64_t n = contar(estacao, QStringLiteral("Abastecimento WHERE Ic_Baixado <> 0 AND Cd_Abastecimento "
                                                          "NOT IN (%1)")
@@ -131,7 +137,10 @@ QStringList divergenciasDaVenda(const EstadoECF& e, EstacaoDaEstrada& estacao)
         d << QStringLiteral("%1 cupons excluídos no banco e %2 cancelados na impressora").arg(excluidos).arg(e.cancelados);
     const bool ultimoCancelado = e.haCupom && e.cupom.faseAtual() == FaseCupomECF::Cancelado;
     if (ultimoCancelado
-        && contar(estacao, QStringLiteral("CupomFiscal WHERE No_CupomFiscal = %1 AND Ic_Excluido = 0").arg(e.cupom.coo)) != 0)
+        && contar(estacao, QStringLiteral("CupomFiscal WHERE No_CupomFiscal = %1 AND Ic_Excluido = 0 AND %2")
+                               .arg(e.cupom.coo)
+                               .arg(estacao.cuponsDaEstrada()))
+               != 0)
         d << QStringLiteral("cupom %1 cancelado na impressora e vivo no banco").arg(e.cupom.coo);
     if (const int64_t coo = maior(estacao, "No_CupomFiscal"); coo > e.coo)
         d << QStringLiteral("cupom %1 no banco além do COO %2 da impressora").arg(coo).arg(e.coo);

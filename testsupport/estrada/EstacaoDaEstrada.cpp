@@ -84,9 +84,10 @@ QProcessEnvironment EstacaoDaEstrada::ambiente(const QString& dispositivoDaCaixa
     return ambiente;
 }
 
-QString EstacaoDaEstrada::cuponsDaEstrada() const
+QString EstacaoDaEstrada::cuponsDaEstrada(const QString& tabela) const
 {
-    return QStringLiteral("Dt_Emissao >= %1").arg(DialetoSql::date(m_feitaEm.addDays(-1)));
+    return QStringLiteral("%1Dt_Emissao >= %2")
+        .arg(tabela.isEmpty() ? QString() : tabela + u'.', DialetoSql::date(m_feitaEm.addDays(-1)));
 }
 
 void EstacaoDaEstrada::iniciarLivroEm(const QDate& dia)

@@ -63,8 +63,9 @@ public:
 
     // The condition on CupomFiscal of the coupons the road's printer made:
     // those from the day before the station was made on (an older
-    // station's earlier coupons were another printer's).
-    QString cuponsDaEstrada() const;
+    // station's earlier coupons were another printer's), on the table
+    // named by that alias when given (a coupon's items and receipts too).
+    QString cuponsDaEstrada(const QString& tabela = {}) const;
 
     // The demonstration's fuel book started on `dia`, the last closed day.
     void iniciarLivroEm(const QDate& dia);

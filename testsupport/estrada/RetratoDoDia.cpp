@@ -2,6 +2,7 @@
 
 #include "BOSistema.h"
 #include "Connection.h"
+#include "DiferencasDasLinhas.h"
 #include "Recordset.h"
 #include "VOSistema.h"
 #include "Variant.h"
@@ -79,14 +80,6 @@ QStringList linhasDa(db::Connection& conexao, const TabelaDoDia& tabela)
     return linhas;
 }
 
-// The lines of `de` that `menos` does not hold, each as often as it is missing there.
-QStringList sobras(QStringList de, const QStringList& menos)
-{
-    for (const QString& linha : menos)
-        de.removeOne(linha);
-    return de;
-}
-
 QMap<QString, QStringList> linhasDas(BOSistema& sistema, const QList<TabelaDoDia>& tabelas)
 {
     const QString rotulo = QStringLiteral("RetratoDoDia");
@@ -112,18 +105,7 @@ RetratoDoDia RetratoDoDia::tirarDoFaturamento(BOSistema& sistema)
 
 QStringList RetratoDoDia::diferencas(const RetratoDoDia& referencia) const
 {
-    QStringList d;
-    QStringList nomes = m_linhas.keys() + referencia.m_linhas.keys();
-    nomes.removeDuplicates();
-    for (const QString& nome : nomes) {
-        const QStringList aqui = m_linhas.value(nome);
-        const QStringList la = referencia.m_linhas.value(nome);
-        for (const QString& linha : sobras(aqui, la))
-            d << QStringLiteral("%1, só neste: %2").arg(nome, linha);
-        for (const QString& linha : sobras(la, aqui))
-            d << QStringLiteral("%1, só na referência: %2").arg(nome, linha);
-    }
-    return d;
+    return diferencasDasLinhas(m_linhas, referencia.m_linhas);
 }
 
 }  // namespace teste

@@ -8,14 +8,30 @@
 #include "EstacaoDeTeste.h"
 #include "EstacaoDemo.h"
 #include "Erro.h"
+#include "RetratoDosLivros.h"
 #include "TesteDoMes.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
 
 namespace {
+
+// The first fuel's prices on the live coupon items of those days.
+QString precosDoCombustivel(teste::EstacaoDaEstrada& estacao, const QDate& de, const QDate& ate)
+{
+    QStringList precos;
+    for (const QList<Variant>& p :
+         estacao.linhas(QStringLiteral("SELECT DISTINCT Vl_UnitVenda FROM ItemCupomFiscal WHERE Cd_Produto = %1 AND "
+                                       "Ic_Excluido = 0 AND Dt_Emissao >= %2 AND Dt_Emissao < %3 ORDER BY Vl_UnitVenda")
+                            .arg(EstacaoDemo::Combustivel)
+                            .arg(DialetoSql::date(Data::civil(de)), DialetoSql::date(Data::civil(ate)))))
+        precos << QString::number(p.at(0).paraDouble(), 'f', 3);
+    return precos.join(u' ');
+}
 
 // The smoke run's days of the table: the first (the customers registered),
 // the limit's, the price's and the month's last; VEXO_MES_INTEIRO=1 runs
@@ -28,16 +44,16 @@ protected:
     {
     }
 
+    static bool mesInteiro() { return qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") == 1; }
     // The smoke run's days of the table: each day with more than the daily
     // sales that is no repeat, and the month's last; VEXO_MES_INTEIRO=1
     // runs the whole month.
     static QList<int> diasDoTeste()
     {
-        const bool inteiro = qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") == 1;
         const QList<DiaDoMes> tabela = diasDoMes();
         QList<int> dias;
         for (int i = 0; i < DiasDoMes; ++i)
-            if (inteiro || !tabela.at(i).soVendasDoDia() || i == DiasDoMes - 1)
+            if (mesInteiro() || !tabela.at(i).soVendasDoDia() || i == DiasDoMes - 1)
                 dias << i;
         return dias;
     }
@@ -105,6 +121,71 @@ protected:
         EXPECT_EQ(descritos.join(u'\n').toStdString(), (p.nome + u' ' + p.unidade).toStdString());
     }
 
+    // Each run day's time, as the days loop measured it.
+    void mostrarDuracoes(const QList<int>& dias) const
+    {
+        for (int i = 0; i < duracoes.size(); ++i)
+            std::cout << "dia " << dias.at(i) + 1 << ": " << duracoes.at(i) << " ms\n";
+    }
+
+    // The month's end once its days at those indexes are closed: its
+    // Sintegra exported through the menu and read back (the month's period,
+    // one 60M a sold day with its reduction Z, its records against the
+    // database), its rectifying edition and the GAM file, the month's
+    // reports printed, the month's books agreeing, the price on each side of
+    // its change, each customer's coupons, receivables and invoices as the
+    // billings make them, each invoice and slip printed read back against
+    // its row, the purchases' bills pending.
+    void conferirOFimDoMes(const QList<int>& dias)
+    {
+        const QDate primeiro = primeiroDiaDoMes(), ultimo = primeiro.addDays(dias.last());
+
+        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+        const QString arquivo = estacao.caminho(QStringLiteral("sintegra.txt"));
+        ASSERT_EQ(exportarSintegra(primeiro, ultimo, arquivo).toStdString(), "Exportação concluída com sucesso!");
+        const QList<teste::RegistroFiscalLido> registros = lerSintegra(arquivo);
+        ASSERT_FALSE(registros.isEmpty());
+        EXPECT_EQ(registros.first().data(QStringLiteral("DataInicial")), primeiro);
+        EXPECT_EQ(registros.first().data(QStringLiteral("DataFinal")), ultimo);
+        QList<QDate> reduzidos;
+        for (const teste::RegistroFiscalLido& r : doTipo(registros, "60M"))
+            reduzidos << r.data(QStringLiteral("Data"));
+        QList<QDate> vendidos;
+        for (const int i : dias)
+            vendidos << primeiro.addDays(i);
+        EXPECT_EQ(reduzidos, vendidos) << "one reduction Z a day";
+        EXPECT_EQ(texto(teste::divergenciasDoSintegra(estacao, registros, primeiro, ultimo)), "");
+        ASSERT_NO_FATAL_FAILURE(conferirProdutoDaLoja(registros, dias));
+        ASSERT_NO_FATAL_FAILURE(conferirRetificacaoEGam(arquivo, registros, primeiro, ultimo));
+        ASSERT_NO_FATAL_FAILURE(imprimirRelatoriosDoMes(primeiro, ultimo));
+
+        EXPECT_EQ(texto(teste::divergenciasDoMes(impressora.estado(), estacao, primeiro, ultimo)), "");
+        EXPECT_EQ(precosDoCombustivel(estacao, primeiro, primeiro.addDays(DiaDoPreco)).toStdString(), "5.999");
+        EXPECT_EQ(precosDoCombustivel(estacao, primeiro.addDays(DiaDoPreco), ultimo.addDays(1)).toStdString(), "6.499");
+        // Each customer's coupon of each day, by his plate; each card sale requested and confirmed.
+        for (int c = 0; c < clientes.size(); ++c)
+            EXPECT_EQ(estacao
+                          .ler(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE Cd_Cliente = %1 AND Cd_Veiculo = '%2' "
+                                              "AND Ic_Excluido = 0 AND Tp_Venda BETWEEN 10 AND 19")
+                                   .arg(clientes.at(c))
+                                   .arg(placaGravada(clientesDoMes().at(c).placa)))
+                          .paraLong(),
+                      dias.size())
+                << clientesDoMes().at(c).nome.toStdString();
+        EXPECT_EQ(cartao.pedidosTEF().size(), 2 * dias.size()) << texto(cartao.pedidosTEF());
+        // Each receivable with its invoice: the selective one of what it finds, the automatic one per sale day.
+        for (int c = 0; c < clientes.size(); ++c) {
+            SCOPED_TRACE(clientesDoMes().at(c).nome.toStdString());
+            EXPECT_EQ(contasDoCliente(clientes.at(c)), contasDoMes(dias, c));
+            EXPECT_EQ(notasDoCliente(clientes.at(c)), contasDoMes(dias, c));
+            EXPECT_EQ(texto(divergenciasDoFaturamento(clientes.at(c))), "");
+        }
+        ASSERT_NO_FATAL_FAILURE(conferirImpressos());
+        ASSERT_NO_FATAL_FAILURE(conferirContasAPagar(dias));
+        EXPECT_TRUE(hidrax.rodando());
+    }
+
     // The month's purchases: each one's bill a payable of the supplier, due
     // 30 days after delivery, nothing paid.
     void conferirContasAPagar(const QList<int>& dias)
@@ -134,19 +215,6 @@ protected:
     }
 };
 
-// The first fuel's prices on the live coupon items of those days.
-QString precosDoCombustivel(teste::EstacaoDaEstrada& estacao, const QDate& de, const QDate& ate)
-{
-    QStringList precos;
-    for (const QList<Variant>& p :
-         estacao.linhas(QStringLiteral("SELECT DISTINCT Vl_UnitVenda FROM ItemCupomFiscal WHERE Cd_Produto = %1 AND "
-                                       "Ic_Excluido = 0 AND Dt_Emissao >= %2 AND Dt_Emissao < %3 ORDER BY Vl_UnitVenda")
-                            .arg(EstacaoDemo::Combustivel)
-                            .arg(DialetoSql::date(Data::civil(de)), DialetoSql::date(Data::civil(ate)))))
-        precos << QString::number(p.at(0).paraDouble(), 'f', 3);
-    return precos.join(u' ');
-}
-
 // The table's days sold at the till, each on its own day (in cash, by TEF
 // card and on credit by plate to the two customers registered by keys on
 // the first day; on the limit's day a sale past the first customer's limit
@@ -171,54 +239,8 @@ TEST_F(MesDaEstacao, MesFechadoDiaADia)
 {
     const QList<int> dias = diasDoTeste();
     ASSERT_NO_FATAL_FAILURE(venderEFecharOsDias(dias));
-    for (int i = 0; i < duracoes.size(); ++i)
-        std::cout << "dia " << dias.at(i) + 1 << ": " << duracoes.at(i) << " ms\n";
-    const QDate primeiro = primeiroDiaDoMes(), ultimo = primeiro.addDays(dias.last());
-
-    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
-    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
-    const QString arquivo = estacao.caminho(QStringLiteral("sintegra.txt"));
-    ASSERT_EQ(exportarSintegra(primeiro, ultimo, arquivo).toStdString(), "Exportação concluída com sucesso!");
-    const QList<teste::RegistroFiscalLido> registros = lerSintegra(arquivo);
-    ASSERT_FALSE(registros.isEmpty());
-    EXPECT_EQ(registros.first().data(QStringLiteral("DataInicial")), primeiro);
-    EXPECT_EQ(registros.first().data(QStringLiteral("DataFinal")), ultimo);
-    QList<QDate> reduzidos;
-    for (const teste::RegistroFiscalLido& r : doTipo(registros, "60M"))
-        reduzidos << r.data(QStringLiteral("Data"));
-    QList<QDate> vendidos;
-    for (const int i : dias)
-        vendidos << primeiro.addDays(i);
-    EXPECT_EQ(reduzidos, vendidos) << "one reduction Z a day";
-    EXPECT_EQ(texto(teste::divergenciasDoSintegra(estacao, registros, primeiro, ultimo)), "");
-    ASSERT_NO_FATAL_FAILURE(conferirProdutoDaLoja(registros, dias));
-    ASSERT_NO_FATAL_FAILURE(conferirRetificacaoEGam(arquivo, registros, primeiro, ultimo));
-    ASSERT_NO_FATAL_FAILURE(imprimirRelatoriosDoMes(primeiro, ultimo));
-
-    EXPECT_EQ(texto(teste::divergenciasDoMes(impressora.estado(), estacao, primeiro, ultimo)), "");
-    EXPECT_EQ(precosDoCombustivel(estacao, primeiro, primeiro.addDays(DiaDoPreco)).toStdString(), "5.999");
-    EXPECT_EQ(precosDoCombustivel(estacao, primeiro.addDays(DiaDoPreco), ultimo.addDays(1)).toStdString(), "6.499");
-    // Each customer's coupon of each day, by his plate; each card sale requested and confirmed.
-    for (int c = 0; c < clientes.size(); ++c)
-        EXPECT_EQ(estacao
-                      .ler(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE Cd_Cliente = %1 AND Cd_Veiculo = '%2' "
-                                          "AND Ic_Excluido = 0 AND Tp_Venda BETWEEN 10 AND 19")
-                               .arg(clientes.at(c))
-                               .arg(placaGravada(clientesDoMes().at(c).placa)))
-                      .paraLong(),
-                  dias.size())
-            << clientesDoMes().at(c).nome.toStdString();
-    EXPECT_EQ(cartao.pedidosTEF().size(), 2 * dias.size()) << texto(cartao.pedidosTEF());
-    // Each receivable with its invoice: the selective one of what it finds, the automatic one per sale day.
-    for (int c = 0; c < clientes.size(); ++c) {
-        SCOPED_TRACE(clientesDoMes().at(c).nome.toStdString());
-        EXPECT_EQ(contasDoCliente(clientes.at(c)), contasDoMes(dias, c));
-        EXPECT_EQ(notasDoCliente(clientes.at(c)), contasDoMes(dias, c));
-        EXPECT_EQ(texto(divergenciasDoFaturamento(clientes.at(c))), "");
-    }
-    ASSERT_NO_FATAL_FAILURE(conferirImpressos());
-    ASSERT_NO_FATAL_FAILURE(conferirContasAPagar(dias));
-    EXPECT_TRUE(hidrax.rodando());
+    mostrarDuracoes(dias);
+    ASSERT_NO_FATAL_FAILURE(conferirOFimDoMes(dias));
 }
 
 // A starting point of the month: the old database, and the stored version
@@ -247,7 +269,8 @@ void PrintTo(const PartidaDoMes& partida, std::ostream* os)
 // The month from a database at an old schema version: Varnelo's first
 // start upgrades it, ZAV's finds nothing left (or, the upgrade killed, ZAV's
 // ends it and Varnelo's next finds nothing), then the demonstration's
-// seeding and a short month (its first day, the price's and its last).
+// seeding and the month: whole with VEXO_MES_INTEIRO=1, else its first
+// day, the price's and its last; then the main scenario's month's end.
 class MesDeUmaEstacaoAntiga : public MesDaEstacao, public ::testing::WithParamInterface<PartidaDoMes> {
 protected:
     static constexpr int PrazoDaAtualizacao = 3 * Prazo;  // ms: the whole upgrade from 18 under the sanitizers
@@ -292,6 +315,29 @@ protected:
         return versaoGravada();
     }
 
+    // The month's books pictured once its days are closed: guardado for its
+    // starting point when no kill came before the month, else compared
+    // with the picture guardado, when the row without the kill ran first in
+    // this process.
+    void compararComOMesSemMorte()
+    {
+        const teste::RetratoDosLivros retrato = teste::RetratoDosLivros::tirar(estacao);
+        auto& semMorte = retratosSemMorte();
+        const auto guardado = semMorte.find(GetParam().partida);
+        if (GetParam().morteApos == 0)
+            semMorte.insert_or_assign(GetParam().partida, retrato);
+        else if (guardado == semMorte.end())
+            std::cout << "no month of this starting point without the kill in this process: its books not compared "
+                         "(VEXO_MES_INTEIRO=1 runs that row first)" << std::endl;
+        else
+            EXPECT_EQ(texto(retrato.diferencas(guardado->second)), "") << "the books of the month without the kill";
+    }
+    static std::map<teste::EstacaoAntiga::Partida, teste::RetratoDosLivros>& retratosSemMorte()
+    {
+        static std::map<teste::EstacaoAntiga::Partida, teste::RetratoDosLivros> retratos;
+        return retratos;
+    }
+
     int32_t versaoGravada()
     {
         return static_cast<int32_t>(estacao.ler(QStringLiteral("SELECT No_VersaoBD FROM Parametro")).paraLong());
@@ -323,7 +369,9 @@ protected:
 // version between the start and the revision, and ZAV's start brings it up
 // with at most the boxes left, Varnelo's next showing none. The seeding
 // adds the station's rows and keeps every row of the upgrade's CFOPs and
-// layout; the short month is then sold and closed day by day, and its books agree.
+// layout; the month is then sold and closed day by day, its books the
+// same as the month's from the same start without a kill, and its end
+// checked as the main scenario checks it (in the smoke run, on SQLite).
 TEST_P(MesDeUmaEstacaoAntiga, AtualizadaPeloVarneloSemeadaEMesFechado)
 {
     if (!GetParam().naRodada())
@@ -378,14 +426,18 @@ TEST_P(MesDeUmaEstacaoAntiga, AtualizadaPeloVarneloSemeadaEMesFechado)
         EXPECT_TRUE(semeadas.contains(linha)) << "changed by the seeding: " << linha.toStdString();
     EXPECT_EQ(texto(teste::EstacaoAntiga::diferencasDoCatalogo(estacao.banco())), "");
 
-    const QList<int> dias{0, DiaDoPreco, DiasDoMes - 1};
+    const QList<int> dias = mesInteiro() ? diasDoTeste() : QList<int>{0, DiaDoPreco, DiasDoMes - 1};
     ASSERT_NO_FATAL_FAILURE(venderEFecharOsDias(dias));
-    const QDate primeiro = primeiroDiaDoMes();
-    const QDate ultimo = primeiro.addDays(dias.last());
-    EXPECT_EQ(texto(teste::divergenciasDoMes(impressora.estado(), estacao, primeiro, ultimo)), "");
-    for (int c = 0; c < clientes.size(); ++c)
-        EXPECT_EQ(contasDoCliente(clientes.at(c)), contasDoMes(dias, c)) << clientesDoMes().at(c).nome.toStdString();
-    EXPECT_TRUE(hidrax.rodando());
+    mostrarDuracoes(dias);
+    ASSERT_NO_FATAL_FAILURE(compararComOMesSemMorte());
+    // The smoke run's short month ends as the main one on SQLite only: there
+    // it costs some 8 s, on PostgreSQL some 40 s a row.
+    if (!mesInteiro() && teste::emPostgreSQL())
+        return;
+    QElapsedTimer relogio;
+    relogio.start();
+    ASSERT_NO_FATAL_FAILURE(conferirOFimDoMes(dias));
+    std::cout << "fim do mes: " << relogio.elapsed() << " ms" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Partidas, MesDeUmaEstacaoAntiga,

@@ -57,4 +57,40 @@ INSTANTIATE_TEST_SUITE_P(
                                   "cupom 100 no banco além do COO 0 da impressora"}),
     [](const ::testing::TestParamInfo<CupomAntigo>& info) { return std::string(info.param.nome); });
 
+// The road's printer with coupon 100 open on one item, as the database
+// holds it today; an older station's coupon 100 of a month before, with
+// an item of its own, is another printer's and counts on neither side.
+TEST(ConferenciaDaVendaComCupomAntigo, OMesmoNumeroDeOutraImpressoraNaoConta)
+{
+    teste::EstacaoDaEstrada estacao;
+    if (!estacao.disponivel())
+        GTEST_SKIP() << "banco de teste indisponivel";
+    estacao.preparar();
+    const QDateTime hoje = Data::semHora(Relogio::atual().agora());
+    for (const auto& [dia, concluido] : {std::pair{hoje.addDays(-30), 1}, std::pair{hoje, 0}}) {
+        estacao.executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                        "Dt_Emissao, Vl_Total, Ic_CupomConcluido, Ic_Excluido) VALUES (%1, %2, 100, %3, "
+                                        "10, %4, 0)")
+                             .arg(EstacaoDemo::Empresa)
+                             .arg(EstacaoDemo::Impressora)
+                             .arg(DialetoSql::date(dia))
+                             .arg(concluido));
+        estacao.executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                        "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Ic_Excluido) VALUES "
+                                        "(%1, %2, 100, %3, 1, %4, 1, 10, 0)")
+                             .arg(EstacaoDemo::Empresa)
+                             .arg(EstacaoDemo::Impressora)
+                             .arg(DialetoSql::date(dia))
+                             .arg(EstacaoDemo::Lubrificante));
+    }
+    EstadoECF impressora;
+    impressora.coo = 100;
+    impressora.documento = static_cast<int>(DocumentoECF::Cupom);
+    impressora.haCupom = true;
+    impressora.cupom.coo = 100;
+    impressora.cupom.itens.push_back(ItemCupomECF{1, QString::number(EstacaoDemo::Lubrificante), QStringLiteral("OLEO"),
+                                                  QStringLiteral("F"), 1000, 10000, 1000, QStringLiteral("UN")});
+    EXPECT_EQ(teste::divergenciasDaVenda(impressora, estacao).join(u'\n').toStdString(), "");
+}
+
 }  // namespace
