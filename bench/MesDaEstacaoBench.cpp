@@ -184,6 +184,7 @@ TemposDoPasso relatorios()
         t.concordam &= RelatoriosDoMes::concordam(r);
     }
     RelatoriosDoMes::imprimirFaturados();
+    RelatoriosDoMes::descartar();
     return t;
 }
 

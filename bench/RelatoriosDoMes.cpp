@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -122,10 +123,13 @@ struct Banco : BancoDeRelatorios {
     }
 };
 
+std::unique_ptr<Banco> estacao;
+
 Banco& banco()
 {
-    static Banco b;
-    return b;
+    if (!estacao)
+        estacao = std::make_unique<Banco>();
+    return *estacao;
 }
 
 // The texts each path gave, by what they are, to be compared at the end.
@@ -485,6 +489,11 @@ const std::vector<RelatorioDoMes>& RelatoriosDoMes::todos()
 void RelatoriosDoMes::escrever()
 {
     banco();
+}
+
+void RelatoriosDoMes::descartar()
+{
+    estacao.reset();
 }
 
 bool RelatoriosDoMes::concordam(const RelatorioDoMes& relatorio)

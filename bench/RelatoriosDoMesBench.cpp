@@ -53,6 +53,7 @@ int main(int argc, char** argv)
         bool iguais = true;
         for (const RelatorioDoMes& r : RelatoriosDoMes::todos())
             iguais &= RelatoriosDoMes::concordam(r);
+        RelatoriosDoMes::descartar();
         return iguais;
     };
     return EntradaDeRelatorios::executar(argc, argv, todosConcordam, registrar(), 3);
