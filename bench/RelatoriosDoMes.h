@@ -32,7 +32,7 @@ public:
     static void escrever();
     // The station let go and its database dropped before main returns: at
     // exit the thread's regular-expression stack goes before static objects
-    // do, and the drop's new PostgreSQL connection matches on it.
+    // do, and the drop's new PostgreSQL connection runs a match on it.
     static void descartar();
     // Both paths of the report, each run, gave the same texts of each
     // column, and some; the counts printed otherwise.
