@@ -23,6 +23,7 @@
 #include "LivroDoMes.h"
 #include "RelatoriosDoMes.h"
 #include "PlataformaSemTela.h"
+#include "PostoDoMes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -213,6 +214,7 @@ int main(int argc, char** argv)
         std::printf("banco de teste indisponível\n");
         return 0;
     }
+    PostoDoMes posto;
     std::unique_ptr<ExportacaoDoMes> arquivos;
     const auto arquivo = [&](const char* entrada, ExportacaoDoMes::Arquivo qual) {
         return [&arquivos, entrada, qual] {

@@ -1,0 +1,87 @@
+#include "PostoDoMes.h"
+
+#include "BOSistema.h"
+#include "BancoNaVersao.h"
+#include "Catalogo.h"
+#include "Connection.h"
+#include "CriadorBanco.h"
+#include "Data.h"
+#include "DialetoSql.h"
+#include "VOSistema.h"
+
+#include "Escala.h"
+#include "PostoComCaixa.h"
+
+namespace {
+
+const QString Rotulo = QStringLiteral("Bench");
+constexpr int estoqueDeAbertura = 20000;  // of each pipe system, the eve's closing
+
+TamanhoDoPosto tamanhoDoPosto()
+{
+    TamanhoDoPosto t;
+    t.combustiveis = 2;
+    t.bicos = 8;
+    t.sistemas = 2;
+    t.abastecimentosPorDia = Escala::de(250, 24);
+    // A purchase's ledger row stands on its invoice's item: the closing
+    // takes away the rows that stand on nothing.
+    t.notasFiscais = true;
+    return t;
+}
+
+TamanhoDoCaixa tamanhoDoCaixa()
+{
+    TamanhoDoCaixa t;
+    t.cupons = Escala::de(400, 40);
+    t.itensDeLoja = Escala::de(350, 30);
+    t.recebimentos = t.cupons;  // every cash sale settled
+    t.digitados = 2;
+    t.faturamento.aFaturarPorDia = Escala::de(20, 4);
+    t.faturamento.clientes = 300;
+    return t;
+}
+
+// The month's rows, every morning's reconciliation of the pipe systems too,
+// without which the fuel book's command refuses the day.
+void escreverOMes(db::Connection& c)
+{
+    CriadorBanco(Catalogo::padrao()).criar(c);
+    PostoComCaixa posto(c, PostoDoMes::empresa, tamanhoDoPosto(), tamanhoDoCaixa());
+    posto.cadastrar();
+    posto.prepararFechamento(PostoDoMes::primeiroDia, PostoDoMes::dias(), estoqueDeAbertura);
+    // The ledger rows' running values zeroed, as rows never recalculated hold them.
+    c.Execute(QStringLiteral("UPDATE Cardex SET Qt_Estoque = 0, Vl_CustoMedio = 0, Vl_CredIcmsMedio = 0"));
+    for (int d = 0; d < PostoDoMes::dias(); ++d)
+        for (const PostoDeBancada::SistemaDeTubulacao& s : posto.sistemas())
+            c.Execute(QStringLiteral("INSERT INTO ConciliacaoEstoqueSisTubulacao (Cd_PessoaUsuaria, Cd_SisTubulacao, "
+                                     "Dt_Conciliacao, Qt_Diferenca) VALUES (%1, %2, %3, 0)")
+                          .arg(PostoDoMes::empresa)
+                          .arg(s.codigo)
+                          .arg(DialetoSql::dateTime(Data::civil(PostoDoMes::primeiroDia.addDays(d + 1), QTime(8, 0)))));
+    PostoDeBancada::atualizarEstatisticas(c);
+}
+
+}  // namespace
+
+const QDate PostoDoMes::primeiroDia(2025, 4, 1);
+
+int PostoDoMes::dias()
+{
+    return Escala::de(30, 3);
+}
+
+PostoDoMes::PostoDoMes()
+{
+    BOSistema sistema;
+    m_banco.apontar(sistema.ObVO());
+    sistema.AbrirConexao(Rotulo);
+    Catalogo::padrao().tornarAtual();
+    escreverOMes(sistema.ObVO().ConnectionDb());
+    sistema.FecharConexao(Rotulo);
+}
+
+void PostoDoMes::tomar(const teste::BancoDeTeste& deixado)
+{
+    teste::copiarBanco(deixado, m_banco);
+}
