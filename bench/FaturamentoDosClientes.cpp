@@ -1,6 +1,7 @@
 #include "FaturamentoDosClientes.h"
 
 #include "BOCupomFiscal.h"
+#include "BancoNaVersao.h"
 #include "DALContaAReceber.h"
 #include "Data.h"
 #include "DialetoSql.h"
@@ -12,6 +13,7 @@
 #include "VOCupomFiscal.h"
 
 #include "LinhasDoBanco.h"
+#include "PostoDoMes.h"
 #include "PostoDeBancada.h"
 
 #include <cstdio>
@@ -167,10 +169,22 @@ void escreverNota(db::Connection& c, const VOContaAReceber& conta, int32_t numer
 
 FaturamentoDosClientes::FaturamentoDosClientes(int dias) : FaturamentoNaBancada(dias)
 {
+    listarClientes();
+}
+
+FaturamentoDosClientes::FaturamentoDosClientes(const PostoDoMes& posto)
+    : FaturamentoNaBancada([&](const teste::BancoDeTeste& banco) { teste::copiarBanco(posto.banco(), banco); })
+{
+    listarClientes();
+}
+
+// Some of the station's sales of these types carry no customer: nothing to bill.
+void FaturamentoDosClientes::listarClientes()
+{
     naConexao([&] {
         db::Recordset rs;
         rs.Open(QStringLiteral("SELECT DISTINCT Cd_Cliente FROM CupomFiscal WHERE Cd_PessoaUsuaria = %1"
-                               " AND Tp_Venda BETWEEN 10 AND 19 ORDER BY Cd_Cliente")
+                               " AND Tp_Venda BETWEEN 10 AND 19 AND Cd_Cliente IS NOT NULL ORDER BY Cd_Cliente")
                     .arg(empresa),
                 &conexao(), db::adOpenStatic, db::adLockReadOnly);
         for (; !rs.Eof(); rs.MoveNext())

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+class PostoDoMes;
+
 // The office's billing of the month to bill (see MesAFaturar.h): every
 // customer billed onto one receivable of his and one invoice of its
 // coupons' goods, by three paths that each start from the month pending
@@ -22,6 +24,8 @@
 class FaturamentoDosClientes : public FaturamentoNaBancada<FaturamentoSeletivo> {
 public:
     explicit FaturamentoDosClientes(int dias);
+    // On a copy of the month's station as the steps before left it.
+    explicit FaturamentoDosClientes(const PostoDoMes& posto);
 
     // What a path left, with the receivables' counter and the invoices.
     struct Resultado {
@@ -46,5 +50,7 @@ public:
     const std::vector<int32_t>& clientes() const { return m_clientes; }
 
 private:
+    void listarClientes();
+
     std::vector<int32_t> m_clientes;  // those with coupons to bill, in code order
 };

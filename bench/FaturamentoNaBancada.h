@@ -16,9 +16,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <functional>
 
-// A billing wizard on the month to bill, opened for employee 5 with the
-// billing right, the run's question ("Deseja iniciar o faturamento ?")
+// A billing wizard on the month to bill, or on the month's station, opened
+// for employee 5 with the billing right, the run's question ("Deseja iniciar o faturamento ?")
 // answered Yes and no other box expected. Each run starts from a new window
 // on the month pending again; the plain path calls the billing process of
 // its own on the same connection.
@@ -32,17 +33,17 @@ struct FaturamentoNaBancada : TelaDeBancada<Assistente> {
 
     explicit FaturamentoNaBancada(int dias)
     {
-        BOSistema& s = this->sistema;
-        s.AbrirConexao(rotulo());
-        CriadorBanco(Catalogo::padrao()).criar(conexao());
-        MesAFaturar::escrever(conexao(), dias);
-        s.ObBOEmpresaUsuaria().setObBOSistema(&s);
-        s.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(empresa);
-        s.ObBOEmpresaUsuaria().Consultar(false);
-        s.FecharConexao(rotulo());
-        processo.setObBOSistema(&s);
-        this->usuario.ObVO().setCd_Funcionario(funcionario);
-        abrirAssistente();
+        preparar([&] {
+            CriadorBanco(Catalogo::padrao()).criar(conexao());
+            MesAFaturar::escrever(conexao(), dias);
+        });
+    }
+    // On the database `copiar` fills before the first connection, the
+    // billing's set-up in place.
+    explicit FaturamentoNaBancada(const std::function<void(const teste::BancoDeTeste&)>& copiar)
+    {
+        copiar(this->banco);
+        preparar([] {});
     }
 
     static QString rotulo() { return QStringLiteral("Bench"); }
@@ -125,5 +126,19 @@ struct FaturamentoNaBancada : TelaDeBancada<Assistente> {
     }
 
 private:
+    template <class F>
+    void preparar(F&& escrever)
+    {
+        BOSistema& s = this->sistema;
+        s.AbrirConexao(rotulo());
+        escrever();
+        s.ObBOEmpresaUsuaria().setObBOSistema(&s);
+        s.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(empresa);
+        s.ObBOEmpresaUsuaria().Consultar(false);
+        s.FecharConexao(rotulo());
+        processo.setObBOSistema(&s);
+        this->usuario.ObVO().setCd_Funcionario(funcionario);
+        abrirAssistente();
+    }
     void abrirAssistente() { this->abrirTela({"FlEFaturamento_U"}); }
 };

@@ -3,6 +3,7 @@
 #include "BOContaAReceber.h"
 #include "BONotaSaida.h"
 #include "Connection.h"
+#include "BancoNaVersao.h"
 #include "Data.h"
 #include "FormatoBR.h"
 #include "FormularioPreImpresso.h"
@@ -10,6 +11,9 @@
 #include "PostoComCaixa.h"
 #include "RLBoletaPreImpressa.h"
 #include "RLNotaSaida1.h"
+#include "ModuleVarnelo.h"
+#include "PastaDeProgramaTemporaria.h"
+#include "RLNotaSaidaPreImpressa.h"
 #include "Recordset.h"
 #include "SuperficieEmPdf.h"
 #include "VOContaAReceber.h"
@@ -17,7 +21,9 @@
 #include "VOSistema.h"
 
 #include "Escala.h"
+#include "PostoDoMes.h"
 #include "RelatoriosDeBancada.h"
+#include "RetaguardaPorTeclas.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -68,15 +74,14 @@ QDateTime data(const Variant& v)
 
 }  // namespace
 
-// The station's month billed, its customers with a street, a district and a
-// billing address, its goods of one nature, the slips on bank 237's form.
+// The station's month billed, its registers completed for the forms, its
+// billing's rows as printed once before.
 struct ImpressaoDoMes::Banco : BancoDeRelatorios {
     SuperficieEmPdf superficie{impressoras, visualizador.pasta.path()};
 
     Banco()
     {
-        VOSistema& vo = sistema.ObVO();
-        db::Connection& c = vo.ConnectionDb();
+        db::Connection& c = conexao();
         TamanhoDoPosto posto;
         posto.notasFiscais = true;
         TamanhoDoCaixa caixa;
@@ -84,32 +89,25 @@ struct ImpressaoDoMes::Banco : BancoDeRelatorios {
         PostoComCaixa estacao(c, 1, posto, caixa);
         estacao.cadastrar();
         estacao.escreverDias(primeiroDia, dias);
-        completarCadastros(c);
-        empresa->Consultar();
-        configurarImpressoras(vo);
-        SuperficieDeImpressao::instalar(&superficie);
+        ImpressaoDoMes::prepararNoPosto(c);
+        comecar();
     }
 
-    static void completarCadastros(db::Connection& c)
+    explicit Banco(const PostoDoMes& posto)
+        : BancoDeRelatorios([&](const teste::BancoDeTeste& banco) { teste::copiarBanco(posto.banco(), banco); })
     {
-        for (const char* sql :
-             {"INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza) VALUES (1, 'REVENDA')",
-              "UPDATE Produto SET Cd_Natureza = 1",
-              "INSERT INTO TipoLogradouro (Cd_TipoLogradouro, Nm_TipoLogradouro, Ds_AbreviadoTipoLogradouro) VALUES "
-              "(1, 'RUA', 'R')",
-              "UPDATE Logradouro SET Cd_TipoLogradouro = 1",
-              "INSERT INTO Bairro (Cd_Bairro, Nm_Bairro, Cd_Cidade) VALUES (1, 'CENTRO', 10)",
-              "UPDATE Pessoa SET Cd_Bairro = 1, No_Imovel = 100 + Cd_Pessoa % 50, Ds_Complemento = 'SALA 2', "
-              "Cd_Ep = '11010-000', Cd_Telefone = '(13) 3333-4444', Cd_LogradouroCob = Cd_Logradouro, "
-              "No_ImovelCob = 200 + Cd_Pessoa % 50, Ds_ComplementoCob = 'FUNDOS'",
-              "UPDATE EmpresaUsuaria SET Cd_BancoEmissaoBoleta = 237, Nm_MensagemBoleta = 'NAO RECEBER APOS O "
-              "VENCIMENTO', Vl_DespesaBoleta = 2.5, Vl_ContaAReceberAbaixoDesteDeveraCobrarDespesaBoleta = 500",
-              "UPDATE ContaAReceber SET Tx_Mora = 3",
-              // Printed before: a reprint stores nothing.
-              "UPDATE NotaSaida SET Ic_DestacadoIcmsST = 1"})
-            c.Execute(QString::fromLatin1(sql));
-        c.Execute(QStringLiteral("UPDATE Pessoa SET Cd_Logradouro = %1 WHERE Cd_Pessoa = 1")
-                      .arg(PostoDeBancada::logradouroNoEstado));
+        comecar();
+    }
+
+    // The receivables' interest set and the invoices printed before: a
+    // reprint stores nothing.
+    void comecar()
+    {
+        for (const char* sql : {"UPDATE ContaAReceber SET Tx_Mora = 3", "UPDATE NotaSaida SET Ic_DestacadoIcmsST = 1"})
+            conexao().Execute(QString::fromLatin1(sql));
+        empresa->Consultar();
+        configurarImpressoras(sistema.ObVO());
+        SuperficieDeImpressao::instalar(&superficie);
     }
 
     static void configurarImpressoras(VOSistema& vo)
@@ -495,7 +493,38 @@ void boletaAMao(Folhas& folhas, const Empresa& empresa, const db::Recordset& rs)
 
 }  // namespace
 
+void ImpressaoDoMes::prepararNoPosto(db::Connection& c)
+{
+    for (const char* sql :
+         {"INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza) SELECT 1, 'REVENDA' WHERE NOT EXISTS "
+          "(SELECT 1 FROM NaturezaProduto WHERE Cd_Natureza = 1)",
+          "UPDATE Produto SET Cd_Natureza = 1",
+          "INSERT INTO TipoLogradouro (Cd_TipoLogradouro, Nm_TipoLogradouro, Ds_AbreviadoTipoLogradouro) VALUES "
+          "(1, 'RUA', 'R')",
+          "UPDATE Logradouro SET Cd_TipoLogradouro = 1",
+          "INSERT INTO Bairro (Cd_Bairro, Nm_Bairro, Cd_Cidade) VALUES (1, 'CENTRO', 10)",
+          "UPDATE Pessoa SET Cd_Bairro = 1, No_Imovel = 100 + Cd_Pessoa % 50, Ds_Complemento = 'SALA 2', "
+          "Cd_Ep = '11010-000', Cd_Telefone = '(13) 3333-4444', Cd_LogradouroCob = Cd_Logradouro, "
+          "No_ImovelCob = 200 + Cd_Pessoa % 50, Ds_ComplementoCob = 'FUNDOS'",
+          "UPDATE EmpresaUsuaria SET Cd_BancoEmissaoBoleta = 237, Nm_MensagemBoleta = 'NAO RECEBER APOS O "
+          "VENCIMENTO', Vl_DespesaBoleta = 2.5, Vl_ContaAReceberAbaixoDesteDeveraCobrarDespesaBoleta = 500"})
+        c.Execute(QString::fromLatin1(sql));
+    c.Execute(QStringLiteral("UPDATE Pessoa SET Cd_Logradouro = %1 WHERE Cd_Pessoa = 1")
+                  .arg(PostoDeBancada::logradouroNoEstado));
+    c.Execute(QStringLiteral("UPDATE TipoNF SET No_LayOutNF = 1 WHERE Cd_TipoNF = %1").arg(PostoDeBancada::tipoDeVenda));
+}
+
 ImpressaoDoMes::ImpressaoDoMes() : m_banco(std::make_unique<Banco>())
+{
+    listar();
+}
+
+ImpressaoDoMes::ImpressaoDoMes(const PostoDoMes& posto) : m_banco(std::make_unique<Banco>(posto))
+{
+    listar();
+}
+
+void ImpressaoDoMes::listar()
 {
     db::Connection& c = m_banco->conexao();
     for (db::Recordset rs = ler(c, QStringLiteral("SELECT No_Nota FROM NotaSaida WHERE Cd_PessoaUsuaria = 1 "
@@ -509,6 +538,12 @@ ImpressaoDoMes::ImpressaoDoMes() : m_banco(std::make_unique<Banco>())
 }
 
 ImpressaoDoMes::~ImpressaoDoMes() = default;
+
+const teste::BancoDeTeste& ImpressaoDoMes::deixado()
+{
+    m_banco->sistema.ObVO().FecharConexao(QStringLiteral("Bench"));
+    return m_banco->banco;
+}
 
 QStringList ImpressaoDoMes::pelosObjetos()
 {
@@ -525,6 +560,7 @@ QStringList ImpressaoDoMes::pelosObjetos()
         nota.Consultar();
         layout.ImprimirNotaDestinadaCliente(nota);
     }
+    m_linhasDasNotas = b.superficie.diario().size() - inicio;
     RLBoletaPreImpressa boleta;
     boleta.setObBOSistema(&b.sistema);
     for (int32_t codigo : m_contas) {
@@ -535,6 +571,32 @@ QStringList ImpressaoDoMes::pelosObjetos()
         conta.Consultar();
         boleta.Imprimir(conta);
     }
+    return b.superficie.diario().mid(inicio);
+}
+
+// Each invoice by the back office's reprint command: its number typed into
+// the input box and Enter, the question naming it answered Yes.
+QStringList ImpressaoDoMes::pelasTelas()
+{
+    Banco& b = *m_banco;
+    teste::PastaDeProgramaTemporaria programa;
+    RetaguardaPorTeclas retaguarda(b.banco, programa.caminho(QStringLiteral("compartilhado")), {});
+    Banco::configurarImpressoras(ModuleVarnelo::ObBOSistema().ObVO());
+    RLNotaSaida::Fabrica anterior = RLNotaSaida::instalar([] { return std::make_unique<RLNotaSaidaPreImpressa>(); });
+    const qsizetype inicio = b.superficie.diario().size();
+    for (int32_t numero : m_notas) {
+        retaguarda.esperar(QStringLiteral("CaixaDeEntrada"), [numero] {
+            RetaguardaPorTeclas::digitar(QString::number(numero));
+            RetaguardaPorTeclas::teclar(Qt::Key_Return);
+        });
+        retaguarda.menu("mnuRelAdmNotaFiscalReimpressao");
+        const QString caixas = retaguarda.tirarCaixas();
+        const bool soAPergunta = caixas.startsWith(QStringLiteral("Deseja iniciar a impressão da nota fiscal"))
+                                 && !caixas.contains(QStringLiteral(" / "));
+        if (!soAPergunta)
+            RetaguardaPorTeclas::tropecar(QStringLiteral("invoice %1: %2").arg(numero).arg(caixas));
+    }
+    RLNotaSaida::instalar(std::move(anterior));
     return b.superficie.diario().mid(inicio);
 }
 
@@ -554,18 +616,37 @@ QStringList ImpressaoDoMes::aMao()
     return folhas.diario;
 }
 
-bool ImpressaoDoMes::concordam(const QStringList& nosso, const QStringList& base)
+// The first line where two journals part, printed; whether they are equal.
+bool ImpressaoDoMes::iguais(const char* um, const QStringList& a, const char* outro, const QStringList& b)
 {
-    for (qsizetype i = 0; i < std::min(nosso.size(), base.size()); ++i)
-        if (nosso[i] != base[i]) {
-            std::printf("journal line %lld: surface \"%s\", plain loop \"%s\"\n", static_cast<long long>(i),
-                        qPrintable(nosso[i]), qPrintable(base[i]));
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i]) {
+            std::printf("journal line %lld: %s \"%s\", %s \"%s\"\n", static_cast<long long>(i), um,
+                        qPrintable(a[i]), outro, qPrintable(b[i]));
             return false;
         }
+    return a.size() == b.size();
+}
+
+bool ImpressaoDoMes::notasIguais(const QStringList& tela, const QStringList& nosso) const
+{
+    const QStringList notas = nosso.mid(0, m_linhasDasNotas);
+    std::printf("%lld journal lines by the reprint command, %lld of invoices by the business objects, %lld jobs\n",
+                static_cast<long long>(tela.size()), static_cast<long long>(notas.size()),
+                static_cast<long long>(tela.count(QStringLiteral("fim"))));
+    const QStringList tropecos = RetaguardaPorTeclas::tropecos();
+    for (const QString& t : tropecos)
+        std::printf("  %s\n", qPrintable(t));
+    return tropecos.isEmpty() && m_linhasDasNotas >= 0 && iguais("reprint", tela, "business", notas)
+           && tela.count(QStringLiteral("fim")) >= static_cast<qsizetype>(m_notas.size());
+}
+
+bool ImpressaoDoMes::concordam(const QStringList& nosso, const QStringList& base) const
+{
     std::printf("%lld journal lines by the surface, %lld by the plain loop, %lld jobs\n",
                 static_cast<long long>(nosso.size()), static_cast<long long>(base.size()),
                 static_cast<long long>(nosso.count(QStringLiteral("fim"))));
-    return nosso.size() == base.size() && nosso.contains(QStringLiteral("impressora BOLETAS"))
-           && nosso.count(QStringLiteral("fim")) > 2 * dias;
+    return iguais("surface", nosso, "plain loop", base) && nosso.contains(QStringLiteral("impressora BOLETAS"))
+           && nosso.count(QStringLiteral("fim")) >= static_cast<qsizetype>(m_notas.size() + m_contas.size());
 }
 

@@ -15,9 +15,24 @@
 // invoice's items and coupons by one query) and draws the same texts at the
 // same positions straight on a QPdfWriter, one file per sheet. Both keep a
 // journal of what they print, which must be equal.
+class PostoDoMes;
+namespace db {
+class Connection;
+}
+namespace teste {
+class BancoDeTeste;
+}
+
 class ImpressaoDoMes {
 public:
+    // What the forms need that a station lacks: the goods' nature, the
+    // street types, districts and addresses, bank 237's slip settings, the
+    // sale type's invoices on layout 1.
+    static void prepararNoPosto(db::Connection& conexao);
+
     ImpressaoDoMes();
+    // On a copy of the month's station after its billing.
+    explicit ImpressaoDoMes(const PostoDoMes& posto);
     ~ImpressaoDoMes();
     ImpressaoDoMes(const ImpressaoDoMes&) = delete;
     ImpressaoDoMes& operator=(const ImpressaoDoMes&) = delete;
@@ -26,13 +41,28 @@ public:
     // business objects goes through.
     QStringList pelosObjetos();
     QStringList aMao();
+    // The invoices alone, one reprint each through the back office's main
+    // window driven by keys; after pelosObjetos.
+    QStringList pelasTelas();
 
     // The journals equal line by line, with invoices and slips in them; the
     // first difference or the counts printed.
-    static bool concordam(const QStringList& nosso, const QStringList& base);
+    // The station as the business objects left it, its connection closed
+    // for the next step to take it; no path runs after.
+    const teste::BancoDeTeste& deixado();
+
+    // Every document printed at least once.
+    bool concordam(const QStringList& nosso, const QStringList& base) const;
+    // The reprints' journal is the business objects' of the invoices, with
+    // nothing gone wrong while driving; the counts printed.
+    bool notasIguais(const QStringList& tela, const QStringList& nosso) const;
 
 private:
+    void listar();
+    static bool iguais(const char* um, const QStringList& a, const char* outro, const QStringList& b);
+
     struct Banco;
     std::unique_ptr<Banco> m_banco;
     std::vector<int32_t> m_notas, m_contas;
+    qsizetype m_linhasDasNotas = -1;  // of the business objects' journal
 };

@@ -54,7 +54,7 @@ BENCHMARK(BM_LacoSimples)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 
 bool concordam()
 {
-    return ImpressaoDoMes::concordam(diarios["superficie"], diarios["laco"]);
+    return impressao().concordam(diarios["superficie"], diarios["laco"]);
 }
 
 }  // namespace

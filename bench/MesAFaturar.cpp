@@ -74,6 +74,12 @@ void MesAFaturar::escrever(db::Connection& conexao, int dias)
     semContas(conexao);
     for (const QDate& dia : diasDosCupons(conexao))
         pendentesDoDia(conexao, dia, true);
+    prepararNoPosto(conexao);
+    conexao.CommitTrans();
+}
+
+void MesAFaturar::prepararNoPosto(db::Connection& conexao)
+{
     // As the customer screen saves them: the portfolio, the payment and the
     // invoice mode set.
     conexao.Execute(QStringLiteral("UPDATE Cliente SET Cd_CarCob = 1, No_TipoPagamento = 2, No_TipoEnvioNF = %1, "
@@ -92,7 +98,6 @@ void MesAFaturar::escrever(db::Connection& conexao, int dias)
                         .arg(DialetoSql::boolean(true))
                         .arg(PostoDeBancada::tipoDeVenda)
                         .arg(empresa));
-    conexao.CommitTrans();
 }
 
 void MesAFaturar::desfazerFaturamento(db::Connection& conexao)
@@ -273,7 +278,7 @@ int MesAFaturar::pendentes(db::Connection& conexao)
 {
     db::Recordset rs;
     rs.Open(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE Cd_PessoaUsuaria = %1 AND Tp_Venda BETWEEN 10 AND 19 "
-                           "AND COALESCE(Cd_ContaAReceber, 0) = 0")
+                           "AND Cd_Cliente IS NOT NULL AND COALESCE(Cd_ContaAReceber, 0) = 0")
                 .arg(empresa),
             &conexao, db::adOpenStatic, db::adLockReadOnly);
     return static_cast<int>(rs.Fields(0).Value().paraLong());

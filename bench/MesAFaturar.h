@@ -22,6 +22,9 @@ public:
     // The station's registers and the month of `dias` days up to today, on
     // an open connection whose tables exist.
     static void escrever(db::Connection& conexao, int dias);
+    // What the office sets up before billing: the customers' portfolio and
+    // invoice mode, the products' nature, the company's billing invoice type.
+    static void prepararNoPosto(db::Connection& conexao);
     // Every coupon pending again with its own dates, no receivable and the
     // receivables numbered from the start: what a billing run found.
     static void desfazerFaturamento(db::Connection& conexao);
@@ -38,7 +41,7 @@ public:
     // product and price whose value is not what its coupons sold, a header
     // whose totals are not its lines' and its receivable's debit.
     static QStringList divergenciasDasNotas(db::Connection& conexao);
-    // The credit coupons on no receivable.
+    // The customers' credit coupons on no receivable.
     static int pendentes(db::Connection& conexao);
     // Whether two paths left the same, each having run; the first row
     // where they part printed otherwise.

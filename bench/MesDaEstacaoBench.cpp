@@ -13,6 +13,7 @@
 #include "BPAtualizarBancoDeDados.h"
 #include "BancoDaConstrucaoAnterior.h"
 #include "Catalogo.h"
+#include "Data.h"
 #include "Erro.h"
 
 #include "Escala.h"
@@ -24,6 +25,7 @@
 #include "RelatoriosDoMes.h"
 #include "PlataformaSemTela.h"
 #include "PostoDoMes.h"
+#include "RelogioFalso.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,20 +109,26 @@ TemposDoPasso fechamentos()
     return t;
 }
 
-TemposDoPasso faturamento()
+// The month's credit coupons billed on its last day at 20:00, each path
+// from the month pending; the business calls run last and hand the station
+// on.
+TemposDoPasso faturamento(PostoDoMes& posto)
 {
     TemposDoPasso t;
-    FaturamentoDosClientes b(Escala::de(30, 2));
+    const RelogioFalso relogio(Data::civil(PostoDoMes::ultimoDia(), QTime(20, 0)));
+    FaturamentoDosClientes b(posto);
     bool pelaTela = false;
     b.desfazer();
     t.tela = cronometrar([&] { pelaTela = b.pelaTela(); });
     const auto tela = b.resultado();
     b.desfazer();
-    t.negocio = cronometrar([&] { b.peloProcesso(); });
-    const auto processo = b.resultado();
-    b.desfazer();
     t.simples = cronometrar([&] { b.porInstrucoes(); });
     const auto instrucoes = b.resultado();
+    b.desfazer();
+    t.negocio = cronometrar([&] { b.peloProcesso(); });
+    const auto processo = b.resultado();
+    b.tela.reset();
+    posto.tomar(b.banco);
     std::printf("customers billed: %zu\n", b.clientes().size());
     t.concordam = pelaTela & FaturamentoDosClientes::concordam("tela", tela, "processo", processo)
                   & FaturamentoDosClientes::concordam("processo", processo, "instrucoes", instrucoes)
@@ -130,12 +138,14 @@ TemposDoPasso faturamento()
     return t;
 }
 
-// The month's invoices and slips to the PDF surface; no screen prints them
-// all but the reprint commands, one document each.
-TemposDoPasso impressao()
+// The month's invoices and slips the billing left, to the PDF surface by the
+// business objects and by the plain loop; the invoices again by the back
+// office's reprint command, one each (no command reprints a slip). The
+// business objects' run hands the station on.
+TemposDoPasso impressao(PostoDoMes& posto)
 {
     TemposDoPasso t;
-    ImpressaoDoMes mes;
+    ImpressaoDoMes mes(posto);
     QStringList nosso, base;
     try {
         t.negocio = cronometrar([&] { nosso = mes.pelosObjetos(); });
@@ -144,7 +154,10 @@ TemposDoPasso impressao()
         return t;
     }
     t.simples = cronometrar([&] { base = mes.aMao(); });
-    t.concordam = ImpressaoDoMes::concordam(nosso, base);
+    QStringList reimpressas;
+    t.tela = cronometrar([&] { reimpressas = mes.pelasTelas(); });
+    t.concordam = mes.concordam(nosso, base) & mes.notasIguais(reimpressas, nosso);
+    posto.tomar(mes.deixado());
     return t;
 }
 
@@ -231,8 +244,8 @@ int main(int argc, char** argv)
         {"the earlier build's database upgraded", atualizacao},
         {"the month's fuel book", livro},
         {"the month's thirty day closings", fechamentos},
-        {"the month's billing", faturamento},
-        {"the month's invoices and slips printed", impressao},
+        {"the month's billing", [&posto] { return faturamento(posto); }},
+        {"the month's invoices and slips printed", [&posto] { return impressao(posto); }},
         {"the month's Sintegra file", arquivo("mnuExpFisSintegraInicial", ExportacaoDoMes::Arquivo::Sintegra)},
         {"the month's GAM file", arquivo("mnuExpFisGAM", ExportacaoDoMes::Arquivo::Gam)},
         {"the month's reports to PDF", relatorios},

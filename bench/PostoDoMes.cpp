@@ -10,6 +10,8 @@
 #include "VOSistema.h"
 
 #include "Escala.h"
+#include "ImpressaoDoMes.h"
+#include "MesAFaturar.h"
 #include "PostoComCaixa.h"
 
 namespace {
@@ -59,6 +61,8 @@ void escreverOMes(db::Connection& c)
                           .arg(PostoDoMes::empresa)
                           .arg(s.codigo)
                           .arg(DialetoSql::dateTime(Data::civil(PostoDoMes::primeiroDia.addDays(d + 1), QTime(8, 0)))));
+    MesAFaturar::prepararNoPosto(c);
+    ImpressaoDoMes::prepararNoPosto(c);
     PostoDeBancada::atualizarEstatisticas(c);
 }
 
