@@ -616,8 +616,10 @@ QStringList ImpressaoDoMes::aMao()
     return folhas.diario;
 }
 
+namespace {
+
 // The first line where two journals part, printed; whether they are equal.
-bool ImpressaoDoMes::iguais(const char* um, const QStringList& a, const char* outro, const QStringList& b)
+bool iguais(const char* um, const QStringList& a, const char* outro, const QStringList& b)
 {
     for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
         if (a[i] != b[i]) {
@@ -627,6 +629,8 @@ bool ImpressaoDoMes::iguais(const char* um, const QStringList& a, const char* ou
         }
     return a.size() == b.size();
 }
+
+}  // namespace
 
 bool ImpressaoDoMes::notasIguais(const QStringList& tela, const QStringList& nosso) const
 {

@@ -5,16 +5,6 @@
 #include <memory>
 #include <vector>
 
-// The month's invoices and slips printed on pre-printed forms, on the engine
-// the tests use (VEXO_TEST_BD): the bench station billing ten receivables a
-// day (30 days; 2 at the small size: about 300 invoices of their coupons'
-// products and 300 slips), each invoice loaded and printed by layout 1 with
-// the form a new database holds, each receivable loaded and its slip printed
-// on bank 237's form, all on the PDF surface; beside a plain loop that reads
-// the same rows (the invoices' and the receivables' headers once, each
-// invoice's items and coupons by one query) and draws the same texts at the
-// same positions straight on a QPdfWriter, one file per sheet. Both keep a
-// journal of what they print, which must be equal.
 class PostoDoMes;
 namespace db {
 class Connection;
@@ -23,6 +13,17 @@ namespace teste {
 class BancoDeTeste;
 }
 
+// The month's invoices and slips printed on pre-printed forms, on the engine
+// the tests use (VEXO_TEST_BD): the bench station billing ten receivables a
+// day (30 days; 2 at the small size: about 300 invoices of their coupons'
+// products and 300 slips), or the month's station after its billing, each
+// invoice loaded and printed by layout 1 with the form a new database holds,
+// each receivable loaded and its slip printed on bank 237's form, all on the
+// PDF surface; beside a plain loop that reads the same rows (the invoices'
+// and the receivables' headers once, each invoice's items and coupons by one
+// query) and draws the same texts at the same positions straight on a
+// QPdfWriter, one file per sheet. Both keep a journal of what they print,
+// which must be equal; so must the back office's reprints of the invoices.
 class ImpressaoDoMes {
 public:
     // What the forms need that a station lacks: the goods' nature, the
@@ -45,13 +46,13 @@ public:
     // window driven by keys; after pelosObjetos.
     QStringList pelasTelas();
 
-    // The journals equal line by line, with invoices and slips in them; the
-    // first difference or the counts printed.
     // The station as the business objects left it, its connection closed
     // for the next step to take it; no path runs after.
     const teste::BancoDeTeste& deixado();
 
-    // Every document printed at least once.
+    // The journals equal line by line, with invoices and slips in them and
+    // every document printed at least once; the first difference or the
+    // counts printed.
     bool concordam(const QStringList& nosso, const QStringList& base) const;
     // The reprints' journal is the business objects' of the invoices, with
     // nothing gone wrong while driving; the counts printed.
@@ -59,7 +60,6 @@ public:
 
 private:
     void listar();
-    static bool iguais(const char* um, const QStringList& a, const char* outro, const QStringList& b);
 
     struct Banco;
     std::unique_ptr<Banco> m_banco;
