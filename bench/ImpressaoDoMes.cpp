@@ -26,6 +26,7 @@
 #include "RetaguardaPorTeclas.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -576,7 +577,7 @@ QStringList ImpressaoDoMes::pelosObjetos()
 
 // Each invoice by the back office's reprint command: its number typed into
 // the input box and Enter, the question naming it answered Yes.
-QStringList ImpressaoDoMes::pelasTelas()
+ImpressaoDoMes::Reimpressoes ImpressaoDoMes::pelasTelas()
 {
     Banco& b = *m_banco;
     teste::PastaDeProgramaTemporaria programa;
@@ -584,6 +585,8 @@ QStringList ImpressaoDoMes::pelasTelas()
     Banco::configurarImpressoras(ModuleVarnelo::ObBOSistema().ObVO());
     RLNotaSaida::Fabrica anterior = RLNotaSaida::instalar([] { return std::make_unique<RLNotaSaidaPreImpressa>(); });
     const qsizetype inicio = b.superficie.diario().size();
+    QElapsedTimer relogio;
+    relogio.start();
     for (int32_t numero : m_notas) {
         retaguarda.esperar(QStringLiteral("CaixaDeEntrada"), [numero] {
             RetaguardaPorTeclas::digitar(QString::number(numero));
@@ -596,8 +599,9 @@ QStringList ImpressaoDoMes::pelasTelas()
         if (!soAPergunta)
             RetaguardaPorTeclas::tropecar(QStringLiteral("invoice %1: %2").arg(numero).arg(caixas));
     }
+    Reimpressoes r{b.superficie.diario().mid(inicio), relogio.elapsed()};
     RLNotaSaida::instalar(std::move(anterior));
-    return b.superficie.diario().mid(inicio);
+    return r;
 }
 
 QStringList ImpressaoDoMes::aMao()

@@ -43,8 +43,13 @@ public:
     QStringList pelosObjetos();
     QStringList aMao();
     // The invoices alone, one reprint each through the back office's main
-    // window driven by keys; after pelosObjetos.
-    QStringList pelasTelas();
+    // window driven by keys; after pelosObjetos. Timed without the window's
+    // load.
+    struct Reimpressoes {
+        QStringList diario;
+        qint64 ms = 0;
+    };
+    Reimpressoes pelasTelas();
 
     // The station as the business objects left it, its connection closed
     // for the next step to take it; no path runs after.

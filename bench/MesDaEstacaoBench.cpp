@@ -140,8 +140,9 @@ TemposDoPasso faturamento(PostoDoMes& posto)
 
 // The month's invoices and slips the billing left, to the PDF surface by the
 // business objects and by the plain loop; the invoices again by the back
-// office's reprint command, one each (no command reprints a slip). The
-// business objects' run hands the station on.
+// office's reprint command, one each (no command reprints a slip), timed
+// without the main window's load. The business objects' run hands the
+// station on.
 TemposDoPasso impressao(PostoDoMes& posto)
 {
     TemposDoPasso t;
@@ -154,9 +155,9 @@ TemposDoPasso impressao(PostoDoMes& posto)
         return t;
     }
     t.simples = cronometrar([&] { base = mes.aMao(); });
-    QStringList reimpressas;
-    t.tela = cronometrar([&] { reimpressas = mes.pelasTelas(); });
-    t.concordam = mes.concordam(nosso, base) & mes.notasIguais(reimpressas, nosso);
+    const ImpressaoDoMes::Reimpressoes reimpressas = mes.pelasTelas();
+    t.tela = reimpressas.ms;
+    t.concordam = mes.concordam(nosso, base) & mes.notasIguais(reimpressas.diario, nosso);
     posto.tomar(mes.deixado());
     return t;
 }
