@@ -10,10 +10,11 @@
 
 class PostoDoMes;
 
-// The office's billing of the month to bill (see MesAFaturar.h): every
-// customer billed onto one receivable of his and one invoice of its
-// coupons' goods, by three paths that each start from the month pending
-// (desfazer) and must leave the same rows:
+// The office's billing of the month to bill (see MesAFaturar.h), or of the
+// month's station's credit coupons (PostoDoMes.h): every customer billed
+// onto one receivable of his and one invoice of its coupons' goods, by
+// three paths that each start from the month pending (desfazer) and must
+// leave the same rows:
 // - through the selective billing wizard, a new window each, the customer's
 //   code typed, the search, every line chosen, "&Faturar";
 // - by BPFaturamento.FaturamentoSeletivo in a loop over the coupons the

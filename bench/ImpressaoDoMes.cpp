@@ -500,10 +500,11 @@ void ImpressaoDoMes::prepararNoPosto(db::Connection& c)
          {"INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza) SELECT 1, 'REVENDA' WHERE NOT EXISTS "
           "(SELECT 1 FROM NaturezaProduto WHERE Cd_Natureza = 1)",
           "UPDATE Produto SET Cd_Natureza = 1",
-          "INSERT INTO TipoLogradouro (Cd_TipoLogradouro, Nm_TipoLogradouro, Ds_AbreviadoTipoLogradouro) VALUES "
-          "(1, 'RUA', 'R')",
+          "INSERT INTO TipoLogradouro (Cd_TipoLogradouro, Nm_TipoLogradouro, Ds_AbreviadoTipoLogradouro) SELECT 1, "
+          "'RUA', 'R' WHERE NOT EXISTS (SELECT 1 FROM TipoLogradouro WHERE Cd_TipoLogradouro = 1)",
           "UPDATE Logradouro SET Cd_TipoLogradouro = 1",
-          "INSERT INTO Bairro (Cd_Bairro, Nm_Bairro, Cd_Cidade) VALUES (1, 'CENTRO', 10)",
+          "INSERT INTO Bairro (Cd_Bairro, Nm_Bairro, Cd_Cidade) SELECT 1, 'CENTRO', 10 WHERE NOT EXISTS "
+          "(SELECT 1 FROM Bairro WHERE Cd_Bairro = 1)",
           "UPDATE Pessoa SET Cd_Bairro = 1, No_Imovel = 100 + Cd_Pessoa % 50, Ds_Complemento = 'SALA 2', "
           "Cd_Ep = '11010-000', Cd_Telefone = '(13) 3333-4444', Cd_LogradouroCob = Cd_Logradouro, "
           "No_ImovelCob = 200 + Cd_Pessoa % 50, Ds_ComplementoCob = 'FUNDOS'",

@@ -28,7 +28,8 @@ class ImpressaoDoMes {
 public:
     // What the forms need that a station lacks: the goods' nature, the
     // street types, districts and addresses, bank 237's slip settings, the
-    // sale type's invoices on layout 1.
+    // sale type's invoices on layout 1. The rows another step's set-up may
+    // have written first are left as they are.
     static void prepararNoPosto(db::Connection& conexao);
 
     ImpressaoDoMes();
