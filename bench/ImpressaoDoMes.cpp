@@ -513,7 +513,8 @@ void ImpressaoDoMes::prepararNoPosto(db::Connection& c)
         c.Execute(QString::fromLatin1(sql));
     c.Execute(QStringLiteral("UPDATE Pessoa SET Cd_Logradouro = %1 WHERE Cd_Pessoa = 1")
                   .arg(PostoDeBancada::logradouroNoEstado));
-    c.Execute(QStringLiteral("UPDATE TipoNF SET No_LayOutNF = 1 WHERE Cd_TipoNF = %1").arg(PostoDeBancada::tipoDeVenda));
+    c.Execute(
+        QStringLiteral("UPDATE TipoNF SET No_LayOutNF = 1 WHERE Cd_TipoNF = %1").arg(PostoDeBancada::tipoDeVenda));
 }
 
 ImpressaoDoMes::ImpressaoDoMes() : m_banco(std::make_unique<Banco>())
