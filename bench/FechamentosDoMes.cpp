@@ -232,6 +232,15 @@ FechamentosDoMes::Caminho percorrer(const char* nome, BOSistema& leitor, Relogio
     return r;
 }
 
+// A path's own copy of the station as the steps before left it, the clock
+// on the first day's next morning.
+struct CopiaDoPosto {
+    teste::BancoDeTeste banco;
+    RelogioFalso relogio{manhaSeguinte(PostoDoMes::primeiroDia)};
+
+    explicit CopiaDoPosto(const PostoDoMes& posto) { teste::copiarBanco(posto.banco(), banco); }
+};
+
 // A system of the station's company on the path's database.
 void apontar(BOSistema& sistema, const teste::BancoDeTeste& banco)
 {
@@ -243,14 +252,12 @@ void apontar(BOSistema& sistema, const teste::BancoDeTeste& banco)
 
 FechamentosDoMes::Caminho FechamentosDoMes::pelasTelas()
 {
-    teste::BancoDeTeste banco;
-    teste::copiarBanco(m_posto.banco(), banco);
-    RelogioFalso relogio(manhaSeguinte(PostoDoMes::primeiroDia));
+    CopiaDoPosto copia(m_posto);
     teste::PastaDeProgramaTemporaria programa;
     BOSistema leitor;
-    apontar(leitor, banco);
-    RetaguardaPorTeclas retaguarda(banco, programa.caminho(QStringLiteral("compartilhado")), {"FlEFecDiario_I"});
-    return percorrer("screens", leitor, relogio, [&](const QDate&, QString& livro, QString& fechamento) {
+    apontar(leitor, copia.banco);
+    RetaguardaPorTeclas retaguarda(copia.banco, programa.caminho(QStringLiteral("compartilhado")), {"FlEFecDiario_I"});
+    return percorrer("screens", leitor, copia.relogio, [&](const QDate&, QString& livro, QString& fechamento) {
         livro = retaguarda.comandoDoDia("mnuLmcInclusao", "PeriodoDiaMesAno");
         fechamento = retaguarda.comandoDoDia("mnuMovFechamentoDiario", "PeriodoFechamentoDiario");
     });
@@ -259,34 +266,31 @@ FechamentosDoMes::Caminho FechamentosDoMes::pelasTelas()
 // The company read once, as the main window reads it at its load.
 FechamentosDoMes::Caminho FechamentosDoMes::pelosObjetos()
 {
-    teste::BancoDeTeste banco;
-    teste::copiarBanco(m_posto.banco(), banco);
-    RelogioFalso relogio(manhaSeguinte(PostoDoMes::primeiroDia));
+    CopiaDoPosto copia(m_posto);
     BOSistema sistema;
-    apontar(sistema, banco);
+    apontar(sistema, copia.banco);
     sistema.AbrirConexao(Rotulo);
     sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
     sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(PostoDoMes::empresa);
     sistema.ObBOEmpresaUsuaria().Consultar(false);
     sistema.FecharConexao(Rotulo);
-    Caminho r = percorrer("business", sistema, relogio, [&](const QDate& dia, QString& livro, QString& fechamento) {
+    const auto passos = [&](const QDate& dia, QString& livro, QString& fechamento) {
         sistema.AbrirConexao(Rotulo);
         livro = gerarLivroPelosObjetos(sistema, dia);
         fechamento = fecharDiaPelosObjetos(sistema, dia);
         sistema.FecharConexao(Rotulo);
-    });
-    m_posto.tomar(banco);
+    };
+    Caminho r = percorrer("business", sistema, copia.relogio, passos);
+    m_posto.tomar(copia.banco);
     return r;
 }
 
 FechamentosDoMes::Caminho FechamentosDoMes::porInstrucoes()
 {
-    teste::BancoDeTeste banco;
-    teste::copiarBanco(m_posto.banco(), banco);
-    RelogioFalso relogio(manhaSeguinte(PostoDoMes::primeiroDia));
+    CopiaDoPosto copia(m_posto);
     BOSistema sistema;
-    apontar(sistema, banco);
-    return percorrer("plain", sistema, relogio, [&](const QDate& dia, QString& livro, QString& fechamento) {
+    apontar(sistema, copia.banco);
+    return percorrer("plain", sistema, copia.relogio, [&](const QDate& dia, QString& livro, QString& fechamento) {
         sistema.AbrirConexao(Rotulo);
         db::Connection& c = sistema.ObVO().ConnectionDb();
         livro = gerarLivroAMao(c, dia);
