@@ -5,9 +5,7 @@
 #include "BOSistema.h"
 #include "BancoDeTeste.h"
 #include "BancoNaVersao.h"
-#include "Catalogo.h"
 #include "Connection.h"
-#include "CriadorBanco.h"
 #include "Data.h"
 #include "DialetoSql.h"
 #include "Enumeracoes.h"
@@ -18,9 +16,8 @@
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 
-#include "Escala.h"
 #include "LinhasDoBanco.h"
-#include "PostoComCaixa.h"
+#include "PostoDoMes.h"
 #include "RetaguardaPorTeclas.h"
 
 #include <QElapsedTimer>
@@ -31,9 +28,6 @@ namespace {
 
 const QString Rotulo = QStringLiteral("Bench");
 const QString Sucesso = QStringLiteral("Realizado com sucesso!");
-const QDate primeiroDia(2025, 4, 1);
-const int diasDoMes = Escala::de(30, 3);
-constexpr int estoqueDeAbertura = 20000;  // of each pipe system, the eve's closing
 
 QString data(const QDate& d) { return DialetoSql::date(Data::civil(d)); }
 QString fimDoDia(const QDate& d) { return DialetoSql::endOfDay(Data::civil(d)); }
@@ -80,16 +74,18 @@ void pagina(db::Connection& c, const QDate& dia, int32_t produto)
                                                                 "A.Cd_Abastecimento DESC"));
         const double fechamento = ultimo.Eof() ? abertura : numeroDoBanco(ultimo.Fields(0).Value());
         const double afericoes = numeroDoBanco(
-            valorDoBanco(c, QStringLiteral("SELECT SUM(A.Qt_Litros) ") + doBico + QStringLiteral(" AND A.Ic_Afericao <> 0")));
+            valorDoBanco(c, QStringLiteral("SELECT SUM(A.Qt_Litros) ") + doBico +
+                                QStringLiteral(" AND A.Ic_Afericao <> 0")));
         const double venda = numeroDoBanco(
-            valorDoBanco(c, QStringLiteral("SELECT SUM(A.Qt_Litros) ") + doBico + QStringLiteral(" AND A.Ic_Afericao = 0")));
+            valorDoBanco(c, QStringLiteral("SELECT SUM(A.Qt_Litros) ") + doBico +
+                                QStringLiteral(" AND A.Ic_Afericao = 0")));
         vendaDoDia += venda;
         valores << QString::number(bico) << DialetoSql::number(abertura) << DialetoSql::number(fechamento)
                 << DialetoSql::number(afericoes) << DialetoSql::number(venda);
     }
     const double valorDoDia =
-        numeroDoBanco(valorDoBanco(c, QStringLiteral("SELECT SUM(A.Vl_Total) FROM Abastecimento A INNER JOIN Bomba B ON "
-                                                     "B.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria AND "
+        numeroDoBanco(valorDoBanco(c, QStringLiteral("SELECT SUM(A.Vl_Total) FROM Abastecimento A INNER JOIN Bomba B "
+                                                     "ON B.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria AND "
                                                      "B.De_EnderecoLogicoBico = A.De_EnderecoLogicoBico WHERE "
                                                      "B.Cd_Produto = %1 AND A.Dt_Termino BETWEEN %2 AND %3")
                                           .arg(produto)
@@ -98,28 +94,6 @@ void pagina(db::Connection& c, const QDate& dia, int32_t produto)
     valores << DialetoSql::number(vendaDoDia) << DialetoSql::number(valorDoDia);
     c.Execute(QStringLiteral("INSERT INTO Lmc (%1) VALUES (%2)")
                   .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
-}
-
-TamanhoDoPosto tamanhoDoPosto()
-{
-    TamanhoDoPosto t;
-    t.combustiveis = 2;
-    t.bicos = 8;
-    t.sistemas = 2;
-    t.abastecimentosPorDia = Escala::de(250, 24);
-    // A purchase's ledger row stands on its invoice's item: the closing
-    // takes away the rows that stand on nothing.
-    t.notasFiscais = true;
-    return t;
-}
-TamanhoDoCaixa tamanhoDoCaixa()
-{
-    TamanhoDoCaixa t;
-    t.cupons = Escala::de(400, 40);
-    t.itensDeLoja = Escala::de(350, 30);
-    t.recebimentos = t.cupons;  // every cash sale settled
-    t.digitados = 2;
-    return t;
 }
 
 }  // namespace
@@ -215,44 +189,12 @@ QStringList FechamentosDoMes::paginasDoDia(db::Connection& conexao, const QDate&
 
 QStringList FechamentosDoMes::fechamentos(db::Connection& conexao)
 {
-    return camposDoBanco(conexao, QStringLiteral("SELECT Dt_FecDiario, Ds_Resultado FROM FecDiario ORDER BY Dt_FecDiario")) +
+    return camposDoBanco(conexao,
+                         QStringLiteral("SELECT Dt_FecDiario, Ds_Resultado FROM FecDiario ORDER BY Dt_FecDiario")) +
            camposDoBanco(conexao, QStringLiteral("SELECT Dt_UltimoFechamento FROM EmpresaUsuaria"));
 }
 
 // ---- The month -------------------------------------------------------------------
-
-// The station written once, none of its days closed, and each morning's
-// reconciliation of every pipe system, without which the book's command
-// refuses the day.
-struct FechamentosDoMes::Posto {
-    teste::BancoDeTeste inicial;
-
-    Posto()
-    {
-        BOSistema sistema;
-        inicial.apontar(sistema.ObVO());
-        sistema.AbrirConexao(Rotulo);
-        db::Connection& c = sistema.ObVO().ConnectionDb();
-        Catalogo::padrao().tornarAtual();
-        CriadorBanco(Catalogo::padrao()).criar(c);
-        PostoComCaixa posto(c, 1, tamanhoDoPosto(), tamanhoDoCaixa());
-        posto.cadastrar();
-        posto.prepararFechamento(primeiroDia, diasDoMes, estoqueDeAbertura);
-        // The ledger rows' running values zeroed, as rows never recalculated hold them.
-        c.Execute(QStringLiteral("UPDATE Cardex SET Qt_Estoque = 0, Vl_CustoMedio = 0, Vl_CredIcmsMedio = 0"));
-        for (int d = 0; d < diasDoMes; ++d)
-            for (const PostoDeBancada::SistemaDeTubulacao& s : posto.sistemas())
-                c.Execute(QStringLiteral("INSERT INTO ConciliacaoEstoqueSisTubulacao (Cd_PessoaUsuaria, Cd_SisTubulacao, "
-                                         "Dt_Conciliacao, Qt_Diferenca) VALUES (1, %1, %2, 0)")
-                              .arg(s.codigo)
-                              .arg(DialetoSql::dateTime(manhaSeguinte(primeiroDia.addDays(d)).addSecs(-3600))));
-        PostoDeBancada::atualizarEstatisticas(c);
-        sistema.FecharConexao(Rotulo);
-    }
-};
-
-FechamentosDoMes::FechamentosDoMes() : m_posto(std::make_unique<Posto>()) {}
-FechamentosDoMes::~FechamentosDoMes() = default;
 
 double FechamentosDoMes::Caminho::total() const
 {
@@ -272,8 +214,8 @@ template <class Dia>
 FechamentosDoMes::Caminho percorrer(const char* nome, BOSistema& leitor, RelogioFalso& relogio, Dia&& dia)
 {
     FechamentosDoMes::Caminho r{nome, {}, {}, {}, {}};
-    for (int d = 0; d < diasDoMes; ++d) {
-        const QDate hoje = primeiroDia.addDays(d);
+    for (int d = 0; d < PostoDoMes::dias(); ++d) {
+        const QDate hoje = PostoDoMes::primeiroDia.addDays(d);
         relogio.definir(manhaSeguinte(hoje));
         QString livro, fechamento;
         QElapsedTimer cronometro;
@@ -290,25 +232,32 @@ FechamentosDoMes::Caminho percorrer(const char* nome, BOSistema& leitor, Relogio
     return r;
 }
 
-// A system of company 1 on the path's database.
+// A path's own copy of the station as the steps before left it, the clock
+// on the first day's next morning.
+struct CopiaDoPosto {
+    teste::BancoDeTeste banco;
+    RelogioFalso relogio{manhaSeguinte(PostoDoMes::primeiroDia)};
+
+    explicit CopiaDoPosto(const PostoDoMes& posto) { teste::copiarBanco(posto.banco(), banco); }
+};
+
+// A system of the station's company on the path's database.
 void apontar(BOSistema& sistema, const teste::BancoDeTeste& banco)
 {
     banco.apontar(sistema.ObVO());
-    sistema.ObVO().Cd_PessoaUsuaria = 1;
+    sistema.ObVO().Cd_PessoaUsuaria = PostoDoMes::empresa;
 }
 
 }  // namespace
 
 FechamentosDoMes::Caminho FechamentosDoMes::pelasTelas()
 {
-    teste::BancoDeTeste banco;
-    teste::copiarBanco(m_posto->inicial, banco);
-    RelogioFalso relogio(manhaSeguinte(primeiroDia));
+    CopiaDoPosto copia(m_posto);
     teste::PastaDeProgramaTemporaria programa;
     BOSistema leitor;
-    apontar(leitor, banco);
-    RetaguardaPorTeclas retaguarda(banco, programa.caminho(QStringLiteral("compartilhado")), {"FlEFecDiario_I"});
-    return percorrer("screens", leitor, relogio, [&](const QDate&, QString& livro, QString& fechamento) {
+    apontar(leitor, copia.banco);
+    RetaguardaPorTeclas retaguarda(copia.banco, programa.caminho(QStringLiteral("compartilhado")), {"FlEFecDiario_I"});
+    return percorrer("screens", leitor, copia.relogio, [&](const QDate&, QString& livro, QString& fechamento) {
         livro = retaguarda.comandoDoDia("mnuLmcInclusao", "PeriodoDiaMesAno");
         fechamento = retaguarda.comandoDoDia("mnuMovFechamentoDiario", "PeriodoFechamentoDiario");
     });
@@ -317,32 +266,31 @@ FechamentosDoMes::Caminho FechamentosDoMes::pelasTelas()
 // The company read once, as the main window reads it at its load.
 FechamentosDoMes::Caminho FechamentosDoMes::pelosObjetos()
 {
-    teste::BancoDeTeste banco;
-    teste::copiarBanco(m_posto->inicial, banco);
-    RelogioFalso relogio(manhaSeguinte(primeiroDia));
+    CopiaDoPosto copia(m_posto);
     BOSistema sistema;
-    apontar(sistema, banco);
+    apontar(sistema, copia.banco);
     sistema.AbrirConexao(Rotulo);
     sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
-    sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+    sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(PostoDoMes::empresa);
     sistema.ObBOEmpresaUsuaria().Consultar(false);
     sistema.FecharConexao(Rotulo);
-    return percorrer("business", sistema, relogio, [&](const QDate& dia, QString& livro, QString& fechamento) {
+    const auto passos = [&](const QDate& dia, QString& livro, QString& fechamento) {
         sistema.AbrirConexao(Rotulo);
         livro = gerarLivroPelosObjetos(sistema, dia);
         fechamento = fecharDiaPelosObjetos(sistema, dia);
         sistema.FecharConexao(Rotulo);
-    });
+    };
+    Caminho r = percorrer("business", sistema, copia.relogio, passos);
+    m_posto.tomar(copia.banco);
+    return r;
 }
 
 FechamentosDoMes::Caminho FechamentosDoMes::porInstrucoes()
 {
-    teste::BancoDeTeste banco;
-    teste::copiarBanco(m_posto->inicial, banco);
-    RelogioFalso relogio(manhaSeguinte(primeiroDia));
+    CopiaDoPosto copia(m_posto);
     BOSistema sistema;
-    apontar(sistema, banco);
-    return percorrer("plain", sistema, relogio, [&](const QDate& dia, QString& livro, QString& fechamento) {
+    apontar(sistema, copia.banco);
+    return percorrer("plain", sistema, copia.relogio, [&](const QDate& dia, QString& livro, QString& fechamento) {
         sistema.AbrirConexao(Rotulo);
         db::Connection& c = sistema.ObVO().ConnectionDb();
         livro = gerarLivroAMao(c, dia);
@@ -357,15 +305,17 @@ bool FechamentosDoMes::concordam(const std::vector<Caminho>& caminhos)
 {
     QStringList faltas = RetaguardaPorTeclas::tropecos();
     const Caminho& primeiro = caminhos.front();
+    const int dias = PostoDoMes::dias();
     for (const Caminho& c : caminhos) {
-        if (c.figuras.size() != static_cast<size_t>(diasDoMes)) {
-            faltas << QStringLiteral("%1: %2 days of %3").arg(QLatin1String(c.nome)).arg(c.figuras.size()).arg(diasDoMes);
+        if (c.figuras.size() != static_cast<size_t>(dias)) {
+            faltas << QStringLiteral("%1: %2 days of %3").arg(QLatin1String(c.nome)).arg(c.figuras.size()).arg(dias);
             continue;
         }
-        for (int d = 0; d < diasDoMes && faltas.isEmpty(); ++d) {
-            const QString dia = primeiroDia.addDays(d).toString(Qt::ISODate);
+        for (int d = 0; d < dias && faltas.isEmpty(); ++d) {
+            const QString dia = PostoDoMes::primeiroDia.addDays(d).toString(Qt::ISODate);
             if (!c.livros[d].startsWith(LivroGerado))
-                faltas << QStringLiteral("%1, %2: the fuel book said %3").arg(QLatin1String(c.nome), dia, c.livros[d].left(600));
+                faltas << QStringLiteral("%1, %2: the fuel book said %3")
+                              .arg(QLatin1String(c.nome), dia, c.livros[d].left(600));
             if (c.fechamentos[d] != DiaFechado)
                 faltas << QStringLiteral("%1, %2: the closing said %3")
                               .arg(QLatin1String(c.nome), dia, c.fechamentos[d].left(600));

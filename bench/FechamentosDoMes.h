@@ -3,28 +3,25 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
 class BOSistema;
+class PostoDoMes;
 namespace db {
 class Connection;
 }
 
 // A day's fuel book and closing, each way the benches take them, and the
-// month of them at station scale.
+// month's days of the month's one station (see PostoDoMes.h) closed in turn.
 //
-// The month: 30 days of the bench station with its till (2 fuels, 8 nozzles,
-// 2 pipe systems, 250 dispensings and 400 coupons a day: 7,500 dispensings
-// and 12,000 coupons; 3 days of 24 and 40 at the small size), from April 1st,
-// so that the last closing is a month's end, every shift conferred and each
-// morning's reconciliation of the pipe systems in place. Written once, then
-// copied for each path, which takes the days in turn, the clock on the
-// morning after each: its fuel book generated, then the day closed,
+// Each path runs on its own copy of the station as the steps before left it,
+// taking the days in turn, the clock on the morning after each: its fuel
+// book generated, then the day closed,
 //  - through the main window's commands by keys ("Lmc" > "Inclusão", then
 //    "Fechamento Diário" > "Inclusão", each period dialog's presets taken
 //    with "&Ok"),
-//  - by the business calls those commands make,
+//  - by the business calls those commands make, whose copy the station then
+//    takes for the next step,
 //  - by plain statements: the day's rules counted, then the same pages and
 //    closing records written.
 // After each day every path must hold the same pages of the day and the
@@ -68,12 +65,10 @@ public:
         double total() const;
     };
 
-    FechamentosDoMes();
-    ~FechamentosDoMes();
-    FechamentosDoMes(const FechamentosDoMes&) = delete;
-    FechamentosDoMes& operator=(const FechamentosDoMes&) = delete;
+    explicit FechamentosDoMes(PostoDoMes& posto) : m_posto(posto) {}
 
     Caminho pelasTelas();
+    // The station takes this path's copy after it: run it after the others.
     Caminho pelosObjetos();
     Caminho porInstrucoes();
     // Every day gone through on each path with the same figures; the first
@@ -81,6 +76,5 @@ public:
     static bool concordam(const std::vector<Caminho>& caminhos);
 
 private:
-    struct Posto;
-    std::unique_ptr<Posto> m_posto;
+    PostoDoMes& m_posto;
 };

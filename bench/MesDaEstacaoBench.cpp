@@ -1,7 +1,7 @@
 // The station's month end to end in one process, on the engine the tests use
 // (VEXO_TEST_BD), step after step as the office runs it: the earlier build's
-// database holding the bench station upgraded; the month's fuel book; its
-// thirty day closings; the month's billing; its invoices and slips printed; the month's Sintegra
+// database holding the bench station upgraded; its thirty day closings and
+// fuel books; the month's billing; its invoices and slips printed; the month's Sintegra
 // and GAM files; the month's reports to PDF. Each step's paths run once
 // each, in turn: through the screens offscreen (where the step has them),
 // through the business calls those make, and by plain statements reading
@@ -21,7 +21,6 @@
 #include "FaturamentoDosClientes.h"
 #include "FechamentosDoMes.h"
 #include "ImpressaoDoMes.h"
-#include "LivroDoMes.h"
 #include "RelatoriosDoMes.h"
 #include "PlataformaSemTela.h"
 #include "PostoDoMes.h"
@@ -35,6 +34,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,28 +80,16 @@ TemposDoPasso atualizacao()
     return t;
 }
 
-// The month's fuel book generated day by day on a station with a year
-// behind it, beside the hand-written generation on a station filled alike;
-// the closing window and the fuel-book command call the same generation.
-TemposDoPasso livro()
-{
-    TemposDoPasso t;
-    LivroDoMes mes;
-    const LivroDoMes::Mes peloLivro = mes.pelaGeracao();
-    const LivroDoMes::Mes manualmente = mes.aMao();
-    t.negocio = std::llround(peloLivro.total());
-    t.simples = std::llround(manualmente.total());
-    t.concordam = mes.concordam(peloLivro, manualmente);
-    return t;
-}
-
 // The month's days closed in turn, each day's fuel book first, every path
-// from the same copy of the station.
-TemposDoPasso fechamentos()
+// from its copy of the station; the business calls' copy is handed on.
+TemposDoPasso fechamentos(PostoDoMes& posto)
 {
     TemposDoPasso t;
-    FechamentosDoMes mes;
-    const std::vector<FechamentosDoMes::Caminho> caminhos = {mes.pelasTelas(), mes.pelosObjetos(), mes.porInstrucoes()};
+    FechamentosDoMes mes(posto);
+    FechamentosDoMes::Caminho telas = mes.pelasTelas();
+    FechamentosDoMes::Caminho instrucoes = mes.porInstrucoes();
+    const std::vector<FechamentosDoMes::Caminho> caminhos = {std::move(telas), mes.pelosObjetos(),
+                                                             std::move(instrucoes)};
     t.tela = std::llround(caminhos[0].total());
     t.negocio = std::llround(caminhos[1].total());
     t.simples = std::llround(caminhos[2].total());
@@ -243,10 +231,9 @@ int main(int argc, char** argv)
     };
     const std::vector<PassoDoMes> passos = {
         {"the earlier build's database upgraded", atualizacao},
-        {"the month's fuel book", livro},
-        {"the month's thirty day closings", fechamentos},
         {"the month's billing", [&posto] { return faturamento(posto); }},
         {"the month's invoices and slips printed", [&posto] { return impressao(posto); }},
+        {"the month's thirty day closings and fuel books", [&posto] { return fechamentos(posto); }},
         {"the month's Sintegra file", arquivo("mnuExpFisSintegraInicial", ExportacaoDoMes::Arquivo::Sintegra)},
         {"the month's GAM file", arquivo("mnuExpFisGAM", ExportacaoDoMes::Arquivo::Gam)},
         {"the month's reports to PDF", relatorios},
