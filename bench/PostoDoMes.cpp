@@ -10,6 +10,7 @@
 #include "VOSistema.h"
 
 #include "Escala.h"
+#include "MesDoSintegra.h"
 #include "PostoComCaixa.h"
 
 namespace {
@@ -59,6 +60,7 @@ void escreverOMes(db::Connection& c)
                           .arg(PostoDoMes::empresa)
                           .arg(s.codigo)
                           .arg(DialetoSql::dateTime(Data::civil(PostoDoMes::primeiroDia.addDays(d + 1), QTime(8, 0)))));
+    MesDoSintegra::prepararNoPosto(c);
     PostoDeBancada::atualizarEstatisticas(c);
 }
 
