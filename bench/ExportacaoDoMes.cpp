@@ -146,8 +146,10 @@ ExportacaoDoMes::Somas somasPelasConsultas(db::Connection& c, const Periodo& mes
                                  "AND S.Qt_Estoque > 0))")
                       .arg(empresa, periodo, DialetoSql::date(mes.fim)),
                   &c, db::adOpenStatic, db::adLockReadOnly);
+    // A sum over no rows is Null: a month without issued invoices.
     const auto inteiro = [](db::Recordset& rs, int i, int64_t escala) {
-        return static_cast<int64_t>(std::llround(rs.Fields(i).Value().paraDouble() * static_cast<double>(escala)));
+        const Variant v = rs.Fields(i).Value();
+        return v.ehNull() ? 0 : static_cast<int64_t>(std::llround(v.paraDouble() * static_cast<double>(escala)));
     };
     // Record 50 totals its invoice's items, as 54 lists them.
     const int64_t valorDosItens = inteiro(emitidas, 1, 1) + inteiro(recebidas, 1, 1);
