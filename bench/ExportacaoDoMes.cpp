@@ -295,6 +295,25 @@ ExportacaoDoMes::Somas somasDoLivro(db::Connection& c, const Periodo& mes)
     return s;
 }
 
+// Each fuel's invoices of a day already counted.
+using NotasDoCombustivel = std::set<std::pair<std::string, int64_t>>;
+
+// An 88C line on its invoice's day: its litres to its fuel's, its invoice
+// counted once among the fuel's invoices of the day.
+void somarAoCombustivel(ExportacaoDoMes::Somas& s, NotasDoCombustivel& contadas, const teste::RegistroFiscalLido& r,
+                        const QString& dia)
+{
+    const QString produto = r.texto(QStringLiteral("Produto")).trimmed();
+    const int64_t nota = r.inteiro(QStringLiteral("Numero"));
+    const int64_t litros = r.inteiro(QStringLiteral("Quantidade"));
+    s[chaveDoCombustivel(dia, produto, "litres received")] += litros;
+    s["fuel book litres received"] += litros;
+    if (contadas.emplace(chaveDoCombustivel(dia, produto, ""), nota).second) {
+        ++s[chaveDoCombustivel(dia, produto, "invoices")];
+        s[chaveDoCombustivel(dia, produto, "invoice numbers")] += nota;
+    }
+}
+
 // The figures a file's month cannot do without.
 std::vector<std::string> figurasExigidas(ExportacaoDoMes::Arquivo qual)
 {
@@ -471,23 +490,16 @@ ExportacaoDoMes::Somas ExportacaoDoMes::somasDoArquivo(const QByteArray& arquivo
         return r.data(QLatin1String(campo)).toString(Qt::ISODate);
     };
     Somas s;
-    std::set<std::pair<std::string, int64_t>> notasDoCombustivel;
+    NotasDoCombustivel notasDoCombustivel;
     for (const teste::RegistroFiscalLido& r : registros) {
         const std::string tipo = r.tipo().toStdString();
         ++s[tipo + " lines"];
         if (tipo == "88C") {
             const int64_t nota = r.inteiro(QStringLiteral("Numero"));
             const QString doDia = diaDaNota.count(nota) ? diaDaNota.at(nota) : QStringLiteral("(no 88D)");
-            const QString produto = r.texto(QStringLiteral("Produto")).trimmed();
-            const int64_t litros = r.inteiro(QStringLiteral("Quantidade"));
             ++s[chave("88C", doDia, "lines")];
-            s[chave("88C", doDia, "quantity")] += litros;
-            s[chaveDoCombustivel(doDia, produto, "litres received")] += litros;
-            s["fuel book litres received"] += litros;
-            if (notasDoCombustivel.emplace(chaveDoCombustivel(doDia, produto, ""), nota).second) {
-                ++s[chaveDoCombustivel(doDia, produto, "invoices")];
-                s[chaveDoCombustivel(doDia, produto, "invoice numbers")] += nota;
-            }
+            s[chave("88C", doDia, "quantity")] += r.inteiro(QStringLiteral("Quantidade"));
+            somarAoCombustivel(s, notasDoCombustivel, r, doDia);
         } else if (tipo == "88D") {
             ++s[chave("88D", dia(r, "DataDeEntradaOuEmissao"), "lines")];
         } else if (tipo == "88T") {
@@ -519,7 +531,8 @@ bool ExportacaoDoMes::concordam(const QByteArray& comando, const QByteArray& exp
     std::printf("file bytes: command %lld, export %lld; command's dialogs: %s; boxes: %s / %s\n",
                 static_cast<long long>(comando.size()), static_cast<long long>(exportacao.size()),
                 qPrintable(dialogosDoComando.join(QLatin1Char(','))),
-                qPrintable(caixasDoComando.join(QLatin1Char('|'))), qPrintable(caixasDaExportacao.join(QLatin1Char('|'))));
+                qPrintable(caixasDoComando.join(QLatin1Char('|'))),
+                qPrintable(caixasDaExportacao.join(QLatin1Char('|'))));
     const bool disse = !caixasDoComando.isEmpty() && caixasDoComando.count() == caixasDoComando.count(
                                                           QStringLiteral("Exportação concluída com sucesso!"));
     const bool doLivro = m_comLivro && qual == Arquivo::Gam;
