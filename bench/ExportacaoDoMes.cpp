@@ -8,6 +8,7 @@
 #include "Catalogo.h"
 #include "Connection.h"
 #include "DTPicker.h"
+#include "Data.h"
 #include "DialetoSql.h"
 #include "ExecutorModal.h"
 #include "LeitorDeRegistrosFiscais.h"
@@ -20,6 +21,7 @@
 #include "Variant.h"
 
 #include "MesDoSintegra.h"
+#include "PostoDoMes.h"
 
 #include <QAction>
 #include <QDate>
@@ -29,27 +31,25 @@
 #include <QPushButton>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
 const QString usuario = QStringLiteral("GERENTE");
+const QString Rotulo = QStringLiteral("Bench");
 
-QDateTime inicio()
-{
-    return MesDoSintegra::dia(0);
-}
-QDateTime fim()
-{
-    return MesDoSintegra::dia(MesDoSintegra::dias() - 1);
-}
+using Periodo = ExportacaoDoMes::Periodo;
 
 // The command's dialogs answered through their controls: the month in the
 // period dialog and "&Ok"; the file's name in the save dialog, accepted.
 class DialogosDaBancada : public ExecutorModal {
 public:
-    explicit DialogosDaBancada(QString arquivo) : m_arquivo(std::move(arquivo)), m_anterior(instalar(this)) {}
+    DialogosDaBancada(QString arquivo, const Periodo& periodo)
+        : m_arquivo(std::move(arquivo)), m_periodo(periodo), m_anterior(instalar(this))
+    {
+    }
     ~DialogosDaBancada() override { instalar(m_anterior); }
     DialogosDaBancada(const DialogosDaBancada&) = delete;
     DialogosDaBancada& operator=(const DialogosDaBancada&) = delete;
@@ -61,8 +61,8 @@ protected:
     {
         vistos << dialogo.objectName();
         if (auto* periodo = qobject_cast<PeriodoDiaMesAno*>(&dialogo)) {
-            periodo->Dt_Inicial()->setValue(inicio());
-            periodo->Dt_Final()->setValue(fim());
+            periodo->Dt_Inicial()->setValue(m_periodo.inicio);
+            periodo->Dt_Final()->setValue(m_periodo.fim);
             periodo->findChild<QPushButton*>(QStringLiteral("CmdOk"))->click();
             return 0;
         }
@@ -75,6 +75,7 @@ protected:
 
 private:
     QString m_arquivo;
+    Periodo m_periodo;
     ExecutorModal* m_anterior;
 };
 
@@ -97,11 +98,11 @@ QString centavosAoPar(const QString& valor)
 
 // The month's invoices (issued, and received by delivery day) with their
 // items' values, and its fuel items per product.
-ExportacaoDoMes::Somas somasPelasConsultas(db::Connection& c)
+ExportacaoDoMes::Somas somasPelasConsultas(db::Connection& c, const Periodo& mes)
 {
     const QString periodo = QStringLiteral("BETWEEN %1 AND %2")
-                                .arg(DialetoSql::date(inicio()), DialetoSql::date(fim()));
-    const QString empresa = QString::number(MesDoSintegra::empresa);
+                                .arg(DialetoSql::date(mes.inicio), DialetoSql::date(mes.fim));
+    const QString empresa = QString::number(mes.empresa);
     db::Recordset emitidas;
     emitidas.Open(QStringLiteral("SELECT COUNT(*), SUM(%3) FROM ItemNotaSaida I INNER JOIN NotaSaida N "
                                  "ON N.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND N.Cd_TipoNF = I.Cd_TipoNF "
@@ -143,10 +144,12 @@ ExportacaoDoMes::Somas somasPelasConsultas(db::Connection& c)
                                  "OR EXISTS (SELECT 1 FROM EstoqueConsolidado S WHERE S.Cd_PessoaUsuaria = "
                                  "P.Cd_PessoaUsuaria AND S.Cd_Produto = P.Cd_Produto AND S.Dt_Referencia = %3 "
                                  "AND S.Qt_Estoque > 0))")
-                      .arg(empresa, periodo, DialetoSql::date(fim())),
+                      .arg(empresa, periodo, DialetoSql::date(mes.fim)),
                   &c, db::adOpenStatic, db::adLockReadOnly);
+    // A sum over no rows is Null: a month without issued invoices.
     const auto inteiro = [](db::Recordset& rs, int i, int64_t escala) {
-        return static_cast<int64_t>(std::llround(rs.Fields(i).Value().paraDouble() * static_cast<double>(escala)));
+        const Variant v = rs.Fields(i).Value();
+        return v.ehNull() ? 0 : static_cast<int64_t>(std::llround(v.paraDouble() * static_cast<double>(escala)));
     };
     // Record 50 totals its invoice's items, as 54 lists them.
     const int64_t valorDosItens = inteiro(emitidas, 1, 1) + inteiro(recebidas, 1, 1);
@@ -169,6 +172,12 @@ std::string chave(const char* tipo, const QString& dia, const char* figura)
     return QStringLiteral("%1 %2 %3").arg(QLatin1String(tipo), dia, QLatin1String(figura)).toStdString();
 }
 
+// A fuel's figure of one day, as the fuel book has it on the fuel's page.
+std::string chaveDoCombustivel(const QString& dia, const QString& produto, const char* figura)
+{
+    return QStringLiteral("88C %1 fuel %2 %3").arg(dia, produto, QLatin1String(figura)).toStdString();
+}
+
 // Each row of a query grouped by day: its day, then its figures.
 template <class F>
 void porDia(db::Recordset& rs, F&& doDia)
@@ -183,11 +192,11 @@ void porDia(db::Recordset& rs, F&& doDia)
 // month), the invoices' rate and CFOP groups (88D) and the invoices with a
 // carrier (88T); the fuels (88E) and the last ledger row of each up to the
 // month's end (88Q).
-ExportacaoDoMes::Somas somasDoCombustivel(db::Connection& c)
+ExportacaoDoMes::Somas somasDoCombustivel(db::Connection& c, const Periodo& mes)
 {
     const QString periodo = QStringLiteral("BETWEEN %1 AND %2")
-                                .arg(DialetoSql::date(inicio()), DialetoSql::date(fim()));
-    const QString empresa = QString::number(MesDoSintegra::empresa);
+                                .arg(DialetoSql::date(mes.inicio), DialetoSql::date(mes.fim));
+    const QString empresa = QString::number(mes.empresa);
     // The received invoices of the month with their supplier, type and
     // fuel items.
     const QString itens = QStringLiteral("FROM ItemNotaEntrada I INNER JOIN NotaEntrada N "
@@ -240,15 +249,69 @@ ExportacaoDoMes::Somas somasDoCombustivel(db::Connection& c)
                        "(SELECT U.Cd_LancamentoCardex FROM Cardex U WHERE U.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria "
                        "AND U.Cd_Produto = P.Cd_Produto AND U.Dt_Emissao <= %2 "
                        "ORDER BY U.Dt_Emissao DESC, U.Cd_LancamentoCardex DESC %3)")
-            .arg(empresa, DialetoSql::endOfDay(fim()), DialetoSql::limit(1),
+            .arg(empresa, DialetoSql::endOfDay(mes.fim), DialetoSql::limit(1),
                  centavosAoPar(QStringLiteral("C.Vl_CustoMedio * C.Qt_Estoque"))));
     const auto numero = [&](int i) {
         return static_cast<int64_t>(std::llround(estoque.Fields(i).Value().paraDouble()));
     };
-    s[chave("88Q", fim().date().toString(Qt::ISODate), "lines")] = s["88Q lines"] = numero(0);
+    s[chave("88Q", mes.fim.date().toString(Qt::ISODate), "lines")] = s["88Q lines"] = numero(0);
     s["88Q quantity"] = numero(1);
     s["88Q value"] = numero(2);
     return s;
+}
+
+// Each day's fuel-book pages of the period by plain queries: the litres
+// each fuel received, and the invoices they came on (one slot for each
+// tank unloaded, so the numbers are taken once).
+ExportacaoDoMes::Somas somasDoLivro(db::Connection& c, const Periodo& mes)
+{
+    const QString paginas = QStringLiteral("FROM Lmc WHERE Cd_PessoaUsuaria = %1 AND Dt_Lmc >= %2 AND Dt_Lmc <= %3")
+                                .arg(QString::number(mes.empresa), DialetoSql::date(mes.inicio),
+                                     DialetoSql::endOfDay(mes.fim));
+    ExportacaoDoMes::Somas s;
+    const auto porCombustivel = [&](const QString& sql, const auto& guardar) {
+        db::Recordset rs;
+        rs.Open(sql, &c, db::adOpenStatic, db::adLockReadOnly);
+        for (; !rs.Eof(); rs.MoveNext())
+            guardar(diaDe(rs.Fields(0).Value()), rs.Fields(1).Value().paraString(), [&](int i) {
+                return static_cast<int64_t>(std::llround(rs.Fields(i).Value().paraDouble()));
+            });
+    };
+    porCombustivel(QStringLiteral("SELECT Dt_Lmc, Cd_Produto, ROUND(Qt_TotVolumeRec * 1000) %1").arg(paginas),
+                   [&](const QString& dia, const QString& produto, const auto& figura) {
+                       s[chaveDoCombustivel(dia, produto, "litres received")] = figura(2);
+                       s["fuel book litres received"] += figura(2);
+                   });
+    QStringList notas;
+    for (int n = 1; n <= 6; ++n)
+        notas << QStringLiteral("SELECT Dt_Lmc, Cd_Produto, No_NF%1 AS N %2").arg(n).arg(paginas);
+    porCombustivel(QStringLiteral("SELECT Dt_Lmc, Cd_Produto, COUNT(*), SUM(N) FROM (%1) L WHERE N > 0 "
+                                  "GROUP BY Dt_Lmc, Cd_Produto")
+                       .arg(notas.join(QStringLiteral(" UNION "))),
+                   [&](const QString& dia, const QString& produto, const auto& figura) {
+                       s[chaveDoCombustivel(dia, produto, "invoices")] = figura(2);
+                       s[chaveDoCombustivel(dia, produto, "invoice numbers")] = figura(3);
+                   });
+    return s;
+}
+
+// Each fuel's invoices of a day already counted.
+using NotasDoCombustivel = std::set<std::pair<std::string, int64_t>>;
+
+// An 88C line on its invoice's day: its litres to its fuel's, its invoice
+// counted once among the fuel's invoices of the day.
+void somarAoCombustivel(ExportacaoDoMes::Somas& s, NotasDoCombustivel& contadas, const teste::RegistroFiscalLido& r,
+                        const QString& dia)
+{
+    const QString produto = r.texto(QStringLiteral("Produto")).trimmed();
+    const int64_t nota = r.inteiro(QStringLiteral("Numero"));
+    const int64_t litros = r.inteiro(QStringLiteral("Quantidade"));
+    s[chaveDoCombustivel(dia, produto, "litres received")] += litros;
+    s["fuel book litres received"] += litros;
+    if (contadas.emplace(chaveDoCombustivel(dia, produto, ""), nota).second) {
+        ++s[chaveDoCombustivel(dia, produto, "invoices")];
+        s[chaveDoCombustivel(dia, produto, "invoice numbers")] += nota;
+    }
 }
 
 // The figures a file's month cannot do without.
@@ -259,10 +322,26 @@ std::vector<std::string> figurasExigidas(ExportacaoDoMes::Arquivo qual)
     return {"88C lines", "88D lines", "88T lines", "88E lines", "88Q lines"};
 }
 
-// The file's sums beside the queries', each printed; false on any
-// difference or when the reader refused the file.
+// Each figure `fonte` gives beside the file's, printed; false on any
+// difference.
+bool figurasIguais(const ExportacaoDoMes::Somas& doArquivo, const ExportacaoDoMes::Somas& esperadas,
+                   const char* fonte)
+{
+    bool iguais = !esperadas.empty();
+    for (const auto& [nome, valor] : esperadas) {
+        const int64_t lido = doArquivo.count(nome) ? doArquivo.at(nome) : 0;
+        std::printf("%s: file %lld, %s %lld\n", nome.c_str(), static_cast<long long>(lido), fonte,
+                    static_cast<long long>(valor));
+        iguais &= lido == valor;
+    }
+    return iguais;
+}
+
+// The file's sums beside the queries' and, when given, the fuel book's,
+// each printed; false on any difference, when the reader refused the file
+// or when the month's book received nothing.
 bool somasConcordam(const QByteArray& arquivo, const ExportacaoDoMes::Somas& pelasConsultas,
-                    ExportacaoDoMes::Arquivo qual)
+                    const ExportacaoDoMes::Somas* peloLivro, ExportacaoDoMes::Arquivo qual)
 {
     ExportacaoDoMes::Somas doArquivo;
     try {
@@ -271,16 +350,17 @@ bool somasConcordam(const QByteArray& arquivo, const ExportacaoDoMes::Somas& pel
         std::printf("the reader refused the file: %s\n", e.what());
         return false;
     }
-    bool iguais = !pelasConsultas.empty();
-    for (const auto& [nome, valor] : doArquivo)
-        if (!pelasConsultas.count(nome))
-            std::printf("%s: file %lld\n", nome.c_str(), static_cast<long long>(valor));
-    for (const auto& [nome, valor] : pelasConsultas) {
-        const int64_t lido = doArquivo.count(nome) ? doArquivo.at(nome) : 0;
-        std::printf("%s: file %lld, queries %lld\n", nome.c_str(), static_cast<long long>(lido),
-                    static_cast<long long>(valor));
-        iguais &= lido == valor;
+    bool iguais = figurasIguais(doArquivo, pelasConsultas, "queries");
+    if (peloLivro) {
+        iguais &= figurasIguais(doArquivo, *peloLivro, "fuel book");
+        if (!peloLivro->count("fuel book litres received") || peloLivro->at("fuel book litres received") <= 0) {
+            std::printf("the fuel book received nothing in the month\n");
+            iguais = false;
+        }
     }
+    for (const auto& [nome, valor] : doArquivo)
+        if (!pelasConsultas.count(nome) && !(peloLivro && peloLivro->count(nome)))
+            std::printf("%s: file %lld\n", nome.c_str(), static_cast<long long>(valor));
     for (const std::string& exigida : figurasExigidas(qual))
         if (doArquivo[exigida] <= 0) {
             std::printf("the file has no %s\n", exigida.c_str());
@@ -291,33 +371,62 @@ bool somasConcordam(const QByteArray& arquivo, const ExportacaoDoMes::Somas& pel
 
 // The export of one file, as the menu command sets it up.
 template <class Exportacao>
-bool exportarCom(bool (Exportacao::*exportar)(), const QString& caminho)
+bool exportarCom(bool (Exportacao::*exportar)(), const QString& caminho, const Periodo& mes)
 {
     Exportacao exportacao;
     exportacao.setObBOSistema(&ModuleVarnelo::ObBOSistema());
     exportacao.setIc_Retificacao(Nao);
     exportacao.setDs_Caminho(caminho);
     exportacao.setNm_Funcionario(usuario);
-    exportacao.setDt_Inicial(inicio());
-    exportacao.setDt_Final(fim());
+    exportacao.setDt_Inicial(mes.inicio);
+    exportacao.setDt_Final(mes.fim);
     return (exportacao.*exportar)();
+}
+
+// A query's sums on the module's system, its connection opened around them.
+template <class F>
+ExportacaoDoMes::Somas consultar(F&& somas)
+{
+    BOSistema& sistema = ModuleVarnelo::ObBOSistema();
+    sistema.AbrirConexao(Rotulo);
+    ExportacaoDoMes::Somas s = somas(sistema.ObVO().ConnectionDb());
+    sistema.FecharConexao(Rotulo);
+    return s;
 }
 
 }  // namespace
 
 ExportacaoDoMes::ExportacaoDoMes()
+    : m_proprio(std::make_unique<teste::BancoDeTeste>()),
+      m_periodo{MesDoSintegra::empresa, MesDoSintegra::dia(0), MesDoSintegra::dia(MesDoSintegra::dias() - 1)},
+      m_comLivro(false)
+{
+    Catalogo::padrao().tornarAtual();
+    BOSistema sistema;
+    m_proprio->apontar(sistema.ObVO());
+    sistema.AbrirConexao(Rotulo);
+    MesDoSintegra::escrever(sistema.ObVO().ConnectionDb());
+    sistema.FecharConexao(Rotulo);
+    abrirModulo(*m_proprio);
+}
+
+ExportacaoDoMes::ExportacaoDoMes(PostoDoMes& posto)
+    : m_periodo{PostoDoMes::empresa, Data::civil(PostoDoMes::primeiroDia), Data::civil(PostoDoMes::ultimoDia())},
+      m_comLivro(true)
+{
+    abrirModulo(posto.banco());
+}
+
+void ExportacaoDoMes::abrirModulo(const teste::BancoDeTeste& banco)
 {
     Catalogo::padrao().tornarAtual();
     ModuleVarnelo::IniciarVariaveisGlobais();
     BOSistema& sistema = ModuleVarnelo::ObBOSistema();
-    m_banco.apontar(sistema.ObVO());
-    sistema.ObVO().Cd_PessoaUsuaria = MesDoSintegra::empresa;
-    sistema.AbrirConexao(QStringLiteral("Bench"));
-    MesDoSintegra::escrever(sistema.ObVO().ConnectionDb());
-    sistema.FecharConexao(QStringLiteral("Bench"));
+    banco.apontar(sistema.ObVO());
+    sistema.ObVO().Cd_PessoaUsuaria = m_periodo.empresa;
     ModuleVarnelo::ConsultarEmpresaUsuaria();
     VOUsuario& vo = ModuleVarnelo::ObBOUsuario().ObVO();
-    vo.Cd_PessoaUsuaria = MesDoSintegra::empresa;
+    vo.Cd_PessoaUsuaria = m_periodo.empresa;
     vo.Nm_Usuario = usuario;
 }
 
@@ -338,7 +447,7 @@ QAction* ExportacaoDoMes::entrada(const char* nome)
 QByteArray ExportacaoDoMes::peloComando(QAction* entrada)
 {
     const QString caminho = arquivo("comando.txt");
-    DialogosDaBancada dialogos(caminho);
+    DialogosDaBancada dialogos(caminho, m_periodo);
     teste::CaixaQueAnota caixas;
     QFile::remove(caminho);
     entrada->trigger();
@@ -352,25 +461,23 @@ QByteArray ExportacaoDoMes::exportar(Arquivo qual)
     const QString caminho = arquivo("exportacao.txt");
     teste::CaixaQueAnota caixas;
     QFile::remove(caminho);
-    const bool escrito = qual == Arquivo::Sintegra ? exportarCom(&BPExportacaoSintegra::ExportaSintegra, caminho)
-                                                   : exportarCom(&BPExportacaoGam::ExportaGAM, caminho);
+    const bool escrito = qual == Arquivo::Sintegra
+                             ? exportarCom(&BPExportacaoSintegra::ExportaSintegra, caminho, m_periodo)
+                             : exportarCom(&BPExportacaoGam::ExportaGAM, caminho, m_periodo);
     caixasDaExportacao = caixas.textos;
     return escrito ? conteudo(caminho) : QByteArray();
 }
 
 ExportacaoDoMes::Somas ExportacaoDoMes::pelasConsultas(Arquivo qual)
 {
-    BOSistema& sistema = ModuleVarnelo::ObBOSistema();
-    sistema.AbrirConexao(QStringLiteral("Bench"));
-    db::Connection& conexao = sistema.ObVO().ConnectionDb();
-    Somas s = qual == Arquivo::Sintegra ? somasPelasConsultas(conexao) : somasDoCombustivel(conexao);
-    sistema.FecharConexao(QStringLiteral("Bench"));
-    return s;
+    return consultar([&](db::Connection& c) {
+        return qual == Arquivo::Sintegra ? somasPelasConsultas(c, m_periodo) : somasDoCombustivel(c, m_periodo);
+    });
 }
 
 // The sums the file's records carry, as the tests' reader reads them. An
 // 88C line has no day of its own: it takes its invoice's, from the 88D
-// lines of that invoice.
+// lines of that invoice; each fuel's invoices of a day are counted once.
 ExportacaoDoMes::Somas ExportacaoDoMes::somasDoArquivo(const QByteArray& arquivo, Arquivo qual)
 {
     const QList<teste::RegistroFiscalLido> registros = teste::LeitorDeRegistrosFiscais::lerArquivo(arquivo, qual);
@@ -383,6 +490,7 @@ ExportacaoDoMes::Somas ExportacaoDoMes::somasDoArquivo(const QByteArray& arquivo
         return r.data(QLatin1String(campo)).toString(Qt::ISODate);
     };
     Somas s;
+    NotasDoCombustivel notasDoCombustivel;
     for (const teste::RegistroFiscalLido& r : registros) {
         const std::string tipo = r.tipo().toStdString();
         ++s[tipo + " lines"];
@@ -391,6 +499,7 @@ ExportacaoDoMes::Somas ExportacaoDoMes::somasDoArquivo(const QByteArray& arquivo
             const QString doDia = diaDaNota.count(nota) ? diaDaNota.at(nota) : QStringLiteral("(no 88D)");
             ++s[chave("88C", doDia, "lines")];
             s[chave("88C", doDia, "quantity")] += r.inteiro(QStringLiteral("Quantidade"));
+            somarAoCombustivel(s, notasDoCombustivel, r, doDia);
         } else if (tipo == "88D") {
             ++s[chave("88D", dia(r, "DataDeEntradaOuEmissao"), "lines")];
         } else if (tipo == "88T") {
@@ -422,9 +531,13 @@ bool ExportacaoDoMes::concordam(const QByteArray& comando, const QByteArray& exp
     std::printf("file bytes: command %lld, export %lld; command's dialogs: %s; boxes: %s / %s\n",
                 static_cast<long long>(comando.size()), static_cast<long long>(exportacao.size()),
                 qPrintable(dialogosDoComando.join(QLatin1Char(','))),
-                qPrintable(caixasDoComando.join(QLatin1Char('|'))), qPrintable(caixasDaExportacao.join(QLatin1Char('|'))));
+                qPrintable(caixasDoComando.join(QLatin1Char('|'))),
+                qPrintable(caixasDaExportacao.join(QLatin1Char('|'))));
     const bool disse = !caixasDoComando.isEmpty() && caixasDoComando.count() == caixasDoComando.count(
                                                           QStringLiteral("Exportação concluída com sucesso!"));
-    const bool somas = somasConcordam(comando, consultas, qual);
+    const bool doLivro = m_comLivro && qual == Arquivo::Gam;
+    const Somas livro =
+        doLivro ? consultar([&](db::Connection& c) { return somasDoLivro(c, m_periodo); }) : Somas();
+    const bool somas = somasConcordam(comando, consultas, doLivro ? &livro : nullptr, qual);
     return !comando.isEmpty() && comando == exportacao && disse && caixasDaExportacao.isEmpty() && somas;
 }

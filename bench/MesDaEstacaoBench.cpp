@@ -151,7 +151,8 @@ TemposDoPasso impressao(PostoDoMes& posto)
 }
 
 // One of the month's state files by its menu entry, by its export alone and
-// by plain grouped queries; both files read the same station, written once.
+// by plain grouped queries, all on the station as the closings left it;
+// the GAM file's days checked against the closings' fuel-book pages too.
 TemposDoPasso arquivoDoMes(ExportacaoDoMes& mes, const char* nomeDaEntrada, ExportacaoDoMes::Arquivo qual)
 {
     TemposDoPasso t;
@@ -219,9 +220,9 @@ int main(int argc, char** argv)
     PostoDoMes posto;
     std::unique_ptr<ExportacaoDoMes> arquivos;
     const auto arquivo = [&](const char* entrada, ExportacaoDoMes::Arquivo qual) {
-        return [&arquivos, entrada, qual] {
+        return [&arquivos, &posto, entrada, qual] {
             if (!arquivos)
-                arquivos = std::make_unique<ExportacaoDoMes>();
+                arquivos = std::make_unique<ExportacaoDoMes>(posto);
             TemposDoPasso t = arquivoDoMes(*arquivos, entrada, qual);
             // The last of the two files unloads the module before the reports.
             if (qual == ExportacaoDoMes::Arquivo::Gam)

@@ -26,16 +26,12 @@ std::optional<double> numeroOuNada(db::Recordset& rs, int campo)
     return v.ehNull() ? std::optional<double>() : v.paraDouble();
 }
 
-// What the fuel-tax file reads of the purchases and of the ledger: the
-// distributor carries its own fuel in two trucks and the day before the
-// delivery; each fuel has its tax code and its ledger its running stock and
-// average cost, carried row by row as the ledger's recalculation does.
-void escreverOQueOCombustivelLe(db::Connection& conexao)
+// The fuels' ledger with its running stock and average cost from the
+// opening ones, carried row by row as the ledger's recalculation does.
+void escreverOEstoqueDoCardex(db::Connection& conexao)
 {
-    conexao.Execute(QStringLiteral("UPDATE NotaEntrada SET Cd_ForFrete = Cd_Fornecedor, Cd_Veiculo1 = 'DST-1001', "
-                                   "Cd_Veiculo2 = 'DST-2002', Dt_Saida = Dt_Emissao"));
-    conexao.Execute(QStringLiteral("UPDATE Produto SET Cd_ProdutoSEF = 810 + Cd_Produto, Qt_EstoqueInicial = %1, "
-                                   "Vl_CustoMedioInicial = %2 WHERE Fl_VendBomba <> 0")
+    conexao.Execute(QStringLiteral("UPDATE Produto SET Qt_EstoqueInicial = %1, Vl_CustoMedioInicial = %2 "
+                                   "WHERE Fl_VendBomba <> 0")
                         .arg(DialetoSql::number(EstoqueInicial), DialetoSql::number(CustoInicial)));
     db::Recordset linhas;
     linhas.Open(QStringLiteral("SELECT C.Cd_Produto, C.Cd_LancamentoCardex, C.No_Tipo, C.Qt_Unidade, C.Vl_Unitario, "
@@ -72,8 +68,9 @@ void escreverOQueOCombustivelLe(db::Connection& conexao)
 }
 
 // Beside each purchase's fuel, a case of shop goods, and on every other
-// purchase a second line of the fuel taxed apart: the fuel-tax file keeps
-// the fuel's lines alone, one 88D per rate and CFOP.
+// purchase 1,000 of its litres on a second line taxed apart, so that the
+// invoice still carries what was unloaded: the fuel-tax file keeps the
+// fuel's lines alone, one 88D per rate and CFOP.
 void escreverOutrosItensDasCompras(db::Connection& conexao)
 {
     const QString colunas = QStringLiteral("ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, "
@@ -90,6 +87,9 @@ void escreverOutrosItensDasCompras(db::Connection& conexao)
                                    "'000', 25, 0, 0, 0, 0 FROM ItemNotaEntrada I WHERE I.No_Item = 1 "
                                    "AND I.No_Entrada % 2 = 1")
                         .arg(colunas));
+    conexao.Execute(QStringLiteral("UPDATE ItemNotaEntrada SET Qt_UnidadeItem = Qt_UnidadeItem - 1000, "
+                                   "Vl_TotalItem = Vl_TotalItem - 1000 * Vl_UnitNota WHERE No_Item = 1 "
+                                   "AND No_Entrada % 2 = 1"));
 }
 
 }  // namespace
@@ -116,13 +116,24 @@ void MesDoSintegra::escrever(db::Connection& conexao)
     PostoComCaixa posto(conexao, empresa, tamanho, caixa);
     posto.cadastrar();
     posto.escreverDias(primeiro, dias());
-    conexao.Execute(QStringLiteral("UPDATE ItemCupomFiscal SET No_TribIcms = '6' WHERE No_TribIcms IS NULL"));
-    escreverOutrosItensDasCompras(conexao);
-    escreverOQueOCombustivelLe(conexao);
+    prepararNoPosto(conexao);
+    escreverOEstoqueDoCardex(conexao);
     // The month closed, as the initial edition wants it, so the stock of its
     // last day is taken as closed.
     conexao.Execute(
         QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(DialetoSql::date(dia(dias() - 1))));
+    PostoDeBancada::atualizarEstatisticas(conexao);
+}
+
+void MesDoSintegra::prepararNoPosto(db::Connection& conexao)
+{
+    conexao.Execute(QStringLiteral("UPDATE ItemCupomFiscal SET No_TribIcms = '6' WHERE No_TribIcms IS NULL"));
+    escreverOutrosItensDasCompras(conexao);
+    // The distributor carries its own fuel in two trucks, leaving the day
+    // before the delivery; each fuel has its code in the state's table.
+    conexao.Execute(QStringLiteral("UPDATE NotaEntrada SET Cd_ForFrete = Cd_Fornecedor, Cd_Veiculo1 = 'DST-1001', "
+                                   "Cd_Veiculo2 = 'DST-2002', Dt_Saida = Dt_Emissao"));
+    conexao.Execute(QStringLiteral("UPDATE Produto SET Cd_ProdutoSEF = 810 + Cd_Produto WHERE Fl_VendBomba <> 0"));
     // The stock preparation reads the ledger's counter, which the station's
     // maker leaves to the programs.
     db::Recordset contador;
@@ -130,7 +141,6 @@ void MesDoSintegra::escrever(db::Connection& conexao)
                                  "WHERE Nm_Atributo = 'Cd_LancamentoCardex'"),
                   &conexao, db::adOpenStatic, db::adLockReadOnly);
     if (contador.Eof())
-        conexao.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) "
-                                       "SELECT 'Cd_LancamentoCardex', COALESCE(MAX(Cd_LancamentoCardex), 0) FROM Cardex"));
-    PostoDeBancada::atualizarEstatisticas(conexao);
+        conexao.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) SELECT "
+                                       "'Cd_LancamentoCardex', COALESCE(MAX(Cd_LancamentoCardex), 0) FROM Cardex"));
 }

@@ -23,4 +23,9 @@ public:
 
     // The tables created on an open connection and the month written.
     static void escrever(db::Connection& conexao);
+    // What the two files read beyond a bench station's month, written over
+    // it: the coupons' fuel items' tax column, the purchases' shop goods and
+    // fuel taxed apart, their carrier, plates and shipping date, the fuels'
+    // state codes and the ledger's counter.
+    static void prepararNoPosto(db::Connection& conexao);
 };

@@ -12,6 +12,7 @@
 #include "Escala.h"
 #include "ImpressaoDoMes.h"
 #include "MesAFaturar.h"
+#include "MesDoSintegra.h"
 #include "PostoComCaixa.h"
 
 namespace {
@@ -63,6 +64,7 @@ void escreverOMes(db::Connection& c)
                           .arg(DialetoSql::dateTime(Data::civil(PostoDoMes::primeiroDia.addDays(d + 1), QTime(8, 0)))));
     MesAFaturar::prepararNoPosto(c);
     ImpressaoDoMes::prepararNoPosto(c);
+    MesDoSintegra::prepararNoPosto(c);
     PostoDeBancada::atualizarEstatisticas(c);
 }
 
