@@ -99,12 +99,12 @@ Destinos destinos(db::Connection& c)
 
 // The invoice of the receivable as the billing issues it for the bench's
 // month: its coupons' goods one line per product and price (the month's
-// items carry no tax data), each line the quantity its value buys at that
+// items carry no tax data but their ICMS mark), each line the quantity its value buys at that
 // price, the header's totals its lines'.
 void escreverNota(db::Connection& c, const VOContaAReceber& conta, int32_t numero, const Destinos& d)
 {
     db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT I.Cd_Produto, I.Vl_UnitVenda, I.Qt_Unidade FROM ItemCupomFiscal I"
+    rs.Open(QStringLiteral("SELECT I.Cd_Produto, I.Vl_UnitVenda, I.Qt_Unidade, I.No_TribIcms FROM ItemCupomFiscal I"
                            " INNER JOIN CupomFiscal C ON C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria"
                            " AND C.No_CupomFiscal = I.No_CupomFiscal AND C.No_Impressora = I.No_Impressora"
                            " AND C.Dt_Emissao = I.Dt_Emissao"
@@ -114,10 +114,12 @@ void escreverNota(db::Connection& c, const VOContaAReceber& conta, int32_t numer
                 .arg(conta.Cd_ContaAReceber),
             &c, db::adOpenStatic, db::adLockReadOnly);
     std::map<std::pair<int32_t, int64_t>, Currency> vendidos;  // product and price: value
+    std::map<std::pair<int32_t, int64_t>, QString> tributacoes;  // and the tax mark of its first coupon item
     for (; !rs.Eof(); rs.MoveNext()) {
         const Currency preco = rs.Fields(1).Value().paraCurrency();
-        vendidos[{rs.Fields(0).Value().paraLong(), preco.unidades()}] +=
-            Currency::deDouble(rs.Fields(2).Value().paraDouble() * preco.paraDouble(), 2);
+        const std::pair<int32_t, int64_t> chave{rs.Fields(0).Value().paraLong(), preco.unidades()};
+        vendidos[chave] += Currency::deDouble(rs.Fields(2).Value().paraDouble() * preco.paraDouble(), 2);
+        tributacoes.emplace(chave, rs.Fields(3).Value().paraString());
     }
     const auto& [uf, observacao] = d.clientes.at(conta.Cd_Pessoa());
     const bool estadual = uf == d.ufDaEmpresa || uf == 0;
@@ -129,13 +131,14 @@ void escreverNota(db::Connection& c, const VOContaAReceber& conta, int32_t numer
         const Currency preco = Currency::deUnidades(chave.second);
         const double quantidade = valor.paraDouble() / preco.paraDouble();
         total += Currency::deDouble(preco.paraDouble() * quantidade, 2);
-        itens << QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, %8, %9, '', 0, 0, '', 0, 0)")
+        itens << QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, %8, %9, '', 0, 0, %10, 0, 0)")
                      .arg(FaturamentoDosClientes::empresa)
                      .arg(PostoDeBancada::tipoDeVenda)
                      .arg(numero)
                      .arg(itens.size() + 1)
                      .arg(chave.first)
-                     .arg(DialetoSql::number(quantidade), DialetoSql::money(preco), cfop, complemento);
+                     .arg(DialetoSql::number(quantidade), DialetoSql::money(preco), cfop, complemento,
+                          DialetoSql::text(tributacoes.at(chave)));
     }
     const QString zero = DialetoSql::boolean(false);
     c.Execute(QStringLiteral("INSERT INTO NotaSaida (Cd_PessoaUsuaria, Cd_TipoNF, No_Nota, Cd_SequencialNota, Cd_Pessoa,"
