@@ -17,6 +17,7 @@
 #include <QPdfWriter>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -43,7 +44,10 @@ struct BancoDeRelatorios {
     std::shared_ptr<BOEmpresaUsuaria> empresa = std::make_shared<BOEmpresaUsuaria>();
     PdfNaPasta visualizador;
 
-    BancoDeRelatorios()
+    BancoDeRelatorios() : BancoDeRelatorios(nullptr) {}
+    // On the database `copiar` fills before the first connection, its
+    // tables there; without it they are created.
+    explicit BancoDeRelatorios(const std::function<void(const teste::BancoDeTeste&)>& copiar)
     {
         VOSistema& vo = sistema.ObVO();
         banco.apontar(vo);
@@ -52,8 +56,11 @@ struct BancoDeRelatorios {
         sistema.setObBOEmpresaUsuaria(empresa);
         empresa->setObBOSistema(&sistema);
         Catalogo::padrao().tornarAtual();
+        if (copiar)
+            copiar(banco);
         vo.AbrirConexao(QStringLiteral("Bench"));
-        CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb());
+        if (!copiar)
+            CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb());
         VisualizadorDeRelatorio::instalar(&visualizador);
     }
 };
