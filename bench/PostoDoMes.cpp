@@ -11,6 +11,7 @@
 
 #include "Escala.h"
 #include "PostoComCaixa.h"
+#include "RelatoriosDoMes.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void escreverOMes(db::Connection& c)
                           .arg(PostoDoMes::empresa)
                           .arg(s.codigo)
                           .arg(DialetoSql::dateTime(Data::civil(PostoDoMes::primeiroDia.addDays(d + 1), QTime(8, 0)))));
+    RelatoriosDoMes::prepararNoPosto(c);
     PostoDeBancada::atualizarEstatisticas(c);
 }
 
