@@ -480,7 +480,9 @@ void EspelhoAMao()
         textos["espelho.base." + nome] = t;
 }
 
+// The dialogs the main window asks a report's period or day in.
 const char* const periodoDoRelatorio = "PeriodoDiaMesAno";
+const char* const diaDoRelatorio = "DiaMesAno";
 
 // Both paths of a report gave the same texts of each column, and some.
 bool concordamNo(const char* relatorio, const std::vector<const char*>& colunas)
@@ -551,7 +553,7 @@ const std::vector<RelatorioDoMes>& RelatoriosDoMes::todos()
         {"recebimentos", RecebimentosDasVendas, RecebimentosAMao,
          {"Nm_TipoRecebimento", "Vl_SomaTipo", "Tx_ParticipacaoDaFormaNoGrupo"}, nullptr, nullptr},
         {"estoque", EstoqueNaData, EstoqueAMao, {"Cd_Produto", "Nm_Produto", "Qt_Estoque", "Vl_TotalItem"},
-         "mnuRelatorioContEstPositivoENegativo", "DiaMesAno"},
+         "mnuRelatorioContEstPositivoENegativo", diaDoRelatorio},
         {"espelho", EspelhoDeCupom, EspelhoAMao,
          {"No_Impressora", "No_CupomFiscal", "Dt_Emissao", "Hr_Emissao", "No_Km", "Nm_IdCupom", "Cd_Veiculo",
           "Nm_Produto", "Qt_Unidade", "Vl_UnitVenda", "Vl_Total", "SomaCupomVl_Total"},
