@@ -368,28 +368,10 @@ public:
             Teclas::teclar(Qt::Key_Return);
         });
         tela->menu("mnuRelAdmLMC");
-        JanelaDeRelatorio* previa = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* j = qobject_cast<JanelaDeRelatorio*>(w); j && j->isVisible())
-                previa = j;
-        if (!previa) {
+        if (!tela->salvarPrevia(pdf())) {
             desfechos[5] = QStringLiteral("sem prévia ") + tela->tirarCaixas();
             return;
         }
-        previa->activateWindow();
-        if (!QTest::qWaitForWindowActive(previa))
-            Teclas::tropecar(QStringLiteral("the preview did not become active"));
-        const QString destino = pdf();
-        tela->esperar(QStringLiteral("DialogoSalvarArquivo"), [destino] {
-            Teclas::digitar(destino);
-            Teclas::teclar(Qt::Key_Return);
-        });
-        if (Teclas::irPara(QStringLiteral("cmdSalvarPdf"), Qt::Key_Tab))
-            Teclas::teclar(Qt::Key_Space);
-        else
-            Teclas::tropecar(QStringLiteral("\"Salvar PDF\" never had the focus"));
-        previa->close();
-        delete previa;
         desfechos[5] = tela->tirarCaixas();
     }
 

@@ -22,6 +22,8 @@
 #include "FechamentosDoMes.h"
 #include "ImpressaoDoMes.h"
 #include "RelatoriosDoMes.h"
+#include "RelatoriosPelasTelas.h"
+#include "RetaguardaPorTeclas.h"
 #include "PlataformaSemTela.h"
 #include "PostoDoMes.h"
 #include "RelogioFalso.h"
@@ -170,25 +172,35 @@ TemposDoPasso arquivoDoMes(ExportacaoDoMes& mes, const char* nomeDaEntrada, Expo
     return t;
 }
 
-// The month's reports to PDF, each by its member and by its plain query; the
-// main window's report commands call the same members.
-TemposDoPasso relatorios()
+// The month's reports to PDF on a copy of the month's station as the steps
+// before left it, each by its main window's entry (where it has one), by its
+// member and by its plain query.
+TemposDoPasso relatorios(PostoDoMes& posto)
 {
     TemposDoPasso t;
-    t.negocio = t.simples = 0;
-    RelatoriosDoMes::escrever();
+    t.tela = t.negocio = t.simples = 0;
+    RelatoriosDoMes mes(posto);
+    RelatoriosPelasTelas telas(RelatoriosDoMes::bancoLido(), RelatoriosDoMes::primeiroDia(),
+                               RelatoriosDoMes::ultimoDia());
+    const QStringList& tropecos = RetaguardaPorTeclas::tropecos();
+    const qsizetype antes = tropecos.size();
     t.concordam = true;
     for (const RelatorioDoMes& r : RelatoriosDoMes::todos()) {
+        QString pdf;
+        const qint64 tela = r.entrada ? cronometrar([&] { pdf = telas.imprimir(r); }) : -1;
         const qint64 membro = cronometrar(r.pelaClasse);
         const qint64 aMao = cronometrar(r.aMao);
-        std::printf("  %s: member %lld ms, plain query %lld ms\n", r.nome, static_cast<long long>(membro),
-                    static_cast<long long>(aMao));
+        RelatoriosDoMes::imprimirTempos(r, tela, membro, aMao);
+        t.tela += std::max<qint64>(tela, 0);
         t.negocio += membro;
         t.simples += aMao;
-        t.concordam &= RelatoriosDoMes::concordam(r);
+        t.concordam &= RelatoriosDoMes::concordam(r)
+                       && (!r.entrada || RelatoriosDoMes::noTexto(r, RelatoriosPelasTelas::texto(pdf)));
     }
+    for (qsizetype i = antes; i < tropecos.size(); ++i)
+        std::printf("  driving the reports: %s\n", qPrintable(tropecos[i]));
+    t.concordam &= tropecos.size() == antes;
     RelatoriosDoMes::imprimirFaturados();
-    RelatoriosDoMes::descartar();
     return t;
 }
 
@@ -237,7 +249,7 @@ int main(int argc, char** argv)
         {"the month's thirty day closings and fuel books", [&posto] { return fechamentos(posto); }},
         {"the month's Sintegra file", arquivo("mnuExpFisSintegraInicial", ExportacaoDoMes::Arquivo::Sintegra)},
         {"the month's GAM file", arquivo("mnuExpFisGAM", ExportacaoDoMes::Arquivo::Gam)},
-        {"the month's reports to PDF", relatorios},
+        {"the month's reports to PDF", [&posto] { return relatorios(posto); }},
     };
     TemposDoPasso total;
     total.tela = total.negocio = total.simples = 0;

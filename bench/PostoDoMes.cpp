@@ -14,6 +14,7 @@
 #include "MesAFaturar.h"
 #include "MesDoSintegra.h"
 #include "PostoComCaixa.h"
+#include "RelatoriosDoMes.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void escreverOMes(db::Connection& c)
     MesAFaturar::prepararNoPosto(c);
     ImpressaoDoMes::prepararNoPosto(c);
     MesDoSintegra::prepararNoPosto(c);
+    RelatoriosDoMes::prepararNoPosto(c);
     PostoDeBancada::atualizarEstatisticas(c);
 }
 

@@ -1,6 +1,7 @@
 #include "RelatoriosDoMes.h"
 
 #include "Andamento.h"
+#include "BancoNaVersao.h"
 #include "BOCupomFiscal.h"
 #include "BPFaturamento.h"
 #include "Connection.h"
@@ -16,6 +17,7 @@
 #include "VOCupomFiscal.h"
 
 #include "Escala.h"
+#include "PostoDoMes.h"
 #include "RelatoriosDeBancada.h"
 
 #include <QTemporaryDir>
@@ -27,9 +29,10 @@
 
 namespace {
 
-const int dias = Escala::de(31, 2);
-const QDateTime primeiroDia = Data::civil(QDate(2024, 3, 1));
-const QDateTime ultimoDia = primeiroDia.addDays(dias - 1);
+// As the report benches' system object names the company.
+const QString nomeDaEmpresa = QStringLiteral("POSTO DA BANCADA");
+const int diasProprios = Escala::de(31, 2);
+const QDate primeiroDiaProprio(2024, 3, 1);
 
 // Each customer's pending coupons billed onto one receivable of his, by
 // employee 5, through the portfolio the customer screen saves.
@@ -86,50 +89,65 @@ int32_t contaMaior(db::Connection& c)
     return conta;
 }
 
-// The station's month with its purchase invoices, its goods in two groups,
-// its receipts in cash, by card and by cheque, its customers' credit
-// coupons billed.
-struct Banco : BancoDeRelatorios {
+// The station the reports read, the days they cover and the receivable of
+// the mirror.
+struct Estacao {
+    std::unique_ptr<BancoDeRelatorios> leitor;
+    QDateTime primeiroDia;
+    QDateTime ultimoDia;
     int32_t contaDoEspelho = 0;
-
-    Banco()
-    {
-        db::Connection& c = sistema.ObVO().ConnectionDb();
-        TamanhoDoPosto tamanho;
-        tamanho.notasFiscais = true;
-        TamanhoDoCaixa caixa;
-        caixa.faturamento.aFaturarPorDia = 10;
-        PostoComCaixa posto(c, empresa->ObVO().Cd_PessoaUsuaria(), tamanho, caixa);
-        posto.cadastrar();
-        posto.escreverDias(primeiroDia.date(), dias);
-        PostoComCaixa::receberEmTresFormas(c);
-        // The ledger rows' running values zeroed, as rows never recalculated
-        // hold them: the recalculation leaves an empty one as it is.
-        c.Execute(QStringLiteral("UPDATE Cardex SET Qt_Estoque = 0, Vl_CustoMedio = 0, Vl_CredIcmsMedio = 0"));
-        PostoComCaixa::tomarCodigosDoCardex(c);
-        // The company's name in its person row, which the stock member reads
-        // again for every report's header.
-        c.Execute(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = %1 WHERE Cd_Pessoa = 1")
-                      .arg(DialetoSql::text(empresa->ObVO().Nm_Pessoa)));
-        // The ledger worked out once: both paths then time the same preparation.
-        empresa->Consultar(false);
-        empresa->PreparaEstoqueConsolidado(ultimoDia, *Andamento::criar(), true);
-        c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')"));
-        c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (2, 'LOJA')"));
-        c.Execute(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = CASE WHEN Fl_VendBomba = 1 THEN 1 ELSE 2 END"));
-        faturarOsClientes(sistema);
-        contaDoEspelho = contaMaior(c);
-        PostoDeBancada::atualizarEstatisticas(c);
-    }
 };
 
-std::unique_ptr<Banco> estacao;
+std::unique_ptr<Estacao> estacao;
 
-Banco& banco()
+// The ledger worked out once, outside the paths: both then time the same
+// preparation.
+std::unique_ptr<Estacao> abrir(std::unique_ptr<BancoDeRelatorios> leitor, const QDate& primeiro, int dias)
+{
+    auto e = std::make_unique<Estacao>();
+    e->primeiroDia = Data::civil(primeiro);
+    e->ultimoDia = e->primeiroDia.addDays(dias - 1);
+    db::Connection& c = leitor->sistema.ObVO().ConnectionDb();
+    leitor->empresa->Consultar(false);
+    leitor->empresa->PreparaEstoqueConsolidado(e->ultimoDia, *Andamento::criar(), true);
+    e->contaDoEspelho = contaMaior(c);
+    PostoDeBancada::atualizarEstatisticas(c);
+    e->leitor = std::move(leitor);
+    return e;
+}
+
+// The bench station's month with its purchase invoices, set up for the
+// reports, its customers' credit coupons billed.
+std::unique_ptr<Estacao> estacaoPropria()
+{
+    auto leitor = std::make_unique<BancoDeRelatorios>();
+    db::Connection& c = leitor->sistema.ObVO().ConnectionDb();
+    TamanhoDoPosto tamanho;
+    tamanho.notasFiscais = true;
+    TamanhoDoCaixa caixa;
+    caixa.faturamento.aFaturarPorDia = 10;
+    PostoComCaixa posto(c, leitor->empresa->ObVO().Cd_PessoaUsuaria(), tamanho, caixa);
+    posto.cadastrar();
+    posto.escreverDias(primeiroDiaProprio, diasProprios);
+    // The ledger rows' running values zeroed, as rows never recalculated
+    // hold them: the recalculation leaves an empty one as it is.
+    c.Execute(QStringLiteral("UPDATE Cardex SET Qt_Estoque = 0, Vl_CustoMedio = 0, Vl_CredIcmsMedio = 0"));
+    PostoComCaixa::tomarCodigosDoCardex(c);
+    RelatoriosDoMes::prepararNoPosto(c);
+    faturarOsClientes(leitor->sistema);
+    return abrir(std::move(leitor), primeiroDiaProprio, diasProprios);
+}
+
+Estacao& banco()
 {
     if (!estacao)
-        estacao = std::make_unique<Banco>();
+        estacao = estacaoPropria();
     return *estacao;
+}
+
+BOSistema& sistema()
+{
+    return banco().leitor->sistema;
 }
 
 // The texts each path gave, by what they are, to be compared at the end.
@@ -140,7 +158,7 @@ void pelaClasse(const char* relatorio, const std::function<void()>& membro,
                 std::initializer_list<const char*> controles)
 {
     membro();
-    const Documento& d = *banco().visualizador.ultimo;
+    const Documento& d = *banco().leitor->visualizador.ultimo;
     for (const char* c : controles)
         textos[std::string(relatorio) + ".classe." + c] = doControle(d, QLatin1String(c));
 }
@@ -157,7 +175,7 @@ struct Coluna {
 void aMao(const char* relatorio, const QString& sql, const std::vector<Coluna>& colunas,
           const std::function<void()>& preparar = {})
 {
-    VOSistema& vo = banco().sistema.ObVO();
+    VOSistema& vo = sistema().ObVO();
     QTemporaryDir pasta;
     if (preparar)
         preparar();
@@ -191,20 +209,26 @@ QString comoDia(const Variant& v)
 
 const DialetoSql& dialeto()
 {
-    return DialetoSql::de(banco().sistema.ObVO().ConnectionDb().motor());
+    return DialetoSql::de(sistema().ObVO().ConnectionDb().motor());
+}
+
+// The month to the last second of its last day, as the period dialog gives it.
+QDateTime fimDoMes()
+{
+    return banco().ultimoDia.addSecs(24 * 60 * 60 - 1);
 }
 
 QString periodo(const QString& coluna, const QString& fim)
 {
-    return coluna + QStringLiteral(" BETWEEN %1 AND %2").arg(DialetoSql::date(primeiroDia), fim);
+    return coluna + QStringLiteral(" BETWEEN %1 AND %2").arg(DialetoSql::date(banco().primeiroDia), fim);
 }
 
 void AbastecimentosPorDia()
 {
     RLEmpresaUsuaria r;
-    r.setObBOSistema(banco().sistema);
+    r.setObBOSistema(sistema());
     pelaClasse("abastecimentos",
-               [&] { r.RelatorioAbastecimentoAgrupadosPorDia(primeiroDia, ultimoDia.addSecs(24 * 60 * 60 - 1)); },
+               [&] { r.RelatorioAbastecimentoAgrupadosPorDia(banco().primeiroDia, fimDoMes()); },
                {"Dt_Abastecimento", "Nm_Produto", "Qt_Litros", "Vl_Total"});
 }
 
@@ -212,14 +236,17 @@ void AbastecimentosAMao()
 {
     const QString dia = dialeto().dayOf(QStringLiteral("A.Dt_Termino"));
     const QString sql =
-        QStringLiteral("SELECT ") + dia + QStringLiteral(" AS Dt_Abastecimento, P.Nm_Produto, SUM(A.Qt_Litros) AS Qt_Litros, SUM(")
+        QStringLiteral("SELECT ") + dia
+        + QStringLiteral(" AS Dt_Abastecimento, P.Nm_Produto, SUM(A.Qt_Litros) AS Qt_Litros, SUM(")
         + dialeto().round(QStringLiteral("A.Qt_Litros * A.Vl_Preco"), 2)
         + QStringLiteral(") AS Vl_Total FROM Abastecimento A"
                          " INNER JOIN Bomba B ON A.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria"
                          " AND A.De_EnderecoLogicoBico = B.De_EnderecoLogicoBico"
-                         " INNER JOIN Produto P ON B.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND B.Cd_Produto = P.Cd_Produto"
+                         " INNER JOIN Produto P ON B.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria"
+                         " AND B.Cd_Produto = P.Cd_Produto"
                          " WHERE A.Cd_PessoaUsuaria = 1 AND ")
-        + periodo(QStringLiteral("A.Dt_Termino"), DialetoSql::endOfDay(ultimoDia)) + QStringLiteral(" GROUP BY ") + dia
+        + periodo(QStringLiteral("A.Dt_Termino"), DialetoSql::endOfDay(banco().ultimoDia))
+        + QStringLiteral(" GROUP BY ") + dia
         + QStringLiteral(", P.Nm_Produto ORDER BY Dt_Abastecimento, P.Nm_Produto");
     // The day printed once, over its group.
     QString anterior;
@@ -239,9 +266,11 @@ void AbastecimentosAMao()
 void VendasPorGrupo()
 {
     RLItemCupomFiscal r;
-    r.setObBOSistema(banco().sistema);
+    r.setObBOSistema(sistema());
     pelaClasse("vendas",
-               [&] { r.RelatorioDeVendasAgrupadosPorGrupoProdutoAgrupadoPorDia(primeiroDia, ultimoDia); },
+               [&] {
+                   r.RelatorioDeVendasAgrupadosPorGrupoProdutoAgrupadoPorDia(banco().primeiroDia, banco().ultimoDia);
+               },
                {"Nm_GrupoProduto", "No_SitTributaria", "Vl_Total"});
 }
 
@@ -255,10 +284,11 @@ void VendasAMao()
         + QStringLiteral(") AS Vl_Total FROM ItemCupomFiscal I INNER JOIN CupomFiscal C"
                          " ON I.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND I.No_Impressora = C.No_Impressora"
                          " AND I.No_CupomFiscal = C.No_CupomFiscal AND I.Dt_Emissao = C.Dt_Emissao"
-                         " INNER JOIN Produto P ON I.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND I.Cd_Produto = P.Cd_Produto"
+                         " INNER JOIN Produto P ON I.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria"
+                         " AND I.Cd_Produto = P.Cd_Produto"
                          " INNER JOIN GrupoProduto G ON P.Cd_GrupoProduto = G.Cd_GrupoProduto"
                          " WHERE C.Cd_PessoaUsuaria = 1 AND I.Ic_Excluido = 0 AND C.Ic_Excluido = 0 AND ")
-        + periodo(QStringLiteral("C.Dt_Movimento"), DialetoSql::date(ultimoDia))
+        + periodo(QStringLiteral("C.Dt_Movimento"), DialetoSql::date(banco().ultimoDia))
         + QStringLiteral(" GROUP BY ") + chaves + QStringLiteral(" ORDER BY ") + chaves;
     aMao("vendas", sql,
          {{"Nm_GrupoProduto", comoTexto}, {"No_SitTributaria", comoTexto}, {"Vl_Total", comoNumero("###,###,##0.00")}});
@@ -267,8 +297,8 @@ void VendasAMao()
 void CuponsDoPeriodo()
 {
     RLEmpresaUsuaria r;
-    r.setObBOSistema(banco().sistema);
-    pelaClasse("cupons", [&] { r.RelatorioCupomFiscal(primeiroDia, ultimoDia); },
+    r.setObBOSistema(sistema());
+    pelaClasse("cupons", [&] { r.RelatorioCupomFiscal(banco().primeiroDia, banco().ultimoDia); },
                {"No_CupomFiscal", "Dt_Emissao", "Hr_Emissao", "Vl_TotalLiquido"});
 }
 
@@ -276,7 +306,7 @@ void CuponsAMao()
 {
     const QString sql = QStringLiteral("SELECT No_CupomFiscal, Dt_Emissao, Hr_Emissao, Vl_TotalLiquido FROM CupomFiscal"
                                        " WHERE Cd_PessoaUsuaria = 1 AND Ic_Excluido = 0 AND ")
-                        + periodo(QStringLiteral("Dt_Movimento"), DialetoSql::date(ultimoDia))
+                        + periodo(QStringLiteral("Dt_Movimento"), DialetoSql::date(banco().ultimoDia))
                         + QStringLiteral(" ORDER BY Dt_Movimento, No_Impressora, No_CupomFiscal");
     aMao("cupons", sql,
          {{"No_CupomFiscal", comoTexto},
@@ -285,38 +315,35 @@ void CuponsAMao()
           {"Vl_TotalLiquido", comoNumero("###,###,###,##0.00")}});
 }
 
-// The month to the last second of its last day, as the period dialog gives it.
-const QDateTime fimDoMes = ultimoDia.addSecs(24 * 60 * 60 - 1);
-
 void RecebimentosDasVendas()
 {
     RLEmpresaUsuaria r;
-    r.setObBOSistema(banco().sistema);
-    pelaClasse("recebimentos", [&] { r.RelatorioSomaRecebVendas(primeiroDia, fimDoMes); },
+    r.setObBOSistema(sistema());
+    pelaClasse("recebimentos", [&] { r.RelatorioSomaRecebVendas(banco().primeiroDia, fimDoMes()); },
                {"Nm_TipoRecebimento", "Vl_SomaTipo", "Tx_ParticipacaoDaFormaNoGrupo"});
 }
 
 // The work table refilled as the member refills it, then read.
 void RecebimentosAMao()
 {
-    BOSistema& sistema = banco().sistema;
-    aMao("recebimentos", TabelaDePreparo(QStringLiteral("TempRelRecebimento4"), sistema.ObVO()).ler(),
+    BOSistema& s = sistema();
+    aMao("recebimentos", TabelaDePreparo(QStringLiteral("TempRelRecebimento4"), s.ObVO()).ler(),
          {{"Nm_TipoRecebimento", comoTexto},
           {"Vl_SomaTipo", comoNumero("###,###,###,##0.00")},
           {"Tx_ParticipacaoDaFormaNoGrupo", comoNumero("####0.0###%")}},
-         [&sistema] {
+         [&s] {
              BOEmpresaUsuaria empresa;
-             empresa.setObBOSistema(&sistema);
-             empresa.rsRecebimentosDasVendas(primeiroDia, fimDoMes);
+             empresa.setObBOSistema(&s);
+             empresa.rsRecebimentosDasVendas(banco().primeiroDia, fimDoMes());
          });
 }
 
 void EstoqueNaData()
 {
     RLEmpresaUsuaria r;
-    r.setObBOSistema(banco().sistema);
+    r.setObBOSistema(sistema());
     const auto andamento = Andamento::criar();
-    pelaClasse("estoque", [&] { r.RelatorioCardexAntigo(ultimoDia, true, true, *andamento); },
+    pelaClasse("estoque", [&] { r.RelatorioCardexAntigo(banco().ultimoDia, true, true, *andamento); },
                {"Cd_Produto", "Nm_Produto", "Qt_Estoque", "Vl_TotalItem"});
 }
 
@@ -332,16 +359,16 @@ void EstoqueAMao()
                          " ON E.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND E.Cd_Produto = P.Cd_Produto"
                          " INNER JOIN GrupoProduto G ON P.Cd_GrupoProduto = G.Cd_GrupoProduto"
                          " WHERE E.Cd_PessoaUsuaria = 1 AND E.Dt_Referencia = ")
-        + DialetoSql::date(ultimoDia) + QStringLiteral(" ORDER BY G.Nm_GrupoProduto, P.Nm_Produto");
+        + DialetoSql::date(banco().ultimoDia) + QStringLiteral(" ORDER BY G.Nm_GrupoProduto, P.Nm_Produto");
     aMao("estoque", sql,
          {{"Cd_Produto", comoNumero("###,###,###")},
           {"Nm_Produto", comoTexto},
           {"Qt_Estoque", comoNumero("###,###,##0.0")},
           {"Vl_TotalItem", comoNumero("###,###,###,##0.00")}},
          [&andamento] {
-             BOEmpresaUsuaria& empresa = *banco().empresa;
+             BOEmpresaUsuaria& empresa = *banco().leitor->empresa;
              empresa.Consultar(false);
-             empresa.PreparaEstoqueConsolidado(ultimoDia, *andamento, true);
+             empresa.PreparaEstoqueConsolidado(banco().ultimoDia, *andamento, true);
          });
 }
 
@@ -356,7 +383,8 @@ const std::vector<ColunaDoEspelho>& doEspelho()
     static const std::vector<ColunaDoEspelho> colunas = {
         {"IMPRESSORA", {"No_Impressora", comoTexto}},
         {"CUPOM", {"No_CupomFiscal", comoTexto}},
-        {"DATA", {"Dt_Emissao", [](const Variant& v) { return FormatoBR::data(v.paraData(), QStringLiteral("dd/mm/yyyy")); }}},
+        {"DATA",
+         {"Dt_Emissao", [](const Variant& v) { return FormatoBR::data(v.paraData(), QStringLiteral("dd/mm/yyyy")); }}},
         {"HORA", {"Hr_Emissao", comoTexto}},
         {"HODÔMETRO", {"No_Km", comoNumero("0")}},
         {"ID.CLIENTE", {"Nm_IdCupom", comoTexto}},
@@ -372,7 +400,7 @@ constexpr size_t colunasDoCupom = 7;
 void EspelhoDeCupom()
 {
     RLFaturamento r;
-    r.setObBOSistema(banco().sistema);
+    r.setObBOSistema(sistema());
     const int32_t conta = banco().contaDoEspelho;
     pelaClasse("espelho", [&] { r.RelatorioEspelhoDeCupom(conta, QString(), false); },
                {"No_Impressora", "No_CupomFiscal", "Dt_Emissao", "Hr_Emissao", "No_Km", "Nm_IdCupom", "Cd_Veiculo",
@@ -392,13 +420,14 @@ void EspelhoAMao()
         + QStringLiteral(" AS Vl_Total FROM CupomFiscal A INNER JOIN ItemCupomFiscal B"
                          " ON A.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria AND A.No_Impressora = B.No_Impressora"
                          " AND A.No_CupomFiscal = B.No_CupomFiscal AND A.Dt_Emissao = B.Dt_Emissao"
-                         " INNER JOIN Produto C ON B.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND B.Cd_Produto = C.Cd_Produto"
+                         " INNER JOIN Produto C ON B.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria"
+                         " AND B.Cd_Produto = C.Cd_Produto"
                          " WHERE A.Cd_PessoaUsuaria = 1 AND A.Cd_ContaAReceber = %1 AND A.Ic_Excluido = 0"
                          " AND B.Ic_Excluido = 0 ORDER BY A.Dt_Emissao, A.Cd_Veiculo, A.No_Impressora,"
                          " A.No_CupomFiscal, B.No_Item")
               .arg(banco().contaDoEspelho);
     const std::vector<ColunaDoEspelho>& colunas = doEspelho();
-    VOSistema& vo = banco().sistema.ObVO();
+    VOSistema& vo = sistema().ObVO();
     QTemporaryDir pasta;
     constexpr int linhasPorPagina = 60;
     std::map<std::string, QStringList> lidos;
@@ -451,6 +480,10 @@ void EspelhoAMao()
         textos["espelho.base." + nome] = t;
 }
 
+// The dialogs the main window asks a report's period or day in.
+const char* const periodoDoRelatorio = "PeriodoDiaMesAno";
+const char* const diaDoRelatorio = "DiaMesAno";
+
 // Both paths of a report gave the same texts of each column, and some.
 bool concordamNo(const char* relatorio, const std::vector<const char*>& colunas)
 {
@@ -469,19 +502,62 @@ bool concordamNo(const char* relatorio, const std::vector<const char*>& colunas)
 
 }  // namespace
 
+RelatoriosDoMes::RelatoriosDoMes(PostoDoMes& posto)
+{
+    auto copia = std::make_unique<BancoDeRelatorios>(
+        [&posto](const teste::BancoDeTeste& banco) { teste::copiarBanco(posto.banco(), banco); });
+    estacao = abrir(std::move(copia), PostoDoMes::primeiroDia, PostoDoMes::dias());
+}
+
+RelatoriosDoMes::~RelatoriosDoMes()
+{
+    descartar();
+}
+
+void RelatoriosDoMes::prepararNoPosto(db::Connection& c)
+{
+    PostoComCaixa::receberEmTresFormas(c);
+    // The stock member reads it again for every report's header.
+    c.Execute(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = %1 WHERE Cd_Pessoa = 1")
+                  .arg(DialetoSql::text(nomeDaEmpresa)));
+    c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')"));
+    c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (2, 'LOJA')"));
+    c.Execute(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = CASE WHEN Fl_VendBomba = 1 THEN 1 ELSE 2 END"));
+}
+
+const teste::BancoDeTeste& RelatoriosDoMes::bancoLido()
+{
+    return banco().leitor->banco;
+}
+
+QDate RelatoriosDoMes::primeiroDia()
+{
+    return banco().primeiroDia.date();
+}
+
+QDate RelatoriosDoMes::ultimoDia()
+{
+    return banco().ultimoDia.date();
+}
+
 const std::vector<RelatorioDoMes>& RelatoriosDoMes::todos()
 {
     static const std::vector<RelatorioDoMes> relatorios = {
         {"abastecimentos", AbastecimentosPorDia, AbastecimentosAMao,
-         {"Dt_Abastecimento", "Nm_Produto", "Qt_Litros", "Vl_Total"}},
-        {"vendas", VendasPorGrupo, VendasAMao, {"Nm_GrupoProduto", "No_SitTributaria", "Vl_Total"}},
-        {"cupons", CuponsDoPeriodo, CuponsAMao, {"No_CupomFiscal", "Dt_Emissao", "Hr_Emissao", "Vl_TotalLiquido"}},
+         {"Dt_Abastecimento", "Nm_Produto", "Qt_Litros", "Vl_Total"}, "mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia",
+         periodoDoRelatorio},
+        {"vendas", VendasPorGrupo, VendasAMao, {"Nm_GrupoProduto", "No_SitTributaria", "Vl_Total"},
+         "mnuContVendaPorGrupoAgrupadoDia", periodoDoRelatorio},
+        {"cupons", CuponsDoPeriodo, CuponsAMao, {"No_CupomFiscal", "Dt_Emissao", "Hr_Emissao", "Vl_TotalLiquido"},
+         "mnuRelAdmCupomFiscalGeralTodos", periodoDoRelatorio},
         {"recebimentos", RecebimentosDasVendas, RecebimentosAMao,
-         {"Nm_TipoRecebimento", "Vl_SomaTipo", "Tx_ParticipacaoDaFormaNoGrupo"}},
-        {"estoque", EstoqueNaData, EstoqueAMao, {"Cd_Produto", "Nm_Produto", "Qt_Estoque", "Vl_TotalItem"}},
+         {"Nm_TipoRecebimento", "Vl_SomaTipo", "Tx_ParticipacaoDaFormaNoGrupo"}, nullptr, nullptr},
+        {"estoque", EstoqueNaData, EstoqueAMao, {"Cd_Produto", "Nm_Produto", "Qt_Estoque", "Vl_TotalItem"},
+         "mnuRelatorioContEstPositivoENegativo", diaDoRelatorio},
         {"espelho", EspelhoDeCupom, EspelhoAMao,
          {"No_Impressora", "No_CupomFiscal", "Dt_Emissao", "Hr_Emissao", "No_Km", "Nm_IdCupom", "Cd_Veiculo",
-          "Nm_Produto", "Qt_Unidade", "Vl_UnitVenda", "Vl_Total", "SomaCupomVl_Total"}},
+          "Nm_Produto", "Qt_Unidade", "Vl_UnitVenda", "Vl_Total", "SomaCupomVl_Total"},
+         nullptr, nullptr},
     };
     return relatorios;
 }
@@ -501,8 +577,33 @@ bool RelatoriosDoMes::concordam(const RelatorioDoMes& relatorio)
     return concordamNo(relatorio.nome, relatorio.colunas);
 }
 
+bool RelatoriosDoMes::noTexto(const RelatorioDoMes& relatorio, const QString& texto)
+{
+    for (const char* c : relatorio.colunas) {
+        qsizetype depois = 0;
+        for (const QString& dado : textos[std::string(relatorio.nome) + ".classe." + c]) {
+            const QString t = dado.trimmed();
+            depois = texto.indexOf(t, depois);
+            if (depois < 0) {
+                std::printf("%s.%s: \"%s\" is not in the screens' PDF\n", relatorio.nome, c, qPrintable(t));
+                return false;
+            }
+            depois += t.size();
+        }
+    }
+    return !texto.isEmpty();
+}
+
 void RelatoriosDoMes::imprimirFaturados()
 {
     std::printf("billed coupons: %lld, %lld of them on the mirror's receivable\n", faturados.cupons,
                 faturados.doEspelho);
+}
+
+void RelatoriosDoMes::imprimirTempos(const RelatorioDoMes& relatorio, long long tela, long long membro,
+                                     long long aMao)
+{
+    const QByteArray telas = tela < 0 ? QByteArrayLiteral("-") : QByteArray::number(tela) + " ms";
+    std::printf("  %s: screens %s, member %lld ms, plain query %lld ms\n", relatorio.nome, telas.constData(), membro,
+                aMao);
 }

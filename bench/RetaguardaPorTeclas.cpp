@@ -4,6 +4,7 @@
 #include "BOUsuario.h"
 #include "BancoDeTeste.h"
 #include "Enumeracoes.h"
+#include "JanelaDeRelatorio.h"
 #include "ModuleVarnelo.h"
 #include "Principal.h"
 #include "VOSistema.h"
@@ -72,6 +73,30 @@ void RetaguardaPorTeclas::fecharTelas()
 {
     m_janela->findChild<QMdiArea*>(QStringLiteral("Frame"))->closeAllSubWindows();
     QCoreApplication::processEvents();
+}
+
+bool RetaguardaPorTeclas::salvarPrevia(const QString& pdf)
+{
+    JanelaDeRelatorio* previa = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* j = qobject_cast<JanelaDeRelatorio*>(w); j && j->isVisible())
+            previa = j;
+    if (!previa)
+        return false;
+    previa->activateWindow();
+    if (!QTest::qWaitForWindowActive(previa))
+        tropecar(QStringLiteral("the preview did not become active"));
+    esperar(QStringLiteral("DialogoSalvarArquivo"), [pdf] {
+        digitar(pdf);
+        teclar(Qt::Key_Return);
+    });
+    if (irPara(QStringLiteral("cmdSalvarPdf"), Qt::Key_Tab))
+        teclar(Qt::Key_Space);
+    else
+        tropecar(QStringLiteral("\"Salvar PDF\" never had the focus"));
+    previa->close();
+    delete previa;
+    return true;
 }
 
 QString RetaguardaPorTeclas::tirarCaixas() { return m_caixas.tirar(); }

@@ -45,6 +45,9 @@ public:
     QString comandoDoDia(const char* item, const char* dialogo);
     // Every window of the main window's area closed.
     void fecharTelas();
+    // The report preview on top saved through "Salvar PDF" and its file
+    // dialog to `pdf`, then closed; false when no preview is open.
+    bool salvarPrevia(const QString& pdf);
     // The boxes' texts shown since the last call, joined by " / ".
     QString tirarCaixas();
     // The keys to strike once the dialog of that name has the focus.

@@ -8,6 +8,7 @@
 #include "Enumeracoes.h"
 #include "EstacaoDemo.h"
 #include "LeitorDeRegistrosFiscais.h"
+#include "TextoDoPdf.h"
 
 #include <QDir>
 #include <QFile>
@@ -685,11 +686,7 @@ void TesteDaRetaguarda::reabrirDia()
 
 QString TesteDaRetaguarda::textoDoPdf(const QString& pdf)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(Prazo))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return teste::textoDoPdf(pdf, Prazo);
 }
 
 QStringList TesteDaRetaguarda::divergenciasDoDiaVendido(PartesDoDia partes)
