@@ -2,13 +2,12 @@
 
 #include "BOSistema.h"
 #include "BancoNaVersao.h"
-#include "Catalogo.h"
 #include "Connection.h"
-#include "CriadorBanco.h"
 #include "Data.h"
 #include "DialetoSql.h"
 #include "VOSistema.h"
 
+#include "AtualizacaoDeBancada.h"
 #include "Escala.h"
 #include "PostoComCaixa.h"
 
@@ -46,7 +45,6 @@ TamanhoDoCaixa tamanhoDoCaixa()
 // without which the fuel book's command refuses the day.
 void escreverOMes(db::Connection& c)
 {
-    CriadorBanco(Catalogo::padrao()).criar(c);
     PostoComCaixa posto(c, PostoDoMes::empresa, tamanhoDoPosto(), tamanhoDoCaixa());
     posto.cadastrar();
     posto.prepararFechamento(PostoDoMes::primeiroDia, PostoDoMes::dias(), estoqueDeAbertura);
@@ -59,7 +57,6 @@ void escreverOMes(db::Connection& c)
                           .arg(PostoDoMes::empresa)
                           .arg(s.codigo)
                           .arg(DialetoSql::dateTime(Data::civil(PostoDoMes::primeiroDia.addDays(d + 1), QTime(8, 0)))));
-    PostoDeBancada::atualizarEstatisticas(c);
 }
 
 }  // namespace
@@ -73,15 +70,23 @@ int PostoDoMes::dias()
 
 PostoDoMes::PostoDoMes()
 {
+    // The month's rows, its company's too, take the place of the earlier
+    // build's that share their keys.
+    escreverNoBanco("o posto do mês", banco(), {escreverOMes, {}, true});
+}
+
+void PostoDoMes::prepararOsPassos()
+{
     BOSistema sistema;
-    m_banco.apontar(sistema.ObVO());
+    banco().apontar(sistema.ObVO());
     sistema.AbrirConexao(Rotulo);
-    Catalogo::padrao().tornarAtual();
-    escreverOMes(sistema.ObVO().ConnectionDb());
+    db::Connection& c = sistema.ObVO().ConnectionDb();
+    // The upgrade rebuilt tables: their statistics taken afresh.
+    PostoDeBancada::atualizarEstatisticas(c);
     sistema.FecharConexao(Rotulo);
 }
 
 void PostoDoMes::tomar(const teste::BancoDeTeste& deixado)
 {
-    teste::copiarBanco(deixado, m_banco);
+    teste::copiarBanco(deixado, banco());
 }
