@@ -253,7 +253,7 @@ int main(int argc, char** argv)
         std::printf("banco de teste indisponível\n");
         return 0;
     }
-    escreverOAnoNoBanco(Nome, banco.banco(), escreverTransferencias);
+    escreverNoBanco(Nome, banco.banco(), oAnoDaBancada(escreverTransferencias));
     const PassosMedidos medidos =
         medirPassos(Nome, banco.banco(), de, ate, {{VersaoDaCorrecao, correcao()}, {VersaoDaRecontagem, recontagem()}});
     imprimirAlvos(medidos);

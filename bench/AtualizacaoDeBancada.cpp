@@ -55,18 +55,14 @@ QStringList tabelasDeReferencia()
     return nomes;
 }
 
-using Acrescimo = std::function<void(db::Connection&)>;
-
-void escreverOAno(db::Connection& conexao, const Acrescimo& acrescentar)
+// A new database of today's catalogue, its reference rows kept aside, and
+// the rows written into it.
+void escreverNaBaseNova(db::Connection& conexao, const EscritaDasLinhas& escrita)
 {
     CriadorBanco().criar(conexao);
     for (const QString& t : tabelasDeReferencia())
         conexao.Execute(QStringLiteral("CREATE TABLE Ref_%1 AS SELECT * FROM %1").arg(t));
-    PostoComCaixa posto(conexao, 1, tamanhoDoPosto(), tamanhoDoCaixa());
-    posto.cadastrar();
-    posto.escreverDias(PrimeiroDia, Escala::de(365, 3));
-    if (acrescentar)
-        acrescentar(conexao);
+    escrita.escrever(conexao);
 }
 
 // The bench station writes its stock card without running values, which a
@@ -101,12 +97,21 @@ QString vazio(const QString& tipo)
     return QStringLiteral("0");
 }
 
+// "a.k = b.k" for each column of the key.
+QString mesmaChave(const QStringList& chave, const QString& a, const QString& b)
+{
+    QStringList iguais;
+    for (const QString& k : chave) iguais << QStringLiteral("%1.%3 = %2.%3").arg(a, b, k);
+    return iguais.join(QStringLiteral(" AND "));
+}
+
 // The rows of every table both schemas hold, over the columns both hold,
 // from the schema `origem` names into the open one, a column the old layout
-// requires and today's rows lack given 0 or an empty text; rows whose key
-// the target holds already (its company, its reference rows) or a new
-// database's reference rows hold left out.
-void copiarLinhas(db::Connection& conexao, const EsquemaNoBanco& de, const QString& origem)
+// requires and today's rows lack given 0 or an empty text, the rows a new
+// database holds of its own left out. A row whose key the target holds
+// already: the target's gives way when `substituir`, else the copied one is
+// left out (the target's company row stays); reference rows always stay.
+void copiarLinhas(db::Connection& conexao, const EsquemaNoBanco& de, const QString& origem, bool substituir)
 {
     const EsquemaNoBanco para = EsquemaNoBanco::ler(conexao);
     const QStringList referencia = tabelasDeReferencia();
@@ -115,13 +120,17 @@ void copiarLinhas(db::Connection& conexao, const EsquemaNoBanco& de, const QStri
         const FormaDaTabela* destino = para.tabela(tabela.nome);
         if (!destino || tabela.nome.startsWith(QLatin1String("Ref_"), Qt::CaseInsensitive))
             continue;
+        const bool deReferencia = referencia.contains(tabela.nome, Qt::CaseInsensitive);
         QString filtro = QStringLiteral("1 = 1");
-        if (referencia.contains(tabela.nome, Qt::CaseInsensitive) && !tabela.chave.isEmpty()) {
-            QStringList iguais;
-            for (const QString& k : tabela.chave) iguais << QStringLiteral("R.%1 = S.%1").arg(k);
+        if (deReferencia && !tabela.chave.isEmpty())
             filtro = QStringLiteral("NOT EXISTS (SELECT 1 FROM %1.Ref_%2 R WHERE %3)")
-                         .arg(origem, tabela.nome, iguais.join(QStringLiteral(" AND ")));
-        }
+                         .arg(origem, tabela.nome, mesmaChave(tabela.chave, QStringLiteral("R"), QStringLiteral("S")));
+        const auto naOrigem = [&](const QString& k) { return tabela.temColuna(k); };
+        if (substituir && !deReferencia && !destino->chave.isEmpty() &&
+            std::all_of(destino->chave.begin(), destino->chave.end(), naOrigem))
+            conexao.Execute(
+                QStringLiteral("DELETE FROM %1 WHERE EXISTS (SELECT 1 FROM %2.%1 S WHERE %3)")
+                    .arg(destino->nome, origem, mesmaChave(destino->chave, QStringLiteral("S"), destino->nome)));
         QStringList colunas, valores;
         for (const FormaDaTabela::Coluna& c : destino->colunas) {
             const bool obrigatoria = c.naoNulo && c.padrao.isEmpty();
@@ -172,10 +181,10 @@ void paisQueFaltam(db::Connection& conexao)
         }
 }
 
-// The year written into the database the system record names, through a
+// The rows written into the database the system record names, through a
 // database of today's catalogue: on SQLite a file of its own attached, on
 // PostgreSQL a schema of its own beside the database's.
-void preencher(VOSistema& vo, const Acrescimo& acrescentar)
+void preencher(VOSistema& vo, const EscritaDasLinhas& escrita)
 {
     db::Connection& conexao = vo.ConnectionDb();
     if (conexao.motor() == db::Motor::SQLite) {
@@ -183,25 +192,27 @@ void preencher(VOSistema& vo, const Acrescimo& acrescentar)
         BOSistema outro;
         fonte.apontar(outro.ObVO());
         outro.AbrirConexao(Rotulo);
-        escreverOAno(outro.ObVO().ConnectionDb(), acrescentar);
+        escreverNaBaseNova(outro.ObVO().ConnectionDb(), escrita);
         const EsquemaNoBanco de = EsquemaNoBanco::ler(outro.ObVO().ConnectionDb());
         outro.FecharConexao(Rotulo);
         conexao.Execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
         conexao.Execute(QStringLiteral("ATTACH DATABASE '%1' AS posto").arg(fonte.servidor()));
-        copiarLinhas(conexao, de, QStringLiteral("posto"));
-        fecharOPrimeiroDia(conexao);
+        copiarLinhas(conexao, de, QStringLiteral("posto"), escrita.substituir);
+        if (escrita.depoisDaCopia)
+            escrita.depoisDaCopia(conexao);
         conexao.Execute(QStringLiteral("DETACH DATABASE posto"));
         conexao.Execute(QStringLiteral("PRAGMA foreign_keys = ON"));
         return;
     }
     conexao.Execute(QStringLiteral("CREATE SCHEMA posto"));
     conexao.Execute(QStringLiteral("SET search_path TO posto"));
-    escreverOAno(conexao, acrescentar);
+    escreverNaBaseNova(conexao, escrita);
     const EsquemaNoBanco de = EsquemaNoBanco::ler(conexao);
     conexao.Execute(QStringLiteral("SET search_path TO public"));
     conexao.Execute(QStringLiteral("SET session_replication_role = replica"));
-    copiarLinhas(conexao, de, QStringLiteral("posto"));
-    fecharOPrimeiroDia(conexao);
+    copiarLinhas(conexao, de, QStringLiteral("posto"), escrita.substituir);
+    if (escrita.depoisDaCopia)
+        escrita.depoisDaCopia(conexao);
     paisQueFaltam(conexao);
     conexao.Execute(QStringLiteral("SET session_replication_role = DEFAULT"));
     conexao.Execute(QStringLiteral("DROP SCHEMA posto CASCADE"));
@@ -385,12 +396,24 @@ QStringList discordancias(const teste::BancoDeTeste& banco, const teste::BancoDe
 
 }  // namespace
 
-void escreverOAnoNoBanco(const char* nome, const teste::BancoDeTeste& banco, const Acrescimo& acrescentar)
+EscritaDasLinhas oAnoDaBancada(const std::function<void(db::Connection&)>& acrescentar)
+{
+    return {[acrescentar](db::Connection& conexao) {
+                PostoComCaixa posto(conexao, 1, tamanhoDoPosto(), tamanhoDoCaixa());
+                posto.cadastrar();
+                posto.escreverDias(PrimeiroDia, Escala::de(365, 3));
+                if (acrescentar)
+                    acrescentar(conexao);
+            },
+            fecharOPrimeiroDia};
+}
+
+void escreverNoBanco(const char* nome, const teste::BancoDeTeste& banco, const EscritaDasLinhas& escrita)
 {
     BOSistema sistema;
     banco.apontar(sistema.ObVO());
     sistema.AbrirConexao(Rotulo);
-    preencher(sistema.ObVO(), acrescentar);
+    preencher(sistema.ObVO(), escrita);
     for (const char* tabela : {"CupomFiscal", "ItemCupomFiscal", "Abastecimento", "NotaEntrada", "Cardex"}) {
         db::Recordset rs;
         rs.Open(QStringLiteral("SELECT COUNT(*) AS Qt_Linhas FROM %1").arg(QLatin1String(tabela)),

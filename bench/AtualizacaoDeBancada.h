@@ -14,10 +14,10 @@ namespace db {
 class Connection;
 }
 
-// The upgrade benches' shared work: a year of the bench station written
-// into a database of an old layout, and the driver's steps run one stored
-// version at a time, each beside the plain statements that make the same
-// change on a copy of the database at the same version.
+// The upgrade benches' shared work: a year of the bench station (or other
+// rows) written into a database of an old layout, and the driver's steps run
+// one stored version at a time, each beside the plain statements that make
+// the same change on a copy of the database at the same version.
 
 // What a bench adds around one step: the database made ready before it
 // (outside the times, before the copy is taken), plain statements sent
@@ -43,12 +43,26 @@ struct PassosMedidos {
     bool ok() const { return !falhou && concordam; }
 };
 
-// The year written into the database at its old layout, through a database
-// of today's catalogue whose rows are copied over the columns both hold;
-// `acrescentar` writes more rows into that one before the copy. Prints the
-// row counts of the year's main tables.
-void escreverOAnoNoBanco(const char* nome, const teste::BancoDeTeste& banco,
-                         const std::function<void(db::Connection&)>& acrescentar = {});
+// The rows a bench writes into a database of today's catalogue (its
+// reference rows kept aside already); whether a row of the old layout whose
+// key a written row holds gives way to it (else the written one is left out:
+// the old layout keeps its company's row); what is then set on the old
+// layout's rows, if anything.
+struct EscritaDasLinhas {
+    std::function<void(db::Connection&)> escrever;
+    std::function<void(db::Connection&)> depoisDaCopia;
+    bool substituir = false;
+};
+
+// The year of the bench station, its last closing on the year's first day;
+// `acrescentar` writes more rows after the year's.
+EscritaDasLinhas oAnoDaBancada(const std::function<void(db::Connection&)>& acrescentar = {});
+
+// The rows written into the database at its old layout, through a database
+// of today's catalogue whose rows are copied over the columns both hold.
+// Prints the row counts of the main tables.
+void escreverNoBanco(const char* nome, const teste::BancoDeTeste& banco,
+                     const EscritaDasLinhas& escrita = oAnoDaBancada());
 
 // The steps from stored version `de` to `ate`, one run of the driver each
 // (the boxes answered), each printed as it ends with its ms, its plain

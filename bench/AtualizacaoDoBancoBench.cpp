@@ -31,7 +31,7 @@ namespace {
 // the catalogue's.
 bool medir(const char* nome, const teste::BancoDeTeste& banco, int32_t de)
 {
-    escreverOAnoNoBanco(nome, banco);
+    escreverNoBanco(nome, banco);
     if (!medirPassos(nome, banco, de, BPAtualizarBancoDeDados::Revisao).ok())
         return false;
     BOSistema sistema;

@@ -11,10 +11,18 @@
 // size unless VEXO_BENCH_PEQUENO is set.
 #include "AtualizacaoDeBancada.h"
 #include "BPAtualizarBancoDeDados.h"
+#include "BOSistema.h"
 #include "BancoDaConstrucaoAnterior.h"
+#include "BancoNaVersao.h"
+#include "CaixaQueAnota.h"
 #include "Catalogo.h"
 #include "Data.h"
 #include "Erro.h"
+#include "ModuleVarnelo.h"
+#include "PastaDeProgramaTemporaria.h"
+#include "Principal.h"
+#include "RetratoDoBanco.h"
+#include "VOSistema.h"
 
 #include "Escala.h"
 #include "ExportacaoDoMes.h"
@@ -63,22 +71,50 @@ qint64 cronometrar(F&& f)
     return relogio.elapsed();
 }
 
-// The earlier build's database, the station written over the columns its
-// layout holds, upgraded one stored version at a time beside each step's
-// plain statements; no screen runs the driver but the main window's load.
-TemposDoPasso atualizacao()
+// The main window loaded offscreen on the database, hidden as the login
+// loads it, its load running the upgrade, the driver's boxes answered as the
+// business calls' are; its ms.
+qint64 carregarAJanela(const teste::BancoDeTeste& banco)
+{
+    const teste::PastaDeProgramaTemporaria pasta;
+    const teste::CaixaQueAnota caixas;
+    ModuleVarnelo::IniciarVariaveisGlobais();
+    BOSistema& sistema = ModuleVarnelo::ObBOSistema();
+    banco.apontar(sistema.ObVO());
+    sistema.ObVO().Cd_PessoaUsuaria = PostoDoMes::empresa;
+    qint64 ms = 0;
+    {
+        Principal janela;
+        ms = cronometrar([&] { janela.MDIForm_Load(); });
+    }
+    ModuleVarnelo::Descarregar();
+    for (const QString& texto : caixas.textos)
+        std::printf("the main window's load showed: %s\n", qPrintable(texto.simplified()));
+    return ms;
+}
+
+// The earlier build's database holding the month upgraded: by the driver's
+// steps on the station itself, one stored version at a time beside each
+// step's plain statements, and by the main window's load on a copy taken
+// before; the copy must then hold the station's schema and rows.
+TemposDoPasso atualizacao(PostoDoMes& posto)
 {
     TemposDoPasso t;
-    const teste::BancoDaConstrucaoAnterior anterior;
-    escreverOAnoNoBanco("da construção anterior", anterior.banco());
-    const PassosMedidos passos = medirPassos("da construção anterior", anterior.banco(),
-                                             teste::BancoDaConstrucaoAnterior::Versao, BPAtualizarBancoDeDados::Revisao);
+    const teste::BancoDeTeste pelaJanela;
+    teste::copiarBanco(posto.banco(), pelaJanela);
+    const PassosMedidos passos = medirPassos("o posto do mês", posto.banco(), teste::BancoDaConstrucaoAnterior::Versao,
+                                             BPAtualizarBancoDeDados::Revisao);
     t.negocio = t.simples = 0;
     for (const TempoDoPasso& p : passos.tempos) {
         t.negocio += p.ms;
         t.simples += p.msSimples;
     }
-    t.concordam = passos.ok() && !passos.tempos.empty();
+    t.tela = carregarAJanela(pelaJanela);
+    const QStringList diferencas =
+        teste::RetratoDoBanco::de(pelaJanela).diferencas(teste::RetratoDoBanco::de(posto.banco()));
+    for (const QString& d : diferencas) std::printf("the main window's upgrade differs: %s\n", qPrintable(d));
+    t.concordam = passos.ok() && !passos.tempos.empty() && diferencas.isEmpty();
+    posto.prepararOsPassos();
     return t;
 }
 
@@ -243,7 +279,7 @@ int main(int argc, char** argv)
         };
     };
     const std::vector<PassoDoMes> passos = {
-        {"the earlier build's database upgraded", atualizacao},
+        {"the earlier build's database upgraded", [&posto] { return atualizacao(posto); }},
         {"the month's billing", [&posto] { return faturamento(posto); }},
         {"the month's invoices and slips printed", [&posto] { return impressao(posto); }},
         {"the month's thirty day closings and fuel books", [&posto] { return fechamentos(posto); }},

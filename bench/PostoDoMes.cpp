@@ -2,13 +2,12 @@
 
 #include "BOSistema.h"
 #include "BancoNaVersao.h"
-#include "Catalogo.h"
 #include "Connection.h"
-#include "CriadorBanco.h"
 #include "Data.h"
 #include "DialetoSql.h"
 #include "VOSistema.h"
 
+#include "AtualizacaoDeBancada.h"
 #include "Escala.h"
 #include "ImpressaoDoMes.h"
 #include "MesAFaturar.h"
@@ -50,7 +49,6 @@ TamanhoDoCaixa tamanhoDoCaixa()
 // without which the fuel book's command refuses the day.
 void escreverOMes(db::Connection& c)
 {
-    CriadorBanco(Catalogo::padrao()).criar(c);
     PostoComCaixa posto(c, PostoDoMes::empresa, tamanhoDoPosto(), tamanhoDoCaixa());
     posto.cadastrar();
     posto.prepararFechamento(PostoDoMes::primeiroDia, PostoDoMes::dias(), estoqueDeAbertura);
@@ -63,11 +61,6 @@ void escreverOMes(db::Connection& c)
                           .arg(PostoDoMes::empresa)
                           .arg(s.codigo)
                           .arg(DialetoSql::dateTime(Data::civil(PostoDoMes::primeiroDia.addDays(d + 1), QTime(8, 0)))));
-    MesAFaturar::prepararNoPosto(c);
-    ImpressaoDoMes::prepararNoPosto(c);
-    MesDoSintegra::prepararNoPosto(c);
-    RelatoriosDoMes::prepararNoPosto(c);
-    PostoDeBancada::atualizarEstatisticas(c);
 }
 
 }  // namespace
@@ -81,15 +74,27 @@ int PostoDoMes::dias()
 
 PostoDoMes::PostoDoMes()
 {
+    // The month's rows, its company's too, take the place of the earlier
+    // build's that share their keys.
+    escreverNoBanco("o posto do mês", banco(), {escreverOMes, {}, true});
+}
+
+void PostoDoMes::prepararOsPassos()
+{
     BOSistema sistema;
-    m_banco.apontar(sistema.ObVO());
+    banco().apontar(sistema.ObVO());
     sistema.AbrirConexao(Rotulo);
-    Catalogo::padrao().tornarAtual();
-    escreverOMes(sistema.ObVO().ConnectionDb());
+    db::Connection& c = sistema.ObVO().ConnectionDb();
+    MesAFaturar::prepararNoPosto(c);
+    ImpressaoDoMes::prepararNoPosto(c);
+    MesDoSintegra::prepararNoPosto(c);
+    RelatoriosDoMes::prepararNoPosto(c);
+    // The upgrade rebuilt tables: their statistics taken afresh.
+    PostoDeBancada::atualizarEstatisticas(c);
     sistema.FecharConexao(Rotulo);
 }
 
 void PostoDoMes::tomar(const teste::BancoDeTeste& deixado)
 {
-    teste::copiarBanco(deixado, m_banco);
+    teste::copiarBanco(deixado, banco());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BancoDeTeste.h"
+#include "BancoDaConstrucaoAnterior.h"
 
 #include <QDate>
 #include <cstdint>
@@ -15,7 +15,9 @@ class Connection;
 // coupons a day: 7,500 and 12,000), every shift conferred, each morning's
 // reconciliation of the pipe systems in place, the purchases with their
 // invoices, and 20 credit coupons a day left to bill to 300 customers (the
-// first customer takes every other one), closed on their day.
+// first customer takes every other one), closed on their day. The month is
+// written into the earlier build's database, over the columns its layout
+// holds: the first step upgrades it.
 //
 // Each step runs its paths from the station as the steps before it left it
 // and hands on what its business calls left (`tomar`).
@@ -26,15 +28,18 @@ public:
     static int dias();
     static QDate ultimoDia() { return primeiroDia.addDays(dias() - 1); }
 
-    // The month's rows written.
+    // The month's rows written, at the earlier build's layout.
     PostoDoMes();
     PostoDoMes(const PostoDoMes&) = delete;
     PostoDoMes& operator=(const PostoDoMes&) = delete;
 
-    const teste::BancoDeTeste& banco() const { return m_banco; }
+    // What the office sets up for the steps once the station is upgraded.
+    void prepararOsPassos();
+
+    const teste::BancoDeTeste& banco() const { return m_anterior.banco(); }
     // The next step starts from the station as `deixado` holds it.
     void tomar(const teste::BancoDeTeste& deixado);
 
 private:
-    teste::BancoDeTeste m_banco;
+    teste::BancoDaConstrucaoAnterior m_anterior;
 };

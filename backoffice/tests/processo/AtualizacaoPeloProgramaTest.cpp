@@ -3,16 +3,14 @@
 #include "BancoNaVersao.h"
 #include "CaixaQueAnota.h"
 #include "ClienteDoCanal.h"
-#include "ConexaoAberta.h"
 #include "Connection.h"
 #include "CopiaDoBanco.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoAntiga.h"
 #include "EstacaoDeTeste.h"
 #include "EstacaoDemo.h"
-#include "EsquemaNoBanco.h"
 #include "ProgramaEmProcesso.h"
-#include "Recordset.h"
+#include "RetratoDoBanco.h"
 #include "TravaNoPostgreSQL.h"
 #include "VOSistema.h"
 
@@ -33,10 +31,10 @@ using teste::ClienteDoCanal;
 using teste::CopiaDoBanco;
 using teste::EstacaoAntiga;
 using teste::ProgramaEmProcesso;
+using teste::RetratoDoBanco;
 using teste::TravaNoPostgreSQL;
 
 constexpr int Prazo = 180000;  // ms: a start and the whole upgrade under the sanitizers
-const QString Rotulo = QStringLiteral("AtualizacaoPeloPrograma");
 
 QString texto(const QStringList& linhas)
 {
@@ -88,85 +86,6 @@ QStringList avisosDesde(int32_t versao, int32_t ate = BPAtualizarBancoDeDados::R
         if (a.versao >= versao && a.versao <= ate)
             avisos << a.titulo + QStringLiteral(": ") + a.texto;
     return avisos;
-}
-
-// A database's schema and every table's rows.
-struct Retrato {
-    EsquemaNoBanco esquema;
-    QStringList linhas;
-};
-
-// The columns a step fills with the server's time: pictured by whether they
-// hold a value.
-struct ColunaDoMomento {
-    const char* tabela;
-    const char* coluna;
-};
-constexpr ColunaDoMomento ColunasDoMomento[] = {{"Pessoa", "Dt_Inclusao"}};
-
-const ColunaDoMomento* doMomento(const QString& tabela)
-{
-    for (const ColunaDoMomento& c : ColunasDoMomento)
-        if (tabela.compare(QLatin1String(c.tabela), Qt::CaseInsensitive) == 0)
-            return &c;
-    return nullptr;
-}
-
-// A table with a column of the moment: its other values and that column's
-// emptiness, row by row in order.
-QString linhasSemOMomento(db::Connection& conexao, const FormaDaTabela& tabela, const ColunaDoMomento& momento)
-{
-    QStringList colunas;
-    for (const FormaDaTabela::Coluna& c : tabela.colunas)
-        colunas << (c.nome.compare(QLatin1String(momento.coluna), Qt::CaseInsensitive) == 0
-                        ? QStringLiteral("CASE WHEN %1 IS NULL THEN 0 ELSE 1 END").arg(c.nome)
-                        : c.nome);
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(colunas.join(QStringLiteral(", ")), tabela.nome),
-            &conexao, db::adOpenStatic, db::adLockReadOnly);
-    QStringList linhas;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QStringList valores;
-        for (int i = 0; i < rs.FieldCount(); ++i) {
-            const Variant v = rs.Fields(i).Value();
-            valores << (v.ehNull() ? QStringLiteral("NULL") : v.paraString());
-        }
-        linhas << valores.join(QLatin1Char('|'));
-    }
-    return tabela.nome + QStringLiteral(": ") + linhas.join(QStringLiteral("; "));
-}
-
-template <class Banco>
-Retrato retratar(const Banco& banco)
-{
-    BOSistema sistema;
-    banco.apontar(sistema.ObVO());
-    ConexaoAberta aberta(sistema.ObVO(), Rotulo);
-    db::Connection& conexao = sistema.ObVO().ConnectionDb();
-    Retrato r{EsquemaNoBanco::ler(conexao), {}};
-    QStringList tabelas;
-    for (const FormaDaTabela& t : r.esquema.tabelas()) {
-        if (const ColunaDoMomento* momento = doMomento(t.nome))
-            r.linhas << linhasSemOMomento(conexao, t, *momento);
-        else
-            tabelas << t.nome;
-    }
-    r.linhas << EsquemaNoBanco::retratoDasLinhas(conexao, tabelas);
-    aberta.fechar();
-    return r;
-}
-
-// One line per difference: the schema's, then each table whose rows differ.
-QStringList diferencas(const Retrato& a, const Retrato& b)
-{
-    QStringList d = EsquemaNoBanco::diferencas(a.esquema, b.esquema);
-    for (const QString& linha : a.linhas)
-        if (!b.linhas.contains(linha))
-            d << QStringLiteral("linhas em a: ") + linha;
-    for (const QString& linha : b.linhas)
-        if (!a.linhas.contains(linha))
-            d << QStringLiteral("linhas em b: ") + linha;
-    return d;
 }
 
 // The upgrade run in this process on a copy, up to a stored version, the
@@ -255,7 +174,7 @@ protected:
     // of that way only, and ends as the upgrade without a kill. The version
     // the kill left is given back.
     int32_t retomar(const EstacaoAntiga& estacao, const CopiaDoBanco& daPartida, const Programa& quem,
-                    const Retrato& semMorte)
+                    const RetratoDoBanco& semMorte)
     {
         esperarSemSessoes(estacao);
         const int32_t versao = estacao.estacao().versaoGravada();
@@ -263,24 +182,25 @@ protected:
         EXPECT_GE(versao, estacao.versaoInicial());
         EXPECT_LE(versao, BPAtualizarBancoDeDados::Revisao);
         atualizarCopia(daPartida, versao);
-        EXPECT_EQ(texto(diferencas(retratar(estacao.banco()), retratar(daPartida))).toStdString(), "")
+        const RetratoDoBanco retomado = RetratoDoBanco::de(estacao.banco());
+        EXPECT_EQ(texto(retomado.diferencas(RetratoDoBanco::de(daPartida))).toStdString(), "")
             << "the kill at " << versao;
         iniciarAteALogin(estacao, quem, versao);
         if (HasFatalFailure())
             return versao;
         EXPECT_EQ(estacao.estacao().versaoGravada(), BPAtualizarBancoDeDados::Revisao);
-        EXPECT_EQ(texto(diferencas(retratar(estacao.banco()), semMorte)).toStdString(), "");
+        EXPECT_EQ(texto(RetratoDoBanco::de(estacao.banco()).diferencas(semMorte)).toStdString(), "");
         programa->matar();
         esperarSemSessoes(estacao);
         return versao;
     }
 
     // The upgrade done here on a copy of the station as it stands, pictured.
-    static Retrato atualizadoSemMorte(const EstacaoAntiga& estacao)
+    static RetratoDoBanco atualizadoSemMorte(const EstacaoAntiga& estacao)
     {
         const CopiaDoBanco copia(estacao.banco());
         atualizarCopia(copia, BPAtualizarBancoDeDados::Revisao);
-        return retratar(copia);
+        return RetratoDoBanco::de(copia);
     }
 
     std::optional<ProgramaEmProcesso> programa;
@@ -305,11 +225,11 @@ TEST_F(AtualizacaoPeloPrograma, CadaPartidaAtualizadaPeloVarneloENadaFicaParaOZA
         ASSERT_EQ(estacao.estacao().versaoGravada(), estacao.versaoInicial());
         const CopiaDoBanco inicio(estacao.banco());
         atualizarCopia(inicio, BPAtualizarBancoDeDados::Revisao);
-        const Retrato referencia = retratar(inicio);
+        const RetratoDoBanco referencia = RetratoDoBanco::de(inicio);
 
         ASSERT_NO_FATAL_FAILURE(iniciarAteALogin(estacao, Varnelo, estacao.versaoInicial()));
         EXPECT_EQ(estacao.estacao().versaoGravada(), BPAtualizarBancoDeDados::Revisao);
-        EXPECT_EQ(texto(diferencas(retratar(estacao.banco()), referencia)).toStdString(), "");
+        EXPECT_EQ(texto(RetratoDoBanco::de(estacao.banco()).diferencas(referencia)).toStdString(), "");
         ASSERT_NO_FATAL_FAILURE(teste::EstacaoDeTeste::entrarComoGerente(canal, Prazo));
         for (const char* painel : {"Panel1", "Panel2", "Panel3", "Panel4", "Data"}) {
             const QString lido = canal.ler(QStringLiteral("Principal/") + QLatin1String(painel)).texto;
@@ -324,11 +244,11 @@ TEST_F(AtualizacaoPeloPrograma, CadaPartidaAtualizadaPeloVarneloENadaFicaParaOZA
         ASSERT_NO_FATAL_FAILURE(sair());
         EXPECT_EQ(texto(EstacaoAntiga::diferencasDoCatalogo(estacao.banco())).toStdString(), "");
 
-        const Retrato deixado = retratar(estacao.banco());
+        const RetratoDoBanco deixado = RetratoDoBanco::de(estacao.banco());
         ASSERT_NO_FATAL_FAILURE(iniciarAteALogin(estacao, Zav, BPAtualizarBancoDeDados::Revisao));
         EXPECT_EQ(estacao.estacao().versaoGravada(), BPAtualizarBancoDeDados::Revisao);
         ASSERT_NO_FATAL_FAILURE(sair());
-        EXPECT_EQ(texto(diferencas(retratar(estacao.banco()), deixado)).toStdString(), "");
+        EXPECT_EQ(texto(RetratoDoBanco::de(estacao.banco()).diferencas(deixado)).toStdString(), "");
     }
 }
 
@@ -379,14 +299,14 @@ protected:
         }
         EXPECT_EQ(estacao->estacao().versaoGravada(), caso.versao);
         if (!caso.comando.objeto.isEmpty()) {
-            EXPECT_EQ(retratar(estacao->banco()).esquema.tabela(caso.comando.objeto), nullptr);
+            EXPECT_EQ(RetratoDoBanco::de(estacao->banco()).esquema().tabela(caso.comando.objeto), nullptr);
         }
         retomar(*estacao, daPartida, caso.retoma, *semMorte);
     }
 
     std::optional<EstacaoAntiga> estacao;
     std::optional<CopiaDoBanco> inicio;
-    std::optional<Retrato> semMorte;
+    std::optional<RetratoDoBanco> semMorte;
 };
 
 // Held at the creation of a table by a step of each range of the way, the
@@ -436,12 +356,12 @@ TEST_F(AtualizacaoPeloPrograma, MortaEmMomentosDaAtualizacaoERetomada)
     if (!estacao.disponivel())
         GTEST_SKIP() << "banco de teste indisponivel";
     CopiaDoBanco inicio(estacao.banco());
-    const Retrato semMorte = atualizadoSemMorte(estacao);
+    const RetratoDoBanco semMorte = atualizadoSemMorte(estacao);
     ASSERT_NO_FATAL_FAILURE(iniciarVarneloParaMorrer(estacao));
     ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo));
     const qint64 duracao = inicioDoPrograma.elapsed();
     std::cout << "start and upgrade whole in " << duracao << " ms" << std::endl;
-    EXPECT_EQ(texto(diferencas(retratar(estacao.banco()), semMorte)).toStdString(), "");
+    EXPECT_EQ(texto(RetratoDoBanco::de(estacao.banco()).diferencas(semMorte)).toStdString(), "");
     programa->matar();
     QList<int32_t> versoes;
     for (const auto& momento : Momentos) {
