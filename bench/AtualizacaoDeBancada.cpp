@@ -97,6 +97,12 @@ QString vazio(const QString& tipo)
     return QStringLiteral("0");
 }
 
+// The table of the stored version, which stays the old layout's own.
+bool versao(const QString& tabela)
+{
+    return tabela.compare(QLatin1String("Parametro"), Qt::CaseInsensitive) == 0;
+}
+
 // "a.k = b.k" for each column of the key.
 QString mesmaChave(const QStringList& chave, const QString& a, const QString& b)
 {
@@ -108,29 +114,27 @@ QString mesmaChave(const QStringList& chave, const QString& a, const QString& b)
 // The rows of every table both schemas hold, over the columns both hold,
 // from the schema `origem` names into the open one, a column the old layout
 // requires and today's rows lack given 0 or an empty text, the rows a new
-// database holds of its own left out. A row whose key the target holds
-// already: the target's gives way when `substituir`, else the copied one is
-// left out (the target's company row stays); reference rows always stay.
+// database holds of its own left out. When `substituir`, the target's own
+// rows go first (its reference rows and stored version stay); else a copied
+// row whose key the target holds is left out (its company row stays).
 void copiarLinhas(db::Connection& conexao, const EsquemaNoBanco& de, const QString& origem, bool substituir)
 {
     const EsquemaNoBanco para = EsquemaNoBanco::ler(conexao);
     const QStringList referencia = tabelasDeReferencia();
     conexao.BeginTrans();
+    if (substituir)
+        for (const FormaDaTabela& tabela : para.tabelas())
+            if (!referencia.contains(tabela.nome, Qt::CaseInsensitive) && !versao(tabela.nome))
+                conexao.Execute(QStringLiteral("DELETE FROM %1").arg(tabela.nome));
     for (const FormaDaTabela& tabela : de.tabelas()) {
         const FormaDaTabela* destino = para.tabela(tabela.nome);
-        if (!destino || tabela.nome.startsWith(QLatin1String("Ref_"), Qt::CaseInsensitive))
+        if (!destino || tabela.nome.startsWith(QLatin1String("Ref_"), Qt::CaseInsensitive) || versao(tabela.nome))
             continue;
         const bool deReferencia = referencia.contains(tabela.nome, Qt::CaseInsensitive);
         QString filtro = QStringLiteral("1 = 1");
         if (deReferencia && !tabela.chave.isEmpty())
             filtro = QStringLiteral("NOT EXISTS (SELECT 1 FROM %1.Ref_%2 R WHERE %3)")
                          .arg(origem, tabela.nome, mesmaChave(tabela.chave, QStringLiteral("R"), QStringLiteral("S")));
-        const auto naOrigem = [&](const QString& k) { return tabela.temColuna(k); };
-        if (substituir && !deReferencia && !destino->chave.isEmpty() &&
-            std::all_of(destino->chave.begin(), destino->chave.end(), naOrigem))
-            conexao.Execute(
-                QStringLiteral("DELETE FROM %1 WHERE EXISTS (SELECT 1 FROM %2.%1 S WHERE %3)")
-                    .arg(destino->nome, origem, mesmaChave(destino->chave, QStringLiteral("S"), destino->nome)));
         QStringList colunas, valores;
         for (const FormaDaTabela::Coluna& c : destino->colunas) {
             const bool obrigatoria = c.naoNulo && c.padrao.isEmpty();

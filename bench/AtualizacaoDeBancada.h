@@ -44,10 +44,10 @@ struct PassosMedidos {
 };
 
 // The rows a bench writes into a database of today's catalogue (its
-// reference rows kept aside already); whether a row of the old layout whose
-// key a written row holds gives way to it (else the written one is left out:
-// the old layout keeps its company's row); what is then set on the old
-// layout's rows, if anything.
+// reference rows kept aside already); whether the old layout's own rows give
+// way to the written ones, its reference rows and stored version aside (else
+// a written row whose key the old layout holds is left out: it keeps its
+// company's row); what is then set on the old layout's rows, if anything.
 struct EscritaDasLinhas {
     std::function<void(db::Connection&)> escrever;
     std::function<void(db::Connection&)> depoisDaCopia;

@@ -1,14 +1,15 @@
 // The station's month end to end in one process, on the engine the tests use
-// (VEXO_TEST_BD), step after step as the office runs it: the earlier build's
-// database holding the bench station upgraded; its thirty day closings and
-// fuel books; the month's billing; its invoices and slips printed; the month's Sintegra
-// and GAM files; the month's reports to PDF. Each step's paths run once
-// each, in turn: through the screens offscreen (where the step has them),
-// through the business calls those make, and by plain statements reading
-// and writing the same figures; the paths must agree, or the bench stops
-// there with the reason. Prints each step's times and both ratios, then the month's totals.
-// Each step takes the station its own bench takes (see its header), at full
-// size unless VEXO_BENCH_PEQUENO is set.
+// (VEXO_TEST_BD), step after step on one station (PostoDoMes.h) as the office
+// runs it: the earlier build's database holding the month upgraded; the
+// month's billing on its last day; its invoices and slips printed; its thirty
+// day closings with their fuel books; the month's Sintegra and GAM files; the
+// month's reports to PDF. Each step starts from the station as the steps
+// before it left it, and its paths run once each, in turn: through the
+// screens offscreen (where the step has them), through the business calls
+// those make, and by plain statements reading and writing the same figures;
+// the paths must agree, or the bench stops there with the reason. Prints each
+// step's times and both ratios, then the month's totals. Full size unless
+// VEXO_BENCH_PEQUENO is set.
 #include "AtualizacaoDeBancada.h"
 #include "BPAtualizarBancoDeDados.h"
 #include "BOSistema.h"

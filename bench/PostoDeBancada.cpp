@@ -169,21 +169,34 @@ void PostoDeBancada::escreverBicos()
             bicos);
 }
 
+QStringList PostoDeBancada::codigosDasNotas(int32_t empresa)
+{
+    return {QStringLiteral("INSERT INTO TipoNF (Cd_TipoNF, Ds_TipoNF, Cd_Modelo, Ds_Serie, Cd_SubSerie, Tp_Emissao, "
+                           "Tp_Numeracao, Ic_PermitirCompra, Ic_PermitirVenda) VALUES "
+                           "(%1, 'NOTA FISCAL DE ENTRADA', 1, '1', 0, 1, 1, 1, 0), "
+                           "(%2, 'NOTA FISCAL DE VENDA', 1, '1', 0, 2, 2, 0, 1)")
+                .arg(tipoDeEntrada)
+                .arg(tipoDeVenda),
+            QStringLiteral("INSERT INTO SerieNF (Cd_PessoaUsuaria, Cd_Serie, Tp_Emissao, Tp_Numeracao, "
+                           "Ic_PermitirVenda) VALUES (%1, 1, 2, 2, 1)")
+                .arg(empresa),
+            QStringLiteral("INSERT INTO CFOP (Cd_Cfop, Ds_Cfop) VALUES "
+                           "(%1, 'Compra de combustivel para comercializacao'), "
+                           "(%2, 'Venda de mercadoria adquirida de terceiros'), "
+                           "(%3, 'Venda de combustivel a consumidor final'), "
+                           "(%4, 'Venda de mercadoria adquirida de terceiros'), "
+                           "(%5, 'Venda de combustivel a consumidor final')")
+                .arg(cfopDaCompra)
+                .arg(cfopMercadoriaNoEstado)
+                .arg(cfopCombustivelNoEstado)
+                .arg(cfopMercadoriaForaDoEstado)
+                .arg(cfopCombustivelForaDoEstado)};
+}
+
 void PostoDeBancada::escreverCodigosDasNotas()
 {
-    inserir(QStringLiteral("TipoNF (Cd_TipoNF, Ds_TipoNF, Cd_Modelo, Ds_Serie, Cd_SubSerie, Tp_Emissao, Tp_Numeracao, "
-                           "Ic_PermitirCompra, Ic_PermitirVenda)"),
-            {QStringLiteral("(%1, 'NOTA FISCAL DE ENTRADA', 1, '1', 0, 1, 1, 1, 0)").arg(tipoDeEntrada),
-             QStringLiteral("(%1, 'NOTA FISCAL DE VENDA', 1, '1', 0, 2, 2, 0, 1)").arg(tipoDeVenda)});
-    executar(QStringLiteral("INSERT INTO SerieNF (Cd_PessoaUsuaria, Cd_Serie, Tp_Emissao, Tp_Numeracao, "
-                            "Ic_PermitirVenda) VALUES (%1, 1, 2, 2, 1)")
-                 .arg(m_empresa));
-    inserir(QStringLiteral("CFOP (Cd_Cfop, Ds_Cfop)"),
-            {QStringLiteral("(%1, 'Compra de combustivel para comercializacao')").arg(cfopDaCompra),
-             QStringLiteral("(%1, 'Venda de mercadoria adquirida de terceiros')").arg(cfopMercadoriaNoEstado),
-             QStringLiteral("(%1, 'Venda de combustivel a consumidor final')").arg(cfopCombustivelNoEstado),
-             QStringLiteral("(%1, 'Venda de mercadoria adquirida de terceiros')").arg(cfopMercadoriaForaDoEstado),
-             QStringLiteral("(%1, 'Venda de combustivel a consumidor final')").arg(cfopCombustivelForaDoEstado)});
+    for (const QString& sql : codigosDasNotas(m_empresa))
+        executar(sql);
     inserir(QStringLiteral("UF (Cd_UF, Ds_SiglaUF, Nm_UF)"),
             {QStringLiteral("(35, 'SP', 'SAO PAULO')"), QStringLiteral("(33, 'RJ', 'RIO DE JANEIRO')")});
     inserir(QStringLiteral("Cidade (Cd_Cidade, Nm_Cidade, Cd_UF)"),

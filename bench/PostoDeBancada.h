@@ -49,6 +49,9 @@ public:
     static constexpr int32_t cfopMercadoriaNoEstado = 5102;
     static constexpr int32_t cfopCombustivelForaDoEstado = 6656;
     static constexpr int32_t cfopMercadoriaForaDoEstado = 6102;
+    // The invoice types, the company's series and the operation codes above,
+    // as INSERT statements.
+    static QStringList codigosDasNotas(int32_t empresa);
 
     struct Combustivel {
         int32_t produto;

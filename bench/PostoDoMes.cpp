@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "Data.h"
 #include "DialetoSql.h"
+#include "GravacaoOndeFalta.h"
 #include "VOSistema.h"
 
 #include "AtualizacaoDeBancada.h"
@@ -74,8 +75,8 @@ int PostoDoMes::dias()
 
 PostoDoMes::PostoDoMes()
 {
-    // The month's rows, its company's too, take the place of the earlier
-    // build's that share their keys.
+    // The earlier build's own small station gives way: its fuels and coupons
+    // are not the month's.
     escreverNoBanco("o posto do mês", banco(), {escreverOMes, {}, true});
 }
 
@@ -85,6 +86,11 @@ void PostoDoMes::prepararOsPassos()
     banco().apontar(sistema.ObVO());
     sistema.AbrirConexao(Rotulo);
     db::Connection& c = sistema.ObVO().ConnectionDb();
+    // The earlier build kept no invoice types, series or operation codes:
+    // the station's are registered where the upgrade left none.
+    GravacaoOndeFalta ondeFalta(c, {});
+    for (const QString& sql : PostoDeBancada::codigosDasNotas(empresa))
+        ondeFalta.executar(sql);
     MesAFaturar::prepararNoPosto(c);
     ImpressaoDoMes::prepararNoPosto(c);
     MesDoSintegra::prepararNoPosto(c);
