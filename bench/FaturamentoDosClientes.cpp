@@ -119,7 +119,8 @@ void escreverNota(db::Connection& c, const VOContaAReceber& conta, int32_t numer
         const Currency preco = rs.Fields(1).Value().paraCurrency();
         const std::pair<int32_t, int64_t> chave{rs.Fields(0).Value().paraLong(), preco.unidades()};
         vendidos[chave] += Currency::deDouble(rs.Fields(2).Value().paraDouble() * preco.paraDouble(), 2);
-        tributacoes.emplace(chave, rs.Fields(3).Value().paraString());
+        const Variant marca = rs.Fields(3).Value();
+        tributacoes.emplace(chave, marca.ehNull() ? QString() : marca.paraString());
     }
     const auto& [uf, observacao] = d.clientes.at(conta.Cd_Pessoa());
     const bool estadual = uf == d.ufDaEmpresa || uf == 0;
