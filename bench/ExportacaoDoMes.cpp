@@ -242,20 +242,17 @@ ExportacaoDoMes::Somas somasDoCombustivel(db::Connection& c, const Periodo& mes)
                                            .arg(empresa));
     s["88E lines"] = combustiveis.Fields(0).Value().paraLong();
     s["88E tax codes"] = combustiveis.Fields(1).Value().paraLong();
-    // The file takes the stock and the average cost as four-decimal amounts
-    // before their product.
     const DialetoSql& dialeto = DialetoSql::de(c.motor());
-    const QString valorDoEstoque = dialeto.round(QStringLiteral("C.Vl_CustoMedio"), 4) + QStringLiteral(" * ")
-                                   + dialeto.round(QStringLiteral("C.Qt_Estoque"), 4);
     db::Recordset estoque = abrir(
-        QStringLiteral("SELECT COUNT(*), SUM(ROUND(C.Qt_Estoque * 1000)), SUM(%4) FROM Produto P INNER JOIN Cardex C "
+        QStringLiteral("SELECT COUNT(*), SUM(%5), SUM(%4) FROM Produto P INNER JOIN Cardex C "
                        "ON C.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND C.Cd_Produto = P.Cd_Produto "
                        "WHERE P.Cd_PessoaUsuaria = %1 AND P.Fl_VendBomba <> 0 AND C.Cd_LancamentoCardex = "
                        "(SELECT U.Cd_LancamentoCardex FROM Cardex U WHERE U.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria "
                        "AND U.Cd_Produto = P.Cd_Produto AND U.Dt_Emissao <= %2 "
                        "ORDER BY U.Dt_Emissao DESC, U.Cd_LancamentoCardex DESC %3)")
             .arg(empresa, DialetoSql::endOfDay(mes.fim), DialetoSql::limit(1),
-                 centavosAoPar(valorDoEstoque)));
+                 dialeto.round(QStringLiteral("C.Vl_CustoMedio * C.Qt_Estoque * 100"), 0),
+                 dialeto.round(QStringLiteral("C.Qt_Estoque * 1000"), 0)));
     const auto numero = [&](int i) {
         return static_cast<int64_t>(std::llround(estoque.Fields(i).Value().paraDouble()));
     };

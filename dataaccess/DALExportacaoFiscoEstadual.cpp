@@ -15,6 +15,7 @@
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -40,6 +41,13 @@ Currency dinheiro(const db::Recordset& rs, const char* campo)
 {
     const Variant v = rs.valor(QLatin1String(campo));
     return v.ehNull() ? Currency() : v.paraCurrency();
+}
+
+// A stored number as it is, Null as 0, where the record takes it unrounded.
+double numero(const db::Recordset& rs, const char* campo)
+{
+    const Variant v = rs.valor(QLatin1String(campo));
+    return v.ehNull() ? 0.0 : v.paraDouble();
 }
 
 // A Null date as the empty date 30/12/1899.
@@ -1868,14 +1876,14 @@ bool DALExportacaoFiscoEstadual::geraRegistro88q(const QDateTime& Dt_Final, QStr
                                  DialetoSql::limit(1)));
             if (cardex.Eof())
                 continue;
-            const Currency estoque = dinheiro(cardex, "Qt_Estoque");
+            // The stored stock and average cost, not four-decimal amounts:
+            // the stock's value is their product, a half away from zero.
+            const double estoque = numero(cardex, "Qt_Estoque");
             LinhaDeRegistro r(Classe, Membro, QStringLiteral("88Q"));
             r.data(Dt_Final)
                 .texto(textoDe(produtos, "Cd_Produto"), 14)
-                .numeroComSinal("Qt_Estoque", LinhaDeRegistro::milesimosAcima(estoque), 13)
-                .numeroComSinal("Vl_Estoque",
-                                LinhaDeRegistro::centesimosDoProdutoAoPar(dinheiro(cardex, "Vl_CustoMedio"), estoque),
-                                13)
+                .numeroComSinal("Qt_Estoque", std::llround(estoque * 1000), 13)
+                .numeroComSinal("Vl_Estoque", std::llround(numero(cardex, "Vl_CustoMedio") * estoque * 100), 13)
                 .literal(QStringLiteral("1"))
                 .texto(QString(), 62);
             escrever(Ds_Resultado, Qt_Registros88, r);

@@ -95,6 +95,16 @@ const Exemplo exemplos[] = {
        {"Produto", "7             "},
        {"Quantidade", "0000012500250"},
        {"Valor", "0000003904328"}}}},
+    // The stored figures multiplied as they are, a half away from zero: at
+    // four decimals the first value would be 123460, and half to even 12.
+    {"Registro88QDoEstoqueEDoCustoComoGravados",
+     [](auto& f) {
+         f.cardex(905, 7, 31, "1000", "1.23456");
+         f.cardex(906, 8, 31, "1", "0.125");
+     },
+     [](auto& dal, auto& t, auto& n) { return dal.geraRegistro88q(dataDe(31), t, n); },
+     {{{"Produto", "7             "}, {"Quantidade", "0000001000000"}, {"Valor", "0000000123456"}},
+      {{"Produto", "8             "}, {"Quantidade", "0000000001000"}, {"Valor", "0000000000013"}}}},
     {"Registro88TComDuasPlacas",
      [](auto& f) {
          f.notaEntrada(1, 4521, 6,
