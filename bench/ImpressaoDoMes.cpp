@@ -7,6 +7,7 @@
 #include "Data.h"
 #include "FormatoBR.h"
 #include "FormularioPreImpresso.h"
+#include "GravacaoOndeFalta.h"
 #include "NotaSaidaNoFormulario.h"
 #include "PostoComCaixa.h"
 #include "RLBoletaPreImpressa.h"
@@ -496,21 +497,21 @@ void boletaAMao(Folhas& folhas, const Empresa& empresa, const db::Recordset& rs)
 
 void ImpressaoDoMes::prepararNoPosto(db::Connection& c)
 {
+    // The billing's set-up may have written the nature already.
+    GravacaoOndeFalta ondeFalta(c, {});
     for (const char* sql :
-         {"INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza) SELECT 1, 'REVENDA' WHERE NOT EXISTS "
-          "(SELECT 1 FROM NaturezaProduto WHERE Cd_Natureza = 1)",
+         {"INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza) VALUES (1, 'REVENDA')",
           "UPDATE Produto SET Cd_Natureza = 1",
-          "INSERT INTO TipoLogradouro (Cd_TipoLogradouro, Nm_TipoLogradouro, Ds_AbreviadoTipoLogradouro) SELECT 1, "
-          "'RUA', 'R' WHERE NOT EXISTS (SELECT 1 FROM TipoLogradouro WHERE Cd_TipoLogradouro = 1)",
+          "INSERT INTO TipoLogradouro (Cd_TipoLogradouro, Nm_TipoLogradouro, Ds_AbreviadoTipoLogradouro) VALUES "
+          "(1, 'RUA', 'R')",
           "UPDATE Logradouro SET Cd_TipoLogradouro = 1",
-          "INSERT INTO Bairro (Cd_Bairro, Nm_Bairro, Cd_Cidade) SELECT 1, 'CENTRO', 10 WHERE NOT EXISTS "
-          "(SELECT 1 FROM Bairro WHERE Cd_Bairro = 1)",
+          "INSERT INTO Bairro (Cd_Bairro, Nm_Bairro, Cd_Cidade) VALUES (1, 'CENTRO', 10)",
           "UPDATE Pessoa SET Cd_Bairro = 1, No_Imovel = 100 + Cd_Pessoa % 50, Ds_Complemento = 'SALA 2', "
           "Cd_Ep = '11010-000', Cd_Telefone = '(13) 3333-4444', Cd_LogradouroCob = Cd_Logradouro, "
           "No_ImovelCob = 200 + Cd_Pessoa % 50, Ds_ComplementoCob = 'FUNDOS'",
           "UPDATE EmpresaUsuaria SET Cd_BancoEmissaoBoleta = 237, Nm_MensagemBoleta = 'NAO RECEBER APOS O "
           "VENCIMENTO', Vl_DespesaBoleta = 2.5, Vl_ContaAReceberAbaixoDesteDeveraCobrarDespesaBoleta = 500"})
-        c.Execute(QString::fromLatin1(sql));
+        ondeFalta.executar(QString::fromLatin1(sql));
     c.Execute(QStringLiteral("UPDATE Pessoa SET Cd_Logradouro = %1 WHERE Cd_Pessoa = 1")
                   .arg(PostoDeBancada::logradouroNoEstado));
     c.Execute(

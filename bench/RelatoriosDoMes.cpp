@@ -26,7 +26,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -521,12 +520,8 @@ void RelatoriosDoMes::prepararNoPosto(db::Connection& c)
     // The stock member reads it again for every report's header.
     c.Execute(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = %1 WHERE Cd_Pessoa = 1")
                   .arg(DialetoSql::text(nomeDaEmpresa)));
-    // The earlier build's station already has the first.
-    for (const auto& [codigo, nome] : {std::pair{1, "COMBUSTIVEIS"}, std::pair{2, "LOJA"}})
-        c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) SELECT %1, '%2' "
-                                 "WHERE NOT EXISTS (SELECT 1 FROM GrupoProduto WHERE Cd_GrupoProduto = %1)")
-                      .arg(codigo)
-                      .arg(QLatin1String(nome)));
+    c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')"));
+    c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (2, 'LOJA')"));
     c.Execute(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = CASE WHEN Fl_VendBomba = 1 THEN 1 ELSE 2 END"));
 }
 
