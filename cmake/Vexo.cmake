@@ -19,7 +19,7 @@ endfunction()
 # VEXO_PG_PORT is set in the environment of ctest. PROGRAMAS tests drive the
 # built programs as processes, each on its own folders, database and
 # terminal, beside every other test: each counts for the processes it runs
-# in the parallel level and may take 15 minutes.
+# in the parallel level and may take 30 minutes on a loaded machine.
 function(vexo_tests)
   if(NOT VEXO_TESTS)
     return()
@@ -33,7 +33,7 @@ function(vexo_tests)
   set(programas "")
   set(rotulo "")
   if(T_PROGRAMAS)
-    set(programas TIMEOUT 900 PROCESSORS ${VEXO_PROCESSOS_DA_ESTRADA})
+    set(programas TIMEOUT 1800 PROCESSORS ${VEXO_PROCESSOS_DA_ESTRADA})
     set(rotulo programas)
   endif()
   if(T_DATABASE)

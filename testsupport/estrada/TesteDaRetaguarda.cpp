@@ -254,7 +254,8 @@ void TesteDaRetaguarda::irAoCampo(ClienteDoCanal& canal, const QString& pagina, 
     for (int i = 0; i < Campos && canal.ler(ClienteDoCanal::Foco).nome != campo; ++i) {
         const QString antes = canal.ler(ClienteDoCanal::Foco).nome;
         ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
-        esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome != antes; }, prazo::MudancaQuePodeNaoVir);
+        // A Tab always moves it: a late move waited for, never a second Tab sent past it.
+        esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome != antes; }, prazo::Janela);
     }
     ASSERT_EQ(canal.ler(ClienteDoCanal::Foco).nome.toStdString(), campo.toStdString());
 }
