@@ -840,19 +840,25 @@ TEST_F(LivroDoDiaTest, CaminhosComDiferencaDeTresUnidades)
 }
 
 // The rewrite of the worked fuel's ledger from 6,199.5 before 31/03, with
-// its row writes failing the first times: a failure is repeated at once,
-// three repeats in all, and a rewrite that gets through leaves every row
-// and the product as one that never failed; a fourth failure is passed on.
+// its row writes (or, after the walk, the product's) failing the first
+// times: a failure is repeated at once, three repeats in all, and a rewrite
+// that gets through leaves every row, the product and the values handed
+// back as one that never failed; a fourth failure is passed on.
 struct CasoDeRegravacao {
     const char* caso;
+    const char* ponto;
     int falhas;
     bool passa;
 };
 
+const char* const naLinha = "DALFecDiario.AtualizaEstoqueCardex";
+const char* const noProduto = "DALFecDiario.AtualizaEstoqueCardex.produto";
+
 const CasoDeRegravacao casosDeRegravacao[] = {
-    {"uma falha", 1, true},
-    {"tres falhas", 3, true},
-    {"quatro falhas", 4, false},
+    {"uma falha", naLinha, 1, true},
+    {"tres falhas", naLinha, 3, true},
+    {"quatro falhas", naLinha, 4, false},
+    {"uma falha antes do produto", noProduto, 1, true},
 };
 
 class RegravacaoQueFalhaTest : public LivroDoDiaTest, public testing::WithParamInterface<CasoDeRegravacao> {
@@ -879,7 +885,7 @@ TEST_P(RegravacaoQueFalhaTest, RepeteAteTresVezes)
     fechamento.ObVO().Dt_FecDiario = dia(31);
     int falhas = c.falhas;
     PontoDeParada::instalarAcao([&](const char* ponto) {
-        if (QLatin1String(ponto) == QLatin1String("DALFecDiario.AtualizaEstoqueCardex") && falhas > 0) {
+        if (QLatin1String(ponto) == QLatin1String(c.ponto) && falhas > 0) {
             --falhas;
             throw Erro(static_cast<int32_t>(0x80004005), QStringLiteral("database or disk is full"));
         }
@@ -899,6 +905,10 @@ TEST_P(RegravacaoQueFalhaTest, RepeteAteTresVezes)
     float deNovo = 6199.5f, custoDeNovo = 4.9f, creditoDeNovo = 0;
     ASSERT_TRUE(fechamento.AtualizaEstoqueCardex(dia(31), 10, deNovo, custoDeNovo, creditoDeNovo));
     EXPECT_EQ(razao(), regravado) << "a rewrite without failures changes nothing more";
+    EXPECT_FLOAT_EQ(estoque, deNovo);
+    EXPECT_FLOAT_EQ(custo, custoDeNovo);
+    EXPECT_FLOAT_EQ(credito, creditoDeNovo);
+    EXPECT_DOUBLE_EQ(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")), 9999.5);
     EXPECT_DOUBLE_EQ(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Cardex WHERE Cd_LancamentoCardex = %1")
                                 .arg(m_lancamentos)),
                      9999.5);
