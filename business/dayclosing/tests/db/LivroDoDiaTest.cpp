@@ -464,16 +464,20 @@ INSTANTIATE_TEST_SUITE_P(Casos, EstoqueDeFechamentoTest, testing::ValuesIn(casos
 
 // A tank measured at a strapping volume, its difference from the book
 // pending: the page closes at the measure on the reconciled day and on the
-// two after it, and only the first books the difference.
+// two after it, and only the first books the difference. The measure is
+// the volume of one strapping row, whole or with decimals.
 struct CasoDeConciliacao {
     const char* caso;
+    int centimetros;
     double medido;
     QString lancamento;
 };
 
 const CasoDeConciliacao casosDeConciliacao[] = {
-    {"medido abaixo do livro", 9975, QStringLiteral("PERDA 21 25 1")},
-    {"medido acima do livro", 10052, QStringLiteral("SOBRA 11 52 1")},
+    {"medido abaixo do livro", 101, 9975, QStringLiteral("PERDA 21 25 1")},
+    {"medido acima do livro", 102, 10052, QStringLiteral("SOBRA 11 52 1")},
+    {"medido abaixo do livro com decimais", 101, 9975.7, QStringLiteral("PERDA 21 24.3 1")},
+    {"medido acima do livro com decimais", 102, 10051.3, QStringLiteral("SOBRA 11 51.3 1")},
 };
 
 class ConciliacaoNoLivroTest : public LivroDoDiaTest, public testing::WithParamInterface<CasoDeConciliacao> {};
@@ -482,15 +486,19 @@ TEST_P(ConciliacaoNoLivroTest, TresDiasNoVolumeMedido)
 {
     const CasoDeConciliacao& c = GetParam();
     SCOPED_TRACE(c.caso);
+    executar(QStringLiteral("UPDATE MedidaTanque SET Qt_Litros = %1 WHERE Tp_MedidaTanque = 1 AND Qt_Centimetros = %2")
+                 .arg(c.medido, 0, 'f', 4)
+                 .arg(c.centimetros));
     pendenteDoSistema1(*this, c.medido - 10000);
     for (int d = 31; d <= 33; ++d) {
         SCOPED_TRACE(d);
         QString texto;
         ASSERT_TRUE(incluir(texto, d)) << texto.toStdString();
         const VOLMC p = pagina(1, d);
-        EXPECT_DOUBLE_EQ(p.Qt_EstFecTanq1, c.medido);
-        EXPECT_DOUBLE_EQ(p.Qt_EstoqueFechamento, c.medido);
-        EXPECT_DOUBLE_EQ(pendente(), 0);
+        // The days after hold the measure as the pipe system's stock does.
+        EXPECT_FLOAT_EQ(static_cast<float>(p.Qt_EstFecTanq1), static_cast<float>(c.medido));
+        EXPECT_FLOAT_EQ(static_cast<float>(p.Qt_EstoqueFechamento), static_cast<float>(c.medido));
+        EXPECT_NEAR(pendente(), 0, 1e-9);
     }
     EXPECT_EQ(lancamentosDoLivro(), QStringList{c.lancamento});
 }
