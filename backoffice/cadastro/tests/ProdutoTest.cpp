@@ -83,6 +83,19 @@ protected:
         return tela->controle<TextBox>(campo)->Text();
     }
     bool habilitado(const char* campo) const { return tela->controle<QWidget>(campo)->isEnabled(); }
+    // Base, rate and CST as the ICMS taxation sets them: base and CST
+    // always closed, the rate open only when taxed in full.
+    void conferirTributacao(const char* base, bool aliquotaAberta, const char* aliquota, const char* cst) const
+    {
+        EXPECT_EQ(naTela("Tx_BaseCalculo"), QLatin1String(base));
+        EXPECT_FALSE(habilitado("Tx_BaseCalculo"));
+        EXPECT_FALSE(rotuloHabilitado("Tx_BaseCalculo"));
+        EXPECT_EQ(naTela("Tx_Icms"), QLatin1String(aliquota));
+        EXPECT_EQ(habilitado("Tx_Icms"), aliquotaAberta);
+        EXPECT_EQ(rotuloHabilitado("Tx_Icms"), aliquotaAberta);
+        EXPECT_EQ(naTela("No_SitTributaria"), QLatin1String(cst));
+        EXPECT_FALSE(habilitado("No_SitTributaria"));
+    }
     // The caption beside the field, switched with it.
     bool rotuloHabilitado(const char* campo) const
     {
@@ -335,14 +348,7 @@ TEST_F(ProdutoTest, RegraDoIcms)
         SCOPED_TRACE(c.entrada);
         teclar(c.tecla);
         ASSERT_EQ(naTela("No_TribICMS"), QString::fromUtf8(c.entrada));
-        EXPECT_EQ(naTela("Tx_BaseCalculo"), QLatin1String(c.base));
-        EXPECT_FALSE(habilitado("Tx_BaseCalculo"));
-        EXPECT_FALSE(rotuloHabilitado("Tx_BaseCalculo"));
-        EXPECT_EQ(naTela("Tx_Icms"), QLatin1String(c.aliquota));
-        EXPECT_EQ(habilitado("Tx_Icms"), c.aliquotaAberta);
-        EXPECT_EQ(rotuloHabilitado("Tx_Icms"), c.aliquotaAberta);
-        EXPECT_EQ(naTela("No_SitTributaria"), QLatin1String(c.cst));
-        EXPECT_FALSE(habilitado("No_SitTributaria"));
+        conferirTributacao(c.base, c.aliquotaAberta, c.aliquota, c.cst);
     }
 }
 
@@ -367,14 +373,7 @@ TEST_F(ProdutoTest, RegrasNoRegistroLido)
     for (const Caso& c : {Caso{9, "0", false, "0", "041"}, Caso{7, "0", false, "0", "060"}, Caso{10, "100", true, "18,00", "000"}}) {
         SCOPED_TRACE(c.codigo);
         buscar("mnuEdicaoAlterar", c.codigo);
-        EXPECT_FALSE(habilitado("Tx_BaseCalculo"));
-        EXPECT_FALSE(rotuloHabilitado("Tx_BaseCalculo"));
-        EXPECT_EQ(naTela("Tx_BaseCalculo"), QLatin1String(c.base));
-        EXPECT_EQ(habilitado("Tx_Icms"), c.aliquotaAberta);
-        EXPECT_EQ(rotuloHabilitado("Tx_Icms"), c.aliquotaAberta);
-        EXPECT_EQ(naTela("Tx_Icms"), QLatin1String(c.aliquota));
-        EXPECT_FALSE(habilitado("No_SitTributaria"));
-        EXPECT_EQ(naTela("No_SitTributaria"), QLatin1String(c.cst));
+        conferirTributacao(c.base, c.aliquotaAberta, c.aliquota, c.cst);
         for (const char* lista : {"No_TribPIS", "No_TribCofins", "No_TribICMS", "Fl_VendBomba", "No_Tipo"})
             EXPECT_TRUE(habilitado(lista)) << lista;
         menu("mnuEdicaoCancelar");
