@@ -5,6 +5,7 @@
 #include "BOSistema.h"
 #include "Caminhos.h"
 #include "ConfirmacaoDeSobrescrita.h"
+#include "Cp1252.h"
 #include "Currency.h"
 #include "Erro.h"
 #include "FormatoBR.h"
@@ -126,7 +127,9 @@ bool BPExportarCupomFiscal::exportarLayout(const char* rotina, const QString& su
             m_progresso.setTitulo(QStringLiteral("Exportação Abastecimentos por veículo"));
             if (!podeSobrescrever(Nm_ArqDestino))
                 return false;
-            m_arquivo.abrir(Nm_ArqDestino);
+            m_arquivo.setFileName(Nm_ArqDestino);
+            if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                throw Erro::doRuntime(ErroNumero::CaminhoNaoEncontrado);
             m_progresso.setAcao(QStringLiteral("Selecionando CF..."));
             db::Recordset rs = consulta();
             const auto linhas = static_cast<double>(rs.RecordCount());
@@ -139,7 +142,6 @@ bool BPExportarCupomFiscal::exportarLayout(const char* rotina, const QString& su
             }
             if (depois)
                 depois();
-            m_arquivo.concluir();
             encerrar();
             return true;
         });
@@ -243,8 +245,8 @@ bool BPExportarCupomFiscal::ExportarRegistroCF_Csv2()
 
 void BPExportarCupomFiscal::escrever(const QString& linha)
 {
-    if (!linha.trimmed().isEmpty())
-        m_arquivo.escreverLinha(linha);
+    if (!linha.trimmed().isEmpty() && m_arquivo.write(Cp1252::codificar(linha + QStringLiteral("\r\n"))) < 0)
+        throw Erro::doRuntime(ErroNumero::AcessoAoCaminho);
 }
 
 void BPExportarCupomFiscal::setPercentualAndamento(double valor)
@@ -254,6 +256,7 @@ void BPExportarCupomFiscal::setPercentualAndamento(double valor)
 
 void BPExportarCupomFiscal::encerrar()
 {
-    m_arquivo.descartar();
+    if (m_arquivo.isOpen())
+        m_arquivo.close();
     m_progresso.descarregar();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ArquivoDeExportacao.h"
 #include "DALFaturamento.h"
 #include "Enumeracoes.h"
 #include "ProgressoDaExportacao.h"
 
+#include <QFile>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -66,5 +66,5 @@ private:
     BOSistema* m_sistema = nullptr;
     DALFaturamento m_dal;
     ProgressoDaExportacao m_progresso;
-    ArquivoDeExportacao m_arquivo;
+    QFile m_arquivo;
 };
