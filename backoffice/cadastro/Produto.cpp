@@ -386,9 +386,15 @@ void Produto::buscarRegistro()
     bo.ObVO().Cd_Produto = numeroDoTexto(controle<TextBox>("Cd_Produto")->Text());
     bo.ConferirECorrigirEstoqueCardex(empresa().Dt_UltimoFechamento);
     conexao.fechar();
-    if (FacadeForm::BuscarDadosPersistidos(*this, bo))
-        controle<MaskEdBox>("Vl_Preco")->setText(FormatoBR::numero(bo.ObVO().Vl_Preco, QStringLiteral("#,##0.000")));
+    FacadeForm::BuscarDadosPersistidos(*this, bo);
     habilitarListas();
+}
+
+// However the record came (its search, a look-up's choice, the reload
+// after a save), the price shows in its display format.
+void Produto::fimDaCopiaDoRegistro()
+{
+    controle<MaskEdBox>("Vl_Preco")->setText(FormatoBR::numero(ObBOProduto().ObVO().Vl_Preco, QStringLiteral("#,##0.000")));
 }
 
 void Produto::No_TribICMS_Change()
@@ -415,6 +421,9 @@ void Produto::No_Tipo_Change()
     if (item == ItemProduto) {
         for (const char* campo : CamposDoProduto)
             habilitarComRotulo(campo, true);
+        // Base, rate and CST follow the taxation whichever rule ran last,
+        // so a product read shows them as choosing its taxation does.
+        No_TribICMS_Change();
         return;
     }
     if (item != ItemServico)
