@@ -647,16 +647,21 @@ int32_t Cliente::andamento() const
 
 void Cliente::Concluir()
 {
-    const int32_t estado = andamento();
     try {
         FacadeForm::ConcluirForm(*this, m_cliente, *ObcihGerenciamentoFormulario(), true, false);
     } catch (...) {
         ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
     }
-    if (estado == Inclusao || estado == Alteracao) {
-        GravarAssinatura();
-        GravarIVenda();
-    }
+}
+
+// A file's failure reported inside the conclusion's transaction would roll
+// the record back under the success message.
+void Cliente::depoisDaGravacao(int32_t estado)
+{
+    if (estado != Inclusao && estado != Alteracao)
+        return;
+    GravarAssinatura();
+    GravarIVenda();
 }
 
 // ---- reports ----

@@ -23,6 +23,9 @@ public:
     BOCliente& ObBOCliente() { return m_cliente; }
 
     void Concluir() override;
+    // The signature and sale instructions written after a stored inclusion
+    // or alteration, each failure reported naming its file.
+    void depoisDaGravacao(int32_t andamento) override;
     // The customer's report menu, once the code typed is the customer loaded.
     void Imprimir() override;
     // The customer's import menu.

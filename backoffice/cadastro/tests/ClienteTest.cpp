@@ -22,6 +22,7 @@
 #include "DTPicker.h"
 #include "ComboBox.h"
 #include "ConteudoDeArquivo.h"
+#include "MainWindowEditing.h"
 #include "MaskEdBox.h"
 #include "Retrato.h"
 #include "TabbedPages.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <QToolBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
@@ -218,8 +220,58 @@ protected:
         return foco() == QLatin1String(controle);
     }
 
+    // A new natural person's name and address typed on an inclusion, his
+    // document typed last into its box, which keeps the focus.
+    void novoClienteComODocumentoPorUltimo(const char* nome, const char* cpf)
+    {
+        janela->menu("mnuEdicaoIncluir");
+        ASSERT_EQ(foco(), QStringLiteral("No_TipoPessoa"));
+        teclar(Qt::Key_Down);
+        teclar(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+        digitar(QLatin1String(nome));
+        ASSERT_TRUE(tabAte("Cd_Uf"));
+        teclar(Qt::Key_End);
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Cidade"));
+        teclar(Qt::Key_Home);
+        teclar(Qt::Key_Down);
+        ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("CAMPINAS"));
+        ASSERT_TRUE(tabAte("Cd_Logradouro"));
+        digitar(QStringLiteral("7"));
+        ASSERT_TRUE(tabAte("Cd_Bairro"));
+        digitar(QStringLiteral("6"));
+        QTest::mouseClick(&campo("Cd_CgcCpf"), Qt::LeftButton);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+        teclar(Qt::Key_Home);
+        digitar(QLatin1String(cpf));
+    }
+
     std::unique_ptr<JanelaDeEdicao> janela;
     Cliente* tela = nullptr;
+};
+
+// Every box shown while it lives, answered OK, for the texts that name
+// what the conclusion makes (a new customer's code).
+class CaixasAnotadas : public CaixaMensagem {
+public:
+    using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
+    CaixasAnotadas() : m_anterior(CaixaMensagem::instalar(this)) {}
+    ~CaixasAnotadas() override { CaixaMensagem::instalar(m_anterior); }
+    CaixasAnotadas(const CaixasAnotadas&) = delete;
+    CaixasAnotadas& operator=(const CaixasAnotadas&) = delete;
+    std::vector<Caixa> vistas;
+
+protected:
+    RespostaMsgBox exibir(const QString& texto, const QString& titulo, BotoesMsgBox botoes, IconeMsgBox icone,
+                          BotaoPadraoMsgBox padrao) override
+    {
+        vistas.push_back({texto, titulo, botoes, icone, padrao});
+        return vbOK;
+    }
+
+private:
+    CaixaMensagem* m_anterior;
 };
 
 // A right is granted by the value 1 only: each of the four alone offers its
@@ -808,6 +860,63 @@ TEST_F(ClienteTest, DocumentosDoCliente)
     EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
     EXPECT_TRUE(textoDaCaixa("Rt_Assinatura").isEmpty());
     EXPECT_TRUE(textoDaCaixa("Rt_IVenda").isEmpty());
+}
+
+// A document file the shared folder cannot take is a message of its own
+// naming it, after the customer is stored: he stays stored, included or
+// altered, and the success is told for him.
+TEST_F(ClienteTest, DocumentoQueNaoSeGravaNaoDesfazOCliente)
+{
+    const QString raiz = pastaCompartilhada();
+    gravarCliente(45, "ANA", "529.982.247-25");
+    const struct {
+        const char* nome;
+        const char* cpf;  // null: customer 45 altered
+        const char* removida;
+        std::vector<const char*> falhas;
+    } casos[] = {
+        {"ANA MARIA", nullptr, "/IVenda/Cliente", {"/IVenda/Cliente/"}},
+        {"BETO", "11144477735", "/IVenda/Cliente", {"/IVenda/Cliente/"}},
+        {"ANA PAULA", nullptr, "", {"/Assinaturas/", "/IVenda/Cliente/"}},
+        {"CARLOS", "12345678909", "", {"/Assinaturas/", "/IVenda/Cliente/"}},
+    };
+    abrirComTodos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        pastaCompartilhada();
+        QDir(raiz + QLatin1String(c.removida)).removeRecursively();
+        if (c.cpf) {
+            novoClienteComODocumentoPorUltimo(c.nome, c.cpf);
+            teclar(Qt::Key_Tab);
+        } else {
+            buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+            QTest::mouseClick(&campo("Nm_Pessoa"), Qt::LeftButton);
+            teclar(Qt::Key_Home);
+            teclar(Qt::Key_End, Qt::ShiftModifier);
+            digitar(QLatin1String(c.nome));
+        }
+        CaixasAnotadas vistas;
+        janela->menu("mnuEdicaoConcluir");
+        const int32_t codigo =
+            ler(QStringLiteral("SELECT Cd_Pessoa AS v FROM Pessoa WHERE Nm_Pessoa = '%1'").arg(QLatin1String(c.nome)))
+                .paraLong();
+        EXPECT_NE(codigo, 0) << "the customer stored";
+        if (codigo == 0)
+            continue;
+        EXPECT_EQ(contar(QStringLiteral("Cliente"), QStringLiteral("Cd_Cliente = %1").arg(codigo)), 1);
+        std::vector<CaixasAnotadas::Caixa> esperadas;
+        for (const char* pasta : c.falhas)
+            esperadas.push_back(erro(QStringLiteral("Não foi possível gravar o arquivo ") + raiz + QLatin1String(pasta)
+                                     + QString::number(codigo) + QStringLiteral(".rtf")));
+        esperadas.push_back(c.cpf ? informacao("Registro incluído com sucesso!", "Registro incluído")
+                                  : informacao("Registro alterado com sucesso!", "Registro alterado"));
+        EXPECT_EQ(vistas.vistas, esperadas);
+        EXPECT_EQ(QFile::exists(raiz + QStringLiteral("/Assinaturas/") + QString::number(codigo) + QStringLiteral(".rtf")),
+                  c.falhas.size() == 1);
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 0);
+    }
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa AS v FROM Pessoa WHERE Cd_Pessoa = 45")).paraString(),
+              QStringLiteral("ANA PAULA"));
 }
 
 // The two rich-text boxes keep accents and lower case as typed, on the
