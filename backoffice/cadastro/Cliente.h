@@ -87,6 +87,8 @@ private:
     QString buscaPorChave(const char* codigo, const QString& tabela, const QString& condicao);
     void codigoKeyPress(const char* codigo, const char* tabela, int& KeyAscii);
     void Cd_CgcCpf_LostFocus();
+    // An inclusion refused when its document is a customer's of the company.
+    void recusarDocumentoDeCliente();
     void SelecionarCidadesDoRegistro();
     void ConsultarDataDeInclusao();
     void publicarRelatorios();

@@ -919,6 +919,51 @@ TEST_F(ClienteTest, DocumentoQueNaoSeGravaNaoDesfazOCliente)
               QStringLiteral("ANA PAULA"));
 }
 
+// A document of a customer of the company still in its box when the
+// inclusion is concluded, however the conclusion is asked for: refused,
+// nothing stored, the screen still including what was typed.
+TEST_F(ClienteTest, DocumentoDeClienteRecusadoNaConclusao)
+{
+    pastaCompartilhada();
+    gravarCliente(45, "ANA", "529.982.247-25");
+    const Caixa recusa =
+        erro(QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida."));
+    // The Edição menu popped up by the key, answered with its item's number.
+    const auto pelaOpcao = [&](const std::function<void()>& mostrar) {
+        const auto conexao = QObject::connect(&janela->edicao(), &MainWindowEditing::edicaoVaiAparecer, [&] {
+            QTimer::singleShot(0, &janela->edicao().mnuEdicao(),
+                               [&] { QTest::keyClick(&janela->edicao().mnuEdicao(), Qt::Key_6); });
+        });
+        mostrar();
+        QObject::disconnect(conexao);
+    };
+    const std::pair<const char*, std::function<void()>> maneiras[] = {
+        {"barra",
+         [&] {
+             QToolBar& barra = janela->edicao().ToolbarPrincipal();
+             QTest::mouseClick(barra.widgetForAction(janela->edicao().botao(QStringLiteral("Concluir"))), Qt::LeftButton);
+         }},
+        {"menu", [&] { janela->menu("mnuEdicaoConcluir"); }},
+        {"F2", [&] { pelaOpcao([] { teclar(Qt::Key_F2); }); }},
+        {"asterisco", [&] { pelaOpcao([] { digitar(QStringLiteral("*")); }); }},
+    };
+    abrirComTodos();
+    for (const auto& [maneira, concluir] : maneiras) {
+        SCOPED_TRACE(maneira);
+        novoClienteComODocumentoPorUltimo("OUTRA ANA", "52998224725");
+        caixas.esperar(recusa, vbOK);
+        concluir();
+        QApplication::setActiveWindow(tela->window());
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Cd_CgcCpf = '529.982.247-25'")), 1);
+        EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'OUTRA ANA'")), 0);
+        EXPECT_EQ(contar(QStringLiteral("Cliente")), 1);
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
+        EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("OUTRA ANA"));
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
 // The two rich-text boxes keep accents and lower case as typed, on the
 // screen and in their files after the save.
 TEST_F(ClienteTest, CaixasDeTextoRicoGuardamOQueSeDigita)
