@@ -220,16 +220,11 @@ protected:
         return foco() == QLatin1String(controle);
     }
 
-    // A new natural person's name and address typed on an inclusion, his
-    // document typed last into its box, which keeps the focus.
-    void novoClienteComODocumentoPorUltimo(const char* nome, const char* cpf)
+    // From the document's box on, the state SP, the city CAMPINAS (the
+    // first after "SELECIONE ->" and the state's list), street 7 and
+    // district 6 typed.
+    void enderecoEmCampinas()
     {
-        janela->menu("mnuEdicaoIncluir");
-        ASSERT_EQ(foco(), QStringLiteral("No_TipoPessoa"));
-        teclar(Qt::Key_Down);
-        teclar(Qt::Key_Tab, Qt::ShiftModifier);
-        ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
-        digitar(QLatin1String(nome));
         ASSERT_TRUE(tabAte("Cd_Uf"));
         teclar(Qt::Key_End);
         teclar(Qt::Key_Tab);
@@ -241,6 +236,18 @@ protected:
         digitar(QStringLiteral("7"));
         ASSERT_TRUE(tabAte("Cd_Bairro"));
         digitar(QStringLiteral("6"));
+    }
+    // A new natural person's name and address typed on an inclusion, his
+    // document typed last into its box, which keeps the focus.
+    void novoClienteComODocumentoPorUltimo(const char* nome, const char* cpf)
+    {
+        janela->menu("mnuEdicaoIncluir");
+        ASSERT_EQ(foco(), QStringLiteral("No_TipoPessoa"));
+        teclar(Qt::Key_Down);
+        teclar(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+        digitar(QLatin1String(nome));
+        enderecoEmCampinas();
         QTest::mouseClick(&campo("Cd_CgcCpf"), Qt::LeftButton);
         ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
         teclar(Qt::Key_Home);
@@ -436,18 +443,8 @@ TEST_F(ClienteTest, SegundaInclusaoNaMesmaTela)
         ASSERT_TRUE(tabAte("Cd_CgcCpf"));
         teclar(Qt::Key_Home);
         digitar(QLatin1String(c.cpf));
-        ASSERT_TRUE(tabAte("Cd_Uf"));
-        teclar(Qt::Key_End);
-        teclar(Qt::Key_Tab);
-        ASSERT_EQ(foco(), QStringLiteral("Cd_Cidade"));
         // The state and city stay from the last customer.
-        teclar(Qt::Key_Home);
-        teclar(Qt::Key_Down);
-        ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("CAMPINAS"));
-        ASSERT_TRUE(tabAte("Cd_Logradouro"));
-        digitar(QStringLiteral("7"));
-        ASSERT_TRUE(tabAte("Cd_Bairro"));
-        digitar(QStringLiteral("6"));
+        enderecoEmCampinas();
         teclar(c.pagina, Qt::AltModifier);
         caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
         janela->menu("mnuEdicaoConcluir");

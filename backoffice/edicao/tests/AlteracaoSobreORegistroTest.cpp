@@ -1,4 +1,3 @@
-#include "Connection.h"
 #include "DigitacaoNoFoco.h"
 #include "EditingContext.h"
 #include "FacadeForm.h"
@@ -115,15 +114,7 @@ protected:
         DigitacaoNoFoco::digitar(nome);
         ASSERT_EQ(tela.campo("Nm_Registro").Text(), nome);
     }
-    // Committed at once by a connection of its own, as another computer writes.
-    void executarDeFora(const QString& sql)
-    {
-        db::Connection outra;
-        outra.setConnectionString(banco.stringConexao());
-        outra.Open();
-        outra.Execute(sql);
-        outra.Close();
-    }
+    void executarDeFora(const QString& sql) { banco.executarDeFora(sql); }
     QString gravado(const char* colunas)
     {
         // The system record's database: the child's points at the parent's.

@@ -177,10 +177,10 @@ TEST_F(ConclusaoDaNotaEntradaTest, AlteradaEmOutroComputadorDepoisDaConsulta)
         ASSERT_EQ(estado, QLatin1String(c.comando) == QLatin1String("mnuEdicaoAlterar") ? 2 : 4);
         const QString daNota = QStringLiteral("WHERE No_Entrada = %1").arg(c.entrada);
         if (excluida) {
-            deOutroComputador(QStringLiteral("DELETE FROM ItemNotaEntrada ") + daNota);
-            deOutroComputador(QStringLiteral("DELETE FROM NotaEntrada ") + daNota);
+            banco.executarDeFora(QStringLiteral("DELETE FROM ItemNotaEntrada ") + daNota);
+            banco.executarDeFora(QStringLiteral("DELETE FROM NotaEntrada ") + daNota);
         } else {
-            deOutroComputador(QStringLiteral("UPDATE NotaEntrada SET Vl_Frete = %1 ").arg(c.frete) + daNota);
+            banco.executarDeFora(QStringLiteral("UPDATE NotaEntrada SET Vl_Frete = %1 ").arg(c.frete) + daNota);
         }
         if (estado == 2) {
             ASSERT_TRUE(irPara(QStringLiteral("No_ConhFrete")));

@@ -117,7 +117,7 @@ TEST_F(ItensDaNotaEntradaTest, NotaNovaGuardadaAntesEmOutroComputador)
     abrirComTodos();
     novaNota("30", 2);
     incluirItem("10", "040", "10", "5", "50");
-    deOutroComputador(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, "
+    banco.executarDeFora(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, "
                                      "Cd_TipoNF, Cd_Operacao, No_TipoEntrada, Dt_Emissao, Dt_Saida, Dt_Entrega, "
                                      "Vl_TotProd, Vl_Total) VALUES (1, 90, 555, 30, 1, 40, 10, %1, %1, %1, 80, 80)")
                           .arg(DialetoSql::date(entrega)));

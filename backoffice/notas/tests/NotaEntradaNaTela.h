@@ -5,7 +5,6 @@
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
 #include "ComboBox.h"
-#include "Connection.h"
 #include "ConteudoDeArquivo.h"
 #include "DTPicker.h"
 #include "FlexGrid.h"
@@ -82,16 +81,6 @@ protected:
     {
         executar(QStringLiteral("INSERT INTO Lmc (Cd_PessoaUsuaria, Cd_Produto, Dt_Lmc, No_Pagina) VALUES (1, 30, %1, 1)")
                      .arg(DialetoSql::date(dia)));
-    }
-
-    // Committed at once by a connection of its own, as another computer writes.
-    void deOutroComputador(const QString& sql)
-    {
-        db::Connection outra;
-        outra.setConnectionString(banco.stringConexao());
-        outra.Open();
-        outra.Execute(sql);
-        outra.Close();
     }
 
     // Pipe system 1 of DIESEL (product 30) with one tank per pair.
