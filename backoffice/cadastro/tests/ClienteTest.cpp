@@ -4,6 +4,7 @@
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
 #include "BOCliente.h"
+#include "CaixaQueAnota.h"
 #include "Cliente.h"
 #include "Erro.h"
 #include "ErroLancado.h"
@@ -256,29 +257,6 @@ protected:
 
     std::unique_ptr<JanelaDeEdicao> janela;
     Cliente* tela = nullptr;
-};
-
-// Every box shown while it lives, answered OK, for the texts that name
-// what the conclusion makes (a new customer's code).
-class CaixasAnotadas : public CaixaMensagem {
-public:
-    using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
-    CaixasAnotadas() : m_anterior(CaixaMensagem::instalar(this)) {}
-    ~CaixasAnotadas() override { CaixaMensagem::instalar(m_anterior); }
-    CaixasAnotadas(const CaixasAnotadas&) = delete;
-    CaixasAnotadas& operator=(const CaixasAnotadas&) = delete;
-    std::vector<Caixa> vistas;
-
-protected:
-    RespostaMsgBox exibir(const QString& texto, const QString& titulo, BotoesMsgBox botoes, IconeMsgBox icone,
-                          BotaoPadraoMsgBox padrao) override
-    {
-        vistas.push_back({texto, titulo, botoes, icone, padrao});
-        return vbOK;
-    }
-
-private:
-    CaixaMensagem* m_anterior;
 };
 
 // A right is granted by the value 1 only: each of the four alone offers its
@@ -892,7 +870,7 @@ TEST_F(ClienteTest, DocumentoQueNaoSeGravaNaoDesfazOCliente)
             teclar(Qt::Key_End, Qt::ShiftModifier);
             digitar(QLatin1String(c.nome));
         }
-        CaixasAnotadas vistas;
+        teste::CaixaQueAnota vistas;
         janela->menu("mnuEdicaoConcluir");
         const int32_t codigo =
             ler(QStringLiteral("SELECT Cd_Pessoa AS v FROM Pessoa WHERE Nm_Pessoa = '%1'").arg(QLatin1String(c.nome)))
@@ -901,13 +879,16 @@ TEST_F(ClienteTest, DocumentoQueNaoSeGravaNaoDesfazOCliente)
         if (codigo == 0)
             continue;
         EXPECT_EQ(contar(QStringLiteral("Cliente"), QStringLiteral("Cd_Cliente = %1").arg(codigo)), 1);
-        std::vector<CaixasAnotadas::Caixa> esperadas;
-        for (const char* pasta : c.falhas)
-            esperadas.push_back(erro(QStringLiteral("Não foi possível gravar o arquivo ") + raiz + QLatin1String(pasta)
-                                     + QString::number(codigo) + QStringLiteral(".rtf")));
-        esperadas.push_back(c.cpf ? informacao("Registro incluído com sucesso!", "Registro incluído")
-                                  : informacao("Registro alterado com sucesso!", "Registro alterado"));
-        EXPECT_EQ(vistas.vistas, esperadas);
+        QStringList textos, titulos;
+        for (const char* pasta : c.falhas) {
+            textos << QStringLiteral("Não foi possível gravar o arquivo ") + raiz + QLatin1String(pasta)
+                          + QString::number(codigo) + QStringLiteral(".rtf");
+            titulos << QLatin1String(Titulo);
+        }
+        textos << (c.cpf ? QStringLiteral("Registro incluído com sucesso!") : QStringLiteral("Registro alterado com sucesso!"));
+        titulos << (c.cpf ? QStringLiteral("Registro incluído") : QStringLiteral("Registro alterado"));
+        EXPECT_EQ(vistas.textos, textos);
+        EXPECT_EQ(vistas.titulos, titulos);
         EXPECT_EQ(QFile::exists(raiz + QStringLiteral("/Assinaturas/") + QString::number(codigo) + QStringLiteral(".rtf")),
                   c.falhas.size() == 1);
         EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 0);
