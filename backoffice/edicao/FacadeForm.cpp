@@ -471,7 +471,8 @@ bool buscar(Formulario& tela, const ScreenBinding& vinculo, Face& bo, bool Ic_Si
         // Read before the record: a change made in between is refused later
         // rather than written over.
         if (StoredRowCheck* conferencia = conferenciaDa(tela))
-            conferencia->guardar(bo.identidade(), bo.ColunasGravadas(escritas(vinculo)));
+            conferencia->guardar(bo.identidade(), bo.ColunasGravadas(escritas(vinculo)),
+                                 sistema.ObVO().Ic_DentroDeTransacao());
         passo(pula438, [&] { bo.Consultar(); });
         passo(pula438, [&] { boParaForm(tela, vinculo, bo, controle); });
         if (!Ic_Silencioso)
@@ -492,6 +493,19 @@ bool buscar(Formulario& tela, const ScreenBinding& vinculo, Face& bo, bool Ic_Si
 }
 
 // ---- conclusion ----
+
+// A record the search found and another computer deleted since is refused
+// as one changed there.
+void consultarParaConcluir(Face& bo, const StoredRowCheck* conferencia)
+{
+    try {
+        bo.Consultar();
+    } catch (const Erro& e) {
+        if (conferencia && e.numero() == ErroNumero::RegistroNaoEncontrado)
+            conferencia->conferirAusente(bo.identidade());
+        throw;
+    }
+}
 
 void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGerenciamentoFormulario& estado,
               const QString& controle, const std::function<bool()>& buscarDeNovo)
@@ -538,10 +552,11 @@ void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGeren
         etapa([&] { bo.ObVO().Default(); });
     etapa([&] { formParaBO(tela, vinculo, bo, Copia::NoRegistro, controle); });
     marca = 1;
-    if (StoredRowCheck* conferencia = conferenciaDa(tela); conferencia && (alteracao || andamento == 4))
+    const StoredRowCheck* conferencia = alteracao || andamento == 4 ? conferenciaDa(tela) : nullptr;
+    if (conferencia)
         etapa([&] { conferencia->conferir(bo.identidade(), bo.ColunasGravadas(escritas(vinculo))); });
     if (andamento != 1)
-        etapa([&] { bo.Consultar(); });
+        etapa([&] { consultarParaConcluir(bo, conferencia); });
     if (!alteracao)
         etapa([&] { bo.ObVO().Default(); });
     etapa([&] { formParaBO(tela, vinculo, bo, alteracao ? Copia::SobreOLido : Copia::NoRegistro, controle); });
