@@ -253,19 +253,32 @@ TEST_F(NotaSaidaTest, ItensListadosEExclusao)
     EXPECT_EQ(daNota("Vl_TotalLiquido", 40, 3).paraCurrency(), Currency::deInteiro(200));
 }
 
-// A refused item rolls the new header back too; the buttons come back and
-// the item state stays.
+// A refused item rolls the new header back too, whether the item's rules
+// refuse it or its quantity is too large for its column (one box, naming
+// the field); the buttons come back and the item state stays.
 TEST_F(NotaSaidaTest, ItemRecusadoDesfazOCabecalho)
 {
+    const struct {
+        const char* quantidade;
+        const char* recusa;
+    } casos[] = {{"0", "Erro:\r01) Quantidade inválida."},
+                 {"1234567890123456", "O valor de Quantidade é grande demais."}};
     ASSERT_TRUE(abrir());
-    incluirAte(1, "8", 10);
-    caixas.esperar(erro(QStringLiteral("Erro:\r01) Quantidade inválida.")), vbOK);
-    item("10", "0");
-    EXPECT_EQ(caixas.pendentes(), 0u);
-    EXPECT_EQ(contar(QStringLiteral("NotaSaida")), 0);
-    EXPECT_EQ(andamentoDoItem(), 1);
-    EXPECT_TRUE(w("cmdConcluirItem").isEnabled());
-    EXPECT_EQ(foco(), QStringLiteral("cmdConcluirItem"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.quantidade);
+        const size_t antes = caixas.mostradas().size();
+        incluirAte(1, "8", 10);
+        caixas.esperar(erro(QString::fromUtf8(c.recusa)), vbOK);
+        item("10", c.quantidade);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(caixas.mostradas().size(), antes + 1);
+        EXPECT_EQ(contar(QStringLiteral("NotaSaida")), 0);
+        EXPECT_EQ(contar(QStringLiteral("ItemNotaSaida")), 0);
+        EXPECT_EQ(andamentoDoItem(), 1);
+        EXPECT_TRUE(w("cmdConcluirItem").isEnabled());
+        EXPECT_EQ(foco(), QStringLiteral("cmdConcluirItem"));
+        menu("mnuEdicaoCancelar");
+    }
 }
 
 // The net total previewed from the typed freight, the stored one left in
@@ -298,8 +311,8 @@ TEST_F(NotaSaidaTest, PreviaDoTotal)
     EXPECT_EQ(naTela("Vl_IPI"), QStringLiteral("0,00"));
 }
 
-// A freight or a quantity too large for its column: the item's
-// conclusion refuses once, naming the field, and stores nothing.
+// A freight too large for its column: the item's conclusion refuses
+// once, naming the field, and stores nothing.
 TEST_F(NotaSaidaTest, ValorQueNaoCabeRecusaUmaVezPeloCampo)
 {
     notaGuardada(3, 41, ", Vl_Frete", ", 4");
@@ -318,21 +331,6 @@ TEST_F(NotaSaidaTest, ValorQueNaoCabeRecusaUmaVezPeloCampo)
     EXPECT_EQ(caixas.mostradas().size(), 1u);
     EXPECT_EQ(daNota("Vl_Frete", 41, 3).paraCurrency(), Currency::deInteiro(4));
     EXPECT_EQ(contar(QStringLiteral("ItemNotaSaida")), 1);
-}
-
-// A quantity too large for its column: no box while typed, one at the
-// item's conclusion naming the field, nothing stored.
-TEST_F(NotaSaidaTest, QuantidadeQueNaoCabeRecusaUmaVez)
-{
-    ASSERT_TRUE(abrir());
-    incluirAte(1, "8", 10);
-    caixas.esperar(erro(QStringLiteral("O valor de Quantidade é grande demais.")), vbOK);
-    item("10", "1234567890123456");
-    EXPECT_EQ(caixas.pendentes(), 0u);
-    EXPECT_EQ(caixas.mostradas().size(), 1u);
-    EXPECT_EQ(contar(QStringLiteral("NotaSaida")), 0);
-    EXPECT_EQ(contar(QStringLiteral("ItemNotaSaida")), 0);
-    EXPECT_EQ(andamentoDoItem(), 1);
 }
 
 // The keys as the screen filters them while including.
