@@ -186,7 +186,8 @@ QString legenda(const QWidget& controle)
     QList<QLabel*> rotulos;
     if (const QWidget* painel = controle.parentWidget())
         for (QLabel* l : painel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-            if (!semMarca(l->text()).isEmpty())
+            // A label the screen hid names no field it shows.
+            if (!semMarca(l->text()).isEmpty() && (!l->isHidden() || controle.isHidden()))
                 rotulos << l;
     const QLabel* rotulo = rotuloAEsquerda(controle, rotulos);
     if (!rotulo)

@@ -377,9 +377,9 @@ TEST_F(Vinculo, FalhaNaoPerdoadaNomeiaATransferencia)
 // What the user typed that its numeric property cannot take refuses the
 // copy by the field's caption: the label given as buddy, else the one
 // before it on its line with nothing between, else the nearest one above
-// starting nearest it, else its tip, else its name. An empty box, or a
-// mask with nothing typed, leaves the property as it was, as does the
-// screen's own text in a locked box.
+// starting nearest it (a label hidden names none), else its tip, else its
+// name. An empty box, or a mask with nothing typed, leaves the property as
+// it was, as does the screen's own text in a locked box.
 TEST_F(Vinculo, DigitadoQueAPropriedadeNaoGuardaRecusaPeloCampo)
 {
     class TelaDeLegendas : public EditingScreen {
@@ -402,8 +402,10 @@ TEST_F(Vinculo, DigitadoQueAPropriedadeNaoGuardaRecusaPeloCampo)
                 {"Cd_Registro", T::TextBox, {}, 5, {2500, 2370, 1200, 315}},
                 {"lblAtivo", T::Label, QStringLiteral("A&tivo"), -1, {6000, 120, 1200, 255}},
                 {"Ic_Ativo", T::TextBox, {}, 6, {120, 3000, 900, 315}},
+                {"lblOculta", T::Label, QStringLiteral("Oculta"), -1, {3800, 3030, 1100, 255}},
                 {"Cd_Tipo", T::MaskEdBox, {}, 7, {5000, 3000, 900, 315}},
             });
+            controle<QWidget>("lblOculta")->hide();
             controle<QWidget>("Cd_Registro")->setToolTip(QStringLiteral("Código do registro"));
             controle<QLabel>("lblAtivo")->setBuddy(controle<QWidget>("Ic_Ativo"));
             controle<MaskEdBox>("Cd_Tipo")->setMask(QStringLiteral("##.##"));
