@@ -458,10 +458,16 @@ void Produto::calcularMargens()
     const Variant preco(controle<MaskEdBox>("Vl_Preco")->Text());
     if (!custo.ehNumerico() || !preco.ehNumerico() || custo.paraDouble() == 0 || preco.paraDouble() == 0)
         return;
-    const Currency diferenca = preco.paraCurrency() - custo.paraCurrency();
-    const QString formato = QStringLiteral("###,###,##0.00#");
-    margemCusto.setText(FormatoBR::numero(diferenca.paraDouble() / custo.paraCurrency().paraDouble() * 100, formato));
-    margemVenda.setText(FormatoBR::numero(diferenca.paraDouble() / preco.paraCurrency().paraDouble() * 100, formato));
+    // Over the cost or over the price.
+    const auto margem = [&](const Variant& base) {
+        return TextoNumerico::previa([&] {
+            const Currency diferenca = preco.paraCurrency() - custo.paraCurrency();
+            return FormatoBR::numero(diferenca.paraDouble() / base.paraCurrency().paraDouble() * 100,
+                                     QStringLiteral("###,###,##0.00#"));
+        });
+    };
+    margemCusto.setText(margem(custo));
+    margemVenda.setText(margem(preco));
 }
 
 // Any failure on the way shows no name.

@@ -743,6 +743,36 @@ TEST_F(ClienteTest, TaxasComDuasCasas)
     teste::fotografar(*tela, QStringLiteral("ClienteTaxas"));
 }
 
+// A credit limit, a house number or a payment code too large for its
+// column, typed: one box at Concluir names the field by its caption,
+// nothing is stored and the inclusion goes on.
+TEST_F(ClienteTest, ValorQueNaoCabeNomeiaOCampo)
+{
+    const struct {
+        Qt::Key pagina;
+        const char* campo;
+        const char* legenda;
+    } casos[] = {{Qt::Key_D, "Vl_Limite", "Limite Crédito"},
+                 {Qt::Key_G, "No_Imovel", "Número"},
+                 {Qt::Key_Z, "Cd_Pag", "Codigo pagamento"}};
+    abrirComTodos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        janela->menu("mnuEdicaoIncluir");
+        teclar(c.pagina, Qt::AltModifier);
+        ASSERT_TRUE(tabAte(c.campo));
+        digitar(QStringLiteral("1234567890123456"));
+        const size_t antes = caixas.mostradas().size();
+        caixas.esperar(erro(QStringLiteral("O valor de %1 é grande demais.").arg(QString::fromUtf8(c.legenda))), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(caixas.mostradas().size(), antes + 1);
+        EXPECT_EQ(contar(QStringLiteral("Cliente")), 0);
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
 // "Cliente desde" shows the person's registration day as dd/mm/yyyy, the
 // time of day aside, and each fetch shows its own customer's; a person
 // registered without the day shows none.

@@ -411,7 +411,8 @@ TEST_F(ProdutoTest, ServicoDepoisProduto)
     }
 }
 
-// The margins follow the price typed over the average cost of 4.
+// The margins follow the price typed over the average cost of 4; a price
+// too large to compute with shows none, without a word.
 TEST_F(ProdutoTest, Margens)
 {
     ASSERT_TRUE(abrir());
@@ -421,13 +422,19 @@ TEST_F(ProdutoTest, Margens)
     ASSERT_TRUE(irPara(QStringLiteral("Vl_Preco")));
     const std::tuple<const char*, const char*, const char*> casos[] = {
         {"5", "25,00", "20,00"}, {"6", "50,00", "33,333"}, {"", "", ""}, {"0", "", ""},
-        {"4", "0,00", "0,00"}};
+        {"4", "0,00", "0,00"}, {"1234567890123456", "", ""}};
     for (const auto& [preco, custo, venda] : casos) {
         SCOPED_TRACE(preco);
         sobrescrever(QLatin1String(preco));
         EXPECT_EQ(naTela("Tx_MargemCusto"), QLatin1String(custo));
         EXPECT_EQ(naTela("Tx_MargemVenda"), QLatin1String(venda));
     }
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    caixas.esperar(erro(QString::fromUtf8("O valor de Preço Venda é grande demais.")), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(caixas.mostradas().size(), 1u);
+    EXPECT_DOUBLE_EQ(doProduto("Vl_Preco").paraDouble(), 5);
     executar(QStringLiteral("UPDATE Produto SET Vl_CustoMedio = 0"));
     menu("mnuEdicaoCancelar");
     buscar("mnuEdicaoAlterar");

@@ -308,6 +308,35 @@ TEST_F(ItensDaNotaEntradaTest, ItemRecusado)
     EXPECT_EQ(foco(), QStringLiteral("cmdConcluirItem"));
 }
 
+// An item value too large for its column: one box at the item's
+// conclusion naming the field, the header not stored.
+TEST_F(ItensDaNotaEntradaTest, ValorQueNaoCabeRecusaUmaVezPeloCampo)
+{
+    const char* const Dezesseis = "1234567890123456";
+    const struct {
+        const char* quantidade;
+        const char* unitario;
+        const char* total;
+        const char* legenda;
+    } casos[] = {{Dezesseis, "5", "50", "Quantidade"},
+                 {"10", Dezesseis, "50", "Valor Unitário"},
+                 {"10", "5", Dezesseis, "Valor Total"}};
+    abrirComTodos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.legenda);
+        novaNota("30", 2);
+        incluirItem("10", "040", c.quantidade, c.unitario, c.total);
+        const size_t antes = caixas.mostradas().size();
+        caixas.esperar(erro(QStringLiteral("O valor de %1 é grande demais.").arg(QString::fromUtf8(c.legenda))), vbOK);
+        pressionar("cmdConcluirItem");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(caixas.mostradas().size(), antes + 1);
+        EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), QStringLiteral("No_Nota = 555")), 0);
+        EXPECT_EQ(andamento(), 1);
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
 // Searching and altering an item leaves the header's freight alone, and
 // the item keeps its own share of it.
 TEST_F(ItensDaNotaEntradaTest, FreteDoCabecalhoIntacto)
