@@ -9,10 +9,14 @@ QList<AcertoDasChaves::Recusada> AcertoDasChaves::validarEstrangeiras()
 {
     return relancarComFonte("AcertoDasChaves", "validarEstrangeiras", [&] {
         const bool sqlite = m_conexao.motor() == db::Motor::SQLite;
+        const EsquemaNoBanco esquema = EsquemaNoBanco::ler(m_conexao);
         QList<Recusada> recusadas;
-        for (const FormaDaTabela& t : EsquemaNoBanco::ler(m_conexao).tabelas())
-            for (const FormaDaTabela::Estrangeira& e : t.estrangeiras) {
+        for (const FormaDaTabela& t : esquema.tabelas())
+            for (FormaDaTabela::Estrangeira e : t.estrangeiras) {
                 if (!sqlite && e.validada) continue;
+                // SQLite names no parent columns for a key declared on the parent's own key.
+                const FormaDaTabela* pai = esquema.tabela(e.tabelaPai);
+                if (pai && e.colunasPai.contains(QString())) e.colunasPai = pai->chave;
                 if (const qint64 linhas = linhasRecusadas(m_conexao, t.nome, e)) {
                     recusadas.append({t.nome, e.nome, linhas});
                     continue;

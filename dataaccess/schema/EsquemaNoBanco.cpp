@@ -220,7 +220,8 @@ void compararTabelas(const FormaDaTabela& a, const FormaDaTabela& b, EsquemaNoBa
     const auto nomeDaChave = [](const FormaDaTabela& t) {
         return t.nomeDaChave.isEmpty() ? QStringLiteral("sem nome") : t.nomeDaChave.toLower();
     };
-    if (comparacao == EsquemaNoBanco::Comparacao::Completa && nomeDaChave(a) != nomeDaChave(b))
+    const bool ambasComChave = !a.chave.isEmpty() && !b.chave.isEmpty();
+    if (comparacao == EsquemaNoBanco::Comparacao::Completa && ambasComChave && nomeDaChave(a) != nomeDaChave(b))
         linhas << daChave + QLatin1String("nome ") + emAeB(nomeDaChave(a), nomeDaChave(b));
     compararIndices(a, b, linhas);
     compararEstrangeiras(a, b, comparacao, linhas);

@@ -50,11 +50,7 @@ TEST_F(AtualizacaoDaConstrucaoAnterior, De501AteARevisaoIgualAUmBancoNovo)
                             "VALUES (1, '2026-12-01 00:00:00', 1)"));
     atualizarAte(BPAtualizarBancoDeDados::Revisao);
     EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
-    // The expense line's key is the one its rows refuse: unchecked where the
-    // engine marks keys so, and written to the error log.
-    const QStringList recusada = {
-        QStringLiteral("Estrangeira tributosdespesa (cd_cfop): NOT VALID em a, validada em b")};
-    EXPECT_EQ(diferencasDoCatalogo(), conexao().motor() == db::Motor::SQLite ? QStringList() : recusada);
+    EXPECT_EQ(diferencasDoCatalogo(), diferencasDaConstrucaoAnterior());
     QFile log(QDir(pasta.logErros()).filePath(QStringLiteral("2024-03-05Olvesk.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString registrado = QString::fromLatin1(log.readAll());

@@ -190,16 +190,28 @@ protected:
             EXPECT_EQ(lidos, esperados);
         }
     }
-    // Every difference between the database's schema and the catalogue's.
-    QStringList diferencasDoCatalogo()
+    // Every difference between the database's schema and the catalogue's;
+    // a chain stopped short of the revision has not had its keys mended by
+    // the run's end, and is compared by its layout.
+    QStringList diferencasDoCatalogo(EsquemaNoBanco::Comparacao comparacao = EsquemaNoBanco::Comparacao::Completa)
     {
         sistema->AbrirConexao(Rotulo);
         const QStringList diferencas = EsquemaNoBanco::diferencas(
-            EsquemaNoBanco::ler(conexao()), EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao().motor()));
+            EsquemaNoBanco::ler(conexao()), EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao().motor()),
+            comparacao);
         sistema->FecharConexao(Rotulo);
         return diferencas;
     }
     void atualizarAte(int32_t alvo) { teste::atualizarAte(*sistema, alvo); }
+    // What the earlier build's database, brought to the revision, differs in
+    // from a new one: the expense line's key, which its stored row refuses,
+    // stays unchecked where the engine marks keys so.
+    QStringList diferencasDaConstrucaoAnterior()
+    {
+        if (conexao().motor() == db::Motor::SQLite)
+            return {};
+        return {QStringLiteral("Estrangeira tributosdespesa (cd_cfop): NOT VALID em a, validada em b")};
+    }
 
     // The catalogue's tables that a new database fills.
     static QStringList tabelasDeReferencia()
