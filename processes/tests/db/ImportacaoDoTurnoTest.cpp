@@ -183,9 +183,10 @@ public:
     db::Connection& doTerminal() { return terminal; }
 };
 
-void noTerminal(ImportacaoDoTurno& t, const QString& sql)
+// A case that runs the statement on the terminal before the import.
+std::function<void(ImportacaoDoTurno&)> noTerminal(const QString& sql)
 {
-    static_cast<RecusaDaImportacao&>(t).doTerminal().Execute(sql);
+    return [sql](ImportacaoDoTurno& t) { static_cast<RecusaDaImportacao&>(t).doTerminal().Execute(sql); };
 }
 
 // The shift's code plus n: a code of terminal 3's range.
@@ -235,36 +236,25 @@ INSTANTIATE_TEST_SUITE_P(
                               "banco de dados do ZAV deve ser preparado antes da primeira venda.")},
         Recusa{"ZAVSemFaixa", [](ImportacaoDoTurno&) {}, 115,
                QStringLiteral("O ZAV 115 não tem faixa de códigos disponível.")},
-        Recusa{"VinculoForaDaFaixa", [](ImportacaoDoTurno& t) { noTerminal(t, vinculoA(41)); }, zav,
+        Recusa{"VinculoForaDaFaixa", noTerminal(vinculoA(41)), zav,
                QStringLiteral("Importação não permitida: o código 41 de RecebimentoCupom está fora da faixa do ZAV 3")},
-        Recusa{"VinculoSemORecebimento", [](ImportacaoDoTurno& t) { noTerminal(t, vinculoA(naFaixa(9))); }, zav,
+        Recusa{"VinculoSemORecebimento", noTerminal(vinculoA(naFaixa(9))), zav,
                QStringLiteral("Importação não permitida: o cupom 7001 está ligado ao recebimento %1, que não está no "
                               "movimento do ZAV.")
                    .arg(naFaixa(9))},
         Recusa{"ItemDeAbastecimentoQueNaoVeio",
-               [](ImportacaoDoTurno& t) {
-                   noTerminal(t, QStringLiteral("UPDATE ItemCupomFiscal SET Cd_Abastecimento = %1 WHERE "
-                                                "No_CupomFiscal = 7001")
-                                     .arg(naFaixa(8)));
-               },
+               noTerminal(QStringLiteral("UPDATE ItemCupomFiscal SET Cd_Abastecimento = %1 WHERE No_CupomFiscal = 7001")
+                              .arg(naFaixa(8))),
                zav,
                QStringLiteral("Importação não permitida: o item 1 do cupom 7001 é do abastecimento %1, que não está "
                               "no movimento do ZAV.")
                    .arg(naFaixa(8))},
-        Recusa{"ClienteQueNaoVeio",
-               [](ImportacaoDoTurno& t) {
-                   noTerminal(t, QStringLiteral("DELETE FROM Cliente"));
-               },
-               zav,
+        Recusa{"ClienteQueNaoVeio", noTerminal(QStringLiteral("DELETE FROM Cliente")), zav,
                QStringLiteral("Importação não permitida: o cupom 7001 é do cliente %1, que não está no movimento do "
                               "ZAV.")
                    .arg(naFaixa(2))},
         Recusa{"ProdutoQueOPostoNaoTem",
-               [](ImportacaoDoTurno& t) {
-                   noTerminal(t, QStringLiteral("UPDATE ItemCupomFiscal SET Cd_Produto = 99 WHERE No_CupomFiscal = "
-                                                "7002"));
-               },
-               zav,
+               noTerminal(QStringLiteral("UPDATE ItemCupomFiscal SET Cd_Produto = 99 WHERE No_CupomFiscal = 7002")), zav,
                QStringLiteral("Importação não permitida: o produto 99 do item 1 do cupom 7002 não está cadastrado no "
                               "posto.")}),
     [](const ::testing::TestParamInfo<Recusa>& info) { return std::string(info.param.caso); });
