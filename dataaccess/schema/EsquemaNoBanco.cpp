@@ -7,7 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
-#include <QSet>
+#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -127,24 +127,23 @@ bool mesmoPai(const FormaDaTabela::Estrangeira& a, const FormaDaTabela::Estrange
 template <class T, class K, class S, class A, class V>
 void parear(const QList<T>& a, const QList<T>& b, K chave, S so, A ambos, V vezes)
 {
-    const auto com = [&](const QList<T>& lista, const T& x) {
-        QList<const T*> iguais;
-        for (const T& i : lista)
-            if (chave(i) == chave(x)) iguais << &i;
-        return iguais;
-    };
-    QSet<QString> vistas;
+    QHash<QString, QList<const T*>> deA, deB;
+    QStringList ordem;  // a's keys as first met
     for (const T& x : a) {
-        if (vistas.contains(chave(x))) continue;
-        vistas.insert(chave(x));
-        const QList<const T*> emA = com(a, x);
-        const QList<const T*> emB = com(b, x);
-        if (emB.isEmpty()) so(x, "a");
+        QList<const T*>& iguais = deA[chave(x)];
+        if (iguais.isEmpty()) ordem << chave(x);
+        iguais << &x;
+    }
+    for (const T& y : b) deB[chave(y)] << &y;
+    for (const QString& k : ordem) {
+        const QList<const T*>& emA = deA[k];
+        const QList<const T*> emB = deB.value(k);
+        if (emB.isEmpty()) so(*emA.first(), "a");
         for (qsizetype i = 0; i < std::min(emA.size(), emB.size()); ++i) ambos(*emA[i], *emB[i]);
-        if (!emB.isEmpty() && emA.size() != emB.size()) vezes(x, emA.size(), emB.size());
+        if (!emB.isEmpty() && emA.size() != emB.size()) vezes(*emA.first(), emA.size(), emB.size());
     }
     for (const T& y : b)
-        if (std::none_of(a.begin(), a.end(), [&](const T& i) { return chave(i) == chave(y); })) so(y, "b");
+        if (!deA.contains(chave(y))) so(y, "b");
 }
 
 // Names and columns never repeat within a table.

@@ -203,14 +203,9 @@ protected:
         return diferencas;
     }
     void atualizarAte(int32_t alvo) { teste::atualizarAte(*sistema, alvo); }
-    // What the earlier build's database, brought to the revision, differs in
-    // from a new one: the expense line's key, which its stored row refuses,
-    // stays unchecked where the engine marks keys so.
     QStringList diferencasDaConstrucaoAnterior()
     {
-        if (conexao().motor() == db::Motor::SQLite)
-            return {};
-        return {QStringLiteral("Estrangeira tributosdespesa (cd_cfop): NOT VALID em a, validada em b")};
+        return teste::BancoDaConstrucaoAnterior::diferencasNaRevisao(conexao().motor());
     }
 
     // The catalogue's tables that a new database fills.
