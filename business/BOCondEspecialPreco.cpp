@@ -6,6 +6,7 @@
 #include "BOSistema.h"
 #include "FalhasDeValidacao.h"
 #include "ObjetoRelacionado.h"
+#include "PrecoCondicaoEspecial.h"
 #include "VOEmpresaUsuaria.h"
 
 BOCondEspecialPreco::BOCondEspecialPreco()
@@ -88,18 +89,6 @@ void BOCondEspecialPreco::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_Tip
 Currency BOCondEspecialPreco::PrecoDeVenda(const Currency& Vl_UnitTabela)
 {
     return protegido("PrecoDeVenda", [&] {
-        const Currency& alteracao = ObVO().Vl_Alteracao;
-        switch (ObVO().Tp_Condicao) {
-        case Tp_CondicaoDescontoPercentual:
-            // The product in money to four places, then the hundredth through
-            // a double.
-            return Currency::deDouble((Vl_UnitTabela * (Currency::deInteiro(100) - alteracao)).paraDouble() / 100);
-        case Tp_CondicaoDescontoValor: return Vl_UnitTabela - alteracao;
-        case Tp_CondicaoAcrescimoPercentual:
-            return Currency::deDouble(Vl_UnitTabela.paraDouble() * (alteracao.paraDouble() / 100 + 1));
-        case Tp_CondicaoAcrescimoValor: return Vl_UnitTabela + alteracao;
-        case Tp_CondicaoPrecoFixo: return alteracao;
-        }
-        return Currency();
+        return PrecoCondicaoEspecial::preco(ObVO().Tp_Condicao, Vl_UnitTabela, ObVO().Vl_Alteracao).value_or(Currency());
     });
 }

@@ -28,7 +28,7 @@ void BOItemEmpenho::setObBOProduto(std::shared_ptr<BOProduto> produto)
 
 Currency BOItemEmpenho::totalDoItem(const Currency& quantidade, const Currency& unitario)
 {
-    return Currency::deDouble((quantidade * unitario).paraDouble(), 2);
+    return quantidade.vezesSobre(unitario, 1, 2);
 }
 
 void BOItemEmpenho::AtualizarProduto()

@@ -20,8 +20,9 @@ public:
     // the user company changed; reset when there is no such product.
     BOProduto& ObBOProduto();
     void setObBOProduto(std::shared_ptr<BOProduto> produto);
-    // The item's total: the quantity times the unit price as money, brought
-    // to cents with halves to the even cent, as the header's total sums it.
+    // The item's total: the exact product of the quantity and the unit
+    // price rounded once to cents, halves to the even cent, as the header's
+    // total sums it.
     static Currency totalDoItem(const Currency& quantidade, const Currency& unitario);
 
 protected:

@@ -5,12 +5,12 @@
 #include "BOSistema.h"
 #include "Data.h"
 #include "DiaFechado.h"
+#include "EscritaNoLivro.h"
 #include "Erro.h"
 #include "FalhasDeValidacao.h"
 #include "ObjetoRelacionado.h"
 #include "PontoDeParada.h"
 #include "Recordset.h"
-#include "UnidadeDoLivro.h"
 #include "VOSistema.h"
 
 #include <QScopedValueRollback>
@@ -82,17 +82,15 @@ void BOLanCaixaGeral::depoisDaInclusao()
 // The entry's write and the recompute of the user company's book stand or
 // fall together: one transaction (the caller's when one runs) holding the
 // book from before the write.
-void BOLanCaixaGeral::noLivro(const char* membro, const std::function<void()>& escrita)
+void BOLanCaixaGeral::noLivro(const char* membro, EscritaNoLivro::Evento evento, const std::function<void()>& escrita)
 {
-    UnidadeDoLivro unidade(sistema().ObVO(), QStringLiteral("BOLanCaixaGeral.") + QLatin1String(membro),
-                           DialetoSql::Livro::CaixaGeral, empresaUsuaria(&sistema()));
-    escrita();
-    unidade.gravar();
+    EscritaNoLivro::gravar(*this, sistema().ObVO(), QStringLiteral("BOLanCaixaGeral.") + QLatin1String(membro),
+                           DialetoSql::Livro::CaixaGeral, empresaUsuaria(&sistema()), evento, escrita);
 }
 
 void BOLanCaixaGeral::Incluir()
 {
-    noLivro("Incluir", [&] { BO::Incluir(); });
+    noLivro("Incluir", &EventosDeRegistro::RegistroIncluido, [&] { BO::Incluir(); });
 }
 
 void BOLanCaixaGeral::Incluir(bool Ic_LancamentoEstaFeitoPeloSistema)
@@ -148,7 +146,7 @@ void BOLanCaixaGeral::recusarDivergencia()
 void BOLanCaixaGeral::Alterar(bool Ic_Salvando, bool Ic_LancamentoEstaFeitoPeloSistema)
 {
     const QScopedValueRollback peloSistema(m_peloSistema, Ic_LancamentoEstaFeitoPeloSistema);
-    noLivro("Alterar", [&] { alterarNoLivro(Ic_Salvando); });
+    noLivro("Alterar", &EventosDeRegistro::RegistroAlterado, [&] { alterarNoLivro(Ic_Salvando); });
 }
 
 void BOLanCaixaGeral::alterarNoLivro(bool Ic_Salvando)
@@ -167,20 +165,18 @@ void BOLanCaixaGeral::alterarNoLivro(bool Ic_Salvando)
         PontoDeParada::aqui("BOLanCaixaGeral.Alterar");
         const QDateTime novo = ObVO().Dt_Lancamento;
         atualizarSaldo(existia ? std::min(novo, guardado.ObVO().Dt_Lancamento) : novo);
-        emit RegistroAlterado();
     });
 }
 
 void BOLanCaixaGeral::Excluir(bool Ic_LancamentoEstaFeitoPeloSistema)
 {
     const QScopedValueRollback peloSistema(m_peloSistema, Ic_LancamentoEstaFeitoPeloSistema);
-    noLivro("Excluir", [&] {
+    noLivro("Excluir", &EventosDeRegistro::RegistroExcluido, [&] {
         protegido("Excluir", [&] {
             BO::Validar(Tp_EdicaoExclusao);
             dal().Excluir();
             PontoDeParada::aqui("BOLanCaixaGeral.Excluir");
             atualizarSaldo(ObVO().Dt_Lancamento);
-            emit RegistroExcluido();
         });
     });
 }

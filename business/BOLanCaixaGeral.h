@@ -2,6 +2,7 @@
 
 #include "BO.h"
 #include "DALLanCaixaGeral.h"
+#include "EscritaNoLivro.h"
 #include "VOLanCaixaGeral.h"
 
 #include <functional>
@@ -43,7 +44,7 @@ private:
     void recusarDivergencia();
     void recusarLancamentoDoSistema() const;
     void atualizarSaldo(const QDateTime& desde);
-    void noLivro(const char* membro, const std::function<void()>& escrita);
+    void noLivro(const char* membro, EscritaNoLivro::Evento evento, const std::function<void()>& escrita);
     void alterarNoLivro(bool Ic_Salvando);
 
     std::unique_ptr<BOCaixaGeral> m_caixaGeral;

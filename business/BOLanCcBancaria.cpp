@@ -6,10 +6,10 @@
 #include "BOTipoLanCCBancaria.h"
 #include "Data.h"
 #include "DiaFechado.h"
+#include "EscritaNoLivro.h"
 #include "FalhasDeValidacao.h"
 #include "ObjetoRelacionado.h"
 #include "PontoDeParada.h"
-#include "UnidadeDoLivro.h"
 
 BOLanCcBancaria::BOLanCcBancaria()
     : BO("BOLanCcBancaria"), m_conta(std::make_shared<BOConBan>()), m_tipo(std::make_shared<BOTipoLanCCBancaria>())
@@ -165,28 +165,26 @@ void BOLanCcBancaria::depoisDaInclusao()
 
 // The company's bank book is held from before the first write, so a refusal
 // or a kill part-way leaves the link, the entry and the balances as before.
-void BOLanCcBancaria::noLivro(const char* membro, const std::function<void()>& escrita)
+void BOLanCcBancaria::noLivro(const char* membro, EscritaNoLivro::Evento evento, const std::function<void()>& escrita)
 {
     const int32_t empresa = ObVO().Cd_PessoaUsuaria != 0 ? ObVO().Cd_PessoaUsuaria : empresaUsuaria(&sistema());
-    UnidadeDoLivro unidade(sistema().ObVO(), QStringLiteral("BOLanCcBancaria.") + QLatin1String(membro),
-                           DialetoSql::Livro::ContasBancarias, empresa);
-    escrita();
-    unidade.gravar();
+    EscritaNoLivro::gravar(*this, sistema().ObVO(), QStringLiteral("BOLanCcBancaria.") + QLatin1String(membro),
+                           DialetoSql::Livro::ContasBancarias, empresa, evento, escrita);
 }
 
 void BOLanCcBancaria::Incluir()
 {
-    noLivro("Incluir", [&] { BO::Incluir(); });
+    noLivro("Incluir", &EventosDeRegistro::RegistroIncluido, [&] { BO::Incluir(); });
 }
 
 void BOLanCcBancaria::Alterar(bool Ic_Salvando)
 {
-    noLivro("Alterar", [&] {
+    noLivro("Alterar", &EventosDeRegistro::RegistroAlterado, [&] {
         protegido("Alterar", [&] {
             Validar(Tp_EdicaoAlteracao);
             dal().Alterar(Ic_Salvando);
+            PontoDeParada::aqui("BOLanCcBancaria.Alterar");
             atualizarSaldo();
-            emit RegistroAlterado();
         });
     });
 }
@@ -195,7 +193,7 @@ void BOLanCcBancaria::Alterar(bool Ic_Salvando)
 // balance is recomputed for the entry as it was stored.
 void BOLanCcBancaria::Excluir()
 {
-    noLivro("Excluir", [&] {
+    noLivro("Excluir", &EventosDeRegistro::RegistroExcluido, [&] {
         protegido("Excluir", [&] {
             Validar(Tp_EdicaoExclusao);
             const auto ligacao = ObBOPagamentoPorLanCcBancaria();
@@ -205,7 +203,6 @@ void BOLanCcBancaria::Excluir()
             dal().Consultar(false);
             dal().Excluir();
             atualizarSaldo();
-            emit RegistroExcluido();
         });
     });
 }

@@ -2,6 +2,7 @@
 
 #include "BO.h"
 #include "DALLanCcBancaria.h"
+#include "EscritaNoLivro.h"
 #include "VOLanCcBancaria.h"
 
 #include <functional>
@@ -48,7 +49,7 @@ private:
     void regrasDeGravacao(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao);
     void aplicarSinalDoTipo();
     void atualizarSaldo();
-    void noLivro(const char* membro, const std::function<void()>& escrita);
+    void noLivro(const char* membro, EscritaNoLivro::Evento evento, const std::function<void()>& escrita);
     void AtualizarConBan() const;
     void AtualizarTipoLanCcBancaria() const;
 

@@ -116,14 +116,19 @@ Currency Currency::operator-(Currency o) const
     return deUnidades(r);
 }
 
-Currency Currency::operator*(Currency o) const
+Currency Currency::vezesSobre(Currency o, int64_t divisor, int casas) const
 {
+    __int128 passo = 1;  // units of the last place kept
+    for (int c = casas; c < 4; ++c)
+        passo *= 10;
     const __int128 produto = static_cast<__int128>(m_valor) * o.m_valor;
-    __int128 quociente = produto / Escala;
-    const __int128 resto = produto % Escala;  // same sign as the product
+    const __int128 porUnidade = static_cast<__int128>(Escala) * divisor * passo;
+    __int128 quociente = produto / porUnidade;
+    const __int128 resto = produto % porUnidade;  // same sign as the product
     const __int128 dobro = resto < 0 ? -2 * resto : 2 * resto;
-    if (dobro > Escala || (dobro == Escala && quociente % 2 != 0))
+    if (dobro > porUnidade || (dobro == porUnidade && quociente % 2 != 0))
         quociente += produto < 0 ? -1 : 1;
+    quociente *= passo;
     if (quociente > std::numeric_limits<int64_t>::max() || quociente < std::numeric_limits<int64_t>::min())
         throw Erro::doRuntime(ErroNumero::Overflow);
     return deUnidades(static_cast<int64_t>(quociente));

@@ -35,7 +35,11 @@ public:
     // The product of two amounts, worked out exactly and rounded to four
     // places, a tie in the fifth going to the even neighbour; overflow (6)
     // out of range.
-    Currency operator*(Currency o) const;
+    Currency operator*(Currency o) const { return vezesSobre(o, 1); }
+    // This amount times `o` over `divisor` (above 0), worked out exactly and
+    // rounded once to `casas` places (0 to 4), half to even; overflow (6)
+    // out of range.
+    Currency vezesSobre(Currency o, int64_t divisor, int casas = 4) const;
 
     constexpr auto operator<=>(const Currency&) const = default;
 

@@ -11,20 +11,14 @@
 
 namespace {
 
-// The new price of a condition of kind `tipo` over the list price T and the
-// condition's value A; no value for a kind it does not know. A Null that
-// the kind uses fails the conversion (94).
+// The values a kind uses, converted: a Null that it uses fails the
+// conversion (94); a kind without a formula converts nothing.
 std::optional<Currency> precoDaCondicao(int tipo, const Variant& T, const Variant& A)
 {
-    const Currency cem = Currency::deInteiro(100);
-    switch (tipo) {
-    case Tp_CondicaoDescontoPercentual: return (cem - A.paraCurrency()) * T.paraCurrency() / 100.0;
-    case Tp_CondicaoDescontoValor: return T.paraCurrency() - A.paraCurrency();
-    case Tp_CondicaoAcrescimoPercentual: return T.paraCurrency() * (A.paraCurrency() / 100.0 + Currency::deInteiro(1));
-    case Tp_CondicaoAcrescimoValor: return T.paraCurrency() + A.paraCurrency();
-    case Tp_CondicaoPrecoFixo: return A.paraCurrency();
-    default: return std::nullopt;
-    }
+    if (!PrecoCondicaoEspecial::preco(tipo, {}, {}))
+        return std::nullopt;
+    const Currency tabela = tipo == Tp_CondicaoPrecoFixo ? Currency() : T.paraCurrency();
+    return PrecoCondicaoEspecial::preco(tipo, tabela, A.paraCurrency());
 }
 
 // Three decimals at most, halves away from zero, as the price is written.
@@ -36,6 +30,19 @@ Currency emMilesimos(Currency valor)
 }
 
 }  // namespace
+
+std::optional<Currency> PrecoCondicaoEspecial::preco(int tipo, Currency tabela, Currency alteracao)
+{
+    const Currency cem = Currency::deInteiro(100);
+    switch (tipo) {
+    case Tp_CondicaoDescontoPercentual: return tabela.vezesSobre(cem - alteracao, 100);
+    case Tp_CondicaoDescontoValor: return tabela - alteracao;
+    case Tp_CondicaoAcrescimoPercentual: return tabela.vezesSobre(cem + alteracao, 100);
+    case Tp_CondicaoAcrescimoValor: return tabela + alteracao;
+    case Tp_CondicaoPrecoFixo: return alteracao;
+    default: return std::nullopt;
+    }
+}
 
 void PrecoCondicaoEspecial::atualizar(VOSistema& sistema, const QString& rotulo, const QString& condicao)
 {

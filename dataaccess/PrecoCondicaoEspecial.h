@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Currency.h"
+
 #include <QString>
+#include <optional>
 
 class VOSistema;
 
@@ -12,6 +15,11 @@ class VOSistema;
 // the shared connection the caller holds; the prices already written stay
 // when a later one fails.
 struct PrecoCondicaoEspecial {
+    // The price of a condition of kind `tipo` with the value `alteracao` over
+    // the list price, the per cent kinds worked out exactly and rounded once
+    // to money; none for a kind without a formula. The sale prices with it
+    // and the stored price is it at three decimals, so both agree.
+    static std::optional<Currency> preco(int tipo, Currency tabela, Currency alteracao);
     // The conditions the clause keeps (columns of CondEspecialPreco).
     static void atualizar(VOSistema& sistema, const QString& rotulo, const QString& condicao);
 };

@@ -34,7 +34,9 @@ QString consulta(const ContextoDoComando& c, const Variante& v)
 {
     const QString hoje = DialetoSql::dateTime(Relogio::atual().agoraEmSegundos());
     const QString atraso = c.dialeto.daysBetween(QStringLiteral("ContaAReceber.Dt_VencPro"), hoje);
-    const QString juros = QStringLiteral("(ContaAReceber.Vl_Saldo * ContaAReceber.Tx_Mora / 100.0) / 30.0 * ") + atraso;
+    // Multiplied before the one division: a quotient cut short on one
+    // engine would round a half cent the other way.
+    const QString juros = QStringLiteral("(ContaAReceber.Vl_Saldo * ContaAReceber.Tx_Mora * %1) / 3000.0").arg(atraso);
     const QString vlJuros = QStringLiteral("CASE WHEN %1 > 0 THEN %2 ELSE 0 END").arg(atraso, c.dialeto.round(juros, 2));
     const QString comJuros =
         QStringLiteral("CASE WHEN %1 > 0 THEN %2 ELSE ContaAReceber.Vl_Saldo END")

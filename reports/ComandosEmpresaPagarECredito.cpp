@@ -60,7 +60,8 @@ QList<ComandoDeRelatorio> comandosDoPagarECreditoDaEmpresa()
         comandoAgrupado("CupomFiscal16", {adInteger},
                  QStringLiteral("SELECT CupomFiscal.Cd_Cliente, Pessoa.Nm_Pessoa, CupomFiscal.Dt_Vencimento,"
                                 " SUM(CupomFiscal.Vl_TotalLiquido) AS SomaDeVl_TotalLiquido FROM CupomFiscal"
-                                " INNER JOIN Cliente ON CupomFiscal.Cd_Cliente = Cliente.Cd_Cliente"
+                                " INNER JOIN Cliente ON CupomFiscal.Cd_PessoaUsuaria = Cliente.Cd_PessoaUsuaria"
+                                " AND CupomFiscal.Cd_Cliente = Cliente.Cd_Cliente"
                                 " INNER JOIN Pessoa ON CupomFiscal.Cd_Cliente = Pessoa.Cd_Pessoa"
                                 " WHERE CupomFiscal.Cd_PessoaUsuaria = ? AND CupomFiscal.Fl_Fechada = 'N'"
                                 " AND CupomFiscal.Tp_Venda BETWEEN 10 AND 19 AND CupomFiscal.Ic_Excluido = 0"

@@ -35,7 +35,8 @@ QString contasDoIntervalo()
                                   " CupomFiscal.Dt_Vencimento, CupomFiscal.Fl_Fechada, CupomFiscal.Cd_ContaAReceber,"
                                   " Cliente.No_TipoPagamento");
     return QStringLiteral("SELECT ") + colunas
-           + texto(" FROM CupomFiscal INNER JOIN Cliente ON CupomFiscal.Cd_Cliente = Cliente.Cd_Cliente"
+           + texto(" FROM CupomFiscal INNER JOIN Cliente ON CupomFiscal.Cd_PessoaUsuaria = Cliente.Cd_PessoaUsuaria"
+                   " AND CupomFiscal.Cd_Cliente = Cliente.Cd_Cliente"
                    " INNER JOIN Pessoa ON CupomFiscal.Cd_Cliente = Pessoa.Cd_Pessoa")
            + faturados("CupomFiscal") + QStringLiteral(" GROUP BY ") + colunas
            + QStringLiteral(" ORDER BY CupomFiscal.Cd_ContaAReceber");
@@ -66,8 +67,10 @@ QString cuponsComVeiculo()
                  " CupomFiscal.Vl_TotalLiquido, CupomFiscal.Cd_Cliente, CupomFiscal.Dt_Fechamento,"
                  " CupomFiscal.Dt_Vencimento, Cliente.No_TipoPagamento, CupomFiscal.Fl_Fechada,"
                  " CupomFiscal.Cd_ContaAReceber FROM CupomFiscal"
-                 " LEFT JOIN Veiculo ON CupomFiscal.Cd_Veiculo = Veiculo.Cd_Veiculo"
-                 " INNER JOIN Cliente ON CupomFiscal.Cd_Cliente = Cliente.Cd_Cliente")
+                 " LEFT JOIN Veiculo ON CupomFiscal.Cd_PessoaUsuaria = Veiculo.Cd_PessoaUsuaria"
+                 " AND CupomFiscal.Cd_Veiculo = Veiculo.Cd_Veiculo"
+                 " INNER JOIN Cliente ON CupomFiscal.Cd_PessoaUsuaria = Cliente.Cd_PessoaUsuaria"
+                 " AND CupomFiscal.Cd_Cliente = Cliente.Cd_Cliente")
            + faturados("CupomFiscal")
            + texto(" ORDER BY CupomFiscal.Dt_Emissao, CupomFiscal.No_CupomFiscal, CupomFiscal.No_Impressora");
 }
@@ -100,7 +103,8 @@ ComandoDeRelatorio porCartao()
               " AND A.No_CupomFiscal = B.No_CupomFiscal AND A.Dt_Emissao = B.Dt_Emissao"
               " LEFT JOIN Cartao C ON B.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria"
               " AND B.Cd_TipoCartao = C.Cd_TipoCartao AND B.Cd_Cartao = C.Cd_Cartao"
-              " INNER JOIN Cliente ON A.Cd_Cliente = Cliente.Cd_Cliente")
+              " INNER JOIN Cliente ON A.Cd_PessoaUsuaria = Cliente.Cd_PessoaUsuaria"
+              " AND A.Cd_Cliente = Cliente.Cd_Cliente")
             + faturados("A") + texto(" ORDER BY A.Dt_Emissao, A.No_CupomFiscal, A.No_Impressora"),
         Comando::colunas({"Cd_Cliente", "Cd_Cartao", "Cd_TipoCartao", "Nm_PessoaCartao", "Cd_ContaAReceber"}));
 }

@@ -36,9 +36,8 @@ TEST(PrecoDeVenda, CadaTipoDeCondicao)
         {"acrescimo arredondado", 21, "3", "3.3333", "3.4333"},
         // 4.899 x 87.5 = 428.6625; / 100 = 4.286625
         {"desconto arredondado", 11, "12.5", "4.899", "4.2866"},
-        // 0.0101 x 0.5 = 0.00505 goes to 0.0050 before the division; then
-        // 0.00005 goes to 0.0000 (worked in one double it would be 0.0001)
-        {"desconto, meio no produto", 11, "99.5", "0.0101", "0"},
+        // 0.0101 x 0.5 / 100 = 0.0000505, rounded once: above the half
+        {"desconto, meio no produto", 11, "99.5", "0.0101", "0.0001"},
         // 0.0001 x 50 = 0.005; / 100 = 0.00005 goes to 0.0000
         {"desconto, meio na divisao", 11, "50", "0.0001", "0"},
         // 1 x 1.00025 = 1.00025 goes to 1.0002; 2 x 1.000025 = 2.00005 to 2.0000

@@ -15,6 +15,9 @@
 #include "FormatoBR.h"
 #include "Recordset.h"
 #include "SuperficieDeImpressao.h"
+#include "VOSistema.h"
+
+#include <optional>
 
 QString NotaSaidaNoFormulario::textoDaOperacao(OperacaoNotaSaida operacao)
 {
@@ -143,16 +146,37 @@ bool NotaSaidaNoFormulario::destacarIcmsST(BONotaSaida& nota)
            nota.ObBOCliente().ObVO().Ic_DestacarIcmsST;
 }
 
+namespace {
+
+// The flag as the invoice row holds it, none when Null: the record reads
+// a Null as its default, which would pass for a stored flag.
+std::optional<int32_t> destacadoGravado(BOSistema& sistema, const VONotaSaida& vo)
+{
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Ic_DestacadoIcmsST FROM NotaSaida WHERE Cd_PessoaUsuaria = %1 AND Cd_TipoNF = %2"
+                           " AND No_Nota = %3")
+                .arg(vo.Cd_PessoaUsuaria)
+                .arg(vo.Cd_TipoNF())
+                .arg(vo.No_Nota),
+            &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+    const Variant v = rs.Eof() ? Variant() : rs.valor(QStringLiteral("Ic_DestacadoIcmsST"));
+    if (v.ehNull())
+        return std::nullopt;
+    return v.paraLong();
+}
+
+}  // namespace
+
 void NotaSaidaNoFormulario::gravarDestacado(BOSistema& sistema, BONotaSaida& nota, DestacadoIcmsST destacado,
                                             const QString& abridor)
 {
     VONotaSaida& vo = nota.ObVO();
-    if (vo.Ic_DestacadoIcmsST == destacado)
-        return;
     sistema.AbrirConexao(abridor);
     try {
-        vo.Ic_DestacadoIcmsST = destacado;
-        nota.Alterar(false);
+        if (destacadoGravado(sistema, vo) != static_cast<int32_t>(destacado)) {
+            vo.Ic_DestacadoIcmsST = destacado;
+            nota.Alterar(false);
+        }
     } catch (...) {
         sistema.FecharConexao(abridor);
         throw;

@@ -58,8 +58,8 @@ public:
     // Both earlier ICMS ST values above zero and the customer asking for them.
     static bool destacarIcmsST(BONotaSaida& nota);
     // Stores the flag through the invoice's update under the opener's
-    // bracket; a reprint whose flag already holds it stores nothing, so an
-    // invoice of a closed day still prints.
+    // bracket; a reprint whose stored flag holds it already stores nothing,
+    // so an invoice of a closed day still prints.
     static void gravarDestacado(BOSistema& sistema, BONotaSaida& nota, DestacadoIcmsST destacado,
                                 const QString& abridor);
 };

@@ -131,6 +131,29 @@ TEST_F(BOEmpenhoTest, TotalDosItensArredondadosSubstituiODigitado)
     EXPECT_TRUE(empenho.Validar(teste::Alteracao));
 }
 
+// One rounding of the exact product to cents: a fifth place beyond the
+// half takes it up, a tie goes to the even cent.
+TEST_F(BOEmpenhoTest, TotalDoItemArredondadoUmaVez)
+{
+    const struct {
+        const char* quantidade;
+        const char* unitario;
+        const char* total;
+    } casos[] = {
+        {"0.5001", "0.25", "0.13"}, {"0.5", "0.25", "0.12"},    {"1.5", "0.25", "0.38"},
+        {"0.0201", "0.25", "0.01"}, {"3.3333", "1.5015", "5"}, {"-0.5001", "0.25", "-0.13"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(BOItemEmpenho::totalDoItem(dinheiro(c.quantidade), dinheiro(c.unitario)), dinheiro(c.total))
+            << c.quantidade << " x " << c.unitario;
+    cabecalho();
+    empenho.Incluir();
+    itemDe(1, "0.5001", "0.25");
+    item.Incluir();
+    empenho.CalcularValores();
+    EXPECT_EQ(empenho.ObVO().Vl_Total, dinheiro("0.13"));
+}
+
 TEST_F(BOEmpenhoTest, SalvarSemEmpresaIncluiNaEmpresaDoUsuario)
 {
     cabecalho(0);

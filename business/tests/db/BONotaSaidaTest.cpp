@@ -123,12 +123,13 @@ TEST_F(BONotaSaidaTest, DiaFechadoRecusaTodaGravacao)
 TEST_F(BONotaSaidaTest, ObjetosRelacionadosLidosAcadaLeitura)
 {
     VONotaSaida& n = cabecalho(99, 0);
-    const BOTipoNF* primeiro = &nota.ObBOTipoNF();
     EXPECT_EQ(nota.ObBOTipoNF().ObVO().Tp_Numeracao, ControladaPeloSistema);
     EXPECT_TRUE(nota.ObBOTipoNF().ObVO().Ic_ObrigatorioDigPessoa);
     n.setCd_TipoNF(3);
     EXPECT_EQ(nota.ObBOTipoNF().ObVO().Tp_Numeracao, InformadaPeloUsuario);
-    EXPECT_NE(&nota.ObBOTipoNF(), primeiro);
+    executar(QStringLiteral("UPDATE TipoNF SET Tp_Numeracao = 2, Ic_ObrigatorioDigPessoa = 1 WHERE Cd_TipoNF = 3"));
+    EXPECT_EQ(nota.ObBOTipoNF().ObVO().Tp_Numeracao, ControladaPeloSistema) << "read again, the code unchanged";
+    EXPECT_TRUE(nota.ObBOTipoNF().ObVO().Ic_ObrigatorioDigPessoa);
 
     n.setCd_Pessoa(7);
     n.setCd_Transportador(8);

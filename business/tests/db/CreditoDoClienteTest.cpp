@@ -1,6 +1,7 @@
 #include "ClientesEVeiculos.h"
 
 #include "BOCliente.h"
+#include "BOCondEspecialPreco.h"
 #include "ErroLancado.h"
 #include "VOCliente.h"
 
@@ -108,6 +109,54 @@ TEST_F(CreditoDoClienteTest, PrecosEspeciaisNoProprioColchete)
     EXPECT_EQ(preco(7, 1), dinheiro("9"));
     EXPECT_EQ(preco(7, 2), dinheiro("5.5"));
     EXPECT_EQ(preco(8, 1), Currency());
+}
+
+// Rates with three and four decimals: the sale's price is the exact one
+// rounded once to money, and the stored price is that one at three
+// decimals, halves away from zero.
+TEST_F(CreditoDoClienteTest, PrecoEspecialArredondadoUmaVez)
+{
+    const struct {
+        const char* tabela;
+        int tipo;
+        const char* alteracao;
+        const char* venda;
+        const char* gravado;
+    } casos[] = {
+        {"6", 21, "0.125", "6.0075", "6.008"},     {"100", 21, "0.125", "100.125", "100.125"},
+        {"3.999", 21, "0.0125", "3.9995", "4"},    {"2.5", 21, "1.2345", "2.5309", "2.531"},
+        {"6", 11, "0.125", "5.9925", "5.993"},     {"4.899", 11, "0.0125", "4.8984", "4.898"},
+        {"1.234", 11, "12.345", "1.0817", "1.082"}, {"0.0101", 11, "99.5", "0.0001", "0"},
+    };
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        const auto& c = casos[i];
+        executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco) "
+                                "VALUES (1, %1, 'P', %2)")
+                     .arg(i + 1)
+                     .arg(QLatin1String(c.tabela)));
+        executar(QStringLiteral("INSERT INTO CondEspecialPreco (Cd_PessoaUsuaria, Cd_Cliente, Cd_Produto, "
+                                "Tp_Condicao, Vl_Alteracao, Vl_Preco) VALUES (1, 7, %1, %2, %3, 0)")
+                     .arg(i + 1)
+                     .arg(c.tipo)
+                     .arg(QLatin1String(c.alteracao)));
+    }
+    ASSERT_TRUE(bo.AtualizarPrecoCondicaoEspecial());
+    BOCondEspecialPreco condicao;
+    condicao.setObBOSistema(&sistema);
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        const auto& c = casos[i];
+        SCOPED_TRACE(testing::Message() << c.tabela << " " << c.tipo << " " << c.alteracao);
+        condicao.ObVO().Cd_PessoaUsuaria = 1;
+        condicao.ObVO().setCd_Cliente(7);
+        condicao.ObVO().setCd_Produto(static_cast<int32_t>(i + 1));
+        condicao.Consultar(false);
+        EXPECT_EQ(condicao.PrecoDeVenda(dinheiro(c.tabela)).paraTextoSql(), dinheiro(c.venda).paraTextoSql());
+        EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Preco AS v FROM CondEspecialPreco WHERE Cd_Cliente = 7 AND Cd_Produto = %1")
+                          .arg(i + 1))
+                      .paraCurrency()
+                      .paraTextoSql(),
+                  dinheiro(c.gravado).paraTextoSql());
+    }
 }
 
 }  // namespace

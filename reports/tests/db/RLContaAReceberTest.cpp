@@ -208,6 +208,34 @@ TEST_F(RLContaAReceberTest, JurosESomasDoCliente)
     EXPECT_EQ(ultimo().legenda, QStringLiteral("Contas a receber pendente (Geral)"));
 }
 
+// Balances whose interest is a half cent exactly: the one rounding after
+// the sum takes it up, the same on both engines.
+TEST_F(RLContaAReceberTest, MeioCentavoDeJurosArredondadoIgual)
+{
+    const struct {
+        const char* saldo;
+        const char* mora;
+        int atraso;
+        const char* comJuros;
+    } casos[] = {
+        {"2.50", "1", 6, "2,51 "},    {"3.50", "5", 6, "3,54 "},     {"5.75", "5", 12, "5,87 "},
+        {"8.50", "2.5", 12, "8,59 "}, {"12.50", "3.5", 12, "12,68 "}, {"17.50", "1", 6, "17,54 "},
+        {"0.20", "5", 3, "0,20 "},
+    };
+    for (size_t i = 0; i < std::size(casos); ++i)
+        receber(1, 21 + static_cast<int>(i), 125, 15 - casos[i].atraso, casos[i].saldo, casos[i].mora);
+    r.ContasAReceberPendenteGeral(false);
+    const QStringList contas = doControle("Cd_ContaAReceber");
+    const QStringList comJuros = doControle("Vl_SaldoComJuros");
+    ASSERT_EQ(contas.size(), comJuros.size());
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].saldo);
+        const qsizetype linha = contas.indexOf(QString::number(21 + i));
+        ASSERT_GE(linha, 0);
+        EXPECT_EQ(comJuros[linha], QLatin1String(casos[i].comJuros));
+    }
+}
+
 // By due date each line names its debtor; the day's sums.
 TEST_F(RLContaAReceberTest, PorVencimentoComSomaDoDia)
 {

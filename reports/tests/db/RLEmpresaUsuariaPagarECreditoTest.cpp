@@ -136,6 +136,11 @@ TEST_F(RLEmpresaUsuariaPagarECreditoTest, ContasAPagar)
                                 .arg(dia(2), dia(5))));
 }
 
+const QStringList sintetico = {"10/03/2009", "70",           "ANA",     "1.234.667,89", "71",    "BRUNO",
+                               "7,00",       "SUBTOTAL",     "1.234.674,89", "20/03/2009", "70",    "ANA",
+                               "5,00",       "71",           "BRUNO",   "17,00",        "SUBTOTAL", "22,00",
+                               "TOTAL",      "1.234.696,89"};
+
 // The credit coupons not yet billed: by due date and customer, only
 // customers with their row (sale types 10 to 19); one by one by customer
 // name, every person (sale types 11 to 19).
@@ -143,10 +148,7 @@ TEST_F(RLEmpresaUsuariaPagarECreditoTest, CuponsACreditoNaoFaturados)
 {
     r.RelatorioCuponsACreditoNaoFaturado();
     EXPECT_EQ(ultimo().legenda, QStringLiteral("Cupons Fiscais Pendente Agrupado por Vencimento"));
-    conferir(ultimo(), "CUPONS A CRÉDITO NÃO FATURADO - SINTÉTICO", "VALOR",
-             {"10/03/2009", "70", "ANA", "1.234.667,89", "71", "BRUNO", "7,00", "SUBTOTAL", "1.234.674,89",
-              "20/03/2009", "70", "ANA", "5,00", "71", "BRUNO", "17,00", "SUBTOTAL", "22,00", "TOTAL",
-              "1.234.696,89"});
+    conferir(ultimo(), "CUPONS A CRÉDITO NÃO FATURADO - SINTÉTICO", "VALOR", sintetico);
     EXPECT_EQ(total(), soma(QStringLiteral("C.Vl_TotalLiquido"), QStringLiteral("CupomFiscal C WHERE C.Cd_PessoaUsuaria = 1"
                                            " AND C.FL_Fechada = 'N' AND C.Ic_Excluido = 0 AND C.Tp_Venda BETWEEN 10 AND 19"
                                            " AND C.Cd_Cliente IN (70, 71) ")));
@@ -164,6 +166,15 @@ TEST_F(RLEmpresaUsuariaPagarECreditoTest, CuponsACreditoNaoFaturados)
     conferir(ultimo(), "CUPONS A CRÉDITO NÃO FATURADO - ANALÍTICO", "VALOR", corpo);
     EXPECT_EQ(total(), soma(QStringLiteral("Vl_TotalLiquido"), QStringLiteral("CupomFiscal WHERE Cd_PessoaUsuaria = 1"
                                            " AND FL_Fechada = 'N' AND Ic_Excluido = 0 AND Tp_Venda BETWEEN 11 AND 19 ")));
+}
+
+// ANA a customer of the other company too: her coupons are summed once,
+// under this company's customer row alone.
+TEST_F(RLEmpresaUsuariaPagarECreditoTest, ClienteDeDuasEmpresasSomadoUmaVez)
+{
+    inserir(QStringLiteral("Cliente"), {{"Cd_PessoaUsuaria", "2"}, {"Cd_Cliente", "70"}});
+    r.RelatorioCuponsACreditoNaoFaturado();
+    conferir(ultimo(), "CUPONS A CRÉDITO NÃO FATURADO - SINTÉTICO", "VALOR", sintetico);
 }
 
 }  // namespace

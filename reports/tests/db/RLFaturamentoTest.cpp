@@ -147,6 +147,24 @@ TEST_F(RLFaturamentoTest, ContasDoIntervaloComESemCabecalho)
         }
 }
 
+// The customers and the vehicle also registered in another company (with
+// another make): each coupon once, with this company's rows.
+TEST_F(RLFaturamentoTest, ClienteEVeiculoDeOutraEmpresaNaoRepetem)
+{
+    inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", "2"}, {"Nm_Pessoa", "'OUTRO POSTO'"}});
+    inserir(QStringLiteral("EmpresaUsuaria"), {{"Cd_PessoaUsuaria", "2"}});
+    for (const int codigo : {20, 21})
+        inserir(QStringLiteral("Cliente"),
+                {{"Cd_PessoaUsuaria", "2"}, {"Cd_Cliente", QString::number(codigo)}, {"No_TipoPagamento", "12"}});
+    inserir(QStringLiteral("Veiculo"), {{"Cd_PessoaUsuaria", "2"}, {"Cd_Veiculo", "'ABC1234'"},
+                                        {"Nm_Marca", "'FORD'"}, {"Nm_Cor", "'PRETO'"}});
+    for (const DoMembro& m : Membros) {
+        SCOPED_TRACE(m.nome);
+        (r.*m.membro)(500, 502, QStringLiteral("FATURAMENTO"), true);
+        EXPECT_EQ(paginas("VALOR"), m.comCabecalho);
+    }
+}
+
 // Only the empty complement drops the " - "; one account when both ends are
 // the same; a range without billed accounts still opens its preview.
 TEST_F(RLFaturamentoTest, TituloEIntervalo)

@@ -103,6 +103,16 @@ TEST_F(RLNotaSaida1Test, CabecalhoItensETotaisNasPosicoesDosCampos)
     EXPECT_EQ(destacado(), NaoFoiDestacadoIcmsST);
 }
 
+// A flag stored as Null is written at the print: it is the stored value
+// that is compared, not the record's default.
+TEST_F(RLNotaSaida1Test, FlagNuloGravadoNaImpressao)
+{
+    itemGravado(5, 1, 10, "1234.5", "1");
+    executar(QStringLiteral("UPDATE NotaSaida SET Ic_DestacadoIcmsST = NULL WHERE No_Nota = 5"));
+    EXPECT_TRUE(imprimir());
+    EXPECT_EQ(destacado(), NaoFoiDestacadoIcmsST);
+}
+
 // Each operation's text in its field, none for a code without one; the
 // stub number with the header on every sheet when the stub is at the top.
 TEST_F(RLNotaSaida1Test, OperacaoENumeroDoCanhotoNoCabecalho)
@@ -321,7 +331,9 @@ TEST_F(RLNotaSaida1Test, DuasFolhasEmPdf)
 {
     produtos(16);
     cupons(2);
-    executar(QStringLiteral("UPDATE NotaSaida SET Nm_Observacao = 'PAGAR EM 30 DIAS' WHERE No_Nota = 5"));
+    // Printed before with its flag: the stored totals print as they are.
+    executar(QStringLiteral("UPDATE NotaSaida SET Nm_Observacao = 'PAGAR EM 30 DIAS', Ic_DestacadoIcmsST = 1 "
+                            "WHERE No_Nota = 5"));
     sistema.ObVO().Qt_MargemEsquerdaNF = 5;
     sistema.ObVO().Qt_TamanhoFonteImpressoraNF = 6;
     EXPECT_TRUE(imprimir());

@@ -84,6 +84,16 @@ TEST_F(RLNotaSaida2Test, PaginaUnicaComProdutosCuponsEServicos)
     EXPECT_EQ(destacado(), NaoFoiDestacadoIcmsST);
 }
 
+// A flag stored as Null is written at the print: it is the stored value
+// that is compared, not the record's default.
+TEST_F(RLNotaSaida2Test, FlagNuloGravadoNaImpressao)
+{
+    produtos(1);
+    executar(QStringLiteral("UPDATE NotaSaida SET Ic_DestacadoIcmsST = NULL WHERE No_Nota = 5"));
+    EXPECT_TRUE(imprimir());
+    EXPECT_EQ(destacado(), NaoFoiDestacadoIcmsST);
+}
+
 // Twelve products fill the area; the thirteenth opens a page of its own.
 TEST_F(RLNotaSaida2Test, DozeProdutosNumaPaginaTrezeEmDuas)
 {
@@ -91,6 +101,8 @@ TEST_F(RLNotaSaida2Test, DozeProdutosNumaPaginaTrezeEmDuas)
         int produtos;
         int paginas;
     };
+    // Printed before with its flag: the stored totals print as they are.
+    executar(QStringLiteral("UPDATE NotaSaida SET Ic_DestacadoIcmsST = 1 WHERE No_Nota = 5"));
     for (const Caso c : {Caso{12, 1}, Caso{13, 2}}) {
         SCOPED_TRACE(c.produtos);
         executar(QStringLiteral("DELETE FROM ItemNotaSaida"));
@@ -163,7 +175,8 @@ TEST_F(RLNotaSaida2Test, CupomMaisLargoQueALinhaSaiSozinho)
 TEST_F(RLNotaSaida2Test, OperacaoZeroSemTextoComCfop)
 {
     produtos(1);
-    executar(QStringLiteral("UPDATE NotaSaida SET Cd_Operacao = 0 WHERE No_Nota = 5"));
+    // Printed before: the store, which refuses an operation 0, does not run.
+    executar(QStringLiteral("UPDATE NotaSaida SET Cd_Operacao = 0, Ic_DestacadoIcmsST = 1 WHERE No_Nota = 5"));
     EXPECT_TRUE(imprimir());
     const QList<QStringList> p = paginas();
     ASSERT_EQ(p.size(), 1);

@@ -85,7 +85,8 @@ TEST_F(RLNotaSaida3Test, PaginaUnicaEmTextoCp1252)
     itens(2);
     itemGravado(5, 3, 20, "1", "30");
     cupons(2);
-    executar(QStringLiteral("UPDATE NotaSaida SET Cd_Operacao = 81 WHERE No_Nota = 5"));
+    // Printed before with its flag: the stored totals print as they are.
+    executar(QStringLiteral("UPDATE NotaSaida SET Cd_Operacao = 81, Ic_DestacadoIcmsST = 1 WHERE No_Nota = 5"));
     EXPECT_TRUE(imprimir());
     const QByteArray b = bytes();
     EXPECT_TRUE(b.startsWith(Controle + "\r\n"));
@@ -117,6 +118,7 @@ TEST_F(RLNotaSaida3Test, VinteEDoisItensEmDuasPaginas)
 {
     itens(22);
     cupons(3);
+    executar(QStringLiteral("UPDATE NotaSaida SET Ic_DestacadoIcmsST = 1 WHERE No_Nota = 5"));
     EXPECT_TRUE(imprimir());
     const QList<QStringList> p = paginas();
     ASSERT_EQ(p.size(), 2);
@@ -171,6 +173,17 @@ TEST_F(RLNotaSaida3Test, IcmsStDepoisDeUmaPaginaCheiaNaoEmpurraOsTotais)
     EXPECT_EQ(em(p[0], 47).trimmed(), QStringLiteral("2"));
     EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(Ic_DestacadoIcmsST, 0) AS v FROM NotaSaida WHERE No_Nota = 5"), "v").paraLong(),
               FoiDestacadoIcmsST);
+}
+
+// A flag stored as Null is written at the print: it is the stored value
+// that is compared, not the record's default.
+TEST_F(RLNotaSaida3Test, FlagNuloGravadoNaImpressao)
+{
+    itens(1);
+    executar(QStringLiteral("UPDATE NotaSaida SET Ic_DestacadoIcmsST = NULL WHERE No_Nota = 5"));
+    EXPECT_TRUE(imprimir());
+    EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(Ic_DestacadoIcmsST, 0) AS v FROM NotaSaida WHERE No_Nota = 5"), "v").paraLong(),
+              NaoFoiDestacadoIcmsST);
 }
 
 // A reprint on a closed day whose flag is already stored prints its totals

@@ -26,8 +26,9 @@ QString data(const QDate& d)
 }
 
 // Customer 801's receivable 70 of two credit coupons and its invoice 9001
-// of their 20 l of the first fuel, printed in-process on the station's
-// forms and settings as Varnelo prints them: the slip, then the invoice.
+// of their 20 l of the first fuel (its ICMS ST flag as the billing stores
+// it), printed in-process on the station's forms and settings as Varnelo
+// prints them: the slip, then the invoice.
 class ConferenciaDosImpressos : public ::testing::Test {
 protected:
     void SetUp() override
@@ -54,8 +55,8 @@ protected:
                      .arg(data(Emissao), data(Emissao.addDays(30))),
                  QStringLiteral("INSERT INTO NotaSaida (Cd_PessoaUsuaria, Cd_TipoNF, No_Nota, Cd_Pessoa, Cd_ContaAReceber, "
                                 "Cd_Operacao, Cd_Cfop, Dt_Emissao, Hr_Emissao, Dt_Vencimento, Nm_IdCliente, Vl_TotProd, "
-                                "Vl_TotalLiquido, Cd_SequencialNota) VALUES (%1, %2, %3, %4, %5, 91, '-', %6, '10:30:00', %7, "
-                                "'TRIBUTADO PELOS CUPONS FISCAIS', 119.98, 119.98, %3)")
+                                "Vl_TotalLiquido, Cd_SequencialNota, Ic_DestacadoIcmsST) VALUES (%1, %2, %3, %4, %5, 91, "
+                                "'-', %6, '10:30:00', %7, 'TRIBUTADO PELOS CUPONS FISCAIS', 119.98, 119.98, %3, 1)")
                      .arg(EstacaoDemo::Empresa)
                      .arg(EstacaoDemo::TipoNFDeVenda)
                      .arg(Nota)
