@@ -247,10 +247,29 @@ void EditingScreen::iniciarCiclo()
 
 void EditingScreen::Form_KeyPress(int& KeyAscii)
 {
+    const bool esc = KeyAscii == 27;
+    const QWidget* antes = QApplication::focusWidget();
     if (m_filtroDeTeclas)
         KeyAscii = FacadeForm::GerenciaAsTeclasPressionadas(*this, static_cast<int16_t>(KeyAscii), teclasEmMaiusculas());
     if (KeyAscii != 0)
         teclaDaTela(KeyAscii);
+    if (esc && KeyAscii == 0 && QApplication::focusWidget() == antes)
+        fecharPorEsc();
+}
+
+// Later, from the event loop: the screen is not closed inside its own key.
+void EditingScreen::fecharPorEsc()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            MainWindowEditing* edicao = EditingContext::edicao();
+            if (edicao && edicao->ActiveForm() == this)
+                edicao->mnuEdicaoFecharFormulario_Click();
+            else
+                FacadeForm::FecharFormulario(*this);
+        },
+        Qt::QueuedConnection);
 }
 
 bool EditingScreen::teclaDeMovimento(int& KeyAscii)
