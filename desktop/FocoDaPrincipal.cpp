@@ -25,10 +25,23 @@ bool FocoDaPrincipal::eventFilter(QObject* alvo, QEvent* evento)
     return QObject::eventFilter(alvo, evento);
 }
 
+namespace {
+
+// A dialog still shown (or just opened, not yet active) takes the keyboard itself.
+bool dialogoAberto()
+{
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<const QDialog*>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void FocoDaPrincipal::devolverSePerdido()
 {
     const QWidget* ativa = QApplication::activeWindow();
-    if (!m_principal.isVisible() || (ativa && ativa->isVisible()) || QApplication::activeModalWidget())
+    if (!m_principal.isVisible() || (ativa && ativa->isVisible()) || dialogoAberto())
         return;
     m_principal.activateWindow();
     QWidget* alvo = &m_principal;
