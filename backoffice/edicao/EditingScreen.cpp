@@ -253,8 +253,26 @@ void EditingScreen::Form_KeyPress(int& KeyAscii)
         KeyAscii = FacadeForm::GerenciaAsTeclasPressionadas(*this, static_cast<int16_t>(KeyAscii), teclasEmMaiusculas());
     if (KeyAscii != 0)
         teclaDaTela(KeyAscii);
-    if (esc && KeyAscii == 0 && QApplication::focusWidget() == antes)
+    if (esc && KeyAscii == 0 && QApplication::focusWidget() == antes && naPrimeiraParada())
         fecharPorEsc();
+}
+
+// Whether the active control is the first the tab order stops at: no
+// enabled, shown stop comes before it.
+bool EditingScreen::naPrimeiraParada() const
+{
+    QWidget* ativo = ScreenControls::controleDe(*this, QApplication::focusWidget());
+    const std::optional<int> indice = ScreenControls::tabIndex(ativo);
+    if (!indice)
+        return false;
+    for (QWidget* w : ScreenControls::controles(*this)) {
+        const std::optional<int> outro = ScreenControls::tabIndex(w);
+        const bool antes = outro && *outro >= 0 && *outro < *indice;
+        if (w != ativo && antes && w->focusPolicy() != Qt::NoFocus && w->isEnabled() && w->isVisible()
+            && ScreenControls::tabStop(w))
+            return false;
+    }
+    return true;
 }
 
 // Later, from the event loop: the screen is not closed inside its own key.
