@@ -1,7 +1,9 @@
 #include "tests/RetaguardaNoBanco.h"
 
+#include "AjusteOperacaoCupomFiscal.h"
 #include "BOUsuario.h"
 #include "BuscaGenerica.h"
+#include "DialetoSql.h"
 #include "DigitacaoNoFoco.h"
 #include "ExecutorModalRoteirizado.h"
 #include "MainWindowEditing.h"
@@ -179,6 +181,41 @@ TEST_F(TelasDaPartidaTest, InterrogacaoAbreABuscaEmCadaTela)
         QCoreApplication::processEvents();
     }
     EXPECT_FALSE(logDoDia().contains(QStringLiteral("KeyPress"))) << logDoDia().toStdString();
+}
+
+// "?" in the customer of the coupon's adjustment, shown modally as its
+// opener shows it, once the coupon is read: the person search.
+TEST_F(TelasDaPartidaTest, InterrogacaoNoAjusteDoCupomAbreABusca)
+{
+    sistema.AbrirConexao(QStringLiteral("Teste"));
+    sistema.ObVO().ConnectionDb().Execute(
+        QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                       "Dt_Movimento, Hr_Emissao, Tp_Venda, Vl_TotalLiquido, Vl_Total, FL_Fechada, Ic_Excluido) "
+                       "VALUES (1, 1, 4700, %1, %1, '10:00:00', 11, 120, 120, 'N', 0)")
+            .arg(DialetoSql::date(Data::civil(QDate(2024, 3, 5)))));
+    sistema.FecharConexao(QStringLiteral("Teste"));
+    auto visto = std::make_shared<QString>();
+    modais.esperar(QStringLiteral("AjusteOperacaoCupomFiscal"), [&](QDialog& d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("No_Impressora"));
+        for (const char* parte : {"1", "4700", "", ""}) {
+            DigitacaoNoFoco::digitar(QLatin1String(parte));
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Cliente"));
+        modais.esperar(QStringLiteral("BuscaGenerica"), [visto](QDialog& busca) {
+            *visto = busca.windowTitle();
+            busca.close();
+        });
+        DigitacaoNoFoco::digitar(QStringLiteral("?"));
+        QCoreApplication::processEvents();
+        static_cast<AjusteOperacaoCupomFiscal&>(d).cmdFecharSemGravar_Click();
+    });
+    AjusteOperacaoCupomFiscal ajuste(&principal());
+    ajuste.MostrarModal();
+    EXPECT_EQ(*visto, QStringLiteral("Busca por Pessoa"));
 }
 
 // The letters marked "&" anywhere a person can reach them from the screen:
