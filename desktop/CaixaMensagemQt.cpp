@@ -2,8 +2,13 @@
 
 #include "ExecutorModal.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -57,6 +62,63 @@ QMessageBox::Icon iconeQt(IconeMsgBox icone)
     }
 }
 
+// Characters typed while the box is up that none of its buttons answers:
+// kept and typed, once the box closes, where the focus was when it opened,
+// so a quick typist loses nothing to a box that came between two keys.
+class TeclasDuranteACaixa : public QObject {
+public:
+    explicit TeclasDuranteACaixa(QMessageBox& caixa) : m_caixa(caixa), m_foco(QApplication::focusWidget())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~TeclasDuranteACaixa() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (!m_foco || !m_foco->isVisible())
+            return;
+        for (std::unique_ptr<QKeyEvent>& tecla : m_guardadas)
+            QCoreApplication::postEvent(m_foco, tecla.release());
+    }
+    TeclasDuranteACaixa(const TeclasDuranteACaixa&) = delete;
+    TeclasDuranteACaixa& operator=(const TeclasDuranteACaixa&) = delete;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress || !ehDaCaixa(alvo))
+            return false;
+        const auto* tecla = static_cast<const QKeyEvent*>(evento);
+        if (!caractereSemBotao(*tecla))
+            return false;
+        m_guardadas.emplace_back(tecla->clone());
+        return true;
+    }
+
+private:
+    bool ehDaCaixa(QObject* alvo) const
+    {
+        const auto* w = qobject_cast<QWidget*>(alvo);
+        return w && (w == &m_caixa || m_caixa.isAncestorOf(w));
+    }
+    bool caractereSemBotao(const QKeyEvent& tecla) const
+    {
+        if (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        const QString texto = tecla.text();
+        if (texto.isEmpty() || !texto.at(0).isPrint() || tecla.key() == Qt::Key_Space)
+            return false;
+        for (const QAbstractButton* b : m_caixa.buttons())
+            if (const QKeySequence marcada = QKeySequence::mnemonic(b->text());
+                !marcada.isEmpty() && marcada[0].key() == tecla.key())
+                return false;
+        return true;
+    }
+
+    QMessageBox& m_caixa;
+    QPointer<QWidget> m_foco;
+    std::vector<std::unique_ptr<QKeyEvent>> m_guardadas;
+};
+
 }  // namespace
 
 RespostaMsgBox CaixaMensagemQt::exibir(const QString& texto, const QString& titulo, BotoesMsgBox botoes,
@@ -71,7 +133,10 @@ RespostaMsgBox CaixaMensagemQt::exibir(const QString& texto, const QString& titu
     const size_t indicePadrao = size_t(padrao / vbDefaultButton2);
     if (indicePadrao < criados.size())
         caixa.setDefaultButton(criados[indicePadrao]);
-    ExecutorModal::executar(caixa);
+    {
+        const TeclasDuranteACaixa teclas(caixa);
+        ExecutorModal::executar(caixa);
+    }
     for (size_t i = 0; i < criados.size(); ++i)
         if (caixa.clickedButton() == criados[i])
             return lista[i].resposta;

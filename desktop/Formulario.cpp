@@ -197,6 +197,14 @@ bool movesFocus(const QKeyEvent& e)
         && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+// Alt with a printable key that no access key, menu or shortcut took: it is
+// no character (Ctrl+Alt stays a character, as AltGr comes on some keyboards).
+bool altWithoutOwner(const QKeyEvent& e)
+{
+    const Qt::KeyboardModifiers m = e.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    return m == Qt::AltModifier && !e.text().isEmpty() && e.text().at(0).isPrint();
+}
+
 bool isPointerEvent(QEvent::Type tipo)
 {
     return tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease
@@ -230,6 +238,10 @@ bool Formulario::eventFilter(QObject* alvo, QEvent* evento)
     }
     if (m_keyPreview && !movesFocus(*tecla))
         return anteciparTecla(alvo, tecla);
+    if (altWithoutOwner(*tecla)) {
+        tecla->accept();
+        return true;
+    }
     return QDialog::eventFilter(alvo, evento);
 }
 
@@ -260,6 +272,10 @@ bool Formulario::anteciparTecla(QObject* alvo, QKeyEvent* e)
         Form_KeyDown(keyCode, TeclaVB::shift(*e));
         if (keyCode == 0)
             return true;
+    }
+    if (altWithoutOwner(*e)) {
+        e->accept();
+        return true;
     }
     int keyAscii = TeclaVB::keyAscii(*e);
     const int original = keyAscii;

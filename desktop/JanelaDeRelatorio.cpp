@@ -4,6 +4,7 @@
 #include "DialogoImpressora.h"
 #include "DialogosComuns.h"
 #include "Erro.h"
+#include "FecharComEsc.h"
 #include "Renderizador.h"
 
 #include <QComboBox>
@@ -54,6 +55,7 @@ JanelaDeRelatorio::JanelaDeRelatorio(std::shared_ptr<const Documento> documento)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::NonModal);
     setWindowTitle(m_documento->legenda);
+    fecharComEsc(*this);
     auto* barra = new QHBoxLayout;
     barra->addWidget(botao("cmdPrimeira", QStringLiteral("|<"), [this] { irPara(0); }));
     barra->addWidget(botao("cmdAnterior", QStringLiteral("<"), [this] { irPara(m_pagina - 1); }));

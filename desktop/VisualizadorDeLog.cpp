@@ -1,6 +1,7 @@
 #include "VisualizadorDeLog.h"
 
 #include "Cp1252.h"
+#include "FecharComEsc.h"
 
 #include <QDate>
 #include <QDesktopServices>
@@ -48,6 +49,7 @@ QPlainTextEdit* mostrar(const QString& caminho, QWidget* dono)
     janela->setObjectName(QStringLiteral("VisualizadorDeLog"));
     janela->setWindowTitle(QFileInfo(caminho).fileName() + QStringLiteral(" - Log de Erros"));
     janela->setReadOnly(true);
+    fecharComEsc(*janela);
     janela->setLineWrapMode(QPlainTextEdit::NoWrap);
     janela->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const QString texto = textoDoLog(caminho);

@@ -8,8 +8,7 @@
 #include "BOProduto.h"
 #include "BOSistema.h"
 #include "BuscaContaContabil.h"
-#include "BuilderBusca.h"
-#include "BuscaGenerica.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "CaixaMensagem.h"
 #include "CheckBox.h"
 #include "ComboBox.h"
@@ -496,12 +495,7 @@ void Produto::buscarClassificacao(const char* campo, int& KeyAscii)
             codigo.setText(QString());
             QString escolhido;
             if (c.busca) {
-                BuilderBusca& busca = BuilderBusca::instancia();
-                BuscaGenerica* janela = busca.FactoryBusca(QLatin1String(c.busca), QString());
-                if (!janela)
-                    ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-                janela->MostrarModal();
-                escolhido = busca.FactoryBusca(QLatin1String(c.busca), QString())->Retorno().value(0);
+                escolhido = escolhaNaBusca(QLatin1String(c.busca), QString()).value(0);
             } else {
                 BuscaContaContabil picker(sistema(), EditingContext::gravador(), this);
                 picker.Cd_Nivel1Mostrar = GrupoDasContas;

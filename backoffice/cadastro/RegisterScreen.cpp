@@ -1,8 +1,7 @@
 #include "RegisterScreen.h"
 
 #include "BOBase.h"
-#include "BuilderBusca.h"
-#include "BuscaGenerica.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "ComboBox.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
@@ -117,14 +116,7 @@ void RegisterScreen::buscarPelaChave()
 {
     TextBox& codigo = chave();
     codigo.setText(QString());
-    const QString tabela = QLatin1String(m_definicao.busca);
-    BuilderBusca& busca = BuilderBusca::instancia();
-    const QString condicao = condicaoDaBusca();
-    BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
-    if (!janela)
-        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-    janela->MostrarModal();
-    codigo.setText(busca.FactoryBusca(tabela, condicao)->Retorno().value(0));
+    codigo.setText(escolhaNaBusca(QLatin1String(m_definicao.busca), condicaoDaBusca()).value(0));
     // The keyboard comes back to the screen the search was asked from.
     activateWindow();
     codigo.setFocus();

@@ -4,8 +4,7 @@
 #include "BOFuncionario.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
-#include "BuilderBusca.h"
-#include "BuscaGenerica.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "CaixaMensagem.h"
 #include "CheckBox.h"
 #include "ConexaoAberta.h"
@@ -224,12 +223,7 @@ void Usuario::teclaDaTela(int& KeyAscii)
 QString Usuario::buscar(const QString& tabela)
 {
     const QString condicao = tabela + QStringLiteral(".Cd_PessoaUsuaria = ") + empresaAtual();
-    BuilderBusca& busca = BuilderBusca::instancia();
-    BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
-    if (!janela)
-        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-    janela->MostrarModal();
-    const QString escolhido = busca.FactoryBusca(tabela, condicao)->Retorno().value(0);
+    const QString escolhido = escolhaNaBusca(tabela, condicao).value(0);
     // The keyboard comes back to the screen the search was asked from.
     activateWindow();
     return escolhido;

@@ -9,8 +9,7 @@
 #include "BORecebimento.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
-#include "BuilderBusca.h"
-#include "BuscaGenerica.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "CaixaMensagem.h"
 #include "CheckBox.h"
 #include "ComboBox.h"
@@ -363,12 +362,7 @@ void Caixa::Cd_Funcionario_KeyPress(int& KeyAscii)
             const bool inserindo = andamento() == Inclusao;
             const QString tabela = inserindo ? QStringLiteral("Funcionario") : QStringLiteral("Caixa");
             const QString condicao = tabela + QStringLiteral(".Cd_PessoaUsuaria = ") + empresa;
-            BuilderBusca& busca = BuilderBusca::instancia();
-            BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
-            if (!janela)
-                ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-            janela->MostrarModal();
-            const QStringList retorno = busca.FactoryBusca(tabela, condicao)->Retorno();
+            const QStringList retorno = escolhaNaBusca(tabela, condicao);
             // The keyboard comes back to the field the search was asked from.
             activateWindow();
             campo.setFocus();

@@ -7,8 +7,7 @@
 #include "BOSistema.h"
 #include "BOTipoRecebimento.h"
 #include "BOUsuario.h"
-#include "BuilderBusca.h"
-#include "BuscaGenerica.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "CaixaMensagem.h"
 #include "ComboBox.h"
 #include "ConexaoAberta.h"
@@ -376,12 +375,7 @@ void Recebimento::No_Recebimento_KeyPress(int& KeyAscii)
             TextBox& numero = texto("No_Recebimento");
             numero.setText(QString());
             const QString condicao = QStringLiteral("Recebimento.Cd_PessoaUsuaria = ") + QString::number(empresa());
-            BuilderBusca& busca = BuilderBusca::instancia();
-            BuscaGenerica* janela = busca.FactoryBusca(QStringLiteral("Recebimento"), condicao);
-            if (!janela)
-                ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-            janela->MostrarModal();
-            numero.setText(busca.FactoryBusca(QStringLiteral("Recebimento"), condicao)->Retorno().value(0));
+            numero.setText(escolhaNaBusca(QStringLiteral("Recebimento"), condicao).value(0));
             activateWindow();
             numero.setFocus();
             if (numero.Text().isEmpty())

@@ -201,6 +201,8 @@ protected:
     // control to upper case; yes unless the screen says otherwise.
     virtual bool teclasEmMaiusculas() const { return true; }
     // The keystroke filter, then teclaDaTela; a screen adds its keys there.
+    // Esc at the first field of the tab order closes the screen as the
+    // main window's "Fechar Formulário" does.
     void Form_KeyPress(int& KeyAscii) final;
     // A handler's failure reported as the back office's handlers report theirs.
     void relatarFalha(const char* rotina) override;
@@ -231,6 +233,8 @@ protected:
 
 private:
     void ativar();
+    void fecharPorEsc();
+    bool naPrimeiraParada() const;
     void watchSubWindow();
     // Whether the focus coming to or leaving the widget moves the frame.
     bool moveAMoldura(QWidget* widget) const;

@@ -4,8 +4,7 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
-#include "BuilderBusca.h"
-#include "BuscaGenerica.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "ComboBox.h"
 #include "ConexaoAberta.h"
 #include "DTPicker.h"
@@ -221,12 +220,7 @@ void AjusteOperacaoCupomFiscal::Cd_Cliente_KeyPress(int& KeyAscii)
         [&] {
             auto* campo = controle<TextBox>("Cd_Cliente");
             campo->setText(QString());
-            BuilderBusca& busca = BuilderBusca::instancia();
-            BuscaGenerica* pessoas = busca.FactoryBusca(QStringLiteral("Pessoa"), QString());
-            if (!pessoas)
-                ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-            pessoas->MostrarModal();
-            campo->setText(busca.FactoryBusca(QStringLiteral("Pessoa"), QString())->Retorno().value(0));
+            campo->setText(escolhaNaBusca(QStringLiteral("Pessoa"), QString()).value(0));
             if (!campo->Text().isEmpty())
                 QCoreApplication::postEvent(campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
         },

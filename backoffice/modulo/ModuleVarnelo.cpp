@@ -120,6 +120,10 @@ void ModuleVarnelo::IniciarVariaveisGlobais()
 void ModuleVarnelo::Descarregar()
 {
     EditingContext::limpar();
+    // The searches hold the module's objects, which go with it.
+    BuilderBusca::instancia().liberar();
+    BuilderBusca::instancia().setObBOSistema(nullptr);
+    BuilderBusca::instancia().setObGravador(nullptr);
     estadoAtual().reset();
 }
 
@@ -204,6 +208,7 @@ void ModuleVarnelo::ConsultarSistema()
     passarAdiante("ConsultarSistema", [] {
         tomarCores(ObBOSistema().Consultar(false));
         BuilderBusca::instancia().setObBOSistema(&ObBOSistema());
+        BuilderBusca::instancia().setObGravador(&gravador());
     });
 }
 

@@ -8,6 +8,7 @@
 #include "BOUsuario.h"
 #include "BarraDeStatus.h"
 #include "BuilderBusca.h"
+#include "FocoDaPrincipal.h"
 #include "CaixaMensagem.h"
 #include "ComandosDeRelatorio.h"
 #include "ComandosDoDia.h"
@@ -99,6 +100,7 @@ Principal::Principal(QWidget* pai)
     m_frame = new QMdiArea(this);
     m_frame->setObjectName(QStringLiteral("Frame"));
     setCentralWidget(m_frame);
+    new FocoDaPrincipal(*this, *m_frame);
     MenuPorTabela::construir<Principal>(*this, *menuBar(), menusDaRetaguarda());
     for (const char* nome : abridoresDeTela()) {
         const QString menuDaTela = QLatin1String(nome);

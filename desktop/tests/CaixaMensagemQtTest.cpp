@@ -1,7 +1,10 @@
 #include "CaixaMensagemQt.h"
+#include "DigitacaoNoFoco.h"
 #include "ExecutorModalRoteirizado.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -73,5 +76,48 @@ TEST(CaixaMensagemQt, FechadaSemBotaoRecua)
         teste::ExecutorModalRoteirizado executor;
         executor.esperar(QStringLiteral("CaixaMensagem"), [](QDialog& d) { d.hide(); });
         EXPECT_EQ(qt.mostrar(QStringLiteral("x"), QStringLiteral("y"), c.botoes, vbSemIcone), c.resposta) << c.botoes;
+    }
+}
+
+// Characters typed while the box is up: its buttons' letters and Enter
+// answer it, the others go to the field that had the focus once it closes.
+TEST(CaixaMensagemQt, TeclasDuranteACaixaVaoParaOCampoDepois)
+{
+    CaixaMensagemQt qt;
+    const struct {
+        BotoesMsgBox botoes;
+        const char* digitado;
+        Qt::Key resposta;
+        RespostaMsgBox esperada;
+        const char* noCampo;
+    } casos[] = {
+        {vbOKOnly, "bc", Qt::Key_Return, vbOK, "abc"},
+        {vbYesNo, "xy", Qt::Key_N, vbNo, "axy"},
+        {vbYesNo, "", Qt::Key_S, vbYes, "a"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QLineEdit campo;
+        campo.setObjectName(QStringLiteral("campo"));
+        campo.show();
+        campo.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&campo));
+        campo.setFocus();
+        teste::DigitacaoNoFoco::digitar(QStringLiteral("a"));
+        teste::ExecutorModalRoteirizado executor;
+        executor.esperar(QStringLiteral("CaixaMensagem"), [&](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }, 1000));
+            teste::DigitacaoNoFoco::digitar(QLatin1String(c.digitado));
+            EXPECT_TRUE(d.isVisible()) << "no letter of a button was typed";
+            teste::DigitacaoNoFoco::teclar(c.resposta);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 1000));
+        });
+        EXPECT_EQ(qt.mostrar(QStringLiteral("Aqui so e permitido a digitacao de Numeros"), QStringLiteral("Atencao"),
+                             c.botoes, vbExclamation),
+                  c.esperada);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(campo.text(), QLatin1String(c.noCampo));
     }
 }

@@ -3,6 +3,7 @@
 #include "Data.h"
 #include "ElementosDeLayout.h"
 #include "ExecutorModalRoteirizado.h"
+#include "DigitacaoNoFoco.h"
 #include "JanelaDeRelatorio.h"
 #include "Paginador.h"
 #include "VisualizadorDeRelatorioQt.h"
@@ -97,6 +98,26 @@ TEST_F(JanelaDeRelatorioTest, CadaRelatorioAbreSuaJanelaSemPrenderQuemChamou)
     QApplication::processEvents();
     EXPECT_EQ(janelas(), QList<JanelaDeRelatorio*>{segunda});
     EXPECT_EQ(posicao(segunda), QStringLiteral("Página 1 de 3"));
+}
+
+// Esc closes the preview wherever its focus is.
+TEST_F(JanelaDeRelatorioTest, EscFechaAJanela)
+{
+    for (const char* foco : {"cboZoom", "cmdProxima", "imgPagina"}) {
+        SCOPED_TRACE(foco);
+        JanelaDeRelatorio* j = abrir();
+        ASSERT_TRUE(j);
+        auto* w = j->findChild<QWidget*>(QLatin1String(foco));
+        w->setFocusPolicy(std::max(w->focusPolicy(), Qt::TabFocus));
+        w->setFocus();
+        ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QLatin1String(foco));
+        teste::DigitacaoNoFoco::teclar(Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(janelas().isEmpty());
+        for (JanelaDeRelatorio* aberta : janelas())
+            aberta->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(JanelaDeRelatorioTest, PaginasPelosBotoes)

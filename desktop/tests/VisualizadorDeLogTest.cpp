@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -59,6 +61,21 @@ TEST(VisualizadorDeLog, DiaSemErrosDizQueNaoHaErros)
         EXPECT_EQ(janela->windowTitle(), QLatin1String(c.arquivo) + QStringLiteral(" - Log de Erros"));
         EXPECT_EQ(janela->toPlainText(), QLatin1String(c.linha));
     }
+}
+
+// Esc closes the window, as a person expects of a viewer with no buttons.
+TEST(VisualizadorDeLog, EscFechaAJanela)
+{
+    QTemporaryDir pasta;
+    const QPointer<QPlainTextEdit> janela =
+        VisualizadorDeLog::mostrar(pasta.filePath(QStringLiteral("2009-08-02Varnelo.log")));
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.data()));
+    janela->setFocus();
+    teste::DigitacaoNoFoco::teclar(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(janela.isNull()) << "the window is still open";
+    delete janela.data();
 }
 
 // The help file still goes to the desktop's viewer.

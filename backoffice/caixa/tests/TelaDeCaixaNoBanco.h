@@ -58,9 +58,8 @@ protected:
         tipoDeRecebimento(2, "CARTAO");
         tipoDeRecebimento(5, "ESPECIE");
         caixa(turno, 1, hoje);
-        BOSistema& sistema = ModuleVarnelo::ObBOSistema();
-        BuilderBusca::instancia().setObBOSistema(&sistema);
-        BuilderBusca::instancia().setObGravador(&ModuleVarnelo::gravador());
+        // The searches get what the program's start gives them.
+        ModuleVarnelo::ConsultarSistema();
         janela = std::make_unique<JanelaDeEdicao>();
     }
 
@@ -69,8 +68,6 @@ protected:
         if (IsSkipped())
             return;
         janela.reset();
-        BuilderBusca::instancia().liberar();
-        BuilderBusca::instancia().setObBOSistema(nullptr);
         ModuloDaRetaguardaNoBanco::TearDown();
     }
 

@@ -12,6 +12,7 @@
 #include "cihGerenciamentoFormulario.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -161,7 +162,8 @@ TEST_F(TeclasEFoco, AsteriscoEF2MostramOMenuDeEdicao)
     EXPECT_EQ(lugares[1], esperado);
 }
 
-// Enter and Esc along the tab order, over what cannot take the focus.
+// Enter and Esc along the tab order, over what cannot take the focus; Esc
+// at the first field closes the screen.
 TEST_F(TeclasEFoco, EnterEEscPelaOrdemDeTabulacao)
 {
     edicao->mnuEdicaoAlterar_Click();
@@ -175,7 +177,6 @@ TEST_F(TeclasEFoco, EnterEEscPelaOrdemDeTabulacao)
         {nullptr, "Cd_Registro", Qt::Key_Return, "Nm_Registro"},
         {"Nm_Registro", "Cd_Registro", Qt::Key_Return, "Vl_Valor"},
         {nullptr, "No_Documento", Qt::Key_Return, "No_Documento"},
-        {nullptr, "Cd_Registro", Qt::Key_Escape, "Cd_Registro"},
         {nullptr, "Nm_Registro", Qt::Key_Escape, "Cd_Registro"},
         // Backwards, a disabled field is passed over backwards.
         {"Nm_Registro", "Vl_Valor", Qt::Key_Escape, "Cd_Registro"},
@@ -198,6 +199,13 @@ TEST_F(TeclasEFoco, EnterEEscPelaOrdemDeTabulacao)
     focar("Nm_Registro");
     FacadeForm::PosicionarFoco(*tela, QString(), -1, 2);
     EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Nm_Registro")) << "below tab index 0 nothing moves";
+    // At the first field there is nowhere back to go: Esc closes the screen.
+    const QPointer<QWidget> aberta(tela);
+    focar("Cd_Registro");
+    DigitacaoNoFoco::teclar(Qt::Key_Escape);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(aberta.isNull() || !aberta->isVisible()) << "Esc at the first field closes the screen";
 }
 
 // Tab and Shift+Tab move the focus and are no typing: they neither start a
