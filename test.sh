@@ -30,9 +30,12 @@ export TZ=America/Sao_Paulo
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 source "$VEXO_RAIZ/scripts/custos.sh"
+source "$VEXO_RAIZ/scripts/recursos.sh"
 vexo_custos_semear "$VEXO_BUILD"
+vexo_recursos "$VEXO_BUILD/recursos.json"
 resultado=0
-vexo_fase testar ctest --test-dir "$VEXO_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 300 || resultado=$?
+vexo_fase testar ctest --test-dir "$VEXO_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 300 \
+  --resource-spec-file "$VEXO_BUILD/recursos.json" || resultado=$?
 vexo_custos_mais_longos "$VEXO_BUILD" 10
 vexo_fases_resumo
 exit $resultado

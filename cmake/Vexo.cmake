@@ -1,9 +1,5 @@
 # Shared build helpers.
 
-# How many of the parallel level a test that drives the programs counts for:
-# it runs several instrumented processes at once.
-set(VEXO_PROCESSOS_DA_ESTRADA 2 CACHE STRING "Parallel slots a test driving the programs takes")
-
 # vexo_precompile(target): Qt headers every library pulls in, compiled once
 # (VEXO_PCH=OFF compiles without, to compare).
 option(VEXO_PCH "Precompile the headers every library pulls in" ON)
@@ -18,8 +14,10 @@ endfunction()
 # A DATABASE test binary runs twice: on SQLite, and on PostgreSQL when
 # VEXO_PG_PORT is set in the environment of ctest. PROGRAMAS tests drive the
 # built programs as processes, each on its own folders, database and
-# terminal, beside every other test: each counts for the processes it runs
-# in the parallel level and may take 30 minutes on a loaded machine.
+# terminal, beside every other test, and may take 30 minutes on a loaded
+# machine. Their instrumented processes need more memory than a test of one
+# process: each takes a slot of the "memoria" resource, which the test
+# command sizes to the machine's memory (scripts/recursos.sh).
 function(vexo_tests)
   if(NOT VEXO_TESTS)
     return()
@@ -33,7 +31,7 @@ function(vexo_tests)
   set(programas "")
   set(rotulo "")
   if(T_PROGRAMAS)
-    set(programas TIMEOUT 1800 PROCESSORS ${VEXO_PROCESSOS_DA_ESTRADA})
+    set(programas TIMEOUT 1800 RESOURCE_GROUPS memoria:1)
     set(rotulo programas)
   endif()
   if(T_DATABASE)
