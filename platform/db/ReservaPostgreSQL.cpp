@@ -30,7 +30,15 @@ Reserva& reserva()
     return *r;
 }
 
-std::atomic<int> g_segundosDeEspera{ReservaPostgreSQL::segundosDeEsperaPadrao};
+// VEXO_PG_ESPERA_DA_SESSAO, when set, is the station's own bound.
+int esperaInicial()
+{
+    bool ok = false;
+    const int segundos = qEnvironmentVariableIntValue("VEXO_PG_ESPERA_DA_SESSAO", &ok);
+    return ok ? qMax(segundos, 0) : ReservaPostgreSQL::segundosDeEsperaPadrao;
+}
+
+std::atomic<int> g_segundosDeEspera{esperaInicial()};
 
 // Set once the thread's sessions were closed at its end; what closes later
 // (a static object's connection at exit) closes for good.

@@ -28,7 +28,8 @@ public:
         QString fusoHorario;
     };
 
-    // How long a session may wait idle; 0 keeps none.
+    // How long a session may wait idle; 0 keeps none. The environment's
+    // VEXO_PG_ESPERA_DA_SESSAO (seconds) sets it at the start, else the default.
     static int segundosDeEspera();
     static void setSegundosDeEspera(int segundos);
 
