@@ -104,12 +104,19 @@ SessaoPostgreSQL::~SessaoPostgreSQL()
         ReservaPostgreSQL::devolver({std::move(m_ligacao), m_commandTimeout, m_fusoHorario}, m_chave);
 }
 
-bool SessaoPostgreSQL::guardavel() const
+bool SessaoPostgreSQL::guardavel()
 {
     if (!reusavel() || m_mudada || m_chave.isEmpty() || !ligada())
         return false;
     PGconn* const ligacao = alcaDe(m_ligacao.banco());
-    return ligacao && PQstatus(ligacao) == CONNECTION_OK && PQtransactionStatus(ligacao) == PQTRANS_IDLE;
+    if (!ligacao || PQstatus(ligacao) != CONNECTION_OK)
+        return false;
+    // The driver reads a query's rows one by one and leaves the end of the
+    // last one unread; nothing runs at a close, so it is read here.
+    if (PQtransactionStatus(ligacao) == PQTRANS_ACTIVE)
+        while (PGresult* resto = PQgetResult(ligacao))
+            PQclear(resto);
+    return PQtransactionStatus(ligacao) == PQTRANS_IDLE;
 }
 
 std::unique_ptr<Instrucao> SessaoPostgreSQL::novaInstrucao(const QString& sql, bool guardada)

@@ -39,7 +39,7 @@ private:
                 const QString& oQue);
     // Whether the settings are as the layer left them, with no transaction
     // and the link up.
-    bool guardavel() const;
+    bool guardavel();
 
     LigacaoQt m_ligacao;
     int m_commandTimeout = 0;

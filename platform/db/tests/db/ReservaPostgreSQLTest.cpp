@@ -91,6 +91,21 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
     }
 }
 
+// A query read to its last row by a kept statement leaves the session free.
+TEST_F(ReservaPostgreSQLBanco, SessaoDeUmaConsultaComValoresEPassadaAdiante)
+{
+    conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"));
+    const QString antes = processo(conexao);
+    for (int vez = 0; vez < 2; ++vez) {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM Valores WHERE Cd_Chave = ?"), {Variant(1)}, &conexao);
+        ASSERT_FALSE(rs.Eof());
+        conexao.Close();
+        conexao.Open();
+        EXPECT_EQ(processo(conexao), antes) << vez;
+    }
+}
+
 // A connection that ends inside its transaction rolls it back and its
 // session logs out.
 TEST_F(ReservaPostgreSQLBanco, ConexaoQueTerminaNaTransacaoNaoDeixaASessao)
