@@ -111,8 +111,8 @@ struct ImpressaoDoMes::Banco : BancoDeRelatorios {
             for (const char* sql :
                  {"UPDATE ContaAReceber SET Tx_Mora = 3", "UPDATE NotaSaida SET Ic_DestacadoIcmsST = 1"})
                 aberta->conexao().Execute(QString::fromLatin1(sql));
+            empresa->Consultar();
         }
-        empresa->Consultar();
         configurarImpressoras(sistema.ObVO());
         SuperficieDeImpressao::instalar(&superficie);
     }
@@ -565,7 +565,9 @@ QStringList ImpressaoDoMes::pelosObjetos()
         nota.ObVO().Cd_PessoaUsuaria = 1;
         nota.ObVO().setCd_TipoNF(PostoDeBancada::tipoDeVenda);
         nota.ObVO().No_Nota = numero;
-        nota.Consultar();
+        // Read under a bracket of its own and printed outside it, as the
+        // reprint command does.
+        b.sobColchete([&] { nota.Consultar(); });
         layout.ImprimirNotaDestinadaCliente(nota);
     }
     m_linhasDasNotas = b.superficie.diario().size() - inicio;
@@ -576,7 +578,7 @@ QStringList ImpressaoDoMes::pelosObjetos()
         conta.setObBOSistema(&b.sistema);
         conta.ObVO().Cd_PessoaUsuaria = 1;
         conta.ObVO().Cd_ContaAReceber = codigo;
-        conta.Consultar();
+        b.sobColchete([&] { conta.Consultar(); });
         boleta.Imprimir(conta);
     }
     return b.superficie.diario().mid(inicio);

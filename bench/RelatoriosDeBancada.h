@@ -74,6 +74,12 @@ struct BancoDeRelatorios {
         ConexaoAberta aberta;
     };
     std::unique_ptr<Colchete> colchete() { return std::make_unique<Colchete>(sistema.ObVO()); }
+    template <class F>
+    void sobColchete(F&& passo)
+    {
+        const auto aberta = colchete();
+        passo();
+    }
 };
 
 inline QStringList doControle(const Documento& d, const QString& controle)

@@ -182,7 +182,7 @@ void aMao(const char* relatorio, const QString& sql, const std::vector<Coluna>& 
     VOSistema& vo = sistema().ObVO();
     QTemporaryDir pasta;
     if (preparar)
-        preparar();
+        banco().leitor->sobColchete(preparar);
     std::vector<QStringList> lidos(colunas.size());
     pdfAMao(vo, sql, pasta.filePath(QStringLiteral("a-mao.pdf")), [&](db::Recordset& rs, PdfAMao& arquivo, int linha) {
         if (linha > 0 && linha % 60 == 0)
