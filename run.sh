@@ -54,10 +54,11 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
-# The box prints its device first, then its answers to the commands typed here.
+# The box prints its device first, then its answers to the commands typed here;
+# it keeps its prices and records in the program folder across starts.
 saida=$(mktemp -d)/caixa
 mkfifo "$saida"
-"$VEXO_BIN/cbc04sim" <&0 >"$saida" &
+"$VEXO_BIN/cbc04sim" "$VEXO_HOME/cbc04" <&0 >"$saida" &
 filhos+=($!)
 exec 3<"$saida"
 rm -r "$(dirname "$saida")"

@@ -22,6 +22,10 @@
 
 namespace {
 
+// Between steps the keys a rebuild leaves unchecked and named after its copy
+// are the end of the run's to mend: each step is compared by its layout.
+constexpr auto Estrutura = EsquemaNoBanco::Comparacao::Estrutura;
+
 const QString Rotulo = QStringLiteral("Bench");
 const QDate PrimeiroDia(2025, 1, 1);
 
@@ -236,7 +240,7 @@ bool soAcrescenta(const QStringList& diferencas)
 QStringList linhasDoCatalogo(const FormaDaTabela& forma, db::Motor motor, bool soAusentes)
 {
     const Tabela* t = Catalogo::padrao().achar(forma.nome);
-    if (!t || !EsquemaNoBanco::diferencas(forma, FormaDaTabela::daDeclaracao(*t, motor)).isEmpty())
+    if (!t || !EsquemaNoBanco::diferencas(forma, FormaDaTabela::daDeclaracao(*t, motor), Estrutura).isEmpty())
         return {};
     return soAusentes ? t->insercoesDasLinhasAusentes() : t->insercoesIniciais();
 }
@@ -318,7 +322,7 @@ QStringList comandosSimples(const EsquemaNoBanco& antes, const EsquemaNoBanco& d
             comandos << linhasDoCatalogo(nova, motor, false);
             continue;
         }
-        const QStringList diferencas = EsquemaNoBanco::diferencas(*velha, nova);
+        const QStringList diferencas = EsquemaNoBanco::diferencas(*velha, nova, Estrutura);
         if (diferencas.isEmpty()) {
             comandos << linhasDoCatalogo(nova, motor, true);
             continue;
@@ -386,7 +390,7 @@ EsquemaNoBanco esquemaDe(const teste::BancoDeTeste& banco)
 QStringList discordancias(const teste::BancoDeTeste& banco, const teste::BancoDeTeste& simples,
                           const EsquemaNoBanco& depois, const QString& linhas)
 {
-    QStringList d = EsquemaNoBanco::diferencas(esquemaDe(simples), depois);
+    QStringList d = EsquemaNoBanco::diferencas(esquemaDe(simples), depois, Estrutura);
     if (linhas.isEmpty())
         return d;
     const auto ler = [&](db::Connection& c) { return linhasDoBanco(c, linhas); };

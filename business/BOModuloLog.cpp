@@ -7,6 +7,7 @@
 #include "FormatoBR.h"
 #include "Relogio.h"
 #include "SistemaDeArquivos.h"
+#include "TituloDoPrograma.h"
 #include "VOSistema.h"
 
 namespace {
@@ -35,7 +36,7 @@ void acrescentar(const QString& relativo, const QString& linhas)
 void mostrarErro(int32_t No_Erro, const QString& Ds_Erro)
 {
     const QString texto = No_Erro == falhaDeAutenticacao ? QStringLiteral("Erro na conexão com o banco de dados") : Ds_Erro;
-    CaixaMensagem::atual().mostrar(texto, BOModulo::NomeBiblioteca, vbOKOnly, vbCritical);
+    CaixaMensagem::atual().mostrar(texto, TituloDoPrograma::atual(), vbOKOnly, vbCritical);
 }
 
 QString registroDeErro(const QDateTime& agora, const QString& Nm_Biblioteca, int32_t No_Erro, const QString& Ds_Erro,

@@ -12,11 +12,11 @@ class Variant;
 // raises: a failed step is dropped and the next one still runs.
 namespace BOModulo {
 
-// The library's name, as its error records and message boxes give it.
+// The library's name, as its error records give it.
 inline const QString NomeBiblioteca = QStringLiteral("Melvane");
 
-// Shows the error first when mostrar is set (a critical box; the database
-// login failure in plain words), then appends a six-line record to
+// Shows the error first when mostrar is set (a critical box titled with the
+// program's title; the database login failure in plain words), then appends a six-line record to
 // "LogErros\" + Nm_Arquivo, one file per name across days. Nm_Metodo and
 // the last argument are taken for the callers' sake and not used.
 void GravaLogEMostraErro(int32_t No_Erro, const QString& Ds_Erro, const QString& Ds_Fonte,

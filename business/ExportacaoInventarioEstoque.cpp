@@ -5,12 +5,16 @@
 #include "Caminhos.h"
 #include "ConexaoAberta.h"
 #include "DALEmpresaUsuaria.h"
+#include "Erro.h"
 #include "FormatoBR.h"
 #include "PassoDeAndamento.h"
 #include "PastaDeTrabalho.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "VOSistema.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 const QString ExportacaoInventarioEstoque::Rotulo = QStringLiteral("BOEmpresaUsuaria.GerarArquivoExcelInventarioEstoque");
 
@@ -66,6 +70,13 @@ QString ExportacaoInventarioEstoque::exportar(const QDateTime& Dt_Referencia, co
                                              QStringLiteral("\\Inventario\\")
                                                  + FormatoBR::data(momento, QStringLiteral("yyyy-mm-dd hh-Nn-Ss"))
                                                  + QStringLiteral(".xlsx"));
+    // The shared folder's count folder is made when missing: the program's
+    // start makes it, but nothing keeps it there.
+    const QString pastaDoInventario = QFileInfo(caminho).path();
+    if (!QDir().mkpath(pastaDoInventario))
+        throw Erro(ErroNumero::CaminhoNaoEncontrado,
+                   QStringLiteral("A pasta do inventário não existe e não pôde ser criada: ") + pastaDoInventario,
+                   Rotulo);
     pasta.salvarComo(caminho);
     return caminho;
 }

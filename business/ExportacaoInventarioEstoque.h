@@ -19,8 +19,8 @@ class Recordset;
 // the system stock, hidden cost and total, and the difference formula; on
 // the control sheet (second, protected) a copy of group, code, description
 // and system stock that the import checks the count sheet against. Saved
-// as "<shared folder>\Inventario\yyyy-mm-dd hh-nn-ss.xlsx"; the folder must
-// exist.
+// as "<shared folder>\Inventario\yyyy-mm-dd hh-nn-ss.xlsx", the folder made
+// when missing; one that cannot be made is said so, naming it.
 class ExportacaoInventarioEstoque {
 public:
     static const QString Rotulo;

@@ -1,35 +1,51 @@
 # Shared build helpers.
 
-# vexo_precompile(target): Qt headers every library pulls in, compiled once.
+# How many of the parallel level a test that drives the programs counts for:
+# it runs several instrumented processes at once.
+set(VEXO_PROCESSOS_DA_ESTRADA 2 CACHE STRING "Parallel slots a test driving the programs takes")
+
+# vexo_precompile(target): Qt headers every library pulls in, compiled once
+# (VEXO_PCH=OFF compiles without, to compare).
+option(VEXO_PCH "Precompile the headers every library pulls in" ON)
 function(vexo_precompile target)
+  if(NOT VEXO_PCH)
+    return()
+  endif()
   target_precompile_headers(${target} PRIVATE <QString> <QDateTime> <QVector> <QHash> <vector> <memory> <functional>)
 endfunction()
 
-# vexo_tests(NAME name SOURCES ... LIBS ... [DATABASE] [RESOURCE_LOCK name])
+# vexo_tests(NAME name SOURCES ... LIBS ... [DATABASE] [PROGRAMAS])
 # A DATABASE test binary runs twice: on SQLite, and on PostgreSQL when
-# VEXO_PG_PORT is set in the environment of ctest. Tests of one
-# RESOURCE_LOCK never run beside each other, each within 15 minutes.
+# VEXO_PG_PORT is set in the environment of ctest. PROGRAMAS tests drive the
+# built programs as processes, each on its own folders, database and
+# terminal, beside every other test: each counts for the processes it runs
+# in the parallel level and may take 30 minutes on a loaded machine.
 function(vexo_tests)
   if(NOT VEXO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "DATABASE" "NAME;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DATABASE;PROGRAMAS" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vexo_testsupport GTest::gtest GTest::gmock)
-  set(trava "")
-  if(T_RESOURCE_LOCK)
-    # Locked tests drive the real programs as processes: their time follows
-    # the machine's load more than the test command's default allows.
-    set(trava RESOURCE_LOCK ${T_RESOURCE_LOCK} TIMEOUT 900)
+  # The discovered tests get each property's first value only (the module
+  # flattens lists), so every property here is a single value: the label
+  # names the engine and "programas", which ctest -L matches as a pattern.
+  set(programas "")
+  set(rotulo "")
+  if(T_PROGRAMAS)
+    set(programas TIMEOUT 1800 PROCESSORS ${VEXO_PROCESSOS_DA_ESTRADA})
+    set(rotulo programas)
   endif()
   if(T_DATABASE)
-    gtest_discover_tests(${T_NAME} TEST_PREFIX "sqlite." DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "VEXO_TEST_BD=sqlite;QT_QPA_PLATFORM=offscreen" LABELS "db;sqlite" ${trava})
-    gtest_discover_tests(${T_NAME} TEST_PREFIX "postgresql." DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "VEXO_TEST_BD=postgresql;QT_QPA_PLATFORM=offscreen" LABELS "db;postgresql" ${trava})
+    foreach(motor sqlite postgresql)
+      string(JOIN - rotulo_do_motor ${rotulo} ${motor})
+      gtest_discover_tests(${T_NAME} TEST_PREFIX "${motor}." DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "VEXO_TEST_BD=${motor}" LABELS ${rotulo_do_motor} ${programas})
+    endforeach()
+  elseif(T_PROGRAMAS)
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${rotulo} ${programas})
   else()
-    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${trava})
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
 
@@ -51,16 +67,17 @@ macro(vexo_sources var)
   file(GLOB ${var} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
 endmacro()
 
-# vexo_program_smoke(target [FIRST] [PREPARAR tool] [SAIDA regex] [TESTE binary]):
+# vexo_program_smoke(target [FIRST] [PREPARAR tool] [SAIDA regex] [TESTE binary [FILTRO gtest filter]]):
 # starts the built program offscreen on the demo program folder of the build,
-# or runs the TESTE binary there, which starts and judges the program itself;
+# or runs the TESTE binary there (its FILTRO's tests only, where the others
+# are tests of their own), which starts and judges the program itself;
 # the FIRST one starts on a new folder (prepared by the tool when given) and
 # must print SAIDA when given, the others run after it.
 function(vexo_program_smoke alvo)
   if(NOT VEXO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(P "FIRST" "PREPARAR;SAIDA;TESTE" "" ${ARGN})
+  cmake_parse_arguments(P "FIRST" "PREPARAR;SAIDA;TESTE;FILTRO" "" ${ARGN})
   set(pasta ${CMAKE_BINARY_DIR}/programa-demo)
   if(P_FIRST)
     set(preparo "")
@@ -73,6 +90,9 @@ function(vexo_program_smoke alvo)
   set(comando ${alvo})
   if(P_TESTE)
     set(comando ${P_TESTE})
+  endif()
+  if(P_FILTRO)
+    list(APPEND comando --gtest_filter=${P_FILTRO})
   endif()
   add_test(NAME programa.${alvo} COMMAND ${comando})
   # A test binary run whole takes longer than a program's start.

@@ -111,12 +111,14 @@ bool DALFecDiario::AtualizaEstoqueCardex(const QDateTime& Dt_InicialDeAtualizaca
             }
             saldo = CalculoDoCardex::levar(linha);
         }
-        Qt_EstoqueAnt = saldo.estoque;
-        Vl_CustoMedioAnt = saldo.custo;
-        Vl_CredIcmsMedioAnt = saldo.credito;
         PontoDeParada::aqui("DALFecDiario.AtualizaEstoqueCardex.produto");
         if (Ic_AtualizarCardex)
             executarNoBracket(CalculoDoCardex::sqlDoProduto(saldo, empresa, Cd_Produto));
+        // Only a finished rewrite moves the caller's values: a repeat starts
+        // again from where the first try started.
+        Qt_EstoqueAnt = saldo.estoque;
+        Vl_CustoMedioAnt = saldo.custo;
+        Vl_CredIcmsMedioAnt = saldo.credito;
         return true;
     });
 }

@@ -195,13 +195,30 @@ db::Recordset DALLmc::EstoqueParaSistemaDeTubulacao(uint8_t Cd_SisTubulacao)
                         .arg(empresa(), dia(), QString::number(Cd_SisTubulacao)));
 }
 
+// The tank's strapping volumes, as the expression gives them, where the
+// condition holds.
+QString DALLmc::estrapeamento(uint8_t No_Tanque, const QString& litros, const QString& condicao) const
+{
+    return QStringLiteral("SELECT %1 AS Qt_Litros FROM Tanque INNER JOIN MedidaTanque "
+                          "ON MedidaTanque.Tp_MedidaTanque = Tanque.Tp_MedidaTanque "
+                          "WHERE Tanque.Cd_PessoaUsuaria = %2 AND Tanque.No_Tanque = %3%4")
+        .arg(litros, empresa(), QString::number(No_Tanque), condicao);
+}
+
+db::Recordset DALLmc::VolumesDaMedida(uint8_t No_Tanque, double litros, double margem)
+{
+    const auto limite = [](double v) { return QString::number(v, 'f', 5); };
+    return consulta("VolumesDaMedida",
+                    estrapeamento(No_Tanque, QStringLiteral("MedidaTanque.Qt_Litros"),
+                                  QStringLiteral(" AND MedidaTanque.Qt_Litros >= %1 AND MedidaTanque.Qt_Litros <= %2 "
+                                                 "ORDER BY MedidaTanque.Qt_Litros")
+                                      .arg(limite(litros - margem), limite(litros + margem))));
+}
+
 db::Recordset DALLmc::EstoqueParaTanque(uint8_t No_Tanque, double Qt_EstoqueMaximo, double Qt_EstoqueMinimo)
 {
     const auto estrapeamento = [&](const QString& agregado, const QString& limite) {
-        return QStringLiteral("SELECT %1(MedidaTanque.Qt_Litros) AS Qt_Litros FROM Tanque INNER JOIN MedidaTanque "
-                              "ON MedidaTanque.Tp_MedidaTanque = Tanque.Tp_MedidaTanque "
-                              "WHERE Tanque.Cd_PessoaUsuaria = %2 AND Tanque.No_Tanque = %3%4")
-            .arg(agregado, empresa(), QString::number(No_Tanque), limite);
+        return DALLmc::estrapeamento(No_Tanque, agregado + QStringLiteral("(MedidaTanque.Qt_Litros)"), limite);
     };
     const bool abaixoDoMaximo = Qt_EstoqueMaximo > 0;
     db::Recordset rs = consulta(

@@ -55,12 +55,16 @@ public:
     // tank below it, else the smallest above the minimum; when that finds
     // nothing and the minimum is above 0, the largest of the whole table.
     db::Recordset EstoqueParaTanque(uint8_t No_Tanque, double Qt_EstoqueMaximo, double Qt_EstoqueMinimo);
+    // Qt_Litros: the tank's strapping volumes within the margin of the
+    // litres, in ascending order.
+    db::Recordset VolumesDaMedida(uint8_t No_Tanque, double litros, double margem);
 
 protected:
     QString origemDaInclusao() const override;
 
 private:
     db::Recordset consulta(const char* membro, const QString& sql);
+    QString estrapeamento(uint8_t No_Tanque, const QString& litros, const QString& condicao) const;
     QString empresa() const;
     QString produto() const;
     QString dia() const;

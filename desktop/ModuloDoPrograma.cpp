@@ -10,6 +10,7 @@
 #include "ConexaoAberta.h"
 #include "DialogMsgboxTTL.h"
 #include "Erro.h"
+#include "TituloDoPrograma.h"
 #include "VOSistema.h"
 
 #include <QFile>
@@ -52,6 +53,7 @@ ModuloDoPrograma::ModuloDoPrograma(Programa programa, const QString& titulo, con
     , m_corRealceFoco(RealceFocoInicial)
     , m_corFundo(FundoInicial)
 {
+    TituloDoPrograma::definir(titulo);
     m_gravador.setObBOSistema(m_sistema.get());
     m_empresa->setObBOSistema(m_sistema.get());
     m_atividade->setObBOSistema(m_sistema.get());

@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 
+#include <QDate>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,15 @@ QString textoDoLog(const QString& caminho)
     return Cp1252::decodificar(arquivo.readAll());
 }
 
+// The day of a log named "yyyy-mm-dd<program>.log", for the line that says
+// it has no errors.
+QString semErros(const QString& caminho)
+{
+    const QDate dia = QDate::fromString(QFileInfo(caminho).fileName().left(10), QStringLiteral("yyyy-MM-dd"));
+    return dia.isValid() ? QStringLiteral("Nenhum erro registrado em %1.").arg(dia.toString(QStringLiteral("dd/MM/yyyy")))
+                         : QStringLiteral("Nenhum erro registrado neste dia.");
+}
+
 }  // namespace
 
 namespace VisualizadorDeLog {
@@ -40,7 +50,8 @@ QPlainTextEdit* mostrar(const QString& caminho, QWidget* dono)
     janela->setReadOnly(true);
     janela->setLineWrapMode(QPlainTextEdit::NoWrap);
     janela->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    janela->setPlainText(textoDoLog(caminho));
+    const QString texto = textoDoLog(caminho);
+    janela->setPlainText(texto.trimmed().isEmpty() ? semErros(caminho) : texto);
     janela->resize(900, 600);
     janela->show();
     janela->activateWindow();

@@ -10,7 +10,6 @@
 #include "CaixaMensagem.h"
 #include "ConexaoAberta.h"
 #include "ConfirmacaoDeSobrescrita.h"
-#include "Cp1252.h"
 #include "Data.h"
 #include "Erro.h"
 #include "LinhaDeRegistro.h"
@@ -133,16 +132,14 @@ bool ArquivoDoFiscoEstadual::abrirArquivo()
 {
     if (!podeSobrescrever(m_caminho))
         return false;
-    m_arquivo.setFileName(m_caminho);
-    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Erro::doRuntime(ErroNumero::CaminhoNaoEncontrado);
+    m_arquivo.abrir(m_caminho);
     return true;
 }
 
 void ArquivoDoFiscoEstadual::escrever(const QString& texto)
 {
-    if (!texto.isEmpty() && m_arquivo.write(Cp1252::codificar(texto + QStringLiteral("\r\n"))) < 0)
-        throw Erro::doRuntime(ErroNumero::AcessoAoCaminho);
+    if (!texto.isEmpty())
+        m_arquivo.escreverLinha(texto);
 }
 
 void ArquivoDoFiscoEstadual::gerar(const std::function<void(QString&)>& construir)
@@ -236,7 +233,6 @@ void ArquivoDoFiscoEstadual::porDia(const char* membro, double inicio, double fa
 
 void ArquivoDoFiscoEstadual::encerrar()
 {
-    if (m_arquivo.isOpen())
-        m_arquivo.close();
+    m_arquivo.descartar();
     m_progresso.descarregar();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ArquivoDeExportacao.h"
 #include "DALExportacaoFiscoEstadual.h"
 #include "Enumeracoes.h"
 #include "ProgressoDaExportacao.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -72,7 +72,7 @@ protected:
     QString siglaUF();
 
     // The overwrite question (No: false, nothing touched), then the file
-    // created empty.
+    // begun beside the chosen one; an older file stays until concluido.
     bool abrirArquivo();
     // A non-empty text and CR LF, in Windows-1252.
     void escrever(const QString& texto);
@@ -90,10 +90,10 @@ protected:
 
     // The subclass's rule turns the value into the bar's.
     virtual void setPercentualAndamento(double valor) = 0;
-    // Every ending: the file closed when open and the window unloaded.
+    // Every ending: a file not concluded discarded, the window unloaded.
     void encerrar();
-    // The file closed after the last line.
-    void concluido() { m_arquivo.close(); }
+    // After the last line: the whole file under the chosen name.
+    void concluido() { m_arquivo.concluir(); }
 
 private:
     const char* m_classe;
@@ -107,5 +107,5 @@ private:
     DALExportacaoFiscoEstadual m_construtor;
     Contagens m_contagens;
     ProgressoDaExportacao m_progresso;
-    QFile m_arquivo;
+    ArquivoDeExportacao m_arquivo;
 };

@@ -1,5 +1,6 @@
 #include "BPAtualizarBancoDeDados.h"
 
+#include "AcertoDasChaves.h"
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "Connection.h"
@@ -8,12 +9,14 @@
 #include "Erro.h"
 #include "Erros.h"
 #include "ErrosOlvesk.h"
+#include "ModuloOlvesk.h"
 #include "PontoDeParada.h"
 #include "ProtegerMembro.h"
 #include "Recordset.h"
 #include "VOSistema.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -156,14 +159,19 @@ void BPAtualizarBancoDeDados::atualizar(bool avisar, int32_t alvo)
             }
             const int salvo = conexao.ConnectionTimeout() == 0 ? TempoPadrao : conexao.ConnectionTimeout();
             const IsencaoDaIdade isencao(vo);
+            bool atualizou = false;
             for (std::optional<int32_t> v = versaoGravada(versao); v && *v < std::min(alvo, Revisao);
                  v = versaoGravada(versao)) {
                 definirTempos(conexao, TempoDeUmaVersao);
                 iteracao(versao, *v, emTransacao);
                 definirTempos(conexao, salvo);
+                atualizou = true;
             }
-            if (!maisNova() && alvo >= Revisao)
+            if (!maisNova() && alvo >= Revisao) {
                 criarIndicesAusentes();
+                if (atualizou)
+                    acertarChaves();
+            }
             m_sistema->FecharConexao(Rotulo);
             conexao.setConnectionTimeout(salvo);
         },
@@ -418,14 +426,41 @@ void BPAtualizarBancoDeDados::chavesEstrangeiras(bool ligadas)
         conexao.Execute(ligadas ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("PRAGMA foreign_keys = OFF"));
 }
 
-// An index built on a large table takes as long as a version's step.
-void BPAtualizarBancoDeDados::criarIndicesAusentes()
+// An index built or a key validated on a large table takes as long as a
+// version's step.
+void BPAtualizarBancoDeDados::comTempoDeUmaVersao(const std::function<void(db::Connection&)>& corpo)
 {
     db::Connection& conexao = m_sistema->ObVO().ConnectionDb();
     const int comando = conexao.CommandTimeout();
     conexao.setCommandTimeout(TempoDeUmaVersao);
     m_sistema->AbrirConexao(Rotulo);
-    CriadorBanco().criarIndicesAusentes(conexao);
+    corpo(conexao);
     m_sistema->FecharConexao(Rotulo);
     conexao.setCommandTimeout(comando);
+}
+
+void BPAtualizarBancoDeDados::criarIndicesAusentes()
+{
+    comTempoDeUmaVersao([](db::Connection& conexao) { CriadorBanco().criarIndicesAusentes(conexao); });
+}
+
+// The steps' rebuilds leave their tables' keys unchecked and named after the
+// copies; the upgraded database ends with a new one's keys. A key whose
+// stored rows refuse it stays unchecked, as SQL Server's WITH NOCHECK left
+// it, and is written to the error log for the technician: the station works on.
+void BPAtualizarBancoDeDados::acertarChaves()
+{
+    comTempoDeUmaVersao([](db::Connection& conexao) {
+        AcertoDasChaves acerto(conexao);
+        acerto.renomearChavesPrimarias();
+        for (const AcertoDasChaves::Recusada& r : acerto.validarEstrangeiras())
+            ModuloOlvesk::GravaLogEMostraErro(
+                ErroNumero::ViolacaoIntegridade,
+                QStringLiteral("A chave estrangeira %1 da tabela %2 não foi validada: %3 linhas não têm o registro "
+                               "a que se referem, solicite intervenção técnica.")
+                    .arg(r.estrangeira, r.tabela)
+                    .arg(r.linhas),
+                Rotulo, QStringLiteral("Atualizar"), false, ModuloOlvesk::NomeBiblioteca + QStringLiteral(".log"),
+                false);
+    });
 }

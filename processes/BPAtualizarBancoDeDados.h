@@ -4,10 +4,12 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class BOSistema;
 namespace db {
+class Connection;
 class Recordset;
 }
 
@@ -61,7 +63,9 @@ private:
     void atualizarUmaVersao(db::Recordset& versao, int32_t atual);
     void despachar(int32_t atual);
     void chavesEstrangeiras(bool ligadas);
+    void comTempoDeUmaVersao(const std::function<void(db::Connection&)>& corpo);
     void criarIndicesAusentes();
+    void acertarChaves();
 
     // The steps, each run by the driver for the stored version before it
     // (processes/atualizacao/).

@@ -7,6 +7,7 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOItemCupomFiscal.h"
 #include "BOPessoa.h"
+#include "BOProduto.h"
 #include "BORecebimento.h"
 #include "BORecebimentoCupom.h"
 #include "BOSistema.h"
@@ -19,6 +20,7 @@
 #include "Data.h"
 #include "DialetoSql.h"
 #include "ErrosOlvesk.h"
+#include "ModuloOlvesk.h"
 #include "ParametrosConexao.h"
 #include "PontoDeParada.h"
 #include "Recordset.h"
@@ -26,7 +28,10 @@
 #include "VOSistema.h"
 
 #include <QFileInfo>
+#include <QSet>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -47,18 +52,38 @@ bool colunaIgnorada(int32_t numero)
         || numero == ErroNumero::ErroDeAutomacao || numero == ErroNumero::PropriedadeSemLet;
 }
 
-void preencher(ObjetoValor& vo, db::Recordset& rs)
+// The row's position among the terminal's rows of its table, for the log.
+struct Origem {
+    const char* tabela;
+    long linha;
+};
+
+// A value of another type than its property's is left out of the row, which
+// still comes; the error log tells the technician which value stayed behind.
+void anotarColunaDeixada(const Origem& origem, const QString& coluna, const Erro& e)
+{
+    ModuloOlvesk::GravaLogEMostraErro(
+        e.numero(),
+        QStringLiteral("%1: a coluna %2 da tabela %3 na linha %4 do ZAV não foi copiada.")
+            .arg(e.descricao(), coluna, QLatin1String(origem.tabela))
+            .arg(origem.linha),
+        rotuloDe("Importar"), QStringLiteral("Importar"), false, ModuloOlvesk::NomeBiblioteca + QStringLiteral(".log"),
+        false);
+}
+
+void preencher(ObjetoValor& vo, db::Recordset& rs, const std::optional<Origem>& origem = std::nullopt)
 {
     for (int i = 0; i < rs.FieldCount(); ++i) {
         db::Field campo = rs.Fields(i);
-        const Variant valor = campo.Value();
-        if (valor.ehNull())
-            continue;
         try {
-            vo.definir(campo.Name(), valor);
+            const Variant valor = campo.Value();
+            if (!valor.ehNull())
+                vo.definir(campo.Name(), valor);
         } catch (const Erro& e) {
             if (!colunaIgnorada(e.numero()))
                 throw;
+            if (origem && e.numero() == ErroNumero::TipoIncompativel)
+                anotarColunaDeixada(*origem, campo.Name(), e);
         }
     }
 }
@@ -66,16 +91,16 @@ void preencher(ObjetoValor& vo, db::Recordset& rs)
 // One routine per entity: a fresh record per row, filled from the row's
 // columns, handed to `gravar` in the routine's bracket.
 template <class B, class Gravar>
-void copiar(BOSistema& sistema, db::Recordset& rs, const char* rotina, Gravar&& gravar)
+void copiar(BOSistema& sistema, db::Recordset& rs, const char* rotina, const char* tabela, Gravar&& gravar)
 {
     using VO = std::remove_reference_t<decltype(std::declval<B&>().ObVO())>;
     const QString rotulo = rotuloDe(rotina);
     try {
         B bo;
         bo.setObBOSistema(&sistema);
-        for (; !rs.Eof(); rs.MoveNext()) {
+        for (long linha = 1; !rs.Eof(); rs.MoveNext(), ++linha) {
             bo.setObVO(std::make_shared<VO>());
-            preencher(bo.ObVO(), rs);
+            preencher(bo.ObVO(), rs, Origem{tabela, linha});
             sistema.AbrirConexao(rotulo);
             gravar(bo);
             sistema.FecharConexao(rotulo);
@@ -133,38 +158,120 @@ Turno lerTurno(BOCaixa& caixa, const QString& conexao, bool comOCaixa)
     return t;
 }
 
+[[noreturn]] void recusar(const QString& motivo)
+{
+    throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("Importação não permitida: ") + motivo);
+}
+
+// Each row of the record set in turn, which is left at its first row again.
+template <class F> void paraCadaLinha(db::Recordset& rs, F&& linha)
+{
+    for (; !rs.Eof(); rs.MoveNext()) linha();
+    if (rs.RecordCount() > 0)
+        rs.MoveFirst();
+}
+
+// Whether the station holds the row of B's key that the current row names.
+template <class B> bool existeNaEstacao(BOSistema& sistema, db::Recordset& rs)
+{
+    using VO = std::remove_reference_t<decltype(std::declval<B&>().ObVO())>;
+    B bo;
+    bo.setObBOSistema(&sistema);
+    bo.setObVO(std::make_shared<VO>());
+    preencher(bo.ObVO(), rs);
+    return bo.Existe();
+}
+
+int32_t codigo(db::Recordset& rs, const char* campo)
+{
+    const Variant v = rs.valor(QLatin1String(campo));
+    return v.ehNull() ? 0 : v.paraLong();
+}
+
+QString cupomDaLinha(db::Recordset& rs)
+{
+    return QString::number(codigo(rs, "No_CupomFiscal"));
+}
+
 // Codes the station lacks must come from the terminal's range, or they
 // would land on the office's own rows.
 template <class B>
 void conferirFaixa(BOSistema& sistema, db::Recordset& rs, const char* campo, const char* tabela, int32_t Cd_ZAV)
 {
-    using VO = std::remove_reference_t<decltype(std::declval<B&>().ObVO())>;
-    B bo;
-    bo.setObBOSistema(&sistema);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        bo.setObVO(std::make_shared<VO>());
-        preencher(bo.ObVO(), rs);
-        const int32_t codigo = bo.ObVO().obter(QString::fromLatin1(campo)).paraLong();
-        const bool naFaixa = codigo >= BPImportarMovimentoCaixa::inicioDaFaixa(Cd_ZAV)
-                          && codigo <= BPImportarMovimentoCaixa::fimDaFaixa(Cd_ZAV);
-        if (!naFaixa && !bo.Existe())
-            throw Erro(ErroNumero::RegraDeNegocio,
-                       QStringLiteral("Importação não permitida: o código %1 de %2 está fora da faixa do ZAV %3; o "
-                                      "banco de dados do ZAV deve ser preparado antes da primeira venda.")
-                           .arg(codigo)
-                           .arg(QLatin1String(tabela))
-                           .arg(Cd_ZAV));
-    }
-    if (rs.RecordCount() > 0)
-        rs.MoveFirst();
+    paraCadaLinha(rs, [&] {
+        const int32_t c = codigo(rs, campo);
+        const bool naFaixa =
+            c >= BPImportarMovimentoCaixa::inicioDaFaixa(Cd_ZAV) && c <= BPImportarMovimentoCaixa::fimDaFaixa(Cd_ZAV);
+        if (!naFaixa && !existeNaEstacao<B>(sistema, rs))
+            recusar(QStringLiteral("o código %1 de %2 está fora da faixa do ZAV %3; o banco de dados do ZAV deve ser "
+                                   "preparado antes da primeira venda.")
+                        .arg(c)
+                        .arg(QLatin1String(tabela))
+                        .arg(Cd_ZAV));
+    });
 }
 
-void conferirFaixas(BOSistema& sistema, Turno& t, int32_t Cd_ZAV)
+QSet<int32_t> codigosDe(db::Recordset& rs, const char* campo)
 {
+    QSet<int32_t> codigos;
+    paraCadaLinha(rs, [&] { codigos.insert(codigo(rs, campo)); });
+    return codigos;
+}
+
+// A code that a row names (none when 0) must be one of the shift's own rows
+// of its table: the terminal lacking that row, the station would tie the
+// row to whatever row of its own has or later takes the code.
+void conferirReferencia(db::Recordset& rs, const char* campo, const QSet<int32_t>& doTurno,
+                        const std::function<QString(int32_t)>& motivo)
+{
+    paraCadaLinha(rs, [&] {
+        const int32_t c = codigo(rs, campo);
+        if (c != 0 && !doTurno.contains(c))
+            recusar(motivo(c));
+    });
+}
+
+void conferirFaixas(BOSistema& sistema, Turno& t, int32_t Cd_ZAV, bool comOCaixa)
+{
+    if (comOCaixa)
+        conferirFaixa<BOCaixa>(sistema, t.caixa, "Cd_Caixa", "Caixa", Cd_ZAV);
     conferirFaixa<BOAbastecimento>(sistema, t.abastecimentos, "Cd_Abastecimento", "Abastecimento", Cd_ZAV);
     conferirFaixa<BOPessoa>(sistema, t.pessoas, "Cd_Pessoa", "Pessoa", Cd_ZAV);
     conferirFaixa<BOCliente>(sistema, t.clientes, "Cd_Cliente", "Cliente", Cd_ZAV);
     conferirFaixa<BORecebimento>(sistema, t.recebimentos, "No_Recebimento", "Recebimento", Cd_ZAV);
+    conferirFaixa<BORecebimentoCupom>(sistema, t.vinculos, "No_Recebimento", "RecebimentoCupom", Cd_ZAV);
+}
+
+// What the shift's rows name besides their own keys: the links' receipts,
+// the items' dispensings and products, the coupons' customers.
+void conferirReferencias(BOSistema& sistema, Turno& t)
+{
+    const QSet<int32_t> recebimentos = codigosDe(t.recebimentos, "No_Recebimento");
+    conferirReferencia(t.vinculos, "No_Recebimento", recebimentos, [&](int32_t c) {
+        return QStringLiteral("o cupom %1 está ligado ao recebimento %2, que não está no movimento do ZAV.")
+            .arg(cupomDaLinha(t.vinculos))
+            .arg(c);
+    });
+    const QSet<int32_t> abastecimentos = codigosDe(t.abastecimentos, "Cd_Abastecimento");
+    conferirReferencia(t.itens, "Cd_Abastecimento", abastecimentos, [&](int32_t c) {
+        return QStringLiteral("o item %1 do cupom %2 é do abastecimento %3, que não está no movimento do ZAV.")
+            .arg(codigo(t.itens, "No_Item"))
+            .arg(cupomDaLinha(t.itens))
+            .arg(c);
+    });
+    const QSet<int32_t> clientes = codigosDe(t.clientes, "Cd_Cliente");
+    conferirReferencia(t.cupons, "Cd_Cliente", clientes, [&](int32_t c) {
+        return QStringLiteral("o cupom %1 é do cliente %2, que não está no movimento do ZAV.")
+            .arg(cupomDaLinha(t.cupons))
+            .arg(c);
+    });
+    paraCadaLinha(t.itens, [&] {
+        if (!existeNaEstacao<BOProduto>(sistema, t.itens))
+            recusar(QStringLiteral("o produto %1 do item %2 do cupom %3 não está cadastrado no posto.")
+                        .arg(codigo(t.itens, "Cd_Produto"))
+                        .arg(codigo(t.itens, "No_Item"))
+                        .arg(cupomDaLinha(t.itens)));
+    });
 }
 
 void ajustarCupom(VOCupomFiscal& cupom)
@@ -180,17 +287,17 @@ void gravarTurno(BOSistema& sistema, BOCaixa& caixa, Turno& t, bool comOCaixa)
 {
     if (comOCaixa)
         incluirComoVeio<DALCaixa>(sistema, caixa);
-    copiar<BOAbastecimento>(sistema, t.abastecimentos, "ImportarAbastecimento", [&](BOAbastecimento& bo) {
+    copiar<BOAbastecimento>(sistema, t.abastecimentos, "ImportarAbastecimento", "Abastecimento", [&](BOAbastecimento& bo) {
         if (bo.Existe())
             return;
         // The item's insert settles it, as a sale at the station does.
         bo.ObVO().Ic_Baixado = false;
         incluirComoVeio<DALAbastecimento>(sistema, bo);
     });
-    copiar<BOPessoa>(sistema, t.pessoas, "ImportarPessoa", salvarSeFaltar<BOPessoa>);
-    copiar<BOCliente>(sistema, t.clientes, "ImportarCliente", salvarSeFaltar<BOCliente>);
-    copiar<BOVeiculo>(sistema, t.veiculos, "ImportarVeiculo", salvarSeFaltar<BOVeiculo>);
-    copiar<BOCupomFiscal>(sistema, t.cupons, "ImportarCupomFiscal", [&](BOCupomFiscal& bo) {
+    copiar<BOPessoa>(sistema, t.pessoas, "ImportarPessoa", "Pessoa", salvarSeFaltar<BOPessoa>);
+    copiar<BOCliente>(sistema, t.clientes, "ImportarCliente", "Cliente", salvarSeFaltar<BOCliente>);
+    copiar<BOVeiculo>(sistema, t.veiculos, "ImportarVeiculo", "Veiculo", salvarSeFaltar<BOVeiculo>);
+    copiar<BOCupomFiscal>(sistema, t.cupons, "ImportarCupomFiscal", "CupomFiscal", [&](BOCupomFiscal& bo) {
         ajustarCupom(bo.ObVO());
         const bool novo = !dalDoRegistro<DALCupomFiscal>(sistema, bo)->Existe();
         bo.Salvar(false, true);
@@ -198,13 +305,13 @@ void gravarTurno(BOSistema& sistema, BOCaixa& caixa, Turno& t, bool comOCaixa)
         if (novo)
             bo.Salvar(false, true);
     });
-    copiar<BOItemCupomFiscal>(sistema, t.itens, "ImportarItemCupomFiscal", [](BOItemCupomFiscal& bo) {
+    copiar<BOItemCupomFiscal>(sistema, t.itens, "ImportarItemCupomFiscal", "ItemCupomFiscal", [](BOItemCupomFiscal& bo) {
         if (!bo.Existe())
             bo.Salvar(Tp_VendaAcertadaSemEmissaoNF, true);
     });
     PontoDeParada::aqui(BPImportarMovimentoCaixa::pontoDosCuponsGravados);
-    copiar<BORecebimento>(sistema, t.recebimentos, "ImportarRecebimento", [](BORecebimento& bo) { bo.Salvar(true); });
-    copiar<BORecebimentoCupom>(sistema, t.vinculos, "ImportarRecebimentoCupom",
+    copiar<BORecebimento>(sistema, t.recebimentos, "ImportarRecebimento", "Recebimento", [](BORecebimento& bo) { bo.Salvar(true); });
+    copiar<BORecebimentoCupom>(sistema, t.vinculos, "ImportarRecebimentoCupom", "RecebimentoCupom",
                                [](BORecebimentoCupom& bo) { bo.Salvar(); });
 }
 
@@ -256,7 +363,8 @@ int32_t BPImportarMovimentoCaixa::Importar(const QString& Ds_InstanciaBancoDeDad
                 caixa.Consultar();  // raises the missing shift's error
             preencher(caixa.ObVO(), turno.caixa);
         }
-        conferirFaixas(*m_sistema, turno, Cd_ZAV);
+        conferirFaixas(*m_sistema, turno, Cd_ZAV, comOCaixa);
+        conferirReferencias(*m_sistema, turno);
         // A shift without coupons brings nothing, not even its own row.
         if (!turno.cupons.Eof()) {
             TransacaoAberta transacao(m_sistema->ObVO(), rotulo);

@@ -22,8 +22,12 @@ public:
 
     // 0 once the whole shift is stored, in one transaction; every failure is
     // raised with " -> BPImportarMovimentoCaixa.Importar, " appended and
-    // leaves the station as it was. Codes the station lacks must lie in the
-    // range of terminal Cd_ZAV (0x80040660 before anything is written).
+    // leaves the station as it was. Before anything is written (0x80040660):
+    // codes the station lacks must lie in the range of terminal Cd_ZAV, the
+    // links, items and coupons may name only the shift's own receipts,
+    // dispensings and customers, and every item's product the station's.
+    // A stored value of another type than its property's is left out of its
+    // row, which comes, and written to the error log.
     int32_t Importar(const QString& Ds_InstanciaBancoDeDados, const QString& Nm_BancoDeDados, int32_t Cd_Caixa,
                      int32_t Cd_ZAV);
 

@@ -5,16 +5,12 @@
 
 bool podeSobrescrever(const QString& caminho, bool perguntar)
 {
-    if (!SistemaDeArquivos::arquivoExiste(caminho))
+    if (!SistemaDeArquivos::arquivoExiste(caminho) || !perguntar)
         return true;
-    if (perguntar
-        && CaixaMensagem::atual().mostrar(QStringLiteral("O arquivo:  '") + caminho
+    return CaixaMensagem::atual().mostrar(QStringLiteral("O arquivo:  '") + caminho
                                               + QStringLiteral("'  já existe deseja sobrescreve-lo ? 'Não' cancela "
                                                                "a exportaçao."),
                                           QStringLiteral("Sobrescrever arquivo"), vbYesNo, vbQuestion,
                                           vbDefaultButton2)
-               == vbNo)
-        return false;
-    SistemaDeArquivos::apagarArquivo(caminho, false);
-    return true;
+           != vbNo;
 }

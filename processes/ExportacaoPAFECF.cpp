@@ -4,7 +4,6 @@
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "ConfirmacaoDeSobrescrita.h"
-#include "Cp1252.h"
 #include "Erro.h"
 #include "BOEmpresaUsuaria.h"
 #include "ConexaoAberta.h"
@@ -39,9 +38,7 @@ bool ExportacaoPAFECF::abrirArquivo(bool Ic_ConfirmarAntesDeSobrescreverArquivo)
     m_progresso.setTitulo(m_titulo);
     if (!podeSobrescrever(m_caminho, Ic_ConfirmarAntesDeSobrescreverArquivo))
         return false;
-    m_arquivo.setFileName(m_caminho);
-    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Erro::doRuntime(ErroNumero::CaminhoNaoEncontrado);
+    m_arquivo.abrir(m_caminho);
     return true;
 }
 
@@ -57,20 +54,19 @@ bool ExportacaoPAFECF::passoDeRegistro(const QString& descricao, const QString& 
                                        QStringLiteral("Erro geração registros"), vbOKOnly, vbExclamation);
         return false;
     }
-    if (!texto.isEmpty() && m_arquivo.write(Cp1252::codificar(texto + QStringLiteral("\r\n"))) < 0)
-        throw Erro::doRuntime(ErroNumero::AcessoAoCaminho);
+    if (!texto.isEmpty())
+        m_arquivo.escreverLinha(texto);
     return true;
 }
 
 void ExportacaoPAFECF::concluido()
 {
-    m_arquivo.close();
+    m_arquivo.concluir();
 }
 
 void ExportacaoPAFECF::encerrar()
 {
-    if (m_arquivo.isOpen())
-        m_arquivo.close();
+    m_arquivo.descartar();
     m_progresso.descarregar();
 }
 

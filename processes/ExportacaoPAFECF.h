@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ArquivoDeExportacao.h"
 #include "DALExportacaoFiscoEstadual.h"
 #include "ProgressoDaExportacao.h"
 
-#include <QFile>
 #include <array>
 #include <QString>
 #include <cstdint>
@@ -43,9 +43,9 @@ protected:
     DALExportacaoFiscoEstadual& construtor() { return m_construtor; }
     BOSistema& sistema() const;
 
-    // Shows the window and runs the opening step: an existing file is
-    // deleted, after the overwrite question when asked (No: false, the file
-    // untouched); then the file is created empty.
+    // Shows the window and runs the opening step: the overwrite question
+    // when asked and the file exists (No: false, the file untouched); then
+    // the file begun beside the chosen one, an older one kept until concluido.
     bool abrirArquivo(bool Ic_ConfirmarAntesDeSobrescreverArquivo);
     // One record step: the progress text and 100, the builder, then its text
     // written with one CR LF when not empty. A builder's false shows the
@@ -61,9 +61,9 @@ protected:
     using Cauda = std::function<bool(QString&, int32_t, const VOEmpresaUsuaria&)>;
     bool exportarRegistrosDaEmpresa(const char* classe, const char* metodo, const std::array<QString, 3>& registros,
                                     const Cabeca& cabeca, const Detalhe& detalhe, const Cauda& cauda);
-    // After the last step: the file closed.
+    // After the last step: the whole file under the chosen name.
     void concluido();
-    // Every ending: the file closed when open and the window closed.
+    // Every ending: a file not concluded discarded, the window closed.
     void encerrar();
 
 private:
@@ -74,5 +74,5 @@ private:
     BOSistema* m_sistema = nullptr;
     DALExportacaoFiscoEstadual m_construtor;
     ProgressoDaExportacao m_progresso;
-    QFile m_arquivo;
+    ArquivoDeExportacao m_arquivo;
 };

@@ -5,13 +5,14 @@
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "Relogio.h"
+#include "TituloDoPrograma.h"
 
 bool ModuloOlvesk::GravaLogEMostraErro(int32_t Numero, const QString& Descricao, const QString& Source,
                                        const QString& /*Funcao*/, bool Fl_MostrarMensagem,
                                        const QString& Nm_ArquivoLog, bool /*Ic_FecharMensagemAposDeterminadoTempo*/)
 {
     if (Fl_MostrarMensagem)
-        semPropagarFalha([&] { CaixaMensagem::atual().mostrar(Descricao, NomeBiblioteca, vbOKOnly, vbCritical); });
+        semPropagarFalha([&] { CaixaMensagem::atual().mostrar(Descricao, TituloDoPrograma::atual(), vbOKOnly, vbCritical); });
     const QString dia = FormatoBR::data(Relogio::atual().agora(), QStringLiteral("yyyy-mm-dd"));
     BOModulo::acrescentarRegistroDeErro(QStringLiteral("\\LogErros\\") + dia + Nm_ArquivoLog, NomeBiblioteca, Numero,
                                         Descricao, Source);

@@ -6,11 +6,11 @@
 // The process library's module: its name and its own error log.
 namespace ModuloOlvesk {
 
-// The library's name, as its error records and message boxes give it.
+// The library's name, as its error records give it.
 inline const QString NomeBiblioteca = QStringLiteral("Olvesk");
 
 // Shows the description first when asked (a critical box titled with the
-// library's name), then appends the six-line record to the day's
+// program's title), then appends the six-line record to the day's
 // "LogErros\yyyy-mm-dd" + Nm_ArquivoLog of the program folder; a missing
 // folder loses the record. Funcao and the last flag are taken for the
 // callers' sake and not used. Never raises; always true.

@@ -10,6 +10,7 @@
 #include "PartidaDoBanco.h"
 #include "Relogio.h"
 #include "Splash.h"
+#include "TituloDoPrograma.h"
 #include "VOSistema.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ HidraxModule::HidraxModule(Principal::FabricaDeLinha linha)
     , m_versao{QStringLiteral("Hidrax - Automação de Bombas"), VEXO_VERSAO_MAIOR, VEXO_VERSAO_MENOR,
                VEXO_VERSAO_REVISAO}
 {
+    TituloDoPrograma::definir(Principal::TituloAplicacao);
     m_gravador.setObBOSistema(m_sistema.get());
 }
 

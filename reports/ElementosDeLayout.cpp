@@ -114,6 +114,19 @@ int cabecalhoPadrao(Secao& pagina, bool comTurno)
     return 1380 + Linha;
 }
 
+void tituloEmDuasLinhas(Layout& l)
+{
+    Secao& pagina = l.secao(QStringLiteral("PageHeader"));
+    Controle& titulo = pagina.controle(QStringLiteral("Nm_Relatorio"));
+    titulo.largura = 10200;
+    titulo.altura = 2 * Linha;
+    for (Controle& c : pagina.controles)
+        if (c.y > titulo.y)
+            c.y += Linha;
+    pagina.controle(QStringLiteral("LblData")).y = titulo.y + 2 * Linha;
+    pagina.altura += Linha;
+}
+
 QList<Controle> tracosSob(const QList<Coluna>& colunas)
 {
     QList<Controle> r;

@@ -26,6 +26,10 @@ Secao secao(Secao::Tipo tipo, const QString& nome, int altura, QList<Controle> c
 // opening day and the sequence. Returns the height its own part takes; the
 // report's column captions follow below it.
 int cabecalhoPadrao(Secao& pagina, bool comTurno);
+// The standard header's title, which a long name runs past its line,
+// wrapped onto a second one across the page; what stood below it moves
+// down a line.
+void tituloEmDuasLinhas(Layout& l);
 
 // The formats of money, quantities, prices and codes most listings use.
 inline const QString Dinheiro = QStringLiteral("###,###,##0.00");

@@ -17,18 +17,6 @@ constexpr int L = el::Linha;
 
 const QString Dia = QStringLiteral("dd/MM/yy");
 
-// The title over two lines; the date line and the captions one line lower.
-void tituloEmDuasLinhas(Layout& l)
-{
-    Secao& pagina = l.secao(QStringLiteral("PageHeader"));
-    Controle& titulo = pagina.controle(QStringLiteral("Nm_Relatorio"));
-    for (Controle& c : pagina.controles)
-        if (c.y > titulo.y)
-            c.y += L;
-    titulo.altura = 2 * L;
-    pagina.altura += L;
-}
-
 Secao juntas(Secao s, int quebra = Secao::SemQuebra)
 {
     s.manterJunto = true;

@@ -35,21 +35,6 @@ void legendasNoGrupo(Layout& l, int y)
     pagina.altura = topo;
 }
 
-// A title that a long name runs past the line wraps onto a second one
-// across the page; what stood below it moves down a line.
-void tituloEmDuasLinhas(Layout& l)
-{
-    Secao& pagina = l.secao(QStringLiteral("PageHeader"));
-    Controle& titulo = pagina.controle(QStringLiteral("Nm_Relatorio"));
-    titulo.largura = 10200;
-    titulo.altura = 2 * Linha;
-    for (Controle& c : pagina.controles)
-        if (c.y > titulo.y)
-            c.y += Linha;
-    pagina.controle(QStringLiteral("LblData")).y = titulo.y + 2 * Linha;
-    pagina.altura += Linha;
-}
-
 }  // namespace
 
 Layout RelRecebimento3()

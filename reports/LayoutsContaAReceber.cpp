@@ -44,9 +44,9 @@ Layout porDevedor(const char* nome, const char* comando, const char* legenda,
 {
     Layout l = listagem(QLatin1String(nome), QLatin1String(comando), false,
                         {{"Nº CONTA ", "Cd_ContaAReceber", 0, 900, A::Direita},
-                         {"TIPO", "Nm_ContaReceber", 1050, 1500},
-                         {"ID.DOCUMENTO", "Nm_IdDocumento", 2600, 1500},
-                         {"CARTEIRA", "Nm_CarCob", 4150, 1300},
+                         {"TIPO", "Nm_ContaReceber", 1050, 1300},
+                         {"ID.DOCUMENTO", "Nm_IdDocumento", 2400, 1850},
+                         {"CARTEIRA", "Nm_CarCob", 4300, 1150},
                          {"VENC", "Dt_VencPro", 5500, 1000, A::Centro},
                          {"ATRASO", "Qt_Atraso", 6550, 850, A::Direita, Dias},
                          {QString::fromUtf8(penultima.first), QLatin1String(penultima.second), XPenultima,
@@ -57,7 +57,8 @@ Layout porDevedor(const char* nome, const char* comando, const char* legenda,
     QStringList colunas{QLatin1String(ultima.second)};
     if (QLatin1String(ultima.second) == QLatin1String("Vl_SaldoComJuros"))
         colunas.prepend(QLatin1String(penultima.second));
-    return comSomas(l, {campo(QStringLiteral("Nm_Pessoa"), 60, 30, 6000), campo(QStringLiteral("Cd_Telefone"), 6200, 30, 2000)},
+    // Room for a name of 60 characters and the debtor's code after it.
+    return comSomas(l, {campo(QStringLiteral("Nm_Pessoa"), 60, 30, 7400), campo(QStringLiteral("Cd_Telefone"), 7600, 30, 2600)},
                     QStringLiteral("SOMA DO CLIENTE"), colunas);
 }
 
@@ -97,11 +98,11 @@ Layout RelContaAReceber8()
 Layout RelContaAReceber7()
 {
     Layout l = listagem(QStringLiteral("RelContaAReceber7"), QStringLiteral("ContaAReceber7_Grouping"), false,
-                        {{"CLIENTE", "Nm_Pessoa", 0, 2900},
-                         {"CONTA ", "Cd_ContaAReceber", 2950, 700, A::Direita},
-                         {"TIPO", "Nm_ContaReceber", 3800, 1600},
-                         {"DOCUMENTO", "Nm_IdDocumento", 5450, 1200},
-                         {"ATRASO", "Qt_Atraso", 6700, 750, A::Direita, Dias},
+                        {{"CLIENTE", "Nm_Pessoa", 0, 2800},
+                         {"CONTA ", "Cd_ContaAReceber", 2850, 650, A::Direita},
+                         {"TIPO", "Nm_ContaReceber", 3550, 1300},
+                         {"DOCUMENTO", "Nm_IdDocumento", 4880, 1820},
+                         {"ATRASO", "Qt_Atraso", 6750, 720, A::Direita, Dias},
                          {"SALDO", "Vl_Saldo", XPenultima, LarguraDoValor, A::Direita, Valor},
                          {"SALDO+JUROS", "Vl_SaldoComJuros", XUltima, LarguraDoValor, A::Direita, Valor}});
     l.legenda = QLatin1String(Geral);

@@ -80,16 +80,16 @@ Layout RelNotaEntrada3()
 Layout RelNotaSaida3()
 {
     Layout l = listagem(QStringLiteral("RelNotaSaida3"), QStringLiteral("NotaSaida3"), false,
-                        {{"TIPO N.F.", "Ds_TipoNF", 0, 1300},
-                         {"Nº N.F.", "No_Nota", 1300, 800, A::Direita, QStringLiteral("000,000")},
-                         {"PESSOA", "Nm_Pessoa", 2200, 3400},
-                         {"EMISSÃO", "Dt_Emissao", 5650, 1000, A::Centro, QStringLiteral("dd/MM/yyyy")},
-                         {"VENCIMENTO", "Dt_Vencimento", 6650, 1100, A::Centro, QStringLiteral("dd/MM/yyyy")},
-                         {"VALOR", "Vl_TotalLiquido", 7750, 1400, A::Direita, Valor},
+                        {{"TIPO N.F.", "Ds_TipoNF", 0, 1950},
+                         {"Nº N.F.", "No_Nota", 2000, 750, A::Direita, QStringLiteral("000,000")},
+                         {"PESSOA", "Nm_Pessoa", 2850, 2850},
+                         {"EMISSÃO", "Dt_Emissao", 5750, 950, A::Centro, QStringLiteral("dd/MM/yyyy")},
+                         {"VENCIMENTO", "Dt_Vencimento", 6750, 1100, A::Centro, QStringLiteral("dd/MM/yyyy")},
+                         {"VALOR", "Vl_TotalLiquido", 7900, 1250, A::Direita, Valor},
                          {"C.RECEBER", "Cd_ContaAReceber", 9150, 1050, A::Direita}});
     l.legenda = QStringLiteral("Notas Fiscais Saída");
-    rodapeComTotal(l, "TOTAL", 7750,
-                   soma(QStringLiteral("SomaVl_TotalLiquido"), QStringLiteral("Vl_TotalLiquido"), 7750, 30, 1400,
+    rodapeComTotal(l, "TOTAL", 7900,
+                   soma(QStringLiteral("SomaVl_TotalLiquido"), QStringLiteral("Vl_TotalLiquido"), 7900, 30, 1250,
                         QStringLiteral("###,###,##0.00")));
     return l;
 }

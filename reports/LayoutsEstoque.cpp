@@ -23,6 +23,8 @@ Layout RelEstoqueConsolidado1()
                          {{}, {}, 7501, 1299, A::Esquerda, {}, true},
                          {{}, {}, 8800, 1400, A::Esquerda, {}, true}});
     l.legenda = QStringLiteral("Inventário de Estoque");
+    // The workbook's full name and the range run past one line.
+    tituloEmDuasLinhas(l);
     l.secoes[2].altura = 403;
     grupo(l, {caixa(QStringLiteral("CaixaDoGrupo"), 0, 284, 4201, 300),
               campo(QStringLiteral("Nm_GrupoProduto"), 28, 300, 4145)},

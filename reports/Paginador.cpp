@@ -74,6 +74,11 @@ void Paginador::percorrer(const Conjunto& nivel, int profundidade)
             QList<const Registro*> escopo;
             const Conjunto* nivelDoEscopo = m_nivelDasFolhas;
             folhasDoRegistro(r, nivel, grupos - profundidade, escopo, nivelDoEscopo);
+            // A group header never ends a page alone: it goes on with its
+            // first line, and with the inner headers before that line.
+            if (!m_corpoVazio && m_cabecalhosGrupo[profundidade]->visivel && m_cabecalhosGrupo[profundidade]->altura > 0
+                && alturaAtePrimeiraLinha(r, profundidade) > limiteDoCorpo() - m_y)
+                novaPagina();
             colocar(*m_cabecalhosGrupo[profundidade], escopo, nivelDoEscopo);
             if (!r.capitulos.isEmpty())
                 percorrer(r.capitulos.front(), profundidade + 1);
@@ -86,6 +91,20 @@ void Paginador::percorrer(const Conjunto& nivel, int profundidade)
         }
         m_pilha.removeLast();
     }
+}
+
+int Paginador::alturaAtePrimeiraLinha(const Registro& r, int profundidade) const
+{
+    const auto altura = [](const Secao* s) { return s && s->visivel ? s->altura : 0; };
+    int total = 0;
+    const Registro* atual = &r;
+    for (int p = profundidade; p < int(m_cabecalhosGrupo.size()); ++p) {
+        total += altura(m_cabecalhosGrupo[p]);
+        if (atual->capitulos.isEmpty() || atual->capitulos.front().registros.isEmpty())
+            return total;
+        atual = &atual->capitulos.front().registros.front();
+    }
+    return total + altura(m_detalhe);
 }
 
 int Paginador::limiteDoCorpo() const

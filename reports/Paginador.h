@@ -8,8 +8,8 @@
 // Lays a layout out over a command's rows: the page header and footer on
 // every page, a group header and footer around each row of an outer level
 // (outermost first), the detail once per innermost row; sections placed
-// whole unless they may split, page breaks forced before or after a section,
-// and a second pass for the page markers "%d %t %p %P" of the labels.
+// whole unless they may split, a group header kept with its first line, page
+// breaks forced before or after a section, and a second pass for the page markers "%d %t %p %P" of the labels.
 class Paginador {
 public:
     Paginador(const Layout& layout, QDateTime agora);
@@ -31,6 +31,9 @@ private:
     Variant agregar(const Controle& c, const QList<const Registro*>& escopo, const Conjunto* nivel) const;
     void resolverMarcadores();
     int limiteDoCorpo() const;
+    // The height of the row's group header at that depth, the inner headers
+    // and the first detail line under it.
+    int alturaAtePrimeiraLinha(const Registro& r, int profundidade) const;
 
     const Layout& m_layout;
     QDateTime m_agora;

@@ -26,10 +26,20 @@ vexo_instalar() {
   vexo_como_root apt-get install -y -qq --no-install-recommends "${faltam[@]}" >/dev/null
 }
 
-# vexo_compilar <build dir> <cmake options...>
-vexo_compilar() {
+# vexo_configurar <build dir> <cmake options...>
+vexo_configurar() {
   local dir=$1
   shift
   cmake -S "$VEXO_RAIZ" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# vexo_construir <build dir>
+vexo_construir() {
+  cmake --build "$1" --parallel "$(nproc)"
+}
+
+# vexo_compilar <build dir> <cmake options...>
+vexo_compilar() {
+  vexo_configurar "$@"
+  vexo_construir "$1"
 }

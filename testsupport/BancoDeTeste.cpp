@@ -123,6 +123,15 @@ QString BancoDeTeste::stringConexao() const
     return QStringLiteral("Provider=SQLite;Data Source=%1;").arg(db::ParametrosConexao::citar(m_servidor));
 }
 
+void BancoDeTeste::executarDeFora(const QString& sql) const
+{
+    db::Connection outra;
+    outra.setConnectionString(stringConexao());
+    outra.Open();
+    outra.Execute(sql);
+    outra.Close();
+}
+
 void BancoDeTeste::apontar(VOSistema& sistema) const
 {
     sistema.Cd_BD = static_cast<CdBancoDadosEnum>(cdBD());

@@ -36,6 +36,9 @@ public:
     QString stringConexao() const;
     // Gives a system record the settings above.
     void apontar(VOSistema& sistema) const;
+    // The statement committed at once by a connection of its own, as another
+    // computer writes.
+    void executarDeFora(const QString& sql) const;
     // PostgreSQL: runs statements on the server's maintenance database, as
     // this database's user (a copy of it made or dropped).
     void administrar(const QStringList& comandos) const;

@@ -16,4 +16,12 @@ bool esperarAte(const std::function<bool()>& condicao, int prazoMs)
     return condicao();
 }
 
+::testing::AssertionResult esperarPor(const std::string& evento, const std::function<bool()>& condicao,
+                                      int prazoMs)
+{
+    if (esperarAte(condicao, prazoMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "esperado: " << evento << " — não veio em " << prazoMs << " ms";
+}
+
 }  // namespace teste

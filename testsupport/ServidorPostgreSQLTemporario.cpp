@@ -1,5 +1,7 @@
 #include "ServidorPostgreSQLTemporario.h"
+
 #include "Enumeracoes.h"
+#include "PrazosDeEspera.h"
 #include "VOSistema.h"
 
 #include <QDir>
@@ -19,7 +21,7 @@ namespace teste {
 namespace {
 
 const QString usuario = QStringLiteral("vexo");
-constexpr int esperaMaximaMs = 120000;
+constexpr int esperaMaximaMs = prazo::FimDoProcesso;
 
 bool temBinarios(const QString& pasta)
 {

@@ -310,23 +310,25 @@ void Bomba::GerenciarCamposDeAlteracao()
 void Bomba::CalcularPrecoDeVenda()
 {
     relancarComFonte(Nome, "CalcularPrecoDeVenda", [&] {
-        Currency tabela;
-        Currency venda;
-        if (lerMoeda(texto("Vl_Preco").Text(), tabela) && tabela != Currency()) {
-            const int tipo = tipoDeAlteracao();
-            Currency ajuste;
-            if (tipo == 0)
-                venda = Currency();
-            else if (!lerMoeda(texto(Ajustes[tipo - 1].campo).Text(), ajuste))
-                venda = tabela;
-            else if (tipo == 1 || tipo == 3) {
-                const Currency parcela = Currency::deDouble(tabela.paraDouble() * (ajuste.paraDouble() / 100));
-                venda = tipo == 1 ? tabela + parcela : tabela - parcela;
-            } else {
-                venda = tipo == 2 ? tabela + ajuste : tabela - ajuste;
+        texto("Vl_PrecoVenda").setText(TextoNumerico::previa([&] {
+            Currency tabela;
+            Currency venda;
+            if (lerMoeda(texto("Vl_Preco").Text(), tabela) && tabela != Currency()) {
+                const int tipo = tipoDeAlteracao();
+                Currency ajuste;
+                if (tipo == 0)
+                    venda = Currency();
+                else if (!lerMoeda(texto(Ajustes[tipo - 1].campo).Text(), ajuste))
+                    venda = tabela;
+                else if (tipo == 1 || tipo == 3) {
+                    const Currency parcela = Currency::deDouble(tabela.paraDouble() * (ajuste.paraDouble() / 100));
+                    venda = tipo == 1 ? tabela + parcela : tabela - parcela;
+                } else {
+                    venda = tipo == 2 ? tabela + ajuste : tabela - ajuste;
+                }
             }
-        }
-        texto("Vl_PrecoVenda").setText(FormatoBR::numero(venda, Preco));
+            return FormatoBR::numero(venda, Preco);
+        }));
     });
 }
 

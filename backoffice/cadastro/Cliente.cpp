@@ -341,6 +341,14 @@ QString empresaAtual()
     return QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
 }
 
+// A pop-up menu or another window holds the focus for a while, and busy
+// work moves it itself: the document's field was not left by the user.
+bool campoDeixado(const QEvent& evento, const Formulario& tela)
+{
+    const Qt::FocusReason motivo = static_cast<const QFocusEvent&>(evento).reason();
+    return motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && !tela.Ocupado();
+}
+
 bool flagDoUsuario(const char* nome)
 {
     return EditingContext::ObBOUsuario().ObVO().obter(QString::fromLatin1(nome)).paraLong() == Fl_OpcaoPermitida;
@@ -647,16 +655,41 @@ int32_t Cliente::andamento() const
 
 void Cliente::Concluir()
 {
-    const int32_t estado = andamento();
     try {
+        if (andamento() == Inclusao)
+            recusarDocumentoDeCliente();
         FacadeForm::ConcluirForm(*this, m_cliente, *ObcihGerenciamentoFormulario(), true, false);
     } catch (...) {
         ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
     }
-    if (estado == Inclusao || estado == Alteracao) {
-        GravarAssinatura();
-        GravarIVenda();
-    }
+}
+
+// The document's check, whether the focus left its field or not: the
+// toolbar and the menus conclude with the focus still there.
+void Cliente::recusarDocumentoDeCliente()
+{
+    const QString documento = controle<MaskEdBox>("Cd_CgcCpf")->Text();
+    if (BOModulo::RetiraMarcadoCnpjCpf(documento).trimmed().isEmpty())
+        return;
+    BOCliente outro;
+    outro.setObBOSistema(&sistema());
+    outro.ObVO().Cd_CgcCpf = documento;
+    outro.ObVO().Cd_PessoaUsuaria = empresaAtual().toInt();
+    if (outro.CnpjOuCpfCadastradoComoCliente())
+        throw Erro(ErroNumero::RegraDeNegocio,
+                   QStringLiteral("Encontrado registro do ") + controle<QLabel>("Lbl(3)")->text()
+                       + QStringLiteral(" no cadastro de cliente, inclusão não permitida."),
+                   QString());
+}
+
+// A file's failure reported inside the conclusion's transaction would roll
+// the record back under the success message.
+void Cliente::depoisDaGravacao(int32_t estado)
+{
+    if (estado != Inclusao && estado != Alteracao)
+        return;
+    GravarAssinatura();
+    GravarIVenda();
 }
 
 // ---- reports ----
@@ -864,7 +897,8 @@ void Cliente::No_SituacaoCredito_Change()
 bool Cliente::eventFilter(QObject* alvo, QEvent* evento)
 {
     const bool resultado = EditingScreen::eventFilter(alvo, evento);
-    if (evento->type() == QEvent::FocusOut && alvo->objectName() == QLatin1String("Cd_CgcCpf"))
+    if (evento->type() == QEvent::FocusOut && alvo->objectName() == QLatin1String("Cd_CgcCpf")
+        && campoDeixado(*evento, *this))
         Cd_CgcCpf_LostFocus();
     if (evento->type() == QEvent::FocusOut)
         for (const char* taxa : Taxas)

@@ -23,6 +23,9 @@ public:
     BOCliente& ObBOCliente() { return m_cliente; }
 
     void Concluir() override;
+    // The signature and sale instructions written after a stored inclusion
+    // or alteration, each failure reported naming its file.
+    void depoisDaGravacao(int32_t andamento) override;
     // The customer's report menu, once the code typed is the customer loaded.
     void Imprimir() override;
     // The customer's import menu.
@@ -84,6 +87,8 @@ private:
     QString buscaPorChave(const char* codigo, const QString& tabela, const QString& condicao);
     void codigoKeyPress(const char* codigo, const char* tabela, int& KeyAscii);
     void Cd_CgcCpf_LostFocus();
+    // An inclusion refused when its document is a customer's of the company.
+    void recusarDocumentoDeCliente();
     void SelecionarCidadesDoRegistro();
     void ConsultarDataDeInclusao();
     void publicarRelatorios();

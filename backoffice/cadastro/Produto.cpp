@@ -386,9 +386,15 @@ void Produto::buscarRegistro()
     bo.ObVO().Cd_Produto = numeroDoTexto(controle<TextBox>("Cd_Produto")->Text());
     bo.ConferirECorrigirEstoqueCardex(empresa().Dt_UltimoFechamento);
     conexao.fechar();
-    if (FacadeForm::BuscarDadosPersistidos(*this, bo))
-        controle<MaskEdBox>("Vl_Preco")->setText(FormatoBR::numero(bo.ObVO().Vl_Preco, QStringLiteral("#,##0.000")));
+    FacadeForm::BuscarDadosPersistidos(*this, bo);
     habilitarListas();
+}
+
+// However the record came (its search, a look-up's choice, the reload
+// after a save), the price shows in its display format.
+void Produto::fimDaCopiaDoRegistro()
+{
+    controle<MaskEdBox>("Vl_Preco")->setText(FormatoBR::numero(ObBOProduto().ObVO().Vl_Preco, QStringLiteral("#,##0.000")));
 }
 
 void Produto::No_TribICMS_Change()
@@ -415,6 +421,9 @@ void Produto::No_Tipo_Change()
     if (item == ItemProduto) {
         for (const char* campo : CamposDoProduto)
             habilitarComRotulo(campo, true);
+        // Base, rate and CST follow the taxation whichever rule ran last,
+        // so a product read shows them as choosing its taxation does.
+        No_TribICMS_Change();
         return;
     }
     if (item != ItemServico)
@@ -449,10 +458,16 @@ void Produto::calcularMargens()
     const Variant preco(controle<MaskEdBox>("Vl_Preco")->Text());
     if (!custo.ehNumerico() || !preco.ehNumerico() || custo.paraDouble() == 0 || preco.paraDouble() == 0)
         return;
-    const Currency diferenca = preco.paraCurrency() - custo.paraCurrency();
-    const QString formato = QStringLiteral("###,###,##0.00#");
-    margemCusto.setText(FormatoBR::numero(diferenca.paraDouble() / custo.paraCurrency().paraDouble() * 100, formato));
-    margemVenda.setText(FormatoBR::numero(diferenca.paraDouble() / preco.paraCurrency().paraDouble() * 100, formato));
+    // Over the cost or over the price.
+    const auto margem = [&](const Variant& base) {
+        return TextoNumerico::previa([&] {
+            const Currency diferenca = preco.paraCurrency() - custo.paraCurrency();
+            return FormatoBR::numero(diferenca.paraDouble() / base.paraCurrency().paraDouble() * 100,
+                                     QStringLiteral("###,###,##0.00#"));
+        });
+    };
+    margemCusto.setText(margem(custo));
+    margemVenda.setText(margem(preco));
 }
 
 // Any failure on the way shows no name.

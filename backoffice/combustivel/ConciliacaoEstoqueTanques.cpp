@@ -444,13 +444,15 @@ void ConciliacaoEstoqueTanques::cmdBuscaRecebimento_Click()
                             [&] { FacadeForm::BuscarDadosPersistidos(*this, m_conciliacao, false, QString()); });
 }
 
-void ConciliacaoEstoqueTanques::cmdConcluir_Click()
+void ConciliacaoEstoqueTanques::cmdConcluir_Click() { concluirMedida(); }
+
+bool ConciliacaoEstoqueTanques::concluirMedida()
 {
     // A total of two addends may pass what either may hold.
     if (acimaDoMaximo(campo("Qt_Estoque").Text())) {
         avisar(AvisoLitrosMaximos, QStringLiteral("Atencao"));
         campo("Qt_Estoque").setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     const BusyGuard ocupado(*this);
     const bool concluiu = HandlerFailure::guardar(Nome, "cmdConcluir_Click", [&] {
@@ -460,10 +462,11 @@ void ConciliacaoEstoqueTanques::cmdConcluir_Click()
         m_estadoMedida->setNo_Andamento(0);
     });
     if (concluiu)
-        return;
+        return true;
     for (const char* n : {"cmdConcluir", "cmdCancelar"})
         controle<QWidget>(n)->setEnabled(true);
     controle<QWidget>("cmdConcluir")->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 // ---- the grids ----
@@ -510,6 +513,15 @@ void ConciliacaoEstoqueTanques::CarregarGridDiferencas()
 
 void ConciliacaoEstoqueTanques::cmdApurar_Click()
 {
+    // A measurement typed and not yet concluded counts: concluded first as
+    // its ✓ would, the computation not run when refused; an entry with no
+    // tank typed is only left.
+    if (m_estadoMedida->No_Andamento() != 0) {
+        if (campo("No_Tanque").Text().isEmpty())
+            cmdCancelar_Click();
+        else if (!concluirMedida())
+            return;
+    }
     const BusyGuard ocupado(*this);
     auto* apurar = controle<QPushButton>("cmdApurar");
     JanelaAndamento janela;
@@ -600,6 +612,14 @@ void ConciliacaoEstoqueTanques::gravarDiferencas()
 void ConciliacaoEstoqueTanques::teclaDaTela(int& KeyAscii)
 {
     semPropagarFalha([&] {
+        // Enter on the measurement's last field goes on to its ✓.
+        QWidget* concluir = controle<QWidget>("cmdConcluir");
+        if (KeyAscii == 13 && &ScreenControls::ativo(*this) == controle<QWidget>("Qt_Estoque")
+            && concluir->isEnabled()) {
+            KeyAscii = 0;
+            concluir->setFocus(Qt::TabFocusReason);
+            return;
+        }
         if (teclaDeMovimento(KeyAscii))
             return;
         if (KeyAscii == 8 || KeyAscii == 3 || KeyAscii == 24 || KeyAscii == 22)

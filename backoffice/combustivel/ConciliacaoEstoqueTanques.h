@@ -62,6 +62,9 @@ private:
     void ligarEventos();
     void iniciarOperacao(int32_t andamento);
     void LimparCamposMedida();
+    // The measurement being typed concluded; false, the focus on ✓ or the
+    // total, when it was refused.
+    bool concluirMedida();
     // The reconciliation object set to the user company and this moment,
     // as the grids read it.
     BOConciliacaoEstoqueTanques& conciliacaoDeAgora();

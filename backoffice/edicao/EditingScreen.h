@@ -50,6 +50,8 @@ struct DireitosDeEdicao {
 //                                  SemCopiaDoAndamento
 //   Concluir                       ConcluirForm on the object given to
 //                                  definirObjetoDeNegocio, unless overridden
+//   depoisDaGravacao               what the screen keeps outside the
+//                                  database, once the conclusion is committed
 //   Imprimir, Importar, Exportar, Avisos
 //   report members                 published by name (publicarMembro)
 //   controls it only shows         definirSomenteExibicao: shown from the
@@ -132,6 +134,11 @@ public:
     // The pending operation concluded through the screen's business object
     // (ConcluirForm); 438 when the screen gave none.
     virtual void Concluir();
+    // The screen's writes outside the database (files beside the record),
+    // made once the conclusion begun in that state is committed and before
+    // its success message: their failure, the screen's own to report, can
+    // no longer undo the record. None unless the screen has them.
+    virtual void depoisDaGravacao(int32_t /*andamento*/) {}
     // 438 unless the screen has them.
     virtual void Imprimir();
     virtual void Importar();

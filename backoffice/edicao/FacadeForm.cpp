@@ -6,6 +6,7 @@
 #include "CaixaMensagem.h"
 #include "CheckBox.h"
 #include "ComboBox.h"
+#include "ControleVB.h"
 #include "DTPicker.h"
 #include "Data.h"
 #include "MainWindowEditing.h"
@@ -34,6 +35,7 @@
 #include <QPixmap>
 #include <QMdiSubWindow>
 #include <QTextEdit>
+#include <cmath>
 
 using ScreenControls::Tipo;
 
@@ -240,6 +242,91 @@ void definirSeHouver(ObjetoValor& vo, QStringView nome, Valor&& valor)
         passo(perdoadosParaBO, [&] { p->definir(vo, valor()); });
 }
 
+// A field whose value its property cannot take, told to the user by the
+// field's caption, past the routine's own wording of its failures.
+struct CampoRecusado {
+    Erro erro;
+};
+
+[[noreturn]] void recusarCampo(const Linha& l, int32_t numero, const char* motivo)
+{
+    throw CampoRecusado{Erro(numero,
+                             QStringLiteral("O valor de %1 %2.")
+                                 .arg(ScreenControls::legenda(*l.controle), QString::fromUtf8(motivo)),
+                             l.controle->objectName() + QStringLiteral(", EdicaoDeFormularios.TransferirFormParaBO"))};
+}
+
+bool ehNumerica(VarType tipo)
+{
+    switch (tipo) {
+    case VarType::Byte: case VarType::Integer: case VarType::Long: case VarType::Single: case VarType::Double:
+    case VarType::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the user typed anything into the box: blanks and a mask's
+// literals are no typing.
+bool digitado(const Linha& l, const Variant& valor)
+{
+    if (valor.tipo() != VarType::String)
+        return false;
+    const QString texto = valor.paraString();
+    const QString mascara = l.tipo == Tipo::MaskEdBox ? static_cast<MaskEdBox*>(l.controle)->Mask() : QString();
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const bool literal = i < mascara.size() && !QStringLiteral("#9?Aa&C").contains(mascara[i]);
+        if (!literal && !texto[i].isSpace())
+            return true;
+    }
+    return false;
+}
+
+// Whether the user can type into the control: what the screen only shows
+// is its own text, never the user's.
+bool editavel(const Linha& l)
+{
+    const auto* vb = dynamic_cast<const ControleVB*>(l.controle);
+    return !l.somenteExibicao && !(vb && vb->Locked());
+}
+
+// From this size on a floating-point value shows back in another notation
+// than its digits, and past the 15th digit it is no longer the one typed.
+constexpr double LimiteDoFracionario = 1e15;
+
+bool alemDoFracionario(VarType tipo, const Variant& valor)
+{
+    double numero = 0;
+    return (tipo == VarType::Single || tipo == VarType::Double) && valor.tipo() == VarType::String
+           && FormatoBR::lerNumero(valor.paraString(), numero) && std::fabs(numero) >= LimiteDoFracionario;
+}
+
+// A control's value into its property. A value too large for it, or a
+// typed text that is no number for a numeric property, refuses the copy
+// by the field's caption; an empty box leaves the property as it was.
+void copiarDoControle(ObjetoValor& vo, const Linha& l)
+{
+    const DescritorPropriedade* p = vo.tabela().achar(l.propriedade);
+    if (!p)
+        return;
+    bool numeroDigitado = false;
+    try {
+        const Variant valor = valorDoControle(l);
+        numeroDigitado = ehNumerica(p->tipo) && digitado(l, valor);
+        if (numeroDigitado && alemDoFracionario(p->tipo, valor))
+            recusarCampo(l, ErroNumero::Overflow, "é grande demais");
+        p->definir(vo, valor);
+    } catch (const Erro& e) {
+        if (e.numero() == ErroNumero::Overflow)
+            recusarCampo(l, ErroNumero::Overflow, "é grande demais");
+        if (e.numero() == ErroEdicao::TipoIncompativel && numeroDigitado && editavel(l))
+            recusarCampo(l, ErroEdicao::TipoIncompativel, "não é um número");
+        if (!umDe(e.numero(), perdoadosParaBO))
+            throw;
+    }
+}
+
 void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo, Copia copia = Copia::NoRegistro,
                 const QString& controle = {})
 {
@@ -254,9 +341,11 @@ void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo, Copia 
             if (l.propriedade == controle)
                 continue;
             if (copia == Copia::SobreOLido ? l.escrito() : l.vinculado())
-                definirSeHouver(vo, l.propriedade, [&] { return valorDoControle(l); });
+                copiarDoControle(vo, l);
         }
         definirSeHouver(vo, u"Nm_FormularioEdicao", [&] { return Variant(tela.objectName()); });
+    } catch (const CampoRecusado& r) {
+        throw r.erro;
     } catch (...) {
         ErroEdicao::relancar(Erro::atual(), ErroEdicao::Forma::Descricao, "TransferirFormParaBO");
     }
@@ -471,7 +560,8 @@ bool buscar(Formulario& tela, const ScreenBinding& vinculo, Face& bo, bool Ic_Si
         // Read before the record: a change made in between is refused later
         // rather than written over.
         if (StoredRowCheck* conferencia = conferenciaDa(tela))
-            conferencia->guardar(bo.identidade(), bo.ColunasGravadas(escritas(vinculo)));
+            conferencia->guardar(bo.identidade(), bo.ColunasGravadas(escritas(vinculo)),
+                                 sistema.ObVO().Ic_DentroDeTransacao());
         passo(pula438, [&] { bo.Consultar(); });
         passo(pula438, [&] { boParaForm(tela, vinculo, bo, controle); });
         if (!Ic_Silencioso)
@@ -492,6 +582,19 @@ bool buscar(Formulario& tela, const ScreenBinding& vinculo, Face& bo, bool Ic_Si
 }
 
 // ---- conclusion ----
+
+// A record the search found and another computer deleted since is refused
+// as one changed there.
+void consultarParaConcluir(Face& bo, const StoredRowCheck* conferencia)
+{
+    try {
+        bo.Consultar();
+    } catch (const Erro& e) {
+        if (conferencia && e.numero() == ErroNumero::RegistroNaoEncontrado)
+            conferencia->conferirAusente(bo.identidade());
+        throw;
+    }
+}
 
 void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGerenciamentoFormulario& estado,
               const QString& controle, const std::function<bool()>& buscarDeNovo)
@@ -538,10 +641,11 @@ void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGeren
         etapa([&] { bo.ObVO().Default(); });
     etapa([&] { formParaBO(tela, vinculo, bo, Copia::NoRegistro, controle); });
     marca = 1;
-    if (StoredRowCheck* conferencia = conferenciaDa(tela); conferencia && (alteracao || andamento == 4))
+    const StoredRowCheck* conferencia = alteracao || andamento == 4 ? conferenciaDa(tela) : nullptr;
+    if (conferencia)
         etapa([&] { conferencia->conferir(bo.identidade(), bo.ColunasGravadas(escritas(vinculo))); });
     if (andamento != 1)
-        etapa([&] { bo.Consultar(); });
+        etapa([&] { consultarParaConcluir(bo, conferencia); });
     if (!alteracao)
         etapa([&] { bo.ObVO().Default(); });
     etapa([&] { formParaBO(tela, vinculo, bo, alteracao ? Copia::SobreOLido : Copia::NoRegistro, controle); });

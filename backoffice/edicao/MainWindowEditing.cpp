@@ -341,10 +341,13 @@ void MainWindowEditing::concluir(QWidget& widget, bool reiniciar)
     else if (!confirmarConclusao(tela))
         return;
     const int naoEncontradosAntes = tela.registrosNaoEncontrados();
-    ColcheteDaConclusao colchete(estadoDa(tela).No_Andamento());
+    const int32_t andamento = estadoDa(tela).No_Andamento();
+    ColcheteDaConclusao colchete(andamento);
     tela.Concluir();
     colchete.fechar();
     const bool registroSumiu = tela.registrosNaoEncontrados() != naoEncontradosAntes;
+    if (!registroSumiu)
+        tela.depoisDaGravacao(andamento);
     if (reiniciar)
         FacadeForm::LimparFormulario(tela);
     if (!registroSumiu && tela.temCopiaDoAndamento())
@@ -361,9 +364,13 @@ void MainWindowEditing::concluir(QWidget& widget, bool reiniciar)
 void MainWindowEditing::salvar(QWidget& widget)
 {
     EditingScreen& tela = contratoDa(widget);
-    ColcheteDaConclusao colchete(estadoDa(tela).No_Andamento());
+    const int naoEncontradosAntes = tela.registrosNaoEncontrados();
+    const int32_t andamento = estadoDa(tela).No_Andamento();
+    ColcheteDaConclusao colchete(andamento);
     tela.Concluir();
     colchete.fechar();
+    if (tela.registrosNaoEncontrados() == naoEncontradosAntes)
+        tela.depoisDaGravacao(andamento);
 }
 
 void MainWindowEditing::mensagemDeSucesso(int32_t copia)

@@ -1,5 +1,6 @@
 #include "TextoNumerico.h"
 
+#include "Erro.h"
 #include "FormatoBR.h"
 
 #include <QString>
@@ -33,6 +34,17 @@ int32_t codigoInicial(const QString& texto)
         return 0;
     const double inteiro = std::nearbyint(valor);
     return std::abs(inteiro) <= 2147483647.0 ? static_cast<int32_t>(inteiro) : 0;
+}
+
+QString previa(const std::function<QString()>& mostrar)
+{
+    try {
+        return mostrar();
+    } catch (const Erro& e) {
+        if (e.numero() != ErroNumero::Overflow)
+            throw;
+        return {};
+    }
 }
 
 }  // namespace TextoNumerico

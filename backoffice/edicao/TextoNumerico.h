@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
-
-class QString;
+#include <functional>
 
 // What the screens read of a typed number.
 namespace TextoNumerico {
@@ -14,5 +14,10 @@ double numeroInicial(const QString& texto);
 // point), to the nearest whole number, halves to the even one; 0 when it
 // begins with none or lies outside a 32-bit code.
 int32_t codigoInicial(const QString& texto);
+
+// A live preview's text as the user types (a price, a total): what
+// `mostrar` gives, or nothing, without a word, while a typed value is too
+// large to be computed with; the conclusion names that field.
+QString previa(const std::function<QString()>& mostrar);
 
 }  // namespace TextoNumerico

@@ -9,6 +9,7 @@
 #include "BOUsuario.h"
 #include "BPFaturamento.h"
 #include "CaixaMensagem.h"
+#include "ComboBox.h"
 #include "ConexaoAberta.h"
 #include "Currency.h"
 #include "EditingContext.h"
@@ -558,7 +559,8 @@ QString BillingWizard::percentual(int passo, int linhas)
 
 void BillingWizard::teclaDaTela(int& KeyAscii)
 {
-    QWidget* ativo = QApplication::focusWidget();
+    // The date picker's own box answers for the picker.
+    QWidget* ativo = ScreenControls::controleDe(*this, QApplication::focusWidget());
     switch (KeyAscii) {
     case 13:
     case 27:
@@ -577,7 +579,8 @@ void BillingWizard::teclaDaTela(int& KeyAscii)
             semPropagarFalha([&] { edicao->mnuMostrarOpcoesDeEdicao_Click(); });
         return;
     default:
-        KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo ? ativo->objectName() : QString(), true,
+        KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo ? ativo->objectName() : QString(),
+                                           qobject_cast<ComboBox*>(ativo) != nullptr,
                                            QStringLiteral("Aqui so e permitido a digitacao de Numeros"));
     }
 }

@@ -399,7 +399,8 @@ void Empenho::LimparItem()
         caixa(campo).setText(QString());
 }
 
-// Nothing while the quantity or the unit price is not a number.
+// Nothing while the quantity or the unit price is not a number, or too
+// large to compute with.
 void Empenho::CalcularTotalItem()
 {
     TextBox& total = caixa("Vl_TotalItem");
@@ -408,8 +409,10 @@ void Empenho::CalcularTotalItem()
     const QString unitario = caixa("Vl_Unitario").Text();
     if (!ehNumero(quantidade) || !ehNumero(unitario))
         return;
-    total.setText(FormatoBR::numero(BOItemEmpenho::totalDoItem(dinheiro(quantidade), dinheiro(unitario)),
-                                    QStringLiteral("###,###,###0.00")));
+    total.setText(TextoNumerico::previa([&] {
+        return FormatoBR::numero(BOItemEmpenho::totalDoItem(dinheiro(quantidade), dinheiro(unitario)),
+                                 QStringLiteral("###,###,###0.00"));
+    }));
 }
 
 void Empenho::Cd_Produto_Change()

@@ -54,6 +54,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <cstdlib>
 #include <utility>
 
@@ -65,6 +66,8 @@ const char* const Framework = "EdicaoDeFormularios";
 const QString FreteDoCabecalho = QStringLiteral("Vl_Frete");
 constexpr int32_t Inclusao = 1, Alteracao = 2, Consulta = 3, Exclusao = 4;
 constexpr int Compra = 10;
+const QString NotaJaGuardada = QStringLiteral("Já existe registro dessa nota fiscal no banco de dados, não é permitdo "
+                                              "inclusão, o sistema vai continuar com consulta.");
 
 constexpr int Largura = 11040, Altura = 7950;
 constexpr int TopoDasGuias = 2160;
@@ -211,6 +214,7 @@ NotaEntrada::NotaEntrada(QWidget* pai) : EditingScreen(pai)
     definirTamanhoTwips(Largura, Altura);
     definirTitulo(QStringLiteral("Nota de Entrada"));
     definirObjetoDeNegocio(m_nota);
+    recusarRegistroAlteradoEmOutroComputador();
 }
 
 NotaEntrada::~NotaEntrada() = default;
@@ -720,8 +724,7 @@ void NotaEntrada::buscar()
     if (tipoDeEntrada == 0 || estado == Inclusao)
         texto("No_TipoEntrada").setText(QString::number(Compra));
     if (estado == Inclusao && m_nota.ObVO().No_Entrada != 0) {
-        continuarEmConsulta(QStringLiteral("Já existe registro dessa nota fiscal no banco de dados, não é permitdo "
-                                           "inclusão, o sistema vai continuar com consulta."));
+        continuarEmConsulta(NotaJaGuardada);
         return;
     }
     if ((estado == Exclusao || estado == Alteracao) && FeitoLMCNaDataDeEntregaDessaNota()
@@ -1107,13 +1110,16 @@ void NotaEntrada::concluirLinha(const char* rotina, ItemSubEditor& editor, const
     QWidget& cancelar = *controle<QWidget>(QByteArray("cmdCancelar" + grupo));
     sistema().AbrirConexao(conexao);
     VOSistema& registro = sistema().ObVO();
+    bool jaGuardada = false;
     const bool concluiu = HandlerFailure::guardar(Framework, rotina, [&] {
         controle<OptionButton>("Ic_Concluido")->setValue(false);
         concluir.setEnabled(false);
         cancelar.setEnabled(false);
         cihGerenciamentoFormulario& cabecalho = *ObcihGerenciamentoFormulario();
         registro.IniciarTransacao(transacao);
-        FacadeForm::ConcluirForm(*this, m_nota, cabecalho, false, false);
+        jaGuardada = !gravarCabecalho(cabecalho);
+        if (jaGuardada)
+            return;
         PontoDeParada::aqui(PontoCabecalhoGravado);
         gravar();
         registro.GravarTransacao(transacao);
@@ -1126,16 +1132,51 @@ void NotaEntrada::concluirLinha(const char* rotina, ItemSubEditor& editor, const
         Relogio::atual().cederInterface();
         pronto();
     });
-    if (!concluiu) {
+    if (!concluiu || jaGuardada) {
         concluir.setEnabled(true);
         cancelar.setEnabled(true);
         focarSeHabilitado(concluir);
     }
-    if (concluiu)
+    if (concluiu && !jaGuardada)
         registro.GravarTransacao(transacao);
     else
         registro.CancelarTransacao(transacao);
     sistema().FecharConexao(conexao);
+    if (!jaGuardada)
+        return;
+    // The row belonged to an invoice another computer stored first: that
+    // one is shown, as the search shows a stored invoice.
+    editor.setAndamento(0);
+    HandlerFailure::guardar(Framework, rotina, [&] { continuarEmConsulta(NotaJaGuardada); });
+    CarregarGridItens();
+    CarregarGridDescargas();
+    CarregarGridContasAPagar();
+}
+
+bool NotaEntrada::gravarCabecalho(cihGerenciamentoFormulario& cabecalho)
+{
+    const bool novo = cabecalho.No_Andamento() == Inclusao;
+    std::optional<Erro> recusa;
+    try {
+        FacadeForm::ConcluirForm(*this, m_nota, cabecalho, false, false);
+        return true;
+    } catch (const Erro& e) {
+        if (!novo || e.numero() != ErroNumero::ViolacaoIntegridade)
+            throw;
+        recusa = e;
+    }
+    // Another refusal of the database is its own.
+    BONotaEntrada guardada;
+    guardada.setObBOSistema(&sistema());
+    const VONotaEntrada& nossa = m_nota.ObVO();
+    VONotaEntrada& chave = guardada.ObVO();
+    chave.Cd_PessoaUsuaria = nossa.Cd_PessoaUsuaria;
+    chave.Cd_TipoNF = nossa.Cd_TipoNF;
+    chave.No_Nota = nossa.No_Nota;
+    chave.setCd_Fornecedor(nossa.Cd_Fornecedor());
+    if (!guardada.Existe())
+        throw *recusa;
+    return false;
 }
 
 // The code into the item, the product's name beside it and the CFOP its

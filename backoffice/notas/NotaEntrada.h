@@ -129,6 +129,9 @@ private:
     void concluirLinha(const char* rotina, ItemSubEditor& editor, const std::function<void()>& gravar,
                        const std::function<void()>& recarregar, const std::function<void()>& pronto);
     static void focarSeHabilitado(QWidget& w);
+    // The header saved by a row's conclusion; false when a new invoice's
+    // key is already stored (by another computer since the search).
+    bool gravarCabecalho(cihGerenciamentoFormulario& cabecalho);
 
     // The items.
     void editarItem(int32_t andamento);

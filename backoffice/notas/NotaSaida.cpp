@@ -1024,23 +1024,22 @@ Currency NotaSaida::CalcularTotalLiquido() const
 
 void NotaSaida::totalDaNota()
 {
-    try {
-        texto("Vl_TotalLiquido").setText(FormatoBR::numero(CalcularTotalLiquido(), Moeda));
-    } catch (...) {
-        // An amount beyond the currency's range leaves the total as it was.
-    }
+    texto("Vl_TotalLiquido").setText(
+        TextoNumerico::previa([&] { return FormatoBR::numero(CalcularTotalLiquido(), Moeda); }));
 }
 
 void NotaSaida::totalDoItem()
 {
-    double quantidade = 0;
-    double unitario = 0;
-    Currency total;
-    if (ehNumero(texto("Qt_Unidade").Text(), quantidade) && ehNumero(texto("Vl_UnitVenda").Text(), unitario))
-        total = Currency::deDouble(static_cast<double>(static_cast<float>(quantidade))
-                                       * Currency::deDouble(unitario).paraDouble(),
-                                   2);
-    texto("Vl_TotalItem").setText(FormatoBR::numero(total, Moeda));
+    texto("Vl_TotalItem").setText(TextoNumerico::previa([&] {
+        double quantidade = 0;
+        double unitario = 0;
+        Currency total;
+        if (ehNumero(texto("Qt_Unidade").Text(), quantidade) && ehNumero(texto("Vl_UnitVenda").Text(), unitario))
+            total = Currency::deDouble(static_cast<double>(static_cast<float>(quantidade))
+                                           * Currency::deDouble(unitario).paraDouble(),
+                                       2);
+        return FormatoBR::numero(total, Moeda);
+    }));
 }
 
 // A text that is not a number becomes 0, then the number in its format.

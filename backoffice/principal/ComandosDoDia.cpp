@@ -140,6 +140,16 @@ void ComandosDoDia::lerEmpresa(const char* procedimento)
     sistema().FecharConexao(rotulo(procedimento));
 }
 
+bool ComandosDoDia::haDiaEmAberto(const QString& nenhum, const QString& titulo) const
+{
+    if (m_ultimoFechado.date() < ontem().date())
+        return true;
+    informar(nenhum + QStringLiteral(": todos os dias até ontem estão fechados (o último, ") + data(m_ultimoFechado)
+                 + QStringLiteral(")."),
+             titulo);
+    return false;
+}
+
 QDateTime ComandosDoDia::antesDoPrimeiroMovimento()
 {
     const QDateTime primeiro = empresa().ObterDataPrimeiroMovimento();
@@ -204,6 +214,8 @@ void ComandosDoDia::mnuMovConferenciaMovimentoDiario_Click()
     VerificarDia tela(&m_janela);
     comando(procedimento, [&] {
         lerEmpresa(procedimento);
+        if (!haDiaEmAberto(QStringLiteral("Não há dia a conferir"), QStringLiteral("Conferência")))
+            return;
         PeriodoDiaMesAno periodo(&m_janela);
         QDateTime inicio, fim;
         if (!pedirPeriodo(periodo, {m_ultimoFechado.addDays(1), true, ontem(), true},
@@ -328,6 +340,9 @@ void ComandosDoDia::mnuMovGeracaoMapaResumoECF_Click()
         if (!autorizado(usuario().FlEFecDiario_I))
             return;
         lerEmpresa(procedimento);
+        if (!haDiaEmAberto(QStringLiteral("Não há dia para gerar o mapa resumo ECF"),
+                           QStringLiteral("Gerar Mapa Resumo ECF")))
+            return;
         PeriodoDiaMesAno periodo(&m_janela);
         QDateTime inicio, fim;
         if (!pedirPeriodo(periodo, {m_ultimoFechado.addDays(1), true, ontem(), true},

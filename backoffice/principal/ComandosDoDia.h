@@ -71,6 +71,9 @@ private:
     static bool autorizado(Fl_OpcaoSenhaEnum direito);
     // The company row read again; the last closed day taken from it.
     void lerEmpresa(const char* procedimento);
+    // Whether a day lies after the last closed one and before today; when
+    // none does, the box that says so (nenhum, then why) and no period asked.
+    bool haDiaEmAberto(const QString& nenhum, const QString& titulo) const;
     // Shows a broken rule's message (exclamation); whether the rule holds.
     static bool regra(bool cumprida, const QString& texto, const QString& titulo);
 

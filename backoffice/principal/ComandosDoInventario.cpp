@@ -4,6 +4,7 @@
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "CommonDialog.h"
+#include "Data.h"
 #include "DialogosComuns.h"
 #include "Erro.h"
 #include "ExecutorModal.h"
@@ -11,6 +12,8 @@
 #include "GravadorDeLogDeErros.h"
 #include "JanelaAndamento.h"
 #include "ModuleVarnelo.h"
+#include "RLEmpresaUsuaria.h"
+#include "Relogio.h"
 #include "VOEmpresaUsuaria.h"
 
 #include <QScopeGuard>
@@ -127,6 +130,8 @@ bool ComandosDoInventario::pedirCodigo(const QString& pergunta, int32_t& codigo)
 
 void ComandosDoInventario::exportar(Andamento& andamento, int32_t Cd_ProdutoInicial, int32_t Cd_ProdutoFinal)
 {
+    RLEmpresaUsuaria relatorio;
+    relatorio.setObBOSistema(ModuleVarnelo::ObBOSistema());
     if (empresa().ObVO().Ic_UtilizaTransferenciaEmbalagem) {
         QDateTime hoje;
         empresa().GerarTransferenciaEmbalagemTodosProdutos(andamento, hoje);
@@ -137,6 +142,8 @@ void ComandosDoInventario::exportar(Andamento& andamento, int32_t Cd_ProdutoInic
                                                  UltimoGrupo);
     mostrar(QStringLiteral("Exportação concluída com sucesso, na sequencia será gerado relatório para inventário."),
             QStringLiteral("Concluído"), vbInformation);
+    relatorio.RelatorioInventarioEstoque(Data::semHora(Relogio::atual().agora()), Cd_ProdutoInicial, Cd_ProdutoFinal,
+                                         0, UltimoGrupo, caminho);
     mostrar(QStringLiteral("Para que o resultado do inventário seja correto o estoque deverá ser contado antes de "
                            "vender qualquer produto que consta nessa relação."),
             QStringLiteral("Atenção"), vbInformation);

@@ -8,8 +8,8 @@ class CommonDialog;
 class QWidget;
 
 // The main window's stock-count commands: the count workbook of a range of
-// product codes or of every product, each followed by the advice to count
-// before selling, and the import of a counted workbook into the stock
+// product codes or of every product, each followed by the inventory report
+// of the same selection and the advice to count before selling, and the import of a counted workbook into the stock
 // ledger. Each runs with a progress window of its own, hidden and unloaded
 // when the command ends, whatever happened.
 class ComandosDoInventario {
@@ -28,7 +28,7 @@ private:
     // gives none. A number beyond the code's range raises an overflow.
     bool pedirCodigo(const QString& pergunta, int32_t& codigo);
     // The packaging transfers first when the company uses them, then the
-    // workbook of the products in the range, and the advice to count.
+    // workbook of the products in the range, its report, and the advice.
     static void exportar(Andamento& andamento, int32_t Cd_ProdutoInicial, int32_t Cd_ProdutoFinal);
 
     QWidget& m_janela;

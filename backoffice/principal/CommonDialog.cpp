@@ -24,10 +24,18 @@ QString CommonDialog::filtroDoQt() const
 
 void CommonDialog::ShowOpen()
 {
-    FileName = DialogosComuns::abrirArquivo(m_dono, DialogTitle, filtroDoQt(), QFileInfo(FileName).path());
+    escolhido(DialogosComuns::abrirArquivo(m_dono, DialogTitle, filtroDoQt(),
+                                           m_ultimo.isEmpty() ? QString() : QFileInfo(m_ultimo).path()));
 }
 
 void CommonDialog::ShowSave()
 {
-    FileName = DialogosComuns::salvarArquivo(m_dono, DialogTitle, filtroDoQt(), FileName, false);
+    escolhido(DialogosComuns::salvarArquivo(m_dono, DialogTitle, filtroDoQt(), m_ultimo, false));
+}
+
+void CommonDialog::escolhido(const QString& arquivo)
+{
+    FileName = arquivo;
+    if (!arquivo.isEmpty())
+        m_ultimo = arquivo;
 }

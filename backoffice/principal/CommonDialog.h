@@ -8,7 +8,9 @@ class QWidget;
 // that opens or saves a file sets up and shows: Filter holds "|"-separated
 // pairs of a description and its patterns ("Planilhas (*.xlsx)|*.xlsx"),
 // FilterIndex the pair shown first (from 1). FileName holds the file chosen,
-// or "" when the dialog was cancelled.
+// or "" when the dialog was cancelled. Each showing opens on the file last
+// chosen in any of them (its folder, for an opening), a cancel between
+// them notwithstanding.
 class CommonDialog {
 public:
     explicit CommonDialog(QWidget* dono) : m_dono(dono) {}
@@ -27,5 +29,8 @@ public:
     QString filtroDoQt() const;
 
 private:
+    void escolhido(const QString& arquivo);
+
     QWidget* m_dono;
+    QString m_ultimo;
 };

@@ -379,21 +379,24 @@ void Principal::setImportacaoDeVendas(FabricaDeTela fabrica)
     m_importacao = std::move(fabrica);
 }
 
-// A new instance each time, shown without waiting; one that refused to
-// load (it closed itself) is dropped without a word.
+// A new instance each time, reported under its entry's handler.
 void Principal::abrirTela(const QString& nomeDoMenu)
 {
     protegido((nomeDoMenu + QStringLiteral("_Click")).toLatin1().constData(), [&] {
         const auto fabrica = m_telas.find(nomeDoMenu);
-        if (fabrica == m_telas.end() || !fabrica->second)
-            return;
-        try {
-            m_edicao->mostrarFilha(fabrica->second().release());
-        } catch (const Erro& e) {
-            if (e.numero() != ErroEdicao::TelaDescarregada)
-                throw;
-        }
+        if (fabrica != m_telas.end() && fabrica->second)
+            mostrarTela(fabrica->second());
     });
+}
+
+void Principal::mostrarTela(std::unique_ptr<Formulario> tela)
+{
+    try {
+        m_edicao->mostrarFilha(tela.release());
+    } catch (const Erro& e) {
+        if (e.numero() != ErroEdicao::TelaDescarregada)
+            throw;
+    }
 }
 
 void Principal::MostrarFilha(QWidget* janela)
@@ -573,6 +576,17 @@ void Principal::mnuExpFisSintegraRetificacao_Click()
 void Principal::mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo_Click()
 {
     m_inventario->mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo_Click();
+}
+
+void Principal::mnuMovInventarioEstoqueGerarArquivoExcelPorGrupo_Click()
+{
+    protegido("mnuMovInventarioEstoqueGerarArquivoExcelPorGrupo_Click", [this] {
+        CaixaMensagem::atual().mostrar(
+            QStringLiteral("É necessário acessar o formulário de cadastro de grupo de produtos para gerar o arquivo "
+                           "Excel, na sequencia essa tela será mostrada."),
+            QStringLiteral("Abertura cadastro de grupos de produtos"), vbOKOnly, vbInformation);
+        mostrarTela(std::make_unique<GrupoProduto>());
+    });
 }
 
 void Principal::mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos_Click()

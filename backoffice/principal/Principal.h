@@ -96,6 +96,8 @@ public:
     void mnuExpFisSintegraRetificacao_Click();
     // The stock-count commands, worked by their own class.
     void mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo_Click();
+    // The group's workbook is the product-group screen's: it is opened.
+    void mnuMovInventarioEstoqueGerarArquivoExcelPorGrupo_Click();
     void mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos_Click();
     void mnuMovInventarioEstoqueImportarDeArquivoExcel_Click();
 
@@ -116,6 +118,9 @@ private:
     void AtualizarBancoDeDados();
     void SelecionarPessoaUsuaria();
     void abrirTela(const QString& menu);
+    // A new screen shown without waiting; one that closed itself while
+    // loading is dropped without a word.
+    void mostrarTela(std::unique_ptr<Formulario> tela);
     void trocarDeEmpresa(int32_t codigo);
     void mObBOSistema_MudouEstadoConexao();
     void mnuJanelas_AboutToShow();

@@ -261,13 +261,23 @@ bool BOFecDiario::AtualizaEstoqueCardex(const QDateTime& Dt_InicialDeAtualizacao
         sistema().AbrirConexao(rotulo);
         TransacaoAberta transacao(sistema().ObVO(), rotulo);
         dal().TravarProduto(Cd_Produto);
+        // Each try walks from the starting values; the caller's are set
+        // only by the try that wrote the product row.
+        float estoque = 0, custo = 0, credito = 0;
         const bool feito = repetindo([&] { return ExcluirCardexSemVenda(Cd_Produto, resultado); }) &&
                            repetindo([&] {
-                               return dal().AtualizaEstoqueCardex(Dt_InicialDeAtualizacao, Cd_Produto, Qt_EstoqueAnt,
-                                                                  Vl_CustoMedioAnt, Vl_CredIcmsMedioAnt,
-                                                                  Ic_AtualizarKardex);
+                               estoque = Qt_EstoqueAnt;
+                               custo = Vl_CustoMedioAnt;
+                               credito = Vl_CredIcmsMedioAnt;
+                               return dal().AtualizaEstoqueCardex(Dt_InicialDeAtualizacao, Cd_Produto, estoque, custo,
+                                                                  credito, Ic_AtualizarKardex);
                            });
         transacao.gravar();
+        if (feito) {
+            Qt_EstoqueAnt = estoque;
+            Vl_CustoMedioAnt = custo;
+            Vl_CredIcmsMedioAnt = credito;
+        }
         sistema().FecharConexao(rotulo);
         return feito;
     });

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr int colunasDeTanque = 6;
@@ -759,9 +760,11 @@ double BOLmc::BuscarEstoqueParaSistemaDeTubulacao(uint8_t Cd_SisTubulacao)
 double BOLmc::BuscarEstoqueParaTanque(uint8_t No_Tanque, double Qt_EstoqueMaximo, double Qt_EstoqueMinimo)
 {
     return protegido("BuscarEstoqueParaTanque", [&] {
-        const double alvo = litrosInteiros(Qt_EstoqueMaximo > 0 ? Qt_EstoqueMaximo : Qt_EstoqueMinimo);
-        if (ehVolumeDaMedida(No_Tanque, alvo))
-            return alvo;
+        const double alvo = Qt_EstoqueMaximo > 0 ? Qt_EstoqueMaximo : Qt_EstoqueMinimo;
+        for (const double litros : {alvo, litrosInteiros(alvo)}) {
+            if (const std::optional<double> volume = volumeDaMedida(No_Tanque, litros))
+                return *volume;
+        }
         db::Recordset rs = lerNoColchete("BuscarEstoqueParaTanque", [&] {
             return dal().EstoqueParaTanque(No_Tanque, Qt_EstoqueMaximo, Qt_EstoqueMinimo);
         });
@@ -775,18 +778,28 @@ double BOLmc::BuscarEstoqueParaTanque(uint8_t No_Tanque, double Qt_EstoqueMaximo
 }
 
 // A tank measured at one of its strapping volumes stays there: the
-// lookup's strict bound would move it a step away every day. The largest
-// volume below the next whole litre is the one at it, when there is one.
-bool BOLmc::ehVolumeDaMedida(uint8_t No_Tanque, double litros)
+// lookup's strict bound would move it a step away every day. The target
+// is taken as it stands (a volume with decimals), then to whole litres.
+// The pipe system's stock is kept in single precision: a target that is a
+// volume as that stock holds it counts as it stands, so that the next days
+// book no difference the single precision alone made.
+std::optional<double> BOLmc::volumeDaMedida(uint8_t No_Tanque, double litros)
 {
     if (litros < 0)
-        return false;
+        return std::nullopt;
+    constexpr double casaGuardada = 0.00005;  // half the table's fourth decimal
+    const auto simples = static_cast<float>(litros);
+    const double margem = casaGuardada + (std::nextafter(simples, std::numeric_limits<float>::infinity()) - simples);
     db::Recordset rs = lerNoColchete("BuscarEstoqueParaTanque",
-                                     [&] { return dal().EstoqueParaTanque(No_Tanque, litros + 1, 0); });
-    if (rs.Eof())
-        return false;
-    const Variant volume = rs.valor(QStringLiteral("Qt_Litros"));
-    return !volume.ehNull() && volume.paraDouble() == litros;
+                                     [&] { return dal().VolumesDaMedida(No_Tanque, litros, margem); });
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double volume = rs.valor(QStringLiteral("Qt_Litros")).paraDouble();
+        if (std::abs(volume - litros) <= casaGuardada)
+            return volume;
+        if (static_cast<float>(volume) == simples)
+            return litros;
+    }
+    return std::nullopt;
 }
 
 // A removed booking gives its amount back to its pipe system's pending

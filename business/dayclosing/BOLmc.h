@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Andamento;
@@ -113,7 +114,7 @@ private:
     QString TanquesLigadosAoSistemaDeTubulacao(uint8_t Cd_SisTubulacao);
     double BuscarEstoqueParaSistemaDeTubulacao(uint8_t Cd_SisTubulacao);
     double BuscarEstoqueParaTanque(uint8_t No_Tanque, double Qt_EstoqueMaximo, double Qt_EstoqueMinimo);
-    bool ehVolumeDaMedida(uint8_t No_Tanque, double litros);
+    std::optional<double> volumeDaMedida(uint8_t No_Tanque, double litros);
     bool ExcluirPerdasESobrasDoCardex();
 
     // Whether the record's day is on or before the company's last closed

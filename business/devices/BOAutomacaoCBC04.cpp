@@ -128,11 +128,10 @@ bool BOAutomacaoCBC04::AlterarPrecoBomba(const QString& De_Bomba, Currency Vl_Pr
                        QStringLiteral("Para alterar o preço de venda é obrigatório informar valor maior que zero"),
                        fonte);
         const QString quadro = comCheck([&] { return QuadrosCBC04::preco(De_Bomba, Vl_Preco); });
-        // Only the box's own answer to this price counts: another reply of
-        // five characters would clear the nozzle's request for a price the
-        // box never took.
-        const bool aceito = m_enlace.trocar(quadro, EsperaCBC04::comando())
-                            == QuadrosCBC04::eco(QLatin1Char('U'), De_Bomba);
+        // The box acknowledges a price with any framed five characters; the
+        // line emptied before the frame keeps an earlier request's answer
+        // from passing for it.
+        const bool aceito = EnlaceCBC04::emolduradaCom(m_enlace.trocar(quadro, EsperaCBC04::comando()), 5);
         Relogio::atual().dormir(PausaAposPreco);
         mudarAndamento({});
         return aceito;

@@ -21,7 +21,7 @@ QString comandoBico(const QString& endereco, QChar letra);
 QString preset(const QString& endereco, Currency valor);
 QString registroPorNumero(int numero);
 QString relogio(const QDateTime& momento);
-// The box's acknowledgement of a price or preset: the request's letter and
+// The box's acknowledgement of a preset: the request's letter and
 // the address's first two characters, framed.
 QString eco(QChar letra, const QString& endereco);
 

@@ -4,6 +4,7 @@
 #include "Data.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "RelogioFalso.h"
+#include "TituloDoPrograma.h"
 #include "Variant.h"
 #include "VOSistema.h"
 
@@ -87,8 +88,8 @@ TEST(GravaLogEMostraErro, FalhaDeAutenticacaoMostradaEmPalavrasERegistradaComoVe
     PastaDeProgramaTemporaria pasta;
     RelogioFalso relogio(Data::civil(QDate(2026, 12, 16), QTime(9, 5, 7)));
     CaixaMensagemRoteirizada caixa;
-    caixa.esperar({semConexao, QStringLiteral("Melvane"), vbOKOnly, vbCritical}, vbOK);
-    caixa.esperar({QStringLiteral("Tempo esgotado"), QStringLiteral("Melvane"), vbOKOnly, vbCritical}, vbOK);
+    caixa.esperar({semConexao, TituloDoPrograma::atual(), vbOKOnly, vbCritical}, vbOK);
+    caixa.esperar({QStringLiteral("Tempo esgotado"), TituloDoPrograma::atual(), vbOKOnly, vbCritical}, vbOK);
     gravarErro(falhaDeAutenticacao, QStringLiteral("Login failed for user 'vexo'"), true, QStringLiteral("Vexo.log"));
     gravarErro(naoEncontrado, QStringLiteral("Tempo esgotado"), true, QStringLiteral("Vexo.log"));
 
@@ -113,7 +114,7 @@ TEST(GravaLogEMostraErro, SemAPastaMostraACaixaENaoGravaNada)
     PastaDeProgramaTemporaria pasta(false);
     RelogioFalso relogio;
     CaixaMensagemRoteirizada caixa;
-    caixa.esperar({semConexao, QStringLiteral("Melvane"), vbOKOnly, vbCritical}, vbOK);
+    caixa.esperar({semConexao, TituloDoPrograma::atual(), vbOKOnly, vbCritical}, vbOK);
     EXPECT_NO_THROW(gravarErro(falhaDeAutenticacao, QStringLiteral("Login failed"), true));
     EXPECT_TRUE(QDir(pasta.caminho()).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(QDir(pasta.logErros()).exists());

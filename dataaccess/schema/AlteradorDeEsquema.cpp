@@ -1,5 +1,6 @@
 #include "AlteradorDeEsquema.h"
 
+#include "AcertoDasChaves.h"
 #include "Catalogo.h"
 #include "Connection.h"
 #include "Erro.h"
@@ -14,6 +15,9 @@
 namespace {
 
 using LinhasDoMotor::texto;
+// A table's layout decides whether it changes; a key left NOT VALID or named
+// by an earlier rebuild is the end of the upgrade's to mend.
+constexpr auto Estrutura = EsquemaNoBanco::Comparacao::Estrutura;
 
 QString lista(const QStringList& nomes)
 {
@@ -267,7 +271,7 @@ void AlteradorDeEsquema::adicionarEstrangeira(const QString& tabela, const Tabel
     if (!EsquemaNoBanco::lerTabela(m_conexao, e.tabelaPai))
         recusar("adicionarEstrangeira", QStringLiteral("A tabela %1 não existe.").arg(e.tabelaPai));
     FormaDaTabela nova = antiga;
-    nova.estrangeiras.append({e.nome, e.colunas, e.tabelaPai, e.colunasPai});
+    nova.estrangeiras.append({e.nome, e.colunas, e.tabelaPai, e.colunasPai, true});
     reconstruirForma(antiga, nova, {});
     if (verificar) verificarEstrangeira(nova, e);
 }
@@ -293,7 +297,7 @@ void AlteradorDeEsquema::exigirEstrangeiras(const QString& tabela, const QString
 
 void AlteradorDeEsquema::criarIndice(const QString& tabela, const Tabela::Indice& indice)
 {
-    executar(FormaDaTabela{tabela, {}, {}, {}, {}}.criacaoDoIndice({indice.nome, indice.unico, indice.colunas}));
+    executar(FormaDaTabela{tabela, {}, {}, {}, {}, {}}.criacaoDoIndice({indice.nome, indice.unico, indice.colunas}));
 }
 
 void AlteradorDeEsquema::removerIndice(const QString& nome)
@@ -427,7 +431,7 @@ void AlteradorDeEsquema::recriarDoCatalogo(const QString& tabela)
 {
     const Tabela& declaracao = doCatalogo(tabela, "recriarDoCatalogo");
     const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(m_conexao, tabela);
-    if (atual && EsquemaNoBanco::diferencas(*atual, formaDeclarada(atual->nome, declaracao)).isEmpty()) return;
+    if (atual && EsquemaNoBanco::diferencas(*atual, formaDeclarada(atual->nome, declaracao), Estrutura).isEmpty()) return;
     if (atual) executar(QStringLiteral("DROP TABLE ") + atual->nome);
     criarComLinhas(declaracao);
 }
@@ -443,7 +447,7 @@ void AlteradorDeEsquema::ajustarADeclaracao(const Tabela& declaracao, const Copi
     const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(m_conexao, declaracao.nome());
     if (!atual) return criarComLinhas(declaracao);
     const FormaDaTabela nova = formaDeclarada(atual->nome, declaracao);
-    if (EsquemaNoBanco::diferencas(*atual, nova).isEmpty()) return;
+    if (EsquemaNoBanco::diferencas(*atual, nova, Estrutura).isEmpty()) return;
     if (soFaltamColunas(*atual, nova, regras)) {
         for (const Coluna& c : declaracao.colunas())
             if (!atual->temColuna(c.nome)) adicionarColuna(atual->nome, c);
@@ -488,7 +492,7 @@ bool AlteradorDeEsquema::soFaltamColunas(const FormaDaTabela& atual, const Forma
         if (regrada || (c.naoNulo && c.padrao.isEmpty())) return false;
         completa.colunas.append(c);
     }
-    return EsquemaNoBanco::diferencas(completa, nova).isEmpty();
+    return EsquemaNoBanco::diferencas(completa, nova, Estrutura).isEmpty();
 }
 
 // The stored rows the new layout would refuse: those beyond the first of
@@ -510,14 +514,7 @@ qint64 AlteradorDeEsquema::linhasRecusadas(const FormaDaTabela& atual, const For
             return FormaDaTabela::mesmosNomes(a.colunas, e.colunas) && mesmoNome(a.tabelaPai, e.tabelaPai);
         });
         if (jaExiste || !todas(e.colunas) || semVerificar.contains(e.nome, Qt::CaseInsensitive)) continue;
-        QStringList preenchidas, ligadas;
-        for (qsizetype i = 0; i < e.colunas.size(); ++i) {
-            preenchidas << QStringLiteral("F.%1 IS NOT NULL").arg(e.colunas[i]);
-            ligadas << QStringLiteral("P.%1 = F.%2").arg(e.colunasPai.value(i), e.colunas[i]);
-        }
-        recusadas += contar(QStringLiteral("SELECT COUNT(*) FROM %1 F WHERE %2 AND NOT EXISTS (SELECT 1 FROM %3 P WHERE %4)")
-                                .arg(atual.nome, preenchidas.join(QLatin1String(" AND ")), e.tabelaPai,
-                                     ligadas.join(QLatin1String(" AND "))));
+        recusadas += AcertoDasChaves::linhasRecusadas(m_conexao, atual.nome, e);
     }
     return recusadas;
 }

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -40,7 +41,8 @@ constexpr auto partesPostgreSQL =
     " FROM t JOIN pg_index x ON x.indrelid = t.oid JOIN pg_class i ON i.oid = x.indexrelid"
     " CROSS JOIN LATERAL unnest(x.indkey::int2[]) WITH ORDINALITY AS k(coluna, ordem)"
     " JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.coluna"
-    " UNION ALL SELECT 2, t.relname, c.conname, c.conname, k.ordem, p.relname, b.attname, a.attname, 0, 0"
+    " UNION ALL SELECT 2, t.relname, c.conname, c.conname, k.ordem, p.relname, b.attname, a.attname,"
+    " CASE WHEN c.convalidated THEN 1 ELSE 0 END, 0"
     " FROM t JOIN pg_constraint c ON c.conrelid = t.oid JOIN pg_class p ON p.oid = c.confrelid"
     " CROSS JOIN LATERAL unnest(c.conkey, c.confkey) WITH ORDINALITY AS k(coluna, colunaPai, ordem)"
     " JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.coluna"
@@ -63,6 +65,7 @@ void lerIndicePostgreSQL(FormaDaTabela& t, db::Recordset& rs)
 {
     if (verdade(rs, "Fl_Um")) {
         t.chave << texto(rs, "Nm_Coluna");
+        t.nomeDaChave = texto(rs, "Nm_Item");
         return;
     }
     const QString nome = texto(rs, "Nm_Item");
@@ -74,7 +77,7 @@ void lerEstrangeiraPostgreSQL(FormaDaTabela& t, db::Recordset& rs)
 {
     const QString nome = texto(rs, "Nm_Item");
     if (t.estrangeiras.isEmpty() || t.estrangeiras.last().nome != nome)
-        t.estrangeiras.append({nome, {}, texto(rs, "Ds_Texto"), {}});
+        t.estrangeiras.append({nome, {}, texto(rs, "Ds_Texto"), {}, verdade(rs, "Fl_Um")});
     t.estrangeiras.last().colunas << texto(rs, "Nm_Coluna");
     t.estrangeiras.last().colunasPai << texto(rs, "Ds_Outro");
 }
@@ -119,17 +122,35 @@ bool mesmoPai(const FormaDaTabela::Estrangeira& a, const FormaDaTabela::Estrange
 }
 
 // Walks the items of both sides by their key, a's order first: `so` is told
-// of an item one side lacks, `ambos` of one both hold.
+// of an item one side lacks, `ambos` of each pair that both hold, `vezes` of
+// a key held more times on one side than on the other.
+template <class T, class K, class S, class A, class V>
+void parear(const QList<T>& a, const QList<T>& b, K chave, S so, A ambos, V vezes)
+{
+    QHash<QString, QList<const T*>> deA, deB;
+    QStringList ordem;  // a's keys as first met
+    for (const T& x : a) {
+        QList<const T*>& iguais = deA[chave(x)];
+        if (iguais.isEmpty()) ordem << chave(x);
+        iguais << &x;
+    }
+    for (const T& y : b) deB[chave(y)] << &y;
+    for (const QString& k : ordem) {
+        const QList<const T*>& emA = deA[k];
+        const QList<const T*> emB = deB.value(k);
+        if (emB.isEmpty()) so(*emA.first(), "a");
+        for (qsizetype i = 0; i < std::min(emA.size(), emB.size()); ++i) ambos(*emA[i], *emB[i]);
+        if (!emB.isEmpty() && emA.size() != emB.size()) vezes(*emA.first(), emA.size(), emB.size());
+    }
+    for (const T& y : b)
+        if (!deA.contains(chave(y))) so(y, "b");
+}
+
+// Names and columns never repeat within a table.
 template <class T, class K, class S, class A>
 void parear(const QList<T>& a, const QList<T>& b, K chave, S so, A ambos)
 {
-    for (const T& x : a) {
-        const auto y = std::find_if(b.begin(), b.end(), [&](const T& i) { return chave(i) == chave(x); });
-        if (y == b.end()) so(x, "a");
-        else ambos(x, *y);
-    }
-    for (const T& y : b)
-        if (std::none_of(a.begin(), a.end(), [&](const T& i) { return chave(i) == chave(y); })) so(y, "b");
+    parear(a, b, chave, so, ambos, [](const T&, qsizetype, qsizetype) {});
 }
 
 QString emAeB(const QString& emA, const QString& emB)
@@ -168,28 +189,41 @@ void compararIndices(const FormaDaTabela& a, const FormaDaTabela& b, QStringList
         });
 }
 
-void compararEstrangeiras(const FormaDaTabela& a, const FormaDaTabela& b, QStringList& linhas)
+void compararEstrangeiras(const FormaDaTabela& a, const FormaDaTabela& b, EsquemaNoBanco::Comparacao comparacao,
+                          QStringList& linhas)
 {
     using E = FormaDaTabela::Estrangeira;
     const auto nome = [&](const E& e) {
         return QStringLiteral("Estrangeira %1 %2: ").arg(a.nome.toLower(), listaEntre(e.colunas));
     };
+    const auto validade = [](const E& e) { return e.validada ? QStringLiteral("validada") : QStringLiteral("NOT VALID"); };
     parear(
         a.estrangeiras, b.estrangeiras, chaveDaEstrangeira,
         [&](const E& e, const char* lado) { linhas << nome(e) + QStringLiteral("só em ") + QLatin1String(lado); },
         [&](const E& x, const E& y) {
             if (!mesmoPai(x, y)) linhas << nome(x) + QLatin1String("pai ") + emAeB(oPai(x), oPai(y));
+            if (comparacao == EsquemaNoBanco::Comparacao::Completa && x.validada != y.validada)
+                linhas << nome(x) + emAeB(validade(x), validade(y));
+        },
+        [&](const E& x, qsizetype emA, qsizetype emB) {
+            linhas << nome(x) + emAeB(QStringLiteral("%1 vezes").arg(emA), QStringLiteral("%1 vezes").arg(emB));
         });
 }
 
-void compararTabelas(const FormaDaTabela& a, const FormaDaTabela& b, QStringList& linhas)
+void compararTabelas(const FormaDaTabela& a, const FormaDaTabela& b, EsquemaNoBanco::Comparacao comparacao,
+                     QStringList& linhas)
 {
     compararColunas(a, b, linhas);
-    if (!FormaDaTabela::mesmosNomes(a.chave, b.chave))
-        linhas << QStringLiteral("Chave primária de %1: ").arg(a.nome.toLower()) +
-                      emAeB(listaEntre(a.chave), listaEntre(b.chave));
+    const QString daChave = QStringLiteral("Chave primária de %1: ").arg(a.nome.toLower());
+    if (!FormaDaTabela::mesmosNomes(a.chave, b.chave)) linhas << daChave + emAeB(listaEntre(a.chave), listaEntre(b.chave));
+    const auto nomeDaChave = [](const FormaDaTabela& t) {
+        return t.nomeDaChave.isEmpty() ? QStringLiteral("sem nome") : t.nomeDaChave.toLower();
+    };
+    const bool ambasComChave = !a.chave.isEmpty() && !b.chave.isEmpty();
+    if (comparacao == EsquemaNoBanco::Comparacao::Completa && ambasComChave && nomeDaChave(a) != nomeDaChave(b))
+        linhas << daChave + QLatin1String("nome ") + emAeB(nomeDaChave(a), nomeDaChave(b));
     compararIndices(a, b, linhas);
-    compararEstrangeiras(a, b, linhas);
+    compararEstrangeiras(a, b, comparacao, linhas);
 }
 
 // A value with its kind, so that 1 and '1' differ and Null is none of them.
@@ -225,7 +259,7 @@ QString retratoDaTabela(db::Connection& conexao, const QString& tabela)
 FormaDaTabela& EsquemaNoBanco::incluir(const QString& nome)
 {
     auto t = m_tabelas.find(nome.toLower());
-    if (t == m_tabelas.end()) t = m_tabelas.insert(nome.toLower(), FormaDaTabela{nome, {}, {}, {}, {}});
+    if (t == m_tabelas.end()) t = m_tabelas.insert(nome.toLower(), FormaDaTabela{nome, {}, {}, {}, {}, {}});
     return *t;
 }
 
@@ -279,7 +313,7 @@ void EsquemaNoBanco::lerTabelaSQLite(db::Connection& conexao, FormaDaTabela& t, 
     int anterior = -1;
     LinhasDoMotor::paraCadaDoPragma(conexao, "foreign_key_list", t.nome, [&](db::Recordset& rs) {
         const int id = rs.valor(QStringLiteral("id")).paraLong();
-        if (id != anterior) t.estrangeiras.append({{}, {}, texto(rs, "table"), {}});
+        if (id != anterior) t.estrangeiras.append({{}, {}, texto(rs, "table"), {}, true});
         anterior = id;
         FormaDaTabela::Estrangeira& e = t.estrangeiras.last();
         e.colunas << texto(rs, "from");
@@ -314,7 +348,7 @@ const FormaDaTabela* EsquemaNoBanco::tabela(const QString& nome) const
     return t == m_tabelas.cend() ? nullptr : &*t;
 }
 
-QStringList EsquemaNoBanco::diferencas(const EsquemaNoBanco& a, const EsquemaNoBanco& b)
+QStringList EsquemaNoBanco::diferencas(const EsquemaNoBanco& a, const EsquemaNoBanco& b, Comparacao comparacao)
 {
     QStringList linhas;
     parear(
@@ -322,14 +356,14 @@ QStringList EsquemaNoBanco::diferencas(const EsquemaNoBanco& a, const EsquemaNoB
         [&](const FormaDaTabela& t, const char* lado) {
             linhas << QStringLiteral("Tabela %1: só em %2").arg(t.nome.toLower(), QLatin1String(lado));
         },
-        [&](const FormaDaTabela& x, const FormaDaTabela& y) { compararTabelas(x, y, linhas); });
+        [&](const FormaDaTabela& x, const FormaDaTabela& y) { compararTabelas(x, y, comparacao, linhas); });
     return linhas;
 }
 
-QStringList EsquemaNoBanco::diferencas(const FormaDaTabela& a, const FormaDaTabela& b)
+QStringList EsquemaNoBanco::diferencas(const FormaDaTabela& a, const FormaDaTabela& b, Comparacao comparacao)
 {
     QStringList linhas;
-    compararTabelas(a, b, linhas);
+    compararTabelas(a, b, comparacao, linhas);
     return linhas;
 }
 

@@ -27,14 +27,23 @@ public:
     const FormaDaTabela* tabela(const QString& nome) const;
     QList<FormaDaTabela> tabelas() const { return m_tabelas.values(); }
 
+    // What diferencas compares: the layout alone, or with it the primary
+    // key's name and each foreign key's validity (PostgreSQL's NOT VALID).
+    enum class Comparacao { Estrutura, Completa };
+
     // One line per difference between a and b: a table, column, index or
     // foreign key only on one side, a column's type, nullability or default,
     // a key's or index's columns in order, an index's uniqueness, a foreign
-    // key's parent. Column order and the names of keys are not compared;
-    // names are written in lower case, as PostgreSQL gives them back.
-    static QStringList diferencas(const EsquemaNoBanco& a, const EsquemaNoBanco& b);
+    // key's parent, the count of foreign keys on the same columns (a key
+    // held twice), and in a whole comparison the primary key's name and a
+    // foreign key's validity. Column order and the names of foreign keys
+    // (a step's own names beside the catalogue's) are not compared; names
+    // are written in lower case, as PostgreSQL gives them back.
+    static QStringList diferencas(const EsquemaNoBanco& a, const EsquemaNoBanco& b,
+                                  Comparacao comparacao = Comparacao::Completa);
     // The same lines for one table's two forms.
-    static QStringList diferencas(const FormaDaTabela& a, const FormaDaTabela& b);
+    static QStringList diferencas(const FormaDaTabela& a, const FormaDaTabela& b,
+                                  Comparacao comparacao = Comparacao::Completa);
 
     // Per table named, "<table>: <n> linhas, <digest>": the digest covers
     // every value of every row, whatever the order the rows and columns are

@@ -58,14 +58,21 @@ bool FormaDaTabela::mesmosNomes(const QStringList& a, const QStringList& b)
 
 FormaDaTabela FormaDaTabela::daDeclaracao(const Tabela& tabela, db::Motor motor)
 {
-    FormaDaTabela forma{tabela.nome(), {}, tabela.chavePrimaria(), {}, {}};
+    FormaDaTabela forma{tabela.nome(), {}, tabela.chavePrimaria(), {}, {}, {}};
+    if (!forma.chave.isEmpty()) forma.nomeDaChave = nomeDaChaveNova(tabela.nome(), motor);
     for (const ::Coluna& c : tabela.colunas())
         forma.colunas.append({c.nome, c.tipo.ddl(motor).toLower(), !c.anulavel || nomeEm(forma.chave, c.nome),
                               padraoNormalizado(c.padrao)});
     for (const Tabela::Indice& i : tabela.indices()) forma.indices.append({i.nome, i.unico, i.colunas});
     for (const Tabela::Estrangeira& e : tabela.estrangeiras())
-        forma.estrangeiras.append({e.nome, e.colunas, e.tabelaPai, e.colunasPai});
+        forma.estrangeiras.append({e.nome, e.colunas, e.tabelaPai, e.colunasPai, true});
     return forma;
+}
+
+// PostgreSQL names an unnamed key after its table, SQLite keeps no name.
+QString FormaDaTabela::nomeDaChaveNova(const QString& tabela, db::Motor motor)
+{
+    return motor == db::Motor::SQLite ? QString() : tabela.toLower() + QLatin1String("_pkey");
 }
 
 FormaDaTabela::Coluna* FormaDaTabela::coluna(const QString& nome)

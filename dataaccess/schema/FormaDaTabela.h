@@ -32,6 +32,7 @@ struct FormaDaTabela {
         QStringList colunas;
         QString tabelaPai;
         QStringList colunasPai;
+        bool validada = true;  // false for PostgreSQL's NOT VALID: the rows stored before it unchecked
     };
 
     QString nome;
@@ -39,11 +40,14 @@ struct FormaDaTabela {
     QStringList chave;
     QList<Indice> indices;
     QList<Estrangeira> estrangeiras;
+    QString nomeDaChave;  // the primary key's constraint name; empty where the engine keeps none (SQLite)
 
     // The declaration as the engine would hold it: key columns NOT NULL, the
     // engine's type text. A foreign key without parent columns keeps the list
     // empty until the parent's key is known.
     static FormaDaTabela daDeclaracao(const Tabela& tabela, db::Motor motor);
+    // The name a new database gives the table's primary key on the engine.
+    static QString nomeDaChaveNova(const QString& tabela, db::Motor motor);
 
     Coluna* coluna(const QString& nome);
     const Coluna* coluna(const QString& nome) const;

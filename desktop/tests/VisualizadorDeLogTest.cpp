@@ -35,14 +35,30 @@ TEST(VisualizadorDeLog, MostraOLogDoDiaNumaJanelaSoDeLeitura)
     EXPECT_TRUE(janela->isReadOnly());
 }
 
-// A day with no error yet shows an empty window under that day's name.
-TEST(VisualizadorDeLog, DiaSemLogMostraJanelaVazia)
+// A day with no error, no file yet or an empty one, says so under that
+// day's name rather than showing an empty window.
+TEST(VisualizadorDeLog, DiaSemErrosDizQueNaoHaErros)
 {
     QTemporaryDir pasta;
-    const std::unique_ptr<QPlainTextEdit> janela(
-        VisualizadorDeLog::mostrar(pasta.filePath(QStringLiteral("2009-08-01Varnelo.log"))));
-    EXPECT_EQ(janela->windowTitle().toStdString(), "2009-08-01Varnelo.log - Log de Erros");
-    EXPECT_TRUE(janela->toPlainText().isEmpty());
+    struct Caso {
+        const char* arquivo;
+        const char* conteudo;  // nullptr: no file
+        const char* linha;
+    };
+    for (const Caso& c : {Caso{"2009-08-01Varnelo.log", nullptr, "Nenhum erro registrado em 01/08/2009."},
+                          Caso{"2009-08-02Varnelo.log", "\r\n", "Nenhum erro registrado em 02/08/2009."},
+                          Caso{"Varnelo.log", "", "Nenhum erro registrado neste dia."}}) {
+        SCOPED_TRACE(c.arquivo);
+        const QString caminho = pasta.filePath(QLatin1String(c.arquivo));
+        if (c.conteudo) {
+            QFile arquivo(caminho);
+            ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+            arquivo.write(c.conteudo);
+        }
+        const std::unique_ptr<QPlainTextEdit> janela(VisualizadorDeLog::mostrar(caminho));
+        EXPECT_EQ(janela->windowTitle(), QLatin1String(c.arquivo) + QStringLiteral(" - Log de Erros"));
+        EXPECT_EQ(janela->toPlainText(), QLatin1String(c.linha));
+    }
 }
 
 // The help file still goes to the desktop's viewer.

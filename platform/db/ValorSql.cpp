@@ -1,6 +1,7 @@
 #include "ValorSql.h"
 #include "Connection.h"
 #include "Data.h"
+#include "Erro.h"
 
 #include <QVariant>
 #include <algorithm>
@@ -229,6 +230,20 @@ QVariant ValorSql::paraGravar(const Variant& valor, VarType tipoColuna, Motor mo
 }
 
 Variant ValorSql::lido(const QVariant& valor, VarType tipoColuna)
+{
+    try {
+        return convertido(valor, tipoColuna);
+    } catch (const Erro& e) {
+        // SQLite keeps a text its column's affinity could not turn into a
+        // number: it comes as stored, for whoever reads it to refuse or pass
+        // over, instead of failing the whole query.
+        if (e.numero() != ErroNumero::TipoIncompativel && e.numero() != ErroNumero::Overflow)
+            throw;
+        return Variant(valor.toString());
+    }
+}
+
+Variant ValorSql::convertido(const QVariant& valor, VarType tipoColuna)
 {
     if (!valor.isValid() || valor.isNull())
         return Variant::null();

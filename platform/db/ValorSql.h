@@ -17,7 +17,8 @@ public:
     // Conversions follow Variant's rules (overflow 6, type mismatch 13).
     static QVariant paraGravar(const Variant& valor, VarType tipoColuna, Motor motor);
     // A value the engine returned, as the column's subtype; Empty keeps the
-    // engine's own kind. Dates keep their wall-clock reading.
+    // engine's own kind. Dates keep their wall-clock reading. A stored value
+    // the subtype cannot take comes as its text.
     static Variant lido(const QVariant& valor, VarType tipoColuna);
 
     static QString textoData(const QDateTime& data);
@@ -27,6 +28,9 @@ public:
     // 'YYYY-MM-DD', 'HH:MM:SS' or 'YYYY-MM-DD HH:MM:SS', seconds with any
     // decimals (kept to the millisecond).
     static bool lerTextoDoMotor(QStringView texto, QDateTime& data);
+
+private:
+    static Variant convertido(const QVariant& valor, VarType tipoColuna);
 };
 
 }  // namespace db

@@ -5,6 +5,7 @@
 #include "Data.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "RelogioFalso.h"
+#include "TituloDoPrograma.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -49,13 +50,17 @@ TEST(LogDeErrosDoOlvesk, UmArquivoPorDiaComSeisLinhasPorErro)
     EXPECT_TRUE(caixa.mostradas().empty());
 }
 
+// The box carries the running program's title, never the library's name.
 TEST(LogDeErrosDoOlvesk, MostraAntesDeGravarESemPastaSoMostra)
 {
     PastaDeProgramaTemporaria pasta(false);
     CaixaMensagemRoteirizada caixa;
     RelogioFalso relogio(Data::civil(QDate(2026, 12, 17), QTime(8, 0)));
-    caixa.esperar({QStringLiteral("Registro nao encontrado"), QStringLiteral("Olvesk"), vbOKOnly, vbCritical}, vbOK);
+    TituloDoPrograma::definir(QStringLiteral("Vexo - ZAV"));
+    caixa.esperar({QStringLiteral("Registro nao encontrado"), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
+                  vbOK);
     gravar(true);
+    TituloDoPrograma::definir(QStringLiteral("Vexo"));
     EXPECT_EQ(caixa.pendentes(), 0u);
     EXPECT_FALSE(QDir(pasta.logErros()).exists());
 }

@@ -182,6 +182,40 @@ TEST(Paginador, RodapeMantidoJuntoVaiInteiroParaAProximaPagina)
     }
 }
 
+// After a group of 58 lines between its header and footer (60 lines of
+// the body's 61 and a bit), the next group's header would fit alone at the
+// foot of page 1 and its lines begin page 2: it goes with its first line.
+// With two levels, the outer and the inner header both go with it.
+TEST(Paginador, CabecalhoDeGrupoVaiComASuaPrimeiraLinha)
+{
+    QList<QList<Variant>> linhasDeTeste;
+    for (int i = 0; i < 58; ++i)
+        linhasDeTeste << QList<Variant>{1, 10, "GASOLINA", 1.0};
+    for (int i = 0; i < 3; ++i)
+        linhasDeTeste << QList<Variant>{2, 20, "DIESEL", 2.0};
+    const Conjunto dados = linhas(QStringLiteral("Caixa5"), {"Cd_Bomba", "Cd_Bico", "Nm_Produto", "Qt"}, linhasDeTeste);
+
+    Layout umNivel = porBico();
+    umNivel.secoes.removeFirst();
+    const Documento d = paginar(umNivel, Conjunto(dados).agrupar({QStringLiteral("Cd_Bomba")}, QStringLiteral("G")));
+    ASSERT_EQ(d.paginas.size(), 2);
+    EXPECT_EQ(d.paginas[0].textos("Cd_Bomba"), QStringList{"1"});
+    EXPECT_EQ(d.paginas[1].textos().mid(0, 2), (QStringList{"2", "DIESEL"}));
+
+    Layout doisNiveis = umNivel;
+    doisNiveis.secoes.insert(1, el::secao(S::CabecalhoGrupo, QStringLiteral("Bico"), el::Linha,
+                                          {el::campo(QStringLiteral("Cd_Bico"), 1000, 0, 1000)}));
+    // One line less in the first group for the inner header it adds.
+    QList<QList<Variant>> menos = linhasDeTeste;
+    menos.removeFirst();
+    const Conjunto porBomba = linhas(QStringLiteral("Caixa5"), {"Cd_Bomba", "Cd_Bico", "Nm_Produto", "Qt"}, menos)
+                                  .agrupar({QStringLiteral("Cd_Bomba"), QStringLiteral("Cd_Bico")}, QStringLiteral("B"))
+                                  .agrupar({QStringLiteral("Cd_Bomba")}, QStringLiteral("G"));
+    const Documento e = paginar(doisNiveis, porBomba);
+    ASSERT_EQ(e.paginas.size(), 2);
+    EXPECT_EQ(e.paginas[1].textos().mid(0, 3), (QStringList{"2", "20", "DIESEL"}));
+}
+
 TEST(Paginador, ControleESecaoOcultosNaoSaem)
 {
     Layout l = porBico();

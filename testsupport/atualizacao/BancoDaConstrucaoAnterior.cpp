@@ -121,4 +121,11 @@ QStringList BancoDaConstrucaoAnterior::posto() const
     };
 }
 
+QStringList BancoDaConstrucaoAnterior::diferencasNaRevisao(db::Motor motor)
+{
+    if (motor == db::Motor::SQLite)
+        return {};
+    return {QStringLiteral("Estrangeira tributosdespesa (cd_cfop): NOT VALID em a, validada em b")};
+}
+
 }  // namespace teste

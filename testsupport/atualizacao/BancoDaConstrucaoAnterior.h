@@ -51,6 +51,10 @@ public:
     // What that build ran to create a new database on the engine: its DDL,
     // then its first rows.
     static QStringList criacao(db::Motor motor);
+    // What this database, brought to the revision, differs in from a new one
+    // on the engine: the expense line's key, which its stored line refuses,
+    // stays unchecked where the engine marks keys so.
+    static QStringList diferencasNaRevisao(db::Motor motor);
 
 private:
     QStringList posto() const;

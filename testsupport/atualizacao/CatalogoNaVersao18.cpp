@@ -170,6 +170,8 @@ const QStringList RestricoesDosPassos = {
     "XIF195GradeComissao", "XIF202GradeComissao", "ItemNotaEntrada_02", "XIF143ItemNotaEntrada", "XIF79ItemNotaEntrada",
     "XIF80ItemNotaEntrada", "XIF81ItemNotaEntrada", "Item_01", "Item_02", "XIF70ItemNotaSaida", "XIF71ItemNotaSaida",
     "XIF74ItemNotaSaida", "XIF276VendaCartaoPorCupomFiscal", "XIF277VendaCartaoPorCupomFiscal",
+    // the catalogue's names of keys steps add under their own (R_229, EmpUsu_ConCon)
+    "FK_ChequeEmLote_Recebimento", "FK_ContaContabil_EmpresaUsuaria",
 };
 
 // Indexes a step makes unique, plain before it.

@@ -7,6 +7,7 @@
 #include "EsquemaNoBanco.h"
 #include "EstacaoDemo.h"
 #include "EstacaoNaVersao18.h"
+#include "Recordset.h"
 #include "VOSistema.h"
 
 namespace teste {
@@ -80,8 +81,16 @@ QStringList EstacaoAntiga::diferencasDoCatalogo(const BancoDeTeste& banco)
     banco.apontar(sistema.ObVO());
     ConexaoAberta aberta(sistema.ObVO(), Rotulo);
     db::Connection& conexao = sistema.ObVO().ConnectionDb();
-    const QStringList d = EsquemaNoBanco::diferencas(EsquemaNoBanco::ler(conexao),
-                                                     EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao.motor()));
+    QStringList d = EsquemaNoBanco::diferencas(EsquemaNoBanco::ler(conexao),
+                                               EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao.motor()));
+    db::Recordset linha;
+    linha.Open(QStringLiteral("SELECT COUNT(*) FROM TributosDespesa WHERE Cd_Cfop = %1")
+                   .arg(BancoDaConstrucaoAnterior::CfopDaDespesa),
+               &conexao, db::adOpenStatic, db::adLockReadOnly);
+    // The earlier build's expense line keeps its key unchecked.
+    if (linha.Fields(0).Value().paraLong() > 0)
+        for (const QString& esperada : BancoDaConstrucaoAnterior::diferencasNaRevisao(conexao.motor()))
+            d.removeOne(esperada);
     aberta.fechar();
     return d;
 }

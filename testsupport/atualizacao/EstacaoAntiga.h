@@ -32,7 +32,8 @@ public:
     // The database `para` made a copy of the station's.
     void copiarPara(const BancoDeTeste& para) const { copiarBanco(banco(), para); }
     // One line per difference between that database's schema and a new
-    // database's made from the catalogue.
+    // database's made from the catalogue, past the one the earlier build's
+    // expense line leaves when the database holds it.
     static QStringList diferencasDoCatalogo(const BancoDeTeste& banco);
 
 private:

@@ -1,11 +1,13 @@
 #include "CaixaCBC04EmProcesso.h"
 
+#include "PrazosDeEspera.h"
+
 #include <QDeadlineTimer>
 
 namespace teste {
 
 namespace {
-constexpr int Prazo = 30000;  // ms: an answer of the simulator under the sanitizers on a loaded machine
+constexpr int Prazo = prazo::RespostaDoCanal;
 }
 
 CaixaCBC04EmProcesso::CaixaCBC04EmProcesso(const QString& executavel)

@@ -1,6 +1,7 @@
 #include "ClienteDoCanal.h"
 
 #include "EsperaComPrazo.h"
+#include "PrazosDeEspera.h"
 
 #include <QDeadlineTimer>
 #include <QJsonDocument>
@@ -8,7 +9,7 @@
 namespace teste {
 
 namespace {
-constexpr int PrazoDaResposta = 20000;  // ms: a busy program under the sanitizers
+constexpr int PrazoDaResposta = prazo::RespostaDoCanal;
 // ms: a window opened by the step before may not be built or shown yet.
 constexpr int PrazoDoControle = PrazoDaResposta;
 

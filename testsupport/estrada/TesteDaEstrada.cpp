@@ -7,6 +7,7 @@
 #include "Erro.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
+#include "PrazosDeEspera.h"
 #include "Variant.h"
 
 #include <QDateTime>
@@ -180,8 +181,7 @@ void TesteDaEstrada::receber(const QString& tipo, const QString& valor)
     // The list taking the focus sets up the type's fields, the value
     // emptied. A screen retaken after a restart may give the focus to
     // nothing, which sets up nothing.
-    constexpr int PrazoDoFoco = 5000;
-    esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == u"Cd_TipoRecebimento"; }, PrazoDoFoco);
+    esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == u"Cd_TipoRecebimento"; }, prazo::MudancaQuePodeNaoVir);
     ASSERT_EQ(canal.selecionar(QStringLiteral("CupomFiscal/Cd_TipoRecebimento"), tipo).toStdString(), "");
     // The type chosen sets the value's field and dates the receipt today.
     ASSERT_TRUE(esperarAte([&] {

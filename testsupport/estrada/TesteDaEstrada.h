@@ -4,6 +4,7 @@
 #include "EstacaoDaEstrada.h"
 #include "EstadoECF.h"
 #include "ImpressoraDeSoftware.h"
+#include "PrazosDeEspera.h"
 #include "ProgramaEmProcesso.h"
 
 #include <QDate>
@@ -26,7 +27,7 @@ class CaixaCBC04EmProcesso;
 // database agreeing.
 class TesteDaEstrada : public ::testing::Test {
 protected:
-    static constexpr int Prazo = 60000;  // ms: a start or a tick of a program under the sanitizers
+    static constexpr int Prazo = prazo::Janela;  // ms: a start or a tick of a program
     static constexpr qint64 UmDia = 24 * 3600;  // s
     static const QString AcertadaSemNota;
     static const QString ValorRecebido;  // the payment step's value field

@@ -4,10 +4,11 @@
 #include "ConferenciaDoDia.h"
 #include "Data.h"
 #include "DialetoSql.h"
-#include "EsperaComPrazo.h"
 #include "Enumeracoes.h"
+#include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
 #include "LeitorDeRegistrosFiscais.h"
+#include "PrazosDeEspera.h"
 #include "TextoDoPdf.h"
 
 #include <QDir>
@@ -244,8 +245,7 @@ void TesteDaRetaguarda::irAoCampo(ClienteDoCanal& canal, const QString& pagina, 
         const QString antes = canal.ler(ClienteDoCanal::Foco).nome;
         ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, pagina));
         // The page's own first field may be the one that had the focus.
-        constexpr int PrazoDaPagina = 3000;
-        esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome != antes; }, PrazoDaPagina);
+        esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome != antes; }, prazo::MudancaQuePodeNaoVir);
     }
     // Tab walks the screen's fields in their order; a screen has fewer than these.
     constexpr int Campos = 60;
@@ -254,8 +254,8 @@ void TesteDaRetaguarda::irAoCampo(ClienteDoCanal& canal, const QString& pagina, 
     for (int i = 0; i < Campos && canal.ler(ClienteDoCanal::Foco).nome != campo; ++i) {
         const QString antes = canal.ler(ClienteDoCanal::Foco).nome;
         ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
-        constexpr int PrazoDaTecla = 5000;
-        esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome != antes; }, PrazoDaTecla);
+        // A Tab always moves it: a late move waited for, never a second Tab sent past it.
+        esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome != antes; }, prazo::Janela);
     }
     ASSERT_EQ(canal.ler(ClienteDoCanal::Foco).nome.toStdString(), campo.toStdString());
 }
@@ -283,12 +283,11 @@ void TesteDaRetaguarda::escolherNoFoco(ClienteDoCanal& canal, const QString& tex
 {
     // Each key seen to change the entry before the next; one that does not is the list's end.
     constexpr int Entradas = 30;
-    constexpr int PrazoDaTecla = 3000;
     for (const char* tecla : {"Down", "Up"})
         for (int i = 0; i < Entradas && canal.ler(ClienteDoCanal::Foco).texto != texto; ++i) {
             const QString antes = canal.ler(ClienteDoCanal::Foco).texto;
             ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QLatin1String(tecla)));
-            if (!esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).texto != antes; }, PrazoDaTecla))
+            if (!esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).texto != antes; }, prazo::MudancaQuePodeNaoVir))
                 break;
         }
     ASSERT_EQ(canal.ler(ClienteDoCanal::Foco).texto.toStdString(), texto.toStdString());

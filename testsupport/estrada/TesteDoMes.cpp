@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
+#include <cmath>
 
 namespace teste {
 
@@ -317,6 +318,12 @@ QList<TesteDoMes::RelatorioDoMes> TesteDoMes::relatoriosDoMes(const QDate& prime
                        "L.Dt_Emissao DESC, L.Cd_LancamentoCardex DESC LIMIT 1)")
             .arg(EstacaoDemo::Empresa)
             .arg(DialetoSql::date(Data::civil(ultimo.addDays(1))));
+    // The report prints each fuelling's litres times its price, rounded
+    // to the cent, summed: recomputed here, not read from the stored totals.
+    double litrosVezesPreco = 0;
+    for (const QList<Variant>& a : estacao.linhas(QStringLiteral("SELECT Qt_Litros, Vl_Preco") + abastecido))
+        litrosVezesPreco += std::round(a.at(0).paraDouble() * a.at(1).paraDouble() * 100) / 100;
+    const QString totalDosAbastecimentos = QStringLiteral("SELECT %1").arg(litrosVezesPreco, 0, 'f', 2);
     const Figura qualquer{QString(), 1};
     QList<LinhaDeFiguras> precos;
     // The list prints a price's third decimal only where it has one.
@@ -352,7 +359,7 @@ QList<TesteDoMes::RelatorioDoMes> TesteDoMes::relatoriosDoMes(const QDate& prime
         {QStringLiteral("mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia"), Pergunta::Periodo,
          QStringLiteral("ABASTECIMENTOS AGRUPADOS POR DIA - PERÍODO:{inicio} A {fim}"),
          {{QStringLiteral("TOTAL"), {{QStringLiteral("SELECT SUM(Qt_Litros)") + abastecido, 1},
-                                     {QStringLiteral("SELECT SUM(Vl_Total)") + abastecido, 2}}}}},
+                                     {totalDosAbastecimentos, 2}}}}},
         {QStringLiteral("mnuRelAdmCupomFiscalGeralTodos"), Pergunta::Periodo,
          QStringLiteral("CUPONS FISCAIS - ENTRE:{inicio} E {fim}"), {{QStringLiteral("TOTAL"), {{cupons, 2}}}}},
         {QStringLiteral("mnuRelAdmNotaEntradaPorPeriodoEntrega"), Pergunta::Periodo,

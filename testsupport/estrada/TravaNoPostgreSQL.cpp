@@ -4,6 +4,7 @@
 #include "DialetoSql.h"
 #include "EsperaComPrazo.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -49,7 +50,8 @@ bool TravaNoPostgreSQL::prender(const BancoDeTeste& banco)
     const int n = ++travas;
     m_conexao = QStringLiteral("trava%1").arg(n);
     m_nome = QStringLiteral("vexo_trava_%1").arg(n);
-    m_chave = ChaveBase + n;
+    // Keyed by the process too: no two tests side by side share a key.
+    m_chave = ChaveBase + QCoreApplication::applicationPid() * 1000 + n;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_conexao);
     const QString servidor = banco.servidor();
     db.setHostName(servidor.section(QLatin1Char(':'), 0, 0));

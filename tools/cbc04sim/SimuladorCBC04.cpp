@@ -1,6 +1,12 @@
 #include "SimuladorCBC04.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 namespace {
 
@@ -19,10 +25,69 @@ QString somaEmHex(QStringView texto)
 
 }  // namespace
 
-SimuladorCBC04::SimuladorCBC04() : m_letras(32, QLatin1Char('L'))
+SimuladorCBC04::SimuladorCBC04(const QString& pastaDeEstado) : m_letras(32, QLatin1Char('L'))
 {
     for (const QString& endereco : Bicos)
         m_bicos.insert(endereco, Bico());
+    if (pastaDeEstado.isEmpty())
+        return;
+    QDir().mkpath(pastaDeEstado);
+    m_arquivoDeEstado = QDir(pastaDeEstado).filePath(QStringLiteral("estado.json"));
+    std::lock_guard trava(m_trava);
+    lerEstado();
+}
+
+void SimuladorCBC04::lerEstado()
+{
+    QFile arquivo(m_arquivoDeEstado);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject e = QJsonDocument::fromJson(arquivo.readAll()).object();
+    const QJsonObject bicos = e.value(QLatin1String("bicos")).toObject();
+    for (auto b = bicos.begin(); b != bicos.end(); ++b) {
+        const QJsonObject v = b.value().toObject();
+        m_bicos.insert(b.key(), Bico{static_cast<int64_t>(v.value(QLatin1String("encerrante")).toDouble()),
+                                     v.value(QLatin1String("preco")).toInt(), v.value(QLatin1String("preset")).toInt()});
+    }
+    const QJsonObject registros = e.value(QLatin1String("registros")).toObject();
+    for (auto r = registros.begin(); r != registros.end(); ++r)
+        m_registros[r.key().toInt() % 1000] = r.value().toString();
+    m_ponteiro = e.value(QLatin1String("ponteiro")).toInt() % 1000;
+    m_proximo = e.value(QLatin1String("proximo")).toInt() % 1000;
+    const QString letras = e.value(QLatin1String("letras")).toString();
+    if (letras.size() == m_letras.size())
+        m_letras = letras;
+    for (const QJsonValue b : e.value(QLatin1String("bloqueados")).toArray())
+        m_bloqueados << b.toString();
+    m_relogio = e.value(QLatin1String("relogio")).toString();
+}
+
+// Whole or not at all: a kill during the write leaves the last state.
+void SimuladorCBC04::gravarEstado() const
+{
+    if (m_arquivoDeEstado.isEmpty())
+        return;
+    QJsonObject bicos;
+    for (auto b = m_bicos.begin(); b != m_bicos.end(); ++b)
+        bicos.insert(b.key(), QJsonObject{{QStringLiteral("encerrante"), static_cast<double>(b->encerrante)},
+                                          {QStringLiteral("preco"), b->preco},
+                                          {QStringLiteral("preset"), b->preset}});
+    QJsonObject registros;
+    for (int n = 0; n < static_cast<int>(m_registros.size()); ++n)
+        if (m_registros[n])
+            registros.insert(QString::number(n), *m_registros[n]);
+    const QJsonObject e{{QStringLiteral("bicos"), bicos},
+                        {QStringLiteral("registros"), registros},
+                        {QStringLiteral("ponteiro"), m_ponteiro},
+                        {QStringLiteral("proximo"), m_proximo},
+                        {QStringLiteral("letras"), m_letras},
+                        {QStringLiteral("bloqueados"), QJsonArray::fromStringList(m_bloqueados)},
+                        {QStringLiteral("relogio"), m_relogio}};
+    QSaveFile arquivo(m_arquivoDeEstado);
+    if (arquivo.open(QIODevice::WriteOnly)) {
+        arquivo.write(QJsonDocument(e).toJson());
+        arquivo.commit();
+    }
 }
 
 QString SimuladorCBC04::comCheck(const QString& inicio) const
@@ -54,8 +119,10 @@ QString SimuladorCBC04::responder(const QString& quadro)
     case 'I':
         if (m_perderPonteiro)
             return {};
-        if (m_registros[m_ponteiro])
+        if (m_registros[m_ponteiro]) {
             m_ponteiro = (m_ponteiro + 1) % 1000;
+            gravarEstado();
+        }
         return QStringLiteral("(I)");
     case 'L':
         if (!checkConfere(quadro, 7))
@@ -65,6 +132,7 @@ QString SimuladorCBC04::responder(const QString& quadro)
     case 'V': return listaDeBloqueados();
     case 'H':
         m_relogio = dados;
+        gravarEstado();
         return QStringLiteral("(H0)");
     case 'T':
         if (!checkConfere(quadro, 5))
@@ -76,6 +144,7 @@ QString SimuladorCBC04::responder(const QString& quadro)
         if (!checkConfere(quadro, 10))
             return {};
         m_bicos[endereco].preco = dados.mid(4, 4).toInt();
+        gravarEstado();
         return QStringLiteral("(U") + endereco + QLatin1Char(')');
     case 'M':
         if (!checkConfere(quadro, 5))
@@ -83,11 +152,13 @@ QString SimuladorCBC04::responder(const QString& quadro)
         m_bloqueados.removeAll(endereco);
         if (dados.at(2) == QLatin1Char('B') || dados.at(2) == QLatin1Char('S'))
             m_bloqueados << endereco;
+        gravarEstado();
         return QStringLiteral("(M") + endereco + QLatin1Char(')');
     case 'P':
         if (!checkConfere(quadro, 10))
             return {};
         m_bicos[endereco].preset = dados.mid(2, 6).toInt();
+        gravarEstado();
         return QStringLiteral("(P") + endereco + QLatin1Char(')');
     default: return {};
     }
@@ -121,6 +192,7 @@ int SimuladorCBC04::abastecer(const QString& endereco, int64_t centilitros, cons
                                    + endereco + termino.toString(QStringLiteral("ddHHmm")) + QStringLiteral("00")
                                    + digitos(numero, 4) + digitos(bico.encerrante, 10) + QStringLiteral("00"));
     m_proximo = (m_proximo + 1) % 1000;
+    gravarEstado();
     return numero;
 }
 
@@ -128,6 +200,7 @@ void SimuladorCBC04::setLetra(int codigoBomba, QChar letra)
 {
     std::lock_guard trava(m_trava);
     m_letras[codigoBomba - 0x04] = letra;
+    gravarEstado();
 }
 
 void SimuladorCBC04::setPerderPedidosDePonteiro(bool perder)

@@ -11,9 +11,11 @@
 #include <array>
 #include <optional>
 
-// A CBC04 pump-automation box in memory: dispensing records 0-999 with a
-// pointer that only "(&I)" moves, per nozzle a totaliser, price and preset,
-// the pumps' state letters, the blocked nozzles and a clock.
+// A CBC04 pump-automation box: dispensing records 0-999 with a pointer that
+// only "(&I)" moves, per nozzle a totaliser, price and preset, the pumps'
+// state letters, the blocked nozzles and a clock. In memory, or kept in a
+// state folder as a real box keeps them across a power cut: read at the
+// start, written whole after every change.
 class SimuladorCBC04 : public CaixaSimulada {
 public:
     // The nozzles the box serves from its start, in the order a station
@@ -25,7 +27,8 @@ public:
     // The price a nozzle charges until a price command changes it.
     static constexpr int PrecoInicialEmMilesimos = 5999;
 
-    SimuladorCBC04();
+    // An empty folder keeps nothing; a folder is created when missing.
+    explicit SimuladorCBC04(const QString& pastaDeEstado = {});
 
     // Stores a dispensing of the nozzle as the next record, priced at the
     // nozzle's price, ending at `termino`; its totaliser advances. Returns
@@ -57,6 +60,9 @@ private:
     bool checkConfere(const QString& quadro, int quantidade) const;
     QString status() const;
     QString listaDeBloqueados() const;
+    // Run under m_trava.
+    void lerEstado();
+    void gravarEstado() const;
 
     std::array<std::optional<QString>, 1000> m_registros;
     int m_ponteiro = 0;
@@ -66,4 +72,5 @@ private:
     QString m_letras;
     QStringList m_bloqueados;
     QString m_relogio;
+    QString m_arquivoDeEstado;
 };

@@ -1,5 +1,7 @@
-// cbc04sim: a CBC04 pump-automation box on a pseudo-terminal. Besides the
-// commands every simulated box takes (ControleDaCaixa.h):
+// cbc04sim [state folder]: a CBC04 pump-automation box on a pseudo-terminal,
+// keeping its prices, totalisers, records and pointer in the folder given,
+// else in $VEXO_CBC04, across starts (in memory when neither is given).
+// Besides the commands every simulated box takes (ControleDaCaixa.h):
 //   abastecer <address> <centilitres> [<seconds>]
 //                                       a dispensing ending now, or that many
 //                                       seconds ahead (a box on a later day)
@@ -12,9 +14,9 @@
 
 #include <QDateTime>
 
-int main()
+int main(int argc, char** argv)
 {
-    SimuladorCBC04 simulador;
+    SimuladorCBC04 simulador(argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("VEXO_CBC04"));
     return ControleDaCaixa::servir(simulador, [&](const QStringList& partes, QTextStream& saida) {
         const QString comando = partes.value(0);
         if (comando == QLatin1String("abastecer") && (partes.size() == 3 || partes.size() == 4))

@@ -10,6 +10,7 @@
 #include "BOItemCupomFiscal.h"
 #include "BOItemNotaEntrada.h"
 #include "BONotaEntrada.h"
+#include "BOProduto.h"
 #include "BOSistema.h"
 #include "Currency.h"
 #include "Data.h"
@@ -23,6 +24,7 @@
 #include "VODescarga.h"
 #include "VOItemCupomFiscal.h"
 #include "VOItemNotaEntrada.h"
+#include "VOProduto.h"
 #include "VONotaEntrada.h"
 
 namespace {
@@ -122,9 +124,16 @@ void MovimentoDoEscritorio::gravarCupom(int32_t numero, double unidades)
     i.setCd_Produto(EstacaoDemo::Lubrificante);
     i.Qt_Unidade = unidades;
     i.Vl_UnitTabela = i.Vl_UnitVenda = Currency::deInteiro(EstacaoDemo::PrecoDoLubrificante);
-    i.No_SitTributaria = QStringLiteral("060");
-    i.Cd_Unidade = QStringLiteral("UN");
-    i.No_TribIcms = QStringLiteral("F");
+    // The product's own taxation, copied as the till copies it, so the
+    // month's fiscal files read these items as they read the till's.
+    BOProduto lido;
+    lido.setObBOSistema(&m_sistema);
+    lido.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+    lido.ObVO().Cd_Produto = EstacaoDemo::Lubrificante;
+    const VOProduto& produto = lido.Consultar();
+    i.No_SitTributaria = produto.No_SitTributaria;
+    i.Cd_Unidade = produto.Cd_Unidade;
+    i.No_TribIcms = QString::number(produto.No_TribIcms);
     i.Cd_PonVen = 1;
     cupom.VenderItem(true);
 

@@ -95,6 +95,7 @@ protected:
         const char* produto = "1";
         int tipo = 3;
         const char* ajuste = "5";
+        const char* abastecimento = "20";
         const char* computador = "caixa01";
         int responsabilidade = 1;
     };
@@ -108,7 +109,7 @@ protected:
         menu("mnuEdicaoIncluir");
         digitar(QLatin1String(e.codigo));
         preencher("Cd_Produto", QLatin1String(e.produto));
-        preencher("Qt_AbaMed", QStringLiteral("20"));
+        preencher("Qt_AbaMed", QLatin1String(e.abastecimento));
         escolher("Cd_AltPreco", e.tipo);
         if (e.tipo != 0)
             preencher(campoDoAjuste(e.tipo), QLatin1String(e.ajuste));
@@ -151,7 +152,8 @@ TEST_F(BombaTest, EncerrantePorModelo)
 }
 
 // The sale price previewed as the list price, the kind and the adjustment
-// are typed.
+// are typed; an adjustment too large to compute with shows none, without a
+// word, until it fits.
 TEST_F(BombaTest, PrecoDeVendaPrevisto)
 {
     struct Caso {
@@ -172,6 +174,10 @@ TEST_F(BombaTest, PrecoDeVendaPrevisto)
         {"ajuste apagado", "1", 1, "Tx_Acrescimo", "", "2,50", "2,50"},
         {"sem tipo", "1", 0, nullptr, nullptr, "2,50", "0,00"},
         {"preço de tabela zero", "3", 1, "Tx_Acrescimo", "10", "0,00", "0,00"},
+        {"acréscimo que não cabe", "1", 2, "Vl_Acrescimo", "1234567890123456", "2,50", ""},
+        {"acréscimo de 14 dígitos", "1", 2, "Vl_Acrescimo", "12345678901234", "2,50", "12.345.678.901.236,50"},
+        {"percentual que não cabe", "1", 1, "Tx_Acrescimo", "1234567890123456", "2,50", ""},
+        {"desconto que não cabe", "1", 4, "Vl_Desconto", "1234567890123456", "2,50", ""},
     };
     ASSERT_TRUE(abrir());
     for (const Caso& c : casos) {
@@ -190,6 +196,7 @@ TEST_F(BombaTest, PrecoDeVendaPrevisto)
         EXPECT_EQ(naTela("Vl_PrecoVenda"), QLatin1String(c.venda));
         menu("mnuEdicaoCancelar");
     }
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
 }
 
 // An inclusion typed with kind 3 stores its rate and zeroes the other three,
@@ -290,8 +297,51 @@ TEST_F(BombaTest, RecusasDaInclusao)
     }
 }
 
-// A code beyond a byte cannot be copied into the record: the platform's
-// overflow, and nothing written.
+// What a column cannot hold, typed: one box at Concluir names the field by
+// its caption, nothing is written and the inclusion goes on; an empty
+// average stays the zero it always was.
+TEST_F(BombaTest, ValorQueAColunaNaoGuardaNomeiaOCampo)
+{
+    const char* const Dezesseis = "1234567890123456";
+    struct Caso {
+        const char* nome;
+        Entrada entrada;
+        const char* mensagem;  // none: included
+    };
+    const Caso casos[] = {
+        {"abastecimento médio com letras", {.abastecimento = "abc"}, "O valor de Abastecimento médio não é um número."},
+        {"abastecimento médio de 16 dígitos", {.abastecimento = Dezesseis},
+         "O valor de Abastecimento médio é grande demais."},
+        {"acréscimo percentual", {.tipo = 1, .ajuste = Dezesseis}, "O valor de Acréscimo % é grande demais."},
+        {"acréscimo em valor", {.tipo = 2, .ajuste = Dezesseis}, "O valor de Acréscimo valor é grande demais."},
+        {"desconto percentual", {.tipo = 3, .ajuste = Dezesseis}, "O valor de Desconto % é grande demais."},
+        {"desconto em valor", {.tipo = 4, .ajuste = Dezesseis}, "O valor de Desconto valor é grande demais."},
+        {"abastecimento médio vazio", {.abastecimento = ""}, nullptr},
+    };
+    ASSERT_TRUE(abrir());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const size_t antes = caixas.mostradas().size();
+        incluirPelasTeclas(c.entrada);
+        EXPECT_EQ(caixas.mostradas().size(), antes);
+        caixas.esperar(c.mensagem ? erro(QString::fromUtf8(c.mensagem))
+                                  : aviso("Registro incluído com sucesso!", "Registro incluído"),
+                       vbOK);
+        menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(caixas.mostradas().size(), antes + 1);
+        if (c.mensagem) {
+            EXPECT_EQ(andamento(), 1);
+            EXPECT_EQ(contar(QStringLiteral("Bomba")), 0);
+            menu("mnuEdicaoCancelar");
+        } else {
+            EXPECT_EQ(daBomba("Qt_AbaMed").paraDouble(), 0.0);
+        }
+    }
+}
+
+// A code beyond a byte cannot be copied into the record: the field named
+// by its caption, and nothing written.
 TEST_F(BombaTest, CodigoAcimaDe255)
 {
     ASSERT_TRUE(abrir());
@@ -299,7 +349,7 @@ TEST_F(BombaTest, CodigoAcimaDe255)
     digitar(QStringLiteral("256"));
     teclar(Qt::Key_Return);
     ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-    caixas.esperar(erro(QStringLiteral("Estouro(, EdicaoDeFormularios.TransferirFormParaBO)")), vbOK);
+    caixas.esperar(erro(QString::fromUtf8("O valor de Código é grande demais.")), vbOK);
     teclar(Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(caixas.pendentes(), 0u);

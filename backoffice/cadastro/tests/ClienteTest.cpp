@@ -4,6 +4,7 @@
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
 #include "BOCliente.h"
+#include "CaixaQueAnota.h"
 #include "Cliente.h"
 #include "Erro.h"
 #include "ErroLancado.h"
@@ -22,6 +23,7 @@
 #include "DTPicker.h"
 #include "ComboBox.h"
 #include "ConteudoDeArquivo.h"
+#include "MainWindowEditing.h"
 #include "MaskEdBox.h"
 #include "Retrato.h"
 #include "TabbedPages.h"
@@ -34,6 +36,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <QToolBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
@@ -218,6 +221,40 @@ protected:
         return foco() == QLatin1String(controle);
     }
 
+    // From the document's box on, the state SP, the city CAMPINAS (the
+    // first after "SELECIONE ->" and the state's list), street 7 and
+    // district 6 typed.
+    void enderecoEmCampinas()
+    {
+        ASSERT_TRUE(tabAte("Cd_Uf"));
+        teclar(Qt::Key_End);
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Cidade"));
+        teclar(Qt::Key_Home);
+        teclar(Qt::Key_Down);
+        ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("CAMPINAS"));
+        ASSERT_TRUE(tabAte("Cd_Logradouro"));
+        digitar(QStringLiteral("7"));
+        ASSERT_TRUE(tabAte("Cd_Bairro"));
+        digitar(QStringLiteral("6"));
+    }
+    // A new natural person's name and address typed on an inclusion, his
+    // document typed last into its box, which keeps the focus.
+    void novoClienteComODocumentoPorUltimo(const char* nome, const char* cpf)
+    {
+        janela->menu("mnuEdicaoIncluir");
+        ASSERT_EQ(foco(), QStringLiteral("No_TipoPessoa"));
+        teclar(Qt::Key_Down);
+        teclar(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+        digitar(QLatin1String(nome));
+        enderecoEmCampinas();
+        QTest::mouseClick(&campo("Cd_CgcCpf"), Qt::LeftButton);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+        teclar(Qt::Key_Home);
+        digitar(QLatin1String(cpf));
+    }
+
     std::unique_ptr<JanelaDeEdicao> janela;
     Cliente* tela = nullptr;
 };
@@ -384,18 +421,8 @@ TEST_F(ClienteTest, SegundaInclusaoNaMesmaTela)
         ASSERT_TRUE(tabAte("Cd_CgcCpf"));
         teclar(Qt::Key_Home);
         digitar(QLatin1String(c.cpf));
-        ASSERT_TRUE(tabAte("Cd_Uf"));
-        teclar(Qt::Key_End);
-        teclar(Qt::Key_Tab);
-        ASSERT_EQ(foco(), QStringLiteral("Cd_Cidade"));
         // The state and city stay from the last customer.
-        teclar(Qt::Key_Home);
-        teclar(Qt::Key_Down);
-        ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("CAMPINAS"));
-        ASSERT_TRUE(tabAte("Cd_Logradouro"));
-        digitar(QStringLiteral("7"));
-        ASSERT_TRUE(tabAte("Cd_Bairro"));
-        digitar(QStringLiteral("6"));
+        enderecoEmCampinas();
         teclar(c.pagina, Qt::AltModifier);
         caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
         janela->menu("mnuEdicaoConcluir");
@@ -716,6 +743,36 @@ TEST_F(ClienteTest, TaxasComDuasCasas)
     teste::fotografar(*tela, QStringLiteral("ClienteTaxas"));
 }
 
+// A credit limit, a house number or a payment code too large for its
+// column, typed: one box at Concluir names the field by its caption,
+// nothing is stored and the inclusion goes on.
+TEST_F(ClienteTest, ValorQueNaoCabeNomeiaOCampo)
+{
+    const struct {
+        Qt::Key pagina;
+        const char* campo;
+        const char* legenda;
+    } casos[] = {{Qt::Key_D, "Vl_Limite", "Limite Crédito"},
+                 {Qt::Key_G, "No_Imovel", "Número"},
+                 {Qt::Key_Z, "Cd_Pag", "Codigo pagamento"}};
+    abrirComTodos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        janela->menu("mnuEdicaoIncluir");
+        teclar(c.pagina, Qt::AltModifier);
+        ASSERT_TRUE(tabAte(c.campo));
+        digitar(QStringLiteral("1234567890123456"));
+        const size_t antes = caixas.mostradas().size();
+        caixas.esperar(erro(QStringLiteral("O valor de %1 é grande demais.").arg(QString::fromUtf8(c.legenda))), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(caixas.mostradas().size(), antes + 1);
+        EXPECT_EQ(contar(QStringLiteral("Cliente")), 0);
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
 // "Cliente desde" shows the person's registration day as dd/mm/yyyy, the
 // time of day aside, and each fetch shows its own customer's; a person
 // registered without the day shows none.
@@ -808,6 +865,111 @@ TEST_F(ClienteTest, DocumentosDoCliente)
     EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
     EXPECT_TRUE(textoDaCaixa("Rt_Assinatura").isEmpty());
     EXPECT_TRUE(textoDaCaixa("Rt_IVenda").isEmpty());
+}
+
+// A document file the shared folder cannot take is a message of its own
+// naming it, after the customer is stored: he stays stored, included or
+// altered, and the success is told for him.
+TEST_F(ClienteTest, DocumentoQueNaoSeGravaNaoDesfazOCliente)
+{
+    const QString raiz = pastaCompartilhada();
+    gravarCliente(45, "ANA", "529.982.247-25");
+    const struct {
+        const char* nome;
+        const char* cpf;  // null: customer 45 altered
+        const char* removida;
+        std::vector<const char*> falhas;
+    } casos[] = {
+        {"ANA MARIA", nullptr, "/IVenda/Cliente", {"/IVenda/Cliente/"}},
+        {"BETO", "11144477735", "/IVenda/Cliente", {"/IVenda/Cliente/"}},
+        {"ANA PAULA", nullptr, "", {"/Assinaturas/", "/IVenda/Cliente/"}},
+        {"CARLOS", "12345678909", "", {"/Assinaturas/", "/IVenda/Cliente/"}},
+    };
+    abrirComTodos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        pastaCompartilhada();
+        QDir(raiz + QLatin1String(c.removida)).removeRecursively();
+        if (c.cpf) {
+            novoClienteComODocumentoPorUltimo(c.nome, c.cpf);
+            teclar(Qt::Key_Tab);
+        } else {
+            buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+            QTest::mouseClick(&campo("Nm_Pessoa"), Qt::LeftButton);
+            teclar(Qt::Key_Home);
+            teclar(Qt::Key_End, Qt::ShiftModifier);
+            digitar(QLatin1String(c.nome));
+        }
+        teste::CaixaQueAnota vistas;
+        janela->menu("mnuEdicaoConcluir");
+        const int32_t codigo =
+            ler(QStringLiteral("SELECT Cd_Pessoa AS v FROM Pessoa WHERE Nm_Pessoa = '%1'").arg(QLatin1String(c.nome)))
+                .paraLong();
+        EXPECT_NE(codigo, 0) << "the customer stored";
+        if (codigo == 0)
+            continue;
+        EXPECT_EQ(contar(QStringLiteral("Cliente"), QStringLiteral("Cd_Cliente = %1").arg(codigo)), 1);
+        QStringList textos, titulos;
+        for (const char* pasta : c.falhas) {
+            textos << QStringLiteral("Não foi possível gravar o arquivo ") + raiz + QLatin1String(pasta)
+                          + QString::number(codigo) + QStringLiteral(".rtf");
+            titulos << QLatin1String(Titulo);
+        }
+        textos << (c.cpf ? QStringLiteral("Registro incluído com sucesso!") : QStringLiteral("Registro alterado com sucesso!"));
+        titulos << (c.cpf ? QStringLiteral("Registro incluído") : QStringLiteral("Registro alterado"));
+        EXPECT_EQ(vistas.textos, textos);
+        EXPECT_EQ(vistas.titulos, titulos);
+        EXPECT_EQ(QFile::exists(raiz + QStringLiteral("/Assinaturas/") + QString::number(codigo) + QStringLiteral(".rtf")),
+                  c.falhas.size() == 1);
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 0);
+    }
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa AS v FROM Pessoa WHERE Cd_Pessoa = 45")).paraString(),
+              QStringLiteral("ANA PAULA"));
+}
+
+// A document of a customer of the company still in its box when the
+// inclusion is concluded, however the conclusion is asked for: refused,
+// nothing stored, the screen still including what was typed.
+TEST_F(ClienteTest, DocumentoDeClienteRecusadoNaConclusao)
+{
+    pastaCompartilhada();
+    gravarCliente(45, "ANA", "529.982.247-25");
+    const Caixa recusa =
+        erro(QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida."));
+    // The Edição menu popped up by the key, answered with its item's number.
+    const auto pelaOpcao = [&](const std::function<void()>& mostrar) {
+        const auto conexao = QObject::connect(&janela->edicao(), &MainWindowEditing::edicaoVaiAparecer, [&] {
+            QTimer::singleShot(0, &janela->edicao().mnuEdicao(),
+                               [&] { QTest::keyClick(&janela->edicao().mnuEdicao(), Qt::Key_6); });
+        });
+        mostrar();
+        QObject::disconnect(conexao);
+    };
+    const std::pair<const char*, std::function<void()>> maneiras[] = {
+        {"barra",
+         [&] {
+             QToolBar& barra = janela->edicao().ToolbarPrincipal();
+             QTest::mouseClick(barra.widgetForAction(janela->edicao().botao(QStringLiteral("Concluir"))), Qt::LeftButton);
+         }},
+        {"menu", [&] { janela->menu("mnuEdicaoConcluir"); }},
+        {"F2", [&] { pelaOpcao([] { teclar(Qt::Key_F2); }); }},
+        {"asterisco", [&] { pelaOpcao([] { digitar(QStringLiteral("*")); }); }},
+    };
+    abrirComTodos();
+    for (const auto& [maneira, concluir] : maneiras) {
+        SCOPED_TRACE(maneira);
+        novoClienteComODocumentoPorUltimo("OUTRA ANA", "52998224725");
+        caixas.esperar(recusa, vbOK);
+        concluir();
+        QApplication::setActiveWindow(tela->window());
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Cd_CgcCpf = '529.982.247-25'")), 1);
+        EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'OUTRA ANA'")), 0);
+        EXPECT_EQ(contar(QStringLiteral("Cliente")), 1);
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
+        EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("OUTRA ANA"));
+        janela->menu("mnuEdicaoCancelar");
+    }
 }
 
 // The two rich-text boxes keep accents and lower case as typed, on the

@@ -186,8 +186,9 @@ TEST_F(ExportacaoDoGrupoTest, ExportaOGrupoLido)
     }
 }
 
-// A group beyond 16 bits overflows before the sheet; a sheet that cannot be
-// written is reported once: no success message, no report.
+// A group beyond 16 bits overflows before the sheet; a count folder that
+// cannot be made (a file in its place) is reported once, naming it: no
+// success message, no report.
 TEST_F(ExportacaoDoGrupoTest, FalhasRelatadasUmaVez)
 {
     struct Caso {
@@ -197,7 +198,8 @@ TEST_F(ExportacaoDoGrupoTest, FalhasRelatadasUmaVez)
         const char* mensagem;
     };
     const Caso casos[] = {{"grupo acima de 32767", "40000", false, "Estouro"},
-                          {"planilha que não se grava", "1", true, "Caminho não encontrado: "}};
+                          {"pasta que não se cria", "1", true,
+                           "A pasta do inventário não existe e não pôde ser criada: "}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         abrir(false);
@@ -208,8 +210,7 @@ TEST_F(ExportacaoDoGrupoTest, FalhasRelatadasUmaVez)
         }
         lerGrupo(QLatin1String(c.grupo));
         const qsizetype antes = logDoDia().size();
-        const QString planilha = c.pastaBloqueada ? pasta().path() + QStringLiteral("/2024-03-05 09-15-07.xlsx") : QString();
-        caixas.esperar(erro(QString::fromUtf8(c.mensagem) + planilha), vbOK);
+        caixas.esperar(erro(QString::fromUtf8(c.mensagem) + (c.pastaBloqueada ? pasta().path() : QString())), vbOK);
         ASSERT_TRUE(exportar().has_value());
         EXPECT_EQ(caixas.pendentes(), 0u);
         const QString log = logDoDia().mid(antes);

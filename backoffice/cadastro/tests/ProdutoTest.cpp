@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <string_view>
 
 namespace {
 
@@ -82,6 +83,19 @@ protected:
         return tela->controle<TextBox>(campo)->Text();
     }
     bool habilitado(const char* campo) const { return tela->controle<QWidget>(campo)->isEnabled(); }
+    // Base, rate and CST as the ICMS taxation sets them: base and CST
+    // always closed, the rate open only when taxed in full.
+    void conferirTributacao(const char* base, bool aliquotaAberta, const char* aliquota, const char* cst) const
+    {
+        EXPECT_EQ(naTela("Tx_BaseCalculo"), QLatin1String(base));
+        EXPECT_FALSE(habilitado("Tx_BaseCalculo"));
+        EXPECT_FALSE(rotuloHabilitado("Tx_BaseCalculo"));
+        EXPECT_EQ(naTela("Tx_Icms"), QLatin1String(aliquota));
+        EXPECT_EQ(habilitado("Tx_Icms"), aliquotaAberta);
+        EXPECT_EQ(rotuloHabilitado("Tx_Icms"), aliquotaAberta);
+        EXPECT_EQ(naTela("No_SitTributaria"), QLatin1String(cst));
+        EXPECT_FALSE(habilitado("No_SitTributaria"));
+    }
     // The caption beside the field, switched with it.
     bool rotuloHabilitado(const char* campo) const
     {
@@ -288,6 +302,9 @@ TEST_F(ProdutoTest, BuscaECodigoDesconhecido)
     EXPECT_EQ(naTela("Nm_Produto"), QStringLiteral("GASOLINA"));
     EXPECT_EQ(naTela("Nm_GrupoProduto"), QStringLiteral("COMBUSTIVEIS"));
     EXPECT_EQ(naTela("Nm_ContaContabil").isEmpty(), false);
+    EXPECT_EQ(naTela("Vl_Preco"), QStringLiteral("5,000")) << "the price in its display format";
+    for (const char* taxa : {"Tx_BaseCalculo", "Tx_Icms", "No_SitTributaria"})
+        EXPECT_FALSE(habilitado(taxa)) << taxa << ": closed by substitution, as its choice closes it";
     EXPECT_EQ(foco(), QStringLiteral("Nm_Produto"));
     menu("mnuEdicaoCancelar");
     for (const char* comando : {"mnuEdicaoAlterar", "mnuEdicaoConsultar", "mnuEdicaoExcluir"}) {
@@ -331,47 +348,41 @@ TEST_F(ProdutoTest, RegraDoIcms)
         SCOPED_TRACE(c.entrada);
         teclar(c.tecla);
         ASSERT_EQ(naTela("No_TribICMS"), QString::fromUtf8(c.entrada));
-        EXPECT_EQ(naTela("Tx_BaseCalculo"), QLatin1String(c.base));
-        EXPECT_FALSE(habilitado("Tx_BaseCalculo"));
-        EXPECT_FALSE(rotuloHabilitado("Tx_BaseCalculo"));
-        EXPECT_EQ(naTela("Tx_Icms"), QLatin1String(c.aliquota));
-        EXPECT_EQ(habilitado("Tx_Icms"), c.aliquotaAberta);
-        EXPECT_EQ(rotuloHabilitado("Tx_Icms"), c.aliquotaAberta);
-        EXPECT_EQ(naTela("No_SitTributaria"), QLatin1String(c.cst));
-        EXPECT_FALSE(habilitado("No_SitTributaria"));
+        conferirTributacao(c.base, c.aliquotaAberta, c.aliquota, c.cst);
     }
 }
 
 // A record read runs the rules in the form's order, then opens the lists:
 // a service keeps base, rate and CST closed at its fixed taxes; a product
-// reopens them (the type's rule comes after the taxation's) with the
-// values the taxation set.
+// shows them as choosing its taxation does (closed by substitution, the
+// rate open when taxed in full), whichever rule the read ran last.
 TEST_F(ProdutoTest, RegrasNoRegistroLido)
 {
     executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, No_TribIcms, "
                             "No_SitTributaria, Tx_BaseCalculo, Tx_Icms) VALUES (1, 9, 'LAVAGEM', 2, 8, '041', 0, 0)"));
+    executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, No_TribIcms, "
+                            "No_SitTributaria, Tx_BaseCalculo, Tx_Icms) VALUES (1, 10, 'FILTRO', 1, 0, '000', 100, 18)"));
     ASSERT_TRUE(abrir());
     struct Caso {
         int32_t codigo;
-        bool taxasAbertas;
+        const char* base;
+        bool aliquotaAberta;
+        const char* aliquota;
         const char* cst;
     };
-    for (const Caso& c : {Caso{9, false, "041"}, Caso{7, true, "060"}}) {
+    for (const Caso& c : {Caso{9, "0", false, "0", "041"}, Caso{7, "0", false, "0", "060"}, Caso{10, "100", true, "18,00", "000"}}) {
         SCOPED_TRACE(c.codigo);
         buscar("mnuEdicaoAlterar", c.codigo);
-        for (const char* taxa : {"Tx_BaseCalculo", "Tx_Icms"}) {
-            EXPECT_EQ(habilitado(taxa), c.taxasAbertas) << taxa;
-            EXPECT_EQ(naTela(taxa), QStringLiteral("0")) << taxa;
-        }
-        EXPECT_EQ(naTela("No_SitTributaria"), QLatin1String(c.cst));
+        conferirTributacao(c.base, c.aliquotaAberta, c.aliquota, c.cst);
         for (const char* lista : {"No_TribPIS", "No_TribCofins", "No_TribICMS", "Fl_VendBomba", "No_Tipo"})
             EXPECT_TRUE(habilitado(lista)) << lista;
         menu("mnuEdicaoCancelar");
     }
 }
 
-// "SERVIÇO" fixes and closes the seven tax fields; "PRODUTO" opens them
-// again with their values kept.
+// "SERVIÇO" fixes and closes the seven tax fields; "PRODUTO" opens the
+// lists again with their values kept, base, rate and CST following the
+// taxation kept ("NÃO TRIBUTADO": closed).
 TEST_F(ProdutoTest, ServicoDepoisProduto)
 {
     ASSERT_TRUE(abrir());
@@ -393,13 +404,15 @@ TEST_F(ProdutoTest, ServicoDepoisProduto)
     teclar(Qt::Key_Up);
     ASSERT_EQ(naTela("No_Tipo"), QStringLiteral("PRODUTO"));
     for (const auto& [campo, valor] : fixos) {
+        const bool pelaTributacao = std::string_view(campo).substr(0, 3) == "Tx_" || std::string_view(campo) == "No_SitTributaria";
         EXPECT_EQ(naTela(campo), QString::fromUtf8(valor)) << campo;
-        EXPECT_TRUE(habilitado(campo)) << campo;
-        EXPECT_TRUE(rotuloHabilitado(campo)) << campo;
+        EXPECT_EQ(habilitado(campo), !pelaTributacao) << campo;
+        EXPECT_EQ(rotuloHabilitado(campo), !pelaTributacao) << campo;
     }
 }
 
-// The margins follow the price typed over the average cost of 4.
+// The margins follow the price typed over the average cost of 4; a price
+// too large to compute with shows none, without a word.
 TEST_F(ProdutoTest, Margens)
 {
     ASSERT_TRUE(abrir());
@@ -409,13 +422,19 @@ TEST_F(ProdutoTest, Margens)
     ASSERT_TRUE(irPara(QStringLiteral("Vl_Preco")));
     const std::tuple<const char*, const char*, const char*> casos[] = {
         {"5", "25,00", "20,00"}, {"6", "50,00", "33,333"}, {"", "", ""}, {"0", "", ""},
-        {"4", "0,00", "0,00"}};
+        {"4", "0,00", "0,00"}, {"1234567890123456", "", ""}};
     for (const auto& [preco, custo, venda] : casos) {
         SCOPED_TRACE(preco);
         sobrescrever(QLatin1String(preco));
         EXPECT_EQ(naTela("Tx_MargemCusto"), QLatin1String(custo));
         EXPECT_EQ(naTela("Tx_MargemVenda"), QLatin1String(venda));
     }
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    caixas.esperar(erro(QString::fromUtf8("O valor de Preço Venda é grande demais.")), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(caixas.mostradas().size(), 1u);
+    EXPECT_DOUBLE_EQ(doProduto("Vl_Preco").paraDouble(), 5);
     executar(QStringLiteral("UPDATE Produto SET Vl_CustoMedio = 0"));
     menu("mnuEdicaoCancelar");
     buscar("mnuEdicaoAlterar");

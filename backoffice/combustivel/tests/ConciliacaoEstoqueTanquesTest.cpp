@@ -405,27 +405,54 @@ TEST_F(ConciliacaoTest, AlteracaoExclusaoESegundaInclusaoRecusada)
 }
 
 // Inside a main window whose bar has "&Ajuda": Enter on the total goes on
-// to "&Apurar >", past the measurements' grid, and Alt+A presses "&Apurar >"
-// rather than opening the menu.
-TEST_F(ConciliacaoTest, EnterNoTotalVaiAoApurarEAltAApura)
+// to the row's ✓, and a second Enter concludes it; Alt+A with a row typed
+// and not concluded concludes it first, then apurates with it, rather than
+// dropping it or opening the menu.
+TEST_F(ConciliacaoTest, EnterNoTotalVaiAoConcluirEAltAConcluiAMedidaEApura)
 {
     auto* principal = qobject_cast<QMainWindow*>(tela->window());
     ASSERT_NE(principal, nullptr);
     QMenu* ajuda = principal->menuBar()->addMenu(QStringLiteral("&Ajuda"));
     ajuda->addAction(QStringLiteral("Sobre"));
     gravarMedida(1, 5000);
-    gravarMedida(2, 3000);
-    gravarMedida(3, 4500);
     pressionar("cmdIncluir");
+    digitar(QStringLiteral("2"));
+    ASSERT_TRUE(irPara(QStringLiteral("Qt_EstoqueTanque")));
+    digitar(QStringLiteral("3000"));
     ASSERT_TRUE(irPara(QStringLiteral("Qt_Estoque")));
     teclar(Qt::Key_Return);
-    EXPECT_EQ(foco(), QStringLiteral("cmdApurar"));
-    pressionar("cmdCancelar");
-    ASSERT_EQ(andamento(), 0);
+    EXPECT_EQ(foco(), QStringLiteral("cmdConcluir"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(contar(QStringLiteral("ConciliacaoEstoqueTanques")), 2);
+
+    pressionar("cmdIncluir");
+    digitar(QStringLiteral("3"));
+    ASSERT_TRUE(irPara(QStringLiteral("Qt_EstoqueTanque")));
+    digitar(QStringLiteral("4500"));
     teclar(Qt::Key_A, Qt::AltModifier);
     QTest::qWait(250);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu stays shut";
-    EXPECT_EQ(pagina(), 1);
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(contar(QStringLiteral("ConciliacaoEstoqueTanques")), 3);
+    ASSERT_EQ(pagina(), 1);
+    EXPECT_EQ(linha("GridDiferencas", 2), (QStringList{"2", "OLEO DIESEL", "4.500,0", "4.000,0", "500,0"}));
+    EXPECT_EQ(caixas.mostradas().size(), size_t(0));
+}
+
+// With the entry begun and no tank typed, "&Apurar >" only leaves it.
+TEST_F(ConciliacaoTest, ApurarComEntradaVaziaSoADeixa)
+{
+    gravarMedida(1, 5000);
+    gravarMedida(2, 3000);
+    gravarMedida(3, 4500);
+    pressionar("cmdIncluir");
+    ASSERT_EQ(andamento(), 1);
+    pressionar("cmdApurar");
+    EXPECT_EQ(andamento(), 0);
+    ASSERT_EQ(pagina(), 1);
+    EXPECT_EQ(grade("GridDiferencas").Rows(), 3);
+    EXPECT_EQ(caixas.mostradas().size(), size_t(0));
 }
 
 // "&Apurar >" computes the day's system stock under its progress window

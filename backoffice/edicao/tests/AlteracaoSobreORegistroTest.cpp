@@ -1,4 +1,3 @@
-#include "Connection.h"
 #include "DigitacaoNoFoco.h"
 #include "EditingContext.h"
 #include "FacadeForm.h"
@@ -115,15 +114,7 @@ protected:
         DigitacaoNoFoco::digitar(nome);
         ASSERT_EQ(tela.campo("Nm_Registro").Text(), nome);
     }
-    // Committed at once by a connection of its own, as another computer writes.
-    void executarDeFora(const QString& sql)
-    {
-        db::Connection outra;
-        outra.setConnectionString(banco.stringConexao());
-        outra.Open();
-        outra.Execute(sql);
-        outra.Close();
-    }
+    void executarDeFora(const QString& sql) { banco.executarDeFora(sql); }
     QString gravado(const char* colunas)
     {
         // The system record's database: the child's points at the parent's.
@@ -194,6 +185,35 @@ TEST_F(AlteracaoSobreORegistro, OQueATelaNaoEscreveFicaComoGravadoDepoisDaConsul
     edicao->mnuEdicaoConcluir_Click();
     EXPECT_EQ(gravado("Nm_Registro, Qt_Quantidade, Vl_Valor"), QStringLiteral("BIA|9|4,75"));
     EXPECT_EQ(caixa.pendentes(), size_t(0));
+}
+
+// A record another computer deleted after the search is refused as one it
+// changed: the alteration writes no row back and the deletion announces
+// nothing, the screen staying as it was for a new search.
+TEST_F(AlteracaoSobreORegistro, ExcluidoEmOutroComputadorDepoisDaConsulta)
+{
+    for (const int andamento : {2, 4}) {
+        SCOPED_TRACE(andamento);
+        executar(QStringLiteral("DELETE FROM EdicaoTeste"));
+        executar(QStringLiteral("INSERT INTO EdicaoTeste (Cd_PessoaUsuaria, Cd_Registro, Nm_Registro) VALUES (1, 7, 'ANA')"));
+        TelaPequena& tela = abrirPequena(true);
+        andamento == 2 ? edicao->mnuEdicaoAlterar_Click() : edicao->mnuEdicaoExcluir_Click();
+        buscar(tela);
+        ASSERT_EQ(tela.campo("Nm_Registro").Text(), QStringLiteral("ANA"));
+        executarDeFora(QStringLiteral("DELETE FROM EdicaoTeste WHERE Cd_Registro = 7"));
+        if (andamento == 2)
+            digitarNome(tela, QStringLiteral("BIA"));
+        else
+            caixa.esperar(confirmaExclusao, vbYes);
+        caixa.esperar(alteradoEmOutroComputador, vbOK);
+        edicao->mnuEdicaoConcluir_Click();
+        EXPECT_EQ(caixa.pendentes(), size_t(0));
+        EXPECT_EQ(tela.andamento(), andamento);
+        EXPECT_EQ(gravado("Nm_Registro"), QStringLiteral("(nenhum)"));
+        EXPECT_FALSE(sistema.ObVO().Ic_DentroDeTransacao());
+        FacadeForm::FecharFormulario(tela);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // An inclusion takes the whole screen, what it only shows too (a screen

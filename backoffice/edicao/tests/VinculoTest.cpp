@@ -3,15 +3,18 @@
 #include "DTPicker.h"
 #include "Data.h"
 #include "DigitacaoNoFoco.h"
+#include "ErroLancado.h"
 #include "FacadeForm.h"
 #include "FlexGrid.h"
 #include "MaskEdBox.h"
 #include "OptionButton.h"
 #include "ScreenBinding.h"
+#include "ScreenControls.h"
 #include "TelaDeTeste.h"
 #include "TextBox.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTest>
 #include <QTextEdit>
 
@@ -340,8 +343,10 @@ TEST_F(Vinculo, TabelaDoVinculoDaTela)
     EXPECT_EQ(&tela->vinculo(), &tela->vinculo()) << "made once";
 }
 
-// A failure the transfers do not pass over leaves with the routine's name
-// in its description and the description as its source.
+// A failure the copy to the screen does not pass over leaves with the
+// routine's name in its description and the description as its source; a
+// typed value too large for its property leaves the copy to the record
+// naming the field, in words for the user.
 TEST_F(Vinculo, FalhaNaoPerdoadaNomeiaATransferencia)
 {
     class TelaDeNumero : public EditingScreen {
@@ -357,24 +362,107 @@ TEST_F(Vinculo, FalhaNaoPerdoadaNomeiaATransferencia)
     BOEdicaoTeste bo;
     digitarEm(*numero.controle<TextBox>("Ic_Ativo"), QStringLiteral("99999"));
     ASSERT_EQ(numero.controle<TextBox>("Ic_Ativo")->Text(), QStringLiteral("99999"));
+    const Erro paraORegistro = teste::erroDe([&] { FacadeForm::TransferirFormParaBO(numero, bo); });
+    EXPECT_EQ(paraORegistro.numero(), ErroNumero::Overflow);
+    EXPECT_EQ(paraORegistro.descricao(), QStringLiteral("O valor de Ic_Ativo é grande demais."));
+    EXPECT_EQ(paraORegistro.fonte(), QStringLiteral("Ic_Ativo, EdicaoDeFormularios.TransferirFormParaBO"));
+
+    bo.ObVO().Cd_Registro = 70000;  // overflows a check box's value
+    const Erro paraATela = teste::erroDe([&] { FacadeForm::TransferirBOParaForm(numero, bo); });
+    EXPECT_TRUE(paraATela.descricao().startsWith(paraATela.fonte() + QLatin1Char('('))) << paraATela.descricao().toStdString();
+    EXPECT_TRUE(paraATela.descricao().endsWith(QStringLiteral(", EdicaoDeFormularios.TransferirBOParaForm)")))
+        << paraATela.descricao().toStdString();
+}
+
+// What the user typed that its numeric property cannot take refuses the
+// copy by the field's caption: the label given as buddy, else the one
+// before it on its line with nothing between, else the nearest one above
+// starting nearest it (a label hidden names none), else its tip, else its
+// name. An empty box, or a mask with nothing typed, leaves the property as
+// it was, as does the screen's own text in a locked box.
+TEST_F(Vinculo, DigitadoQueAPropriedadeNaoGuardaRecusaPeloCampo)
+{
+    class TelaDeLegendas : public EditingScreen {
+    public:
+        TelaDeLegendas()
+        {
+            setObjectName(QStringLiteral("TelaDeLegendas"));
+            definirTamanhoTwips(9000, 4000);
+            using T = TipoControle;
+            construirControles({
+                {"lblValor", T::Label, QStringLiteral("&Preço:"), -1, {120, 120, 1200, 255}},
+                {"Vl_Valor", T::TextBox, {}, 1, {1400, 90, 1500, 315}},
+                {"lblQuantidade", T::Label, QStringLiteral("Quantidade"), -1, {120, 480, 1500, 255}},
+                {"lblNumero", T::Label, QStringLiteral("Número"), -1, {1800, 480, 1500, 255}},
+                {"lblCidade", T::Label, QStringLiteral("Cidade"), -1, {3000, 480, 1500, 255}},
+                {"Qt_Quantidade", T::TextBox, {}, 2, {120, 720, 1500, 315}},
+                {"Cd_Cidade", T::TextBox, {}, 3, {3000, 720, 1200, 315}},
+                {"lblRegistro", T::Label, QStringLiteral("Registro"), -1, {120, 2400, 1200, 255}},
+                {"Nm_Registro", T::TextBox, {}, 4, {1400, 2370, 1000, 315}},
+                {"Cd_Registro", T::TextBox, {}, 5, {2500, 2370, 1200, 315}},
+                {"lblAtivo", T::Label, QStringLiteral("A&tivo"), -1, {6000, 120, 1200, 255}},
+                {"Ic_Ativo", T::TextBox, {}, 6, {120, 3000, 900, 315}},
+                {"lblOculta", T::Label, QStringLiteral("Oculta"), -1, {3800, 3030, 1100, 255}},
+                {"Cd_Tipo", T::MaskEdBox, {}, 7, {5000, 3000, 900, 315}},
+            });
+            controle<QWidget>("lblOculta")->hide();
+            controle<QWidget>("Cd_Registro")->setToolTip(QStringLiteral("Código do registro"));
+            controle<QLabel>("lblAtivo")->setBuddy(controle<QWidget>("Ic_Ativo"));
+            controle<MaskEdBox>("Cd_Tipo")->setMask(QStringLiteral("##.##"));
+        }
+    } legendas;
+    legendas.show();
+    QApplication::setActiveWindow(&legendas);
+    const char* const grandeDemais = "é grande demais";
+    const char* const naoNumero = "não é um número";
     struct Caso {
-        std::function<void()> transferir;
-        const char* rotina;
+        const char* campo;
+        QString digitado;
+        const char* legenda;  // none: taken
+        const char* motivo;
+        bool travado = false;
     };
     const Caso casos[] = {
-        {[&] { FacadeForm::TransferirFormParaBO(numero, bo); }, "TransferirFormParaBO"},
-        {[&] { FacadeForm::TransferirBOParaForm(numero, bo); }, "TransferirBOParaForm"},
+        {"Vl_Valor", "1234567890123456", "Preço", grandeDemais},
+        {"Vl_Valor", "-", "Preço", naoNumero},
+        {"Vl_Valor", "12,5", nullptr, nullptr},
+        {"Qt_Quantidade", "ABC", "Quantidade", naoNumero},
+        {"Qt_Quantidade", "1000000000000000", "Quantidade", grandeDemais},
+        {"Qt_Quantidade", "999999999999999", nullptr, nullptr},
+        {"Qt_Quantidade", "", nullptr, nullptr},
+        {"Cd_Cidade", "12A", "Cidade", naoNumero},
+        {"Cd_Registro", "3000000000", "Código do registro", grandeDemais},
+        {"Cd_Registro", "ABC", nullptr, nullptr, true},
+        {"Ic_Ativo", "40000", "Ativo", grandeDemais},
+        {"Cd_Tipo", "1", "Cd_Tipo", naoNumero},
+        {"Cd_Tipo", "", nullptr, nullptr},
     };
-    bo.ObVO().Cd_Registro = 70000;  // overflows a check box's value
     for (const Caso& caso : casos) {
-        try {
-            caso.transferir();
-            ADD_FAILURE() << caso.rotina;
-        } catch (const Erro& e) {
-            EXPECT_TRUE(e.descricao().startsWith(e.fonte() + QLatin1Char('('))) << e.descricao().toStdString();
-            EXPECT_TRUE(e.descricao().endsWith(QStringLiteral(", EdicaoDeFormularios.") + QLatin1String(caso.rotina) + ")"))
-                << e.descricao().toStdString();
+        SCOPED_TRACE(testing::Message() << caso.campo << " <- " << caso.digitado.toStdString());
+        BOEdicaoTeste bo;
+        bo.ObVO().Qt_Quantidade = 7.0;
+        FacadeForm::LimparFormulario(legendas);
+        QWidget& campo = *legendas.controle<QWidget>(caso.campo);
+        if (caso.travado) {
+            legendas.controle<TextBox>(caso.campo)->setText(caso.digitado);
+            ScreenControls::setLocked(&campo, true);
+        } else {
+            digitarEm(campo, caso.digitado);
         }
+        Erro recusa(0, {});
+        try {
+            FacadeForm::TransferirFormParaBO(legendas, bo);
+        } catch (const Erro& e) {
+            recusa = e;
+        }
+        ScreenControls::setLocked(&campo, false);
+        if (!caso.legenda) {
+            EXPECT_EQ(recusa.numero(), 0) << recusa.descricao().toStdString();
+            continue;
+        }
+        EXPECT_EQ(recusa.numero(), caso.motivo == grandeDemais ? ErroNumero::Overflow : ErroNumero::TipoIncompativel);
+        EXPECT_EQ(recusa.descricao(),
+                  QStringLiteral("O valor de %1 %2.").arg(QString::fromUtf8(caso.legenda), QString::fromUtf8(caso.motivo)));
     }
 }
 

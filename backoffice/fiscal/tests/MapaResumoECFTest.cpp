@@ -226,8 +226,9 @@ TEST_F(MapaResumoECFTest, ConsultaConcluidaEConcluirEReiniciar)
     EXPECT_EQ(doMapa("No_OrdemUsuario").paraLong(), 3);
 }
 
-// Another station deletes the map while it is altered: the conclusion's
-// search finds it gone, and no success follows.
+// Another station deletes the map while it is altered: the conclusion is
+// refused as over a map changed there, nothing stored and no success
+// told, the screen still altering for a new search.
 TEST_F(MapaResumoECFTest, MapaExcluidoPorOutraEstacaoDuranteAAlteracao)
 {
     gravarMapa();
@@ -239,12 +240,12 @@ TEST_F(MapaResumoECFTest, MapaExcluidoPorOutraEstacaoDuranteAAlteracao)
     outra.AbrirConexao(QStringLiteral("Outra"));
     outra.ObVO().ConnectionDb().Execute(QStringLiteral("DELETE FROM MapaResumoECF"));
     outra.FecharConexao(QStringLiteral("Outra"));
-    caixas.esperar({QStringLiteral("Registro não encontrado"), QStringLiteral("Registro inexistente"), vbOKOnly,
-                    vbCritical},
+    caixas.esperar(erro(QStringLiteral("Este registro foi alterado em outro computador depois da consulta. "
+                                       "Consulte-o novamente.")),
                    vbOK);
     menu("mnuEdicaoConcluir");
     EXPECT_EQ(caixas.pendentes(), size_t(0));
-    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(andamento(), 2);
     EXPECT_EQ(mapas(), 0);
 }
 

@@ -146,6 +146,65 @@ TEST_F(ConclusaoDaNotaEntradaTest, ExclusaoDaCompraInteira)
     conferirNota88(0);
 }
 
+// Another computer's change to the invoice after this screen's search, or
+// its deletion there, refuses this screen's alteration and deletion alike:
+// nothing written, the screen still on the invoice for a new search.
+TEST_F(ConclusaoDaNotaEntradaTest, AlteradaEmOutroComputadorDepoisDaConsulta)
+{
+    const Caixa recusa = erro(
+        QStringLiteral("Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente."));
+    const Caixa confirma{QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
+                         vbYesNo, vbQuestion, vbDefaultButton2};
+    const struct {
+        const char* comando;
+        const char* numero;
+        int entrada;
+        int frete;  // set by the other computer; 0: it deletes the invoice
+    } casos[] = {
+        {"mnuEdicaoAlterar", "4567", 71, 3},
+        {"mnuEdicaoExcluir", "4567", 71, 4},
+        {"mnuEdicaoAlterar", "4567", 71, 0},
+        {"mnuEdicaoExcluir", "88", 72, 0},
+    };
+    // Freight and carrier given: the alteration passes the invoice's checks.
+    executar(QStringLiteral("UPDATE NotaEntrada SET No_TipoFrete = 1, Cd_ForFrete = 31"));
+    abrirComTodos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.comando) + " " + std::to_string(c.frete));
+        const bool excluida = c.frete == 0;
+        buscar(c.comando, c.numero);
+        const int32_t estado = andamento();
+        ASSERT_EQ(estado, QLatin1String(c.comando) == QLatin1String("mnuEdicaoAlterar") ? 2 : 4);
+        const QString daNota = QStringLiteral("WHERE No_Entrada = %1").arg(c.entrada);
+        if (excluida) {
+            banco.executarDeFora(QStringLiteral("DELETE FROM ItemNotaEntrada ") + daNota);
+            banco.executarDeFora(QStringLiteral("DELETE FROM NotaEntrada ") + daNota);
+        } else {
+            banco.executarDeFora(QStringLiteral("UPDATE NotaEntrada SET Vl_Frete = %1 ").arg(c.frete) + daNota);
+        }
+        if (estado == 2) {
+            ASSERT_TRUE(irPara(QStringLiteral("No_ConhFrete")));
+            digitar(QStringLiteral("123"));
+        } else {
+            caixas.esperar(confirma, vbYes);
+        }
+        caixas.esperar(recusa, vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(andamento(), estado);
+        const QString condicao = QStringLiteral("No_Entrada = %1").arg(c.entrada);
+        EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), condicao), excluida ? 0 : 1);
+        EXPECT_EQ(contar(QStringLiteral("ItemNotaEntrada"), condicao), excluida ? 0 : 1);
+        if (!excluida) {
+            EXPECT_EQ(contar(QStringLiteral("NotaEntrada"),
+                             condicao + QStringLiteral(" AND Vl_Frete = %1 AND COALESCE(No_ConhFrete, 0) = 0").arg(c.frete)),
+                      1);
+            EXPECT_EQ(concluida(c.entrada), 0);
+        }
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
 // A paid bill keeps the whole invoice and says why.
 TEST_F(ConclusaoDaNotaEntradaTest, ExclusaoComContaPagaRecusada)
 {

@@ -190,8 +190,7 @@ TEST_F(DescargasDaNotaEntradaTest, Recusas)
         teste::CaixaQueAnota recusa;
         pressionar("cmdConcluirDescarga");
         ASSERT_EQ(recusa.textos.size(), qsizetype(1));
-        EXPECT_TRUE(recusa.textos[0].contains(QStringLiteral("Estouro"), Qt::CaseInsensitive))
-            << recusa.textos[0].toStdString();
+        EXPECT_EQ(recusa.textos[0], QString::fromUtf8("O valor de Tanque é grande demais."));
     }
     EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), QStringLiteral("No_Nota = 555")), 0);
     EXPECT_EQ(descargas(), 0);

@@ -523,7 +523,8 @@ TEST_F(ItensDoEmpenhoTest, BotoesELegendaPorAndamento)
 }
 
 // The quantity's field: a text no number left as zero, a zero typed over;
-// the total empty while either part is no number.
+// the total empty, without a word, while either part is no number or too
+// large to compute with.
 TEST_F(ItensDoEmpenhoTest, QuantidadeETotalDoItem)
 {
     ASSERT_TRUE(abrir());
@@ -535,6 +536,10 @@ TEST_F(ItensDoEmpenhoTest, QuantidadeETotalDoItem)
     ASSERT_EQ(foco(), QStringLiteral("Qt_Unidade"));
     EXPECT_EQ(naTela("Qt_Unidade"), QString());
     EXPECT_EQ(naTela("Vl_TotalItem"), QString());
+    digitar(QStringLiteral("1234567890123456"));
+    EXPECT_EQ(naTela("Vl_TotalItem"), QString());
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    tela->controle<TextBox>("Qt_Unidade")->selectAll();
     digitar(QStringLiteral("1,5"));
     teclar(Qt::Key_Tab);
     EXPECT_EQ(naTela("Qt_Unidade"), QStringLiteral("1,5"));

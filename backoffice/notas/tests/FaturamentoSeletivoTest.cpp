@@ -50,6 +50,47 @@ protected:
     }
 };
 
+// Both wizards' digits-only rule, by keys: a letter typed in a value or
+// date field warns and is dropped; in the customer's code it goes in, in
+// upper case.
+TEST_F(FaturamentoSeletivoTest, SoNumerosNosCamposDeValorEDeData)
+{
+    struct Caso {
+        const char* nome;
+        std::function<BillingWizard*()> criar;
+        const char* campo;
+        bool recusa;
+    };
+    const auto seletivo = [] { return new FaturamentoSeletivo; };
+    const auto automatico = [] { return new FaturamentoAutomatico; };
+    const Caso casos[] = {
+        {"seletivo, total", seletivo, "Vl_TotalSelecionado", true},
+        {"seletivo, cliente", seletivo, "Cd_Pessoa", false},
+        {"automático, data", automatico, "Dt_Faturamento", true},
+        {"automático, total", automatico, "Vl_TotalSelecionado", true},
+    };
+    const Mensagem aviso{QStringLiteral("Aqui so e permitido a digitacao de Numeros"), QStringLiteral("Atencao"),
+                         vbOKOnly, vbExclamation};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(FaturamentoNaTela::abrir(c.criar()));
+        for (int i = 0; i < 10 && foco() != QLatin1String(c.campo); ++i)
+            teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QLatin1String(c.campo));
+        const size_t antes = caixas.mostradas().size();
+        if (c.recusa)
+            caixas.esperar(aviso, vbOK);
+        digitar(QStringLiteral("a"));
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(caixas.mostradas().size(), antes + (c.recusa ? 1 : 0));
+        if (auto* caixa = tela->controle<TextBox>(c.campo)) {
+            EXPECT_EQ(caixa->Text(), c.recusa ? QString() : QStringLiteral("A"));
+        }
+        tela->window()->findChild<QMdiArea*>()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
 // Both wizards: the employee code first, then the right; a refusal shown
 // once and logged, no window; with both the wizard opens on its first
 // field, every right off, the printing waiting for its lines.

@@ -108,6 +108,32 @@ TEST_F(ItensDaNotaEntradaTest, PrimeiroItemDeUmaNotaNova)
     teste::fotografar(*tela, QStringLiteral("NotaEntrada-itens"));
 }
 
+// Another computer stores the same new invoice first: this screen's first
+// item is refused as the search refuses a stored invoice, no database text
+// shown, and the screen goes on to query that invoice; nothing typed here
+// is stored.
+TEST_F(ItensDaNotaEntradaTest, NotaNovaGuardadaAntesEmOutroComputador)
+{
+    abrirComTodos();
+    novaNota("30", 2);
+    incluirItem("10", "040", "10", "5", "50");
+    banco.executarDeFora(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, "
+                                     "Cd_TipoNF, Cd_Operacao, No_TipoEntrada, Dt_Emissao, Dt_Saida, Dt_Entrega, "
+                                     "Vl_TotProd, Vl_Total) VALUES (1, 90, 555, 30, 1, 40, 10, %1, %1, %1, 80, 80)")
+                          .arg(DialetoSql::date(entrega)));
+    caixas.esperar(informacao("Já existe registro dessa nota fiscal no banco de dados, não é permitdo inclusão, o "
+                              "sistema vai continuar com consulta."),
+                   vbOK);
+    pressionar("cmdConcluirItem");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), QStringLiteral("No_Nota = 555")), 1);
+    EXPECT_EQ(contar(QStringLiteral("ItemNotaEntrada"), QStringLiteral("No_Entrada = 90")), 0);
+    EXPECT_EQ(andamento(), 3);
+    EXPECT_EQ(texto("No_Entrada"), QStringLiteral("90"));
+    EXPECT_EQ(texto("Vl_Total"), QStringLiteral("80,00"));
+    EXPECT_EQ(andamentoDoItem(), 0);
+}
+
 // The count of stored items, not the highest number, gives the next one:
 // with item 2 deleted the proposed 3 exists, and its refusal takes back
 // the header's save of the same conclusion.
@@ -280,6 +306,35 @@ TEST_F(ItensDaNotaEntradaTest, ItemRecusado)
     EXPECT_EQ(andamento(), 1);
     EXPECT_EQ(texto("Vl_TotalItem"), QStringLiteral("49,00"));
     EXPECT_EQ(foco(), QStringLiteral("cmdConcluirItem"));
+}
+
+// An item value too large for its column: one box at the item's
+// conclusion naming the field, the header not stored.
+TEST_F(ItensDaNotaEntradaTest, ValorQueNaoCabeRecusaUmaVezPeloCampo)
+{
+    const char* const Dezesseis = "1234567890123456";
+    const struct {
+        const char* quantidade;
+        const char* unitario;
+        const char* total;
+        const char* legenda;
+    } casos[] = {{Dezesseis, "5", "50", "Quantidade"},
+                 {"10", Dezesseis, "50", "Valor Unitário"},
+                 {"10", "5", Dezesseis, "Valor Total"}};
+    abrirComTodos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.legenda);
+        novaNota("30", 2);
+        incluirItem("10", "040", c.quantidade, c.unitario, c.total);
+        const size_t antes = caixas.mostradas().size();
+        caixas.esperar(erro(QStringLiteral("O valor de %1 é grande demais.").arg(QString::fromUtf8(c.legenda))), vbOK);
+        pressionar("cmdConcluirItem");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(caixas.mostradas().size(), antes + 1);
+        EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), QStringLiteral("No_Nota = 555")), 0);
+        EXPECT_EQ(andamento(), 1);
+        janela->menu("mnuEdicaoCancelar");
+    }
 }
 
 // Searching and altering an item leaves the header's freight alone, and

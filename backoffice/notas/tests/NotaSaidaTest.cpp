@@ -119,7 +119,8 @@ TEST_F(NotaSaidaTest, OperacaoIndefinidaNaoMudaOCfop)
     EXPECT_EQ(naTela("Cd_CfopItem"), QStringLiteral("5102"));
 }
 
-// Quantity times unit price, rounded half to even; a zero emptied on entry.
+// Quantity times unit price, rounded half to even, none without a word
+// while it cannot be computed; a zero emptied on entry.
 TEST_F(NotaSaidaTest, TotalDoItem)
 {
     struct Caso {
@@ -127,7 +128,8 @@ TEST_F(NotaSaidaTest, TotalDoItem)
         const char* unitario;
         const char* total;
     };
-    const Caso casos[] = {{"3", "0,375", "1,12"}, {"2", "0,125", "0,25"}, {"", "0,375", "0,00"}};
+    const Caso casos[] = {
+        {"3", "0,375", "1,12"}, {"2", "0,125", "0,25"}, {"", "0,375", "0,00"}, {"1234567890123456", "12,5", ""}};
     ASSERT_TRUE(abrir());
     incluirAte(1, "8", 10);
     digitar(QStringLiteral("11"));
@@ -251,23 +253,37 @@ TEST_F(NotaSaidaTest, ItensListadosEExclusao)
     EXPECT_EQ(daNota("Vl_TotalLiquido", 40, 3).paraCurrency(), Currency::deInteiro(200));
 }
 
-// A refused item rolls the new header back too; the buttons come back and
-// the item state stays.
+// A refused item rolls the new header back too, whether the item's rules
+// refuse it or its quantity is too large for its column (one box, naming
+// the field); the buttons come back and the item state stays.
 TEST_F(NotaSaidaTest, ItemRecusadoDesfazOCabecalho)
 {
+    const struct {
+        const char* quantidade;
+        const char* recusa;
+    } casos[] = {{"0", "Erro:\r01) Quantidade inválida."},
+                 {"1234567890123456", "O valor de Quantidade é grande demais."}};
     ASSERT_TRUE(abrir());
-    incluirAte(1, "8", 10);
-    caixas.esperar(erro(QStringLiteral("Erro:\r01) Quantidade inválida.")), vbOK);
-    item("10", "0");
-    EXPECT_EQ(caixas.pendentes(), 0u);
-    EXPECT_EQ(contar(QStringLiteral("NotaSaida")), 0);
-    EXPECT_EQ(andamentoDoItem(), 1);
-    EXPECT_TRUE(w("cmdConcluirItem").isEnabled());
-    EXPECT_EQ(foco(), QStringLiteral("cmdConcluirItem"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.quantidade);
+        const size_t antes = caixas.mostradas().size();
+        incluirAte(1, "8", 10);
+        caixas.esperar(erro(QString::fromUtf8(c.recusa)), vbOK);
+        item("10", c.quantidade);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(caixas.mostradas().size(), antes + 1);
+        EXPECT_EQ(contar(QStringLiteral("NotaSaida")), 0);
+        EXPECT_EQ(contar(QStringLiteral("ItemNotaSaida")), 0);
+        EXPECT_EQ(andamentoDoItem(), 1);
+        EXPECT_TRUE(w("cmdConcluirItem").isEnabled());
+        EXPECT_EQ(foco(), QStringLiteral("cmdConcluirItem"));
+        menu("mnuEdicaoCancelar");
+    }
 }
 
 // The net total previewed from the typed freight, the stored one left in
-// while the field is empty; a text that is not a number becomes 0,00.
+// while the field is empty, none while the freight is too large to add; a
+// text that is not a number becomes 0,00.
 TEST_F(NotaSaidaTest, PreviaDoTotal)
 {
     notaGuardada(3, 41, ", Vl_Frete", ", 4");
@@ -279,6 +295,10 @@ TEST_F(NotaSaidaTest, PreviaDoTotal)
     digitar(QStringLiteral("10,00"));
     EXPECT_EQ(naTela("Vl_TotalLiquido"), QStringLiteral("106,00"));
     tela->controle<TextBox>("Vl_Frete")->selectAll();
+    digitar(QStringLiteral("1234567890123456"));
+    EXPECT_EQ(naTela("Vl_TotalLiquido"), QString()) << "no total stale nor wrong";
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    tela->controle<TextBox>("Vl_Frete")->selectAll();
     teclar(Qt::Key_Delete);
     EXPECT_EQ(naTela("Vl_TotalLiquido"), QStringLiteral("100,00"));
     teclar(Qt::Key_Return);
@@ -289,6 +309,28 @@ TEST_F(NotaSaidaTest, PreviaDoTotal)
     digitar(QStringLiteral(","));
     teclar(Qt::Key_Return);
     EXPECT_EQ(naTela("Vl_IPI"), QStringLiteral("0,00"));
+}
+
+// A freight too large for its column: the item's conclusion refuses
+// once, naming the field, and stores nothing.
+TEST_F(NotaSaidaTest, ValorQueNaoCabeRecusaUmaVezPeloCampo)
+{
+    notaGuardada(3, 41, ", Vl_Frete", ", 4");
+    itemGuardado(3, 41, 1);
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoAlterar", 3, 41);
+    ASSERT_TRUE(irPara(QStringLiteral("Vl_Frete")));
+    tela->controle<TextBox>("Vl_Frete")->selectAll();
+    digitar(QStringLiteral("1234567890123456"));
+    atalho(Qt::Key_I);
+    ASSERT_EQ(foco(), QStringLiteral("cmdIncluirItem"));
+    teclar(Qt::Key_Return);
+    caixas.esperar(erro(QStringLiteral("O valor de Frete é grande demais.")), vbOK);
+    item("10", "2");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(caixas.mostradas().size(), 1u);
+    EXPECT_EQ(daNota("Vl_Frete", 41, 3).paraCurrency(), Currency::deInteiro(4));
+    EXPECT_EQ(contar(QStringLiteral("ItemNotaSaida")), 1);
 }
 
 // The keys as the screen filters them while including.

@@ -334,6 +334,14 @@ TEST_F(ComandosDoDiaTest, RecusasDosComandosDoDia)
         {"conferencia cancelada", "mnuMovConferenciaMovimentoDiario", dia(29, 2), Fl_OpcaoProibida, periodo,
          [] { alt(Qt::Key_C); },
          informacao(QStringLiteral("Conferencia Cancelada pelo usuário"), QStringLiteral("Cancelado"))},
+        {"conferencia sem dia a conferir", "mnuMovConferenciaMovimentoDiario", dia(4), Fl_OpcaoProibida, {}, {},
+         informacao(QStringLiteral("Não há dia a conferir: todos os dias até ontem estão fechados (o último, "
+                                   "04/03/2024)."),
+                    QStringLiteral("Conferência"))},
+        {"mapa resumo sem dia a gerar", "mnuMovGeracaoMapaResumoECF", dia(4), Fl_OpcaoPermitida, {}, {},
+         informacao(QStringLiteral("Não há dia para gerar o mapa resumo ECF: todos os dias até ontem estão fechados "
+                                   "(o último, 04/03/2024)."),
+                    QStringLiteral("Gerar Mapa Resumo ECF"))},
         {"fechamento sem direito", "mnuMovFechamentoDiario", dia(29, 2), Fl_OpcaoProibida, {}, {}, semDireito},
         {"fechamento de hoje", "mnuMovFechamentoDiario", dia(29, 2), Fl_OpcaoPermitida, fechamento,
          [] {
@@ -373,6 +381,7 @@ TEST_F(ComandosDoDiaTest, RecusasDosComandosDoDia)
         caixas.esperar(c.caixa, vbOK);
         escolher(c.entrada, c.dialogo, c.teclas);
         EXPECT_EQ(contar(QStringLiteral("FecDiario")), 0);
+        EXPECT_EQ(contar(QStringLiteral("MapaResumoECF")), 0);
         EXPECT_EQ(ultimoFechamento().date(), c.fechadoAte.date());
     }
 }

@@ -2,12 +2,18 @@
 #include "ComandosNaPrincipal.h"
 
 #include "../../../dataaccess/tests/db/LinhasDeProdutos.h"
+#include "../../../reports/testsupport/VisualizadorQueGuarda.h"
+#include "CaminhoNoMenu.h"
+#include "ComboBox.h"
+#include "GrupoProduto.h"
 #include "PastaDeTrabalho.h"
 #include "Planilha.h"
 #include "VOSistema.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -20,7 +26,7 @@ const QString Atencao = QStringLiteral("Para que o resultado do inventário seja
 
 // Products 10, 11 and 12 of group 1 with 10, 20 and 30 in stock, the stock
 // ledger's counter, and the shared folder's "Inventario" folder the
-// workbooks go to.
+// workbooks go to; the reports shown are kept.
 class ComandosDoInventarioTest : public ComandosNaPrincipal<TelaDoDiaNoBanco> {
 protected:
     void SetUp() override
@@ -66,6 +72,26 @@ protected:
         caixas.esperar(informacao(Atencao, QStringLiteral("Atenção")), vbOK);
     }
 
+    // The title of the only report shown, which must name the only workbook
+    // saved and end as given; the report's products are its codes.
+    void conferirRelatorio(const QString& fim, const QList<int32_t>& codigos)
+    {
+        ASSERT_EQ(visualizador.documentos.size(), 1u);
+        const QStringList salvas = planilhas();
+        ASSERT_EQ(salvas.size(), 1);
+        const Documento& d = *visualizador.documentos.back();
+        const QString titulo = d.paginas.at(0).textos(QStringLiteral("Nm_Relatorio")).value(0);
+        EXPECT_TRUE(titulo.startsWith(QStringLiteral("INVENTÁRIO DE ESTOQUE EM:05/03/24 "))) << titulo.toStdString();
+        EXPECT_TRUE(titulo.endsWith(QStringLiteral(" - ARQUIVO EXCEL:") +
+                                    pastaDoInventario().filePath(salvas[0]).toUpper() + fim))
+            << titulo.toStdString();
+        QList<int32_t> listados;
+        for (const QString& codigo : d.paginas.at(0).textos(QStringLiteral("Cd_Produto")))
+            listados << codigo.toInt();
+        EXPECT_EQ(listados, codigos);
+        visualizador.documentos.clear();
+    }
+
     // The codes of the only workbook saved, as its count sheet lists them.
     QList<int32_t> codigosExportados()
     {
@@ -86,6 +112,8 @@ protected:
                 return false;
         return true;
     }
+
+    teste::VisualizadorQueGuarda visualizador;
 };
 
 // A range asked code by code: what is typed, the boxes it shows, the
@@ -97,24 +125,25 @@ TEST_F(ComandosDoInventarioTest, FaixaDeCodigos)
         QStringList digitados;
         std::vector<Caixa> mensagens;
         QList<int32_t> exportados;
+        const char* faixa;  // how the report's title ends
     };
     const Caixa cancelado = informacao(QStringLiteral("Cancelado pelo usuário"), QStringLiteral("Cancelado"));
     const Caixa invalido = exclamacao(QStringLiteral("O número digitado é inválido. Redigite"),
                                       QStringLiteral("Número inválido"));
     const std::vector<Caso> casos{
         {"um só produto", {"10", "10"}, {informacao(Exportado, QStringLiteral("Concluído")),
-                                         informacao(Atencao, QStringLiteral("Atenção"))}, {10}},
+                                         informacao(Atencao, QStringLiteral("Atenção"))}, {10}, " - PRODUTO:10 A 10"},
         {"letras no final pedem o final de novo", {"11", "doze", "12"},
          {invalido, informacao(Exportado, QStringLiteral("Concluído")), informacao(Atencao, QStringLiteral("Atenção"))},
-         {11, 12}},
+         {11, 12}, " - PRODUTO:11 A 12"},
         {"inicial maior que o final", {"20", "10"},
          {exclamacao(QStringLiteral("Você digitou Produto inicial maior que o final. Operação cancelada."),
                      QStringLiteral("faixa de Produto inválida"))},
-         {}},
-        {"inicial cancelado", {""}, {cancelado}, {}},
-        {"final cancelado", {"10", ""}, {cancelado}, {}},
+         {}, ""},
+        {"inicial cancelado", {""}, {cancelado}, {}, ""},
+        {"final cancelado", {"10", ""}, {cancelado}, {}, ""},
         {"código além do limite", {"2147483648"}, {critica(QStringLiteral("Estouro"), ModuleVarnelo::TituloAplicacao)},
-         {}},
+         {}, ""},
     };
     carregarEmpresa();
     for (const Caso& c : casos) {
@@ -124,24 +153,70 @@ TEST_F(ComandosDoInventarioTest, FaixaDeCodigos)
         for (const Caixa& m : c.mensagens)
             caixas.esperar(m, vbOK);
         escolher("mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo");
-        if (c.exportados.isEmpty())
+        if (c.exportados.isEmpty()) {
             EXPECT_TRUE(planilhas().isEmpty());
-        else
+            EXPECT_TRUE(visualizador.documentos.empty());
+        } else {
             EXPECT_EQ(codigosExportados(), c.exportados);
+            conferirRelatorio(QLatin1String(c.faixa), c.exportados);
+        }
         EXPECT_TRUE(semProgresso());
         for (const QString& p : planilhas())
             pastaDoInventario().remove(p);
     }
 }
 
-// Every product goes to the workbook, asked nothing.
+// Every product goes to the workbook, asked nothing, and to its report,
+// whose title names no range; a count folder gone since the start is made
+// again.
 TEST_F(ComandosDoInventarioTest, TodosOsProdutos)
 {
     carregarEmpresa();
-    esperarExportacao();
-    escolher("mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos");
-    EXPECT_EQ(codigosExportados(), (QList<int32_t>{10, 11, 12}));
-    EXPECT_TRUE(semProgresso());
+    for (const bool semPasta : {false, true}) {
+        SCOPED_TRACE(semPasta);
+        if (semPasta) {
+            ASSERT_TRUE(pastaDoInventario().removeRecursively());
+        }
+        esperarExportacao();
+        escolher("mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos");
+        EXPECT_EQ(codigosExportados(), (QList<int32_t>{10, 11, 12}));
+        conferirRelatorio({}, {10, 11, 12});
+        EXPECT_TRUE(semProgresso());
+        for (const QString& p : planilhas())
+            pastaDoInventario().remove(p);
+    }
+}
+
+// The group entry reached by the keys (Alt+M, down and into the inventory
+// menus, Enter) says the group screen does it and opens that screen, for a
+// user who may look up the products.
+TEST_F(ComandosDoInventarioTest, PorGrupoAbreOCadastroDeGrupos)
+{
+    ModuleVarnelo::ObBOUsuario().ObVO().definir(QStringLiteral("FlCProdutos_C"), Variant(Fl_OpcaoPermitida));
+    janela->MDIForm_Load();
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    janela->seletorDeEmpresa().setFocus();
+    caixas.esperar(informacao(QStringLiteral("É necessário acessar o formulário de cadastro de grupo de produtos para "
+                                             "gerar o arquivo Excel, na sequencia essa tela será mostrada."),
+                              QStringLiteral("Abertura cadastro de grupos de produtos")),
+                   vbOK);
+    alt(Qt::Key_M);
+    auto* movimento = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(movimento, nullptr);
+    ASSERT_EQ(movimento->objectName(), QStringLiteral("mnuMovimento"));
+    QMenu* gerar = teste::percorrerMenu(*movimento, *janela->menuBar(),
+                                        {"mnuMovInventarioEstoque", "mnuMovInventarioEstoqueGerarArquivoExcel",
+                                         "mnuMovInventarioEstoqueGerarArquivoExcelPorGrupo"});
+    ASSERT_NE(gerar, nullptr);
+    QTest::keyClick(gerar, Qt::Key_Return);
+    auto* area = janela->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->activeSubWindow() != nullptr; }, 2000));
+    EXPECT_NE(qobject_cast<GrupoProduto*>(area->activeSubWindow()->widget()), nullptr);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(planilhas().isEmpty()) << "the screen writes the group's workbook";
 }
 
 // The counted workbook picked in the file dialog posts its differences to

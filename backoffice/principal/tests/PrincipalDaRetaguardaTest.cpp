@@ -346,6 +346,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto"),
         QStringLiteral("mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario"),
         QStringLiteral("mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo"),
+        QStringLiteral("mnuMovInventarioEstoqueGerarArquivoExcelPorGrupo"),
         QStringLiteral("mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos"),
         QStringLiteral("mnuExpFisProdutos"),             QStringLiteral("mnuExpFisGAM"),
         QStringLiteral("mnuExpFisSintegraInicial"),      QStringLiteral("mnuExpFisSintegraRetificacao"),
@@ -381,7 +382,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
             EXPECT_TRUE(m->toolTipsVisible());
         }
     }
-    EXPECT_EQ(desabilitadas, 2) << "Por Grupo Produto and Pendentes no Dia";
+    EXPECT_EQ(desabilitadas, 1) << "Pendentes no Dia";
     EXPECT_TRUE(menu("mnuCadCaixa").isVisible());
     EXPECT_TRUE(menu("mnuCadCaixa").isEnabled());
 

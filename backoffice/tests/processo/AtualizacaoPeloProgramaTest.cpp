@@ -7,8 +7,9 @@
 #include "CopiaDoBanco.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoAntiga.h"
-#include "EstacaoDeTeste.h"
 #include "EstacaoDemo.h"
+#include "EstacaoDeTeste.h"
+#include "PrazosDeEspera.h"
 #include "ProgramaEmProcesso.h"
 #include "RetratoDoBanco.h"
 #include "TravaNoPostgreSQL.h"
@@ -34,7 +35,7 @@ using teste::ProgramaEmProcesso;
 using teste::RetratoDoBanco;
 using teste::TravaNoPostgreSQL;
 
-constexpr int Prazo = 180000;  // ms: a start and the whole upgrade under the sanitizers
+constexpr int Prazo = 2 * teste::prazo::Janela;  // ms: a start and the whole upgrade
 
 QString texto(const QStringList& linhas)
 {

@@ -251,11 +251,17 @@ struct PartidaDoMes {
     teste::EstacaoAntiga::Partida partida;
     int32_t morteApos;
     // The engine whose smoke run takes the row, if any (each row drives
-    // every program through a month); VEXO_MES_INTEIRO=1 runs every row on both.
-    enum class Rodada { SoInteira, SQLite, PostgreSQL } rodada;
+    // every program through a month); VEXO_MES_INTEIRO=1 runs every row on
+    // both. The row without the kill of a killed one runs on SQLite beside
+    // it, in one process, with VEXO_MES_PAR_DA_MORTE=1.
+    enum class Rodada { SoInteira, SQLite, PostgreSQL, ParDaMorte } rodada;
+
+    static bool parDaMorte() { return qEnvironmentVariableIntValue("VEXO_MES_PAR_DA_MORTE") == 1; }
 
     bool naRodada() const
     {
+        if (rodada == Rodada::ParDaMorte)
+            return qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") == 1 || (parDaMorte() && !teste::emPostgreSQL());
         return qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") == 1
                || rodada == (teste::emPostgreSQL() ? Rodada::PostgreSQL : Rodada::SQLite);
     }
@@ -326,6 +332,8 @@ protected:
         const auto guardado = semMorte.find(GetParam().partida);
         if (GetParam().morteApos == 0)
             semMorte.insert_or_assign(GetParam().partida, retrato);
+        else if (guardado == semMorte.end() && PartidaDoMes::parDaMorte())
+            ADD_FAILURE() << "the month of this starting point without the kill did not run first in this process";
         else if (guardado == semMorte.end())
             std::cout << "no month of this starting point without the kill in this process: its books not compared "
                          "(VEXO_MES_INTEIRO=1 runs that row first)" << std::endl;
@@ -442,7 +450,7 @@ TEST_P(MesDeUmaEstacaoAntiga, AtualizadaPeloVarneloSemeadaEMesFechado)
 
 INSTANTIATE_TEST_SUITE_P(Partidas, MesDeUmaEstacaoAntiga,
                          ::testing::Values(PartidaDoMes{"Versao18", teste::EstacaoAntiga::Versao18, 0,
-                                                        PartidaDoMes::Rodada::SoInteira},
+                                                        PartidaDoMes::Rodada::ParDaMorte},
                                            PartidaDoMes{"ConstrucaoAnterior",
                                                         teste::EstacaoAntiga::ConstrucaoAnterior, 0,
                                                         PartidaDoMes::Rodada::PostgreSQL},

@@ -3,6 +3,7 @@
 #include "ClienteDoCanal.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDeTeste.h"
+#include "PrazosDeEspera.h"
 #include "ProgramaEmProcesso.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int Prazo = 120000;  // ms: a start and the upgrade under the sanitizers
+constexpr int Prazo = 2 * teste::prazo::Janela;  // ms: a start and the whole upgrade
 
 // The program started on the station, its channel connected and its login
 // shown with no box before it: the main window loaded and upgraded the

@@ -2,6 +2,7 @@
 #include "EsperaComPrazo.h"
 #include "EstacaoDaEstrada.h"
 #include "EstacaoDemo.h"
+#include "PrazosDeEspera.h"
 #include "ProgramaEmProcesso.h"
 
 #include <QDir>
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int Prazo = 60000;  // ms: a start under the sanitizers
+constexpr int Prazo = teste::prazo::Janela;
 
 // The built back office on the demonstration station of the engine under
 // test, driven through its control channel as a person at it: the login as

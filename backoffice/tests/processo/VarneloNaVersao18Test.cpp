@@ -2,13 +2,14 @@
 #include "ClienteDoCanal.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoNaVersao18.h"
+#include "PrazosDeEspera.h"
 #include "ProgramaEmProcesso.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int Prazo = 120000;  // ms: a start and the upgrade under the sanitizers
+constexpr int Prazo = 2 * teste::prazo::Janela;  // ms: a start and the whole upgrade
 
 // The built back office on a station whose database stayed at stored
 // version 18: the main window's load reads the company and upgrades the

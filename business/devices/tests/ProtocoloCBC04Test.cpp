@@ -137,9 +137,10 @@ TEST_F(ProtocoloCBC04, PrecoPausaUmSegundoEMeioSempreEAnunciaOsTextos)
     EXPECT_EQ(relogio.sonos(), (std::vector<int>{1500, 500, 500, 500, 1500}));
 }
 
-// A nozzle's request is cleared on a true answer, so nothing but the box's
-// acknowledgement of this price may give one.
-TEST_F(ProtocoloCBC04, PrecoSoComAConfirmacaoDessePrecoNesseBico)
+// A nozzle's request is cleared on a true answer: any framed five
+// characters the box sends after the price frame give one, and nothing the
+// line held before it.
+TEST_F(ProtocoloCBC04, PrecoComQualquerRespostaDeCincoDepoisDoQuadro)
 {
     struct Caso {
         const char* nome;
@@ -148,17 +149,19 @@ TEST_F(ProtocoloCBC04, PrecoSoComAConfirmacaoDessePrecoNesseBico)
         bool aceito;
     };
     const Caso casos[] = {
-        {"confirmacao", {}, {"(U05)"}, true},
-        {"confirmacao partida", {}, {"(U", "05)"}, true},
-        {"confirmacao na terceira leitura", {}, {"", "", "(U05)"}, true},
-        {"resposta de outro comando", {}, {"(M05)"}, false},
-        {"preco de outro bico", {}, {"(U45)"}, false},
-        {"lixo do tamanho certo", {}, {"(xxx)"}, false},
+        {"eco do preco", {}, {"(U05)"}, true},
+        {"outra confirmacao da caixa", {}, {"(ABC)"}, true},
+        {"confirmacao partida", {}, {"(A", "BC)"}, true},
+        {"confirmacao na terceira leitura", {}, {"", "", "(ABC)"}, true},
+        {"curta demais", {}, {"(AB)"}, false},
+        {"longa demais", {}, {"(ABCD)"}, false},
+        {"sem moldura", {}, {"xABCx"}, false},
         {"lixo", {}, {"\x01#@!"}, false},
         {"silencio", {}, {}, false},
-        {"tarde demais", {}, {"", "", "", "(U05)"}, false},
-        {"confirmacao velha, caixa calada", "(U05)", {}, false},
-        {"resposta velha antes da confirmacao", "(M05)", {"(U05)"}, true},
+        {"tarde demais", {}, {"", "", "", "(ABC)"}, false},
+        {"resposta velha, caixa calada", "(ABC)", {}, false},
+        {"eco velho, caixa calada", "(U05)", {}, false},
+        {"resposta velha antes da confirmacao", "(M05)", {"(ABC)"}, true},
     };
     for (const Caso& c : casos) {
         responder(c.pedacos);

@@ -44,7 +44,7 @@ TEST_F(ArquivoGam, UltimoDiaDoPeriodoComHoraNoPrimeiro)
 
 // A received fuel item on the 9th whose quantity its item line cannot
 // hold (the invoice line can): the items' step fails after the 6th's line;
-// raised, not logged.
+// raised, not logged, and no file left with the lines written before it.
 TEST_F(ArquivoGam, ErroNosItensELancadoSemRegistro)
 {
     mesDeNotas();
@@ -61,14 +61,7 @@ TEST_F(ArquivoGam, ErroNosItensELancadoSemRegistro)
     EXPECT_NE(e.numero(), 0);
     EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> BPExportacaoGam.geraRegistro54,  -> BPExportacaoGam.ExportaGAM, ")))
         << e.fonte().toStdString();
-    QList<QByteArray> linhas = teste::conteudo(caminho).split('\n');
-    ASSERT_TRUE(linhas.takeLast().isEmpty());
-    QStringList t;
-    for (const QByteArray& l : linhas)
-        t << LeitorDeRegistrosFiscais::ler(QString::fromLatin1(l.chopped(1))).tipo();
-    EXPECT_EQ(t.mid(0, 2), (QStringList{"10", "11"}));
-    EXPECT_TRUE(t.contains(QStringLiteral("54")));
-    EXPECT_FALSE(t.contains(QStringLiteral("75")));
+    EXPECT_FALSE(QFile::exists(caminho));
     EXPECT_TRUE(logDoDia().isEmpty());
 }
 

@@ -1,7 +1,10 @@
 #include "ArquivoDoFiscoNoBanco.h"
 
+#include "ArquivoDeExportacao.h"
 #include "BPExportacaoGam.h"
 #include "BPExportacaoSintegra.h"
+#include "PassoMorto.h"
+#include "TituloDoPrograma.h"
 #include "VariavelDeAmbiente.h"
 
 namespace {
@@ -182,34 +185,77 @@ TEST_F(ArquivoSintegra, NaoASobrescreverDeixaOArquivoEResponde_False)
 }
 
 // An issued item without a tax code on the 12th stops the items' step on
-// that day: what came before stays in the file, one entry in the log.
-TEST_F(ArquivoSintegra, ErroNosItensDeixaOArquivoAteAliRegistraEResponde_False)
+// that day: the box titled with the program's title, one entry in the log,
+// and nothing half-written under the chosen name: no file where there was
+// none, an older file agreed to be overwritten left whole.
+TEST_F(ArquivoSintegra, ErroNosItensNaoDeixaArquivoPelaMetadeRegistraEResponde_False)
 {
     mesDeNotas();
     notaSaida(3, 12, 8, "1", "20", nullptr);
     periodo(sintegra, dia(1), dia(31));
     const QString mensagem =
         QStringLiteral("Erro na exportação do Registro 54, nota fiscal:3, emitida em:12/03/2024 possui item sem CST");
-    caixa.esperar({mensagem, QStringLiteral("Olvesk"), vbOKOnly, vbCritical}, vbOK);
-    EXPECT_FALSE(sintegra.ExportaSintegra());
-    QList<QByteArray> linhas = teste::conteudo(caminho).split('\n');
-    ASSERT_TRUE(linhas.takeLast().isEmpty());
-    QStringList t;
-    for (const QByteArray& l : linhas) {
-        ASSERT_TRUE(l.endsWith('\r'));
-        t << LeitorDeRegistrosFiscais::ler(QString::fromLatin1(l.chopped(1))).tipo();
+    const QString titulo = QStringLiteral("Vexo - Retaguarda");
+    const struct TituloPosto {
+        explicit TituloPosto(const QString& t) { TituloDoPrograma::definir(t); }
+        ~TituloPosto() { TituloDoPrograma::definir(QStringLiteral("Vexo")); }
+    } programa(titulo);
+    struct Caso {
+        const char* nome;
+        QByteArray antigo;  // empty: no file before the export
+    };
+    for (const Caso& c : {Caso{"sem arquivo", {}}, Caso{"sobre um arquivo inteiro", "10 antigo\r\n90 antigo\r\n"}}) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(caminho);
+        QFile::remove(pasta.logErros() + QStringLiteral("/2024-04-10Olvesk.log"));
+        if (!c.antigo.isEmpty()) {
+            teste::substituirConteudo(caminho, c.antigo);
+            caixa.esperar(sobrescrever(caminho), vbYes);
+        }
+        caixa.esperar({mensagem, titulo, vbOKOnly, vbCritical}, vbOK);
+        EXPECT_FALSE(sintegra.ExportaSintegra());
+        EXPECT_EQ(caixa.pendentes(), 0u);
+        if (c.antigo.isEmpty())
+            EXPECT_FALSE(QFile::exists(caminho));
+        else
+            EXPECT_EQ(teste::conteudo(caminho), c.antigo);
+        EXPECT_EQ(QDir(QFileInfo(caminho).absolutePath()).entryList({QStringLiteral("arquivo.txt*")}, QDir::Files | QDir::Hidden),
+                  c.antigo.isEmpty() ? QStringList() : QStringList{QStringLiteral("arquivo.txt")});
+        const QList<QByteArray> log = logDoDia().split('\n');
+        ASSERT_EQ(log.size(), 7) << logDoDia().constData();
+        EXPECT_TRUE(log[0].startsWith("Data....:10/04/2024 09:30:"));
+        EXPECT_EQ(log[1], "Arquivo.:Olvesk\r");
+        EXPECT_EQ(log[2], "Erro....:" + QByteArray::number(ErroNumero::RegraDeNegocio) + "-" + mensagem.toLatin1() + "\r");
+        EXPECT_TRUE(log[3].startsWith("Fonte...:"));
+        EXPECT_TRUE(log[3].endsWith(" -> DALExportacaoFiscoEstadual.geraRegistro54NfEmitida -> BPExportacaoSintegra."
+                                    "geraRegistro54, , BPExportacaoSintegra.ExportaSintegra\r"))
+            << log[3].constData();
     }
-    // Issued on the 4th and 12th, received on the 6th; the 4th's and 6th's items.
-    EXPECT_EQ(t, (QStringList{"10", "11", "50", "50", "50", "50", "50", "54", "54", "54"}));
-    const QList<QByteArray> log = logDoDia().split('\n');
-    ASSERT_EQ(log.size(), 7) << logDoDia().constData();
-    EXPECT_TRUE(log[0].startsWith("Data....:10/04/2024 09:30:"));
-    EXPECT_EQ(log[1], "Arquivo.:Olvesk\r");
-    EXPECT_EQ(log[2], "Erro....:" + QByteArray::number(ErroNumero::RegraDeNegocio) + "-" + mensagem.toLatin1() + "\r");
-    EXPECT_TRUE(log[3].startsWith("Fonte...:"));
-    EXPECT_TRUE(log[3].endsWith(" -> DALExportacaoFiscoEstadual.geraRegistro54NfEmitida -> BPExportacaoSintegra."
-                                "geraRegistro54, , BPExportacaoSintegra.ExportaSintegra\r"))
-        << log[3].constData();
+}
+
+// Killed once lines of the month were written, as a power cut or a kill
+// during the export would end it: nothing under the chosen name.
+TEST_F(ArquivoSintegra, MortoNoMeioNaoDeixaNadaComONomeEscolhido)
+{
+    const QString passo = QStringLiteral("sintegra-morto-no-meio");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        BOSistema outra;
+        abrirNoOutroProcesso(outra);
+        outra.ObBOEmpresaUsuaria().Consultar();
+        BPExportacaoSintegra noOutro;
+        periodo(noOutro, dia(1), dia(31));
+        noOutro.setObBOSistema(&outra);
+        noOutro.setDs_Caminho(teste::PassoMorto::valor(QStringLiteral("CAMINHO")));
+        noOutro.ExportaSintegra();
+        FAIL() << "the export went past its point";
+    }
+    mesDeNotas();
+    auto ambiente = teste::PassoEmOutroProcesso::ambienteDoBanco(banco);
+    ambiente.insert(QStringLiteral("CAMINHO"), caminho);
+    const teste::PassoMorto::Resultado r =
+        teste::PassoMorto::matar(passo, ArquivoDeExportacao::pontoLinhaEscrita, ambiente);
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_FALSE(QFile::exists(caminho));
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
         iguais(depoisDaMorte, retrato(m.tabelas));
         if (m.versao == teste::BancoDaConstrucaoAnterior::Versao) {
             atualizarAte(BPAtualizarBancoDeDados::Revisao);
-            semDiferencas(diferencasDoCatalogo());
+            EXPECT_EQ(diferencasDoCatalogo(), diferencasDaConstrucaoAnterior());
         }
     }
 }

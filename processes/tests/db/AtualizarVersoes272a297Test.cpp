@@ -89,7 +89,8 @@ TEST_F(AtualizarVersoes272a297, JanelaQueQuebraAChavePassada)
 }
 
 // The serials kept and widened; the company's voucher setting moved to
-// each of its printers; the coupons' movement dates from 2005 on.
+// each of its printers; the coupons' movement dates from 2005 on, those
+// issued late on the last day of a step of 30 days too.
 TEST_F(AtualizarVersoes272a297, SerieComprovanteEMovimento)
 {
     if (!naVersao(276))
@@ -100,7 +101,8 @@ TEST_F(AtualizarVersoes272a297, SerieComprovanteEMovimento)
             .arg(serie30),
         "UPDATE EmpresaUsuaria SET Ic_EmitirComprovanteVinculadoVendasACredito = 1",
         "INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao) VALUES "
-        "(1, 1, 1, '2004-12-31 00:00:00'), (1, 1, 2, '2005-01-31 00:00:00'), (1, 1, 3, '2010-06-15 10:30:00')",
+        "(1, 1, 1, '2004-12-31 00:00:00'), (1, 1, 2, '2005-01-31 00:00:00'), (1, 1, 3, '2010-06-15 10:30:00'), "
+        "(1, 1, 4, '2005-01-30 10:00:00'), (1, 1, 5, '2005-03-01 23:59:00')",
     });
     teste::CaixaQueAnota avisos;
     atualizarAte(295);
@@ -111,7 +113,8 @@ TEST_F(AtualizarVersoes272a297, SerieComprovanteEMovimento)
     EXPECT_EQ(tipoDe(tabela(QStringLiteral("ECF")), QStringLiteral("No_Serie")), tipoNoMotor(conexao().motor(), VarChar(100)));
     EXPECT_FALSE(tabela(QStringLiteral("EmpresaUsuaria"))->temColuna(QStringLiteral("Ic_EmitirComprovanteVinculadoVendasACredito")));
     EXPECT_EQ(linhas(QStringLiteral("SELECT No_CupomFiscal, Dt_Movimento FROM CupomFiscal ORDER BY 1")),
-              (QStringList{"1|NULL", "2|31/01/2005", "3|15/06/2010 10:30:00"}));
+              (QStringList{"1|NULL", "2|31/01/2005", "3|15/06/2010 10:30:00", "4|30/01/2005 10:00:00",
+                           "5|01/03/2005 23:59:00"}));
     const auto tributos = tabela(QStringLiteral("TributosDespesa"));
     ASSERT_TRUE(tributos);
     EXPECT_EQ(minusculas(tributos->chave), (QStringList{"cd_pessoausuaria", "no_despesa", "cd_cfop", "no_sittributaria", "tx_icms"}));

@@ -20,7 +20,7 @@ TEST_F(AtualizarVersoes466a500, ColunasEValoresDasLinhasAnteriores)
     semVerificar({
         "INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_GrupoProduto, Fl_VendBomba, "
         "Cd_ContaMargemContribuicao, No_Tipo) VALUES (1, 1, 'A', 1, 0, 1, 1)",
-        "INSERT INTO Bomba (Cd_PessoaUsuaria, Cd_Bomba) VALUES (1, 7), (1, 150)",
+        "INSERT INTO Bomba (Cd_PessoaUsuaria, Cd_Bomba) VALUES (1, 7), (1, 99), (1, 100), (1, 150)",
         QStringLiteral("UPDATE Pessoa SET Ds_Complemento = '%1'").arg(complemento),
         "INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora) VALUES (1, 1)",
         "INSERT INTO LogDocumentoEmitidoECF (Cd_PessoaUsuaria, No_Impressora, Dt_Emissao, No_COO, Ds_TipoDocumento, "
@@ -45,8 +45,8 @@ TEST_F(AtualizarVersoes466a500, ColunasEValoresDasLinhasAnteriores)
         {"LogDocumentoEmitidoECF", "Dt_Fim", DateTime, {"02/04/2009"}},
         {"LogDocumentoEmitidoECF", "Ic_Sangria", Bit, {"False"}},
         {"LogDocumentoEmitidoECF", "Vl_Documento", Money, {"NULL"}},
-        {"Bomba", "Ds_Bomba", VarChar(2), {"*", "7"}},
-        {"Bomba", "Ds_Bico", VarChar(2), {"*", "7"}},
+        {"Bomba", "Ds_Bomba", VarChar(2), {"*", "*", "7", "99"}},
+        {"Bomba", "Ds_Bico", VarChar(2), {"*", "*", "7", "99"}},
         {"Pessoa", "Ds_Complemento", VarChar(50), {complemento}},
         {"Produto", "No_TipoProducao", Byte, {"2"}},
         {"EmpresaUsuaria", "Ic_FazerSangriaDeDinheiroPorLancamento", Bit, {"False"}},
@@ -62,6 +62,9 @@ TEST_F(AtualizarVersoes466a500, ColunasEValoresDasLinhasAnteriores)
         {"ConPag", "Qt_DiasPrazo", Long, {"0"}},
         {"Lmc", "Ds_Precos", VarChar(40), {precos}},
     });
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Bomba, Ds_Bomba, Ds_Bico FROM Bomba ORDER BY Cd_Bomba")),
+              (QStringList{"7|7|7", "99|99|99", "100|*|*", "150|*|*"}))
+        << "two digits fit, three do not";
     // A logged document without its end is refused.
     EXPECT_THROW(executar(QStringLiteral("INSERT INTO LogDocumentoEmitidoECF (Cd_PessoaUsuaria, No_Impressora, "
                                          "Dt_Emissao, No_COO, Ds_TipoDocumento, Dt_Inicio) "

@@ -17,7 +17,8 @@ protected:
         if (!atual)
             return {QStringLiteral("sem a tabela ") + nome};
         const EsquemaNoBanco catalogo = EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao().motor());
-        return EsquemaNoBanco::diferencas(*atual, *catalogo.tabela(nome));
+        // The steps alone, short of the run's end that mends the keys.
+        return EsquemaNoBanco::diferencas(*atual, *catalogo.tabela(nome), EsquemaNoBanco::Comparacao::Estrutura);
     }
     // The schema changed as an earlier build left it, under the driver's
     // bracket (SQLite's rebuilds want the foreign keys off).

@@ -1,4 +1,5 @@
 #include "BOSistema.h"
+#include "AlteradorDeEsquema.h"
 #include "BPAtualizarBancoDeDados.h"
 #include "BancoDeTeste.h"
 #include "CaixaMensagemRoteirizada.h"
@@ -432,6 +433,45 @@ TEST_F(BPAtualizarBancoDeDadosTest, IteracaoLongaNaoEnvelheceAConexao)
     const Erro e = teste::erroDe([&] { sistema.AbrirConexao(Teste); });
     EXPECT_EQ(e.descricao(), QStringLiteral("Conexão aberta a mais de 180 segundos."));
     EXPECT_TRUE(fechada());
+}
+
+// The last step rebuilds two tables, one of them holding a cheque whose
+// receipt is not there: the end of the run validates the key whose rows
+// allow it, names both primary keys as a new database does, and leaves the
+// refused key unchecked, written to the error log with its table and the
+// count of refusing rows; the run ends at the revision all the same.
+TEST_F(BPAtualizarBancoDeDadosTest, FimDaAtualizacaoAcertaAsChavesDasTabelasReconstruidas)
+{
+    gravarVersao(QString::number(BPAtualizarBancoDeDados::Revisao - 1));
+    bp.passos[BPAtualizarBancoDeDados::Revisao - 1] = [this] {
+        AlteradorDeEsquema alterador(conexao());
+        alterador.removerEstrangeira(QStringLiteral("ChequeEmLote"), QStringLiteral("FK_ChequeEmLote_Recebimento"));
+        conexao().Execute(QStringLiteral("INSERT INTO ChequeEmLote (Cd_PessoaUsuaria, No_LoteSaidaCheque, "
+                                         "No_Recebimento) VALUES (1, 5, 41)"));
+        for (const char* tabela : {"ChequeEmLote", "LayoutCheque"})
+            alterador.reconstruir(QLatin1String(tabela), *Catalogo::padrao().achar(QLatin1String(tabela)));
+    };
+    bp.Atualizar(false);
+    EXPECT_EQ(versoes(), QStringList{revisao()});
+    sistema.AbrirConexao(Teste);
+    const QStringList diferencas = EsquemaNoBanco::diferencas(
+        EsquemaNoBanco::ler(conexao()), EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao().motor()));
+    sistema.FecharConexao(Teste);
+    const QStringList esperadas =
+        conexao().motor() == db::Motor::SQLite
+            ? QStringList()
+            : QStringList{QStringLiteral("Estrangeira chequeemlote (cd_pessoausuaria, no_recebimento): NOT VALID em a, "
+                                         "validada em b")};
+    EXPECT_EQ(diferencas.join(QLatin1Char('\n')).toStdString(), esperadas.join(QLatin1Char('\n')).toStdString());
+    QFile log(QDir(pasta.logErros()).filePath(QStringLiteral("2024-03-05Olvesk.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString registrado = QString::fromLatin1(log.readAll());
+    EXPECT_EQ(registrado.count(QStringLiteral("A chave estrangeira")), 1) << registrado.toStdString();
+    EXPECT_TRUE(registrado.contains(QStringLiteral("A chave estrangeira FK_ChequeEmLote_Recebimento da tabela "
+                                                   "ChequeEmLote não foi validada: 1 linhas não têm o registro a que "
+                                                   "se referem"),
+                                    Qt::CaseInsensitive))
+        << registrado.toStdString();
 }
 
 }  // namespace

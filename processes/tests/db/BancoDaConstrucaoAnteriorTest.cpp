@@ -4,6 +4,9 @@
 #include "CriadorBanco.h"
 #include "PassoDeAtualizacao.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <algorithm>
 #include <functional>
 
@@ -47,7 +50,15 @@ TEST_F(AtualizacaoDaConstrucaoAnterior, De501AteARevisaoIgualAUmBancoNovo)
                             "VALUES (1, '2026-12-01 00:00:00', 1)"));
     atualizarAte(BPAtualizarBancoDeDados::Revisao);
     EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
-    semDiferencas(diferencasDoCatalogo());
+    EXPECT_EQ(diferencasDoCatalogo(), diferencasDaConstrucaoAnterior());
+    QFile log(QDir(pasta.logErros()).filePath(QStringLiteral("2024-03-05Olvesk.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString registrado = QString::fromLatin1(log.readAll());
+    EXPECT_TRUE(registrado.contains(
+        QStringLiteral("A chave estrangeira R_291 da tabela TributosDespesa não foi validada: 1 linhas"),
+        Qt::CaseInsensitive))
+        << registrado.toStdString();
+    EXPECT_EQ(registrado.count(QStringLiteral("A chave estrangeira")), 1) << registrado.toStdString();
     EXPECT_EQ(retratoDaReferencia(), retratoDaReferenciaDeUmBancoNovo());
 
     EXPECT_EQ(linhas(QStringLiteral("SELECT Nm_Pessoa FROM Pessoa WHERE Cd_Pessoa = 1")),

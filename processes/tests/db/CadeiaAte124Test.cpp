@@ -315,7 +315,7 @@ TEST_F(PassoDeAtualizacao, CadeiaDe18Ate124ComparadaComOCatalogo)
         GTEST_SKIP() << "banco de teste indisponivel";
     atualizarAte(124);
     EXPECT_EQ(versao(), 124);
-    for (const QString& linha : diferencasDoCatalogo())
+    for (const QString& linha : diferencasDoCatalogo(EsquemaNoBanco::Comparacao::Estrutura))
         EXPECT_TRUE(permitidas().contains(linha) || trazidasDepoisDe307().contains(linha))
             << linha.toStdString();
 }

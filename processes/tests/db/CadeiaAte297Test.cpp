@@ -163,7 +163,7 @@ TEST_F(PassoDeAtualizacao, CadeiaDe18Ate297ComparadaComOCatalogo)
     teste::CaixaQueAnota avisos;
     atualizarAte(297);
     EXPECT_EQ(versao(), 297);
-    for (const QString& linha : diferencasDoCatalogo())
+    for (const QString& linha : diferencasDoCatalogo(EsquemaNoBanco::Comparacao::Estrutura))
         EXPECT_TRUE(permitidas().contains(linha) || trazidasDepoisDe307().contains(linha))
             << linha.toStdString();
 }

@@ -29,6 +29,7 @@ TEST_F(FaturamentoTest, FaturarUmGrupoDeCuponsPendentes)
     cliente(9, "Oficina Norte", "33.444.555/0001-01");
     executar(QStringLiteral("UPDATE Cliente SET Cd_CarCob = 2, No_RestricaoDeVenda = 3 WHERE Cd_Cliente = 9"));
     pendente({.numero = 8, .cliente = 9, .total = "13"});                     // barred from selling
+    pendente({.numero = 9, .total = "14", .fechamento = dia(5), .vencimento = dia(22)});  // closed on the date
 
     db::Recordset escolhiveis = faturamento.CuponsAFaturaSeletivoRs(1, 7);
     QList<int32_t> pendentes;
@@ -37,7 +38,7 @@ TEST_F(FaturamentoTest, FaturarUmGrupoDeCuponsPendentes)
         EXPECT_EQ(escolhiveis.valor(QStringLiteral("Cd_CarCob")).paraLong(), 2);
     }
     std::sort(pendentes.begin(), pendentes.end());
-    EXPECT_EQ(pendentes, QList<int32_t>({1, 2, 3, 7}));
+    EXPECT_EQ(pendentes, QList<int32_t>({1, 2, 3, 7, 9}));
 
     db::Recordset grupos = faturamento.CuponsAFaturaRs(1, dia(5));
     QStringList vistos;
@@ -46,15 +47,16 @@ TEST_F(FaturamentoTest, FaturarUmGrupoDeCuponsPendentes)
                       .arg(grupos.valor(QStringLiteral("Nm_Pessoa")).paraString(),
                            grupos.valor(QStringLiteral("Dt_Vencimento")).paraData().toString(QStringLiteral("dd/MM")),
                            grupos.valor(QStringLiteral("SomaDeVl_TotalLiquido")).paraCurrency().paraTextoSql());
+    // By name, then closing day: the coupon closed on the billing's day last.
     EXPECT_EQ(vistos, QStringList({"Auto Posto Sul 20/03 11", "Transportes Lima 20/03 100.5",
-                                   "Transportes Lima 25/03 7"}));
+                                   "Transportes Lima 25/03 7", "Transportes Lima 22/03 14"}));
 
     const int32_t conta = faturamento.Faturar(7, dia(4), dia(20), Tp_ImpNfEnumNao, 5, dinheiro("100.5"));
     ASSERT_NE(conta, 0);
     EXPECT_EQ(cuponsDaConta(conta), QList<int32_t>({1, 2}));
     EXPECT_EQ(doCupom(1, "Dt_EfeFechamento").paraData(), dia(5));
     EXPECT_EQ(doCupom(2, "Cd_FuncionarioEfeFechamento").paraLong(), 5);
-    for (int32_t outro : {3, 4, 6, 7})
+    for (int32_t outro : {3, 4, 6, 7, 9})
         EXPECT_TRUE(doCupom(outro, "Cd_ContaAReceber").ehNull()) << outro;
     EXPECT_EQ(daConta(conta, "Vl_Debito").paraCurrency(), dinheiro("100.5"));
     EXPECT_EQ(daConta(conta, "Cd_Pessoa").paraLong(), 7);

@@ -8,6 +8,10 @@
 #include "PontoDeParada.h"
 #include "VariavelDeAmbiente.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -179,6 +183,27 @@ public:
     db::Connection& doTerminal() { return terminal; }
 };
 
+// A case that runs the statement on the terminal before the import.
+std::function<void(ImportacaoDoTurno&)> noTerminal(const QString& sql)
+{
+    return [sql](ImportacaoDoTurno& t) { static_cast<RecusaDaImportacao&>(t).doTerminal().Execute(sql); };
+}
+
+// The shift's code plus n: a code of terminal 3's range.
+int32_t naFaixa(int32_t n)
+{
+    return BPImportarMovimentoCaixa::inicioDaFaixa(zav) + n;
+}
+
+// A link of coupon 7001 to a receipt the terminal does not hold.
+QString vinculoA(int32_t recebimento)
+{
+    return QStringLiteral("INSERT INTO RecebimentoCupom (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                          "No_Recebimento) VALUES (1, 1, 7001, %1, %2)")
+        .arg(DialetoSql::date(produtos::dia(5)))
+        .arg(recebimento);
+}
+
 // Each refusal leaves the station exactly as before the import.
 TEST_P(RecusaDaImportacao, NadaDoTurnoFicaNaEstacao)
 {
@@ -210,7 +235,28 @@ INSTANTIATE_TEST_SUITE_P(
                QStringLiteral("Importação não permitida: o código 77 de Recebimento está fora da faixa do ZAV 3; o "
                               "banco de dados do ZAV deve ser preparado antes da primeira venda.")},
         Recusa{"ZAVSemFaixa", [](ImportacaoDoTurno&) {}, 115,
-               QStringLiteral("O ZAV 115 não tem faixa de códigos disponível.")}),
+               QStringLiteral("O ZAV 115 não tem faixa de códigos disponível.")},
+        Recusa{"VinculoForaDaFaixa", noTerminal(vinculoA(41)), zav,
+               QStringLiteral("Importação não permitida: o código 41 de RecebimentoCupom está fora da faixa do ZAV 3")},
+        Recusa{"VinculoSemORecebimento", noTerminal(vinculoA(naFaixa(9))), zav,
+               QStringLiteral("Importação não permitida: o cupom 7001 está ligado ao recebimento %1, que não está no "
+                              "movimento do ZAV.")
+                   .arg(naFaixa(9))},
+        Recusa{"ItemDeAbastecimentoQueNaoVeio",
+               noTerminal(QStringLiteral("UPDATE ItemCupomFiscal SET Cd_Abastecimento = %1 WHERE No_CupomFiscal = 7001")
+                              .arg(naFaixa(8))),
+               zav,
+               QStringLiteral("Importação não permitida: o item 1 do cupom 7001 é do abastecimento %1, que não está "
+                              "no movimento do ZAV.")
+                   .arg(naFaixa(8))},
+        Recusa{"ClienteQueNaoVeio", noTerminal(QStringLiteral("DELETE FROM Cliente")), zav,
+               QStringLiteral("Importação não permitida: o cupom 7001 é do cliente %1, que não está no movimento do "
+                              "ZAV.")
+                   .arg(naFaixa(2))},
+        Recusa{"ProdutoQueOPostoNaoTem",
+               noTerminal(QStringLiteral("UPDATE ItemCupomFiscal SET Cd_Produto = 99 WHERE No_CupomFiscal = 7002")), zav,
+               QStringLiteral("Importação não permitida: o produto 99 do item 1 do cupom 7002 não está cadastrado no "
+                              "posto.")}),
     [](const ::testing::TestParamInfo<Recusa>& info) { return std::string(info.param.caso); });
 
 TEST_F(ImportacaoDoTurno, TurnoSemCuponsNaoGravaNada)
@@ -283,6 +329,28 @@ TEST_F(ImportacaoDoTurno, ColunaQueOCadastroNaoTemFicaDeFora)
                       .arg(T + 1))
                   .paraString(),
               QStringLiteral("CLIENTE DO ZAV"));
+}
+
+// A value the record cannot take leaves its column behind, named with its
+// table and row in the error log; the row and the rest of the shift come.
+TEST_F(ImportacaoDoTurno, ValorDeOutroTipoFicaDeForaEALinhaVem)
+{
+    if (teste::emPostgreSQL())
+        terminal.Execute(QStringLiteral("ALTER TABLE Cliente ALTER COLUMN Vl_Limite TYPE VARCHAR(20)"));
+    terminal.Execute(QStringLiteral("UPDATE Cliente SET Vl_Limite = 'MUITO'"));
+    ASSERT_EQ(importar(), 0);
+    EXPECT_EQ(estacao(), copiado());
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Limite AS v FROM Cliente WHERE Cd_Cliente = %1").arg(T + 1)).paraDouble(),
+              0);
+    QString log;
+    for (const QFileInfo& arquivo : QDir(pasta.logErros()).entryInfoList({QStringLiteral("*Olvesk.log")})) {
+        QFile f(arquivo.filePath());
+        if (f.open(QIODevice::ReadOnly))
+            log += QString::fromLatin1(f.readAll());
+    }
+    EXPECT_TRUE(log.contains(QStringLiteral("Tipos incompatíveis: a coluna Vl_Limite da tabela Cliente na linha 1 do "
+                                            "ZAV não foi copiada.")))
+        << log.toStdString();
 }
 
 // The terminal's database on the other engine, reached as the station

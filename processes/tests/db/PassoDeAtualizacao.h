@@ -190,16 +190,23 @@ protected:
             EXPECT_EQ(lidos, esperados);
         }
     }
-    // Every difference between the database's schema and the catalogue's.
-    QStringList diferencasDoCatalogo()
+    // Every difference between the database's schema and the catalogue's;
+    // a chain stopped short of the revision has not had its keys mended by
+    // the run's end, and is compared by its layout.
+    QStringList diferencasDoCatalogo(EsquemaNoBanco::Comparacao comparacao = EsquemaNoBanco::Comparacao::Completa)
     {
         sistema->AbrirConexao(Rotulo);
         const QStringList diferencas = EsquemaNoBanco::diferencas(
-            EsquemaNoBanco::ler(conexao()), EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao().motor()));
+            EsquemaNoBanco::ler(conexao()), EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao().motor()),
+            comparacao);
         sistema->FecharConexao(Rotulo);
         return diferencas;
     }
     void atualizarAte(int32_t alvo) { teste::atualizarAte(*sistema, alvo); }
+    QStringList diferencasDaConstrucaoAnterior()
+    {
+        return teste::BancoDaConstrucaoAnterior::diferencasNaRevisao(conexao().motor());
+    }
 
     // The catalogue's tables that a new database fills.
     static QStringList tabelasDeReferencia()

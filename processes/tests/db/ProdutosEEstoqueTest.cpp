@@ -4,6 +4,7 @@
 #include "BPExportarEstoque.h"
 
 #include "CaixaQueAnota.h"
+#include "TituloDoPrograma.h"
 #include "VOEmpresaUsuaria.h"
 
 namespace {
@@ -74,9 +75,9 @@ TEST_F(ProdutosEEstoque, EstoqueSoDoDiaDeReferencia)
     EXPECT_EQ(contagem(l.back()), 3);
 }
 
-// Products are read in the detail step: without their table the file
-// keeps the head line, the failure is shown and logged once.
-TEST_F(ProdutosEEstoque, FalhaDoBancoNoDetalheDeixaACabecaERegistra)
+// Products are read in the detail step: without their table no file is
+// left with the head line alone, the failure is shown and logged once.
+TEST_F(ProdutosEEstoque, FalhaDoBancoNoDetalheNaoDeixaArquivoERegistra)
 {
     executar(QStringLiteral("ALTER TABLE Produto RENAME TO ProdutoFora"));
     teste::CaixaQueAnota anotadas;
@@ -84,8 +85,8 @@ TEST_F(ProdutosEEstoque, FalhaDoBancoNoDetalheDeixaACabecaERegistra)
     produtos.setObBOSistema(&sistema);
     produtos.setDs_Caminho(caminho);
     EXPECT_FALSE(produtos.ExportaProdutos());
-    EXPECT_EQ(tipos(linhas()), QStringList{"P1"});
-    ASSERT_EQ(anotadas.titulos, QStringList{QStringLiteral("Olvesk")});
+    EXPECT_FALSE(QFile::exists(caminho));
+    ASSERT_EQ(anotadas.titulos, QStringList{TituloDoPrograma::atual()});
     const QList<QByteArray> log = logDoDia().split('\n');
     ASSERT_EQ(log.size(), 7) << logDoDia().constData();
     EXPECT_TRUE(log[3].endsWith(" -> DALExportacaoFiscoEstadual.geraRegistroP2, BPExportacaoProdutos.ExportaProdutos\r"))
@@ -115,7 +116,7 @@ TEST_F(ProdutosEEstoque, ConstrutorQueRecusaMostraORegistro)
                    vbOKOnly, vbExclamation},
                   vbOK);
     EXPECT_FALSE(e.exportar(false));
-    EXPECT_EQ(linhas(), QStringList{"P1X"});
+    EXPECT_FALSE(QFile::exists(caminho));
     EXPECT_TRUE(logDoDia().isEmpty());
     EXPECT_TRUE(e.Validar());
     EXPECT_TRUE(e.Nm_CampoErroCrítica().isEmpty());
@@ -123,6 +124,13 @@ TEST_F(ProdutosEEstoque, ConstrutorQueRecusaMostraORegistro)
     teste::substituirConteudo(caminho, "antigo");
     caixa.esperar(sobrescrever(caminho), vbNo);
     EXPECT_FALSE(e.exportar(true));
+    EXPECT_EQ(teste::conteudo(caminho), "antigo");
+    // Agreed to, the older file goes only for a whole one.
+    caixa.esperar(sobrescrever(caminho), vbYes);
+    caixa.esperar({QStringLiteral("Erro na geração dos registros P2."), QStringLiteral("Erro geração registros"),
+                   vbOKOnly, vbExclamation},
+                  vbOK);
+    EXPECT_FALSE(e.exportar(false));
     EXPECT_EQ(teste::conteudo(caminho), "antigo");
     caixa.esperar(sobrescrever(caminho), vbYes);
     EXPECT_TRUE(e.exportar(true));

@@ -165,6 +165,34 @@ TEST_F(RLContaAReceberTest, ReceberPorMembro)
     }
 }
 
+// A debtor of 60 characters keeps his code after his name in the heading,
+// and a document number of 20 its column, in the debtor-grouped members;
+// by due date, the document column holds it as well.
+TEST_F(RLContaAReceberTest, NomeEDocumentoLongosCabem)
+{
+    const QString nome = QStringLiteral("AUTO POSTO E COMERCIO DE COMBUSTIVEIS NOSSA SENHORA DA LUZ 2");
+    ASSERT_EQ(nome.size(), 60);
+    executar(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = '%1' WHERE Cd_Pessoa = 126").arg(nome));
+    executar(QStringLiteral("UPDATE ContaAReceber SET Nm_IdDocumento = '12345678901234567890' WHERE Cd_ContaAReceber = 7"));
+    const std::pair<const char*, std::function<void(RLContaAReceber&)>> membros[] = {
+        {"geral", [](RLContaAReceber& r) { r.ContasAReceberPendenteGeral(); }},
+        {"faixa", [](RLContaAReceber& r) { r.ContasAReceberPendentePorFaixaDeAtraso(0, 30, true); }},
+        {"insolventes", [](RLContaAReceber& r) { r.ContasAReceberPendenteGeralInsolvente(); }},
+    };
+    for (const auto& [caso, membro] : membros) {
+        SCOPED_TRACE(caso);
+        membro(r);
+        EXPECT_TRUE(doControle("Nm_Pessoa").contains(nome + QStringLiteral(" (126)")));
+        EXPECT_TRUE(doControle("Nm_IdDocumento").contains(QStringLiteral("12345678901234567890")));
+        EXPECT_EQ(cortados(ultimo()), QStringList{});
+        EXPECT_EQ(sobrepostos(ultimo()), QStringList{});
+    }
+    r.ContasAReceberPendenteGeralAgrupadoPorVencimento();
+    EXPECT_TRUE(doControle("Nm_IdDocumento").contains(QStringLiteral("12345678901234567890")));
+    EXPECT_EQ(cortados(ultimo()).filter(QStringLiteral("Nm_IdDocumento")), QStringList{});
+    EXPECT_EQ(sobrepostos(ultimo()), QStringList{});
+}
+
 // A debtor's heading, its lines by due date, its sums and the report's:
 // 100,00 at 3 % ten days late is 101,00 with interest; due today, none.
 TEST_F(RLContaAReceberTest, JurosESomasDoCliente)

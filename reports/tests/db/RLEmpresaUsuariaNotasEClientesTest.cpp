@@ -209,6 +209,18 @@ TEST_F(RLEmpresaUsuariaNotasEClientesTest, ListasDoPeriodo)
     }
 }
 
+// The outgoing list's type column holds the demonstration's invoice type
+// whole, and the lines' columns keep apart.
+TEST_F(RLEmpresaUsuariaNotasEClientesTest, TipoDaNotaDeSaidaCabeNaColuna)
+{
+    executar(QStringLiteral("UPDATE TipoNF SET Ds_TipoNF = 'NOTA FISCAL DE VENDA'"));
+    r.RelatorioNotasFiscaisDeSaida(inicio, fim);
+    EXPECT_EQ(ultimo().paginas[0].textos("Ds_TipoNF"),
+              (QStringList{"NOTA FISCAL DE VENDA", "NOTA FISCAL DE VENDA"}));
+    EXPECT_EQ(cortados(ultimo()), QStringList{});
+    EXPECT_EQ(sobrepostos(ultimo()), QStringList{});
+}
+
 // A period whose start is after its end lists nothing, with its headings.
 TEST_F(RLEmpresaUsuariaNotasEClientesTest, PeriodoInvertidoNadaLista)
 {

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "EsperaComPrazo.h"
+#include "PrazosDeEspera.h"
 #include "TravaNoPostgreSQL.h"
 
 #include <QSqlDatabase>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int Prazo = 20000;
+constexpr int Prazo = teste::prazo::Linha;
 
 // A connection of its own to the test database, as a program's session.
 class Sessao {

@@ -7,6 +7,7 @@
 #include "RelogioFalso.h"
 #include "SimuladorCBC04.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +47,43 @@ TEST_F(SimuladorNaMemoria, ComandosAceitosMudamACaixa)
     EXPECT_EQ(caixa.relogio(), QStringLiteral("161400"));
     EXPECT_EQ(caixa.diario(), (QStringList{"(&U0500619919)", "(&P0500500000)", "(&M05B1A)", "(&M05L24)",
                                            "(&H161400)"}));
+}
+
+// A box on a state folder, started again, holds what the driver and the
+// pumps left in it, as a real box does after a power cut; without a folder
+// a new box starts at its first prices.
+TEST_F(SimuladorNaMemoria, CaixaComPastaGuardaOEstadoEntrePartidas)
+{
+    const QTemporaryDir pasta;
+    {
+        SimuladorCBC04 antes(pasta.filePath(QStringLiteral("cbc04")));
+        auto l = std::make_unique<LinhaRoteirizada>();
+        l->aoEscrever = [&](const QByteArray& bytes) { return antes.receber(bytes); };
+        BOAutomacaoCBC04 outro(std::move(l));
+        outro.setObBOSistema(&sistema);
+        EXPECT_TRUE(outro.AlterarPrecoBomba(QStringLiteral("05"), Currency::deUnidades(61990)));
+        EXPECT_TRUE(outro.AutorizarBicoAbastecerComValor(QStringLiteral("45"), Currency::deInteiro(50)));
+        EXPECT_TRUE(outro.BloquearBico(QStringLiteral("85")));
+        outro.AcertarRelogio();
+        antes.abastecer(QStringLiteral("05"), 23456, relogio.agora());
+        antes.abastecer(QStringLiteral("05"), 1000, relogio.agora());
+        antes.receber("(&I)");
+        antes.setLetra(0x05, QLatin1Char('A'));
+    }
+    SimuladorCBC04 depois(pasta.filePath(QStringLiteral("cbc04")));
+    EXPECT_EQ(depois.precoEmMilesimos(QStringLiteral("05")), 6199);
+    EXPECT_EQ(depois.precoEmMilesimos(QStringLiteral("04")), SimuladorCBC04::PrecoInicialEmMilesimos);
+    EXPECT_EQ(depois.presetEmCentavos(QStringLiteral("45")), 5000);
+    EXPECT_EQ(depois.bloqueados(), QStringList{"85"});
+    EXPECT_EQ(depois.relogio(), QStringLiteral("161400"));
+    EXPECT_EQ(depois.encerrante(QStringLiteral("05")), 100000 + 23456 + 1000);
+    EXPECT_EQ(depois.ponteiro(), 1);
+    // The second record where the pointer is, and the next one numbered on.
+    EXPECT_TRUE(depois.receber("(&A)").join().startsWith("(00619900100061993A"));
+    EXPECT_EQ(depois.abastecer(QStringLiteral("05"), 100, relogio.agora()), 2);
+    EXPECT_EQ(depois.receber("(&S)").join().mid(2, 2), "LA");
+
+    EXPECT_EQ(SimuladorCBC04().precoEmMilesimos(QStringLiteral("05")), SimuladorCBC04::PrecoInicialEmMilesimos);
 }
 
 TEST_F(SimuladorNaMemoria, EncerranteDaCaixaEComFalhas)

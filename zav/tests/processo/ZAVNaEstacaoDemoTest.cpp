@@ -1,3 +1,5 @@
+#include "PrazosDeEspera.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -8,7 +10,7 @@
 
 namespace {
 
-constexpr int Prazo = 30000;  // ms: the start on the embedded database, under the sanitizers
+constexpr int Prazo = teste::prazo::Janela;  // ms: the start on the embedded database
 
 // The built point of sale as the run command starts it: offscreen, on the
 // demonstration station of the build's program folder (VEXO_HOME, prepared

@@ -3,6 +3,7 @@
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
 #include "EstacaoNaVersao18.h"
+#include "PrazosDeEspera.h"
 #include "ProgramaEmProcesso.h"
 
 #include <QDate>
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int Prazo = 120000;  // ms: a start and the upgrade under the sanitizers
+constexpr int Prazo = 2 * teste::prazo::Janela;  // ms: a start and the whole upgrade
 
 // The built point of sale on a station whose database stayed at stored
 // version 18: the main window's load reads the company and upgrades the

@@ -464,16 +464,20 @@ INSTANTIATE_TEST_SUITE_P(Casos, EstoqueDeFechamentoTest, testing::ValuesIn(casos
 
 // A tank measured at a strapping volume, its difference from the book
 // pending: the page closes at the measure on the reconciled day and on the
-// two after it, and only the first books the difference.
+// two after it, and only the first books the difference. The measure is
+// the volume of one strapping row, whole or with decimals.
 struct CasoDeConciliacao {
     const char* caso;
+    int centimetros;
     double medido;
     QString lancamento;
 };
 
 const CasoDeConciliacao casosDeConciliacao[] = {
-    {"medido abaixo do livro", 9975, QStringLiteral("PERDA 21 25 1")},
-    {"medido acima do livro", 10052, QStringLiteral("SOBRA 11 52 1")},
+    {"medido abaixo do livro", 101, 9975, QStringLiteral("PERDA 21 25 1")},
+    {"medido acima do livro", 102, 10052, QStringLiteral("SOBRA 11 52 1")},
+    {"medido abaixo do livro com decimais", 101, 9975.7, QStringLiteral("PERDA 21 24.3 1")},
+    {"medido acima do livro com decimais", 102, 10051.3, QStringLiteral("SOBRA 11 51.3 1")},
 };
 
 class ConciliacaoNoLivroTest : public LivroDoDiaTest, public testing::WithParamInterface<CasoDeConciliacao> {};
@@ -482,15 +486,19 @@ TEST_P(ConciliacaoNoLivroTest, TresDiasNoVolumeMedido)
 {
     const CasoDeConciliacao& c = GetParam();
     SCOPED_TRACE(c.caso);
+    executar(QStringLiteral("UPDATE MedidaTanque SET Qt_Litros = %1 WHERE Tp_MedidaTanque = 1 AND Qt_Centimetros = %2")
+                 .arg(c.medido, 0, 'f', 4)
+                 .arg(c.centimetros));
     pendenteDoSistema1(*this, c.medido - 10000);
     for (int d = 31; d <= 33; ++d) {
         SCOPED_TRACE(d);
         QString texto;
         ASSERT_TRUE(incluir(texto, d)) << texto.toStdString();
         const VOLMC p = pagina(1, d);
-        EXPECT_DOUBLE_EQ(p.Qt_EstFecTanq1, c.medido);
-        EXPECT_DOUBLE_EQ(p.Qt_EstoqueFechamento, c.medido);
-        EXPECT_DOUBLE_EQ(pendente(), 0);
+        // The days after hold the measure as the pipe system's stock does.
+        EXPECT_FLOAT_EQ(static_cast<float>(p.Qt_EstFecTanq1), static_cast<float>(c.medido));
+        EXPECT_FLOAT_EQ(static_cast<float>(p.Qt_EstoqueFechamento), static_cast<float>(c.medido));
+        EXPECT_NEAR(pendente(), 0, 1e-9);
     }
     EXPECT_EQ(lancamentosDoLivro(), QStringList{c.lancamento});
 }
@@ -840,19 +848,25 @@ TEST_F(LivroDoDiaTest, CaminhosComDiferencaDeTresUnidades)
 }
 
 // The rewrite of the worked fuel's ledger from 6,199.5 before 31/03, with
-// its row writes failing the first times: a failure is repeated at once,
-// three repeats in all, and a rewrite that gets through leaves every row
-// and the product as one that never failed; a fourth failure is passed on.
+// its row writes (or, after the walk, the product's) failing the first
+// times: a failure is repeated at once, three repeats in all, and a rewrite
+// that gets through leaves every row, the product and the values handed
+// back as one that never failed; a fourth failure is passed on.
 struct CasoDeRegravacao {
     const char* caso;
+    const char* ponto;
     int falhas;
     bool passa;
 };
 
+const char* const naLinha = "DALFecDiario.AtualizaEstoqueCardex";
+const char* const noProduto = "DALFecDiario.AtualizaEstoqueCardex.produto";
+
 const CasoDeRegravacao casosDeRegravacao[] = {
-    {"uma falha", 1, true},
-    {"tres falhas", 3, true},
-    {"quatro falhas", 4, false},
+    {"uma falha", naLinha, 1, true},
+    {"tres falhas", naLinha, 3, true},
+    {"quatro falhas", naLinha, 4, false},
+    {"uma falha antes do produto", noProduto, 1, true},
 };
 
 class RegravacaoQueFalhaTest : public LivroDoDiaTest, public testing::WithParamInterface<CasoDeRegravacao> {
@@ -879,7 +893,7 @@ TEST_P(RegravacaoQueFalhaTest, RepeteAteTresVezes)
     fechamento.ObVO().Dt_FecDiario = dia(31);
     int falhas = c.falhas;
     PontoDeParada::instalarAcao([&](const char* ponto) {
-        if (QLatin1String(ponto) == QLatin1String("DALFecDiario.AtualizaEstoqueCardex") && falhas > 0) {
+        if (QLatin1String(ponto) == QLatin1String(c.ponto) && falhas > 0) {
             --falhas;
             throw Erro(static_cast<int32_t>(0x80004005), QStringLiteral("database or disk is full"));
         }
@@ -899,6 +913,10 @@ TEST_P(RegravacaoQueFalhaTest, RepeteAteTresVezes)
     float deNovo = 6199.5f, custoDeNovo = 4.9f, creditoDeNovo = 0;
     ASSERT_TRUE(fechamento.AtualizaEstoqueCardex(dia(31), 10, deNovo, custoDeNovo, creditoDeNovo));
     EXPECT_EQ(razao(), regravado) << "a rewrite without failures changes nothing more";
+    EXPECT_FLOAT_EQ(estoque, deNovo);
+    EXPECT_FLOAT_EQ(custo, custoDeNovo);
+    EXPECT_FLOAT_EQ(credito, creditoDeNovo);
+    EXPECT_DOUBLE_EQ(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")), 9999.5);
     EXPECT_DOUBLE_EQ(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Cardex WHERE Cd_LancamentoCardex = %1")
                                 .arg(m_lancamentos)),
                      9999.5);

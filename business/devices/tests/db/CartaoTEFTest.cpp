@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "registroTEF.h"
+#include "TituloDoPrograma.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(CartaoTEF, SemStatusEm10SegundosGerenciadorInativo)
     EXPECT_LE(esperou, 11000);
     EXPECT_FALSE(QFile::exists(req("IntPos.001")));
 
-    caixa.esperar({QStringLiteral("Erro de escrita do arquivo de requisicao TecBan"), BOModulo::NomeBiblioteca, vbOKOnly,
+    caixa.esperar({QStringLiteral("Erro de escrita do arquivo de requisicao TecBan"), TituloDoPrograma::atual(), vbOKOnly,
                    vbCritical},
                   vbOK);
     EXPECT_FALSE(tef.GerenciadorEstaAtivo());

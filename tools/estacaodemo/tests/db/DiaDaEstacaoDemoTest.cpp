@@ -3,6 +3,9 @@
 #include "BOFornecedor.h"
 #include "BOLmc.h"
 #include "BOSistema.h"
+#include "BPExportacaoSintegra.h"
+#include "CaixaMensagemRoteirizada.h"
+#include "ConteudoDeArquivo.h"
 #include "BancoDeTeste.h"
 #include "Catalogo.h"
 #include "ConferenciaDasCompras.h"
@@ -13,6 +16,7 @@
 #include "Enumeracoes.h"
 #include "EstacaoDaEstrada.h"
 #include "EstacaoDemo.h"
+#include "LeitorDeRegistrosFiscais.h"
 #include "FechamentoDoDia.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "Recordset.h"
@@ -23,6 +27,7 @@
 #include "VOSistema.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -406,6 +411,52 @@ TEST_F(DiaDaEstacaoDemoComEscritorio, CuponsACreditoPendentesDoCliente)
                                     "C.Cd_PessoaUsuaria AND G.Cd_ConPag = C.Cd_Pag WHERE C.Cd_Cliente = %1")
                          .arg(EstacaoDemo::ClienteACredito)),
               QStringList{QStringLiteral("2 1 500 %1 %2 30").arg(EstacaoDemo::CondicaoDePagamento).arg(EstacaoDemo::Carteira)});
+}
+
+// The office's credit coupons carry the lubricant's own taxation, as the
+// till writes its items, so the Sintegra export of their month passes their
+// items (taxed by substitution) and writes its file to record 90.
+TEST_F(DiaDaEstacaoDemoComEscritorio, SintegraDoMesSaiInteiro)
+{
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT I.No_TribIcms, I.No_SitTributaria, I.Cd_Unidade FROM "
+                                    "ItemCupomFiscal I WHERE I.Cd_Produto = %1")
+                         .arg(EstacaoDemo::Lubrificante)),
+              QStringList{QStringLiteral("6 060 UN")});
+    const QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("sintegra.txt"));
+    teste::CaixaMensagemRoteirizada caixa;
+    BOSistema sistema;
+    estacao.banco().apontar(sistema.ObVO());
+    sistema.AbrirConexao(Rotulo);
+    sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
+    sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(EstacaoDemo::Empresa);
+    sistema.ObBOEmpresaUsuaria().Consultar(false);
+    BPExportacaoSintegra sintegra;
+    sintegra.setObBOSistema(&sistema);
+    sintegra.setDt_Inicial(Data::civil(QDate(vespera().year(), vespera().month(), 1)));
+    sintegra.setDt_Final(Data::civil(vespera()));
+    sintegra.setNm_Funcionario(QStringLiteral("GERENTE"));
+    sintegra.setDs_Caminho(caminho);
+    EXPECT_TRUE(sintegra.ExportaSintegra());
+    sistema.FecharConexao(Rotulo);
+    EXPECT_EQ(caixa.pendentes(), 0u);
+    // Each line read by its record's published layout; the lubricant's day
+    // item (60D) taxed as substitution, "F".
+    QStringList tipos;
+    QString doLubrificante;
+    for (const QByteArray& linha : teste::conteudo(caminho).split('\n')) {
+        if (linha.trimmed().isEmpty())
+            continue;
+        const teste::RegistroFiscalLido r = teste::LeitorDeRegistrosFiscais::ler(QString::fromLatin1(linha.chopped(1)));
+        tipos << r.tipo();
+        if (r.tipo() == QLatin1String("60D") && r.texto(QStringLiteral("Produto")).trimmed().toInt() == EstacaoDemo::Lubrificante)
+            doLubrificante = r.texto(QStringLiteral("SituacaoTributaria")).trimmed();
+    }
+    ASSERT_FALSE(tipos.isEmpty());
+    EXPECT_EQ(tipos.first(), QStringLiteral("10"));
+    EXPECT_EQ(tipos.last(), QStringLiteral("90"));
+    EXPECT_TRUE(tipos.contains(QStringLiteral("60D"))) << tipos.join(' ').toStdString();
+    EXPECT_EQ(doLubrificante, QStringLiteral("F"));
 }
 
 // The first sold day, closed at the business level from the day after with

@@ -1,4 +1,6 @@
 #include "ClienteDoCanal.h"
+
+#include "PrazosDeEspera.h"
 #include "EsperaComPrazo.h"
 
 #include <QDeadlineTimer>
@@ -16,7 +18,7 @@
 
 namespace {
 
-constexpr int Prazo = 120000;  // ms: three programs starting under the sanitizers
+constexpr int Prazo = teste::prazo::Janela;  // ms: three programs starting
 
 // The README's run command as a new user runs it, on the programs of this
 // build (VEXO_BIN) in place of its own build: a new program folder, no
@@ -252,7 +254,7 @@ TEST_F(ComandoDeExecucao, RetaguardaEncontraAsLinhasDaDemonstracao)
                 ASSERT_EQ(canal.teclas(foco, palavra).toStdString(), "");
             }
             // A key that moves the focus is seen to before the next.
-            teste::esperarAte([&] { return canal.ler(foco).nome != antes; }, 1000);
+            teste::esperarAte([&] { return canal.ler(foco).nome != antes; }, teste::prazo::MudancaQuePodeNaoVir);
         }
         QString lido;
         EXPECT_TRUE(teste::esperarAte([&] { return (lido = canal.ler(t.controle).texto) == t.esperado; }, Prazo))
