@@ -10,15 +10,12 @@
 // database then differs from the catalogue.
 
 #include "AtualizacaoDeBancada.h"
-#include "BOSistema.h"
 #include "BPAtualizarBancoDeDados.h"
 #include "BancoDaConstrucaoAnterior.h"
 #include "BancoNaVersao.h"
 #include "Catalogo.h"
-#include "Connection.h"
 #include "Escala.h"
-#include "EsquemaNoBanco.h"
-#include "VOSistema.h"
+#include "EstacaoAntiga.h"
 
 #include <QCoreApplication>
 
@@ -34,13 +31,9 @@ bool medir(const char* nome, const teste::BancoDeTeste& banco, int32_t de)
     escreverNoBanco(nome, banco);
     if (!medirPassos(nome, banco, de, BPAtualizarBancoDeDados::Revisao).ok())
         return false;
-    BOSistema sistema;
-    banco.apontar(sistema.ObVO());
-    sistema.AbrirConexao(QStringLiteral("Bench"));
-    const QStringList diferencas = EsquemaNoBanco::diferencas(
-        EsquemaNoBanco::ler(sistema.ObVO().ConnectionDb()),
-        EsquemaNoBanco::doCatalogo(Catalogo::padrao(), sistema.ObVO().ConnectionDb().motor()));
-    sistema.FecharConexao(QStringLiteral("Bench"));
+    // The comparison the upgrade's tests make, with what the earlier build's
+    // rows are known to leave.
+    const QStringList diferencas = teste::EstacaoAntiga::diferencasDoCatalogo(banco);
     for (const QString& linha : diferencas) std::printf("%s: difere do catálogo: %s\n", nome, qPrintable(linha));
     return diferencas.isEmpty();
 }

@@ -1,7 +1,6 @@
 #include "ClienteDoCanal.h"
 
 #include "EsperaComPrazo.h"
-#include "PrazosDeEspera.h"
 
 #include <QDeadlineTimer>
 #include <QJsonDocument>
@@ -9,9 +8,6 @@
 namespace teste {
 
 namespace {
-constexpr int PrazoDaResposta = prazo::RespostaDoCanal;
-// ms: a window opened by the step before may not be built or shown yet.
-constexpr int PrazoDoControle = PrazoDaResposta;
 
 const QString Erro = QStringLiteral("erro");
 
@@ -29,9 +25,15 @@ QJsonObject falha(const QString& erro)
 }
 }  // namespace
 
+ClienteDoCanal::ClienteDoCanal(int prazoDaRespostaMs)
+    : m_prazoDaResposta(prazoDaRespostaMs)
+{
+}
+
 bool ClienteDoCanal::conectar(const QString& caminho, int prazoMs)
 {
     // A connection to a program that was killed still looks connected here.
+    m_caminho = caminho;
     return esperarAte([&] {
         m_socket.abort();
         m_socket.connectToServer(caminho);
@@ -45,10 +47,16 @@ QJsonObject ClienteDoCanal::pedir(const QJsonObject& pedido)
         return falha(QStringLiteral("canal desligado"));
     m_socket.write(QJsonDocument(pedido).toJson(QJsonDocument::Compact) + '\n');
     m_socket.flush();
-    const QDeadlineTimer prazo(PrazoDaResposta);
+    const QDeadlineTimer prazo(m_prazoDaResposta);
     while (!m_socket.canReadLine()) {
-        if (prazo.hasExpired() || m_socket.state() != QLocalSocket::ConnectedState)
+        if (prazo.hasExpired() || m_socket.state() != QLocalSocket::ConnectedState) {
+            // The answer may still come: on a new connection it cannot be
+            // taken for the next request's.
+            m_socket.abort();
+            m_socket.connectToServer(m_caminho);
+            m_socket.waitForConnected(m_prazoDaResposta);
             return falha(QStringLiteral("o canal não respondeu"));
+        }
         m_socket.waitForReadyRead(100);
     }
     const QJsonDocument resposta = QJsonDocument::fromJson(m_socket.readLine());
@@ -67,7 +75,7 @@ QString ClienteDoCanal::agir(const QJsonObject& pedido)
         const QJsonObject resposta = pedir(pedido);
         erro = resposta.value(QStringLiteral("ok")).toBool() ? QString() : resposta.value(Erro).toString();
         return !aindaNaoMostrado(erro);
-    }, PrazoDoControle);
+    }, m_prazoDaResposta);  // a window opened by the step before may not be built or shown yet
     return erro;
 }
 

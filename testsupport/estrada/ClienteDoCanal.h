@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrazosDeEspera.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocalSocket>
@@ -13,11 +15,15 @@ namespace teste {
 // program found (empty when it took the action); an action on a control not
 // yet there or not yet shown is asked again until it is, within a deadline.
 // The program does them from its event loop, so their effects are waited
-// on, not assumed.
+// on, not assumed. A request not answered in time leaves the connection for
+// a new one, so a late answer is never read as the next request's.
 class ClienteDoCanal {
 public:
     // The control the keyboard's focus is on.
     static inline const QString Foco = QStringLiteral("@foco");
+
+    // prazoDaRespostaMs: how long a request waits for its answer.
+    explicit ClienteDoCanal(int prazoDaRespostaMs = prazo::RespostaDoCanal);
 
     struct Leitura {
         QString erro;  // empty when the control was there
@@ -65,7 +71,9 @@ public:
 private:
     QString agir(const QJsonObject& pedido);
 
+    int m_prazoDaResposta;
     QLocalSocket m_socket;
+    QString m_caminho;
 };
 
 }  // namespace teste
