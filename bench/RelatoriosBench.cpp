@@ -97,8 +97,7 @@ struct Banco : BancoDeRelatorios {
     Banco()
     {
         VOSistema& vo = sistema.ObVO();
-        const auto aberta = colchete();
-        preencher(aberta->conexao());
+        preencher(vo.ConnectionDb());
         DALCaixa dal;
         dal.setObVOSistema(&vo);
         dal.ObVO().Cd_PessoaUsuaria = 1;

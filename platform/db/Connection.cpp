@@ -143,16 +143,6 @@ void Connection::abrirNativo()
 
 void Connection::Close()
 {
-    fechar(true);
-}
-
-void Connection::fecharDeVez()
-{
-    fechar(false);
-}
-
-void Connection::fechar(bool guardar)
-{
     const QString fonte = QStringLiteral("Connection.Close");
     const std::shared_ptr<Sessao> sessao = sessaoAberta(fonte);
     if (sessao->emTransacao()) {
@@ -162,8 +152,7 @@ void Connection::fechar(bool guardar)
                        .arg(sessao->local()),
                    fonte);
     }
-    if (guardar)
-        sessao->permitirReuso();
+    sessao->permitirReuso();
     d->sessao.reset();
 }
 

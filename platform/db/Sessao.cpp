@@ -13,7 +13,7 @@ namespace {
 
 const QString fonteAbrir = QStringLiteral("Connection.Open");
 
-std::shared_ptr<Sessao> criar(const ParametrosConexao& p, int connectionTimeout)
+std::shared_ptr<Sessao> criar(const ParametrosConexao& p)
 {
     const auto motor = p.motor();
     if (!motor) {
@@ -24,14 +24,14 @@ std::shared_ptr<Sessao> criar(const ParametrosConexao& p, int connectionTimeout)
     }
     if (*motor == Motor::SQLite)
         return SessaoSQLite::criar(p);
-    return SessaoPostgreSQL::criar(p, connectionTimeout);
+    return std::make_shared<SessaoPostgreSQL>();
 }
 
 }  // namespace
 
 std::shared_ptr<Sessao> Sessao::abrir(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout)
 {
-    std::shared_ptr<Sessao> sessao = criar(parametros, connectionTimeout);
+    std::shared_ptr<Sessao> sessao = criar(parametros);
     sessao->abrirBanco(parametros, connectionTimeout, commandTimeout);
     return sessao;
 }
