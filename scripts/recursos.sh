@@ -1,11 +1,11 @@
-# The machine's resources that tests share and cannot make their own, for
-# ctest's --resource-spec-file. Sourced by test.sh.
+# The machine's resources that tests share and cannot make their own, in
+# the JSON file ctest takes to bound them. Sourced by test.sh.
 
 # MiB of memory a test that drives the instrumented programs may take
 # (its own process and the programs it starts, some 2.5 GiB at their peak).
 VEXO_MEMORIA_POR_PROGRAMAS=2900
 
-# vexo_recursos <file>: writes the spec: "memoria", one slot per
+# vexo_recursos <file>: writes that file: "memoria", one slot per
 # VEXO_MEMORIA_POR_PROGRAMAS MiB of the machine's memory (at least one).
 vexo_recursos() {
   local kib slots

@@ -443,12 +443,10 @@ TEST_F(Vinculo, DigitadoQueAPropriedadeNaoGuardaRecusaPeloCampo)
         bo.ObVO().Qt_Quantidade = 7.0;
         FacadeForm::LimparFormulario(legendas);
         QWidget& campo = *legendas.controle<QWidget>(caso.campo);
-        if (caso.travado) {
-            legendas.controle<TextBox>(caso.campo)->setText(caso.digitado);
+        // A locked box holds what was there before the screen locked it.
+        digitarEm(campo, caso.digitado);
+        if (caso.travado)
             ScreenControls::setLocked(&campo, true);
-        } else {
-            digitarEm(campo, caso.digitado);
-        }
         Erro recusa(0, {});
         try {
             FacadeForm::TransferirFormParaBO(legendas, bo);
