@@ -28,7 +28,9 @@ vexo_custos_mais_longos() {
   arquivo=$(vexo_custos_arquivo "$1")
   [ -s "$arquivo" ] || return 0
   echo "The $2 longest tests (seconds):"
-  sed '/^---$/,$d' "$arquivo" | sort -k3 -g -r | head -n "$2" | awk '{ printf "  %8.1f  %s\n", $3, $1 }'
+  # awk reads to the end: head would close the pipe on sort, whose SIGPIPE
+  # pipefail turns into the command's exit status.
+  sed '/^---$/,$d' "$arquivo" | sort -k3 -g -r | awk -v n="$2" 'NR <= n { printf "  %8.1f  %s\n", $3, $1 }'
 }
 
 # vexo_custos_gravar <build folder>: the list from the folder's runs, its

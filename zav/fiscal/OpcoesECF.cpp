@@ -14,6 +14,7 @@
 #include "Variant.h"
 #include "Vexo.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -226,13 +227,13 @@ uint8_t OpcoesECF::No_Impressora() const
     return indice < 0 ? 0 : uint8_t(m_listaImpressoras->ItemData(indice));
 }
 
-// The name the save dialog holds when it closes, cancelled or not; a name
-// without an extension is a text file.
+// The name the save dialog holds when it closes, cancelled or not; a file
+// name without an extension is a text file, whatever dots its folders hold.
 void OpcoesECF::cmdBuscarArquivo_Click()
 {
     m_gerarArquivo->setValue(1);
     QString nome = DialogosComuns::salvarArquivo(this, QStringLiteral("Arquivo"), filtroDoQt(m_filtroDeArquivos), {});
-    if (!nome.contains(QLatin1Char('.')) && !nome.trimmed().isEmpty())
+    if (!QFileInfo(nome).fileName().contains(QLatin1Char('.')) && !nome.trimmed().isEmpty())
         nome += QStringLiteral(".txt");
     m_arquivo->setText(nome);
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -168,19 +169,32 @@ TEST_F(OpcoesECFTest, ListaDeImpressoras)
     EXPECT_EQ(lista.ItemData(1), 1);
 }
 
-// The browse button: a name without a dot becomes a text file; a cancelled
-// save dialog on an empty path leaves the box ticked and the path empty.
+// The browse button: a file name without a dot becomes a text file, in a
+// folder with dots as well; a cancelled save dialog on an empty path leaves
+// the box ticked and the path empty.
 TEST_F(OpcoesECFTest, ProcurarArquivo)
 {
+    QTemporaryDir temporaria;
+    const QDir pasta(temporaria.filePath(QStringLiteral("joao.silva")));
+    ASSERT_TRUE(pasta.mkpath(QStringLiteral(".")));
+    const struct {
+        const char* escolhido;
+        const char* gravado;
+    } casos[] = {
+        {"espelho", "espelho.txt"},
+        {"espelho.mf", "espelho.mf"},
+    };
     ExecutorModalRoteirizado executor;
-    const QString semPonto = QDir::temp().filePath(QStringLiteral("espelho"));
-    executor.esperar(QStringLiteral("DialogoSalvarArquivo"), [&](QDialog& d) {
-        EXPECT_EQ(d.windowTitle(), QStringLiteral("Arquivo"));
-        static_cast<QFileDialog&>(d).selectFile(semPonto);
-        d.accept();
-    });
-    c<QPushButton>("cmdBuscarArquivo").click();
-    EXPECT_EQ(opcoes->Nm_CaminhoEArquivo(), semPonto + QStringLiteral(".txt"));
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.escolhido);
+        executor.esperar(QStringLiteral("DialogoSalvarArquivo"), [&](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Arquivo"));
+            static_cast<QFileDialog&>(d).selectFile(pasta.filePath(QLatin1String(caso.escolhido)));
+            d.accept();
+        });
+        c<QPushButton>("cmdBuscarArquivo").click();
+        EXPECT_EQ(opcoes->Nm_CaminhoEArquivo(), pasta.filePath(QLatin1String(caso.gravado)));
+    }
 
     c<TextBox>("Nm_CaminhoEArquivo").setText(QString());
     executor.esperar(QStringLiteral("DialogoSalvarArquivo"), [](QDialog& d) { d.reject(); });

@@ -383,7 +383,7 @@ TEST_F(PartidaTest, TerminalComBancoProprioPreparaOBancoNaPartida)
         conexao.Execute(QStringLiteral("INSERT INTO ZAV (Cd_PessoaUsuaria, Cd_ZAV, Nm_ZAV, Ds_InstanciaBancoDeDados, "
                                        "Nm_BancoDeDados) VALUES (1, %1, 'PISTA', %2, %3)")
                             .arg(zav)
-                            .arg(DialetoSql::text(c.proprio ? banco.servidor() : pasta.caminho(QStringLiteral("zav3.db"))),
+                            .arg(DialetoSql::text(c.proprio ? banco.servidor() : QStringLiteral("/srv/vexo/zav3.db")),
                                  DialetoSql::text(c.proprio ? banco.nomeBanco() : QStringLiteral("zav3"))));
         const auto contador = [&](const char* nome) {
             db::Recordset rs;
