@@ -159,19 +159,15 @@ void BPAtualizarBancoDeDados::atualizar(bool avisar, int32_t alvo)
             }
             const int salvo = conexao.ConnectionTimeout() == 0 ? TempoPadrao : conexao.ConnectionTimeout();
             const IsencaoDaIdade isencao(vo);
-            bool atualizou = false;
             for (std::optional<int32_t> v = versaoGravada(versao); v && *v < std::min(alvo, Revisao);
                  v = versaoGravada(versao)) {
                 definirTempos(conexao, TempoDeUmaVersao);
                 iteracao(versao, *v, emTransacao);
                 definirTempos(conexao, salvo);
-                atualizou = true;
             }
-            if (!maisNova() && alvo >= Revisao) {
+            PontoDeParada::aqui("BPAtualizarBancoDeDados.depoisDasVersoes");
+            if (!maisNova() && alvo >= Revisao)
                 criarIndicesAusentes();
-                if (atualizou)
-                    acertarChaves();
-            }
             m_sistema->FecharConexao(Rotulo);
             conexao.setConnectionTimeout(salvo);
         },
@@ -201,6 +197,8 @@ void BPAtualizarBancoDeDados::iteracao(db::Recordset& versao, int32_t atual, boo
     versao.MoveFirst();
     if (versaoGravada(versao) == atual) {
         atualizarUmaVersao(versao, atual);
+        if (versaoGravada(versao) == Revisao)
+            acertarChaves();
         vo.GravarTransacao(Rotulo);
     } else {
         vo.CancelarTransacao(Rotulo);
@@ -445,7 +443,9 @@ void BPAtualizarBancoDeDados::criarIndicesAusentes()
 }
 
 // The steps' rebuilds leave their tables' keys unchecked and named after the
-// copies; the upgraded database ends with a new one's keys. A key whose
+// copies; the upgraded database ends with a new one's keys, mended in the
+// last step's transaction: a kill before its commit leaves that step to do
+// again, one after it leaves nothing to mend. A key whose
 // stored rows refuse it stays unchecked, as SQL Server's WITH NOCHECK left
 // it, and is written to the error log for the technician: the station works on.
 void BPAtualizarBancoDeDados::acertarChaves()

@@ -35,6 +35,7 @@ int ExecutorModalDoCanal::rodar(QDialog& dialogo)
     }
     const QJsonArray passos = resposta->passos;
     m_fila.erase(resposta);
+    ++m_emResposta;
     dialogo.setResult(QDialog::Rejected);
     dialogo.show();
     const QString erro = responder(dialogo, passos);
@@ -42,6 +43,7 @@ int ExecutorModalDoCanal::rodar(QDialog& dialogo)
     if (!erro.isEmpty())
         nota.insert(QStringLiteral("erro"), erro);
     m_executados.append(nota);
+    --m_emResposta;
     // Steps that did not close it leave it to its own loop, as the cashier would.
     return dialogo.isVisible() ? dialogo.exec() : dialogo.result();
 }

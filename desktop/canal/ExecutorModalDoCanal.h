@@ -25,7 +25,9 @@ public:
     ExecutorModalDoCanal& operator=(const ExecutorModalDoCanal&) = delete;
 
     void enfileirar(const QString& dialogo, const QJsonArray& passos);
-    qsizetype pendentes() const { return static_cast<qsizetype>(m_fila.size()); }
+    // An answer taken counts until its dialog is noted, so that a client
+    // seeing none pending sees every dialog they answered.
+    qsizetype pendentes() const { return static_cast<qsizetype>(m_fila.size()) + m_emResposta; }
     const QJsonArray& executados() const { return m_executados; }
 
 protected:
@@ -43,5 +45,6 @@ private:
     Passo m_passo;
     std::deque<Resposta> m_fila;
     QJsonArray m_executados;
+    qsizetype m_emResposta = 0;
     ExecutorModal* m_anterior;
 };

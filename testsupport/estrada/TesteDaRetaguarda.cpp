@@ -310,8 +310,11 @@ QString TesteDaRetaguarda::respostaDaConclusao(ClienteDoCanal& canal)
 {
     QString resposta;
     esperarAte([&] {
-        const QJsonArray dialogos = canal.dialogos();
-        if (canal.respostasPendentes() != 0 || dialogos.size() <= m_dialogosAntesDaConclusao.value(&canal))
+        // One request: the list and the count of the same moment.
+        const QJsonObject estado = canal.pedir({{QStringLiteral("acao"), QStringLiteral("dialogos")}});
+        const QJsonArray dialogos = estado.value(QStringLiteral("dialogos")).toArray();
+        if (estado.value(QStringLiteral("pendentes")).toInt(-1) != 0 ||
+            dialogos.size() <= m_dialogosAntesDaConclusao.value(&canal))
             return false;
         resposta = dialogos.last().toObject().value(QStringLiteral("texto")).toString();
         return true;

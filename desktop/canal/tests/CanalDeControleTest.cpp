@@ -2,6 +2,7 @@
 #include "CaixaMensagemQt.h"
 #include "ComboBox.h"
 #include "EsperaComPrazo.h"
+#include "ExecutorModalDoCanal.h"
 #include "Formulario.h"
 #include "Relogio.h"
 #include "VariavelDeAmbiente.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -304,4 +306,29 @@ TEST_F(CanalDeControleTest, CliqueDuranteOTrabalhoOcupadoFeitoAoFimDele)
     }
     EXPECT_TRUE(teste::esperarAte(clicado, 5000));
     EXPECT_EQ(cliques, 1);
+}
+
+// While its steps run, an answer taken still counts as pending: a client
+// that sees none pending finds the dialog it answered among those noted.
+TEST(ExecutorModalDoCanal, RespostaEmCursoContaComoPendenteAteODialogoSerAnotado)
+{
+    qsizetype pendentesNoPasso = -1;
+    qsizetype anotadosNoPasso = -1;
+    ExecutorModalDoCanal* executor = nullptr;
+    ExecutorModalDoCanal canal([&](QWidget& escopo, const QJsonObject&) {
+        pendentesNoPasso = executor->pendentes();
+        anotadosNoPasso = executor->executados().size();
+        static_cast<QDialog&>(escopo).accept();
+        return QString();
+    });
+    executor = &canal;
+    canal.enfileirar(QStringLiteral("Pergunta"), QJsonArray{QJsonObject{}});
+    QMessageBox caixa(QMessageBox::Question, QStringLiteral("Vexo"), QStringLiteral("Deseja continuar?"));
+    caixa.setObjectName(QStringLiteral("Pergunta"));
+    ExecutorModal::executar(caixa);
+    EXPECT_EQ(pendentesNoPasso, 1);
+    EXPECT_EQ(anotadosNoPasso, 0);
+    EXPECT_EQ(canal.pendentes(), 0);
+    ASSERT_EQ(canal.executados().size(), 1);
+    EXPECT_TRUE(canal.executados()[0].toObject().value(QStringLiteral("respondido")).toBool());
 }

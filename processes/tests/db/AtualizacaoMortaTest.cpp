@@ -201,4 +201,32 @@ TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
     }
 }
 
+// Killed once the last version is stored, after step 508 rebuilt the cards
+// and left their keys named after the copy and unchecked: the next run finds
+// nothing to upgrade, and the database already has a new one's keys.
+TEST_F(AtualizacaoMorta, MortoDepoisDaUltimaVersaoDeixaAsChavesDeUmBancoNovo)
+{
+    constexpr const char* passo = "depoisDaUltimaVersao";
+    const int32_t inicio = 507;
+    if (teste::PassoMorto::ehOPasso(QLatin1String(passo))) {
+        const teste::BancoDeTeste motor;
+        sistema = std::make_unique<BOSistema>();
+        motor.apontar(sistema->ObVO());
+        sistema->ObVO().ServidorBd = teste::PassoMorto::valor(Servidor);
+        sistema->ObVO().Nm_BancoDeDados = teste::PassoMorto::valor(Banco);
+        atualizarAte(BPAtualizarBancoDeDados::Revisao);
+        FAIL() << "the upgrade went past its point";
+    }
+    if (!naVersao(inicio))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    semVerificar({QStringLiteral("ALTER TABLE Cartao ADD COLUMN No_Antigo INTEGER")});
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        QLatin1String(passo), "BPAtualizarBancoDeDados.depoisDasVersoes",
+        {{Servidor, sistema->ObVO().ServidorBd}, {Banco, sistema->ObVO().Nm_BancoDeDados}});
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
+    atualizarAte(BPAtualizarBancoDeDados::Revisao);
+    EXPECT_EQ(diferencasDoCatalogo(), QStringList());
+}
+
 }  // namespace
