@@ -133,12 +133,12 @@ protected:
         QApplication::processEvents();
     }
     // The buttons enabled, as "IAECX" letters of Incluir … Cancelar.
-    QString habilitados() const
+    std::string habilitados() const
     {
-        QString letras;
+        std::string letras;
         for (const char* acao : Acoes)
             if (botaoDaLinha(acao).isEnabled())
-                letras += QLatin1Char(acao == QLatin1String("Cancelar") ? 'X' : acao[0]);
+                letras += acao == QLatin1String("Cancelar") ? 'X' : acao[0];
         return letras;
     }
     // A new header, code 5, typed; then a row included and concluded.
@@ -153,6 +153,8 @@ protected:
         tela->controle<OptionButton>("Ic_Concluido")->setValue(true);
     }
     int32_t andamentoDoCabecalho() const { return tela->andamento(); }
+    std::string notas() const { return juntas(tela->notas); }
+    static std::string juntas(const QStringList& l) { return l.join(QStringLiteral(", ")).toStdString(); }
     virtual bool comTotais() const { return false; }
 
     TelaComLinhas* tela = nullptr;
@@ -168,7 +170,7 @@ TEST_F(ConclusaoDaLinha, OrdemETransacao)
     ASSERT_EQ(tela->editor->andamento(), Inclusao);
     tela->notas.clear();
     clicar("Concluir");
-    EXPECT_EQ(tela->notas, (QStringList{QStringLiteral("validar"), QStringLiteral("ponto"),
+    EXPECT_EQ(notas(), juntas({QStringLiteral("validar"), QStringLiteral("ponto"),
                                         QStringLiteral("gravar 1 0"), QStringLiteral("recarregar 1"),
                                         QStringLiteral("limpar"), QStringLiteral("pronto 1")}));
     EXPECT_EQ(caixa.mostradas().size(), 0u);
@@ -178,7 +180,7 @@ TEST_F(ConclusaoDaLinha, OrdemETransacao)
     EXPECT_EQ(andamentoDoCabecalho(), Alteracao);
     EXPECT_EQ(tela->editor->andamento(), Inclusao);
     EXPECT_EQ(tela->controle<QLabel>("AndamentoLinha")->text(), QStringLiteral("Em Inclusão"));
-    EXPECT_EQ(habilitados(), QStringLiteral("CX"));
+    EXPECT_EQ(habilitados(), "CX");
     EXPECT_FALSE(sistema.ObVO().Ic_DentroDeTransacao());
 }
 
@@ -194,12 +196,12 @@ TEST_F(ConclusaoDaLinha, FalhaDaLinhaNaoGravaNada)
     caixa.esperar({QStringLiteral("Linha recusada"), QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical}, vbOK);
     clicar("Concluir");
     EXPECT_EQ(caixa.pendentes(), 0u);
-    EXPECT_EQ(tela->notas, (QStringList{QStringLiteral("validar"), QStringLiteral("ponto"),
+    EXPECT_EQ(notas(), juntas({QStringLiteral("validar"), QStringLiteral("ponto"),
                                         QStringLiteral("gravar 1 0")}));
     EXPECT_EQ(linhasVistasDeFora(), 0);
     EXPECT_EQ(andamentoDoCabecalho(), Inclusao);
     EXPECT_EQ(tela->editor->andamento(), Inclusao);
-    EXPECT_EQ(habilitados(), QStringLiteral("CX"));
+    EXPECT_EQ(habilitados(), "CX");
     EXPECT_EQ(QApplication::focusWidget(), &botaoDaLinha("Concluir"));
     EXPECT_FALSE(sistema.ObVO().Ic_DentroDeTransacao());
     EXPECT_TRUE(logDeHoje().contains("EdicaoDeFormularios.cmdConcluirLinha_Click"));
@@ -218,16 +220,16 @@ TEST_F(ConclusaoDaLinha, RecusasDaTela)
     tela->cabe = false;
     clicar("Incluir");
     EXPECT_EQ(tela->editor->andamento(), Ocioso);
-    EXPECT_EQ(habilitados(), QStringLiteral("IAE"));
+    EXPECT_EQ(habilitados(), "IAE");
     tela->cabe = true;
     clicar("Incluir");
     tela->valida = false;
     tela->notas.clear();
     clicar("Concluir");
-    EXPECT_EQ(tela->notas, QStringList{QStringLiteral("validar")});
+    EXPECT_EQ(notas(), juntas({QStringLiteral("validar")}));
     EXPECT_EQ(linhasVistasDeFora(), 0);
     EXPECT_EQ(tela->editor->andamento(), Inclusao);
-    EXPECT_EQ(habilitados(), QStringLiteral("CX"));
+    EXPECT_EQ(habilitados(), "CX");
     EXPECT_EQ(caixa.mostradas().size(), 0u);
 }
 
@@ -237,7 +239,7 @@ TEST_F(ConclusaoDaLinha, RecusasDaTela)
 // screen told of the editing state; the header idle empties the row.
 TEST_F(ConclusaoDaLinha, BotoesPorEstado)
 {
-    EXPECT_EQ(habilitados(), QString());
+    EXPECT_EQ(habilitados(), "");
     const struct {
         const char* passo;
         int32_t andamento;
@@ -265,8 +267,8 @@ TEST_F(ConclusaoDaLinha, BotoesPorEstado)
             clicar(c.passo);
         }
         EXPECT_EQ(tela->editor->andamento(), c.andamento);
-        EXPECT_EQ(tela->controle<QLabel>("AndamentoLinha")->text(), QString::fromUtf8(c.legenda));
-        EXPECT_EQ(habilitados(), QLatin1String(c.botoes));
+        EXPECT_EQ(tela->controle<QLabel>("AndamentoLinha")->text().toStdString(), c.legenda);
+        EXPECT_EQ(habilitados(), c.botoes);
         if (c.nota) {
             EXPECT_TRUE(tela->notas.contains(QLatin1String(c.nota))) << tela->notas.join(QLatin1Char(',')).toStdString();
         }
@@ -286,7 +288,7 @@ TEST_F(ConclusaoComTotais, CabecalhoDeNovoNaTransacao)
     clicar("Incluir");
     tela->notas.clear();
     clicar("Concluir");
-    EXPECT_EQ(tela->notas, (QStringList{QStringLiteral("validar"), QStringLiteral("gravar 1 0"),
+    EXPECT_EQ(notas(), juntas({QStringLiteral("validar"), QStringLiteral("gravar 1 0"),
                                         QStringLiteral("totais"), QStringLiteral("ponto"),
                                         QStringLiteral("recarregar 2"), QStringLiteral("limpar"),
                                         QStringLiteral("pronto 1")}));
