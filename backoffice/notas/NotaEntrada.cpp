@@ -552,15 +552,18 @@ void NotaEntrada::ligarEventos()
     connect(&SSTab1(), &TabbedPages::currentChanged, this, [this, anterior = 0](int atual) mutable {
         SSTab1_Click(std::exchange(anterior, atual));
     });
-    const std::pair<const char*, void (NotaEntrada::*)()> botoes[] = {
-        {"cmdBuscaItem", &NotaEntrada::cmdBuscaItem_Click},
-        {"cmdBuscaItemDescarga", &NotaEntrada::cmdBuscaItemDescarga_Click},
-        {"cmdBuscaConta", &NotaEntrada::cmdBuscaConta_Click},
+    // The handler's name lives as long as its connection.
+    const struct {
+        const char* nome;
+        const char* rotina;
+        void (NotaEntrada::*membro)();
+    } buscas[] = {
+        {"cmdBuscaItem", "cmdBuscaItem_Click", &NotaEntrada::cmdBuscaItem_Click},
+        {"cmdBuscaItemDescarga", "cmdBuscaItemDescarga_Click", &NotaEntrada::cmdBuscaItemDescarga_Click},
+        {"cmdBuscaConta", "cmdBuscaConta_Click", &NotaEntrada::cmdBuscaConta_Click},
     };
-    for (const auto& [nome, membro] : botoes) {
-        const QByteArray rotina = QByteArray(nome) + "_Click";
-        ligar(controle<QPushButton>(nome), &QPushButton::clicked, rotina.constData(), membro);
-    }
+    for (const auto& b : buscas)
+        ligar(controle<QPushButton>(b.nome), &QPushButton::clicked, b.rotina, b.membro);
     connect(&texto("Cd_ProdutoItem"), &QLineEdit::textChanged, this, &NotaEntrada::Cd_ProdutoItem_Change);
     connect(&texto("No_SitTributaria"), &QLineEdit::textChanged, this, [this] {
         HandlerFailure::guardar(Framework, "No_SitTributaria_Change", [&] { No_SitTributaria_Change(); });
