@@ -24,6 +24,7 @@
 #include "TelaDeBancada.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -117,11 +118,11 @@ void BM_PelaTela(benchmark::State& state)
         b.semOUltimo();
         b.alterandoE1();
         state.ResumeTiming();
-        tela.cmdIncluirItem_Click();
+        tela.findChild<QPushButton*>(QStringLiteral("cmdIncluirItem"))->click();
         tela.controle<TextBox>("Cd_Produto")->setText(QString::number(Itens));
         tela.controle<TextBox>("Qt_Unidade")->setText(QStringLiteral("2"));
         tela.controle<TextBox>("Vl_Unitario")->setText(QStringLiteral("4"));
-        tela.cmdConcluirItem_Click();
+        tela.findChild<QPushButton*>(QStringLiteral("cmdConcluirItem"))->click();
     }
     gravado["tela"] = b.totalDosItens() && tela.itensCarregados() == Itens;
 }

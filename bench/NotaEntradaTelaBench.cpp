@@ -34,6 +34,7 @@
 #include "PostoDeBancada.h"
 #include "TelaDeBancada.h"
 
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -181,29 +182,29 @@ void BM_PelaTela(benchmark::State& state)
         tela.controle<ComboBox>("Cd_Operacao")->setListIndex(2);
         tela.controle<ComboBox>("No_TipoFrete")->setListIndex(1);
         texto(tela, "Cd_ForFrete", QString::number(PostoDeBancada::fornecedor));
-        tela.cmdIncluirItem_Click();
+        tela.findChild<QPushButton*>(QStringLiteral("cmdIncluirItem"))->click();
         for (int n = 0; n < Itens; ++n) {
             texto(tela, "Cd_ProdutoItem", QString::number(b.produto(n)));
             texto(tela, "No_SitTributaria", QStringLiteral("040"));
             texto(tela, "Qt_UnidadeItem", QString::number(Bancada::quantidade(n)));
             texto(tela, "Vl_UnitNota", QStringLiteral("1"));
             texto(tela, "Vl_TotalItem", QString::number(Bancada::quantidade(n)));
-            tela.cmdConcluirItem_Click();
+            tela.findChild<QPushButton*>(QStringLiteral("cmdConcluirItem"))->click();
         }
-        tela.cmdIncluirDescarga_Click();
+        tela.findChild<QPushButton*>(QStringLiteral("cmdIncluirDescarga"))->click();
         for (int n = 0; n < Descargas; ++n) {
             texto(tela, "No_Tanque", QString::number(b.tanques[n].numero));
             texto(tela, "Qt_UnidadeDescarga", QString::number(Bancada::quantidade(n)));
-            tela.cmdConcluirDescarga_Click();
+            tela.findChild<QPushButton*>(QStringLiteral("cmdConcluirDescarga"))->click();
         }
-        tela.cmdIncluirContaAPagar_Click();
+        tela.findChild<QPushButton*>(QStringLiteral("cmdIncluirContaAPagar"))->click();
         for (int n = 0; n < Contas; ++n) {
             tela.controle<ComboBox>("Cd_TipoContaAPagar")->setListIndex(1);
             tela.controle<ComboBox>("Cd_FPag")->setListIndex(1);
             texto(tela, "Id_DocumentoFornecedor", QStringLiteral("B%1").arg(n));
             tela.controle<MaskEdBox>("Dt_Vencimento")->setText(QStringLiteral("20/02/2025"));
             texto(tela, "Vl_Debito", QStringLiteral("10"));
-            tela.cmdConcluirContaAPagar_Click();
+            tela.findChild<QPushButton*>(QStringLiteral("cmdConcluirContaAPagar"))->click();
         }
         BOSistema& sistema = b.sistema;
         sistema.AbrirConexao(QStringLiteral("ProcessaOpcaoDeEdicao"));

@@ -40,6 +40,7 @@
 #include "RelatorDeTempos.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -196,12 +197,12 @@ void BM_ItensPelaTela(benchmark::State& state)
         escolher(*tela.controle<ComboBox>("Cd_TipoNF"), PostoDeBancada::tipoDeVenda);
         texto("Cd_Pessoa", QString::number(Comprador));
         escolher(*tela.controle<ComboBox>("Cd_Operacao"), Operacao);
-        tela.cmdIncluirItem_Click();
+        tela.findChild<QPushButton*>(QStringLiteral("cmdIncluirItem"))->click();
         for (int n = 0; n < Itens; ++n) {
             texto("Cd_Produto", QString::number(Bancada::produto(n)));
             texto("Vl_UnitVenda", QString::number(Bancada::unitario(n), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
             texto("Qt_Unidade", Bancada::quantidade(n));
-            tela.cmdConcluirItem_Click();
+            tela.findChild<QPushButton*>(QStringLiteral("cmdConcluirItem"))->click();
         }
         if (tela.quantidadeDeItens() != Itens) {
             std::printf("The screen lists %d items\n", tela.quantidadeDeItens());

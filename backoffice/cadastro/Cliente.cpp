@@ -73,7 +73,7 @@ QString codigoDaBusca(const QString& tabela, const QString& condicao)
 
 const char* const Nome = "Cliente";
 const char* const Framework = "EdicaoDeFormularios";
-constexpr int32_t Inclusao = 1, Alteracao = 2, Consulta = 3;
+using enum cihGerenciamentoFormulario::Andamento;
 constexpr int32_t SituacaoLiberada = 2, SituacaoBloqueada = 3;
 
 constexpr int Largura = 10350, Altura = 7305;
@@ -645,12 +645,6 @@ void Cliente::mObcihGerenciamentoFormulario_MudouAndamento()
     QWidget& foco = incluindo ? tipo : *controle<QWidget>("Cd_Cliente");
     if (foco.isEnabled() && foco.isVisible())
         foco.setFocus(Qt::OtherFocusReason);
-}
-
-int32_t Cliente::andamento() const
-{
-    const cihGerenciamentoFormulario* estado = ObcihGerenciamentoFormulario();
-    return estado ? estado->No_Andamento() : 0;
 }
 
 void Cliente::Concluir()

@@ -112,7 +112,6 @@ private:
     // The extension's steps in one transaction; false when the user cancelled.
     bool concederPrazo(const QDateTime& Dt_Prazo);
 
-    int32_t andamento() const;
     ComboBox& lista(const char* nome) const;
     TabbedPages& SSTabForm() const;
 

@@ -21,6 +21,8 @@
 
 namespace {
 
+using enum cihGerenciamentoFormulario::Andamento;
+
 const char* const Nome = "ConPag";
 const char* const Framework = "EdicaoDeFormularios";
 
@@ -260,9 +262,9 @@ void ConPag::buscarPeloCodigo()
     QTimer::singleShot(0, this, [this] {
         const int32_t andamento = ObcihGerenciamentoFormulario()->No_Andamento();
         TextBox& c = codigo();
-        if (andamento == 2)
+        if (andamento == Alteracao)
             focusNextChild();
-        else if (andamento == 3 && c.isEnabled())
+        else if (andamento == Consulta && c.isEnabled())
             c.setFocus();
     });
 }
@@ -299,7 +301,7 @@ void ConPag::Concluir()
 {
     try {
         const int32_t andamento = ObcihGerenciamentoFormulario()->No_Andamento();
-        if (andamento == 1 || andamento == 2)
+        if (andamento == Inclusao || andamento == Alteracao)
             recusarForaDoLimite();
         FacadeForm::ConcluirForm(*this, m_conPag, *ObcihGerenciamentoFormulario(), true, false);
     } catch (...) {

@@ -38,7 +38,7 @@ namespace {
 
 const char* const Nome = "EmpresaUsuaria";
 const char* const Framework = "EdicaoDeFormularios";
-constexpr int32_t Inclusao = 1, Alteracao = 2, Consulta = 3;
+using enum cihGerenciamentoFormulario::Andamento;
 
 constexpr int Largura = 11880, Altura = 7200;
 constexpr int TopoDasGuias = 1020;
@@ -348,12 +348,6 @@ void EmpresaUsuaria::mObcihGerenciamentoFormulario_MudouAndamento()
 {
     EditingScreen::mObcihGerenciamentoFormulario_MudouAndamento();
     PessoaNaTela::liberarTipoEDocumento(*this, andamento() == Inclusao, "Cd_Pessoa");
-}
-
-int32_t EmpresaUsuaria::andamento() const
-{
-    const cihGerenciamentoFormulario* estado = ObcihGerenciamentoFormulario();
-    return estado ? estado->No_Andamento() : 0;
 }
 
 // ---- search and conclusion ----

@@ -66,7 +66,6 @@ private:
     void limiteAoEntrar(TextBox& campo);
     void limiteAoSair(TextBox& campo);
 
-    int32_t andamento() const;
     TextBox& texto(const char* nome) const;
     ComboBox& lista(const char* nome) const;
     TabbedPages& SSTabForm() const;

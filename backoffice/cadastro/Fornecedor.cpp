@@ -42,7 +42,7 @@ namespace {
 
 const char* const Nome = "Fornecedor";
 const char* const Framework = "EdicaoDeFormularios";
-constexpr int32_t Inclusao = 1, Alteracao = 2, Consulta = 3;
+using enum cihGerenciamentoFormulario::Andamento;
 constexpr int32_t NaoEncontrado = ErroNumero::hr(0x80040202);
 
 constexpr int Largura = 10800, Altura = 6300;
@@ -272,12 +272,6 @@ void Fornecedor::mObcihGerenciamentoFormulario_MudouAndamento()
 {
     EditingScreen::mObcihGerenciamentoFormulario_MudouAndamento();
     PessoaNaTela::liberarTipoEDocumento(*this, andamento() == Inclusao, "Cd_Fornecedor");
-}
-
-int32_t Fornecedor::andamento() const
-{
-    const cihGerenciamentoFormulario* estado = ObcihGerenciamentoFormulario();
-    return estado ? estado->No_Andamento() : 0;
 }
 
 // ---- search, conclusion and reports ----

@@ -58,7 +58,6 @@ private:
     void PosicionarCidade();
     void mostrarPaginaDe(const QWidget& controle);
 
-    int32_t andamento() const;
     TextBox& texto(const char* nome) const;
     ComboBox& lista(const char* nome) const;
     TabbedPages& SSTabForm() const;

@@ -48,9 +48,7 @@ const char* const Nome = "Produto";
 const DefinicaoDeCadastro Definicao{"Produto", "Produto / Serviço", "Cd_Produto", "PKA", "Nm_Produto", "Produto",
                                     "FlCProdutos", false, "Descrição", 40, DireitosDeEdicao::SomenteUm, true};
 
-constexpr int32_t Inclusao = 1;
-constexpr int32_t Alteracao = 2;
-constexpr int32_t Consulta = 3;
+using enum cihGerenciamentoFormulario::Andamento;
 constexpr int ItemProduto = 1;
 constexpr int ItemServico = 2;
 constexpr int SemEscolha = 255;

@@ -23,8 +23,7 @@
 namespace {
 
 const char* const Nome = "ProdutoTransferencia";
-constexpr int32_t Inclusao = 1;
-constexpr int32_t Alteracao = 2;
+using enum cihGerenciamentoFormulario::Andamento;
 constexpr int SemEscolha = 255;
 
 constexpr int Esquerda = 2050;

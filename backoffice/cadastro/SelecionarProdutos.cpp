@@ -26,7 +26,7 @@
 namespace {
 
 const char* const Nome = "SelecionarProdutos";
-constexpr int Ocioso = 0;
+using enum cihGerenciamentoFormulario::Andamento;
 constexpr int Incluindo = 1;
 constexpr int Excluindo = 4;
 constexpr int ColunaDoCodigo = 1;

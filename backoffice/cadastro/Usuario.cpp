@@ -38,9 +38,7 @@ namespace {
 const char* const Nome = "Usuario";
 // Errors numbered up to here are the application's own and keep their source.
 constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
-constexpr int32_t Inclusao = 1;
-constexpr int32_t Alteracao = 2;
-constexpr int32_t Consulta = 3;
+using enum cihGerenciamentoFormulario::Andamento;
 
 constexpr int Largura = 10100;
 constexpr int Altura = 8000;
@@ -171,12 +169,6 @@ void Usuario::ligarEventos()
 }
 
 TextBox& Usuario::texto(const char* nome) const { return *controle<TextBox>(nome); }
-
-int32_t Usuario::andamento() const
-{
-    const cihGerenciamentoFormulario* estado = ObcihGerenciamentoFormulario();
-    return estado ? estado->No_Andamento() : 0;
-}
 
 bool Usuario::Form_Load()
 {

@@ -45,7 +45,6 @@ private:
     void construirGrade();
     void ligarEventos();
     TextBox& texto(const char* nome) const;
-    int32_t andamento() const;
     // The initial password into Ds_Senha, the record and its digest into Ds_CriptoSenha.
     void porSenhaInicial();
     // The search of the table under the current company: the first column

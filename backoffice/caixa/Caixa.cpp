@@ -54,8 +54,7 @@ namespace {
 const char* const Nome = "Caixa";
 // Errors numbered up to here are the application's own and keep their source.
 constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
-constexpr int32_t Inclusao = 1;
-constexpr int32_t Alteracao = 2;
+using enum cihGerenciamentoFormulario::Andamento;
 const QString Moeda = QStringLiteral("###,###,##0.00");
 
 const char* const Ajustes[] = {"cmdAjustarTipoDeRecebimento", "cmdAjustarVendasACredito", "cmdAjustarOutrosCreditos",
@@ -278,12 +277,6 @@ ComboBox& Caixa::Cd_Situacao() const { return *controle<ComboBox>("Cd_Situacao")
 TextBox& Caixa::texto(const char* nome) const { return *controle<TextBox>(nome); }
 QTabWidget& Caixa::SSTab1() const { return *findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
 
-int32_t Caixa::andamento() const
-{
-    const cihGerenciamentoFormulario* estado = ObcihGerenciamentoFormulario();
-    return estado ? estado->No_Andamento() : 0;
-}
-
 int32_t Caixa::situacaoEscolhida() const
 {
     const ComboBox& lista = Cd_Situacao();
@@ -320,7 +313,7 @@ void Caixa::mObcihGerenciamentoFormulario_MudouAndamento()
     QWidget& funcionario = texto("Cd_Funcionario");
     if (funcionario.isEnabled() && funcionario.isVisible())
         funcionario.setFocus();
-    if (andamento() == 0) {
+    if (andamento() == Ocioso) {
         Cd_SituacaoAnterior = 0;
         // The framework's clearing brings the list back to "ABERTO" silently.
         mostrarTotais(situacaoEscolhida());

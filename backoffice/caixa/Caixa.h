@@ -60,7 +60,6 @@ private:
     ComboBox& Cd_Situacao() const;
     TextBox& texto(const char* nome) const;
     QTabWidget& SSTab1() const;
-    int32_t andamento() const;
     int32_t situacaoEscolhida() const;
 
     // The situation-change steps after the conference right.

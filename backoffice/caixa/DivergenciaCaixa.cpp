@@ -21,7 +21,7 @@ namespace {
 
 const char* const Nome = "DivergenciaCaixa";
 const char* const Framework = "EdicaoDeFormularios";
-constexpr int32_t Alteracao = 2;
+using enum cihGerenciamentoFormulario::Andamento;
 
 BOSistema& sistema() { return EditingContext::ObBOSistema(); }
 

@@ -39,7 +39,7 @@
 namespace {
 
 const char* const Nome = "Recebimento";
-constexpr int32_t Inclusao = 1;
+using enum cihGerenciamentoFormulario::Andamento;
 // Errors numbered up to here are the application's own and keep their source.
 constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
 const QString Moeda = QStringLiteral("###,###,##0.00");
@@ -193,12 +193,6 @@ void Recebimento::ligarEventos()
 
 TextBox& Recebimento::texto(const char* nome) const { return *controle<TextBox>(nome); }
 ComboBox& Recebimento::lista(const char* nome) const { return *controle<ComboBox>(nome); }
-
-int32_t Recebimento::andamento() const
-{
-    const cihGerenciamentoFormulario* estado = ObcihGerenciamentoFormulario();
-    return estado ? estado->No_Andamento() : 0;
-}
 
 // Insert and query always, alteration with the cash closing's right; never
 // deletion nor printing. Any failure but the refusal is passed over.

@@ -47,7 +47,6 @@ private:
     void carregarTipos(const QString& condicao);
     TextBox& texto(const char* nome) const;
     ComboBox& lista(const char* nome) const;
-    int32_t andamento() const;
 
     BORecebimento m_recebimento;
 };

@@ -20,8 +20,7 @@ namespace {
 const char* const Nome = "Abastecimento";
 const char* const Framework = "EdicaoDeFormularios";
 constexpr int32_t Recusado = ErroNumero::Validacao;
-constexpr int32_t Alteracao = 2;
-constexpr int32_t Exclusao = 4;
+using enum cihGerenciamentoFormulario::Andamento;
 // Errors numbered up to here are the application's own: their description
 // is their source too.
 

@@ -44,7 +44,7 @@ namespace {
 using FigurasDosBotoes::Figura;
 
 const char* const Nome = "ConciliacaoEstoqueTanques";
-constexpr int32_t Inclusao = 1, Alteracao = 2, Exclusao = 4;
+using enum cihGerenciamentoFormulario::Andamento;
 
 constexpr int Largura = 6420, Altura = 5700;
 // The page buttons stand this far above the form's bottom.
@@ -323,7 +323,7 @@ void ConciliacaoEstoqueTanques::cmdExcluir_Click() { iniciarOperacao(Exclusao); 
 
 void ConciliacaoEstoqueTanques::cmdCancelar_Click()
 {
-    m_estadoMedida->setNo_Andamento(0);
+    m_estadoMedida->setNo_Andamento(Ocioso);
     LimparCamposMedida();
 }
 
@@ -346,7 +346,7 @@ void ConciliacaoEstoqueTanques::mObcihGerenciamentoConciliacaoEstoqueTanques_Mud
     for (const char* n : {"cmdConcluir", "cmdCancelar"})
         controle<QWidget>(n)->setEnabled(e.conclusao);
     controle<QWidget>("cmdBuscaRecebimento")->setEnabled(e.busca);
-    if (andamento == 0)
+    if (andamento == Ocioso)
         controle<QWidget>("cmdIncluir")->setFocus(Qt::OtherFocusReason);
 }
 
@@ -459,7 +459,7 @@ bool ConciliacaoEstoqueTanques::concluirMedida()
         FacadeForm::ConcluirForm(*this, m_conciliacao, *m_estadoMedida, true, false);
         LimparCamposMedida();
         CarregarGridConciliacaoEstoqueTanques();
-        m_estadoMedida->setNo_Andamento(0);
+        m_estadoMedida->setNo_Andamento(Ocioso);
     });
     if (concluiu)
         return true;
@@ -516,7 +516,7 @@ void ConciliacaoEstoqueTanques::cmdApurar_Click()
     // A measurement typed and not yet concluded counts: concluded first as
     // its ✓ would, the computation not run when refused; an entry with no
     // tank typed is only left.
-    if (m_estadoMedida->No_Andamento() != 0) {
+    if (m_estadoMedida->No_Andamento() != Ocioso) {
         if (campo("No_Tanque").Text().isEmpty())
             cmdCancelar_Click();
         else if (!concluirMedida())

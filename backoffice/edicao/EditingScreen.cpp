@@ -65,6 +65,11 @@ void EditingScreen::setObcihGerenciamentoFormulario(std::unique_ptr<cihGerenciam
                 &EditingScreen::mObcihGerenciamentoFormulario_MudouAndamento);
 }
 
+int32_t EditingScreen::andamento() const
+{
+    return m_estado ? m_estado->No_Andamento() : cihGerenciamentoFormulario::Ocioso;
+}
+
 namespace {
 
 constexpr int32_t AcessoNegado = ErroNumero::hr(0x8004026E);

@@ -125,6 +125,9 @@ public:
     // it then meet error 91).
     cihGerenciamentoFormulario* ObcihGerenciamentoFormulario() const { return m_estado.get(); }
     void setObcihGerenciamentoFormulario(std::unique_ptr<cihGerenciamentoFormulario> estado);
+    // The state's operation (cihGerenciamentoFormulario::Andamento); Ocioso
+    // before the state object is made.
+    int32_t andamento() const;
 
     // 438 on a screen built SemCopiaDoAndamento.
     int32_t No_AndamentoParaConcluirEReiniciar() const;
@@ -134,6 +137,8 @@ public:
     // The pending operation concluded through the screen's business object
     // (ConcluirForm); 438 when the screen gave none.
     virtual void Concluir();
+    // The object given to definirObjetoDeNegocio; null when none was.
+    BOBase* objetoDeNegocio() const { return m_bo; }
     // The screen's writes outside the database (files beside the record),
     // made once the conclusion begun in that state is committed and before
     // its success message: their failure, the screen's own to report, can

@@ -43,6 +43,8 @@ namespace FacadeForm {
 
 namespace {
 
+using enum cihGerenciamentoFormulario::Andamento;
+
 const QString FormatoMoeda = QStringLiteral("###,###,###,##0.00######");
 const QString DataVazia = QStringLiteral("  /  /    ");
 const QString DataHoraVazia = QStringLiteral("  /  /       :  ");
@@ -529,7 +531,7 @@ void registroAusente(Formulario& tela, const Erro& e, bool Ic_Silencioso)
 {
     if (Ic_Silencioso)
         return;
-    if (estadoEh(tela, 1)) {
+    if (estadoEh(tela, Inclusao)) {
         focarProximo(tela);
         Relogio::atual().cederInterface();
         return;
@@ -540,7 +542,7 @@ void registroAusente(Formulario& tela, const Erro& e, bool Ic_Silencioso)
                                    vbOKOnly, vbCritical);
     if (EditingScreen* tl = contrato(tela))
         tl->contarRegistroNaoEncontrado();
-    estadoDa(tela).setNo_Andamento(0);
+    estadoDa(tela).setNo_Andamento(Ocioso);
 }
 
 // The connection's opening and closing, and the yield after the reading,
@@ -602,9 +604,9 @@ void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGeren
     const Formulario::BusyGuard ocupado(tela);
     int marca = 0;
     const int32_t andamento = estado.No_Andamento();
-    if (andamento == 0)
+    if (andamento == Ocioso)
         return;
-    if (andamento == 3) {
+    if (andamento == Consulta) {
         LimparFormulario(tela);
         return;
     }
@@ -620,7 +622,7 @@ void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGeren
         } catch (const Erro& e) {
             if (umDe(e.numero(), {ErroEdicao::MembroInexistente, ErroEdicao::ValorRecusado, ErroNumero::RegistroNaoEncontrado}))
                 return;
-            if (e.numero() == ErroNumero::ChaveNaoInformada && andamento == 1) {
+            if (e.numero() == ErroNumero::ChaveNaoInformada && andamento == Inclusao) {
                 if (marca == 1)
                     return;
                 semPropagarFalha(fechar);
@@ -636,15 +638,15 @@ void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGeren
     }
     // An alteration writes what the screen writes over the record as stored
     // now: whatever else another computer changed since the search stays.
-    const bool alteracao = andamento == 2;
+    const bool alteracao = andamento == Alteracao;
     if (alteracao)
         etapa([&] { bo.ObVO().Default(); });
     etapa([&] { formParaBO(tela, vinculo, bo, Copia::NoRegistro, controle); });
     marca = 1;
-    const StoredRowCheck* conferencia = alteracao || andamento == 4 ? conferenciaDa(tela) : nullptr;
+    const StoredRowCheck* conferencia = alteracao || andamento == Exclusao ? conferenciaDa(tela) : nullptr;
     if (conferencia)
         etapa([&] { conferencia->conferir(bo.identidade(), bo.ColunasGravadas(escritas(vinculo))); });
-    if (andamento != 1)
+    if (andamento != Inclusao)
         etapa([&] { consultarParaConcluir(bo, conferencia); });
     if (!alteracao)
         etapa([&] { bo.ObVO().Default(); });
@@ -852,7 +854,7 @@ void GerenciarMudancaDeAndamento(Formulario& tela)
 {
     relatando("GerenciarMudancaDeAndamento", {}, [&] {
         GerenciarToolbarPrincipal(tela);
-        if (estadoDa(tela).No_Andamento() == 0)
+        if (estadoDa(tela).No_Andamento() == Ocioso)
             LimparFormulario(tela);
         MudarCaptionFormulario(tela);
         GerenciarPrimaryKey(tela);
@@ -876,7 +878,7 @@ void MudarCaptionFormulario(Formulario& tela)
 void GerenciarPrimaryKey(Formulario& tela)
 {
     relatando("GerenciarPrimaryKey", {ErroEdicao::ObjetoNaoDefinido, ErroEdicao::MembroInexistente}, [&] {
-        const bool incluindo = estadoDa(tela).No_Andamento() == 1;
+        const bool incluindo = estadoDa(tela).No_Andamento() == Inclusao;
         bool temChaveDigitada = false;
         for (QWidget* w : ScreenControls::controles(tela)) {
             if (incluindo && tagComeca(w, "PKA"))
@@ -899,7 +901,7 @@ void GerenciarPrimaryKeyDuranteEdicao(Formulario& tela)
         const int32_t andamento = estadoDa(tela).No_Andamento();
         for (QWidget* w : ScreenControls::controles(tela)) {
             if (tagComeca(w, "PK"))
-                w->setEnabled(andamento == 0 || andamento == 5);
+                w->setEnabled(andamento == Ocioso || andamento == NaBusca);
         }
     });
 }
@@ -943,7 +945,7 @@ void iniciarPrimeiraOperacao(Formulario& tela)
         return;
     const cihGerenciamentoFormulario& estado = *e->ObcihGerenciamentoFormulario();
     MainWindowEditing* edicao = EditingContext::edicao();
-    if (estado.No_Andamento() != 0 || !edicao)
+    if (estado.No_Andamento() != Ocioso || !edicao)
         return;
     if (estado.Ic_PermitirConsulta)
         edicao->mnuEdicaoConsultar_Click();
@@ -977,7 +979,7 @@ int16_t filtrar(Formulario& tela, int16_t tecla, bool Ic_Maiusculas)
     if (tecla == 3)
         return 3;
     const int32_t andamento = estadoDa(tela).No_Andamento();
-    if (!tagComeca(&ativo, "PK") && andamento != 1 && andamento != 2 && andamento != 5) {
+    if (!tagComeca(&ativo, "PK") && andamento != Inclusao && andamento != Alteracao && andamento != NaBusca) {
         avisar(QStringLiteral("Digitação permitida somente em procedimentos de inclusão ou alteração."),
                QStringLiteral("Digitação não permitida"), vbCritical);
         return 0;

@@ -1,37 +1,74 @@
 #include "ItemSubEditor.h"
 
+#include "BOSistema.h"
+#include "ConexaoAberta.h"
+#include "EditingContext.h"
 #include "EditingScreen.h"
+#include "FacadeForm.h"
+#include "FormatoBR.h"
+#include "HandlerFailure.h"
+#include "OptionButton.h"
+#include "PontoDeParada.h"
+#include "Relogio.h"
+#include "TextBox.h"
+#include "TextoNumerico.h"
+#include "TransacaoAberta.h"
 #include "cihGerenciamentoFormulario.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 
 namespace {
 
+using enum cihGerenciamentoFormulario::Andamento;
+
+const char* const Framework = "EdicaoDeFormularios";
+
 bool editando(int32_t andamento)
 {
-    return andamento == 1 || andamento == 2 || andamento == 4;
+    return andamento == Inclusao || andamento == Alteracao || andamento == Exclusao;
 }
 
 QString legendaDe(int32_t andamento)
 {
     switch (andamento) {
-    case 1: return QStringLiteral("Em Inclusão");
-    case 2: return QStringLiteral("Em Alteração");
-    case 3: return QStringLiteral("Em Consulta");
-    case 4: return QStringLiteral("Em Exclusão");
+    case Inclusao: return QStringLiteral("Em Inclusão");
+    case Alteracao: return QStringLiteral("Em Alteração");
+    case Consulta: return QStringLiteral("Em Consulta");
+    case Exclusao: return QStringLiteral("Em Exclusão");
     default: return {};
     }
 }
 
+// A number above 0, or a key that is not a number at all.
+bool temChave(const QString& texto)
+{
+    double numero = 0;
+    return TextoNumerico::codigoInicial(texto) > 0
+           || (!texto.trimmed().isEmpty() && !FormatoBR::lerNumero(texto, numero));
+}
+
 }  // namespace
 
-ItemSubEditor::ItemSubEditor(EditingScreen& tela, const QString& grupo, std::function<void()> limpar)
-    : QObject(&tela), m_tela(tela), m_grupo(grupo), m_limpar(std::move(limpar)),
+ItemSubEditor::ItemSubEditor(EditingScreen& tela, const QString& grupo, std::function<void()> limpar, Linha linha)
+    : QObject(&tela), m_tela(tela), m_grupo(grupo), m_limpar(std::move(limpar)), m_linha(std::move(linha)),
       m_estado(std::make_unique<cihGerenciamentoFormulario>())
 {
     connect(m_estado.get(), &cihGerenciamentoFormulario::MudouAndamento, this, [this] { mudouAndamento(); });
-    for (const char* acao : {"Incluir", "Alterar", "Excluir", "Concluir", "Cancelar"})
-        botao(acao)->setEnabled(false);
+    const std::pair<const char*, std::function<void()>> cliques[] = {
+        {"Incluir", [this] { incluir(); }},          {"Alterar", [this] { editar(Alteracao); }},
+        {"Excluir", [this] { editar(Exclusao); }},   {"Concluir", [this] { concluir(); }},
+        {"Cancelar", [this] { cancelar(); }},
+    };
+    for (const auto& [acao, clique] : cliques) {
+        QWidget* b = botao(acao);
+        b->setEnabled(false);
+        const QByteArray rotina = QByteArray("cmd") + acao + m_grupo.toLatin1() + "_Click";
+        // What a click raises is the screen's failure under the handler's name.
+        connect(static_cast<QAbstractButton*>(b), &QAbstractButton::clicked, this, [this, rotina, clique] {
+            HandlerFailure::guardar(m_tela.objectName().toLatin1().constData(), rotina.constData(), clique);
+        });
+    }
 }
 
 ItemSubEditor::~ItemSubEditor() = default;
@@ -49,9 +86,27 @@ void ItemSubEditor::setAndamento(int32_t andamento)
 void ItemSubEditor::cabecalhoMudou(int32_t andamentoDoCabecalho)
 {
     m_cabecalho = andamentoDoCabecalho;
-    if (m_cabecalho == 0)
-        setAndamento(0);
+    if (m_cabecalho == Ocioso)
+        setAndamento(Ocioso);
     habilitarBotoes();
+}
+
+void ItemSubEditor::incluir()
+{
+    if (m_linha.podeIncluir && !m_linha.podeIncluir())
+        return;
+    editar(Inclusao);
+}
+
+void ItemSubEditor::editar(int32_t andamento)
+{
+    setAndamento(andamento);
+    m_linha.editar(andamento);
+}
+
+void ItemSubEditor::cancelar()
+{
+    setAndamento(Ocioso);
 }
 
 QWidget* ItemSubEditor::botao(const char* acao) const
@@ -59,20 +114,103 @@ QWidget* ItemSubEditor::botao(const char* acao) const
     return m_tela.findChild<QWidget*>(QStringLiteral("cmd%1%2").arg(QLatin1String(acao), m_grupo));
 }
 
+QString ItemSubEditor::rotina() const
+{
+    return QStringLiteral("cmdConcluir%1_Click").arg(m_grupo);
+}
+
+void ItemSubEditor::concluir()
+{
+    const Formulario::BusyGuard ocupado(m_tela);
+    const QString rotina = this->rotina();
+    VOSistema& sistema = EditingContext::ObBOSistema().ObVO();
+    ConexaoAberta conexao(sistema, m_tela.objectName() + QLatin1Char('.') + rotina);
+    if (m_linha.validar && !m_linha.validar())
+        return;
+    QWidget& concluir = *botao("Concluir");
+    QWidget& cancelar = *botao("Cancelar");
+    bool recusado = false;
+    const bool concluiu = HandlerFailure::guardar(Framework, rotina.toLatin1().constData(), [&] {
+        if (auto* concluido = m_tela.findChild<OptionButton*>(QStringLiteral("Ic_Concluido")))
+            concluido->setValue(false);
+        concluir.setEnabled(false);
+        cancelar.setEnabled(false);
+        {
+            TransacaoAberta transacao(sistema, rotina);
+            recusado = !gravar();
+            if (recusado)
+                return;
+            transacao.gravar();
+        }
+        m_linha.recarregar();
+        alterarCabecalhoGuardado();
+        setAndamento(Ocioso);
+        Relogio::atual().cederInterface();
+        setAndamento(Inclusao);
+        Relogio::atual().cederInterface();
+        m_linha.pronto();
+    });
+    if (concluiu && !recusado)
+        return;
+    concluir.setEnabled(true);
+    cancelar.setEnabled(true);
+    if (concluir.isEnabled())
+        concluir.setFocus(Qt::OtherFocusReason);
+    if (!recusado)
+        return;
+    conexao.fechar();
+    m_linha.cabecalhoRecusado();
+}
+
+// The header first, so the row takes its key.
+bool ItemSubEditor::gravar()
+{
+    cihGerenciamentoFormulario& cabecalho = *m_tela.ObcihGerenciamentoFormulario();
+    const auto gravarCabecalho = [&] {
+        FacadeForm::ConcluirForm(m_tela, *m_tela.objetoDeNegocio(), cabecalho, false, false);
+    };
+    if (!m_linha.gravarCabecalho)
+        gravarCabecalho();
+    else if (!m_linha.gravarCabecalho())
+        return false;
+    const auto parar = [&] {
+        if (m_linha.pontoDeParada)
+            PontoDeParada::aqui(m_linha.pontoDeParada);
+    };
+    if (!m_linha.totais)
+        parar();
+    m_linha.gravar();
+    if (m_linha.totais) {
+        m_linha.totais();
+        parar();
+        alterarCabecalhoGuardado();
+        gravarCabecalho();
+    }
+    return true;
+}
+
+void ItemSubEditor::alterarCabecalhoGuardado()
+{
+    cihGerenciamentoFormulario& cabecalho = *m_tela.ObcihGerenciamentoFormulario();
+    if (temChave(m_tela.findChild<TextBox*>(QLatin1String(m_linha.chaveDoCabecalho))->Text())
+        && cabecalho.No_Andamento() == Inclusao)
+        cabecalho.setNo_Andamento(Alteracao);
+}
+
 void ItemSubEditor::mudouAndamento()
 {
     if (auto* legenda = m_tela.findChild<QLabel*>(QStringLiteral("Andamento") + m_grupo))
         legenda->setText(legendaDe(andamento()));
     habilitarBotoes();
-    if (andamento() == 0)
+    if (andamento() == Ocioso)
         m_limpar();
 }
 
-// The header's inclusion or alteration opens the item's commands; an item
+// The header's inclusion or alteration opens the row's commands; a row
 // being edited takes only its conclusion or cancellation.
 void ItemSubEditor::habilitarBotoes()
 {
-    const bool cabecalhoEditado = m_cabecalho == 1 || m_cabecalho == 2;
+    const bool cabecalhoEditado = m_cabecalho == Inclusao || m_cabecalho == Alteracao;
     const bool itemEditado = editando(andamento());
     for (const char* acao : {"Incluir", "Alterar", "Excluir"})
         botao(acao)->setEnabled(cabecalhoEditado && !itemEditado);

@@ -9,35 +9,100 @@
 class EditingScreen;
 class cihGerenciamentoFormulario;
 
-// The editor of a header's items on the header's screen: its own state
+// The editor of a header's rows on the header's screen: its own state
 // object, the five buttons cmdIncluir<Grupo>, cmdAlterar<Grupo>,
-// cmdExcluir<Grupo>, cmdConcluir<Grupo> and cmdCancelar<Grupo> the screen
-// lays out, and the state's caption in Andamento<Grupo>. Items change one
-// at a time and only while the header is included or altered; each
-// screen's conclusion of an item stays in the screen.
+// cmdExcluir<Grupo>, cmdConcluir<Grupo> and cmdCancelar<Grupo> with their
+// clicks, the state's caption in Andamento<Grupo>, and a row's conclusion.
+// Rows change one at a time and only while the header is included or
+// altered.
+//
+// How a screen declares one: it lays out the five buttons and the caption,
+// gives the editor its Linha after construirControles, passes every header
+// state on (cabecalhoMudou) and loads the rows' grid in recarregar:
+//
+//   m_itens = new ItemSubEditor(*this, "Item", [this] { LimparItem(); },
+//       {.gravar = [this] { FacadeForm::ConcluirForm(*this, m_item, m_itens->estado(), false, false); },
+//        .editar = [this](int32_t andamento) { ...the key box opened, the focus... },
+//        .pronto = [this] { ...the next row's number, the focus... },
+//        .recarregar = [this] { CarregarGridItens(); },
+//        .chaveDoCabecalho = "No_Entrada"});
+//
+// A row's conclusion (cmdConcluir<Grupo>_Click, under the connection
+// "<screen>.cmdConcluir<Grupo>_Click"): validar, then the header's
+// Ic_Concluido off and the conclusion and cancellation disabled; in one
+// transaction of the handler's name the header saved by its state
+// (ConcluirForm on the screen's business object) and the row (gravar), a
+// screen with totais has them recomputed and the header, now altered,
+// saved again; the stop point comes just before the transaction's last
+// write. Then the grid reloaded, a header that has its key from now on
+// altered, the editor through idle to inclusion and pronto. A failure is
+// reported ("EdicaoDeFormularios"), nothing is stored, and the row stays as
+// typed with its conclusion and cancellation enabled again.
 class ItemSubEditor : public QObject {
     Q_OBJECT
 
 public:
-    // limpar empties the item's fields (state 0).
-    ItemSubEditor(EditingScreen& tela, const QString& grupo, std::function<void()> limpar);
+    // What the screen does for its rows; gravar, editar, pronto and
+    // recarregar are needed, the rest optional.
+    struct Linha {
+        // The row written by the editor's state, after the header.
+        std::function<void()> gravar = {};
+        // After an include, alter or delete click set that state: the boxes
+        // of the row's key opened, a proposed number, the focus.
+        std::function<void(int32_t andamento)> editar = {};
+        // After a conclusion, the editor including again: the focus.
+        std::function<void()> pronto = {};
+        // The rows shown again once the conclusion is committed.
+        std::function<void()> recarregar = {};
+        // The header's key box: a number above 0, or a key of letters, means
+        // the header is stored and a header in inclusion becomes altered.
+        const char* chaveDoCabecalho = nullptr;
+        // Asked before a conclusion; false leaves everything as it is.
+        std::function<bool()> validar = {};
+        // Asked before an inclusion; false leaves the editor as it is.
+        std::function<bool()> podeIncluir = {};
+        // The header's totals recomputed after the row; the header is then
+        // saved again in the same transaction.
+        std::function<void()> totais = {};
+        // The header's save in place of ConcluirForm; false when the header
+        // cannot be saved and the screen shows why in cabecalhoRecusado,
+        // after the transaction is cancelled.
+        std::function<bool()> gravarCabecalho = {};
+        std::function<void()> cabecalhoRecusado = {};
+        // Where a test build may stop the conclusion.
+        const char* pontoDeParada = nullptr;
+    };
+
+    // limpar empties the row's fields (state Ocioso).
+    ItemSubEditor(EditingScreen& tela, const QString& grupo, std::function<void()> limpar, Linha linha);
     ~ItemSubEditor() override;
 
     cihGerenciamentoFormulario& estado() const { return *m_estado; }
     const QString& grupo() const { return m_grupo; }
     int32_t andamento() const;
     void setAndamento(int32_t andamento);
-    // The header's state changed: idle, it sets the item's state to 0.
+    // The header's state changed: idle, it sets the row's state to Ocioso.
     void cabecalhoMudou(int32_t andamentoDoCabecalho);
+
+    // The clicks of the five buttons.
+    void incluir();
+    void editar(int32_t andamento);
+    void cancelar();
+    void concluir();
 
 private:
     void mudouAndamento();
     void habilitarBotoes();
     QWidget* botao(const char* acao) const;
+    QString rotina() const;
+    // The transaction's writes; false when the header was refused.
+    bool gravar();
+    void alterarCabecalhoGuardado();
 
     EditingScreen& m_tela;
     QString m_grupo;
     std::function<void()> m_limpar;
+    Linha m_linha;
     std::unique_ptr<cihGerenciamentoFormulario> m_estado;
     int32_t m_cabecalho = 0;
 };

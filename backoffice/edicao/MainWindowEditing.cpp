@@ -25,6 +25,8 @@
 
 namespace {
 
+using enum cihGerenciamentoFormulario::Andamento;
+
 struct Botao {
     const char* chave;
     const char* caption;
@@ -92,7 +94,10 @@ Formulario& formularioDa(QWidget& tela)
     return *f;
 }
 
-bool precisaDeTransacao(int32_t andamento) { return andamento == 1 || andamento == 2 || andamento == 4; }
+bool precisaDeTransacao(int32_t andamento)
+{
+    return andamento == Inclusao || andamento == Alteracao || andamento == Exclusao;
+}
 
 // The dispatcher's connection and transaction around a conclusion in
 // states 1, 2 and 4; committed and closed by fechar(), in every state, as
@@ -118,9 +123,9 @@ public:
 
 QString descricaoDeIntegridade(int32_t andamento)
 {
-    if (andamento == 1)
+    if (andamento == Inclusao)
         return QStringLiteral("Registro existente, não permitido inclusão.");
-    if (andamento == 4)
+    if (andamento == Exclusao)
         return QStringLiteral("Erro de integridade referencial, chave utilizada em outra registro no banco de dados.");
     return QStringLiteral("Erro de integridade referencial.");
 }
@@ -295,7 +300,7 @@ void MainWindowEditing::runCommand(const QString& comando)
         salvar(tela);
     else if (comando == QLatin1String("Cancelar")) {
         FacadeForm::LimparFormulario(formularioDa(tela));
-        estadoDa(tela).setNo_Andamento(0);
+        estadoDa(tela).setNo_Andamento(Ocioso);
     } else if (comando == QLatin1String("FecharFormulario"))
         FacadeForm::FecharFormulario(formularioDa(tela));
 }
@@ -312,12 +317,12 @@ void MainWindowEditing::iniciarOperacao(QWidget& tela, int32_t andamento)
 bool MainWindowEditing::confirmarConclusao(EditingScreen& tela)
 {
     const int32_t andamento = estadoDa(tela).No_Andamento();
-    if (andamento == 4)
+    if (andamento == Exclusao)
         return CaixaMensagem::atual().mostrar(QStringLiteral("Confirma a exclusão desse registro?"),
                                               QStringLiteral("Confirma exclusão?"), vbYesNo, vbQuestion,
                                               vbDefaultButton2)
             == vbYes;
-    if (andamento == 1 || andamento == 2) {
+    if (andamento == Inclusao || andamento == Alteracao) {
         const QString avisos = Avisos().trimmed();
         if (!avisos.isEmpty())
             return CaixaMensagem::atual().mostrar(avisos + QStringLiteral(", deseja continuar?"),
@@ -354,7 +359,7 @@ void MainWindowEditing::concluir(QWidget& widget, bool reiniciar)
         mensagemDeSucesso(tela.No_AndamentoParaConcluirEReiniciar());
     if (!reiniciar)
         FacadeForm::LimparFormulario(tela);
-    estadoDa(tela).setNo_Andamento(0);
+    estadoDa(tela).setNo_Andamento(Ocioso);
     if (!reiniciar)
         return;
     Relogio::atual().cederInterface();

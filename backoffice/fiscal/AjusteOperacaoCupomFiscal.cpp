@@ -37,7 +37,7 @@ const char* const Framework = "EdicaoDeFormularios";
 constexpr int32_t AcessoNegado = ErroNumero::hr(0x8004026E);
 // Errors numbered up to here are the application's own: their description
 // is their source too.
-constexpr int32_t Alteracao = 2;
+using enum cihGerenciamentoFormulario::Andamento;
 
 QString rotulo(const char* membro)
 {
@@ -107,7 +107,7 @@ bool AjusteOperacaoCupomFiscal::Form_Load()
 // The main window's toolbar is the MDI screens'; this modal one leaves it alone.
 void AjusteOperacaoCupomFiscal::mObcihGerenciamentoFormulario_MudouAndamento()
 {
-    const bool ocioso = ObcihGerenciamentoFormulario()->No_Andamento() == 0;
+    const bool ocioso = ObcihGerenciamentoFormulario()->No_Andamento() == Ocioso;
     if (ocioso) {
         Relogio::atual().cederInterface();
         selecionarGuiaGeral();

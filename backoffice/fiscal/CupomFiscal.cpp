@@ -18,7 +18,7 @@
 namespace {
 
 const char* const Nome = "CupomFiscal";
-constexpr int32_t Alteracao = 2;
+using enum cihGerenciamentoFormulario::Andamento;
 
 // The coupon's own fields, which this screen only shows.
 const char* const DoCupom[] = {"Cd_Cliente", "Dt_Vencimento", "Cd_Veiculo", "Tp_Venda",

@@ -19,6 +19,8 @@
 
 namespace {
 
+using enum cihGerenciamentoFormulario::Andamento;
+
 const char* const Nome = "MapaResumoECF";
 const char* const Framework = "EdicaoDeFormularios";
 
@@ -169,7 +171,7 @@ void MapaResumoECF::mObcihGerenciamentoFormulario_MudouAndamento()
 {
     EditingScreen::mObcihGerenciamentoFormulario_MudouAndamento();
     const int32_t andamento = ObcihGerenciamentoFormulario()->No_Andamento();
-    m_consultarValores->setEnabled(andamento == 1 || andamento == 2);
+    m_consultarValores->setEnabled(andamento == Inclusao || andamento == Alteracao);
 }
 
 void MapaResumoECF::cmdBuscarDadosPersistidos_Click()

@@ -20,12 +20,10 @@
 #include "Recordset.h"
 #include "VOCondEspecialPreco.h"
 #include "VOProduto.h"
-#include "VOSistema.h"
 #include "cihGerenciamentoFormulario.h"
 #include "FormatoBR.h"
 #include "HandlerFailure.h"
 #include "OptionButton.h"
-#include "PontoDeParada.h"
 #include "Relogio.h"
 #include "ScreenControls.h"
 #include "TextBox.h"
@@ -55,7 +53,7 @@ constexpr int LinhaDoItem = 370;
 constexpr int LegendaDoItem = 2050;
 constexpr int CampoDoItem = 3850;
 constexpr int MaximoDeItens = 255;
-const char* const Transacao = "cmdConcluirItem_Click";
+using enum cihGerenciamentoFormulario::Andamento;
 
 QRect legendaDoItem(int linha)
 {
@@ -209,25 +207,28 @@ void Empenho::construirItens()
     auto* busca = controle<QPushButton>("cmdBuscaItem");
     busca->setIcon(FigurasDosBotoes::figura(F::Buscar));
     busca->setToolTip(QStringLiteral("Buscar registro em banco de dados"));
-    const auto clique = [this](const char* nome, void (Empenho::*membro)()) {
-        const QByteArray rotina = QByteArray(nome) + "_Click";
-        ligar(controle<QPushButton>(nome), &QPushButton::clicked, rotina.constData(), membro);
-    };
-    clique("cmdIncluirItem", &Empenho::cmdIncluirItem_Click);
-    clique("cmdAlterarItem", &Empenho::cmdAlterarItem_Click);
-    clique("cmdExcluirItem", &Empenho::cmdExcluirItem_Click);
-    clique("cmdConcluirItem", &Empenho::cmdConcluirItem_Click);
-    clique("cmdCancelarItem", &Empenho::cmdCancelarItem_Click);
-    clique("cmdBuscaItem", &Empenho::cmdBuscaItem_Click);
+    ligar(busca, &QPushButton::clicked, "cmdBuscaItem_Click", &Empenho::cmdBuscaItem_Click);
     connect(&caixa("Cd_Produto"), &QLineEdit::textChanged, this, [this] { Cd_Produto_Change(); });
     for (const char* parte : {"Qt_Unidade", "Vl_Unitario"})
         connect(&caixa(parte), &QLineEdit::textChanged, this, [this] {
             HandlerFailure::guardar(Framework, "CalcularTotalItem", [&] { CalcularTotalItem(); });
         });
     connect(controle<FlexGrid>("GridItens"), &QTableWidget::cellClicked, this, [this] { CarregarGridItens(); });
-    m_itens = new ItemSubEditor(*this, QStringLiteral("Item"), [this] {
-        HandlerFailure::guardar(Framework, "LimparItens", [&] { LimparItem(); });
-    });
+    // Header, item and the header's new total are stored together or not
+    // at all: a total that disagreed with the stored items would reach the
+    // till. The special price is asked and written before, on its own.
+    m_itens = new ItemSubEditor(
+        *this, QStringLiteral("Item"),
+        [this] { HandlerFailure::guardar(Framework, "LimparItens", [&] { LimparItem(); }); },
+        {.gravar = [this] { FacadeForm::ConcluirForm(*this, m_item, m_itens->estado(), false, false); },
+         .editar = [this](int32_t andamento) { editarItem(andamento); },
+         .pronto = [this] { proporItem(); },
+         .recarregar = [this] { cmdBuscarDadosPersistidos_Click(); },
+         .chaveDoCabecalho = "Id_Empenho",
+         .validar = [this] { return cadastrarCondicaoEspecial(); },
+         .podeIncluir = [this] { return cabeMaisUmItem(); },
+         .totais = [this] { m_empenho.CalcularValores(); },
+         .pontoDeParada = PontoItemGravado});
 }
 
 cihGerenciamentoFormulario& Empenho::ObcihGerenciamentoItem() const
@@ -460,41 +461,31 @@ void Empenho::Vl_TotalItem_GotFocus()
     }
 }
 
+// A new item takes the next number after the loaded items; the others
+// wait for the number typed.
 void Empenho::editarItem(int32_t andamento)
 {
-    m_itens->setAndamento(andamento);
     caixa("No_Item").setEnabled(true);
+    if (andamento == Inclusao)
+        proporItem();
+    else
+        caixa("No_Item").setFocus(Qt::OtherFocusReason);
 }
 
-// The next number after the loaded items; none past the largest an item
-// may have.
-void Empenho::cmdIncluirItem_Click()
+void Empenho::proporItem()
 {
-    if (m_itensCarregados >= MaximoDeItens) {
-        CaixaMensagem::atual().mostrar(QStringLiteral("O empenho já tem 255 itens, o máximo permitido."),
-                                       QLatin1String(Nome), vbOKOnly, vbExclamation);
-        return;
-    }
-    editarItem(1);
     caixa("No_Item").setText(QString::number(m_itensCarregados + 1));
     caixa("Cd_Produto").setFocus(Qt::OtherFocusReason);
 }
 
-void Empenho::cmdAlterarItem_Click()
+// None past the largest number an item may have.
+bool Empenho::cabeMaisUmItem()
 {
-    editarItem(2);
-    caixa("No_Item").setFocus(Qt::OtherFocusReason);
-}
-
-void Empenho::cmdExcluirItem_Click()
-{
-    editarItem(4);
-    caixa("No_Item").setFocus(Qt::OtherFocusReason);
-}
-
-void Empenho::cmdCancelarItem_Click()
-{
-    m_itens->setAndamento(0);
+    if (m_itensCarregados < MaximoDeItens)
+        return true;
+    CaixaMensagem::atual().mostrar(QStringLiteral("O empenho já tem 255 itens, o máximo permitido."),
+                                   QLatin1String(Nome), vbOKOnly, vbExclamation);
+    return false;
 }
 
 void Empenho::cmdBuscaItem_Click()
@@ -504,56 +495,6 @@ void Empenho::cmdBuscaItem_Click()
     TextBox& produto = caixa("Cd_Produto");
     if (produto.isEnabled())
         produto.setFocus(Qt::OtherFocusReason);
-}
-
-void Empenho::cmdConcluirItem_Click()
-{
-    const BusyGuard ocupado(*this);
-    BOSistema& sistema = EditingContext::ObBOSistema();
-    const QString conexao = rotulo("cmdConcluirItem_Click");
-    sistema.AbrirConexao(conexao);
-    bool concluiu = false;
-    if (cadastrarCondicaoEspecial()) {
-        concluiu = HandlerFailure::guardar(Framework, "cmdConcluirItem_Click", [&] { gravarItem(); });
-        if (!concluiu) {
-            for (const char* botao : {"cmdConcluirItem", "cmdCancelarItem"})
-                controle<QWidget>(botao)->setEnabled(true);
-            controle<QWidget>("cmdConcluirItem")->setFocus(Qt::OtherFocusReason);
-        }
-    }
-    VOSistema& registro = sistema.ObVO();
-    if (concluiu)
-        registro.GravarTransacao(QLatin1String(Transacao));
-    else
-        registro.CancelarTransacao(QLatin1String(Transacao));
-    sistema.FecharConexao(conexao);
-}
-
-// Header, item and the header's new total are stored together or not at
-// all: a total that disagreed with the stored items would reach the till.
-void Empenho::gravarItem()
-{
-    controle<OptionButton>("Ic_Concluido")->setValue(false);
-    for (const char* botao : {"cmdConcluirItem", "cmdCancelarItem"})
-        controle<QWidget>(botao)->setEnabled(false);
-    VOSistema& registro = EditingContext::ObBOSistema().ObVO();
-    cihGerenciamentoFormulario& cabecalho = *ObcihGerenciamentoFormulario();
-    registro.IniciarTransacao(QLatin1String(Transacao));
-    FacadeForm::ConcluirForm(*this, m_empenho, cabecalho, false, false);
-    FacadeForm::ConcluirForm(*this, m_item, m_itens->estado(), false, false);
-    m_empenho.CalcularValores();
-    PontoDeParada::aqui(PontoItemGravado);
-    if (!caixa("Id_Empenho").Text().isEmpty() && cabecalho.No_Andamento() == 1)
-        cabecalho.setNo_Andamento(2);
-    FacadeForm::ConcluirForm(*this, m_empenho, cabecalho, false, false);
-    registro.GravarTransacao(QLatin1String(Transacao));
-    cmdBuscarDadosPersistidos_Click();
-    m_itens->setAndamento(0);
-    QCoreApplication::processEvents();
-    m_itens->setAndamento(1);
-    QCoreApplication::processEvents();
-    caixa("No_Item").setText(QString::number(m_itensCarregados + 1));
-    caixa("Cd_Produto").setFocus(Qt::OtherFocusReason);
 }
 
 // The item's unit price made the customer's fixed price for the product,

@@ -37,12 +37,7 @@ public:
     void CarregarGridItens();
     void LimparItem();
     void CalcularTotalItem();
-    void cmdIncluirItem_Click();
-    void cmdAlterarItem_Click();
-    void cmdExcluirItem_Click();
-    void cmdCancelarItem_Click();
     void cmdBuscaItem_Click();
-    void cmdConcluirItem_Click();
 
 public slots:
     void mObcihGerenciamentoFormulario_MudouAndamento() override;
@@ -56,7 +51,8 @@ private:
     void construir();
     void construirItens();
     void editarItem(int32_t andamento);
-    void gravarItem();
+    void proporItem();
+    bool cabeMaisUmItem();
     bool cadastrarCondicaoEspecial();
     void Cd_Produto_Change();
     void Cd_Produto_KeyPress();

@@ -64,7 +64,7 @@ const char* const Nome = "NotaEntrada";
 const char* const Framework = "EdicaoDeFormularios";
 // The header's freight, never the item's apportioned share of it.
 const QString FreteDoCabecalho = QStringLiteral("Vl_Frete");
-constexpr int32_t Inclusao = 1, Alteracao = 2, Consulta = 3, Exclusao = 4;
+using enum cihGerenciamentoFormulario::Andamento;
 constexpr int Compra = 10;
 const QString NotaJaGuardada = QStringLiteral("Já existe registro dessa nota fiscal no banco de dados, não é permitdo "
                                               "inclusão, o sistema vai continuar com consulta.");
@@ -398,9 +398,16 @@ void NotaEntrada::construirItens()
     };
     for (const auto& [nome, formato] : formatos)
         valorComFormato(nome, QLatin1String(formato));
-    m_itens = new ItemSubEditor(*this, QStringLiteral("Item"), [this] {
-        HandlerFailure::guardar(Framework, "LimparItens", [&] { LimparItem(); });
-    });
+    m_itens = new ItemSubEditor(
+        *this, QStringLiteral("Item"),
+        [this] { HandlerFailure::guardar(Framework, "LimparItens", [&] { LimparItem(); }); },
+        linhaDaNota(&NotaEntrada::m_itens,
+                    {.gravar = [this] {
+                         FacadeForm::ConcluirForm(*this, m_item, m_itens->estado(), false, true, FreteDoCabecalho);
+                     },
+                     .editar = [this](int32_t estado) { editarItem(estado); },
+                     .pronto = [this] { proporItem(); },
+                     .recarregar = [this] { CarregarGridItens(); }}));
 }
 
 void NotaEntrada::construirDescargas()
@@ -435,9 +442,14 @@ void NotaEntrada::construirDescargas()
     auto* busca = controle<QPushButton>("cmdBuscaItemDescarga");
     busca->setIcon(FigurasDosBotoes::figura(FigurasDosBotoes::Figura::Buscar));
     busca->setToolTip(QStringLiteral("Buscar registro em banco de dados"));
-    m_descargas = new ItemSubEditor(*this, QStringLiteral("Descarga"), [this] {
-        HandlerFailure::guardar(Framework, "LimparDescarga", [&] { LimparDescarga(); });
-    });
+    m_descargas = new ItemSubEditor(
+        *this, QStringLiteral("Descarga"),
+        [this] { HandlerFailure::guardar(Framework, "LimparDescarga", [&] { LimparDescarga(); }); },
+        linhaDaNota(&NotaEntrada::m_descargas,
+                    {.gravar = [this] { FacadeForm::ConcluirForm(*this, m_descarga, m_descargas->estado(), false, false); },
+                     .editar = [this](int32_t) { abrirTanque(); },
+                     .pronto = [this] { abrirTanque(); },
+                     .recarregar = [this] { CarregarGridDescargas(); }}));
 }
 
 void NotaEntrada::construirContasAPagar()
@@ -497,9 +509,38 @@ void NotaEntrada::construirContasAPagar()
     auto* busca = controle<QPushButton>("cmdBuscaConta");
     busca->setIcon(FigurasDosBotoes::figura(FigurasDosBotoes::Figura::Buscar));
     busca->setToolTip(QStringLiteral("Buscar registro em banco de dados"));
-    m_contas = new ItemSubEditor(*this, QStringLiteral("ContaAPagar"), [this] {
-        HandlerFailure::guardar(Framework, "LimparContaAPagar", [&] { LimparContaAPagar(); });
-    });
+    m_contas = new ItemSubEditor(
+        *this, QStringLiteral("ContaAPagar"),
+        [this] { HandlerFailure::guardar(Framework, "LimparContaAPagar", [&] { LimparContaAPagar(); }); },
+        linhaDaNota(&NotaEntrada::m_contas,
+                    {.gravar = [this] { gravarConta(); },
+                     .editar = [this](int32_t estado) { editarConta(estado); },
+                     .pronto =
+                         [this] {
+                             m_fornecedorDaConta = 0;
+                             lista("Cd_TipoContaAPagar").setFocus(Qt::OtherFocusReason);
+                         },
+                     .recarregar = [this] { CarregarGridContasAPagar(); }}));
+}
+
+// The header every row's conclusion saves first: a new invoice whose key
+// another computer stored since the search is shown as that one, as the
+// search shows a stored invoice.
+ItemSubEditor::Linha NotaEntrada::linhaDaNota(ItemSubEditor* NotaEntrada::*editor, ItemSubEditor::Linha linha)
+{
+    linha.chaveDoCabecalho = "No_Entrada";
+    linha.gravarCabecalho = [this] { return gravarCabecalho(*ObcihGerenciamentoFormulario()); };
+    linha.cabecalhoRecusado = [this, editor] {
+        ItemSubEditor& e = *(this->*editor);
+        e.setAndamento(Ocioso);
+        const QByteArray rotina = "cmdConcluir" + e.grupo().toLatin1() + "_Click";
+        HandlerFailure::guardar(Framework, rotina.constData(), [&] { continuarEmConsulta(NotaJaGuardada); });
+        CarregarGridItens();
+        CarregarGridDescargas();
+        CarregarGridContasAPagar();
+    };
+    linha.pontoDeParada = PontoCabecalhoGravado;
+    return linha;
 }
 
 void NotaEntrada::ligarEventos()
@@ -511,27 +552,18 @@ void NotaEntrada::ligarEventos()
     connect(&SSTab1(), &TabbedPages::currentChanged, this, [this, anterior = 0](int atual) mutable {
         SSTab1_Click(std::exchange(anterior, atual));
     });
-    const std::pair<const char*, void (NotaEntrada::*)()> botoes[] = {
-        {"cmdIncluirItem", &NotaEntrada::cmdIncluirItem_Click},   {"cmdAlterarItem", &NotaEntrada::cmdAlterarItem_Click},
-        {"cmdExcluirItem", &NotaEntrada::cmdExcluirItem_Click},   {"cmdCancelarItem", &NotaEntrada::cmdCancelarItem_Click},
-        {"cmdBuscaItem", &NotaEntrada::cmdBuscaItem_Click},       {"cmdConcluirItem", &NotaEntrada::cmdConcluirItem_Click},
-        {"cmdIncluirDescarga", &NotaEntrada::cmdIncluirDescarga_Click},
-        {"cmdAlterarDescarga", &NotaEntrada::cmdAlterarDescarga_Click},
-        {"cmdExcluirDescarga", &NotaEntrada::cmdExcluirDescarga_Click},
-        {"cmdCancelarDescarga", &NotaEntrada::cmdCancelarDescarga_Click},
-        {"cmdBuscaItemDescarga", &NotaEntrada::cmdBuscaItemDescarga_Click},
-        {"cmdConcluirDescarga", &NotaEntrada::cmdConcluirDescarga_Click},
-        {"cmdIncluirContaAPagar", &NotaEntrada::cmdIncluirContaAPagar_Click},
-        {"cmdAlterarContaAPagar", &NotaEntrada::cmdAlterarContaAPagar_Click},
-        {"cmdExcluirContaAPagar", &NotaEntrada::cmdExcluirContaAPagar_Click},
-        {"cmdCancelarContaAPagar", &NotaEntrada::cmdCancelarContaAPagar_Click},
-        {"cmdBuscaConta", &NotaEntrada::cmdBuscaConta_Click},
-        {"cmdConcluirContaAPagar", &NotaEntrada::cmdConcluirContaAPagar_Click},
+    // The handler's name lives as long as its connection.
+    const struct {
+        const char* nome;
+        const char* rotina;
+        void (NotaEntrada::*membro)();
+    } buscas[] = {
+        {"cmdBuscaItem", "cmdBuscaItem_Click", &NotaEntrada::cmdBuscaItem_Click},
+        {"cmdBuscaItemDescarga", "cmdBuscaItemDescarga_Click", &NotaEntrada::cmdBuscaItemDescarga_Click},
+        {"cmdBuscaConta", "cmdBuscaConta_Click", &NotaEntrada::cmdBuscaConta_Click},
     };
-    for (const auto& [nome, membro] : botoes) {
-        const QByteArray rotina = QByteArray(nome) + "_Click";
-        ligar(controle<QPushButton>(nome), &QPushButton::clicked, rotina.constData(), membro);
-    }
+    for (const auto& b : buscas)
+        ligar(controle<QPushButton>(b.nome), &QPushButton::clicked, b.rotina, b.membro);
     connect(&texto("Cd_ProdutoItem"), &QLineEdit::textChanged, this, &NotaEntrada::Cd_ProdutoItem_Change);
     connect(&texto("No_SitTributaria"), &QLineEdit::textChanged, this, [this] {
         HandlerFailure::guardar(Framework, "No_SitTributaria_Change", [&] { No_SitTributaria_Change(); });
@@ -552,7 +584,7 @@ void NotaEntrada::ligarEventos()
     for (const auto& [editor, rotina] : editores)
         connect(&editor->estado(), &cihGerenciamentoFormulario::MudouAndamento, this, [this, editor, rotina] {
             HandlerFailure::guardar(Nome, rotina, [&] {
-                if (editor->andamento() == 0)
+                if (editor->andamento() == Ocioso)
                     focarSeHabilitado(*controle<QWidget>(QByteArray("cmdIncluir" + editor->grupo().toLatin1())));
             }, {false, true});
         });
@@ -636,9 +668,9 @@ void NotaEntrada::mObcihGerenciamentoFormulario_MudouAndamento()
             m_itens->cabecalhoMudou(estado);
             m_descargas->cabecalhoMudou(estado);
             m_contas->cabecalhoMudou(estado);
-            if (estado == 0)
+            if (estado == Ocioso)
                 Relogio::atual().cederInterface();
-            habilitarGuias(estado != 0);
+            habilitarGuias(estado != Ocioso);
         },
         {false, true});
 }
@@ -652,12 +684,6 @@ void NotaEntrada::habilitarGuias(bool habilitadas)
         guias.setTabEnabled(i, habilitadas);
     if (!habilitadas)
         guias.setCurrentIndex(0);
-}
-
-int32_t NotaEntrada::andamento() const
-{
-    const cihGerenciamentoFormulario* estado = ObcihGerenciamentoFormulario();
-    return estado ? estado->No_Andamento() : 0;
 }
 
 // Only the chosen page's controls are enabled; the page's first control
@@ -935,7 +961,7 @@ void NotaEntrada::valorAoEntrar(TextBox& campo)
     double valor = 0;
     if (!FormatoBR::lerNumero(campo.Text(), valor) || valor == 0)
         campo.setText(QString());
-    if (campo.objectName() == QLatin1String("Vl_DescontoGeral") && andamento() == 0) {
+    if (campo.objectName() == QLatin1String("Vl_DescontoGeral") && andamento() == Ocioso) {
         Relogio::atual().cederInterface();
         lista("Cd_TipoNF").setFocus(Qt::OtherFocusReason);
     }
@@ -1046,34 +1072,21 @@ void NotaEntrada::CarregarGridItens()
         false);
 }
 
+// A new item takes the number after the loaded ones; the others wait for
+// the number typed.
 void NotaEntrada::editarItem(int32_t estado)
 {
-    m_itens->setAndamento(estado);
     texto("No_Item").setEnabled(true);
+    if (estado == Inclusao)
+        proporItem();
+    else
+        texto("No_Item").setFocus(Qt::OtherFocusReason);
 }
 
-void NotaEntrada::cmdIncluirItem_Click()
+void NotaEntrada::proporItem()
 {
-    editarItem(Inclusao);
     texto("No_Item").setText(QString::number(m_itensCarregados + 1));
     texto("Cd_ProdutoItem").setFocus(Qt::OtherFocusReason);
-}
-
-void NotaEntrada::cmdAlterarItem_Click()
-{
-    editarItem(Alteracao);
-    texto("No_Item").setFocus(Qt::OtherFocusReason);
-}
-
-void NotaEntrada::cmdExcluirItem_Click()
-{
-    editarItem(Exclusao);
-    texto("No_Item").setFocus(Qt::OtherFocusReason);
-}
-
-void NotaEntrada::cmdCancelarItem_Click()
-{
-    m_itens->setAndamento(0);
 }
 
 void NotaEntrada::cmdBuscaItem_Click()
@@ -1085,72 +1098,6 @@ void NotaEntrada::cmdBuscaItem_Click()
     TextBox& produto = texto("Cd_ProdutoItem");
     if (produto.isEnabled())
         produto.setFocus(Qt::OtherFocusReason);
-}
-
-void NotaEntrada::cmdConcluirItem_Click()
-{
-    concluirLinha(
-        "cmdConcluirItem_Click", *m_itens,
-        [&] { FacadeForm::ConcluirForm(*this, m_item, m_itens->estado(), false, true, FreteDoCabecalho); },
-        [&] { CarregarGridItens(); },
-        [&] {
-            texto("No_Item").setText(QString::number(m_itensCarregados + 1));
-            texto("Cd_ProdutoItem").setFocus(Qt::OtherFocusReason);
-        });
-}
-
-void NotaEntrada::concluirLinha(const char* rotina, ItemSubEditor& editor, const std::function<void()>& gravar,
-                                const std::function<void()>& recarregar, const std::function<void()>& pronto)
-{
-    const BusyGuard ocupado(*this);
-    const QString conexao = conexaoDe(rotina);
-    const QString transacao = QLatin1String(rotina);
-    const QByteArray grupo = editor.grupo().toLatin1();
-    QWidget& concluir = *controle<QWidget>(QByteArray("cmdConcluir" + grupo));
-    QWidget& cancelar = *controle<QWidget>(QByteArray("cmdCancelar" + grupo));
-    sistema().AbrirConexao(conexao);
-    VOSistema& registro = sistema().ObVO();
-    bool jaGuardada = false;
-    const bool concluiu = HandlerFailure::guardar(Framework, rotina, [&] {
-        controle<OptionButton>("Ic_Concluido")->setValue(false);
-        concluir.setEnabled(false);
-        cancelar.setEnabled(false);
-        cihGerenciamentoFormulario& cabecalho = *ObcihGerenciamentoFormulario();
-        registro.IniciarTransacao(transacao);
-        jaGuardada = !gravarCabecalho(cabecalho);
-        if (jaGuardada)
-            return;
-        PontoDeParada::aqui(PontoCabecalhoGravado);
-        gravar();
-        registro.GravarTransacao(transacao);
-        recarregar();
-        if (TextoNumerico::codigoInicial(texto("No_Entrada").Text()) > 0 && cabecalho.No_Andamento() == Inclusao)
-            cabecalho.setNo_Andamento(Alteracao);
-        editor.setAndamento(0);
-        Relogio::atual().cederInterface();
-        editor.setAndamento(Inclusao);
-        Relogio::atual().cederInterface();
-        pronto();
-    });
-    if (!concluiu || jaGuardada) {
-        concluir.setEnabled(true);
-        cancelar.setEnabled(true);
-        focarSeHabilitado(concluir);
-    }
-    if (concluiu && !jaGuardada)
-        registro.GravarTransacao(transacao);
-    else
-        registro.CancelarTransacao(transacao);
-    sistema().FecharConexao(conexao);
-    if (!jaGuardada)
-        return;
-    // The row belonged to an invoice another computer stored first: that
-    // one is shown, as the search shows a stored invoice.
-    editor.setAndamento(0);
-    HandlerFailure::guardar(Framework, rotina, [&] { continuarEmConsulta(NotaJaGuardada); });
-    CarregarGridItens();
-    CarregarGridDescargas();
-    CarregarGridContasAPagar();
 }
 
 bool NotaEntrada::gravarCabecalho(cihGerenciamentoFormulario& cabecalho)
@@ -1291,21 +1238,11 @@ void NotaEntrada::CarregarGridDescargas()
         false);
 }
 
-void NotaEntrada::editarDescarga(int32_t estado)
+void NotaEntrada::abrirTanque()
 {
-    m_descargas->setAndamento(estado);
     TextBox& tanque = texto("No_Tanque");
     tanque.setEnabled(true);
     focarSeHabilitado(tanque);
-}
-
-void NotaEntrada::cmdIncluirDescarga_Click() { editarDescarga(Inclusao); }
-void NotaEntrada::cmdAlterarDescarga_Click() { editarDescarga(Alteracao); }
-void NotaEntrada::cmdExcluirDescarga_Click() { editarDescarga(Exclusao); }
-
-void NotaEntrada::cmdCancelarDescarga_Click()
-{
-    m_descargas->setAndamento(0);
 }
 
 void NotaEntrada::cmdBuscaItemDescarga_Click()
@@ -1316,19 +1253,6 @@ void NotaEntrada::cmdBuscaItemDescarga_Click()
     TextBox& quantidade = texto("Qt_UnidadeDescarga");
     if (quantidade.isVisible())
         focarSeHabilitado(quantidade);
-}
-
-void NotaEntrada::cmdConcluirDescarga_Click()
-{
-    concluirLinha(
-        "cmdConcluirDescarga_Click", *m_descargas,
-        [&] { FacadeForm::ConcluirForm(*this, m_descarga, m_descargas->estado(), false, false); },
-        [&] { CarregarGridDescargas(); },
-        [&] {
-            TextBox& tanque = texto("No_Tanque");
-            tanque.setEnabled(true);
-            focarSeHabilitado(tanque);
-        });
 }
 
 // The tank's product into the product box; an empty box, 0, an unknown
@@ -1422,21 +1346,12 @@ void NotaEntrada::CarregarGridContasAPagar()
         false);
 }
 
-void NotaEntrada::editarConta(int32_t estado, const char* campo)
+// A new bill begins at its type; the others wait for the number typed.
+void NotaEntrada::editarConta(int32_t estado)
 {
-    m_contas->setAndamento(estado);
-    QWidget& w = *controle<QWidget>(campo);
+    QWidget& w = *controle<QWidget>(estado == Inclusao ? "Cd_TipoContaAPagar" : "No_ContasAPagar");
     w.setEnabled(true);
     focarSeHabilitado(w);
-}
-
-void NotaEntrada::cmdIncluirContaAPagar_Click() { editarConta(Inclusao, "Cd_TipoContaAPagar"); }
-void NotaEntrada::cmdAlterarContaAPagar_Click() { editarConta(Alteracao, "No_ContasAPagar"); }
-void NotaEntrada::cmdExcluirContaAPagar_Click() { editarConta(Exclusao, "No_ContasAPagar"); }
-
-void NotaEntrada::cmdCancelarContaAPagar_Click()
-{
-    m_contas->setAndamento(0);
 }
 
 // The header's supplier is not the fetched bill's: the invoice stays its
@@ -1451,16 +1366,6 @@ void NotaEntrada::cmdBuscaConta_Click()
         controle<MaskEdBox>("No_CodigoBarras")->setText(m_conta.ObVO().No_CodigoBarras);
     }
     focarSeHabilitado(lista("Cd_TipoContaAPagar"));
-}
-
-void NotaEntrada::cmdConcluirContaAPagar_Click()
-{
-    concluirLinha("cmdConcluirContaAPagar_Click", *m_contas, [&] { gravarConta(); },
-                  [&] { CarregarGridContasAPagar(); },
-                  [&] {
-                      m_fornecedorDaConta = 0;
-                      lista("Cd_TipoContaAPagar").setFocus(Qt::OtherFocusReason);
-                  });
 }
 
 namespace {

@@ -5,16 +5,15 @@
 #include "BOItemNotaEntrada.h"
 #include "BONotaEntrada.h"
 #include "EditingScreen.h"
+#include "ItemSubEditor.h"
 
 #include <QHash>
 
 #include <array>
-#include <functional>
 
 class BOFornecedor;
 class ComboBox;
 class DTPicker;
-class ItemSubEditor;
 class TabbedPages;
 class TextBox;
 class cihGerenciamentoFormulario;
@@ -48,30 +47,15 @@ public:
 
     void LimparItem();
     void CarregarGridItens();
-    void cmdIncluirItem_Click();
-    void cmdAlterarItem_Click();
-    void cmdExcluirItem_Click();
-    void cmdCancelarItem_Click();
     void cmdBuscaItem_Click();
-    void cmdConcluirItem_Click();
 
     void LimparDescarga();
     void CarregarGridDescargas();
-    void cmdIncluirDescarga_Click();
-    void cmdAlterarDescarga_Click();
-    void cmdExcluirDescarga_Click();
-    void cmdCancelarDescarga_Click();
     void cmdBuscaItemDescarga_Click();
-    void cmdConcluirDescarga_Click();
 
     void LimparContaAPagar();
     void CarregarGridContasAPagar();
-    void cmdIncluirContaAPagar_Click();
-    void cmdAlterarContaAPagar_Click();
-    void cmdExcluirContaAPagar_Click();
-    void cmdCancelarContaAPagar_Click();
     void cmdBuscaConta_Click();
-    void cmdConcluirContaAPagar_Click();
 
     void Concluir() override;
     QString Avisos() override;
@@ -122,12 +106,9 @@ private:
     void valorAoEntrar(TextBox& campo);
     void valorAoSair(TextBox& campo) const;
 
-    // A row's conclusion: the header saved as not concluded, then the row
-    // (gravar), in one transaction under the handler's name; then the grid
-    // reloaded, the invoice now altered, the sub-editor ready for the next
-    // row (pronto). A failure keeps the row as typed.
-    void concluirLinha(const char* rotina, ItemSubEditor& editor, const std::function<void()>& gravar,
-                       const std::function<void()>& recarregar, const std::function<void()>& pronto);
+    // A row of one of the three sub-editors, with what they share: the
+    // header's key, its save and the stop point between the header and the row.
+    ItemSubEditor::Linha linhaDaNota(ItemSubEditor* NotaEntrada::*editor, ItemSubEditor::Linha linha);
     static void focarSeHabilitado(QWidget& w);
     // The header saved by a row's conclusion; false when a new invoice's
     // key is already stored (by another computer since the search).
@@ -135,6 +116,7 @@ private:
 
     // The items.
     void editarItem(int32_t andamento);
+    void proporItem();
     void Cd_ProdutoItem_Change();
     void Cd_ProdutoItem_KeyPress();
     void SugerirCFOP();
@@ -144,19 +126,18 @@ private:
     void PictureTab_GotFocus(int indice);
 
     // The discharges.
-    void editarDescarga(int32_t andamento);
+    void abrirTanque();
     void No_Tanque_Change();
     void Cd_ProdutoDescarga_Change();
 
     // The bills to pay.
-    void editarConta(int32_t andamento, const char* campo);
+    void editarConta(int32_t andamento);
     void gravarConta();
     void No_CodigoBarras_Change();
     void Cd_FPag_Click();
     void Cd_BancoContaAPagar_Change();
     QString linhaDigitada() const;
 
-    int32_t andamento() const;
     TextBox& texto(const char* nome) const;
     ComboBox& lista(const char* nome) const;
     DTPicker& data(const char* nome) const;

@@ -44,7 +44,7 @@
 namespace {
 
 const char* const Nome = "NotaFiscalDeCupom";
-constexpr int32_t Alteracao = 2, Consulta = 3;
+using enum cihGerenciamentoFormulario::Andamento;
 constexpr int ColunaTotal = 7, ColunaAbastecimento = 8;
 
 const QString Formato = QStringLiteral("|>Imp |>Data |>Cupom |<Produto |>Litros |>Preco |>Total|>Abastecimento");

@@ -28,7 +28,6 @@
 #include "ItemSubEditor.h"
 #include "LoadCombo.h"
 #include "OptionButton.h"
-#include "PontoDeParada.h"
 #include "RLNotaSaida.h"
 #include "Relogio.h"
 #include "ScreenControls.h"
@@ -62,7 +61,7 @@ namespace {
 
 const char* const Nome = "NotaSaida";
 const char* const Framework = "EdicaoDeFormularios";
-constexpr int32_t Ocioso = 0, Inclusao = 1, Alteracao = 2, Consulta = 3, Exclusao = 4;
+using enum cihGerenciamentoFormulario::Andamento;
 constexpr int32_t PeloUsuario = 1, PeloSistema = 2;
 
 constexpr int Largura = 11280, Altura = 8400;
@@ -236,7 +235,21 @@ NotaSaida::NotaSaida(QWidget* pai)
     construirControles({{"ShapeFoco", TipoControle::ShapeFoco}});
     definirTamanhoTwips(Largura, Altura);
     setMinimumSize(size());
-    m_itens = new ItemSubEditor(*this, QStringLiteral("Item"), [this] { LimparItem(); });
+    // The header's totals and CFOP recomputed from the stored items are
+    // stored with the item: a total that disagreed with them would be printed.
+    m_itens = new ItemSubEditor(*this, QStringLiteral("Item"), [this] { LimparItem(); },
+                                {.gravar = [this] { FacadeForm::ConcluirForm(*this, *m_item, m_itens->estado()); },
+                                 .editar = [this](int32_t estado) { iniciarItem(estado); },
+                                 .pronto = [this] { proporItem(); },
+                                 .recarregar = [this] { cmdBuscarDadosPersistidos_Click(); },
+                                 .chaveDoCabecalho = "No_Nota",
+                                 .validar =
+                                     [this] {
+                                         DefinirBaixarEstoque();
+                                         return true;
+                                     },
+                                 .totais = [this] { m_nota->CalcularValores(); },
+                                 .pontoDeParada = pontoDoItemConcluido});
     ligarEventos();
     definirTitulo(QStringLiteral("Nota de Saida"));
     definirObjetoDeNegocio(*m_nota);
@@ -423,12 +436,7 @@ void NotaSaida::ligarEventos()
         ligar(&texto(item), &QLineEdit::textChanged, "Qt_Unidade_Change", &NotaSaida::totalDoItem);
     const std::pair<const char*, void (NotaSaida::*)()> botoes[] = {
         {"cmdBuscarDadosPersistidos", &NotaSaida::cmdBuscarDadosPersistidos_Click},
-        {"cmdIncluirItem", &NotaSaida::cmdIncluirItem_Click},
-        {"cmdAlterarItem", &NotaSaida::cmdAlterarItem_Click},
-        {"cmdExcluirItem", &NotaSaida::cmdExcluirItem_Click},
         {"cmdBuscaItem", &NotaSaida::cmdBuscaItem_Click},
-        {"cmdConcluirItem", &NotaSaida::cmdConcluirItem_Click},
-        {"cmdCancelarItem", &NotaSaida::cmdCancelarItem_Click},
         {"cmdRatearDesconto", &NotaSaida::cmdRatearDesconto_Click},
     };
     for (const auto& [nome, membro] : botoes)
@@ -927,80 +935,26 @@ void NotaSaida::ratear(const Currency& desconto)
 
 // ---- item commands ----
 
-void NotaSaida::cmdIncluirItem_Click()
-{
-    iniciarItem(Inclusao, texto("Cd_Produto"));
-}
-
-void NotaSaida::cmdAlterarItem_Click()
-{
-    iniciarItem(Alteracao, texto("No_Item"));
-}
-
-void NotaSaida::cmdExcluirItem_Click()
-{
-    iniciarItem(Exclusao, texto("No_Item"));
-}
-
 // A new item proposes the number after the listed ones; the others wait
 // for the number typed.
-void NotaSaida::iniciarItem(int32_t estado, TextBox& foco)
+void NotaSaida::iniciarItem(int32_t estado)
 {
-    m_itens->setAndamento(estado);
     texto("No_Item").setEnabled(true);
     if (estado == Inclusao)
-        texto("No_Item").setText(QString::number(m_quantidadeDeItens + 1));
-    focarSePuder(foco);
+        proporItem();
+    else
+        focarSePuder(texto("No_Item"));
+}
+
+void NotaSaida::proporItem()
+{
+    texto("No_Item").setText(QString::number(m_quantidadeDeItens + 1));
+    focarSePuder(texto("Cd_Produto"));
 }
 
 void NotaSaida::cmdBuscaItem_Click()
 {
     FacadeForm::BuscarDadosPersistidos(*this, *m_item, true);
-    focarSePuder(texto("Cd_Produto"));
-}
-
-void NotaSaida::cmdCancelarItem_Click()
-{
-    m_itens->setAndamento(Ocioso);
-}
-
-void NotaSaida::cmdConcluirItem_Click()
-{
-    ConexaoAberta conexao(sistema().ObVO(), rotulo("cmdConcluirItem_Click"));
-    const bool concluido = HandlerFailure::guardar(Framework, "cmdConcluirItem_Click", [&] { concluirItem(); });
-    if (!concluido) {
-        botao("cmdConcluirItem").setEnabled(true);
-        botao("cmdCancelarItem").setEnabled(true);
-        botao("cmdConcluirItem").setFocus();
-    }
-}
-
-// The header, the item and the header's recomputed totals in one
-// transaction; then the stored invoice shown and the next item begun.
-void NotaSaida::concluirItem()
-{
-    DefinirBaixarEstoque();
-    controle<OptionButton>("Ic_Concluido")->setValue(false);
-    botao("cmdConcluirItem").setEnabled(false);
-    botao("cmdCancelarItem").setEnabled(false);
-    {
-        TransacaoAberta transacao(sistema().ObVO(), QStringLiteral("cmdConcluirItem_Click"));
-        cihGerenciamentoFormulario& cabecalho = *ObcihGerenciamentoFormulario();
-        FacadeForm::ConcluirForm(*this, *m_nota, cabecalho);
-        FacadeForm::ConcluirForm(*this, *m_item, m_itens->estado());
-        m_nota->CalcularValores();
-        PontoDeParada::aqui(pontoDoItemConcluido);
-        if (codigoDigitado(texto("No_Nota").Text()) > 0 && cabecalho.No_Andamento() == Inclusao)
-            cabecalho.setNo_Andamento(Alteracao);
-        FacadeForm::ConcluirForm(*this, *m_nota, cabecalho);
-        transacao.gravar();
-    }
-    cmdBuscarDadosPersistidos_Click();
-    m_itens->setAndamento(Ocioso);
-    Relogio::atual().cederInterface();
-    m_itens->setAndamento(Inclusao);
-    Relogio::atual().cederInterface();
-    texto("No_Item").setText(QString::number(m_quantidadeDeItens + 1));
     focarSePuder(texto("Cd_Produto"));
 }
 
@@ -1106,12 +1060,6 @@ bool NotaSaida::eventFilter(QObject* alvo, QEvent* evento)
 }
 
 // ---- helpers ----
-
-int32_t NotaSaida::andamento() const
-{
-    const cihGerenciamentoFormulario* estado = ObcihGerenciamentoFormulario();
-    return estado ? estado->No_Andamento() : 0;
-}
 
 int32_t NotaSaida::andamentoDoItem() const
 {

@@ -47,12 +47,7 @@ public:
     // The rows the item grid listed last.
     int32_t quantidadeDeItens() const { return m_quantidadeDeItens; }
 
-    void cmdIncluirItem_Click();
-    void cmdAlterarItem_Click();
-    void cmdExcluirItem_Click();
     void cmdBuscaItem_Click();
-    void cmdConcluirItem_Click();
-    void cmdCancelarItem_Click();
     void cmdRatearDesconto_Click();
 
 public slots:
@@ -87,8 +82,8 @@ private:
     void DefinirBaixarEstoque();
     // The number field and the issue date by the type's numbering.
     void numeracaoDoTipo(bool pelaSistema);
-    void iniciarItem(int32_t estado, TextBox& foco);
-    void concluirItem();
+    void iniciarItem(int32_t estado);
+    void proporItem();
     void aplicarSomenteConsulta();
     void cancelada();
     // The discount asked until it is accepted; empty when the user gave up.
@@ -99,7 +94,6 @@ private:
     void totalDoItem();
     void reescrever(TextBox& campo, const QString& formato);
 
-    int32_t andamento() const;
     int32_t andamentoDoItem() const;
     int32_t operacao() const;
     int32_t numeracao() const;

@@ -1,0 +1,301 @@
+#include "Connection.h"
+#include "DigitacaoNoFoco.h"
+#include "EditingContext.h"
+#include "Erro.h"
+#include "ItemSubEditor.h"
+#include "OptionButton.h"
+#include "PontoDeParada.h"
+#include "Recordset.h"
+#include "TelaDeTeste.h"
+#include "TextBox.h"
+#include "VOSistema.h"
+#include "cihGerenciamentoFormulario.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using teste::DigitacaoNoFoco;
+using enum cihGerenciamentoFormulario::Andamento;
+
+constexpr const char* Ponto = "ConclusaoDaLinha.ponto";
+const char* const Acoes[] = {"Incluir", "Alterar", "Excluir", "Concluir", "Cancelar"};
+
+// The test screen with rows of its own: the five buttons of "Linha", their
+// caption and the header's Ic_Concluido. Each row is one more record of
+// the test table, code 100 on; every hook the editor calls is noted. With
+// totals, they rename the header "TOTAL".
+class TelaComLinhas : public TelaDeTeste {
+public:
+    explicit TelaComLinhas(bool comTotais)
+    {
+        std::function<void()> totais;
+        if (comTotais)
+            totais = [this] {
+                notas << QStringLiteral("totais");
+                controle<TextBox>("Nm_Registro")->setText(QStringLiteral("TOTAL"));
+            };
+        construirControles({
+            {"Ic_Concluido", TipoControle::OptionButton, QStringLiteral("Concluído"), 23, {120, 5200, 1500, 315}},
+            {"cmdIncluirLinha", TipoControle::CommandButton, QStringLiteral("I"), 24, {120, 5600, 450, 375}},
+            {"cmdAlterarLinha", TipoControle::CommandButton, QStringLiteral("A"), 25, {600, 5600, 450, 375}},
+            {"cmdExcluirLinha", TipoControle::CommandButton, QStringLiteral("E"), 26, {1080, 5600, 450, 375}},
+            {"cmdConcluirLinha", TipoControle::CommandButton, QStringLiteral("C"), 27, {1560, 5600, 450, 375}},
+            {"cmdCancelarLinha", TipoControle::CommandButton, QStringLiteral("X"), 28, {2040, 5600, 450, 375}},
+            {"AndamentoLinha", TipoControle::Label, {}, -1, {2600, 5660, 2400, 255}},
+        });
+        editor = new ItemSubEditor(*this, QStringLiteral("Linha"), [this] { notas << QStringLiteral("limpar"); },
+                                   {.gravar = [this] { gravarLinha(); },
+                                    .editar = [this](int32_t a) { notas << QStringLiteral("editar %1").arg(a); },
+                                    .pronto =
+                                        [this] {
+                                            notas << QStringLiteral("pronto %1").arg(editor->andamento());
+                                        },
+                                    .recarregar =
+                                        [this] {
+                                            notas << QStringLiteral("recarregar %1").arg(andamento());
+                                        },
+                                    .chaveDoCabecalho = "Cd_Registro",
+                                    .validar =
+                                        [this] {
+                                            notas << QStringLiteral("validar");
+                                            return valida;
+                                        },
+                                    .podeIncluir = [this] { return cabe; },
+                                    .totais = totais,
+                                    .gravarCabecalho = nullptr,
+                                    .cabecalhoRecusado = nullptr,
+                                    .pontoDeParada = Ponto});
+    }
+
+    void mObcihGerenciamentoFormulario_MudouAndamento() override
+    {
+        EditingScreen::mObcihGerenciamentoFormulario_MudouAndamento();
+        editor->cabecalhoMudou(andamento());
+    }
+
+    // The row as the shared connection writes it; what the header looks
+    // like from inside and from outside the transaction then is noted.
+    void gravarLinha()
+    {
+        VOSistema& vo = EditingContext::ObBOSistema().ObVO();
+        notas << QStringLiteral("gravar %1 %2").arg(vo.Ic_DentroDeTransacao()).arg(cabecalhoDeFora());
+        vo.ConnectionDb().Execute(QStringLiteral("INSERT INTO EdicaoTeste (Cd_PessoaUsuaria, Cd_Registro, Nm_Registro) "
+                                                 "VALUES (1, %1, 'LINHA')")
+                                      .arg(100 + linhas++));
+        if (falha)
+            throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("Linha recusada"), QStringLiteral("Teste"));
+    }
+
+    ItemSubEditor* editor = nullptr;
+    std::function<int()> cabecalhoDeFora;
+    QStringList notas;
+    bool valida = true;
+    bool cabe = true;
+    bool falha = false;
+    int linhas = 0;
+};
+
+class ConclusaoDaLinha : public EdicaoNoBanco {
+protected:
+    void SetUp() override
+    {
+        EdicaoNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        tela = new TelaComLinhas(comTotais());
+        tela->direitos.Ic_PermitirConsulta = tela->direitos.Ic_PermitirInclusao = true;
+        tela->direitos.Ic_PermitirAlteracao = tela->direitos.Ic_PermitirExclusao = true;
+        tela->cabecalhoDeFora = [this] { return linhasVistasDeFora(QStringLiteral("Cd_Registro = 5")); };
+        edicao->mostrarFilha(tela);
+        QApplication::processEvents();
+        PontoDeParada::instalarAcao([this](const char* ponto) {
+            if (QLatin1String(ponto) == QLatin1String(Ponto))
+                tela->notas << QStringLiteral("ponto");
+        });
+    }
+    void TearDown() override
+    {
+        PontoDeParada::instalarAcao(nullptr);
+        EdicaoNoBanco::TearDown();
+    }
+
+    QPushButton& botaoDaLinha(const char* acao) const
+    {
+        return *tela->controle<QPushButton>(QByteArray("cmd") + acao + "Linha");
+    }
+    void clicar(const char* acao) const
+    {
+        QTest::mouseClick(&botaoDaLinha(acao), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // The buttons enabled, as "IAECX" letters of Incluir … Cancelar.
+    std::string habilitados() const
+    {
+        std::string letras;
+        for (const char* acao : Acoes)
+            if (botaoDaLinha(acao).isEnabled())
+                letras += acao == QLatin1String("Cancelar") ? 'X' : acao[0];
+        return letras;
+    }
+    // A new header, code 5, typed; then a row included and concluded.
+    void incluirCabecalho()
+    {
+        item("mnuEdicaoIncluir").trigger();
+        QApplication::processEvents();
+        DigitacaoNoFoco::digitar(QStringLiteral("5"));
+        tela->controle<TextBox>("Nm_Registro")->setFocus();
+        QApplication::processEvents();
+        DigitacaoNoFoco::digitar(QStringLiteral("CABECALHO"));
+        tela->controle<OptionButton>("Ic_Concluido")->setValue(true);
+    }
+    int32_t andamentoDoCabecalho() const { return tela->andamento(); }
+    std::string notas() const { return juntas(tela->notas); }
+    static std::string juntas(const QStringList& l) { return l.join(QStringLiteral(", ")).toStdString(); }
+    virtual bool comTotais() const { return false; }
+
+    TelaComLinhas* tela = nullptr;
+};
+
+// The header saved as not concluded, the stop point, the row, in one
+// transaction; once committed the grid, the header altered, the editor
+// through idle to inclusion and its focus, in that order.
+TEST_F(ConclusaoDaLinha, OrdemETransacao)
+{
+    incluirCabecalho();
+    clicar("Incluir");
+    ASSERT_EQ(tela->editor->andamento(), Inclusao);
+    tela->notas.clear();
+    clicar("Concluir");
+    EXPECT_EQ(notas(), juntas({QStringLiteral("validar"), QStringLiteral("ponto"),
+                                        QStringLiteral("gravar 1 0"), QStringLiteral("recarregar 1"),
+                                        QStringLiteral("limpar"), QStringLiteral("pronto 1")}));
+    EXPECT_EQ(caixa.mostradas().size(), 0u);
+    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Cd_Registro = 5 AND Nm_Registro = 'CABECALHO'")), 1);
+    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Cd_Registro = 100")), 1);
+    EXPECT_FALSE(tela->controle<OptionButton>("Ic_Concluido")->Value());
+    EXPECT_EQ(andamentoDoCabecalho(), Alteracao);
+    EXPECT_EQ(tela->editor->andamento(), Inclusao);
+    EXPECT_EQ(tela->controle<QLabel>("AndamentoLinha")->text(), QStringLiteral("Em Inclusão"));
+    EXPECT_EQ(habilitados(), "CX");
+    EXPECT_FALSE(sistema.ObVO().Ic_DentroDeTransacao());
+}
+
+// A row refused after its write leaves nothing stored, the header not
+// concluded and still included, the row as it was with its conclusion and
+// cancellation enabled and the focus on the conclusion.
+TEST_F(ConclusaoDaLinha, FalhaDaLinhaNaoGravaNada)
+{
+    incluirCabecalho();
+    clicar("Incluir");
+    tela->falha = true;
+    tela->notas.clear();
+    caixa.esperar({QStringLiteral("Linha recusada"), QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical}, vbOK);
+    clicar("Concluir");
+    EXPECT_EQ(caixa.pendentes(), 0u);
+    EXPECT_EQ(notas(), juntas({QStringLiteral("validar"), QStringLiteral("ponto"),
+                                        QStringLiteral("gravar 1 0")}));
+    EXPECT_EQ(linhasVistasDeFora(), 0);
+    EXPECT_EQ(andamentoDoCabecalho(), Inclusao);
+    EXPECT_EQ(tela->editor->andamento(), Inclusao);
+    EXPECT_EQ(habilitados(), "CX");
+    EXPECT_EQ(QApplication::focusWidget(), &botaoDaLinha("Concluir"));
+    EXPECT_FALSE(sistema.ObVO().Ic_DentroDeTransacao());
+    EXPECT_TRUE(logDeHoje().contains("EdicaoDeFormularios.cmdConcluirLinha_Click"));
+    // Corrected, the same row concludes.
+    tela->falha = false;
+    clicar("Concluir");
+    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Cd_Registro IN (5, 101)")), 2);
+    EXPECT_EQ(andamentoDoCabecalho(), Alteracao);
+}
+
+// A conclusion the screen does not validate, or an inclusion it has no
+// room for, changes nothing.
+TEST_F(ConclusaoDaLinha, RecusasDaTela)
+{
+    incluirCabecalho();
+    tela->cabe = false;
+    clicar("Incluir");
+    EXPECT_EQ(tela->editor->andamento(), Ocioso);
+    EXPECT_EQ(habilitados(), "IAE");
+    tela->cabe = true;
+    clicar("Incluir");
+    tela->valida = false;
+    tela->notas.clear();
+    clicar("Concluir");
+    EXPECT_EQ(notas(), juntas({QStringLiteral("validar")}));
+    EXPECT_EQ(linhasVistasDeFora(), 0);
+    EXPECT_EQ(tela->editor->andamento(), Inclusao);
+    EXPECT_EQ(habilitados(), "CX");
+    EXPECT_EQ(caixa.mostradas().size(), 0u);
+}
+
+// The buttons by the header's state and the row's: the row's commands
+// only while the header is included or altered, an edited row only its
+// conclusion and cancellation; each click its state and caption, the
+// screen told of the editing state; the header idle empties the row.
+TEST_F(ConclusaoDaLinha, BotoesPorEstado)
+{
+    EXPECT_EQ(habilitados(), "");
+    const struct {
+        const char* passo;
+        int32_t andamento;
+        const char* legenda;
+        const char* botoes;
+        const char* nota;
+    } casos[] = {
+        {"mnuEdicaoConsultar", Ocioso, "", "", nullptr},
+        {"mnuEdicaoCancelar", Ocioso, "", "", "limpar"},
+        {"mnuEdicaoAlterar", Ocioso, "", "IAE", nullptr},
+        {"Alterar", Alteracao, "Em Alteração", "CX", "editar 2"},
+        {"Cancelar", Ocioso, "", "IAE", "limpar"},
+        {"Excluir", Exclusao, "Em Exclusão", "CX", "editar 4"},
+        {"mnuEdicaoCancelar", Ocioso, "", "", "limpar"},
+        {"mnuEdicaoIncluir", Ocioso, "", "IAE", nullptr},
+        {"Incluir", Inclusao, "Em Inclusão", "CX", "editar 1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.passo);
+        tela->notas.clear();
+        if (QLatin1String(c.passo).startsWith(QLatin1String("mnu"))) {
+            item(c.passo).trigger();
+            QApplication::processEvents();
+        } else {
+            clicar(c.passo);
+        }
+        EXPECT_EQ(tela->editor->andamento(), c.andamento);
+        EXPECT_EQ(tela->controle<QLabel>("AndamentoLinha")->text().toStdString(), c.legenda);
+        EXPECT_EQ(habilitados(), c.botoes);
+        if (c.nota) {
+            EXPECT_TRUE(tela->notas.contains(QLatin1String(c.nota))) << tela->notas.join(QLatin1Char(',')).toStdString();
+        }
+    }
+}
+
+// Totals recomputed after the row: the header, now altered, saved again in
+// the same transaction, the stop point just before that last write.
+class ConclusaoComTotais : public ConclusaoDaLinha {
+protected:
+    bool comTotais() const override { return true; }
+};
+
+TEST_F(ConclusaoComTotais, CabecalhoDeNovoNaTransacao)
+{
+    incluirCabecalho();
+    clicar("Incluir");
+    tela->notas.clear();
+    clicar("Concluir");
+    EXPECT_EQ(notas(), juntas({QStringLiteral("validar"), QStringLiteral("gravar 1 0"),
+                                        QStringLiteral("totais"), QStringLiteral("ponto"),
+                                        QStringLiteral("recarregar 2"), QStringLiteral("limpar"),
+                                        QStringLiteral("pronto 1")}));
+    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Cd_Registro = 5 AND Nm_Registro = 'TOTAL'")), 1);
+    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Cd_Registro = 100")), 1);
+    EXPECT_EQ(andamentoDoCabecalho(), Alteracao);
+    EXPECT_EQ(tela->editor->andamento(), Inclusao);
+}
+
+}  // namespace
