@@ -366,14 +366,6 @@ void EmpresaUsuaria::cmdBuscarDadosPersistidos_Click()
     m_carregando = false;
 }
 
-void EmpresaUsuaria::Concluir()
-{
-    try {
-        FacadeForm::ConcluirForm(*this, m_empresa, *ObcihGerenciamentoFormulario(), true, false);
-    } catch (...) {
-        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
-    }
-}
 
 void EmpresaUsuaria::Imprimir()
 {
@@ -411,9 +403,11 @@ void EmpresaUsuaria::limitarNumero(const TextBox& campo, int& KeyAscii)
 
 void EmpresaUsuaria::Cd_Pessoa_KeyPress(int& KeyAscii)
 {
-    PessoaNaTela::buscarChaveDaEmpresa(
-        *this, Nome, texto("Cd_Pessoa"), QStringLiteral("EmpresaUsuaria"), KeyAscii, [this] { cmdBuscarDadosPersistidos_Click(); },
-        [this] { return andamento(); });
+    buscarCodigoNoCampo(KeyAscii, *this, texto("Cd_Pessoa"),
+                        {.tabela = QStringLiteral("EmpresaUsuaria"),
+                         .daEmpresa = true,
+                         .seguir = BuscaDoCodigo::PeloAndamento,
+                         .depois = [this](const QStringList&) { cmdBuscarDadosPersistidos_Click(); }});
 }
 
 void EmpresaUsuaria::enderecoKeyPress(TextBox& campo, const char* tabela, int& KeyAscii)

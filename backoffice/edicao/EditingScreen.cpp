@@ -92,6 +92,19 @@ void EditingScreen::setNo_AndamentoParaConcluirEReiniciar(int32_t valor)
 
 void EditingScreen::Concluir()
 {
+    try {
+        antesDeConcluir();
+        concluirOperacao();
+    } catch (...) {
+        const QByteArray nome = objectName().toLatin1();
+        ErroEdicao::relancarDoConcluir(Erro::atual(), nome.constData(),
+                                       m_fonteNaFaixa ? ErroEdicao::NaFaixa::FonteInalterada
+                                                      : ErroEdicao::NaFaixa::DescricaoComoFonte);
+    }
+}
+
+void EditingScreen::concluirOperacao()
+{
     if (!m_estado)
         ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido, objectName() + QStringLiteral(".ObcihGerenciamentoFormulario"));
     if (m_bo)

@@ -73,7 +73,7 @@ public:
     void cmdBuscaConta_Click();
     void cmdConcluirContaAPagar_Click();
 
-    void Concluir() override;
+    void antesDeConcluir() override;
     QString Avisos() override;
 
     void cmdBuscarDadosPersistidos_Click();
@@ -115,7 +115,6 @@ private:
     void Cd_ForFrete_Change();
     void mostrarNome(const char* codigo, const char* nome, void (VONotaEntrada::*definir)(int32_t),
                      BOFornecedor& (BONotaEntrada::*pessoa)() const);
-    void codigoKeyPress(TextBox& campo, int& KeyAscii);
     void No_Nota_KeyPress(int& KeyAscii);
     void Cd_TipoNF_GotFocus();
     void Dt_Emissao_LostFocus();
@@ -136,7 +135,6 @@ private:
     // The items.
     void editarItem(int32_t andamento);
     void Cd_ProdutoItem_Change();
-    void Cd_ProdutoItem_KeyPress();
     void SugerirCFOP();
     void No_SitTributaria_Change();
     void Vl_IcmsStAnterior_Change();
