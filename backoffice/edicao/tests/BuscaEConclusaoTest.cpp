@@ -365,4 +365,26 @@ TEST_F(BuscaEConclusao, ErroDaConclusaoComONomeDaTela)
     }
 }
 
+
+// A screen without a business object has no conclusion: the member is
+// missing, as its caller reports it, without the screen's name added.
+class TelaSemConclusao : public EditingScreen {
+public:
+    TelaSemConclusao()
+    {
+        setObjectName(QStringLiteral("TelaSemConclusao"));
+        DireitosDeEdicao d;
+        d.Ic_PermitirConsulta = true;
+        EXPECT_TRUE(definirDireitos(d));
+    }
+};
+
+TEST_F(BuscaEConclusao, TelaSemObjetoNaoTemConclusao)
+{
+    TelaSemConclusao semObjeto;
+    const Erro e = teste::erroDe([&] { semObjeto.Concluir(); });
+    EXPECT_EQ(e.numero(), ErroEdicao::MembroInexistente);
+    EXPECT_EQ(e.fonte(), QStringLiteral("TelaSemConclusao.Concluir"));
+}
+
 }  // namespace
