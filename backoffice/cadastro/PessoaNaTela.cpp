@@ -51,12 +51,6 @@ const TipoDePessoa& tipoDePessoa(int codigo)
     return codigo == 1 ? Fisica : codigo == 2 ? Juridica : Indefinida;
 }
 
-void enviarTab(QWidget& campo)
-{
-    QWidget* foco = QApplication::focusWidget();
-    QCoreApplication::postEvent(foco ? foco : &campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-}
-
 std::pair<DefinicaoControle, DefinicaoControle> definicoes(const Campo& c, const char* pagina, int tabIndexDaLegenda)
 {
     const int topo = topoDaLinha(c.linha);

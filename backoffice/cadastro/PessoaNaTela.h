@@ -30,9 +30,6 @@ struct TipoDePessoa {
 };
 const TipoDePessoa& tipoDePessoa(int codigo);
 
-// A Tab key for the control that has the focus when it comes.
-void enviarTab(QWidget& campo);
-
 // A field of a page with its caption 240 twips above it.
 struct Campo {
     const char* legenda;

@@ -31,7 +31,7 @@ protected:
     }
 };
 
-class BuscaDoCodigo : public EdicaoNaJanela {
+class CaixaDeCodigo : public EdicaoNaJanela {
 protected:
     void SetUp() override
     {
@@ -49,7 +49,7 @@ protected:
 // "?" typed in the code box: emptied, the code chosen written back and the
 // focus on with a Tab; closed without a choice, the box stays empty with
 // the focus; in a box that is no code box, no search and the key typed.
-TEST_F(BuscaDoCodigo, InterrogacaoNaCaixaDeCodigo)
+TEST_F(CaixaDeCodigo, InterrogacaoNaCaixaDeCodigo)
 {
     struct Caso {
         const char* caixa;
