@@ -11,6 +11,7 @@
 #include "EditingContext.h"
 #include "EditingErrors.h"
 #include "Erro.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "FacadeForm.h"
 #include "FormatoBR.h"
 #include "HandlerFailure.h"
@@ -288,8 +289,7 @@ void Bomba::Cd_Produto_Change()
 // focus moves on.
 void Bomba::Cd_Produto_KeyPress(int& KeyAscii)
 {
-    BuscaDeCodigo::buscarNoCampo(KeyAscii, *this, texto("Cd_Produto"), "Cd_Produto_KeyPress", QStringLiteral("Produto"),
-                                 BuscaDeCodigo::produtosDaEmpresa());
+    buscarCodigoNoCampo(KeyAscii, *this, texto("Cd_Produto"), {.tabela = QStringLiteral("Produto"), .daEmpresa = true});
 }
 
 void Bomba::GerenciarCamposDeAlteracao()
@@ -339,19 +339,14 @@ void Bomba::cmdBuscarDadosPersistidos_Click()
                             [&] { FacadeForm::BuscarDadosPersistidos(*this, *m_bomba); });
 }
 
-void Bomba::Concluir()
+void Bomba::antesDeConcluir()
 {
-    try {
-        controle<OptionButton>("Fl_AlterarPrecoAutomacao")->setValue(true);
-        const int tipo = tipoDeAlteracao();
-        if (tipo != 0)
-            for (int i = 0; i < 4; ++i)
-                if (i + 1 != tipo)
-                    texto(Ajustes[i].campo).setText(QStringLiteral("0"));
-        FacadeForm::ConcluirForm(*this, *m_bomba, *ObcihGerenciamentoFormulario());
-    } catch (...) {
-        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
-    }
+    controle<OptionButton>("Fl_AlterarPrecoAutomacao")->setValue(true);
+    const int tipo = tipoDeAlteracao();
+    if (tipo != 0)
+        for (int i = 0; i < 4; ++i)
+            if (i + 1 != tipo)
+                texto(Ajustes[i].campo).setText(QStringLiteral("0"));
 }
 
 void Bomba::Imprimir()

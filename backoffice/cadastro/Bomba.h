@@ -22,7 +22,7 @@ public:
 
     BOBomba& ObBOBomba() const { return *m_bomba; }
 
-    void Concluir() override;
+    void antesDeConcluir() override;
     // The pump reports' menu at the mouse, once the nozzle shown is the one read.
     void Imprimir() override;
     // Each asks the period (the one chosen last, as the dialog keeps it) and

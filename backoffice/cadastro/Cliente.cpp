@@ -62,14 +62,8 @@
 
 namespace {
 
-using PessoaNaTela::enviarTab;
 using PessoaNaTela::tipoDePessoa;
 using PessoaNaTela::TipoDePessoa;
-
-QString codigoDaBusca(const QString& tabela, const QString& condicao)
-{
-    return escolhaNaBusca(tabela, condicao).value(0);
-}
 
 const char* const Nome = "Cliente";
 const char* const Framework = "EdicaoDeFormularios";
@@ -647,15 +641,10 @@ void Cliente::mObcihGerenciamentoFormulario_MudouAndamento()
         foco.setFocus(Qt::OtherFocusReason);
 }
 
-void Cliente::Concluir()
+void Cliente::antesDeConcluir()
 {
-    try {
-        if (andamento() == Inclusao)
-            recusarDocumentoDeCliente();
-        FacadeForm::ConcluirForm(*this, m_cliente, *ObcihGerenciamentoFormulario(), true, false);
-    } catch (...) {
-        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
-    }
+    if (andamento() == Inclusao)
+        recusarDocumentoDeCliente();
 }
 
 // The document's check, whether the focus left its field or not: the
@@ -942,75 +931,41 @@ void Cliente::teclaDaTela(int& KeyAscii)
     if (!foco || KeyAscii == 0)
         return;
     const QString nome = foco->objectName();
-    if (const Endereco* e = endereco(nome))
+    if (const Endereco* e = endereco(nome)) {
         enderecoKeyPress(e->codigo, KeyAscii);
-    else if (nome == QLatin1String("Cd_Cliente"))
-        codigoKeyPress("Cd_Cliente", "Cliente", KeyAscii);
-    else if (nome == QLatin1String("Cd_Pag"))
-        codigoKeyPress("Cd_Pag", "ConPag", KeyAscii);
+        return;
+    }
+    // The customer chosen is read at once; the payment terms go on.
+    buscarCodigoNoCampo(KeyAscii, *this, *controle<TextBox>("Cd_Cliente"),
+                        {.tabela = QStringLiteral("Cliente"),
+                         .daEmpresa = true,
+                         .seguir = BuscaDoCodigo::PeloAndamento,
+                         .depois = [this](const QStringList&) { cmdBuscarDadosPersistidos_Click(); }})
+        || buscarCodigoNoCampo(KeyAscii, *this, *controle<TextBox>("Cd_Pag"),
+                               {.tabela = QStringLiteral("ConPag"), .daEmpresa = true});
 }
 
 void Cliente::enderecoKeyPress(const char* codigo, int& KeyAscii)
 {
     const Endereco& e = *endereco(QLatin1String(codigo));
     const QByteArray rotina = QByteArray(codigo) + "_KeyPress";
+    int32_t cidade = 0;
     HandlerFailure::guardar(
         Nome, rotina.constData(),
         [&] {
-            const int32_t cidade = codigoEscolhido(lista(e.cidade));
-            if (cidade <= 0) {
-                KeyAscii = 0;
-                aviso(e.mensagem, e.titulo, vbInformation);
-                lista(e.cidade).setFocus(Qt::OtherFocusReason);
-                return;
-            }
-            if (KeyAscii != '?')
+            cidade = codigoEscolhido(lista(e.cidade));
+            if (cidade > 0)
                 return;
             KeyAscii = 0;
-            const QString tabela = QLatin1String(e.tabela);
-            if (!buscaPorChave(codigo, tabela, tabela + QStringLiteral(".Cd_Cidade = ") + QString::number(cidade))
-                     .isEmpty())
-                enviarTab(*controle<QWidget>(codigo));
+            aviso(e.mensagem, e.titulo, vbInformation);
+            lista(e.cidade).setFocus(Qt::OtherFocusReason);
         },
         {false, true});
-}
-
-QString Cliente::buscaPorChave(const char* codigo, const QString& tabela, const QString& condicao)
-{
-    TextBox& campo = *controle<TextBox>(codigo);
-    campo.setText(QString());
-    const QString achado = codigoDaBusca(tabela, condicao);
-    activateWindow();
-    campo.setFocus();
-    campo.setText(achado);
-    return achado;
-}
-
-// "?" in the customer or the payment-terms code: the company's search.
-void Cliente::codigoKeyPress(const char* codigo, const char* tabela, int& KeyAscii)
-{
-    if (KeyAscii != '?')
+    if (cidade <= 0)
         return;
-    KeyAscii = 0;
-    const QByteArray rotina = QByteArray(codigo) + "_KeyPress";
-    HandlerFailure::guardar(
-        Nome, rotina.constData(),
-        [&] {
-            const QString t = QLatin1String(tabela);
-            if (buscaPorChave(codigo, t, t + QStringLiteral(".Cd_PessoaUsuaria = ") + empresaAtual()).isEmpty())
-                return;
-            QWidget& campo = *controle<QWidget>(codigo);
-            if (qstrcmp(codigo, "Cd_Pag") == 0) {
-                enviarTab(campo);
-                return;
-            }
-            cmdBuscarDadosPersistidos_Click();
-            if (andamento() == Alteracao)
-                enviarTab(campo);
-            else if (andamento() == Consulta)
-                campo.setFocus();
-        },
-        {false, true});
+    const QString tabela = QLatin1String(e.tabela);
+    buscarCodigoNoCampo(KeyAscii, *this, *controle<TextBox>(codigo),
+                        {.tabela = tabela, .condicao = tabela + QStringLiteral(".Cd_Cidade = ") + QString::number(cidade)});
 }
 
 void Cliente::Cd_Uf_Change(const char* estado, const char* cidade)

@@ -22,7 +22,7 @@ public:
 
     BOCliente& ObBOCliente() { return m_cliente; }
 
-    void Concluir() override;
+    void antesDeConcluir() override;
     // The signature and sale instructions written after a stored inclusion
     // or alteration, each failure reported naming its file.
     void depoisDaGravacao(int32_t andamento) override;
@@ -84,8 +84,6 @@ private:
     void enderecoKeyPress(const char* codigo, int& KeyAscii);
     // The code box emptied, then given the code of the row chosen in the
     // table's search (empty when closed without a choice).
-    QString buscaPorChave(const char* codigo, const QString& tabela, const QString& condicao);
-    void codigoKeyPress(const char* codigo, const char* tabela, int& KeyAscii);
     void Cd_CgcCpf_LostFocus();
     // An inclusion refused when its document is a customer's of the company.
     void recusarDocumentoDeCliente();

@@ -3,6 +3,7 @@
 #include "ComboBox.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "FacadeForm.h"
 #include "FalhasDeValidacao.h"
 #include "HandlerFailure.h"
@@ -236,25 +237,19 @@ void ConPag::mObcihGerenciamentoFormulario_MudouAndamento()
         c.setFocus();
 }
 
-void ConPag::teclaDaTela(int& KeyAscii)
-{
-    if (KeyAscii != '?' || QApplication::focusWidget() != &codigo())
-        return;
-    KeyAscii = 0;
-    HandlerFailure::guardar(Nome, "Cd_ConPag_KeyPress", [&] { buscarPeloCodigo(); }, {false, true});
-}
-
 // The term chosen in the search of the company's terms, read at once;
 // nothing read when none was chosen. Altering goes on to the next control.
-void ConPag::buscarPeloCodigo()
+void ConPag::teclaDaTela(int& KeyAscii)
 {
-    TextBox& c = codigo();
-    c.setText(QString());
-    c.setText(FacadeForm::EscolherNaBuscaDaEmpresa(QStringLiteral("ConPag")));
-    activateWindow();
-    c.setFocus();
-    if (c.Text().isEmpty())
-        return;
+    buscarCodigoNoCampo(KeyAscii, *this, codigo(),
+                        {.tabela = QStringLiteral("ConPag"),
+                         .daEmpresa = true,
+                         .seguir = BuscaDoCodigo::PelaTela,
+                         .depois = [this](const QStringList&) { seguirOCodigoEscolhido(); }});
+}
+
+void ConPag::seguirOCodigoEscolhido()
+{
     cmdBuscarDadosPersistidos_Click();
     // After the keystroke that asked for the search has been handled. The
     // look-up disables the code box of a record read, so a query stays on
@@ -297,14 +292,9 @@ void ConPag::recusarForaDoLimite()
     falhas.lancarSeHouver(Nome);
 }
 
-void ConPag::Concluir()
+void ConPag::antesDeConcluir()
 {
-    try {
-        const int32_t andamento = ObcihGerenciamentoFormulario()->No_Andamento();
-        if (andamento == Inclusao || andamento == Alteracao)
-            recusarForaDoLimite();
-        FacadeForm::ConcluirForm(*this, m_conPag, *ObcihGerenciamentoFormulario(), true, false);
-    } catch (...) {
-        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
-    }
+    const int32_t andamento = ObcihGerenciamentoFormulario()->No_Andamento();
+    if (andamento == Inclusao || andamento == Alteracao)
+        recusarForaDoLimite();
 }

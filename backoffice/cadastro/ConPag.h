@@ -21,7 +21,7 @@ public:
 
     BOConPag& ObBOConPag() { return m_conPag; }
 
-    void Concluir() override;
+    void antesDeConcluir() override;
     void cmdBuscarDadosPersistidos_Click();
 
     void inicioDaCopiaDoRegistro() override;
@@ -41,7 +41,7 @@ private:
     void ordenarTabulacao();
     int tipoDeFaturamento() const;
     void No_TipoFaturamento_Click();
-    void buscarPeloCodigo();
+    void seguirOCodigoEscolhido();
     void recusarForaDoLimite();
     TextBox& codigo() const;
 

@@ -6,6 +6,7 @@
 #include "ComboBox.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "FacadeForm.h"
 #include "FormatoBR.h"
 #include "HandlerFailure.h"
@@ -211,34 +212,19 @@ void CondEspecialPreco::Cd_Produto_Change()
     }
 }
 
-void CondEspecialPreco::teclaDaTela(int& KeyAscii)
-{
-    if (KeyAscii != '?')
-        return;
-    QWidget* ativo = QApplication::focusWidget();
-    for (const auto& [codigo, tabela] : {std::pair{"Cd_Cliente", "Cliente"}, std::pair{"Cd_Produto", "Produto"}}) {
-        if (ativo != &caixa(codigo))
-            continue;
-        KeyAscii = 0;
-        const QByteArray rotina = QByteArray(codigo) + "_KeyPress";
-        HandlerFailure::guardar(Nome, rotina.constData(), [&] { buscar(caixa(codigo), tabela); }, {false, true});
-    }
-}
-
 // The code chosen in the company's search; a product picked reads its
 // condition at once. A pick moves the focus on.
-void CondEspecialPreco::buscar(TextBox& codigo, const char* tabela)
+void CondEspecialPreco::teclaDaTela(int& KeyAscii)
 {
-    codigo.setText(QString());
-    const QString chave = QLatin1String(tabela);
-    codigo.setText(FacadeForm::EscolherNaBuscaDaEmpresa(chave));
-    activateWindow();
-    codigo.setFocus();
-    if (codigo.Text().isEmpty())
-        return;
-    if (chave == QLatin1String("Produto"))
-        cmdBuscarDadosPersistidos_Click();
-    QCoreApplication::postEvent(QApplication::focusWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    const auto buscar = [&](const char* codigo, const char* tabela, std::function<void(const QStringList&)> depois) {
+        return buscarCodigoNoCampo(KeyAscii, *this, caixa(codigo),
+                                   {.tabela = QLatin1String(tabela),
+                                    .daEmpresa = true,
+                                    .seguir = BuscaDoCodigo::TabNoFoco,
+                                    .depois = std::move(depois)});
+    };
+    buscar("Cd_Cliente", "Cliente", {})
+        || buscar("Cd_Produto", "Produto", [this](const QStringList&) { cmdBuscarDadosPersistidos_Click(); });
 }
 
 void CondEspecialPreco::cmdBuscarDadosPersistidos_Click()
@@ -276,11 +262,3 @@ void CondEspecialPreco::CalcularPrecoVenda()
         venda.setText(FormatoBR::numero(*preco, QLatin1String(FormatoPreco)));
 }
 
-void CondEspecialPreco::Concluir()
-{
-    try {
-        FacadeForm::ConcluirForm(*this, m_condicao, *ObcihGerenciamentoFormulario(), true, false);
-    } catch (...) {
-        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
-    }
-}

@@ -19,7 +19,6 @@ public:
 
     BOCondEspecialPreco& ObBOCondEspecialPreco() { return m_condicao; }
 
-    void Concluir() override;
     void cmdBuscarDadosPersistidos_Click();
     void CalcularPrecoVenda();
 
@@ -34,7 +33,6 @@ private:
     void construir();
     void Cd_Cliente_Change();
     void Cd_Produto_Change();
-    void buscar(TextBox& codigo, const char* tabela);
     TextBox& caixa(const char* nome) const;
 
     BOCondEspecialPreco m_condicao;

@@ -122,7 +122,6 @@ void adicionar(ComboBox& lista, const QString& texto, int itemData)
     lista.setItemData(lista.NewIndex(), itemData);
 }
 
-using PessoaNaTela::enviarTab;
 
 BOSistema& sistema()
 {
@@ -360,14 +359,6 @@ void EmpresaUsuaria::cmdBuscarDadosPersistidos_Click()
     m_carregando = false;
 }
 
-void EmpresaUsuaria::Concluir()
-{
-    try {
-        FacadeForm::ConcluirForm(*this, m_empresa, *ObcihGerenciamentoFormulario(), true, false);
-    } catch (...) {
-        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
-    }
-}
 
 void EmpresaUsuaria::Imprimir()
 {
@@ -405,9 +396,11 @@ void EmpresaUsuaria::limitarNumero(const TextBox& campo, int& KeyAscii)
 
 void EmpresaUsuaria::Cd_Pessoa_KeyPress(int& KeyAscii)
 {
-    PessoaNaTela::buscarChaveDaEmpresa(
-        *this, Nome, texto("Cd_Pessoa"), QStringLiteral("EmpresaUsuaria"), KeyAscii, [this] { cmdBuscarDadosPersistidos_Click(); },
-        [this] { return andamento(); });
+    buscarCodigoNoCampo(KeyAscii, *this, texto("Cd_Pessoa"),
+                        {.tabela = QStringLiteral("EmpresaUsuaria"),
+                         .daEmpresa = true,
+                         .seguir = BuscaDoCodigo::PeloAndamento,
+                         .depois = [this](const QStringList&) { cmdBuscarDadosPersistidos_Click(); }});
 }
 
 void EmpresaUsuaria::enderecoKeyPress(TextBox& campo, const char* tabela, int& KeyAscii)
@@ -417,25 +410,13 @@ void EmpresaUsuaria::enderecoKeyPress(TextBox& campo, const char* tabela, int& K
 
 void EmpresaUsuaria::contaKeyPress(TextBox& campo, uint8_t grupo, int& KeyAscii)
 {
-    if (KeyAscii != '?')
-        return;
-    KeyAscii = 0;
-    const QByteArray rotina = campo.objectName().toLatin1() + "_KeyPress";
-    HandlerFailure::guardar(
-        Nome, rotina.constData(),
-        [&] {
-            campo.setText(QString());
-            BuscaContaContabil picker(sistema(), EditingContext::gravador(), this);
-            picker.Cd_Nivel1Mostrar = grupo;
-            picker.MostrarModal();
-            activateWindow();
-            campo.setFocus();
-            if (picker.Cd_ContaContabil == 0)
-                return;
-            campo.setText(QString::number(picker.Cd_ContaContabil));
-            enviarTab(campo);
-        },
-        {false, true});
+    buscarCodigoNoCampo(KeyAscii, *this, campo, {.escolher = [this, grupo] {
+                            BuscaContaContabil picker(sistema(), EditingContext::gravador(), this);
+                            picker.Cd_Nivel1Mostrar = grupo;
+                            picker.MostrarModal();
+                            return picker.Cd_ContaContabil != 0 ? QStringList{QString::number(picker.Cd_ContaContabil)}
+                                                                : QStringList();
+                        }});
 }
 
 // ---- person type, state, city, street and district ----

@@ -24,7 +24,6 @@ public:
 
     BOEmpresaUsuaria& ObBOPessoa() { return m_empresa; }
 
-    void Concluir() override;
     void Imprimir() override;
 
     void cmdBuscarDadosPersistidos_Click();

@@ -306,14 +306,6 @@ void Fornecedor::PosicionarCidade()
     });
 }
 
-void Fornecedor::Concluir()
-{
-    try {
-        FacadeForm::ConcluirForm(*this, m_fornecedor, *ObcihGerenciamentoFormulario(), true, false);
-    } catch (...) {
-        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
-    }
-}
 
 // The reports only of the supplier fetched and still shown.
 void Fornecedor::Imprimir()
@@ -353,9 +345,11 @@ void Fornecedor::teclaDaTela(int& KeyAscii)
 
 void Fornecedor::Cd_Fornecedor_KeyPress(int& KeyAscii)
 {
-    PessoaNaTela::buscarChaveDaEmpresa(
-        *this, Nome, texto("Cd_Fornecedor"), QStringLiteral("Fornecedor"), KeyAscii, [this] { cmdBuscarDadosPersistidos_Click(); },
-        [this] { return andamento(); });
+    buscarCodigoNoCampo(KeyAscii, *this, texto("Cd_Fornecedor"),
+                        {.tabela = QStringLiteral("Fornecedor"),
+                         .daEmpresa = true,
+                         .seguir = BuscaDoCodigo::PeloAndamento,
+                         .depois = [this](const QStringList&) { cmdBuscarDadosPersistidos_Click(); }});
 }
 
 void Fornecedor::enderecoKeyPress(TextBox& campo, const char* tabela, int& KeyAscii)

@@ -21,7 +21,6 @@ public:
 
     BOFornecedor& ObBOFornecedor() { return m_fornecedor; }
 
-    void Concluir() override;
     void Imprimir() override;
 
     void cmdBuscarDadosPersistidos_Click();

@@ -51,12 +51,6 @@ const TipoDePessoa& tipoDePessoa(int codigo)
     return codigo == 1 ? Fisica : codigo == 2 ? Juridica : Indefinida;
 }
 
-void enviarTab(QWidget& campo)
-{
-    QWidget* foco = QApplication::focusWidget();
-    QCoreApplication::postEvent(foco ? foco : &campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-}
-
 std::pair<DefinicaoControle, DefinicaoControle> definicoes(const Campo& c, const char* pagina, int tabIndexDaLegenda)
 {
     const int topo = topoDaLinha(c.linha);
@@ -134,69 +128,30 @@ void mostrarNome(const TextBox& codigo, TextBox& nome, const std::function<QStri
     }
 }
 
-static void teclaSemGuarda(Formulario& tela, TextBox& campo, const char* tabela, int& KeyAscii)
-{
-    ComboBox& cidades = *tela.controle<ComboBox>("Cd_Cidade");
-    const int cidade = itemEscolhido(cidades);
-    if (cidade <= 0) {
-        KeyAscii = 0;
-        const bool bairro = qstrcmp(tabela, "Bairro") == 0;
-        CaixaMensagem::atual().mostrar(bairro ? QStringLiteral("Antes de informar o bairro selecione a cidade.")
-                                              : QStringLiteral("Antes de informar o logradouro selecione a cidade."),
-                                       QStringLiteral("Selecione cidade"), vbOKOnly, vbInformation);
-        cidades.setFocus(Qt::OtherFocusReason);
-        Relogio::atual().cederInterface();
-        return;
-    }
-    if (KeyAscii != '?')
-        return;
-    KeyAscii = 0;
-    campo.setText(QString());
-    const QString codigo = escolhaNaBuscaDaTela(tela, QLatin1String(tabela),
-                                                QLatin1String(tabela) + QStringLiteral(".Cd_Cidade = ")
-                                                    + QString::number(cidade))
-                               .value(0);
-    campo.setFocus();
-    campo.setText(codigo);
-    if (codigo.isEmpty())
-        return;
-    enviarTab(campo);
-}
-
 void teclaDoEndereco(Formulario& tela, const char* nome, TextBox& campo, const char* tabela, int& KeyAscii)
 {
     const QByteArray rotina = campo.objectName().toLatin1() + "_KeyPress";
-    HandlerFailure::guardar(
-        nome, rotina.constData(), [&] { teclaSemGuarda(tela, campo, tabela, KeyAscii); }, {false, true});
-}
-
-void buscarChaveDaEmpresa(Formulario& tela, const char* nome, TextBox& campo, const QString& tabela, int& KeyAscii,
-                          const std::function<void()>& ler, const std::function<int()>& andamento)
-{
-    if (KeyAscii != '?')
-        return;
-    KeyAscii = 0;
-    constexpr int Alteracao = 2, Consulta = 3;
-    const QByteArray rotina = campo.objectName().toLatin1() + "_KeyPress";
+    int cidade = 0;
     HandlerFailure::guardar(
         nome, rotina.constData(),
         [&] {
-            campo.setText(QString());
-            const QString empresa = QString::number(
-                EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
-            const QString codigo =
-                escolhaNaBuscaDaTela(tela, tabela, tabela + QStringLiteral(".Cd_PessoaUsuaria = ") + empresa).value(0);
-            campo.setFocus();
-            campo.setText(codigo);
-            if (codigo.isEmpty())
+            ComboBox& cidades = *tela.controle<ComboBox>("Cd_Cidade");
+            cidade = itemEscolhido(cidades);
+            if (cidade > 0)
                 return;
-            ler();
-            if (andamento() == Alteracao)
-                enviarTab(campo);
-            else if (andamento() == Consulta)
-                campo.setFocus();
+            KeyAscii = 0;
+            const bool bairro = qstrcmp(tabela, "Bairro") == 0;
+            CaixaMensagem::atual().mostrar(bairro ? QStringLiteral("Antes de informar o bairro selecione a cidade.")
+                                                  : QStringLiteral("Antes de informar o logradouro selecione a cidade."),
+                                           QStringLiteral("Selecione cidade"), vbOKOnly, vbInformation);
+            cidades.setFocus(Qt::OtherFocusReason);
+            Relogio::atual().cederInterface();
         },
         {false, true});
+    if (cidade <= 0)
+        return;
+    const QString t = QLatin1String(tabela);
+    buscarCodigoNoCampo(KeyAscii, tela, campo, {.tabela = t, .condicao = t + QStringLiteral(".Cd_Cidade = ") + QString::number(cidade)});
 }
 
 }  // namespace PessoaNaTela

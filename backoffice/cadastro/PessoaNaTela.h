@@ -30,9 +30,6 @@ struct TipoDePessoa {
 };
 const TipoDePessoa& tipoDePessoa(int codigo);
 
-// A Tab key for the control that has the focus when it comes.
-void enviarTab(QWidget& campo);
-
 // A field of a page with its caption 240 twips above it.
 struct Campo {
     const char* legenda;
@@ -99,13 +96,5 @@ template <class BOPessoa> void mostrarBairro(Formulario& tela, BOPessoa& bo)
 // searches the city's rows and puts the code chosen in the box. A failure
 // is logged under the screen's name and the box's KeyPress.
 void teclaDoEndereco(Formulario& tela, const char* nome, TextBox& campo, const char* tabela, int& KeyAscii);
-
-// "?" in the key box: the box emptied and given the key chosen in the
-// search of `tabela` within the user company; with one, `ler` reads the
-// record, then the focus moves on in an alteration and stays in a query
-// (`andamento` read after the reading). A failure is logged under the
-// screen's name and the box's KeyPress.
-void buscarChaveDaEmpresa(Formulario& tela, const char* nome, TextBox& campo, const QString& tabela, int& KeyAscii,
-                          const std::function<void()>& ler, const std::function<int()>& andamento);
 
 }  // namespace PessoaNaTela

@@ -143,11 +143,6 @@ int32_t numeroDoTexto(const QString& texto)
     return static_cast<int32_t>(numero);
 }
 
-void enviarTab(QWidget& campo)
-{
-    QCoreApplication::postEvent(&campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-}
-
 // Keys that change a box without typing a character: the query state drops them outside the code.
 bool teclaDeEdicao(int keyCode) { return (keyCode >= 33 && keyCode <= 40) || keyCode == 45 || keyCode == 46; }
 
@@ -479,35 +474,19 @@ void Produto::mostrarNome(const char* codigo)
     }
 }
 
+// A classification without a table of its own is an account of the chart.
 void Produto::buscarClassificacao(const char* campo, int& KeyAscii)
 {
-    if (KeyAscii != '?')
-        return;
-    KeyAscii = 0;
     const Classificacao& c = *classificacao(QLatin1String(campo));
-    const QByteArray rotina = QByteArray(campo) + "_KeyPress";
-    HandlerFailure::guardar(
-        Nome, rotina.constData(),
-        [&] {
-            TextBox& codigo = *controle<TextBox>(campo);
-            codigo.setText(QString());
-            QString escolhido;
-            if (c.busca) {
-                escolhido = escolhaNaBusca(QLatin1String(c.busca), QString()).value(0);
-            } else {
-                BuscaContaContabil picker(sistema(), EditingContext::gravador(), this);
-                picker.Cd_Nivel1Mostrar = GrupoDasContas;
-                picker.MostrarModal();
-                if (picker.Cd_ContaContabil != 0)
-                    escolhido = QString::number(picker.Cd_ContaContabil);
-            }
-            activateWindow();
-            codigo.setFocus();
-            codigo.setText(escolhido);
-            if (!escolhido.isEmpty())
-                enviarTab(codigo);
-        },
-        {false, true});
+    BuscaDoCodigo busca{.tabela = QLatin1String(c.busca)};
+    if (!c.busca)
+        busca.escolher = [this] {
+            BuscaContaContabil picker(sistema(), EditingContext::gravador(), this);
+            picker.Cd_Nivel1Mostrar = GrupoDasContas;
+            picker.MostrarModal();
+            return picker.Cd_ContaContabil != 0 ? QStringList{QString::number(picker.Cd_ContaContabil)} : QStringList();
+        };
+    buscarCodigoNoCampo(KeyAscii, *this, *controle<TextBox>(campo), busca);
 }
 
 void Produto::Ic_MostrarEstoque_Click()

@@ -8,6 +8,7 @@
 #include "EditingContext.h"
 #include "EditingErrors.h"
 #include "Erro.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "FacadeForm.h"
 #include "FalhasDeValidacao.h"
 #include "HandlerFailure.h"
@@ -136,20 +137,20 @@ void ProdutoTransferencia::teclaDaTela(int& KeyAscii)
 {
     const QString ativo = ScreenControls::ativo(*this).objectName();
     if (ativo == QLatin1String("Cd_ProdutoBaixa"))
-        buscarProduto(KeyAscii, "Cd_ProdutoBaixa", "Cd_ProdutoBaixa_KeyPress", true);
+        buscarProduto(KeyAscii, "Cd_ProdutoBaixa", true);
     else if (ativo == QLatin1String("Cd_ProdutoEntrada"))
-        buscarProduto(KeyAscii, "Cd_ProdutoEntrada", "Cd_ProdutoEntrada_KeyPress", false);
+        buscarProduto(KeyAscii, "Cd_ProdutoEntrada", false);
 }
 
 // "?": the product written off among the company's, then on to the entered
 // one; the entered product among every company's, then the pair is read.
-void ProdutoTransferencia::buscarProduto(int& KeyAscii, const char* campo, const char* rotina, bool daEmpresa)
+void ProdutoTransferencia::buscarProduto(int& KeyAscii, const char* campo, bool daEmpresa)
 {
-    BuscaDeCodigo::buscarNoCampo(KeyAscii, *this, texto(campo), rotina, QStringLiteral("Produto"),
-                                 daEmpresa ? BuscaDeCodigo::produtosDaEmpresa() : QString(), [&] {
-                                     if (!daEmpresa)
-                                         cmdBuscarDadosPersistidos_Click();
-                                 });
+    buscarCodigoNoCampo(KeyAscii, *this, texto(campo),
+                        {.tabela = QStringLiteral("Produto"), .daEmpresa = daEmpresa, .depois = [&](const QStringList&) {
+                             if (!daEmpresa)
+                                 cmdBuscarDadosPersistidos_Click();
+                         }});
 }
 
 void ProdutoTransferencia::cmdBuscarDadosPersistidos_Click()
@@ -159,19 +160,14 @@ void ProdutoTransferencia::cmdBuscarDadosPersistidos_Click()
                             [&] { FacadeForm::BuscarDadosPersistidos(*this, *m_regra); });
 }
 
-void ProdutoTransferencia::Concluir()
+void ProdutoTransferencia::antesDeConcluir()
 {
-    try {
-        const int32_t estado = ObcihGerenciamentoFormulario()->No_Andamento();
-        const ComboBox& automatica = *controle<ComboBox>("Ic_TransferenciaAutomatica");
-        if (estado == Inclusao || estado == Alteracao) {
-            FalhasDeValidacao falhas;
-            falhas.se(automatica.ItemData(automatica.ListIndex()) == SemEscolha,
-                      QStringLiteral(") É obrigatório informar se a transferência é automática"));
-            falhas.lancarSeHouver(Nome);
-        }
-        FacadeForm::ConcluirForm(*this, *m_regra, *ObcihGerenciamentoFormulario());
-    } catch (...) {
-        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
+    const int32_t estado = ObcihGerenciamentoFormulario()->No_Andamento();
+    const ComboBox& automatica = *controle<ComboBox>("Ic_TransferenciaAutomatica");
+    if (estado == Inclusao || estado == Alteracao) {
+        FalhasDeValidacao falhas;
+        falhas.se(automatica.ItemData(automatica.ListIndex()) == SemEscolha,
+                  QStringLiteral(") É obrigatório informar se a transferência é automática"));
+        falhas.lancarSeHouver(Nome);
     }
 }

@@ -21,7 +21,7 @@ public:
     BOProdutoTransferencia& ObBOProdutoTransferencia() const { return *m_regra; }
 
     // Refuses a rule left on "SELECIONE ->" before the framework concludes.
-    void Concluir() override;
+    void antesDeConcluir() override;
     void cmdBuscarDadosPersistidos_Click();
 
 public slots:
@@ -38,7 +38,7 @@ private:
     // that product's name.
     void mostrarProduto(const char* codigo, const char* nome, int32_t& chave,
                         BOProduto& (BOProdutoTransferencia::*produto)() const);
-    void buscarProduto(int& KeyAscii, const char* campo, const char* rotina, bool daEmpresa);
+    void buscarProduto(int& KeyAscii, const char* campo, bool daEmpresa);
 
     std::shared_ptr<BOProdutoTransferencia> m_regra;
 };

@@ -19,10 +19,6 @@
 
 namespace {
 
-// Errors numbered up to here are the application's own: the dispatcher
-// shows their description, which becomes their source.
-constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
-
 QByteArray com(const char* nome, const char* sufixo) { return QByteArray(nome) + sufixo; }
 
 DireitosDeEdicao direitosDe(const char* area, DireitosDeEdicao::Teste teste)
@@ -102,28 +98,13 @@ void RegisterScreen::mObcihGerenciamentoFormulario_MudouAndamento()
         codigo.setFocus();
 }
 
+// The code chosen in the search, read at once; nothing read when none was chosen.
 void RegisterScreen::teclaDaTela(int& KeyAscii)
 {
-    if (KeyAscii != '?' || ScreenControls::ativo(*this).objectName() != QLatin1String(m_definicao.chave))
-        return;
-    KeyAscii = 0;
-    const QByteArray rotina = com(m_definicao.chave, "_KeyPress");
-    HandlerFailure::guardar(m_definicao.nome, rotina.constData(), [&] { buscarPelaChave(); }, {false, true});
-}
-
-// The code chosen in the search, read at once; nothing read when none was chosen.
-void RegisterScreen::buscarPelaChave()
-{
-    TextBox& codigo = chave();
-    codigo.setText(QString());
-    codigo.setText(escolhaNaBusca(QLatin1String(m_definicao.busca), condicaoDaBusca()).value(0));
-    // The keyboard comes back to the screen the search was asked from.
-    activateWindow();
-    codigo.setFocus();
-    if (codigo.Text().isEmpty())
-        return;
-    QCoreApplication::postEvent(&codigo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-    cmdBuscarDadosPersistidos_Click();
+    buscarCodigoNoCampo(KeyAscii, *this, chave(),
+                        {.tabela = QLatin1String(m_definicao.busca),
+                         .condicao = condicaoDaBusca(),
+                         .depois = [this](const QStringList&) { cmdBuscarDadosPersistidos_Click(); }});
 }
 
 void RegisterScreen::cmdBuscarDadosPersistidos_Click()
@@ -131,19 +112,4 @@ void RegisterScreen::cmdBuscarDadosPersistidos_Click()
     const BusyGuard ocupado(*this);
     HandlerFailure::guardar("EdicaoDeFormularios", "cmdBuscarDadosPersistidos_Click",
                             [&] { FacadeForm::BuscarDadosPersistidos(*this, *m_bo); });
-}
-
-void RegisterScreen::Concluir()
-{
-    try {
-        antesDeConcluir();
-        FacadeForm::ConcluirForm(*this, *m_bo, *ObcihGerenciamentoFormulario());
-    } catch (...) {
-        Erro e = Erro::atual();
-        if (e.numero() >= ErroNumero::hr(0x80000000) && e.numero() <= UltimoErroDaAplicacao)
-            e.setFonte(e.descricao());
-        else
-            e.acrescentarFonte(QStringLiteral(" -> %1.Concluir, ").arg(QLatin1String(m_definicao.nome)));
-        throw e;
-    }
 }

@@ -43,7 +43,6 @@ public:
     RegisterScreen(const DefinicaoDeCadastro& definicao, std::unique_ptr<BOBase> bo, QWidget* pai = nullptr);
     ~RegisterScreen() override;
 
-    void Concluir() override;
     virtual void cmdBuscarDadosPersistidos_Click();
 
 public slots:
@@ -53,9 +52,6 @@ protected:
     BOBase& objetoDeNegocio() const { return *m_bo; }
     // The list's entries, each text (UTF-8) with its item data.
     static void preencherLista(ComboBox& lista, std::initializer_list<std::pair<const char*, int>> entradas);
-    // The screen's own steps before the pending operation is concluded;
-    // their failure is raised as the conclusion's.
-    virtual void antesDeConcluir() {}
     // The focus frame and the screen's size, once every control is built.
     void terminarConstrucao(int largura, int altura);
 
@@ -66,7 +62,6 @@ protected:
 
 private:
     TextBox& chave() const;
-    void buscarPelaChave();
 
     const DefinicaoDeCadastro& m_definicao;
     std::unique_ptr<BOBase> m_bo;

@@ -8,6 +8,7 @@
 #include "ConexaoAberta.h"
 #include "EditingContext.h"
 #include "Erro.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "FacadeForm.h"
 #include "FlexGrid.h"
 #include "FormatoBR.h"
@@ -187,8 +188,7 @@ void SelecionarProdutos::Cd_Produto_Change()
 // "?" searches the company's products; a choice moves on.
 void SelecionarProdutos::Cd_Produto_KeyPress(int& KeyAscii)
 {
-    BuscaDeCodigo::buscarNoCampo(KeyAscii, *this, texto("Cd_Produto"), "Cd_Produto_KeyPress", QStringLiteral("Produto"),
-                                 BuscaDeCodigo::produtosDaEmpresa());
+    buscarCodigoNoCampo(KeyAscii, *this, texto("Cd_Produto"), {.tabela = QStringLiteral("Produto"), .daEmpresa = true});
 }
 
 void SelecionarProdutos::cmdIncluir_Click()

@@ -36,8 +36,6 @@
 namespace {
 
 const char* const Nome = "Usuario";
-// Errors numbered up to here are the application's own and keep their source.
-constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
 using enum cihGerenciamentoFormulario::Andamento;
 
 constexpr int Largura = 10100;
@@ -52,11 +50,6 @@ const char* const RotuloDoAtraso = "FlCClienteLibCredito_I";
 BOSistema& sistema() { return EditingContext::ObBOSistema(); }
 
 QString senhaInicial() { return sistema().ObVO().Ds_SenhaInicialUsuario; }
-
-QString empresaAtual()
-{
-    return QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
-}
 
 QString pagina(int indice) { return QStringLiteral("PictureTab%1").arg(indice); }
 
@@ -75,6 +68,9 @@ void caberNoLugar(QLabel& rotulo)
 Usuario::Usuario(QWidget* pai) : EditingScreen(pai), m_usuario(std::make_shared<BOUsuario>())
 {
     setObjectName(QLatin1String(Nome));
+    // The dispatcher is given the application's own errors with their source
+    // as the business object raised it.
+    conservarFonteNaFaixa();
     construir();
     ligarEventos();
     definirTitulo(QStringLiteral("Usuário"));
@@ -212,53 +208,20 @@ void Usuario::teclaDaTela(int& KeyAscii)
         Cd_Funcionario_KeyPress(KeyAscii);
 }
 
-QString Usuario::buscar(const QString& tabela)
-{
-    const QString condicao = tabela + QStringLiteral(".Cd_PessoaUsuaria = ") + empresaAtual();
-    const QString escolhido = escolhaNaBusca(tabela, condicao).value(0);
-    // The keyboard comes back to the screen the search was asked from.
-    activateWindow();
-    return escolhido;
-}
-
-// "?" in a code field: swallowed, the field emptied and given the first
-// column of the row chosen in the table's search, then what the field adds;
-// a failure goes to the log only.
-void Usuario::buscarNoCampo(int& KeyAscii, const char* campo, const char* handler, const QString& tabela,
-                            const std::function<void(TextBox&)>& depois)
-{
-    if (KeyAscii != '?')
-        return;
-    KeyAscii = 0;
-    HandlerFailure::guardar(
-        Nome, handler,
-        [&] {
-            TextBox& codigo = texto(campo);
-            codigo.setText(QString());
-            codigo.setText(buscar(tabela));
-            codigo.setFocus();
-            depois(codigo);
-        },
-        {false, true});
-}
-
 void Usuario::Cd_Usuario_KeyPress(int& KeyAscii)
 {
-    buscarNoCampo(KeyAscii, "Cd_Usuario", "Cd_Usuario_KeyPress", QStringLiteral("Usuario"), [this](TextBox& codigo) {
-        if (codigo.Text().isEmpty())
-            return;
-        cmdBuscarDadosPersistidos_Click();
-        if (andamento() == Alteracao)
-            QCoreApplication::postEvent(&codigo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-        else if (andamento() == Consulta)
-            codigo.setFocus();
-    });
+    buscarCodigoNoCampo(KeyAscii, *this, texto("Cd_Usuario"),
+                        {.tabela = QStringLiteral("Usuario"),
+                         .daEmpresa = true,
+                         .seguir = BuscaDoCodigo::PeloAndamento,
+                         .depois = [this](const QStringList&) { cmdBuscarDadosPersistidos_Click(); }});
 }
 
+// The employee chosen stays in its box: no Tab follows.
 void Usuario::Cd_Funcionario_KeyPress(int& KeyAscii)
 {
-    buscarNoCampo(KeyAscii, "Cd_Funcionario", "Cd_Funcionario_KeyPress", QStringLiteral("Funcionario"),
-                  [](TextBox&) {});
+    buscarCodigoNoCampo(KeyAscii, *this, texto("Cd_Funcionario"),
+                        {.tabela = QStringLiteral("Funcionario"), .daEmpresa = true, .seguir = BuscaDoCodigo::PelaTela});
 }
 
 // Any step that fails empties the name and the next one goes on, silently.
@@ -301,25 +264,23 @@ void Usuario::porSenhaInicial()
     texto("Ds_CriptoSenha").setText(m_usuario->ObVO().Ds_CriptoSenha);
 }
 
-void Usuario::Concluir()
+void Usuario::antesDeConcluir()
 {
-    try {
-        if (andamento() == Inclusao)
-            porSenhaInicial();
-        FacadeForm::ConcluirForm(*this, *m_usuario, *ObcihGerenciamentoFormulario());
-        if (andamento() != Inclusao)
-            return;
-        const QString funcionario = texto("Nm_Funcionario").Text();
-        const QString nome = funcionario.trimmed().isEmpty() ? texto("Nm_Usuario").Text() : funcionario;
-        CaixaMensagem::atual().mostrar(QStringLiteral("Avise a(o) ") + nome + QStringLiteral(" que sua senha incial será ")
-                                           + senhaInicial(),
-                                       QStringLiteral("Senha inicial"), vbOKOnly, vbInformation);
-    } catch (...) {
-        Erro e = Erro::atual();
-        if (e.numero() < ErroNumero::hr(0x80000000) || e.numero() > UltimoErroDaAplicacao)
-            e.acrescentarFonte(QStringLiteral(" -> %1.Concluir, ").arg(QLatin1String(Nome)));
-        throw e;
-    }
+    if (andamento() == Inclusao)
+        porSenhaInicial();
+}
+
+// A failed save shows no password message.
+void Usuario::concluirOperacao()
+{
+    EditingScreen::concluirOperacao();
+    if (andamento() != Inclusao)
+        return;
+    const QString funcionario = texto("Nm_Funcionario").Text();
+    const QString nome = funcionario.trimmed().isEmpty() ? texto("Nm_Usuario").Text() : funcionario;
+    CaixaMensagem::atual().mostrar(QStringLiteral("Avise a(o) ") + nome + QStringLiteral(" que sua senha incial será ")
+                                       + senhaInicial(),
+                                   QStringLiteral("Senha inicial"), vbOKOnly, vbInformation);
 }
 
 void Usuario::cmdReiniciarSenha_Click()

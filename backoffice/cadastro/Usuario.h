@@ -24,7 +24,8 @@ public:
     BOUsuario& ObBOUsuario() const { return *m_usuario; }
     void setObBOUsuario(std::shared_ptr<BOUsuario> usuario) { m_usuario = std::move(usuario); }
 
-    void Concluir() override;
+    void antesDeConcluir() override;
+    void concluirOperacao() override;
 
     void Cd_Funcionario_Change();
     void Cd_Usuario_KeyPress(int& KeyAscii);
@@ -47,11 +48,6 @@ private:
     TextBox& texto(const char* nome) const;
     // The initial password into Ds_Senha, the record and its digest into Ds_CriptoSenha.
     void porSenhaInicial();
-    // The search of the table under the current company: the first column
-    // of the chosen row, empty when none was chosen.
-    QString buscar(const QString& tabela);
-    void buscarNoCampo(int& KeyAscii, const char* campo, const char* handler, const QString& tabela,
-                       const std::function<void(TextBox&)>& depois);
 
     std::shared_ptr<BOUsuario> m_usuario;
     TabbedPages* m_guias = nullptr;

@@ -52,8 +52,6 @@
 namespace {
 
 const char* const Nome = "Caixa";
-// Errors numbered up to here are the application's own and keep their source.
-constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
 using enum cihGerenciamentoFormulario::Andamento;
 const QString Moeda = QStringLiteral("###,###,##0.00");
 
@@ -136,6 +134,9 @@ void mensagem(const char* texto, const char* titulo, IconeMsgBox icone)
 Caixa::Caixa(QWidget* pai) : EditingScreen(pai, SemCopiaDoAndamento), m_caixa(std::make_shared<BOCaixa>())
 {
     setObjectName(QLatin1String(Nome));
+    // The dispatcher is given the application's own errors with their source
+    // as the business object raised it.
+    conservarFonteNaFaixa();
     construir();
     ligarEventos();
     definirTitulo(QStringLiteral("Caixa"));
@@ -343,38 +344,23 @@ void Caixa::Cd_Funcionario_Change()
 // "?" opens the employee search while inserting, the shift search otherwise.
 void Caixa::Cd_Funcionario_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != '?')
+    if (andamento() == Inclusao) {
+        buscarCodigoNoCampo(KeyAscii, *this, texto("Cd_Funcionario"),
+                            {.tabela = QStringLiteral("Funcionario"), .daEmpresa = true});
         return;
-    KeyAscii = 0;
-    HandlerFailure::guardar(
-        Nome, "Cd_Funcionario_KeyPress",
-        [&] {
-            TextBox& campo = texto("Cd_Funcionario");
-            campo.setText(QString());
-            const QString empresa = QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
-            const bool inserindo = andamento() == Inclusao;
-            const QString tabela = inserindo ? QStringLiteral("Funcionario") : QStringLiteral("Caixa");
-            const QString condicao = tabela + QStringLiteral(".Cd_PessoaUsuaria = ") + empresa;
-            const QStringList retorno = escolhaNaBusca(tabela, condicao);
-            // The keyboard comes back to the field the search was asked from.
-            activateWindow();
-            campo.setFocus();
-            if (inserindo) {
-                campo.setText(retorno.value(0));
-                if (!campo.Text().isEmpty())
-                    QCoreApplication::postEvent(&campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-                return;
-            }
-            if (retorno.value(0).isEmpty())
-                return;
-            campo.setText(retorno.value(0));
-            const QDate data = QDate::fromString(retorno.value(2).left(10), QStringLiteral("dd/MM/yyyy"));
-            if (data.isValid())
-                controle<DTPicker>("Dt_Abertura")->setValue(Data::civil(data));
-            texto("No_Sequencial").setText(retorno.value(1));
-            cmdBuscarDadosPersistidos_Click();
-        },
-        {false, true});
+    }
+    // The shift chosen is read where it stands, the focus left on the field.
+    buscarCodigoNoCampo(KeyAscii, *this, texto("Cd_Funcionario"),
+                        {.tabela = QStringLiteral("Caixa"),
+                         .daEmpresa = true,
+                         .seguir = BuscaDoCodigo::PelaTela,
+                         .depois = [this](const QStringList& retorno) {
+                             const QDate data = QDate::fromString(retorno.value(2).left(10), QStringLiteral("dd/MM/yyyy"));
+                             if (data.isValid())
+                                 controle<DTPicker>("Dt_Abertura")->setValue(Data::civil(data));
+                             texto("No_Sequencial").setText(retorno.value(1));
+                             cmdBuscarDadosPersistidos_Click();
+                         }});
 }
 
 void Caixa::cmdBuscarDadosPersistidos_Click()
@@ -518,17 +504,6 @@ void Caixa::focoNaDiferenca(TextBox& campo, bool entrando)
     FacadeForm::RealcaFoco(*this);
 }
 
-void Caixa::Concluir()
-{
-    try {
-        FacadeForm::ConcluirForm(*this, *m_caixa, *ObcihGerenciamentoFormulario());
-    } catch (...) {
-        Erro e = Erro::atual();
-        if (e.numero() < ErroNumero::hr(0x80000000) || e.numero() > UltimoErroDaAplicacao)
-            e.acrescentarFonte(QStringLiteral(" -> %1.Concluir, ").arg(QLatin1String(Nome)));
-        throw e;
-    }
-}
 
 bool Caixa::eventFilter(QObject* alvo, QEvent* evento)
 {

@@ -29,7 +29,6 @@ public:
     BOCaixa& ObBOCaixa() const { return *m_caixa; }
     void setObBOCaixa(std::shared_ptr<BOCaixa> caixa) { m_caixa = std::move(caixa); }
 
-    void Concluir() override;
     // Refuses unless the shift on the screen was queried, then pops up the
     // report menu.
     void Imprimir() override;

@@ -40,8 +40,6 @@ namespace {
 
 const char* const Nome = "Recebimento";
 using enum cihGerenciamentoFormulario::Andamento;
-// Errors numbered up to here are the application's own and keep their source.
-constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
 const QString Moeda = QStringLiteral("###,###,##0.00");
 
 BOSistema& sistema() { return EditingContext::ObBOSistema(); }
@@ -115,6 +113,9 @@ QString digitos(const QString& texto)
 Recebimento::Recebimento(QWidget* pai) : EditingScreen(pai, ComCopiaDoAndamento)
 {
     setObjectName(QLatin1String(Nome));
+    // The dispatcher is given the application's own errors with their source
+    // as the business object raised it.
+    conservarFonteNaFaixa();
     construir();
     ligarEventos();
     definirTitulo(QStringLiteral("Recebimento"));
@@ -360,26 +361,17 @@ void Recebimento::Cd_Caixa_Change()
 
 void Recebimento::No_Recebimento_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != '?')
-        return;
-    KeyAscii = 0;
-    HandlerFailure::guardar(
-        Nome, "No_Recebimento_KeyPress",
-        [&] {
-            TextBox& numero = texto("No_Recebimento");
-            numero.setText(QString());
-            const QString condicao = QStringLiteral("Recebimento.Cd_PessoaUsuaria = ") + QString::number(empresa());
-            numero.setText(escolhaNaBusca(QStringLiteral("Recebimento"), condicao).value(0));
-            activateWindow();
-            numero.setFocus();
-            if (numero.Text().isEmpty())
-                return;
-            // The Tab sent moves the focus after the reading; as a key it
-            // would reach the edit filter, which refuses it off the key field.
-            QMetaObject::invokeMethod(this, [this] { focusNextPrevChild(true); }, Qt::QueuedConnection);
-            cmdBuscarDadosPersistidos_Click();
-        },
-        {false, true});
+    buscarCodigoNoCampo(KeyAscii, *this, texto("No_Recebimento"),
+                        {.tabela = QStringLiteral("Recebimento"),
+                         .daEmpresa = true,
+                         .seguir = BuscaDoCodigo::PelaTela,
+                         .depois = [this](const QStringList&) {
+                             // The Tab moves the focus after the reading; as a
+                             // key it would reach the edit filter, which
+                             // refuses it off the key field.
+                             QMetaObject::invokeMethod(this, [this] { focusNextPrevChild(true); }, Qt::QueuedConnection);
+                             cmdBuscarDadosPersistidos_Click();
+                         }});
 }
 
 // Its own connection's opening and closing let waiting events run too.
@@ -398,17 +390,9 @@ void Recebimento::cmdBuscarDadosPersistidos_Click()
 
 // A cheque receipt records its cheque first, as not consulted; the
 // dispatcher's rollback takes it back with the receipt.
-void Recebimento::Concluir()
+void Recebimento::antesDeConcluir()
 {
-    try {
-        IncluirConsultaChequeForaDoCaixa();
-        FacadeForm::ConcluirForm(*this, m_recebimento, *ObcihGerenciamentoFormulario(), true, false);
-    } catch (...) {
-        Erro e = Erro::atual();
-        if (e.numero() < ErroNumero::hr(0x80000000) || e.numero() > UltimoErroDaAplicacao)
-            e.acrescentarFonte(QStringLiteral(" -> %1.Concluir, ").arg(QLatin1String(Nome)));
-        throw e;
-    }
+    IncluirConsultaChequeForaDoCaixa();
 }
 
 void Recebimento::IncluirConsultaChequeForaDoCaixa()

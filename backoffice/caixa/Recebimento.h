@@ -19,7 +19,7 @@ public:
 
     BORecebimento& ObBORecebimento() { return m_recebimento; }
 
-    void Concluir() override;
+    void antesDeConcluir() override;
     QString Avisos() override;
     void Imprimir() override;
 

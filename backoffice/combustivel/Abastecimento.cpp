@@ -204,15 +204,9 @@ void Abastecimento::cmdBuscarDadosPersistidos_Click()
     });
 }
 
-void Abastecimento::Concluir()
+void Abastecimento::antesDeConcluir()
 {
-    try {
-        cihGerenciamentoFormulario& estado = *ObcihGerenciamentoFormulario();
-        conferirRegistroGravado(estado.No_Andamento());
-        FacadeForm::ConcluirForm(*this, m_abastecimento, estado, true, false);
-    } catch (...) {
-        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
-    }
+    conferirRegistroGravado(ObcihGerenciamentoFormulario()->No_Andamento());
 }
 
 // The main window concludes inside its transaction: the row read here

@@ -17,7 +17,7 @@ public:
 
     BOAbastecimento& ObBOAbastecimento() { return m_abastecimento; }
 
-    void Concluir() override;
+    void antesDeConcluir() override;
     void cmdBuscarDadosPersistidos_Click();
 
 public slots:

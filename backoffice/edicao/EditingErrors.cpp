@@ -67,8 +67,10 @@ QString fonteDaRotina(const Erro& e, const char* rotina)
 
 }  // namespace ErroEdicao
 
-void ErroEdicao::relancarDoConcluir(const Erro& erro, const char* tela)
+void ErroEdicao::relancarDoConcluir(const Erro& erro, const char* tela, NaFaixa faixa)
 {
+    if (faixa == NaFaixa::FonteInalterada && naFaixa(erro.numero()))
+        throw erro;
     relancarDoMembro(erro, tela, "Concluir");
 }
 

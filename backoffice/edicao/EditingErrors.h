@@ -43,9 +43,11 @@ enum class Forma { Descricao, Faixa, Inalterado };
 // source + ", EdicaoDeFormularios." + the routine.
 QString fonteDaRotina(const Erro& erro, const char* rotina);
 // A screen's Concluir passing an error on: a number of the range above with
-// its description as source, any other with " -> <tela>.Concluir, " added
-// to its source.
-[[noreturn]] void relancarDoConcluir(const Erro& erro, const char* tela);
+// its description as source (or its source unchanged), any other with
+// " -> <tela>.Concluir, " added to its source.
+enum class NaFaixa { DescricaoComoFonte, FonteInalterada };
+[[noreturn]] void relancarDoConcluir(const Erro& erro, const char* tela,
+                                     NaFaixa faixa = NaFaixa::DescricaoComoFonte);
 // The same for another public member of a screen.
 [[noreturn]] void relancarDoMembro(const Erro& erro, const char* tela, const char* membro);
 }  // namespace ErroEdicao

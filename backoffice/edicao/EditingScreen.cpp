@@ -79,6 +79,9 @@ constexpr int32_t AcessoNegado = ErroNumero::hr(0x8004026E);
     ErroEdicao::lancar(ErroEdicao::MembroInexistente, tela.objectName() + QLatin1Char('.') + membro);
 }
 
+// A screen with nothing to conclude: its caller's 438, not a failure of the screen's member.
+struct SemConclusao {};
+
 }  // namespace
 
 int32_t EditingScreen::No_AndamentoParaConcluirEReiniciar() const
@@ -97,6 +100,21 @@ void EditingScreen::setNo_AndamentoParaConcluirEReiniciar(int32_t valor)
 
 void EditingScreen::Concluir()
 {
+    try {
+        antesDeConcluir();
+        concluirOperacao();
+    } catch (const SemConclusao&) {
+        semMembro(*this, QStringLiteral("Concluir"));
+    } catch (...) {
+        const QByteArray nome = objectName().toLatin1();
+        ErroEdicao::relancarDoConcluir(Erro::atual(), nome.constData(),
+                                       m_fonteNaFaixa ? ErroEdicao::NaFaixa::FonteInalterada
+                                                      : ErroEdicao::NaFaixa::DescricaoComoFonte);
+    }
+}
+
+void EditingScreen::concluirOperacao()
+{
     if (!m_estado)
         ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido, objectName() + QStringLiteral(".ObcihGerenciamentoFormulario"));
     if (m_bo)
@@ -104,7 +122,7 @@ void EditingScreen::Concluir()
     else if (m_sistema)
         FacadeForm::ConcluirForm(*this, *m_sistema, *m_estado, true, false);
     else
-        semMembro(*this, QStringLiteral("Concluir"));
+        throw SemConclusao{};
 }
 
 void EditingScreen::Imprimir() { semMembro(*this, QStringLiteral("Imprimir")); }

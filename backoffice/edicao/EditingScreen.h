@@ -48,12 +48,20 @@ struct DireitosDeEdicao {
 //   No_AndamentoParaConcluirEReiniciar
 //                                  kept here unless the screen is built
 //                                  SemCopiaDoAndamento
-//   Concluir                       ConcluirForm on the object given to
-//                                  definirObjetoDeNegocio, unless overridden
+//   Concluir                       antesDeConcluir (the screen's checks),
+//                                  then concluirOperacao: ConcluirForm on
+//                                  the object given to
+//                                  definirObjetoDeNegocio unless overridden;
+//                                  an error leaves it with the screen's
+//                                  name (see Concluir below), so a screen
+//                                  has no error path of its own there
 //   depoisDaGravacao               what the screen keeps outside the
 //                                  database, once the conclusion is committed
 //   Imprimir, Importar, Exportar, Avisos
 //   report members                 published by name (publicarMembro)
+//   code boxes                     "?" searches: teclaDaTela calls
+//                                  buscarCodigoNoCampo (EscolhaNaBuscaDaTela.h)
+//                                  once per code box
 //   controls it only shows         definirSomenteExibicao: shown from the
 //                                  record, never written back by an
 //                                  alteration
@@ -134,8 +142,11 @@ public:
     void setNo_AndamentoParaConcluirEReiniciar(int32_t valor);
     bool temCopiaDoAndamento() const { return !(m_opcoes & SemCopiaDoAndamento); }
 
-    // The pending operation concluded through the screen's business object
-    // (ConcluirForm); 438 when the screen gave none.
+    // The pending operation concluded: antesDeConcluir, then
+    // concluirOperacao. An error leaves it with the screen's name: one
+    // numbered 0x80000000 to 0x8004032C with its description as source (its
+    // source kept where the screen asked conservarFonteNaFaixa), any other
+    // with " -> <screen>.Concluir, " added to its source.
     virtual void Concluir();
     // The object given to definirObjetoDeNegocio; null when none was.
     BOBase* objetoDeNegocio() const { return m_bo; }
@@ -212,6 +223,17 @@ protected:
     // A handler's failure reported as the back office's handlers report theirs.
     void relatarFalha(const char* rotina) override;
 
+    // The screen's own steps before the pending operation is concluded
+    // (checks, values set on the controls); none unless the screen has them.
+    virtual void antesDeConcluir() {}
+    // ConcluirForm on the object given to definirObjetoDeNegocio; 438 when
+    // the screen gave none. A screen with steps after it overrides it and
+    // calls this one.
+    virtual void concluirOperacao();
+    // The application's own errors leave Concluir with their source
+    // unchanged instead of their description as source.
+    void conservarFonteNaFaixa() { m_fonteNaFaixa = true; }
+
     void definirTitulo(const QString& titulo);
     // The object Concluir concludes, not owned.
     void definirObjetoDeNegocio(BOBase& bo);
@@ -262,6 +284,7 @@ private:
     mutable std::unique_ptr<ScreenBinding> m_vinculo;
     std::unique_ptr<StoredRowCheck> m_conferencia;
     int m_naoEncontrados = 0;
+    bool m_fonteNaFaixa = false;
     bool m_filtroDeTeclas = false;
     bool m_noCiclo = false;
     bool m_ativa = false;

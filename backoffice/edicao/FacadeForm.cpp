@@ -716,14 +716,6 @@ void SelecionarComboPorItemData(ComboBox& combo, int16_t valor)
     selecionarPorItemData(combo, valor);
 }
 
-QString EscolherNaBuscaDaEmpresa(const QString& tabela)
-{
-    const QString filtro = QStringLiteral("%1.Cd_PessoaUsuaria = %2")
-                               .arg(tabela)
-                               .arg(EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
-    return escolhaNaBusca(tabela, filtro).value(0);
-}
-
 bool BuscarDadosPersistidos(Formulario& tela, BOBase& bo, bool Ic_Silencioso, const QString& controle)
 {
     FaceBO face(bo);

@@ -38,12 +38,6 @@ void LimparFormulario(Formulario& tela);
 // Selects the entry of that item data unless it is selected already.
 void SelecionarComboPorItemData(ComboBox& combo, int16_t valor);
 
-// ---- Generic search ----
-// The generic search of that key within the user company ("<key>.
-// Cd_PessoaUsuaria = <code>"), shown modal: the first value of the row
-// chosen, empty when none was.
-QString EscolherNaBuscaDaEmpresa(const QString& tabela);
-
 // ---- Record search and conclusion ----
 
 // Reads the record of the key typed on the screen and shows it; a missing

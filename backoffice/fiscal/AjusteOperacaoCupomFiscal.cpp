@@ -198,33 +198,16 @@ void AjusteOperacaoCupomFiscal::cmdFecharSemGravar_Click()
     hide();
 }
 
-void AjusteOperacaoCupomFiscal::Concluir()
+void AjusteOperacaoCupomFiscal::antesDeConcluir()
 {
-    try {
-        controle<OptionButton>("Ic_CupomConcluido")->setValue(true);
-        if (!ObcihGerenciamentoFormulario())
-            ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-        FacadeForm::ConcluirForm(*this, face(), *ObcihGerenciamentoFormulario(), true, false);
-    } catch (...) {
-        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
-    }
+    controle<OptionButton>("Ic_CupomConcluido")->setValue(true);
+    if (!ObcihGerenciamentoFormulario())
+        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
 }
 
 void AjusteOperacaoCupomFiscal::Cd_Cliente_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != '?')
-        return;
-    KeyAscii = 0;
-    HandlerFailure::guardar(
-        Nome, "Cd_Cliente_KeyPress",
-        [&] {
-            auto* campo = controle<TextBox>("Cd_Cliente");
-            campo->setText(QString());
-            campo->setText(escolhaNaBusca(QStringLiteral("Pessoa"), QString()).value(0));
-            if (!campo->Text().isEmpty())
-                QCoreApplication::postEvent(campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-        },
-        {false, true});
+    buscarCodigoNoCampo(KeyAscii, *this, *controle<TextBox>("Cd_Cliente"), {.tabela = QStringLiteral("Pessoa")});
 }
 
 void AjusteOperacaoCupomFiscal::SSTab1_Click()

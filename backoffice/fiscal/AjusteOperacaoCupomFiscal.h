@@ -18,7 +18,7 @@ public:
     bool Ic_Cancelado = false;
 
     // The alteration concluded through the form-editing routines.
-    void Concluir() override;
+    void antesDeConcluir() override;
 
     void cmdBuscarDadosPersistidos_Click();
     void cmdGravarFechar_Click();

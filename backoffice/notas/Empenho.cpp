@@ -286,12 +286,11 @@ void Empenho::teclaDaTela(int& KeyAscii)
     if (ativo == &caixa("Id_Empenho")) {
         KeyAscii = 0;
         HandlerFailure::guardar(Nome, "Id_Empenho_KeyPress", [&] { Id_Empenho_KeyPress(); }, {false, true});
-    } else if (ativo == &caixa("Cd_Cliente")) {
-        KeyAscii = 0;
-        HandlerFailure::guardar(Nome, "Cd_Cliente_KeyPress", [&] { Cd_Cliente_KeyPress(); }, {false, true});
-    } else if (ativo == &caixa("Cd_Produto")) {
-        KeyAscii = 0;
-        HandlerFailure::guardar(Nome, "Cd_Produto_KeyPress", [&] { Cd_Produto_KeyPress(); }, {false, true});
+    } else {
+        // Any person may be chosen, customer of the company or not.
+        buscarCodigoNoCampo(KeyAscii, *this, caixa("Cd_Cliente"), {.tabela = QStringLiteral("Pessoa")})
+            || buscarCodigoNoCampo(KeyAscii, *this, caixa("Cd_Produto"),
+                                   {.tabela = QStringLiteral("Produto"), .daEmpresa = true});
     }
 }
 
@@ -311,18 +310,6 @@ void Empenho::Id_Empenho_KeyPress()
     tab();
     tab();
     cmdBuscarDadosPersistidos_Click();
-}
-
-// Any person may be chosen, customer of the company or not.
-void Empenho::Cd_Cliente_KeyPress()
-{
-    TextBox& cliente = caixa("Cd_Cliente");
-    cliente.setText(QString());
-    cliente.setText(escolhaNaBusca(QStringLiteral("Pessoa"), QString()).value(0));
-    activateWindow();
-    cliente.setFocus();
-    if (!cliente.Text().isEmpty())
-        tab();
 }
 
 void Empenho::cmdBuscarDadosPersistidos_Click()
@@ -356,14 +343,9 @@ bool Empenho::eventFilter(QObject* alvo, QEvent* evento)
 }
 
 // Concluded from the toolbar, a commitment must have a total.
-void Empenho::Concluir()
+void Empenho::antesDeConcluir()
 {
-    try {
-        controle<OptionButton>("Ic_Concluido")->setValue(true);
-        FacadeForm::ConcluirForm(*this, m_empenho, *ObcihGerenciamentoFormulario(), true, false);
-    } catch (...) {
-        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
-    }
+    controle<OptionButton>("Ic_Concluido")->setValue(true);
 }
 
 // ---- the items ----
@@ -424,17 +406,6 @@ void Empenho::Cd_Produto_Change()
     } catch (...) {
         caixa("Nm_Produto").setText(QString());
     }
-}
-
-void Empenho::Cd_Produto_KeyPress()
-{
-    TextBox& produto = caixa("Cd_Produto");
-    produto.setText(QString());
-    produto.setText(FacadeForm::EscolherNaBuscaDaEmpresa(QStringLiteral("Produto")));
-    activateWindow();
-    produto.setFocus();
-    if (!produto.Text().isEmpty())
-        tab();
 }
 
 // A zero quantity is typed over; one left not a number becomes zero.

@@ -32,7 +32,7 @@ public:
     // The item rows the grid's last load showed.
     int32_t itensCarregados() const { return m_itensCarregados; }
 
-    void Concluir() override;
+    void antesDeConcluir() override;
     void cmdBuscarDadosPersistidos_Click();
     void CarregarGridItens();
     void LimparItem();
@@ -55,10 +55,8 @@ private:
     bool cabeMaisUmItem();
     bool cadastrarCondicaoEspecial();
     void Cd_Produto_Change();
-    void Cd_Produto_KeyPress();
     void Cd_Cliente_Change();
     void Id_Empenho_KeyPress();
-    void Cd_Cliente_KeyPress();
     void Vl_Total_LostFocus();
     void Qt_Unidade_Foco(bool entrou);
     void Vl_TotalItem_GotFocus();

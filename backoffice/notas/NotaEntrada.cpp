@@ -791,15 +791,10 @@ bool NotaEntrada::NotaEntradaTemCombustivel()
 
 // ---- conclusion and warning ----
 
-void NotaEntrada::Concluir()
+void NotaEntrada::antesDeConcluir()
 {
-    try {
-        controle<OptionButton>("Ic_Concluido")->setValue(true);
-        texto("No_TipoEntrada").setText(QString::number(Compra));
-        FacadeForm::ConcluirForm(*this, m_nota, *ObcihGerenciamentoFormulario(), true, false);
-    } catch (...) {
-        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
-    }
+    controle<OptionButton>("Ic_Concluido")->setValue(true);
+    texto("No_TipoEntrada").setText(QString::number(Compra));
 }
 
 // The total agreeing only with the sum that leaves the ICMS ST out.
@@ -844,36 +839,16 @@ void NotaEntrada::teclaDaTela(int& KeyAscii)
     if (!foco || KeyAscii == 0)
         return;
     const QString nome = foco->objectName();
-    if (nome == QLatin1String("Cd_Fornecedor") || nome == QLatin1String("Cd_ForFrete"))
-        codigoKeyPress(*static_cast<TextBox*>(foco), KeyAscii);
-    else if (nome == QLatin1String("No_Nota"))
+    if (nome == QLatin1String("No_Nota")) {
         No_Nota_KeyPress(KeyAscii);
-    else if (nome == QLatin1String("Cd_ProdutoItem") && KeyAscii == '?') {
-        KeyAscii = 0;
-        HandlerFailure::guardar(Nome, "Cd_ProdutoItem_KeyPress", [&] { Cd_ProdutoItem_KeyPress(); }, {false, true});
-    }
-}
-
-// "?": the company's suppliers searched, the code chosen put in the box.
-void NotaEntrada::codigoKeyPress(TextBox& campo, int& KeyAscii)
-{
-    if (KeyAscii != '?')
         return;
-    KeyAscii = 0;
-    const QByteArray rotina = campo.objectName().toLatin1() + "_KeyPress";
-    HandlerFailure::guardar(
-        Nome, rotina.constData(),
-        [&] {
-            campo.setText(QString());
-            const QString codigo = escolhaNaBuscaDaTela(*this, QStringLiteral("Fornecedor"),
-                                                        QStringLiteral("Fornecedor.Cd_PessoaUsuaria = ") + empresaAtual())
-                                       .value(0);
-            campo.setFocus();
-            campo.setText(codigo);
-            if (!codigo.isEmpty())
-                enviarTab(campo);
-        },
-        {false, true});
+    }
+    // The company's suppliers for the note and the freight, its products for the item.
+    const BuscaDoCodigo fornecedor{.tabela = QStringLiteral("Fornecedor"), .daEmpresa = true};
+    buscarCodigoNoCampo(KeyAscii, *this, texto("Cd_Fornecedor"), fornecedor)
+        || buscarCodigoNoCampo(KeyAscii, *this, texto("Cd_ForFrete"), fornecedor)
+        || buscarCodigoNoCampo(KeyAscii, *this, texto("Cd_ProdutoItem"),
+                               {.tabela = QStringLiteral("Produto"), .daEmpresa = true});
 }
 
 // "?": the company's invoices searched; the one chosen is fetched.
@@ -1137,16 +1112,6 @@ void NotaEntrada::Cd_ProdutoItem_Change()
         texto("Nm_ProdutoItem").setText(QString());
     }
     SugerirCFOP();
-}
-
-void NotaEntrada::Cd_ProdutoItem_KeyPress()
-{
-    TextBox& produto = texto("Cd_ProdutoItem");
-    produto.setText(QString());
-    produto.setText(FacadeForm::EscolherNaBuscaDaEmpresa(QStringLiteral("Produto")));
-    produto.setFocus(Qt::OtherFocusReason);
-    if (!produto.Text().isEmpty())
-        enviarTab(produto);
 }
 
 // An invalid-argument failure is tried again, three times at most.

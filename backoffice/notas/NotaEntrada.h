@@ -57,7 +57,7 @@ public:
     void CarregarGridContasAPagar();
     void cmdBuscaConta_Click();
 
-    void Concluir() override;
+    void antesDeConcluir() override;
     QString Avisos() override;
 
     void cmdBuscarDadosPersistidos_Click();
@@ -99,7 +99,6 @@ private:
     void Cd_ForFrete_Change();
     void mostrarNome(const char* codigo, const char* nome, void (VONotaEntrada::*definir)(int32_t),
                      BOFornecedor& (BONotaEntrada::*pessoa)() const);
-    void codigoKeyPress(TextBox& campo, int& KeyAscii);
     void No_Nota_KeyPress(int& KeyAscii);
     void Cd_TipoNF_GotFocus();
     void Dt_Emissao_LostFocus();
@@ -118,7 +117,6 @@ private:
     void editarItem(int32_t andamento);
     void proporItem();
     void Cd_ProdutoItem_Change();
-    void Cd_ProdutoItem_KeyPress();
     void SugerirCFOP();
     void No_SitTributaria_Change();
     void Vl_IcmsStAnterior_Change();

@@ -746,31 +746,31 @@ void NotaSaida::DefinirBaixarEstoque()
 
 // ---- conclusion and printing ----
 
-void NotaSaida::Concluir()
+void NotaSaida::antesDeConcluir()
 {
-    try {
-        controle<OptionButton>("Ic_Concluido")->setValue(true);
-        DefinirBaixarEstoque();
-        const int32_t estado = andamento();
-        FacadeForm::ConcluirForm(*this, *m_nota, *ObcihGerenciamentoFormulario());
-        if (estado != Inclusao && estado != Alteracao)
-            return;
-        // Offered once the dispatcher has committed: never on a rolled-back
-        // conclusion, and without holding its transaction while the user reads.
-        auto impressa = std::make_shared<BONotaSaida>();
-        impressa->setObBOSistema(&sistema());
-        impressa->ObVO() = m_nota->ObVO();
-        QTimer::singleShot(0, this, [this, impressa, estado] {
-            HandlerFailure::guardar(Nome, "ImprimirNotaSaida", [&] {
-                ConexaoAberta conexao(sistema().ObVO(), rotulo("ImprimirNotaSaida"));
-                if (impressa->Existe())
-                    imprimir(*impressa, estado);
-                conexao.fechar();
-            });
+    controle<OptionButton>("Ic_Concluido")->setValue(true);
+    DefinirBaixarEstoque();
+}
+
+void NotaSaida::concluirOperacao()
+{
+    const int32_t estado = andamento();
+    EditingScreen::concluirOperacao();
+    if (estado != Inclusao && estado != Alteracao)
+        return;
+    // Offered once the dispatcher has committed: never on a rolled-back
+    // conclusion, and without holding its transaction while the user reads.
+    auto impressa = std::make_shared<BONotaSaida>();
+    impressa->setObBOSistema(&sistema());
+    impressa->ObVO() = m_nota->ObVO();
+    QTimer::singleShot(0, this, [this, impressa, estado] {
+        HandlerFailure::guardar(Nome, "ImprimirNotaSaida", [&] {
+            ConexaoAberta conexao(sistema().ObVO(), rotulo("ImprimirNotaSaida"));
+            if (impressa->Existe())
+                imprimir(*impressa, estado);
+            conexao.fechar();
         });
-    } catch (...) {
-        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
-    }
+    });
 }
 
 void NotaSaida::ImprimirNotaSaida()

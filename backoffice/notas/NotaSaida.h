@@ -34,7 +34,8 @@ public:
 
     // The operation of the header's state; the print offer follows the
     // dispatcher's commit.
-    void Concluir() override;
+    void antesDeConcluir() override;
+    void concluirOperacao() override;
     void ImprimirNotaSaida();
     // Loads the invoice of the key on the screen and applies its read-only rules.
     void cmdBuscarDadosPersistidos_Click();

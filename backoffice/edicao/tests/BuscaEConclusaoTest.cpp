@@ -1,7 +1,9 @@
 #include "Connection.h"
 #include "DigitacaoNoFoco.h"
 #include "EditingErrors.h"
+#include "ErroLancado.h"
 #include "FacadeForm.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "TelaDeTeste.h"
 #include "TextBox.h"
@@ -288,6 +290,101 @@ TEST_F(BuscaEConclusao, SemReentradaNasCedenciasDaBuscaEDaConclusao)
         EXPECT_EQ(caixa.pendentes(), size_t(0));
         EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), 0) << "the work's bracket closed";
     }
+}
+
+
+// The test screen, keeping the source of the application's own errors when
+// asked; its step before the conclusion fails when given a failure.
+class TelaDaFonte : public TelaDeTeste {
+public:
+    explicit TelaDaFonte(bool conservar)
+    {
+        if (conservar)
+            conservarFonteNaFaixa();
+    }
+    std::function<void()> falhaAntes;
+
+protected:
+    void antesDeConcluir() override
+    {
+        if (falhaAntes)
+            falhaAntes();
+    }
+};
+
+// A failure of the screen's step before the conclusion or of the record's
+// write leaves the screen's Concluir with its number and description, and
+// by its number: the application's own with its description as source (or
+// its source, where the screen keeps it; the write's own guard has made it
+// the description already), any other with the screen's name added to its
+// source.
+TEST_F(BuscaEConclusao, ErroDaConclusaoComONomeDaTela)
+{
+    const QString descricao = QStringLiteral("Recusado na gravação");
+    const QString fonte = QStringLiteral("BOEdicaoTeste.Incluir");
+    const QString comATela = fonte + QStringLiteral(" -> TelaDeTeste.Concluir, ");
+    const struct {
+        uint32_t numero;
+        bool naGravacao;
+        bool conservar;
+        QString fonteDepois;
+    } casos[] = {
+        {0x80040265, false, false, descricao}, {0x8004032C, false, false, descricao},
+        {0x80004005, false, false, descricao}, {0x8004032D, false, false, comATela},
+        {0x8004032C, false, true, fonte},      {0x8004032D, false, true, comATela},
+        {0x8004032C, true, false, descricao},  {0x8004032D, true, false, comATela},
+        {0x8004032C, true, true, descricao},   {0x8004032D, true, true, comATela},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(testing::Message() << std::hex << caso.numero << " na gravação " << caso.naGravacao
+                                        << " conservar " << caso.conservar);
+        auto* propria = new TelaDaFonte(caso.conservar);
+        propria->direitos = todosOsDireitos();
+        edicao->mostrarFilha(propria);
+        QApplication::processEvents();
+        propria->ObcihGerenciamentoFormulario()->setNo_Andamento(1);
+        propria->controle<TextBox>("Cd_Registro")->setFocus();
+        QApplication::processEvents();
+        DigitacaoNoFoco::digitar(QStringLiteral("8"));
+        const Erro falha(ErroNumero::hr(caso.numero), descricao, fonte);
+        if (caso.naGravacao)
+            PontoDeParada::instalarAcao([&](const char* ponto) {
+                if (QLatin1String(ponto) == QLatin1String(FacadeForm::PontoDaGravacao))
+                    throw falha;
+            });
+        else
+            propria->falhaAntes = [&] { throw falha; };
+        const Erro e = teste::erroDe([&] { propria->Concluir(); });
+        PontoDeParada::instalarAcao(nullptr);
+        EXPECT_EQ(e.numero(), ErroNumero::hr(caso.numero));
+        EXPECT_EQ(e.descricao(), descricao);
+        EXPECT_EQ(e.fonte(), caso.fonteDepois);
+        EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Cd_Registro = 8")), 0);
+        propria->ObcihGerenciamentoFormulario()->setNo_Andamento(0);
+        delete propria;
+    }
+}
+
+
+// A screen without a business object has no conclusion: the member is
+// missing, as its caller reports it, without the screen's name added.
+class TelaSemConclusao : public EditingScreen {
+public:
+    TelaSemConclusao()
+    {
+        setObjectName(QStringLiteral("TelaSemConclusao"));
+        DireitosDeEdicao d;
+        d.Ic_PermitirConsulta = true;
+        EXPECT_TRUE(definirDireitos(d));
+    }
+};
+
+TEST_F(BuscaEConclusao, TelaSemObjetoNaoTemConclusao)
+{
+    TelaSemConclusao semObjeto;
+    const Erro e = teste::erroDe([&] { semObjeto.Concluir(); });
+    EXPECT_EQ(e.numero(), ErroEdicao::MembroInexistente);
+    EXPECT_EQ(e.fonte(), QStringLiteral("TelaSemConclusao.Concluir"));
 }
 
 }  // namespace
