@@ -43,7 +43,7 @@ QString condicaoDaEmpresa(const QString& tabela)
 
 namespace {
 
-constexpr int32_t Alteracao = 2, Consulta = 3;
+using enum cihGerenciamentoFormulario::Andamento;
 
 void tabPara(QWidget& campo)
 {
