@@ -123,6 +123,6 @@ function(vexo_window_tests nome pasta)
   endif()
   find_package(Qt6 REQUIRED COMPONENTS Test)
   vexo_tests(NAME ${nome} SOURCES ${PROJECT_SOURCE_DIR}/desktop/tests/main.cpp ${testes}
-             LIBS ${ARGN} desktop_testsupport Qt6::Test DATABASE)
+             LIBS ${ARGN} vexo_testsupport_janelas Qt6::Test DATABASE)
   target_include_directories(${nome} PRIVATE ${PROJECT_SOURCE_DIR}/dataaccess/tests/db)
 endfunction()
