@@ -71,7 +71,8 @@ END {
     if (regra != "") { quebras[++falhas] = "BROKEN: " aresta ": " regra }
   }
   close("sort")
-  for (i = 1; i <= falhas; i++) print quebras[i]
+  for (i = 1; i <= falhas; i++) print quebras[i] | "sort"
+  close("sort")
   if (falhas == 0) print "OK: every rule holds"
   exit falhas > 0
 }'
