@@ -30,9 +30,7 @@
 #include "cihGerenciamentoFormulario.h"
 
 #include "Escala.h"
-#include "PlataformaSemTela.h"
 #include "TelaDeBancada.h"
-#include "RelatorDeTempos.h"
 
 #include <QApplication>
 #include <QTest>
@@ -180,19 +178,15 @@ BENCHMARK(BM_PeloObjeto)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 
 int main(int argc, char** argv)
 {
-    plataformaSemTela();
-    QApplication app(argc, argv);
-    RelatorDeTempos relator;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks(&relator);
-    aBancada.reset();
-    const bool concordam = !gravado["tela"].isEmpty() && gravado["tela"] == gravado["objeto"]
-                        && gravado["tela"].startsWith(QLatin1String("2|"));
-    if (!concordam)
-        std::printf("The paths disagree: %s / %s\n", qPrintable(gravado["tela"]), qPrintable(gravado["objeto"]));
-    double razao = 0;
-    if (relator.razao("BM_PelaTela", "BM_PeloObjeto", razao))
-        std::printf("shift closed through the screen / through BOCaixa = %.2f (target: at most 1.5)\n", razao);
-    benchmark::Shutdown();
-    return relator.status(concordam);
+    return executarBancadaDeTela(argc, argv, "BM_PelaTela", "BM_PeloObjeto",
+                                 "shift closed through the screen / through BOCaixa", 1.5, [] {
+                                     aBancada.reset();
+                                     const bool concordam = !gravado["tela"].isEmpty()
+                                                            && gravado["tela"] == gravado["objeto"]
+                                                            && gravado["tela"].startsWith(QLatin1String("2|"));
+                                     if (!concordam)
+                                         std::printf("The paths disagree: %s / %s\n", qPrintable(gravado["tela"]),
+                                                     qPrintable(gravado["objeto"]));
+                                     return concordam;
+                                 });
 }

@@ -31,9 +31,8 @@
 #include "VOUsuario.h"
 
 #include "Escala.h"
-#include "PlataformaSemTela.h"
 #include "PostoComCaixa.h"
-#include "RelatorDeTempos.h"
+#include "TelaDeBancada.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -225,33 +224,29 @@ BENCHMARK(BM_SoAJanela)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    plataformaSemTela();
     qputenv("VEXO_TEST_BD", "sqlite");
-    QApplication app(argc, argv);
-    RelatorDeTempos relator;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks(&relator);
-    const QString fechadoAte = Data::civil(ultimoDia).toString(Qt::ISODate);
-    const bool todos = desfechos["janela"].startsWith(fechadoAte);
-    const QStringList& vistas = caixasVistas["comando"];
-    // The command's one box: its completion, the failed day's box, or the
-    // text of what the day raised.
-    const QString esperada = !erros.isEmpty() ? erros.front().section(QStringLiteral(" ("), 0, 0)
-                             : todos          ? QStringLiteral("Fechamento concluído com sucesso.")
-                                              : QStringLiteral("O Fechamento NÃO foi concluído com sucesso.");
-    const bool disse = vistas.size() == 1 && vistas.front().startsWith(esperada);
-    const bool concordam = desfechos["comando"] == desfechos["janela"] && disse && caixasVistas["janela"].isEmpty();
-    if (!concordam)
-        std::printf("The paths disagree:\n  command: %s\n  window:  %s\n  boxes: %s\n",
-                    qPrintable(desfechos["comando"].left(300)), qPrintable(desfechos["janela"].left(300)),
-                    qPrintable(vistas.join(QStringLiteral(" / ")).left(600)));
-    const int fechados = static_cast<int>(desfechos["janela"].count(QLatin1Char('|')));
-    std::printf("%d of %d days closed or failed by both paths\n", fechados, dias);
-    if (!erros.isEmpty())
-        std::printf("a day raised, which ended both runs: %s\n", qPrintable(erros.front()));
-    double razao = 0;
-    if (relator.razao("BM_PeloComando", "BM_SoAJanela", razao))
-        std::printf("closing through the command / through the window alone = %.2f (target: at most 1.1)\n", razao);
-    benchmark::Shutdown();
-    return relator.status(concordam);
+    return executarBancadaDeTela(
+        argc, argv, "BM_PeloComando", "BM_SoAJanela", "closing through the command / through the window alone", 1.1,
+        [] {
+            const QString fechadoAte = Data::civil(ultimoDia).toString(Qt::ISODate);
+            const bool todos = desfechos["janela"].startsWith(fechadoAte);
+            const QStringList& vistas = caixasVistas["comando"];
+            // The command's one box: its completion, the failed day's box, or the
+            // text of what the day raised.
+            const QString esperada = !erros.isEmpty() ? erros.front().section(QStringLiteral(" ("), 0, 0)
+                                     : todos          ? QStringLiteral("Fechamento concluído com sucesso.")
+                                                      : QStringLiteral("O Fechamento NÃO foi concluído com sucesso.");
+            const bool disse = vistas.size() == 1 && vistas.front().startsWith(esperada);
+            const bool concordam =
+                desfechos["comando"] == desfechos["janela"] && disse && caixasVistas["janela"].isEmpty();
+            if (!concordam)
+                std::printf("The paths disagree:\n  command: %s\n  window:  %s\n  boxes: %s\n",
+                            qPrintable(desfechos["comando"].left(300)), qPrintable(desfechos["janela"].left(300)),
+                            qPrintable(vistas.join(QStringLiteral(" / ")).left(600)));
+            const int fechados = static_cast<int>(desfechos["janela"].count(QLatin1Char('|')));
+            std::printf("%d of %d days closed or failed by both paths\n", fechados, dias);
+            if (!erros.isEmpty())
+                std::printf("a day raised, which ended both runs: %s\n", qPrintable(erros.front()));
+            return concordam;
+        });
 }

@@ -16,8 +16,7 @@
 #include "VOSistema.h"
 
 #include "Escala.h"
-#include "PlataformaSemTela.h"
-#include "RelatorDeTempos.h"
+#include "TelaDeBancada.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -115,19 +114,14 @@ BENCHMARK(BM_SemNinguemOuvindo)->Unit(benchmark::kMillisecond)->Apply(Escala::me
 
 int main(int argc, char** argv)
 {
-    plataformaSemTela();
     qputenv("VEXO_TEST_BD", "sqlite");
-    QApplication app(argc, argv);
-    RelatorDeTempos relator;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks(&relator);
-    const bool concordam = lidos["janela"] == quantidade && lidos["sozinho"] == quantidade && reescritas["janela"] == 1;
-    if (!concordam)
-        std::printf("The paths disagree on the rows read or the status bar\n");
-    double razao = 0;
-    if (relator.razao("BM_ComAJanelaOuvindo", "BM_SemNinguemOuvindo", razao))
-        std::printf("brackets with the main window listening / with nobody listening = %.2f (target: at most 1.5)\n",
-                    razao);
-    benchmark::Shutdown();
-    return relator.status(concordam);
+    return executarBancadaDeTela(argc, argv, "BM_ComAJanelaOuvindo", "BM_SemNinguemOuvindo",
+                                 "brackets with the main window listening / with nobody listening", 1.5, [] {
+                                     const bool concordam = lidos["janela"] == quantidade
+                                                            && lidos["sozinho"] == quantidade
+                                                            && reescritas["janela"] == 1;
+                                     if (!concordam)
+                                         std::printf("The paths disagree on the rows read or the status bar\n");
+                                     return concordam;
+                                 });
 }

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 
 // `n` Tab keys through Qt's own focus chain from `inicio`, the baseline of
 // the screens' Enter walks; false when the focus was lost on the way.
@@ -79,8 +80,8 @@ struct TelaDeBancada {
 
 // A screen bench's run: the benchmarks the command line selects under an
 // offscreen GUI application, then `fim` (the bench's rows released, whether
-// its two paths agreed), then `nosso`'s time over `base`'s printed after
-// `texto` with the target; the exit status.
+// its two paths agreed; given the times when it takes them), then `nosso`'s
+// time over `base`'s printed after `texto` with the target; the exit status.
 template <class Fim>
 int executarBancadaDeTela(int argc, char** argv, const char* nosso, const char* base, const char* texto, double alvo,
                           Fim&& fim)
@@ -90,7 +91,11 @@ int executarBancadaDeTela(int argc, char** argv, const char* nosso, const char* 
     RelatorDeTempos relator;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&relator);
-    const bool concordam = fim();
+    bool concordam = false;
+    if constexpr (std::is_invocable_v<Fim&, RelatorDeTempos&>)
+        concordam = fim(relator);
+    else
+        concordam = fim();
     double razao = 0;
     if (relator.razao(nosso, base, razao))
         std::printf("%s = %.2f (target: at most %.1f)\n", texto, razao, alvo);

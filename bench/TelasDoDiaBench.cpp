@@ -27,9 +27,8 @@
 #include "VOSistema.h"
 
 #include "Escala.h"
-#include "PlataformaSemTela.h"
 #include "PostoComCaixa.h"
-#include "RelatorDeTempos.h"
+#include "TelaDeBancada.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -225,35 +224,32 @@ BENCHMARK(BM_MesNumLaco)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    plataformaSemTela();
-    QApplication app(argc, argv);
-    RelatorDeTempos relator;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks(&relator);
-    const bool concordam = !deixadas["telas"].isEmpty() && deixadas["telas"] == deixadas["laco"];
-    if (!concordam) {
-        std::printf("The paths leave different rows (%lld and %lld lines)\n",
-                    static_cast<long long>(deixadas["telas"].size()), static_cast<long long>(deixadas["laco"].size()));
-        for (qsizetype i = 0; i < qMin(deixadas["telas"].size(), deixadas["laco"].size()); ++i)
-            if (deixadas["telas"][i] != deixadas["laco"][i]) {
-                std::printf("first difference:\n  %s\n  %s\n", deixadas["telas"][i].left(300).toStdString().c_str(),
-                            deixadas["laco"][i].left(300).toStdString().c_str());
-                break;
+    return executarBancadaDeTela(
+        argc, argv, "BM_MesPelasTelas", "BM_MesNumLaco", "screens / plain loop", 1.2,
+        [](RelatorDeTempos& relator) {
+            const bool concordam = !deixadas["telas"].isEmpty() && deixadas["telas"] == deixadas["laco"];
+            if (!concordam) {
+                std::printf("The paths leave different rows (%lld and %lld lines)\n",
+                            static_cast<long long>(deixadas["telas"].size()),
+                            static_cast<long long>(deixadas["laco"].size()));
+                for (qsizetype i = 0; i < qMin(deixadas["telas"].size(), deixadas["laco"].size()); ++i)
+                    if (deixadas["telas"][i] != deixadas["laco"][i]) {
+                        std::printf("first difference:\n  %s\n  %s\n",
+                                    deixadas["telas"][i].left(300).toStdString().c_str(),
+                                    deixadas["laco"][i].left(300).toStdString().c_str());
+                        break;
+                    }
             }
-    }
-    std::printf("days run: screens %d, loop %d of %d; closed: screens %d, loop %d\n", diasRodados["telas"],
-                diasRodados["laco"], dias, diasFechados["telas"], diasFechados["laco"]);
-    const bool mesmosDias = diasRodados["telas"] == diasRodados["laco"];
-    if (!livroFalhou.isEmpty())
-        std::printf("the fuel book stopped the month:\n%s\n", livroFalhou.left(600).toStdString().c_str());
-    if (!primeiraFalha.isEmpty())
-        std::printf("first day not closed:\n%s\n", primeiraFalha.left(600).toStdString().c_str());
-    const int rodados = qMax(diasRodados["laco"], 1);
-    for (const char* nome : {"BM_MesPelasTelas", "BM_MesNumLaco"})
-        std::printf("%s: %.1f ms per day\n", nome, relator.tempos[nome] / rodados);
-    double razao = 0;
-    if (relator.razao("BM_MesPelasTelas", "BM_MesNumLaco", razao))
-        std::printf("screens / plain loop = %.2f (target: at most 1.2)\n", razao);
-    benchmark::Shutdown();
-    return relator.status(concordam && mesmosDias);
+            std::printf("days run: screens %d, loop %d of %d; closed: screens %d, loop %d\n", diasRodados["telas"],
+                        diasRodados["laco"], dias, diasFechados["telas"], diasFechados["laco"]);
+            const bool mesmosDias = diasRodados["telas"] == diasRodados["laco"];
+            if (!livroFalhou.isEmpty())
+                std::printf("the fuel book stopped the month:\n%s\n", livroFalhou.left(600).toStdString().c_str());
+            if (!primeiraFalha.isEmpty())
+                std::printf("first day not closed:\n%s\n", primeiraFalha.left(600).toStdString().c_str());
+            const int rodados = qMax(diasRodados["laco"], 1);
+            for (const char* nome : {"BM_MesPelasTelas", "BM_MesNumLaco"})
+                std::printf("%s: %.1f ms per day\n", nome, relator.tempos[nome] / rodados);
+            return concordam && mesmosDias;
+        });
 }

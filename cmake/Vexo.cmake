@@ -65,6 +65,28 @@ macro(vexo_sources var)
   file(GLOB ${var} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
 endmacro()
 
+# vexo_programa(core [PASTAS folder...]): everything of a program but its
+# entry point (main.cpp), so its tests and benches link the same code the
+# program runs: the .cpp files of the current folder and of each folder
+# named, every one of those folders on the include path, on the desktop and
+# the five libraries, with the project's version.
+function(vexo_programa nucleo)
+  cmake_parse_arguments(P "" "" "PASTAS" ${ARGN})
+  vexo_sources(fontes)
+  list(REMOVE_ITEM fontes ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  set(inclusoes ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(pasta IN LISTS P_PASTAS)
+    file(GLOB daPasta CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pasta}/*.cpp)
+    list(APPEND fontes ${daPasta})
+    list(APPEND inclusoes ${CMAKE_CURRENT_SOURCE_DIR}/${pasta})
+  endforeach()
+  add_library(${nucleo} STATIC ${fontes})
+  target_include_directories(${nucleo} PUBLIC ${inclusoes})
+  target_link_libraries(${nucleo} PUBLIC desktop Cambrel Quintor Melvane Olvesk Tessaro)
+  target_compile_definitions(${nucleo} PUBLIC VEXO_VERSAO_MAIOR=${PROJECT_VERSION_MAJOR}
+    VEXO_VERSAO_MENOR=${PROJECT_VERSION_MINOR} VEXO_VERSAO_REVISAO=${PROJECT_VERSION_PATCH})
+endfunction()
+
 # vexo_program_smoke(target [FIRST] [PREPARAR tool] [SAIDA regex] [TESTE binary [FILTRO gtest filter]]):
 # starts the built program offscreen on the demo program folder of the build,
 # or runs the TESTE binary there (its FILTRO's tests only, where the others
@@ -123,6 +145,6 @@ function(vexo_window_tests nome pasta)
   endif()
   find_package(Qt6 REQUIRED COMPONENTS Test)
   vexo_tests(NAME ${nome} SOURCES ${PROJECT_SOURCE_DIR}/desktop/tests/main.cpp ${testes}
-             LIBS ${ARGN} desktop_testsupport Qt6::Test DATABASE)
+             LIBS ${ARGN} vexo_testsupport_janelas Qt6::Test DATABASE)
   target_include_directories(${nome} PRIVATE ${PROJECT_SOURCE_DIR}/dataaccess/tests/db)
 endfunction()

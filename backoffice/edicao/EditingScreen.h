@@ -93,33 +93,23 @@ struct DireitosDeEdicao {
 // A screen that keeps its own state or reactions calls the load's steps it
 // takes instead of iniciarEdicao.
 //
-//   class GrupoNBM : public EditingScreen {
-//   public:
-//       explicit GrupoNBM(QWidget* pai = nullptr);
-//   protected:
-//       bool Form_Load() override
-//       {
-//           return iniciarEdicao(DireitosDeEdicao::doUsuario("FlCProdutos_C", "FlCProdutos_I",
-//                                                            "FlCProdutos_A", "FlCProdutos_E"));
-//       }
-//   private:
-//       BOGrupoNBM m_bo;
-//   };
-//   GrupoNBM::GrupoNBM(QWidget* pai) : EditingScreen(pai)
+// A register of a code and a name is a RegisterScreen (cadastro/), which
+// takes these steps itself from its definition; GrupoNBM is the whole of one:
+//
+//   const DefinicaoDeCadastro Definicao{"GrupoNBM", "Grupo NBM", "Cd_GrupoNBM", "PKI", "Nm_GrupoNBM",
+//                                       "GrupoNBM", "FlCProdutos", false};
+//   GrupoNBM::GrupoNBM(QWidget* pai) : RegisterScreen(Definicao, std::make_unique<BOGrupoNBM>(), pai)
 //   {
-//       setObjectName("GrupoNBM");
-//       construirControles({{"Cd_GrupoNBM", TipoControle::TextBox, {}, 1, {}, "PKI"},
-//                           {"Nm_GrupoNBM", TipoControle::TextBox, {}, 2},
-//                           {"cmdBuscarDadosPersistidos", TipoControle::CommandButton, "&Buscar", 3},
-//                           {"ShapeFoco", TipoControle::ShapeFoco}});
-//       connect(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, this, [this] {
-//           // the screen's error path around the search
-//           FacadeForm::BuscarDadosPersistidos(*this, m_bo, false);
-//       });
-//       definirTitulo("Grupo NBM");
-//       definirObjetoDeNegocio(m_bo);
+//       terminarConstrucao(6600, 1700);
 //   }
 //   // opened by the main window: edicao.mostrarFilha(new GrupoNBM);
+// Any other screen derives from EditingScreen, builds its control table,
+// names its business object with definirObjetoDeNegocio and loads with
+//   bool Form_Load() override
+//   {
+//       return iniciarEdicao(DireitosDeEdicao::doUsuario("FlCProdutos_C", "FlCProdutos_I",
+//                                                        "FlCProdutos_A", "FlCProdutos_E"));
+//   }
 class EditingScreen : public Formulario {
     Q_OBJECT
 

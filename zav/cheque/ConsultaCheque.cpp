@@ -20,6 +20,7 @@
 #include "PaginaDeResultado.h"
 #include "Relogio.h"
 #include "ShapeFoco.h"
+#include "TabbedPages.h"
 #include "TextBox.h"
 #include "Twips.h"
 #include "VOCliente.h"
@@ -156,14 +157,10 @@ void ConsultaCheque::construir()
     }
     m_linha[0]->setGeometry(Twips::retangulo(60, 300, 8200, 800));
     m_linha[1]->setGeometry(Twips::retangulo(0, 765, 8205, 435));
-    m_passos = new QTabWidget(this);
-    m_passos->setObjectName(QStringLiteral("SSTabPassos"));
-    m_passos->setGeometry(Twips::retangulo(225, 5130, 8580, 3000));
-    for (int i = 0; i < 4; ++i) {
-        auto* pagina = new QWidget;
-        pagina->setObjectName(QStringLiteral("PicturePassos(%1)").arg(i));
-        m_passos->addTab(pagina, QString::number(i + 1));
-    }
+    m_passos = new TabbedPages(*this, QStringLiteral("SSTabPassos"), QRect(225, 5130, 8580, 3000),
+                               TabbedPages::numeradas({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                                       QStringLiteral("4")},
+                                                      QStringLiteral("PicturePassos(%1)")));
     using T = TipoControle;
     // The bound controls come in the order the screen is copied into the
     // record: the CMC7 line after bank, agency, number and account, so a

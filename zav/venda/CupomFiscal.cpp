@@ -44,6 +44,7 @@
 #include "Relogio.h"
 #include "RetomadaDoCupom.h"
 #include "ShapeFoco.h"
+#include "TabbedPages.h"
 #include "TextBox.h"
 #include "TextoCupomFiscalACreditoVinculado.h"
 #include "TextoFinalDoCupom.h"
@@ -150,14 +151,10 @@ QWidget& CupomFiscal::painelDoPasso(int passo) const
 void CupomFiscal::construirTela()
 {
     // The step tab and its five panels hold the fields of the table below.
-    m_passos = new QTabWidget(this);
-    m_passos->setObjectName(QStringLiteral("SSTabPassos"));
-    m_passos->setGeometry(Twips::retangulo(225, 5130, 8580, 3000));
-    for (int i = 0; i < 5; ++i) {
-        auto* painel = new QWidget;
-        painel->setObjectName(QStringLiteral("PicturePassos(%1)").arg(i));
-        m_passos->addTab(painel, QString::number(i + 1));
-    }
+    m_passos = new TabbedPages(*this, QStringLiteral("SSTabPassos"), QRect(225, 5130, 8580, 3000),
+                               TabbedPages::numeradas({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                                       QStringLiteral("4"), QStringLiteral("5")},
+                                                      QStringLiteral("PicturePassos(%1)")));
     using T = TipoControle;
     construirControles({
         {"Picture1", T::Label, {}, -1, QRect(240, 225, 8450, 1450)},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/ComandosNoBanco.h"
 #include "tests/ModuloNoBanco.h"
 #include "LinhasDoPatio.h"
 
@@ -38,7 +39,7 @@ using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 // the module's objects bound to the database, scripted message boxes. The
 // rows of the forecourt are written by the test, through the program's
 // connection or through another station's (as the pump manager writes).
-class PatioNoBanco : public ::testing::Test {
+class PatioNoBanco : public ComandosNoBanco {
 protected:
     static constexpr int32_t funcionario = 8;
     static constexpr int32_t turno = 5;
@@ -92,13 +93,6 @@ protected:
     // Its windows dropped before the module's objects go.
     virtual void limpar() {}
 
-    void executar(const QString& sql)
-    {
-        BOSistema& sistema = Vexo::ObBOSistema();
-        sistema.AbrirConexao(QStringLiteral("Teste"));
-        sistema.ObVO().ConnectionDb().Execute(sql);
-        sistema.FecharConexao(QStringLiteral("Teste"));
-    }
     patio::Executar executor()
     {
         return [this](const QString& sql) { executar(sql); };
@@ -113,17 +107,6 @@ protected:
             m_outra->AbrirConexao(QStringLiteral("Outra"));
         }
         m_outra->ObVO().ConnectionDb().Execute(sql);
-    }
-
-    Variant ler(const QString& sql)
-    {
-        BOSistema& sistema = Vexo::ObBOSistema();
-        sistema.AbrirConexao(QStringLiteral("Teste"));
-        db::Recordset rs;
-        rs.Open(sql, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
-        const Variant v = rs.Eof() ? Variant() : rs.valor(QStringLiteral("v"));
-        sistema.FecharConexao(QStringLiteral("Teste"));
-        return v;
     }
 
     // A nozzle of company 1 selling product 10 at 5.00, written off automatically

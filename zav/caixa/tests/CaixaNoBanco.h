@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/ComandosNoBanco.h"
 #include "tests/ModuloNoBanco.h"
 #include "../../../business/tests/db/TiposDeRecebimento.h"
 
@@ -41,7 +42,7 @@ using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 // the open shift 7 of cashier 42, the receipt types CHEQUE (2, at the sale),
 // DINHEIRO (5, at the sale and for supply) and VALE (7, for supply only),
 // and scripted boxes. The module's objects are dropped after each case.
-class CaixaNoBanco : public ::testing::Test {
+class CaixaNoBanco : public ComandosNoBanco {
 protected:
     static constexpr int32_t cheque = 2, dinheiro = 5, vale = 7;
     static inline const QDateTime hoje = Data::civil(QDate(2026, 12, 17));
@@ -115,25 +116,6 @@ protected:
             ++conferencias;
             return conferida;
         });
-    }
-
-    void executar(const QString& sql)
-    {
-        BOSistema& sistema = Vexo::ObBOSistema();
-        sistema.AbrirConexao(QStringLiteral("Teste"));
-        sistema.ObVO().ConnectionDb().Execute(sql);
-        sistema.FecharConexao(QStringLiteral("Teste"));
-    }
-
-    Variant ler(const QString& sql)
-    {
-        BOSistema& sistema = Vexo::ObBOSistema();
-        sistema.AbrirConexao(QStringLiteral("Teste"));
-        db::Recordset rs;
-        rs.Open(sql, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
-        const Variant v = rs.Eof() ? Variant() : rs.valor(QStringLiteral("v"));
-        sistema.FecharConexao(QStringLiteral("Teste"));
-        return v;
     }
 
     // A receipt of the shift through the receipt object (a receivable's, so

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/ComandosNoBanco.h"
+
 #include "BOConsultaCheque.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
@@ -46,7 +48,7 @@ using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 // settings, scripted boxes, a clock that moves on while the screen waits,
 // the cashier ANA (employee 42), and the result pages the screen hands to
 // the viewer counted.
-class ConsultaNoBanco : public ::testing::Test {
+class ConsultaNoBanco : public ComandosNoBanco {
 protected:
     // A valid line: bank 001, agency 0234, cheque 004567, account 0012345678.
     static inline const QString cmc7 = QStringLiteral("001023460180045675300123456782");
@@ -108,25 +110,6 @@ protected:
             return true;
         };
         return l;
-    }
-
-    void executar(const QString& sql)
-    {
-        BOSistema& sistema = Vexo::ObBOSistema();
-        sistema.AbrirConexao(QStringLiteral("Teste"));
-        sistema.ObVO().ConnectionDb().Execute(sql);
-        sistema.FecharConexao(QStringLiteral("Teste"));
-    }
-
-    Variant ler(const QString& sql)
-    {
-        BOSistema& sistema = Vexo::ObBOSistema();
-        sistema.AbrirConexao(QStringLiteral("Teste"));
-        db::Recordset rs;
-        rs.Open(sql, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
-        const Variant v = rs.Eof() ? Variant() : rs.valor(QStringLiteral("v"));
-        sistema.FecharConexao(QStringLiteral("Teste"));
-        return v;
     }
 
     // A customer of company 1 whose cheques the station takes and always

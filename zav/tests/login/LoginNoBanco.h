@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/ComandosNoBanco.h"
 #include "tests/ModuloNoBanco.h"
 #include "LinhasDoPatio.h"
 
@@ -73,7 +74,7 @@ inline Caixa erro(const QString& texto)
 // the database, a fake clock on 05/03/2024, scripted boxes, and a main
 // window of its own holding the menu entries the login sets. What the
 // login asks of the rest of the program is counted.
-class LoginNoBanco : public ::testing::Test {
+class LoginNoBanco : public ComandosNoBanco {
 protected:
     static inline const QDateTime hoje = Data::civil(QDate(2024, 3, 5));
 
@@ -143,25 +144,6 @@ protected:
         Vexo::ObBOSistema().AbrirConexao(QStringLiteral("Teste"));
         usuario.Incluir();
         Vexo::ObBOSistema().FecharConexao(QStringLiteral("Teste"));
-    }
-
-    void executar(const QString& sql)
-    {
-        BOSistema& sistema = Vexo::ObBOSistema();
-        sistema.AbrirConexao(QStringLiteral("Teste"));
-        sistema.ObVO().ConnectionDb().Execute(sql);
-        sistema.FecharConexao(QStringLiteral("Teste"));
-    }
-
-    Variant ler(const QString& sql)
-    {
-        BOSistema& sistema = Vexo::ObBOSistema();
-        sistema.AbrirConexao(QStringLiteral("Teste"));
-        db::Recordset rs;
-        rs.Open(sql, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
-        const Variant v = rs.Eof() ? Variant() : rs.valor(QStringLiteral("v"));
-        sistema.FecharConexao(QStringLiteral("Teste"));
-        return v;
     }
 
     // A shift of cashier 42 on the day, in that situation.

@@ -26,11 +26,11 @@ TabbedPages::TabbedPages(QWidget& dono, const QString& nome, const QRect& twips,
     }
 }
 
-QList<TabbedPages::Pagina> TabbedPages::numeradas(const QStringList& legendas)
+QList<TabbedPages::Pagina> TabbedPages::numeradas(const QStringList& legendas, const QString& nome)
 {
     QList<Pagina> paginas;
     for (const QString& legenda : legendas)
-        paginas.append({QStringLiteral("PictureTab%1").arg(paginas.size()), legenda});
+        paginas.append({nome.arg(paginas.size()), legenda});
     return paginas;
 }
 

@@ -5,7 +5,7 @@
 
 class QRect;
 
-// The tab control of the back office's screens: one page per caption, each
+// The tab control of the programs' screens: one page per caption, each
 // page a container named as the screen's control table puts its controls
 // in; the captions' access keys (Alt + the letter after "&") select the
 // pages. Without captions no tab shows and the screen turns the pages.
@@ -20,8 +20,9 @@ public:
 
     TabbedPages(QWidget& dono, const QString& nome, const QRect& twips, const QList<Pagina>& paginas);
 
-    // Pages named PictureTab0 to PictureTab<n - 1>, one per caption.
-    static QList<Pagina> numeradas(const QStringList& legendas);
+    // One page per caption, named by the pattern with its index: PictureTab0
+    // to PictureTab<n - 1> unless another pattern is given.
+    static QList<Pagina> numeradas(const QStringList& legendas, const QString& nome = QStringLiteral("PictureTab%1"));
 
     QWidget& pagina(int indice) const;
     // The pages become one array of that name, each with its Index, once the
