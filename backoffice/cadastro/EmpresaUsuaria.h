@@ -44,7 +44,6 @@ public slots:
 protected:
     bool Form_Load() override;
     void teclaDaTela(int& KeyAscii) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -53,6 +52,7 @@ private:
     void construirOpcoes();
     void construirOpcao(int linha);
     void ligarEventos();
+    void ligarFocoDasOpcoes();
     void carregarListas();
     void prepararPainel();
     void Form_Resize();

@@ -12,6 +12,7 @@
 
 class BOBase;
 class BOSistema;
+class DTPicker;
 class ScreenBinding;
 class StoredRowCheck;
 class cihGerenciamentoFormulario;
@@ -83,7 +84,8 @@ struct DireitosDeEdicao {
 //   unload: the toolbar put back to its layout without a screen, and the
 //       sub-window closed with a screen that unloads itself.
 // A screen that keeps its own state or reactions calls the load's steps it
-// takes instead of iniciarEdicao.
+// takes instead of iniciarEdicao. Its controls' signals, focus and keys are
+// declared with ligar (Formulario.h), never with connect nor eventFilter.
 //
 //   class GrupoNBM : public EditingScreen {
 //   public:
@@ -104,7 +106,8 @@ struct DireitosDeEdicao {
 //                           {"Nm_GrupoNBM", TipoControle::TextBox, {}, 2},
 //                           {"cmdBuscarDadosPersistidos", TipoControle::CommandButton, "&Buscar", 3},
 //                           {"ShapeFoco", TipoControle::ShapeFoco}});
-//       connect(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, this, [this] {
+//       ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked,
+//             "cmdBuscarDadosPersistidos_Click", [this] {
 //           // the screen's error path around the search
 //           FacadeForm::BuscarDadosPersistidos(*this, m_bo, false);
 //       });
@@ -221,10 +224,10 @@ protected:
     // screen writes are stored as the screen's search found them.
     void recusarRegistroAlteradoEmOutroComputador();
 
-    // A key in one of the screen's date pickers: "/" of the keypad or of the
+    // The keys of the screen's date pickers: "/" of the keypad or of the
     // ABNT2 keyboard goes to the next part of the date, Enter and Esc move
-    // as in every field. True when the key was taken.
-    bool teclaNaData(QObject* alvo, QEvent* evento);
+    // as in every field.
+    void ligarTeclasDasDatas();
 
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -238,6 +241,7 @@ private:
     void watchSubWindow();
     // Whether the focus coming to or leaving the widget moves the frame.
     bool moveAMoldura(QWidget* widget) const;
+    bool teclaNaData(DTPicker& data, const QKeyEvent& tecla);
 
     Opcoes m_opcoes;
     std::unique_ptr<cihGerenciamentoFormulario> m_estado;

@@ -234,8 +234,20 @@ void NotaFiscalDeCupom::ligarEventos()
     };
     for (const auto& [nome, membro] : botoes)
         ligar(controle<QPushButton>(nome), &QPushButton::clicked, nome, membro);
-    for (const char* nome : {"Cd_Cliente", "Cd_ClienteNF", "Cd_Produto"})
-        texto(nome).installEventFilter(this);
+    for (const char* nome : {"Cd_Cliente", "Cd_ClienteNF"})
+        ligar(&texto(nome), KeyPress, QByteArray(nome) + "_KeyPress", [this](QWidget& codigo, QKeyEvent& tecla) {
+            if (tecla.text() != QLatin1String("?"))
+                return false;
+            buscarPelaTecla(static_cast<TextBox&>(codigo), QStringLiteral("Pessoa"), QString());
+            return true;
+        });
+    ligar(&texto("Cd_Produto"), KeyPress, "Cd_Produto_KeyPress", [this](QWidget& codigo, QKeyEvent& tecla) {
+        if (tecla.text() != QLatin1String("?"))
+            return false;
+        buscarPelaTecla(static_cast<TextBox&>(codigo), QStringLiteral("Produto"),
+                        QStringLiteral("Produto.Cd_PessoaUsuaria = ") + QString::number(empresa()));
+        return true;
+    });
 }
 
 TextBox& NotaFiscalDeCupom::texto(const char* nome) const
@@ -557,23 +569,6 @@ void NotaFiscalDeCupom::buscarPelaTecla(TextBox& campo, const QString& tabela, c
         HandlerFailure::relatar(Erro::atual(), Nome, qPrintable(campo.objectName() + QStringLiteral("_KeyPress")),
                                 {false, true});
     }
-}
-
-bool NotaFiscalDeCupom::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->text() == QLatin1String("?")) {
-        for (const char* nome : {"Cd_Cliente", "Cd_ClienteNF"})
-            if (alvo == &texto(nome)) {
-                buscarPelaTecla(texto(nome), QStringLiteral("Pessoa"), QString());
-                return true;
-            }
-        if (alvo == &texto("Cd_Produto")) {
-            buscarPelaTecla(texto("Cd_Produto"), QStringLiteral("Produto"),
-                            QStringLiteral("Produto.Cd_PessoaUsuaria = ") + QString::number(empresa()));
-            return true;
-        }
-    }
-    return EditingScreen::eventFilter(alvo, evento);
 }
 
 // ---- keys ----

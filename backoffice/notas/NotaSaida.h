@@ -60,7 +60,6 @@ public slots:
 
 protected:
     bool Form_Load() override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -68,6 +67,8 @@ private:
     void construirGeral();
     void construirItens();
     void ligarEventos();
+    void ligarFocos();
+    void ligarTeclas();
     void Form_Resize();
 
     void Cd_TipoNF_Change();
