@@ -68,6 +68,13 @@ public:
             return e.text() == QLatin1String("?");
         });
         ligar(this, GotFocus, "Form_GotFocus", [this](QWidget& w) { focados << w.objectName(); });
+        {
+            const QByteArray rotina = nome->objectName().toLatin1() + "_Change";
+            ligar(nome, &QLineEdit::textChanged, rotina.constData(), [](const QString& texto) {
+                if (texto.endsWith(QLatin1Char('!')))
+                    throw std::runtime_error("falha do sinal");
+            });
+        }
         ligar(controle<QPushButton>("cmdOk"), KeyPress, "cmdOk_KeyPress", [](QKeyEvent& e) {
             if (e.key() == Qt::Key_Return)
                 throw std::runtime_error("falha da reação");
@@ -416,4 +423,15 @@ TEST(Formulario, ReacaoQueFalhaERelatadaETomaATecla)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(f.falhas, QStringList({"cmdOk_KeyPress"}));
     EXPECT_EQ(cliques, 0);
+}
+
+// A routine's name built for ligar outlives the text it was built in: the
+// signal's failure is reported under it.
+TEST(Formulario, FalhaDoSinalRelatadaPeloNomeMontado)
+{
+    FormularioQueReage f;
+    mostrarAtiva(f);
+    f.controle<TextBox>("Nm_Pessoa")->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a!"));
+    EXPECT_EQ(f.falhas, QStringList({"Nm_Pessoa_Change"}));
 }
