@@ -275,12 +275,9 @@ void Caixa::ligarEventos()
           "cmdAjustarOutrosCreditos_Click", &Caixa::cmdAjustarOutrosCreditos_Click);
     ligar(controle<QPushButton>("cmdAjustarOutrosDebitos"), &QPushButton::clicked,
           "cmdAjustarOutrosDebitos_Click", &Caixa::cmdAjustarOutrosDebitos_Click);
-    ligar(&texto("Cd_Funcionario"), KeyPress, "Cd_Funcionario_KeyPress", [this](QKeyEvent& tecla) {
-        if (tecla.text() != QLatin1String("?"))
-            return false;
+    ligarBuscaPelaInterrogacao(&texto("Cd_Funcionario"), [this](QWidget&) {
         int KeyAscii = '?';
         Cd_Funcionario_KeyPress(KeyAscii);
-        return true;
     });
     ligarTeclasDasDatas();
 }

@@ -192,12 +192,9 @@ void Recebimento::ligarEventos()
     ligar(&texto("Cd_Caixa"), &QLineEdit::textChanged, "Cd_Caixa_Change", &Recebimento::Cd_Caixa_Change);
     ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked,
           "cmdBuscarDadosPersistidos_Click", &Recebimento::cmdBuscarDadosPersistidos_Click);
-    ligar(&texto("No_Recebimento"), KeyPress, "No_Recebimento_KeyPress", [this](QKeyEvent& tecla) {
-        if (tecla.text() != QLatin1String("?"))
-            return false;
+    ligarBuscaPelaInterrogacao(&texto("No_Recebimento"), [this](QWidget&) {
         int KeyAscii = '?';
         No_Recebimento_KeyPress(KeyAscii);
-        return true;
     });
     ligar(&texto("Vl_Recebimento"), GotFocus, "Vl_Recebimento_GotFocus", &Recebimento::Vl_Recebimento_GotFocus);
     ligar(&texto("Vl_Recebimento"), LostFocus, "Vl_Recebimento_LostFocus", &Recebimento::Vl_Recebimento_LostFocus);

@@ -348,6 +348,17 @@ void EditingScreen::ligarTeclasDasDatas()
               [this, data](QKeyEvent& tecla) { return teclaNaData(*data, tecla); });
 }
 
+void EditingScreen::ligarBuscaPelaInterrogacao(QWidget* caixa, std::function<void(QWidget& caixa)> busca)
+{
+    ligar(caixa, KeyPress, caixa->objectName().toLatin1() + "_KeyPress",
+          [busca = std::move(busca)](QWidget& codigo, QKeyEvent& tecla) {
+              if (tecla.text() != QLatin1String("?"))
+                  return false;
+              busca(codigo);
+              return true;
+          });
+}
+
 bool EditingScreen::teclaNaData(DTPicker& data, const QKeyEvent& tecla)
 {
     if (tecla.key() == Qt::Key_Slash) {

@@ -228,6 +228,8 @@ protected:
     // ABNT2 keyboard goes to the next part of the date, Enter and Esc move
     // as in every field.
     void ligarTeclasDasDatas();
+    // "?" typed in the code box runs the search instead of reaching the box.
+    void ligarBuscaPelaInterrogacao(QWidget* caixa, std::function<void(QWidget& caixa)> busca);
 
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;

@@ -72,12 +72,9 @@ AjusteOperacaoCupomFiscal::AjusteOperacaoCupomFiscal(QWidget* pai) : CouponScree
     ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
           "cmdFecharSemGravar_Click", &AjusteOperacaoCupomFiscal::cmdFecharSemGravar_Click);
     ligar(&SSTab1(), &QTabWidget::tabBarClicked, "SSTab1_Click", &AjusteOperacaoCupomFiscal::SSTab1_Click);
-    ligar(controle<QWidget>("Cd_Cliente"), KeyPress, "Cd_Cliente_KeyPress", [this](QKeyEvent& tecla) {
-        if (tecla.text() != QLatin1String("?"))
-            return false;
+    ligarBuscaPelaInterrogacao(controle<QWidget>("Cd_Cliente"), [this](QWidget&) {
         int KeyAscii = '?';
         Cd_Cliente_KeyPress(KeyAscii);
-        return true;
     });
 }
 

@@ -118,12 +118,7 @@ void FaturamentoSeletivo::construirPagina0()
 void FaturamentoSeletivo::ligarEventos()
 {
     ligar(&texto("Cd_Pessoa"), &QLineEdit::textChanged, "Cd_Pessoa_Change", &FaturamentoSeletivo::Cd_Pessoa_Change);
-    ligar(&texto("Cd_Pessoa"), KeyPress, "Cd_Pessoa_KeyPress", [this](QKeyEvent& tecla) {
-        if (tecla.text() != QLatin1String("?"))
-            return false;
-        buscarPessoa();
-        return true;
-    });
+    ligarBuscaPelaInterrogacao(&texto("Cd_Pessoa"), [this](QWidget&) { buscarPessoa(); });
     ligar(&botao("cmdBuscarDadosPersistidos"), &QPushButton::clicked, "cmdBuscarDadosPersistidos_Click",
           &FaturamentoSeletivo::cmdBuscarDadosPersistidos_Click);
     ligar(&botao("cmdMostrarRelatorio"), &QPushButton::clicked, "cmdMostrarRelatorio_Click",

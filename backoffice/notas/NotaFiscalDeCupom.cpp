@@ -235,18 +235,12 @@ void NotaFiscalDeCupom::ligarEventos()
     for (const auto& [nome, membro] : botoes)
         ligar(controle<QPushButton>(nome), &QPushButton::clicked, nome, membro);
     for (const char* nome : {"Cd_Cliente", "Cd_ClienteNF"})
-        ligar(&texto(nome), KeyPress, QByteArray(nome) + "_KeyPress", [this](QWidget& codigo, QKeyEvent& tecla) {
-            if (tecla.text() != QLatin1String("?"))
-                return false;
+        ligarBuscaPelaInterrogacao(&texto(nome), [this](QWidget& codigo) {
             buscarPelaTecla(static_cast<TextBox&>(codigo), QStringLiteral("Pessoa"), QString());
-            return true;
         });
-    ligar(&texto("Cd_Produto"), KeyPress, "Cd_Produto_KeyPress", [this](QWidget& codigo, QKeyEvent& tecla) {
-        if (tecla.text() != QLatin1String("?"))
-            return false;
+    ligarBuscaPelaInterrogacao(&texto("Cd_Produto"), [this](QWidget& codigo) {
         buscarPelaTecla(static_cast<TextBox&>(codigo), QStringLiteral("Produto"),
                         QStringLiteral("Produto.Cd_PessoaUsuaria = ") + QString::number(empresa()));
-        return true;
     });
 }
 

@@ -1085,19 +1085,13 @@ void NotaSaida::ligarFocos()
 void NotaSaida::ligarTeclas()
 {
     for (const char* pessoa : {"Cd_Pessoa", "Cd_Transportador"})
-        ligar(&texto(pessoa), KeyPress, QByteArray(pessoa) + "_KeyPress", [this](QWidget& codigo, QKeyEvent& tecla) {
-            if (tecla.text() != QLatin1String("?"))
-                return false;
+        ligarBuscaPelaInterrogacao(&texto(pessoa), [this](QWidget& codigo) {
             buscarPelaTecla(static_cast<TextBox&>(codigo), QStringLiteral("Pessoa"), QString());
-            return true;
         });
-    ligar(&texto("Cd_Produto"), KeyPress, "Cd_Produto_KeyPress", [this](QWidget& codigo, QKeyEvent& tecla) {
-        if (tecla.text() != QLatin1String("?"))
-            return false;
+    ligarBuscaPelaInterrogacao(&texto("Cd_Produto"), [this](QWidget& codigo) {
         buscarPelaTecla(static_cast<TextBox&>(codigo), QStringLiteral("Produto"),
                         QStringLiteral("Produto.Cd_PessoaUsuaria = %1")
                             .arg(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria()));
-        return true;
     });
     for (const char* data : {"Dt_Emissao", "Dt_Vencimento"})
         ligar(controle<DTPicker>(data), KeyPress, QByteArray(data) + "_KeyPress",
