@@ -173,6 +173,38 @@ void Formulario::ordenarTabulacao(std::vector<std::pair<int, QWidget*>> focaveis
         setTabOrder(focaveis[i - 1].second, focaveis[i].second);
 }
 
+// The control's own filter runs its reactions from the declaration on, so
+// a reaction needs no show to be heard.
+void Formulario::declareReaction(QWidget* controle, QEvent::Type tipo, Reaction corpo)
+{
+    if (controle != this)
+        controle->installEventFilter(this);
+    m_reacoes.push_back({controle, tipo, std::move(corpo)});
+}
+
+// In their declaration order, until one takes the event; a key the preview
+// resends was seen already. A reaction may declare others: the one running
+// is a copy.
+bool Formulario::react(QObject* alvo, QEvent* evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if (m_reacoes.empty() || evento == m_reenviada
+        || (tipo != QEvent::FocusIn && tipo != QEvent::FocusOut && tipo != QEvent::KeyPress))
+        return false;
+    auto* w = qobject_cast<QWidget*>(alvo);
+    if (!w || (w != this && !isAncestorOf(w)))
+        return false;
+    for (size_t i = 0; i < m_reacoes.size(); ++i) {
+        const DeclaredReaction& r = m_reacoes[i];
+        if (r.tipo != tipo || (r.controle != w && r.controle != this))
+            continue;
+        const Reaction corpo = r.corpo;
+        if (corpo(*w, *evento))
+            return true;
+    }
+    return false;
+}
+
 // Controls added after the table get the preview as well.
 void Formulario::showEvent(QShowEvent* e)
 {
@@ -215,9 +247,11 @@ bool isPointerEvent(QEvent::Type tipo)
 
 // Keys of the form's own window only, also when it is a child window of the
 // main window's frame: a drop-down list or calendar is a window of its own
-// and keeps its keys.
+// and keeps its keys. The controls' reactions come first, busy or not.
 bool Formulario::eventFilter(QObject* alvo, QEvent* evento)
 {
+    if (react(alvo, evento))
+        return true;
     if (m_busy > 0 && postponeDeletion(alvo, *evento))
         return true;
     if (auto* janela = qobject_cast<QWindow*>(alvo); janela && m_busy > 0)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRect>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <type_traits>
@@ -53,6 +55,12 @@ struct DefinicaoControle {
 // the window that holds it. Enter on a command button with the focus presses it,
 // unseen by the preview; the forms' Enter-to-Tab rule is for the other
 // controls. Tab and Shift+Tab move the focus, unseen by the preview too.
+//
+// A screen declares what a control does beside its table, with ligar: a
+// signal to a handler, or the control's GotFocus, LostFocus or KeyPress to
+// a reaction, e.g. ligar(&caixa, LostFocus, "Vl_Total_LostFocus",
+// &Tela::Vl_Total_LostFocus). The form's filter runs the reactions before
+// its own key handling; a key reaction returning true takes the key.
 class Formulario : public QDialog {
     Q_OBJECT
 
@@ -101,27 +109,69 @@ public:
     }
 
 protected:
+    // The control's events a reaction is declared for.
+    template <QEvent::Type Tipo>
+    struct EventoDoControle {};
+    static constexpr EventoDoControle<QEvent::FocusIn> GotFocus{};
+    static constexpr EventoDoControle<QEvent::FocusOut> LostFocus{};
+    static constexpr EventoDoControle<QEvent::KeyPress> KeyPress{};
+
     // The one way a form connects a signal to its own handler: a member of
     // the form without arguments, or a callable taking the signal's
     // arguments or none. What the handler raises goes to the form's error
-    // trap under the routine's name, never into Qt's event loop.
+    // trap under the routine's name (kept: it may be built), never into Qt's
+    // event loop.
     template <class Emissor, class Sinal, class Tela>
-    QMetaObject::Connection ligar(const Emissor* emissor, Sinal sinal, const char* rotina, void (Tela::*membro)())
+        requires std::is_member_function_pointer_v<Sinal>
+    QMetaObject::Connection ligar(const Emissor* emissor, Sinal sinal, QByteArray rotina, void (Tela::*membro)())
     {
         Tela* tela = static_cast<Tela*>(this);
-        return ligar(emissor, sinal, rotina, [tela, membro] { (tela->*membro)(); });
+        return ligar(emissor, sinal, std::move(rotina), [tela, membro] { (tela->*membro)(); });
     }
     template <class Emissor, class Sinal, class Corpo>
-    QMetaObject::Connection ligar(const Emissor* emissor, Sinal sinal, const char* rotina, Corpo corpo)
+        requires std::is_member_function_pointer_v<Sinal>
+    QMetaObject::Connection ligar(const Emissor* emissor, Sinal sinal, QByteArray rotina, Corpo corpo)
     {
-        return connect(emissor, sinal, this, [this, rotina, corpo](const auto&... argumentos) {
+        return connect(emissor, sinal, this, [this, rotina = std::move(rotina), corpo](const auto&... argumentos) mutable {
             try {
-                if constexpr (std::is_invocable_v<const Corpo&, decltype(argumentos)...>)
+                if constexpr (std::is_invocable_v<Corpo&, decltype(argumentos)...>)
                     corpo(argumentos...);
                 else
                     corpo();
             } catch (...) {
-                relatarFalha(rotina);
+                relatarFalha(rotina.constData());
+            }
+        });
+    }
+    // The same for a control's focus and keys. The reaction takes the
+    // control and the event, the event, the control, or nothing; a key
+    // reaction returns whether it took the key. Declared on the form itself
+    // it reacts to the form and every control in it. A failure is reported
+    // as a handler's is, and its key taken.
+    template <QEvent::Type Tipo, class Tela>
+    void ligar(QWidget* controle, EventoDoControle<Tipo> evento, QByteArray rotina, void (Tela::*membro)())
+    {
+        Tela* tela = static_cast<Tela*>(this);
+        ligar(controle, evento, std::move(rotina), [tela, membro] { (tela->*membro)(); });
+    }
+    template <QEvent::Type Tipo, class Corpo>
+    void ligar(QWidget* controle, EventoDoControle<Tipo> /*evento*/, QByteArray rotina, Corpo corpo)
+    {
+        using Evento = std::conditional_t<Tipo == QEvent::KeyPress, QKeyEvent, QFocusEvent>;
+        declareReaction(controle, Tipo, [this, rotina = std::move(rotina), corpo](QWidget& alvo, QEvent& e) mutable {
+            auto& evento = static_cast<Evento&>(e);
+            try {
+                if constexpr (std::is_invocable_v<Corpo&, QWidget&, Evento&>)
+                    return tookEvent(corpo, alvo, evento);
+                else if constexpr (std::is_invocable_v<Corpo&, Evento&>)
+                    return tookEvent(corpo, evento);
+                else if constexpr (std::is_invocable_v<Corpo&, QWidget&>)
+                    return tookEvent(corpo, alvo);
+                else
+                    return tookEvent(corpo);
+            } catch (...) {
+                relatarFalha(rotina.constData());
+                return true;
             }
         });
     }
@@ -146,6 +196,24 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    using Reaction = std::function<bool(QWidget&, QEvent&)>;
+    struct DeclaredReaction {
+        QPointer<QWidget> controle;
+        QEvent::Type tipo;
+        Reaction corpo;
+    };
+    template <class Corpo, class... Argumentos>
+    static bool tookEvent(Corpo& corpo, Argumentos&... argumentos)
+    {
+        if constexpr (std::is_same_v<std::invoke_result_t<Corpo&, Argumentos&...>, bool>)
+            return corpo(argumentos...);
+        else {
+            corpo(argumentos...);
+            return false;
+        }
+    }
+    void declareReaction(QWidget* controle, QEvent::Type tipo, Reaction corpo);
+    bool react(QObject* alvo, QEvent* evento);
     QWidget* criar(const DefinicaoControle& d);
     void ordenarTabulacao(std::vector<std::pair<int, QWidget*>> focaveis);
     bool answerAccessKey(QEvent& evento);
@@ -158,6 +226,7 @@ private:
     void deliverHeldKeys();
 
     std::vector<QWidget*> m_controles;
+    std::vector<DeclaredReaction> m_reacoes;
     bool m_carregado = false;
     bool m_descarregando = false;
     bool m_keyPreview = false;

@@ -192,7 +192,7 @@ void Bomba::construir()
 
 void Bomba::ligarEventos()
 {
-    connect(&texto("Cd_Produto"), &QLineEdit::textChanged, this, &Bomba::Cd_Produto_Change);
+    ligar(&texto("Cd_Produto"), &QLineEdit::textChanged, "Cd_Produto_Change", &Bomba::Cd_Produto_Change);
     ComboBox* tipo = controle<ComboBox>("Cd_AltPreco");
     const auto aoMudarOTipo = [this] {
         GerenciarCamposDeAlteracao();

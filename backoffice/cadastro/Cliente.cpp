@@ -516,24 +516,31 @@ void Cliente::ligarEventos()
     ligar(&lista("No_TipoPessoa"), &ComboBox::Click, "No_TipoPessoa_Click", &Cliente::No_TipoPessoa_Change);
     ligar(&lista("No_SituacaoCredito"), &ComboBox::Click, "No_SituacaoCredito_Click",
           &Cliente::No_SituacaoCredito_Change);
-    TabbedPages& guias = SSTabForm();
-    connect(&guias, &TabbedPages::currentChanged, this, [this, anterior = 0](int atual) mutable {
+    ligar(&SSTabForm(), &TabbedPages::currentChanged, "SSTabForm_Click", [this, anterior = 0](int atual) mutable {
         SSTabForm_Click(std::exchange(anterior, atual));
     });
-    controle<QWidget>("No_Imovel")->installEventFilter(this);
-    controle<QWidget>("Cd_CgcCpf")->installEventFilter(this);
+    ligar(controle<QWidget>("No_Imovel"), GotFocus, "No_Imovel_GotFocus", [](QWidget& numero) {
+        if (static_cast<TextBox&>(numero).Text() == QLatin1String("0"))
+            static_cast<TextBox&>(numero).setText(QString());
+    });
+    ligar(controle<QWidget>("Cd_CgcCpf"), LostFocus, "Cd_CgcCpf_LostFocus", [this](QFocusEvent& e) {
+        if (campoDeixado(e, *this))
+            Cd_CgcCpf_LostFocus();
+    });
     for (const char* taxa : Taxas)
-        controle<QWidget>(taxa)->installEventFilter(this);
+        ligar(controle<QWidget>(taxa), LostFocus, QByteArray(taxa) + "_LostFocus",
+              [this, taxa] { formatarTaxa(taxa); });
     for (const Endereco& e : Enderecos)
-        connect(controle<QLineEdit>(e.codigo), &QLineEdit::textChanged, this,
-                [this, codigo = e.codigo] { codigoENome(codigo); });
+        ligar(controle<QLineEdit>(e.codigo), &QLineEdit::textChanged, QByteArray(e.codigo) + "_Change",
+              [this, codigo = e.codigo] { codigoENome(codigo); });
     ligar(&lista("Cd_Uf"), &ComboBox::Click, "Cd_Uf_Click", [this] { Cd_Uf_Change("Cd_Uf", "Cd_Cidade"); });
     ligar(&lista("Cd_UFCob"), &ComboBox::Click, "Cd_UFCob_Click",
           [this] { Cd_Uf_Change("Cd_UFCob", "Cd_CidadeCob"); });
-    connect(&lista("Cd_Cidade"), &ComboBox::Click, this, &Cliente::Cd_Cidade_Change);
-    connect(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, this,
-            &Cliente::cmdBuscarDadosPersistidos_Click);
-    connect(controle<QPushButton>("cmdConcederPrazo"), &QPushButton::clicked, this, &Cliente::cmdConcederPrazo_Click);
+    ligar(&lista("Cd_Cidade"), &ComboBox::Click, "Cd_Cidade_Click", &Cliente::Cd_Cidade_Change);
+    ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, "cmdBuscarDadosPersistidos_Click",
+          &Cliente::cmdBuscarDadosPersistidos_Click);
+    ligar(controle<QPushButton>("cmdConcederPrazo"), &QPushButton::clicked, "cmdConcederPrazo_Click",
+          &Cliente::cmdConcederPrazo_Click);
 }
 
 // ---- load ----
@@ -875,24 +882,6 @@ void Cliente::No_SituacaoCredito_Change()
     const QString texto = situacao.Text();
     const bool encerrada = texto == QLatin1String("INSOLVENTE") || texto == QLatin1String("CANCELADO");
     situacao.setEnabled(flagDoUsuario("FlCClienteCred_I") && (!encerrada || flagDoUsuario("FlcClienteCobBloq_I")));
-}
-
-bool Cliente::eventFilter(QObject* alvo, QEvent* evento)
-{
-    const bool resultado = EditingScreen::eventFilter(alvo, evento);
-    if (evento->type() == QEvent::FocusOut && alvo->objectName() == QLatin1String("Cd_CgcCpf")
-        && campoDeixado(*evento, *this))
-        Cd_CgcCpf_LostFocus();
-    if (evento->type() == QEvent::FocusOut)
-        for (const char* taxa : Taxas)
-            if (alvo->objectName() == QLatin1String(taxa))
-                formatarTaxa(taxa);
-    if (evento->type() == QEvent::FocusIn && alvo->objectName() == QLatin1String("No_Imovel")) {
-        auto* numero = static_cast<TextBox*>(alvo);
-        if (numero->Text() == QLatin1String("0"))
-            numero->setText(QString());
-    }
-    return resultado;
 }
 
 void Cliente::fimDaCopiaDoRegistro()

@@ -59,7 +59,6 @@ public slots:
 protected:
     bool Form_Load() override;
     void Form_Activate() override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
     void teclaDaTela(int& KeyAscii) override;
     void fimDaCopiaDoRegistro() override;
     void resizeEvent(QResizeEvent* e) override;

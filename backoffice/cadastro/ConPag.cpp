@@ -117,7 +117,7 @@ void ConPag::construir()
     ligar(buscar, &QPushButton::clicked, "cmdBuscarDadosPersistidos_Click", &ConPag::cmdBuscarDadosPersistidos_Click);
     m_periodos = std::make_unique<PeriodosDeFaturamento>(*this, [this] { return tipoDeFaturamento(); });
     // Set before the grid's reactions, so that they see the new type.
-    connect(tipo, &ComboBox::Click, this, [this] { No_TipoFaturamento_Click(); });
+    ligar(tipo, &ComboBox::Click, "No_TipoFaturamento_Click", [this] { No_TipoFaturamento_Click(); });
     controle<QWidget>("PicturePeriodo")->hide();
     controle<QWidget>("PicturePrazoFixo")->hide();
 }

@@ -147,13 +147,13 @@ void CondEspecialPreco::construir()
     buscar->setToolTip(QStringLiteral("Buscar registro em banco de dados"));
     ligar(buscar, &QPushButton::clicked, "cmdBuscarDadosPersistidos_Click",
           &CondEspecialPreco::cmdBuscarDadosPersistidos_Click);
-    connect(&caixa("Cd_Cliente"), &QLineEdit::textChanged, this, [this] { Cd_Cliente_Change(); });
-    connect(&caixa("Cd_Produto"), &QLineEdit::textChanged, this, [this] { Cd_Produto_Change(); });
+    ligar(&caixa("Cd_Cliente"), &QLineEdit::textChanged, "Cd_Cliente_Change", [this] { Cd_Cliente_Change(); });
+    ligar(&caixa("Cd_Produto"), &QLineEdit::textChanged, "Cd_Produto_Change", [this] { Cd_Produto_Change(); });
     ligar(tipo, &ComboBox::Click, "CalcularPrecoVenda", &CondEspecialPreco::CalcularPrecoVenda);
     for (const char* valor : {"Vl_PrecoTabela", "Vl_Alteracao"})
         ligar(&caixa(valor), &QLineEdit::textChanged, "CalcularPrecoVenda", &CondEspecialPreco::CalcularPrecoVenda);
     // A pinned customer is passed over: the focus goes on to the next control.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* depois) {
+    ligar(qApp, &QApplication::focusChanged, "Cd_Cliente_GotFocus", [this](QWidget*, QWidget* depois) {
         if (depois == &caixa("Cd_Cliente") && !ScreenControls::tabStop(depois))
             QCoreApplication::postEvent(depois, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
     });

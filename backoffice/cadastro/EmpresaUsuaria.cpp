@@ -257,18 +257,38 @@ void EmpresaUsuaria::ligarEventos()
     ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked,
           "cmdBuscarDadosPersistidos_Click", &EmpresaUsuaria::cmdBuscarDadosPersistidos_Click);
     ligar(&lista("No_TipoPessoa"), &ComboBox::Click, "No_TipoPessoa_Click", &EmpresaUsuaria::No_TipoPessoa_Change);
-    connect(&lista("Cd_Uf"), &ComboBox::Click, this, &EmpresaUsuaria::Cd_Uf_Change);
-    connect(&lista("Cd_Cidade"), &ComboBox::Click, this, &EmpresaUsuaria::Cd_Cidade_Change);
-    connect(&texto("Cd_Logradouro"), &QLineEdit::textChanged, this, &EmpresaUsuaria::Cd_Logradouro_Change);
-    connect(&texto("Cd_Bairro"), &QLineEdit::textChanged, this, &EmpresaUsuaria::Cd_Bairro_Change);
-    TabbedPages& guias = SSTabForm();
-    connect(&guias, &TabbedPages::currentChanged, this, [this, anterior = 0](int atual) mutable {
+    ligar(&lista("Cd_Uf"), &ComboBox::Click, "Cd_Uf_Click", &EmpresaUsuaria::Cd_Uf_Change);
+    ligar(&lista("Cd_Cidade"), &ComboBox::Click, "Cd_Cidade_Click", &EmpresaUsuaria::Cd_Cidade_Change);
+    ligar(&texto("Cd_Logradouro"), &QLineEdit::textChanged, "Cd_Logradouro_Change",
+          &EmpresaUsuaria::Cd_Logradouro_Change);
+    ligar(&texto("Cd_Bairro"), &QLineEdit::textChanged, "Cd_Bairro_Change", &EmpresaUsuaria::Cd_Bairro_Change);
+    ligar(&SSTabForm(), &TabbedPages::currentChanged, "SSTabForm_Click", [this, anterior = 0](int atual) mutable {
         SSTabForm_Click(std::exchange(anterior, atual));
     });
-    connect(m_rolagem, &QScrollBar::valueChanged, this, &EmpresaUsuaria::VScrollPicOpcoes_Change);
+    ligar(m_rolagem, &QScrollBar::valueChanged, "VScrollPicOpcoes_Change", &EmpresaUsuaria::VScrollPicOpcoes_Change);
+    ligarFocoDasOpcoes();
+    TextBox& limite = texto("Vl_PadraoLimiteCreditoCliente");
+    ligar(&limite, GotFocus, "Vl_PadraoLimiteCreditoCliente_GotFocus", [this, &limite] { limiteAoEntrar(limite); });
+    ligar(&limite, LostFocus, "Vl_PadraoLimiteCreditoCliente_LostFocus", [this, &limite] { limiteAoSair(limite); });
+    ligar(controle<QWidget>("Cd_CgcCpf"), LostFocus, "Cd_CgcCpf_LostFocus", &EmpresaUsuaria::Cd_CgcCpf_LostFocus);
+}
+
+// A control of the first page shows that page; an option coming in, or
+// one of some leaving, is brought into the window.
+void EmpresaUsuaria::ligarFocoDasOpcoes()
+{
+    ligar(this, GotFocus, "Form_GotFocus", [this](QWidget& w) {
+        if (w.parentWidget() == SSTabForm().widget(0))
+            SSTabForm().setCurrentIndex(0);
+    });
     for (QWidget* w : Controles())
-        if (ScreenControls::tabIndex(w))
-            w->installEventFilter(this);
+        if (m_topoDaOpcao.contains(w))
+            ligar(w, GotFocus, w->objectName().toLatin1() + "_GotFocus",
+                  [this](QWidget& opcao) { trazerParaAJanela(opcao); });
+    for (const char* nome : RolamAoSair)
+        if (m_topoDaOpcao.contains(controle<QWidget>(nome)))
+            ligar(controle<QWidget>(nome), LostFocus, QByteArray(nome) + "_LostFocus",
+                  [this](QWidget& opcao) { trazerParaAJanela(opcao); });
 }
 
 // ---- load ----
@@ -479,31 +499,6 @@ void EmpresaUsuaria::SSTabForm_Click(int anterior)
     });
 }
 
-bool EmpresaUsuaria::eventFilter(QObject* alvo, QEvent* evento)
-{
-    const bool entrou = evento->type() == QEvent::FocusIn;
-    auto* w = qobject_cast<QWidget*>(alvo);
-    if (w && (entrou || evento->type() == QEvent::FocusOut)) {
-        const QString nome = w->objectName();
-        const bool opcao = m_topoDaOpcao.contains(w);
-        const bool rolaAoSair = std::any_of(std::begin(RolamAoSair), std::end(RolamAoSair),
-                                            [&](const char* n) { return nome == QLatin1String(n); });
-        const bool resultado = EditingScreen::eventFilter(alvo, evento);
-        if (entrou && w->parentWidget() == SSTabForm().widget(0))
-            SSTabForm().setCurrentIndex(0);
-        if (opcao && (entrou || rolaAoSair))
-            trazerParaAJanela(*w);
-        if (nome == QLatin1String("Vl_PadraoLimiteCreditoCliente"))
-            entrou ? limiteAoEntrar(texto("Vl_PadraoLimiteCreditoCliente"))
-                   : limiteAoSair(texto("Vl_PadraoLimiteCreditoCliente"));
-        if (!entrou && nome == QLatin1String("Cd_CgcCpf"))
-            Cd_CgcCpf_LostFocus();
-        return resultado;
-    }
-    return EditingScreen::eventFilter(alvo, evento);
-}
-
-// T the control's top in the panel, H the window's height, P the panel's top.
 void EmpresaUsuaria::trazerParaAJanela(QWidget& controle)
 {
     semPropagarFalha([&] {

@@ -43,7 +43,6 @@ public slots:
 protected:
     bool Form_Load() override;
     void teclaDaTela(int& KeyAscii) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -52,6 +51,7 @@ private:
     void construirOpcoes();
     void construirOpcao(int linha);
     void ligarEventos();
+    void ligarFocoDasOpcoes();
     void carregarListas();
     void prepararPainel();
     void Form_Resize();

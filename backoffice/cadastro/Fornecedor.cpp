@@ -215,17 +215,16 @@ void Fornecedor::ligarEventos()
 {
     ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked,
           "cmdBuscarDadosPersistidos_Click", &Fornecedor::cmdBuscarDadosPersistidos_Click);
-    connect(&lista("No_TipoPessoa"), &ComboBox::Click, this, &Fornecedor::No_TipoPessoa_Change);
-    connect(&lista("Cd_Uf"), &ComboBox::Click, this, &Fornecedor::Cd_Uf_Change);
-    connect(&lista("Cd_Cidade"), &ComboBox::Click, this, &Fornecedor::Cd_Cidade_Change);
-    connect(&texto("Cd_Logradouro"), &QLineEdit::textChanged, this, &Fornecedor::Cd_Logradouro_Change);
-    connect(&texto("Cd_Bairro"), &QLineEdit::textChanged, this, &Fornecedor::Cd_Bairro_Change);
-    connect(&SSTabForm(), &TabbedPages::currentChanged, this, [this, anterior = 0](int atual) mutable {
+    ligar(&lista("No_TipoPessoa"), &ComboBox::Click, "No_TipoPessoa_Click", &Fornecedor::No_TipoPessoa_Change);
+    ligar(&lista("Cd_Uf"), &ComboBox::Click, "Cd_Uf_Click", &Fornecedor::Cd_Uf_Change);
+    ligar(&lista("Cd_Cidade"), &ComboBox::Click, "Cd_Cidade_Click", &Fornecedor::Cd_Cidade_Change);
+    ligar(&texto("Cd_Logradouro"), &QLineEdit::textChanged, "Cd_Logradouro_Change", &Fornecedor::Cd_Logradouro_Change);
+    ligar(&texto("Cd_Bairro"), &QLineEdit::textChanged, "Cd_Bairro_Change", &Fornecedor::Cd_Bairro_Change);
+    ligar(&SSTabForm(), &TabbedPages::currentChanged, "SSTabForm_Click", [this, anterior = 0](int atual) mutable {
         SSTabForm_Click(std::exchange(anterior, atual));
     });
-    for (QWidget* w : Controles())
-        if (ScreenControls::tabIndex(w))
-            w->installEventFilter(this);
+    ligar(this, GotFocus, "Form_GotFocus", [this](QWidget& w) { mostrarPaginaDe(w); });
+    ligar(controle<QWidget>("Cd_CgcCpf"), LostFocus, "Cd_CgcCpf_LostFocus", &Fornecedor::Cd_CgcCpf_LostFocus);
 }
 
 // ---- load ----
@@ -465,17 +464,6 @@ void Fornecedor::mostrarPaginaDe(const QWidget& controle)
     for (int i = 0; i < guias.count(); ++i)
         if (guias.pagina(i).isAncestorOf(&controle) && guias.currentIndex() != i)
             guias.setCurrentIndex(i);
-}
-
-bool Fornecedor::eventFilter(QObject* alvo, QEvent* evento)
-{
-    const bool resultado = EditingScreen::eventFilter(alvo, evento);
-    auto* w = qobject_cast<QWidget*>(alvo);
-    if (w && evento->type() == QEvent::FocusIn)
-        mostrarPaginaDe(*w);
-    if (w && evento->type() == QEvent::FocusOut && w->objectName() == QLatin1String("Cd_CgcCpf"))
-        Cd_CgcCpf_LostFocus();
-    return resultado;
 }
 
 TextBox& Fornecedor::texto(const char* nome) const { return *controle<TextBox>(nome); }

@@ -35,7 +35,6 @@ public slots:
 protected:
     bool Form_Load() override;
     void teclaDaTela(int& KeyAscii) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

@@ -295,14 +295,15 @@ void Produto::ligarEventos()
     ligar(&lista("No_TribICMS"), &QComboBox::currentIndexChanged, "No_TribICMS_Change", &Produto::No_TribICMS_Change);
     ligar(&lista("No_Tipo"), &QComboBox::currentIndexChanged, "No_Tipo_Change", &Produto::No_Tipo_Change);
     for (const char* margem : {"Vl_CustoMedio", "Vl_Preco"})
-        connect(controle<QLineEdit>(margem), &QLineEdit::textChanged, this, [this] {
+        ligar(controle<QLineEdit>(margem), &QLineEdit::textChanged, "CalcularMargens", [this] {
             HandlerFailure::guardar(Nome, "CalcularMargens", [&] { calcularMargens(); });
         });
     for (const Classificacao& c : Classificacoes)
-        connect(controle<TextBox>(c.codigo), &QLineEdit::textChanged, this, [this, &c] { mostrarNome(c.codigo); });
+        ligar(controle<TextBox>(c.codigo), &QLineEdit::textChanged, QByteArray(c.codigo) + "_Change",
+              [this, &c] { mostrarNome(c.codigo); });
     ligar(controle<CheckBox>("Ic_MostrarEstoque"), &CheckBox::Click, "Ic_MostrarEstoque_Click",
           &Produto::Ic_MostrarEstoque_Click);
-    m_foco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+    m_foco = ligar(qApp, &QApplication::focusChanged, "Tx_Icms_GotFocus", [this](QWidget*, QWidget* agora) {
         if (agora == controle<QWidget>("Tx_Icms"))
             Tx_Icms_GotFocus();
     });

@@ -39,11 +39,11 @@ ProdutoTransferencia::ProdutoTransferencia(QWidget* pai)
 {
     setObjectName(QLatin1String(Nome));
     construir();
-    connect(&texto("Cd_ProdutoBaixa"), &QLineEdit::textChanged, this, [this] {
+    ligar(&texto("Cd_ProdutoBaixa"), &QLineEdit::textChanged, "Cd_ProdutoBaixa_Change", [this] {
         mostrarProduto("Cd_ProdutoBaixa", "Nm_ProdutoBaixa", m_regra->ObVO().Cd_ProdutoBaixa,
                        &BOProdutoTransferencia::ObBOProdutoBaixa);
     });
-    connect(&texto("Cd_ProdutoEntrada"), &QLineEdit::textChanged, this, [this] {
+    ligar(&texto("Cd_ProdutoEntrada"), &QLineEdit::textChanged, "Cd_ProdutoEntrada_Change", [this] {
         mostrarProduto("Cd_ProdutoEntrada", "Nm_ProdutoEntrada", m_regra->ObVO().Cd_ProdutoEntrada,
                        &BOProdutoTransferencia::ObBOProdutoEntrada);
     });

@@ -80,7 +80,7 @@ SelecionarProdutos::SelecionarProdutos(QWidget* pai) : Formulario(pai)
     grade().setRows(2);
     definirTamanhoTwips(7120, 5200);
     setKeyPreview(true);
-    connect(&texto("Cd_Produto"), &QLineEdit::textChanged, this, &SelecionarProdutos::Cd_Produto_Change);
+    ligar(&texto("Cd_Produto"), &QLineEdit::textChanged, "Cd_Produto_Change", &SelecionarProdutos::Cd_Produto_Change);
     const std::pair<const char*, void (SelecionarProdutos::*)()> botoes[] = {
         {"cmdIncluir", &SelecionarProdutos::cmdIncluir_Click},
         {"cmdExcluir", &SelecionarProdutos::cmdExcluir_Click},
@@ -90,7 +90,7 @@ SelecionarProdutos::SelecionarProdutos(QWidget* pai) : Formulario(pai)
         {"cmdCancelarSelecao", &SelecionarProdutos::cmdCancelarSelecao_Click}};
     for (const auto& [nome, membro] : botoes)
         ligar(controle<QPushButton>(nome), &QPushButton::clicked, nome, membro);
-    m_foco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+    m_foco = ligar(qApp, &QApplication::focusChanged, "RealcaFoco", [this](QWidget* antes, QWidget* depois) {
         if ((antes && isAncestorOf(antes)) || (depois && isAncestorOf(depois)))
             FacadeForm::RealcaFoco(*this);
         // Leaving the code box goes on to the conclusion, when it is offered.
@@ -113,7 +113,8 @@ FlexGrid& SelecionarProdutos::grade() const { return *controle<FlexGrid>("gridPr
 bool SelecionarProdutos::Form_Load()
 {
     m_estado = std::make_unique<cihGerenciamentoFormulario>();
-    connect(m_estado.get(), &cihGerenciamentoFormulario::MudouAndamento, this, &SelecionarProdutos::mudouAndamento);
+    ligar(m_estado.get(), &cihGerenciamentoFormulario::MudouAndamento, "mObcihGerenciamentoFormulario_MudouAndamento",
+          &SelecionarProdutos::mudouAndamento);
     // Nothing pending to conclude or cancel before the first command.
     for (const char* n : {"cmdConcluir", "cmdCancelar"})
         controle<QWidget>(n)->setEnabled(false);

@@ -157,7 +157,7 @@ void Usuario::construirGrade()
 
 void Usuario::ligarEventos()
 {
-    connect(&texto("Cd_Funcionario"), &QLineEdit::textChanged, this, &Usuario::Cd_Funcionario_Change);
+    ligar(&texto("Cd_Funcionario"), &QLineEdit::textChanged, "Cd_Funcionario_Change", &Usuario::Cd_Funcionario_Change);
     ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, "cmdBuscarDadosPersistidos_Click",
           &Usuario::cmdBuscarDadosPersistidos_Click);
     ligar(controle<QPushButton>("cmdReiniciarSenha"), &QPushButton::clicked, "cmdReiniciarSenha_Click",

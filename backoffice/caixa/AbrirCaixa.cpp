@@ -60,7 +60,7 @@ AbrirCaixa::AbrirCaixa(QWidget* pai) : Formulario(pai)
           "cmdGravarFechar_Click", &AbrirCaixa::cmdGravarFechar_Click);
     ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
           "cmdFecharSemGravar_Click", &AbrirCaixa::cmdFecharSemGravar_Click);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+    ligar(qApp, &QApplication::focusChanged, "RealcaFoco", [this](QWidget* antes, QWidget* depois) {
         if ((antes && isAncestorOf(antes)) || (depois && isAncestorOf(depois)))
             FacadeForm::RealcaFoco(*this);
     });

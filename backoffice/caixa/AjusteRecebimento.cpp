@@ -66,7 +66,7 @@ AjusteRecebimento::AjusteRecebimento(QWidget* pai) : Formulario(pai)
           "cmdGravarFechar_Click", &AjusteRecebimento::cmdGravarFechar_Click);
     ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
           "cmdFecharSemGravar_Click", &AjusteRecebimento::cmdFecharSemGravar_Click);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+    ligar(qApp, &QApplication::focusChanged, "RealcaFoco", [this](QWidget* antes, QWidget* depois) {
         if ((antes && isAncestorOf(antes)) || (depois && isAncestorOf(depois)))
             RealcaFoco();
     });

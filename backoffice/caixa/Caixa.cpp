@@ -256,12 +256,17 @@ void Caixa::construirTotais()
 
 void Caixa::ligarEventos()
 {
-    connect(&texto("Cd_Funcionario"), &QLineEdit::textChanged, this, &Caixa::Cd_Funcionario_Change);
-    connect(&Cd_Situacao(), &ComboBox::Click, this, &Caixa::Cd_Situacao_Change);
+    ligar(&texto("Cd_Funcionario"), &QLineEdit::textChanged, "Cd_Funcionario_Change", &Caixa::Cd_Funcionario_Change);
+    ligar(&Cd_Situacao(), &ComboBox::Click, "Cd_Situacao_Click", &Caixa::Cd_Situacao_Change);
     ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked,
           "cmdBuscarDadosPersistidos_Click", &Caixa::cmdBuscarDadosPersistidos_Click);
-    connect(&texto("Vl_FaltaSangria"), &QLineEdit::textChanged, this, &Caixa::CalcularDiferenca);
-    connect(&texto("Vl_SobraSangria"), &QLineEdit::textChanged, this, &Caixa::CalcularDiferenca);
+    for (const char* diferenca : {"Vl_FaltaSangria", "Vl_SobraSangria"}) {
+        ligar(&texto(diferenca), &QLineEdit::textChanged, "CalcularDiferenca", &Caixa::CalcularDiferenca);
+        ligar(&texto(diferenca), GotFocus, QByteArray(diferenca) + "_GotFocus",
+              [this](QWidget& campo) { focoNaDiferenca(static_cast<TextBox&>(campo), true); });
+        ligar(&texto(diferenca), LostFocus, QByteArray(diferenca) + "_LostFocus",
+              [this](QWidget& campo) { focoNaDiferenca(static_cast<TextBox&>(campo), false); });
+    }
     ligar(controle<QPushButton>("cmdAjustarTipoDeRecebimento"), &QPushButton::clicked,
           "cmdAjustarTipoDeRecebimento_Click", &Caixa::cmdAjustarTipoDeRecebimento_Click);
     ligar(controle<QPushButton>("cmdAjustarVendasACredito"), &QPushButton::clicked,
@@ -270,8 +275,11 @@ void Caixa::ligarEventos()
           "cmdAjustarOutrosCreditos_Click", &Caixa::cmdAjustarOutrosCreditos_Click);
     ligar(controle<QPushButton>("cmdAjustarOutrosDebitos"), &QPushButton::clicked,
           "cmdAjustarOutrosDebitos_Click", &Caixa::cmdAjustarOutrosDebitos_Click);
-    for (const char* n : {"Cd_Funcionario", "Dt_Abertura", "Vl_FaltaSangria", "Vl_SobraSangria"})
-        controle<QWidget>(n)->installEventFilter(this);
+    ligarBuscaPelaInterrogacao(&texto("Cd_Funcionario"), [this](QWidget&) {
+        int KeyAscii = '?';
+        Cd_Funcionario_KeyPress(KeyAscii);
+    });
+    ligarTeclasDasDatas();
 }
 
 ComboBox& Caixa::Cd_Situacao() const { return *controle<ComboBox>("Cd_Situacao"); }
@@ -504,26 +512,6 @@ void Caixa::focoNaDiferenca(TextBox& campo, bool entrando)
     FacadeForm::RealcaFoco(*this);
 }
 
-
-bool Caixa::eventFilter(QObject* alvo, QEvent* evento)
-{
-    auto* w = qobject_cast<QWidget*>(alvo);
-    const QString nome = w ? w->objectName() : QString();
-    if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
-        if (nome == QLatin1String("Vl_FaltaSangria") || nome == QLatin1String("Vl_SobraSangria"))
-            focoNaDiferenca(*static_cast<TextBox*>(w), evento->type() == QEvent::FocusIn);
-    } else if (evento->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (nome == QLatin1String("Cd_Funcionario") && tecla->text() == QLatin1String("?")) {
-            int KeyAscii = '?';
-            Cd_Funcionario_KeyPress(KeyAscii);
-            return true;
-        }
-        if (teclaNaData(alvo, evento))
-            return true;
-    }
-    return EditingScreen::eventFilter(alvo, evento);
-}
 
 void Caixa::resizeEvent(QResizeEvent* e)
 {

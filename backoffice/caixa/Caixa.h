@@ -49,7 +49,6 @@ public slots:
 protected:
     bool Form_Load() override;
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     void construir();

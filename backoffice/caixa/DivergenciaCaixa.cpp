@@ -49,13 +49,14 @@ DivergenciaCaixa::DivergenciaCaixa(QWidget* pai) : EditingScreen(pai, SemCopiaDo
     controle<QWidget>("Linha")->setProperty("Index", 1);
     definirTamanhoTwips(5640, 2880);
     definirTitulo(QStringLiteral("Divergencia Caixa"));
-    connect(controle<ComboBox>("Cd_TipoDivergenciaCaixa"), &ComboBox::Click, this, &DivergenciaCaixa::BuscarDados);
+    ligar(controle<ComboBox>("Cd_TipoDivergenciaCaixa"), &ComboBox::Click, "Cd_TipoDivergenciaCaixa_Click",
+          &DivergenciaCaixa::BuscarDados);
     ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
           "cmdGravarFechar_Click", &DivergenciaCaixa::cmdGravarFechar_Click);
     ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
           "cmdFecharSemGravar_Click", &DivergenciaCaixa::cmdFecharSemGravar_Click);
     for (const char* botao : {"cmdGravarFechar", "cmdFecharSemGravar"})
-        connect(qApp, &QApplication::focusChanged, controle<QWidget>(botao), [this, botao](QWidget* a, QWidget* d) {
+        ligar(qApp, &QApplication::focusChanged, "RealcaFoco", [this, botao](QWidget* a, QWidget* d) {
             QWidget* w = controle<QWidget>(botao);
             if (a == w || d == w)
                 FacadeForm::RealcaFoco(*this);

@@ -178,18 +178,29 @@ void Recebimento::construir()
 
 void Recebimento::ligarEventos()
 {
-    connect(&lista("Cd_TipoRecebimento"), &ComboBox::Click, this, &Recebimento::Cd_TipoRecebimento_Change);
-    connect(&lista("Tp_Operacao"), &ComboBox::Click, this, &Recebimento::Tp_Operacao_Change);
-    connect(&lista("Tp_Operacao"), &QComboBox::currentIndexChanged, this, &Recebimento::Tp_Operacao_Change);
-    connect(&lista("Cd_Tipo0"), &QComboBox::currentIndexChanged, this, [this] { mascararDocumento("Cd_Tipo0", "Cd_CgcCpf0"); });
-    connect(&lista("Cd_Tipo1"), &QComboBox::currentIndexChanged, this, [this] { mascararDocumento("Cd_Tipo1", "Cd_CgcCpf1"); });
-    connect(&texto("Cd_Cmc7Rec"), &QLineEdit::textChanged, this, &Recebimento::Cd_Cmc7Rec_Change);
-    connect(&texto("Vl_Recebimento"), &QLineEdit::textChanged, this, &Recebimento::Vl_Recebimento_Change);
-    connect(&texto("Cd_Caixa"), &QLineEdit::textChanged, this, &Recebimento::Cd_Caixa_Change);
+    ligar(&lista("Cd_TipoRecebimento"), &ComboBox::Click, "Cd_TipoRecebimento_Click",
+          &Recebimento::Cd_TipoRecebimento_Change);
+    ligar(&lista("Tp_Operacao"), &ComboBox::Click, "Tp_Operacao_Click", &Recebimento::Tp_Operacao_Change);
+    ligar(&lista("Tp_Operacao"), &QComboBox::currentIndexChanged, "Tp_Operacao_Change",
+          &Recebimento::Tp_Operacao_Change);
+    ligar(&lista("Cd_Tipo0"), &QComboBox::currentIndexChanged, "Cd_Tipo0_Change",
+          [this] { mascararDocumento("Cd_Tipo0", "Cd_CgcCpf0"); });
+    ligar(&lista("Cd_Tipo1"), &QComboBox::currentIndexChanged, "Cd_Tipo1_Change",
+          [this] { mascararDocumento("Cd_Tipo1", "Cd_CgcCpf1"); });
+    ligar(&texto("Cd_Cmc7Rec"), &QLineEdit::textChanged, "Cd_Cmc7Rec_Change", &Recebimento::Cd_Cmc7Rec_Change);
+    ligar(&texto("Vl_Recebimento"), &QLineEdit::textChanged, "Vl_Recebimento_Change",
+          &Recebimento::Vl_Recebimento_Change);
+    ligar(&texto("Cd_Caixa"), &QLineEdit::textChanged, "Cd_Caixa_Change", &Recebimento::Cd_Caixa_Change);
     ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked,
           "cmdBuscarDadosPersistidos_Click", &Recebimento::cmdBuscarDadosPersistidos_Click);
-    for (const char* n : {"No_Recebimento", "Vl_Recebimento", "Dt_Recebimento"})
-        controle<QWidget>(n)->installEventFilter(this);
+    ligarBuscaPelaInterrogacao(&texto("No_Recebimento"), [this](QWidget&) {
+        int KeyAscii = '?';
+        No_Recebimento_KeyPress(KeyAscii);
+    });
+    ligar(&texto("Vl_Recebimento"), GotFocus, "Vl_Recebimento_GotFocus", &Recebimento::Vl_Recebimento_GotFocus);
+    ligar(&texto("Vl_Recebimento"), LostFocus, "Vl_Recebimento_LostFocus", &Recebimento::Vl_Recebimento_LostFocus);
+    ligar(controle<QWidget>("Dt_Recebimento"), LostFocus, "Dt_Recebimento_LostFocus",
+          &Recebimento::Dt_Recebimento_LostFocus);
 }
 
 TextBox& Recebimento::texto(const char* nome) const { return *controle<TextBox>(nome); }
@@ -311,33 +322,28 @@ void Recebimento::Vl_Recebimento_Change()
         {false, true});
 }
 
-bool Recebimento::eventFilter(QObject* alvo, QEvent* evento)
+void Recebimento::Vl_Recebimento_GotFocus()
 {
-    auto* w = qobject_cast<QWidget*>(alvo);
-    const QString nome = w ? w->objectName() : QString();
-    if (evento->type() == QEvent::KeyPress && nome == QLatin1String("No_Recebimento")
-        && static_cast<QKeyEvent*>(evento)->text() == QLatin1String("?")) {
-        int KeyAscii = '?';
-        No_Recebimento_KeyPress(KeyAscii);
-        return true;
-    }
-    if (evento->type() == QEvent::FocusIn && nome == QLatin1String("Vl_Recebimento")) {
-        double valor = 0;
-        FormatoBR::lerNumero(texto("Vl_Recebimento").Text(), valor);
-        if (valor == 0)
-            texto("Vl_Recebimento").setText(QString());
-    } else if (evento->type() == QEvent::FocusOut && nome == QLatin1String("Vl_Recebimento")) {
-        TextBox& valor = texto("Vl_Recebimento");
-        double lido = 0;
-        if (!FormatoBR::lerNumero(valor.Text(), lido))
-            valor.setText(QStringLiteral("0"));
-        valor.setText(FormatoBR::numero(lido, Moeda));
-    } else if (evento->type() == QEvent::FocusOut && nome == QLatin1String("Dt_Recebimento")) {
-        auto& data = *controle<MaskEdBox>("Dt_Recebimento");
-        if (!QDate::fromString(data.Text(), QStringLiteral("dd/MM/yyyy")).isValid())
-            data.setText(FormatoBR::data(Relogio::atual().agora(), QStringLiteral("dd/mm/yyyy")));
-    }
-    return EditingScreen::eventFilter(alvo, evento);
+    double valor = 0;
+    FormatoBR::lerNumero(texto("Vl_Recebimento").Text(), valor);
+    if (valor == 0)
+        texto("Vl_Recebimento").setText(QString());
+}
+
+void Recebimento::Vl_Recebimento_LostFocus()
+{
+    TextBox& valor = texto("Vl_Recebimento");
+    double lido = 0;
+    if (!FormatoBR::lerNumero(valor.Text(), lido))
+        valor.setText(QStringLiteral("0"));
+    valor.setText(FormatoBR::numero(lido, Moeda));
+}
+
+void Recebimento::Dt_Recebimento_LostFocus()
+{
+    auto& data = *controle<MaskEdBox>("Dt_Recebimento");
+    if (!QDate::fromString(data.Text(), QStringLiteral("dd/MM/yyyy")).isValid())
+        data.setText(FormatoBR::data(Relogio::atual().agora(), QStringLiteral("dd/mm/yyyy")));
 }
 
 // The receipt's shift, cashier and opening shown; a shift not found leaves

@@ -29,6 +29,9 @@ public:
     void Vl_Recebimento_Change();
     void Cd_Caixa_Change();
     void No_Recebimento_KeyPress(int& KeyAscii);
+    void Vl_Recebimento_GotFocus();
+    void Vl_Recebimento_LostFocus();
+    void Dt_Recebimento_LostFocus();
     void cmdBuscarDadosPersistidos_Click();
 
 public slots:
@@ -36,7 +39,6 @@ public slots:
 
 protected:
     bool Form_Load() override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     void construir();

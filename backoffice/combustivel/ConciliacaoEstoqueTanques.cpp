@@ -255,6 +255,11 @@ void ConciliacaoEstoqueTanques::ligarEventos()
     ligar(&campo("Qt_Centimetros"), &QLineEdit::textChanged, "Qt_Centimetros_Change", &T::Qt_Centimetros_Change);
     for (const char* n : {"Qt_EstoqueTanque", "Qt_EstoqueFiltro"})
         ligar(&campo(n), &QLineEdit::textChanged, "CalcularEstoqueTotal", &T::CalcularEstoqueTotal);
+    for (const char* n : CamposDeLitros) {
+        TextBox& litros = campo(n);
+        ligar(&litros, GotFocus, QByteArray(n) + "_GotFocus", [this, &litros] { formatarAoEntrar(litros); });
+        ligar(&litros, LostFocus, QByteArray(n) + "_LostFocus", [this, &litros] { formatarAoSair(litros); });
+    }
     ligar(m_estadoMedida.get(), &cihGerenciamentoFormulario::MudouAndamento,
           "mObcihGerenciamentoConciliacaoEstoqueTanques_MudouAndamento",
           &T::mObcihGerenciamentoConciliacaoEstoqueTanques_MudouAndamento);
@@ -419,23 +424,6 @@ void ConciliacaoEstoqueTanques::formatarAoEntrar(TextBox& campo)
 void ConciliacaoEstoqueTanques::formatarAoSair(TextBox& campo)
 {
     campo.setText(FormatoBR::numero(valorOuZero(campo.Text()), FormatoCampo));
-}
-
-bool ConciliacaoEstoqueTanques::eventFilter(QObject* alvo, QEvent* evento)
-{
-    const QEvent::Type tipo = evento->type();
-    if (tipo == QEvent::FocusIn || tipo == QEvent::FocusOut) {
-        for (const char* n : CamposDeLitros) {
-            TextBox& c = campo(n);
-            if (alvo != &c)
-                continue;
-            if (tipo == QEvent::FocusIn)
-                formatarAoEntrar(c);
-            else
-                formatarAoSair(c);
-        }
-    }
-    return EditingScreen::eventFilter(alvo, evento);
 }
 
 void ConciliacaoEstoqueTanques::cmdBuscaRecebimento_Click()

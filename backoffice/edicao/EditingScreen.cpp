@@ -364,18 +364,32 @@ void EditingScreen::watchSubWindow()
         ativar();
 }
 
-bool EditingScreen::teclaNaData(QObject* alvo, QEvent* evento)
+void EditingScreen::ligarTeclasDasDatas()
 {
-    auto* data = qobject_cast<DTPicker*>(alvo);
-    if (!data || evento->type() != QEvent::KeyPress)
-        return false;
-    const int tecla = static_cast<QKeyEvent*>(evento)->key();
-    if (tecla == Qt::Key_Slash) {
-        data->proximaParte();
+    for (DTPicker* data : findChildren<DTPicker*>())
+        ligar(data, KeyPress, data->objectName().toLatin1() + "_KeyPress",
+              [this, data](QKeyEvent& tecla) { return teclaNaData(*data, tecla); });
+}
+
+void EditingScreen::ligarBuscaPelaInterrogacao(QWidget* caixa, std::function<void(QWidget& caixa)> busca)
+{
+    ligar(caixa, KeyPress, caixa->objectName().toLatin1() + "_KeyPress",
+          [busca = std::move(busca)](QWidget& codigo, QKeyEvent& tecla) {
+              if (tecla.text() != QLatin1String("?"))
+                  return false;
+              busca(codigo);
+              return true;
+          });
+}
+
+bool EditingScreen::teclaNaData(DTPicker& data, const QKeyEvent& tecla)
+{
+    if (tecla.key() == Qt::Key_Slash) {
+        data.proximaParte();
         return true;
     }
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Escape) {
-        int KeyAscii = tecla == Qt::Key_Escape ? 27 : 13;
+    if (tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter || tecla.key() == Qt::Key_Escape) {
+        int KeyAscii = tecla.key() == Qt::Key_Escape ? 27 : 13;
         Form_KeyPress(KeyAscii);
         return true;
     }

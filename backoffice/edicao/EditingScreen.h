@@ -12,6 +12,7 @@
 
 class BOBase;
 class BOSistema;
+class DTPicker;
 class ScreenBinding;
 class StoredRowCheck;
 class cihGerenciamentoFormulario;
@@ -91,7 +92,8 @@ struct DireitosDeEdicao {
 //   unload: the toolbar put back to its layout without a screen, and the
 //       sub-window closed with a screen that unloads itself.
 // A screen that keeps its own state or reactions calls the load's steps it
-// takes instead of iniciarEdicao.
+// takes instead of iniciarEdicao. Its controls' signals, focus and keys are
+// declared with ligar (Formulario.h), never with connect nor eventFilter.
 //
 // A register of a code and a name is a RegisterScreen (cadastro/), which
 // takes these steps itself from its definition; GrupoNBM is the whole of one:
@@ -238,10 +240,12 @@ protected:
     // screen writes are stored as the screen's search found them.
     void recusarRegistroAlteradoEmOutroComputador();
 
-    // A key in one of the screen's date pickers: "/" of the keypad or of the
+    // The keys of the screen's date pickers: "/" of the keypad or of the
     // ABNT2 keyboard goes to the next part of the date, Enter and Esc move
-    // as in every field. True when the key was taken.
-    bool teclaNaData(QObject* alvo, QEvent* evento);
+    // as in every field.
+    void ligarTeclasDasDatas();
+    // "?" typed in the code box runs the search instead of reaching the box.
+    void ligarBuscaPelaInterrogacao(QWidget* caixa, std::function<void(QWidget& caixa)> busca);
 
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -255,6 +259,7 @@ private:
     void watchSubWindow();
     // Whether the focus coming to or leaving the widget moves the frame.
     bool moveAMoldura(QWidget* widget) const;
+    bool teclaNaData(DTPicker& data, const QKeyEvent& tecla);
 
     Opcoes m_opcoes;
     std::unique_ptr<cihGerenciamentoFormulario> m_estado;

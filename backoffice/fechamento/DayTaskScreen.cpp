@@ -79,7 +79,7 @@ DayTaskScreen::DayTaskScreen(const char* nome, const QString& caption, QList<Def
         construirControles({{"cmdCancelar", TipoControle::CommandButton, QStringLiteral("&Cancelar"), 1,
                              {MargemEsquerda, 0, 1215, 375}}});
         m_cancelar = controle<QPushButton>("cmdCancelar");
-        connect(m_cancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+        ligar(m_cancelar, &QPushButton::clicked, "cmdCancelar_Click", [this] { cmdCancelar_Click(); });
     }
     setSizeGripEnabled(false);
 }

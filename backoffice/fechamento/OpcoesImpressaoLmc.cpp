@@ -22,9 +22,10 @@ OpcoesImpressaoLmc::OpcoesImpressaoLmc(QWidget* pai) : CancellingDialog(pai)
     setKeyPreview(true);
     m_sim = controle<OptionButton>("OptSim");
     m_sim->setValue(true);
-    connect(controle<QPushButton>("OKButton"), &QPushButton::clicked, this, [this] { OKButton_Click(); });
-    connect(controle<QPushButton>("CancelButton"), &QPushButton::clicked, this, [this] { CancelButton_Click(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+    ligar(controle<QPushButton>("OKButton"), &QPushButton::clicked, "OKButton_Click", [this] { OKButton_Click(); });
+    ligar(controle<QPushButton>("CancelButton"), &QPushButton::clicked, "CancelButton_Click",
+          [this] { CancelButton_Click(); });
+    ligar(qApp, &QApplication::focusChanged, "RealcaFoco", [this](QWidget* antes, QWidget* depois) {
         if ((antes && isAncestorOf(antes)) || (depois && isAncestorOf(depois)))
             FacadeForm::RealcaFoco(*this);
     });

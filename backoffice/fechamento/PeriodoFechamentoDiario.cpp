@@ -49,9 +49,10 @@ PeriodoFechamentoDiario::PeriodoFechamentoDiario(QWidget* pai) : CancellingDialo
     m_erroValidacao->hide();
     for (DTPicker* data : {m_inicial, m_final})
         data->setCustomFormat(QStringLiteral("dd/MM/yyyy"));
-    connect(controle<QPushButton>("CmdOk"), &QPushButton::clicked, this, [this] { CmdOk_Click(); });
-    connect(controle<QPushButton>("CmdCancela"), &QPushButton::clicked, this, [this] { CmdCancela_Click(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+    ligar(controle<QPushButton>("CmdOk"), &QPushButton::clicked, "CmdOk_Click", [this] { CmdOk_Click(); });
+    ligar(controle<QPushButton>("CmdCancela"), &QPushButton::clicked, "CmdCancela_Click",
+          [this] { CmdCancela_Click(); });
+    ligar(qApp, &QApplication::focusChanged, "RealcaFoco", [this](QWidget* antes, QWidget* depois) {
         if ((antes && isAncestorOf(antes)) || (depois && isAncestorOf(depois)))
             RealcaFoco();
     });

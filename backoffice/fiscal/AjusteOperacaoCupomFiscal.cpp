@@ -71,8 +71,11 @@ AjusteOperacaoCupomFiscal::AjusteOperacaoCupomFiscal(QWidget* pai) : CouponScree
           "cmdGravarFechar_Click", &AjusteOperacaoCupomFiscal::cmdGravarFechar_Click);
     ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
           "cmdFecharSemGravar_Click", &AjusteOperacaoCupomFiscal::cmdFecharSemGravar_Click);
-    connect(&SSTab1(), &QTabWidget::tabBarClicked, this, &AjusteOperacaoCupomFiscal::SSTab1_Click);
-    controle<QWidget>("Cd_Cliente")->installEventFilter(this);
+    ligar(&SSTab1(), &QTabWidget::tabBarClicked, "SSTab1_Click", &AjusteOperacaoCupomFiscal::SSTab1_Click);
+    ligarBuscaPelaInterrogacao(controle<QWidget>("Cd_Cliente"), [this](QWidget&) {
+        int KeyAscii = '?';
+        Cd_Cliente_KeyPress(KeyAscii);
+    });
 }
 
 AjusteOperacaoCupomFiscal::~AjusteOperacaoCupomFiscal() = default;
@@ -215,16 +218,6 @@ void AjusteOperacaoCupomFiscal::SSTab1_Click()
     Relogio::atual().cederInterface();
 }
 
-bool AjusteOperacaoCupomFiscal::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (evento->type() == QEvent::KeyPress && alvo == controle<QWidget>("Cd_Cliente")
-        && static_cast<QKeyEvent*>(evento)->text() == QLatin1String("?")) {
-        int KeyAscii = '?';
-        Cd_Cliente_KeyPress(KeyAscii);
-        return true;
-    }
-    return CouponScreenBase::eventFilter(alvo, evento);
-}
 
 // Enter and Esc in the due date move the focus as the form's keys do.
 bool AjusteOperacaoCupomFiscal::teclaDoSeletorDeData(QWidget& seletor, int KeyCode)

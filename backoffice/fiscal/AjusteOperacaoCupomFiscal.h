@@ -33,7 +33,6 @@ public slots:
 protected:
     bool Form_Load() override;
     void Form_Activate() override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
     bool teclaDoSeletorDeData(QWidget& seletor, int KeyCode) override;
 
 private:

@@ -255,18 +255,46 @@ void CouponScreenBase::construir()
     auto* buscar = controle<QPushButton>("cmdBuscarDadosPersistidos");
     buscar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     buscar->setToolTip(QStringLiteral("Buscar registro em banco de dados"));
-    m_comMoldura = lista(ComMoldura);
-    m_levamAGeral = lista(LevamAGeral);
 }
 
 void CouponScreenBase::ligarEventos()
 {
-    connect(controle<TextBox>("Cd_Cliente"), &QLineEdit::textChanged, this, &CouponScreenBase::Cd_Cliente_Change);
-    connect(controle<TextBox>("Cd_Vendedor"), &QLineEdit::textChanged, this, &CouponScreenBase::Cd_Vendedor_Change);
-    connect(controle<TextBox>("Cd_Caixa"), &QLineEdit::textChanged, this, &CouponScreenBase::Cd_Caixa_Change);
-    connect(controle<TextBox>("Fl_Fechada"), &QLineEdit::textChanged, this, &CouponScreenBase::Fl_Fechada_Change);
-    for (const QString& n : m_comMoldura)
-        controle<QWidget>(n.toLatin1().constData())->installEventFilter(this);
+    ligar(controle<TextBox>("Cd_Cliente"), &QLineEdit::textChanged, "Cd_Cliente_Change",
+          &CouponScreenBase::Cd_Cliente_Change);
+    ligar(controle<TextBox>("Cd_Vendedor"), &QLineEdit::textChanged, "Cd_Vendedor_Change",
+          &CouponScreenBase::Cd_Vendedor_Change);
+    ligar(controle<TextBox>("Cd_Caixa"), &QLineEdit::textChanged, "Cd_Caixa_Change",
+          &CouponScreenBase::Cd_Caixa_Change);
+    ligar(controle<TextBox>("Fl_Fechada"), &QLineEdit::textChanged, "Fl_Fechada_Change",
+          &CouponScreenBase::Fl_Fechada_Change);
+    for (const char* n : ComMoldura)
+        ligarFocoComMoldura(n);
+}
+
+// The focus frame follows these controls; some bring the tab "&Geral"
+// forward, the totals are rewritten on leaving, and the date pickers take
+// their own keys.
+void CouponScreenBase::ligarFocoComMoldura(const char* n)
+{
+    QWidget* w = controle<QWidget>(n);
+    const QString nome = QLatin1String(n);
+    ligar(w, GotFocus, QByteArray(n) + "_GotFocus", [this, leva = lista(LevamAGeral).contains(nome)] {
+        if (leva)
+            selecionarGuiaGeral();
+        FacadeForm::RealcaFoco(*this);
+    });
+    const bool deixa = lista(DeixamNaGeral).contains(nome);
+    const bool reformata = lista(Reformatados).contains(nome);
+    ligar(w, LostFocus, QByteArray(n) + "_LostFocus", [this, deixa, reformata](QWidget& campo) {
+        if (deixa)
+            selecionarGuiaGeral();
+        if (reformata)
+            reformatarValor(campo);
+        FacadeForm::RealcaFoco(*this);
+    });
+    if (nome.startsWith(QLatin1String("Dt_")))
+        ligar(w, KeyPress, QByteArray(n) + "_KeyPress",
+              [this](QWidget& seletor, QKeyEvent& tecla) { return teclaDoSeletorDeData(seletor, tecla.key()); });
 }
 
 void CouponScreenBase::criarObjetosDeNegocio()
@@ -465,31 +493,3 @@ bool CouponScreenBase::teclaDoSeletorDeData(QWidget& seletor, int KeyCode)
     return false;
 }
 
-bool CouponScreenBase::eventFilter(QObject* alvo, QEvent* evento)
-{
-    auto* w = qobject_cast<QWidget*>(alvo);
-    const QString nome = w ? w->objectName() : QString();
-    if (w && m_comMoldura.contains(nome)) {
-        switch (evento->type()) {
-        case QEvent::FocusIn:
-            if (m_levamAGeral.contains(nome))
-                selecionarGuiaGeral();
-            FacadeForm::RealcaFoco(*this);
-            break;
-        case QEvent::FocusOut:
-            if (lista(DeixamNaGeral).contains(nome))
-                selecionarGuiaGeral();
-            if (lista(Reformatados).contains(nome))
-                reformatarValor(*w);
-            FacadeForm::RealcaFoco(*this);
-            break;
-        case QEvent::KeyPress:
-            if (nome.startsWith(QLatin1String("Dt_"))
-                && teclaDoSeletorDeData(*w, static_cast<QKeyEvent*>(evento)->key()))
-                return true;
-            break;
-        default: break;
-        }
-    }
-    return EditingScreen::eventFilter(alvo, evento);
-}

@@ -56,7 +56,6 @@ protected:
     void carregarCondicoes(const std::function<bool(Tp_VendaEnum)>& permitida);
     void selecionarGuiaGeral();
 
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
     // Whether the screen lets the user change the coupon's own fields.
     virtual bool camposDoCupomEditaveis() const { return true; }
     // A key the date picker's KeyDown keeps from the form (true: swallowed).
@@ -72,6 +71,7 @@ protected:
 private:
     void construir();
     void ligarEventos();
+    void ligarFocoComMoldura(const char* n);
     void reformatarValor(QWidget& campo);
 
     const char* m_nome;
@@ -81,6 +81,4 @@ private:
     ComboBox* m_tpVenda = nullptr;
     ComboBox* m_aprovado = nullptr;
     QTabWidget* m_guias = nullptr;
-    QStringList m_comMoldura;
-    QStringList m_levamAGeral;
 };

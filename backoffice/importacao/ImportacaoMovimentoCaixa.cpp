@@ -54,7 +54,7 @@ ImportacaoMovimentoCaixa::ImportacaoMovimentoCaixa(QWidget* pai) : Formulario(pa
           &ImportacaoMovimentoCaixa::cmdImportar_Click);
     ligar(controle<QPushButton>("cmdCancelar"), &QPushButton::clicked, "cmdCancelar_Click",
           &ImportacaoMovimentoCaixa::cmdCancelar_Click);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+    ligar(qApp, &QApplication::focusChanged, "RealcaFoco", [this](QWidget* antes, QWidget* depois) {
         if ((antes && isAncestorOf(antes)) || (depois && isAncestorOf(depois)))
             FacadeForm::RealcaFoco(*this);
     });

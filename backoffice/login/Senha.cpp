@@ -52,7 +52,7 @@ Senha::Senha(Ligacoes ligacoes, QWidget* pai)
     m_empresa = controle<ComboBox>("Cd_PessoaUsuaria");
     ligarControles({Sair, Entrar});
     // An option that takes the focus is chosen; the frame follows the focus.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+    ligar(qApp, &QApplication::focusChanged, "RealcaFoco", [this](QWidget*, QWidget* agora) {
         if (!agora || !isAncestorOf(agora))
             return;
         if (auto* opcao = qobject_cast<OptionButton*>(agora); opcao && !opcao->Value())

@@ -224,7 +224,7 @@ void BillingWizard::ligarNavegacao()
         ligar(&botao(nomeNaPagina("cmdProximo", i).toLatin1().constData()), &QPushButton::clicked,
               "cmdProximo_Click", [this, i] { cmdProximo_Click(i); });
     }
-    connect(&SSTab1(), &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
+    ligar(&SSTab1(), &QTabWidget::currentChanged, "SSTab1_Click", [this] { SSTab1_Click(); });
     for (int i = 0; i < Paginas; ++i)
         ligar(&lista(i), &ListBox::Click, "Lista_Click", &BillingWizard::AtualizarValorSelecionado);
     ligar(&botao("cmdFaturar"), &QPushButton::clicked, "cmdFaturar_Click", &BillingWizard::cmdFaturar_Click);

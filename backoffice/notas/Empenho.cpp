@@ -157,7 +157,12 @@ void Empenho::construir()
     buscar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     buscar->setToolTip(QStringLiteral("Buscar registro em banco de dados"));
     ligar(buscar, &QPushButton::clicked, "cmdBuscarDadosPersistidos_Click", &Empenho::cmdBuscarDadosPersistidos_Click);
-    connect(&caixa("Cd_Cliente"), &QLineEdit::textChanged, this, [this] { Cd_Cliente_Change(); });
+    ligar(&caixa("Cd_Cliente"), &QLineEdit::textChanged, "Cd_Cliente_Change", &Empenho::Cd_Cliente_Change);
+    ligar(&caixa("Vl_Total"), LostFocus, "Vl_Total_LostFocus", &Empenho::Vl_Total_LostFocus);
+    ligar(&caixa("Qt_Unidade"), GotFocus, "Qt_Unidade_GotFocus", [this] { Qt_Unidade_Foco(true); });
+    ligar(&caixa("Qt_Unidade"), LostFocus, "Qt_Unidade_LostFocus", [this] { Qt_Unidade_Foco(false); });
+    ligar(&caixa("Vl_TotalItem"), GotFocus, "Vl_TotalItem_GotFocus", &Empenho::Vl_TotalItem_GotFocus);
+    ligarTeclasDasDatas();
 }
 
 void Empenho::construirItens()
@@ -208,12 +213,12 @@ void Empenho::construirItens()
     busca->setIcon(FigurasDosBotoes::figura(F::Buscar));
     busca->setToolTip(QStringLiteral("Buscar registro em banco de dados"));
     ligar(busca, &QPushButton::clicked, "cmdBuscaItem_Click", &Empenho::cmdBuscaItem_Click);
-    connect(&caixa("Cd_Produto"), &QLineEdit::textChanged, this, [this] { Cd_Produto_Change(); });
+    ligar(&caixa("Cd_Produto"), &QLineEdit::textChanged, "Cd_Produto_Change", &Empenho::Cd_Produto_Change);
     for (const char* parte : {"Qt_Unidade", "Vl_Unitario"})
-        connect(&caixa(parte), &QLineEdit::textChanged, this, [this] {
+        ligar(&caixa(parte), &QLineEdit::textChanged, "CalcularTotalItem", [this] {
             HandlerFailure::guardar(Framework, "CalcularTotalItem", [&] { CalcularTotalItem(); });
         });
-    connect(controle<FlexGrid>("GridItens"), &QTableWidget::cellClicked, this, [this] { CarregarGridItens(); });
+    ligar(controle<FlexGrid>("GridItens"), &QTableWidget::cellClicked, "GridItens_Click", &Empenho::CarregarGridItens);
     // Header, item and the header's new total are stored together or not
     // at all: a total that disagreed with the stored items would reach the
     // till. The special price is asked and written before, on its own.
@@ -327,19 +332,6 @@ void Empenho::Vl_Total_LostFocus()
     if (!FormatoBR::lerNumero(total.Text(), valor))
         valor = 0;
     total.setText(FormatoBR::numero(valor, QStringLiteral("###,###,##0.00")));
-}
-
-bool Empenho::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (evento->type() == QEvent::FocusOut && alvo == &caixa("Vl_Total"))
-        Vl_Total_LostFocus();
-    if (alvo == &caixa("Qt_Unidade") && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut))
-        Qt_Unidade_Foco(evento->type() == QEvent::FocusIn);
-    if (alvo == &caixa("Vl_TotalItem") && evento->type() == QEvent::FocusIn)
-        Vl_TotalItem_GotFocus();
-    if (teclaNaData(alvo, evento))
-        return true;
-    return EditingScreen::eventFilter(alvo, evento);
 }
 
 // Concluded from the toolbar, a commitment must have a total.

@@ -45,7 +45,6 @@ public slots:
 protected:
     bool Form_Load() override;
     void teclaDaTela(int& KeyAscii) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     void construir();

@@ -118,7 +118,7 @@ void FaturamentoSeletivo::construirPagina0()
 void FaturamentoSeletivo::ligarEventos()
 {
     ligar(&texto("Cd_Pessoa"), &QLineEdit::textChanged, "Cd_Pessoa_Change", &FaturamentoSeletivo::Cd_Pessoa_Change);
-    texto("Cd_Pessoa").installEventFilter(this);
+    ligarBuscaPelaInterrogacao(&texto("Cd_Pessoa"), [this](QWidget&) { buscarPessoa(); });
     ligar(&botao("cmdBuscarDadosPersistidos"), &QPushButton::clicked, "cmdBuscarDadosPersistidos_Click",
           &FaturamentoSeletivo::cmdBuscarDadosPersistidos_Click);
     ligar(&botao("cmdMostrarRelatorio"), &QPushButton::clicked, "cmdMostrarRelatorio_Click",
@@ -152,16 +152,6 @@ void FaturamentoSeletivo::Cd_Pessoa_Change()
         texto("Nm_Pessoa").setText(QString());
     }
     lista(0).Clear();
-}
-
-bool FaturamentoSeletivo::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (alvo == &texto("Cd_Pessoa") && evento->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(evento)->text() == QLatin1String("?")) {
-        buscarPessoa();
-        return true;
-    }
-    return BillingWizard::eventFilter(alvo, evento);
 }
 
 void FaturamentoSeletivo::buscarPessoa()

@@ -24,7 +24,6 @@ protected:
     QString cabecalho(int pagina) const override;
     bool podeFaturar() override;
     void faturar() override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     void construirPagina0();

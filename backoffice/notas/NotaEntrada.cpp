@@ -547,9 +547,9 @@ void NotaEntrada::ligarEventos()
 {
     ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked,
           "cmdBuscarDadosPersistidos_Click", &NotaEntrada::cmdBuscarDadosPersistidos_Click);
-    connect(&texto("Cd_Fornecedor"), &QLineEdit::textChanged, this, &NotaEntrada::Cd_Fornecedor_Change);
-    connect(&texto("Cd_ForFrete"), &QLineEdit::textChanged, this, &NotaEntrada::Cd_ForFrete_Change);
-    connect(&SSTab1(), &TabbedPages::currentChanged, this, [this, anterior = 0](int atual) mutable {
+    ligar(&texto("Cd_Fornecedor"), &QLineEdit::textChanged, "Cd_Fornecedor_Change", &NotaEntrada::Cd_Fornecedor_Change);
+    ligar(&texto("Cd_ForFrete"), &QLineEdit::textChanged, "Cd_ForFrete_Change", &NotaEntrada::Cd_ForFrete_Change);
+    ligar(&SSTab1(), &TabbedPages::currentChanged, "SSTab1_Click", [this, anterior = 0](int atual) mutable {
         SSTab1_Click(std::exchange(anterior, atual));
     });
     // The handler's name lives as long as its connection.
@@ -564,18 +564,22 @@ void NotaEntrada::ligarEventos()
     };
     for (const auto& b : buscas)
         ligar(controle<QPushButton>(b.nome), &QPushButton::clicked, b.rotina, b.membro);
-    connect(&texto("Cd_ProdutoItem"), &QLineEdit::textChanged, this, &NotaEntrada::Cd_ProdutoItem_Change);
-    connect(&texto("No_SitTributaria"), &QLineEdit::textChanged, this, [this] {
+    ligar(&texto("Cd_ProdutoItem"), &QLineEdit::textChanged, "Cd_ProdutoItem_Change",
+          &NotaEntrada::Cd_ProdutoItem_Change);
+    ligar(&texto("No_SitTributaria"), &QLineEdit::textChanged, "No_SitTributaria_Change", [this] {
         HandlerFailure::guardar(Framework, "No_SitTributaria_Change", [&] { No_SitTributaria_Change(); });
     });
-    connect(&texto("Vl_IcmsStAnterior"), &QLineEdit::textChanged, this, &NotaEntrada::Vl_IcmsStAnterior_Change);
-    connect(&texto("No_Tanque"), &QLineEdit::textChanged, this, &NotaEntrada::No_Tanque_Change);
-    connect(controle<MaskEdBox>("No_CodigoBarras"), &QLineEdit::textChanged, this,
-            &NotaEntrada::No_CodigoBarras_Change);
-    connect(&texto("Cd_BancoContaAPagar"), &QLineEdit::textChanged, this, &NotaEntrada::Cd_BancoContaAPagar_Change);
-    connect(&lista("Cd_FPag"), &ComboBox::Click, this,
-            [this] { HandlerFailure::guardar(Nome, "Cd_FPag_Click", [&] { Cd_FPag_Click(); }, {false, true}); });
-    connect(&texto("Cd_ProdutoDescarga"), &QLineEdit::textChanged, this, &NotaEntrada::Cd_ProdutoDescarga_Change);
+    ligar(&texto("Vl_IcmsStAnterior"), &QLineEdit::textChanged, "Vl_IcmsStAnterior_Change",
+          &NotaEntrada::Vl_IcmsStAnterior_Change);
+    ligar(&texto("No_Tanque"), &QLineEdit::textChanged, "No_Tanque_Change", &NotaEntrada::No_Tanque_Change);
+    ligar(controle<MaskEdBox>("No_CodigoBarras"), &QLineEdit::textChanged, "No_CodigoBarras_Change",
+          &NotaEntrada::No_CodigoBarras_Change);
+    ligar(&texto("Cd_BancoContaAPagar"), &QLineEdit::textChanged, "Cd_BancoContaAPagar_Change",
+          &NotaEntrada::Cd_BancoContaAPagar_Change);
+    ligar(&lista("Cd_FPag"), &ComboBox::Click, "Cd_FPag_Click",
+          [this] { HandlerFailure::guardar(Nome, "Cd_FPag_Click", [&] { Cd_FPag_Click(); }, {false, true}); });
+    ligar(&texto("Cd_ProdutoDescarga"), &QLineEdit::textChanged, "Cd_ProdutoDescarga_Change",
+          &NotaEntrada::Cd_ProdutoDescarga_Change);
     // Back to idle, the include button takes the focus when it may.
     const std::pair<ItemSubEditor*, const char*> editores[] = {
         {m_itens, "mObcihGerenciamentoItem_MudouAndamento"},
@@ -588,11 +592,28 @@ void NotaEntrada::ligarEventos()
                     focarSeHabilitado(*controle<QWidget>(QByteArray("cmdIncluir" + editor->grupo().toLatin1())));
             }, {false, true});
         });
+    ligarFocos();
+}
+
+// A page's own focus goes on to its sub-editor; the values are shown bare
+// while typed and formatted on leaving.
+void NotaEntrada::ligarFocos()
+{
     for (int i = 0; i < SSTab1().count(); ++i)
-        SSTab1().pagina(i).installEventFilter(this);
-    for (QWidget* w : Controles())
-        if (ScreenControls::tabIndex(w))
-            w->installEventFilter(this);
+        ligar(&SSTab1().pagina(i), GotFocus, "PictureTab_GotFocus", [this, i] {
+            HandlerFailure::guardar(Nome, "PictureTab_GotFocus", [&] { PictureTab_GotFocus(i); }, {false, true});
+        });
+    for (QWidget* w : Controles()) {
+        if (!m_valores.contains(w))
+            continue;
+        auto* campo = static_cast<TextBox*>(w);
+        ligar(campo, GotFocus, "Vl_DescontoGeral_GotFocus", [this, campo] {
+            HandlerFailure::guardar(Nome, "Vl_DescontoGeral_GotFocus", [&] { valorAoEntrar(*campo); }, {false, true});
+        });
+        ligar(campo, LostFocus, "Vl_DescontoGeral_LostFocus", [this, campo] { valorAoSair(*campo); });
+    }
+    ligar(&lista("Cd_TipoNF"), GotFocus, "Cd_TipoNF_GotFocus", &NotaEntrada::Cd_TipoNF_GotFocus);
+    ligar(controle<QWidget>("Dt_Emissao"), LostFocus, "Dt_Emissao_LostFocus", &NotaEntrada::Dt_Emissao_LostFocus);
 }
 
 // ---- load ----
@@ -948,34 +969,6 @@ void NotaEntrada::valorAoSair(TextBox& campo) const
     if (!FormatoBR::lerNumero(campo.Text(), valor))
         valor = 0;
     campo.setText(FormatoBR::numero(valor, m_valores.value(&campo)));
-}
-
-bool NotaEntrada::eventFilter(QObject* alvo, QEvent* evento)
-{
-    const bool entrou = evento->type() == QEvent::FocusIn;
-    auto* w = qobject_cast<QWidget*>(alvo);
-    if (w && entrou && w->objectName() == QLatin1String("PictureTab")) {
-        HandlerFailure::guardar(Nome, "PictureTab_GotFocus", [&] { PictureTab_GotFocus(w->property("Index").toInt()); },
-                                {false, true});
-        return EditingScreen::eventFilter(alvo, evento);
-    }
-    if (!w || (!entrou && evento->type() != QEvent::FocusOut))
-        return EditingScreen::eventFilter(alvo, evento);
-    const bool resultado = EditingScreen::eventFilter(alvo, evento);
-    const QString nome = w->objectName();
-    if (m_valores.contains(w)) {
-        auto* campo = static_cast<TextBox*>(w);
-        if (entrou)
-            HandlerFailure::guardar(Nome, "Vl_DescontoGeral_GotFocus", [&] { valorAoEntrar(*campo); },
-                                    {false, true});
-        else
-            valorAoSair(*campo);
-    } else if (entrou && nome == QLatin1String("Cd_TipoNF")) {
-        Cd_TipoNF_GotFocus();
-    } else if (!entrou && nome == QLatin1String("Dt_Emissao")) {
-        Dt_Emissao_LostFocus();
-    }
-    return resultado;
 }
 
 TextBox& NotaEntrada::texto(const char* nome) const { return *controle<TextBox>(nome); }

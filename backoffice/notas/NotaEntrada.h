@@ -69,7 +69,6 @@ public slots:
 protected:
     bool Form_Load() override;
     void teclaDaTela(int& KeyAscii) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -85,6 +84,7 @@ private:
 
     void valorComFormato(const char* nome, const QString& formato);
     void ligarEventos();
+    void ligarFocos();
     void carregarListas();
     void Form_Resize();
     void habilitarGuias(bool habilitadas);

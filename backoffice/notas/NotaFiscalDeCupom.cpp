@@ -234,8 +234,14 @@ void NotaFiscalDeCupom::ligarEventos()
     };
     for (const auto& [nome, membro] : botoes)
         ligar(controle<QPushButton>(nome), &QPushButton::clicked, nome, membro);
-    for (const char* nome : {"Cd_Cliente", "Cd_ClienteNF", "Cd_Produto"})
-        texto(nome).installEventFilter(this);
+    for (const char* nome : {"Cd_Cliente", "Cd_ClienteNF"})
+        ligarBuscaPelaInterrogacao(&texto(nome), [this](QWidget& codigo) {
+            buscarPelaTecla(static_cast<TextBox&>(codigo), QStringLiteral("Pessoa"), QString());
+        });
+    ligarBuscaPelaInterrogacao(&texto("Cd_Produto"), [this](QWidget& codigo) {
+        buscarPelaTecla(static_cast<TextBox&>(codigo), QStringLiteral("Produto"),
+                        QStringLiteral("Produto.Cd_PessoaUsuaria = ") + QString::number(empresa()));
+    });
 }
 
 TextBox& NotaFiscalDeCupom::texto(const char* nome) const
@@ -557,23 +563,6 @@ void NotaFiscalDeCupom::buscarPelaTecla(TextBox& campo, const QString& tabela, c
         HandlerFailure::relatar(Erro::atual(), Nome, qPrintable(campo.objectName() + QStringLiteral("_KeyPress")),
                                 {false, true});
     }
-}
-
-bool NotaFiscalDeCupom::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->text() == QLatin1String("?")) {
-        for (const char* nome : {"Cd_Cliente", "Cd_ClienteNF"})
-            if (alvo == &texto(nome)) {
-                buscarPelaTecla(texto(nome), QStringLiteral("Pessoa"), QString());
-                return true;
-            }
-        if (alvo == &texto("Cd_Produto")) {
-            buscarPelaTecla(texto("Cd_Produto"), QStringLiteral("Produto"),
-                            QStringLiteral("Produto.Cd_PessoaUsuaria = ") + QString::number(empresa()));
-            return true;
-        }
-    }
-    return EditingScreen::eventFilter(alvo, evento);
 }
 
 // ---- keys ----

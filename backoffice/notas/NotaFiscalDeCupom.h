@@ -31,7 +31,6 @@ public:
 protected:
     bool Form_Load() override;
     void teclaDaTela(int& KeyAscii) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     void construirPesquisa();

@@ -424,14 +424,15 @@ void NotaSaida::construirItens()
 
 void NotaSaida::ligarEventos()
 {
-    connect(&lista("Cd_TipoNF"), &ComboBox::Click, this, &NotaSaida::Cd_TipoNF_Change);
-    connect(&lista("Cd_Operacao"), &ComboBox::Click, this, &NotaSaida::Cd_Operacao_Change);
-    connect(&texto("Cd_Pessoa"), &QLineEdit::textChanged, this, &NotaSaida::Cd_Pessoa_Change);
-    connect(&texto("Cd_Transportador"), &QLineEdit::textChanged, this, &NotaSaida::Cd_Transportador_Change);
-    connect(&texto("Cd_Produto"), &QLineEdit::textChanged, this, &NotaSaida::Cd_Produto_Change);
-    connect(&texto("Ic_Cancelada"), &QLineEdit::textChanged, this, &NotaSaida::Ic_Cancelada_Change);
+    ligar(&lista("Cd_TipoNF"), &ComboBox::Click, "Cd_TipoNF_Click", &NotaSaida::Cd_TipoNF_Change);
+    ligar(&lista("Cd_Operacao"), &ComboBox::Click, "Cd_Operacao_Click", &NotaSaida::Cd_Operacao_Change);
+    ligar(&texto("Cd_Pessoa"), &QLineEdit::textChanged, "Cd_Pessoa_Change", &NotaSaida::Cd_Pessoa_Change);
+    ligar(&texto("Cd_Transportador"), &QLineEdit::textChanged, "Cd_Transportador_Change",
+          &NotaSaida::Cd_Transportador_Change);
+    ligar(&texto("Cd_Produto"), &QLineEdit::textChanged, "Cd_Produto_Change", &NotaSaida::Cd_Produto_Change);
+    ligar(&texto("Ic_Cancelada"), &QLineEdit::textChanged, "Ic_Cancelada_Change", &NotaSaida::Ic_Cancelada_Change);
     for (const char* valor : {"Vl_IPI", "Vl_OutrasDespesas", "Vl_Frete"})
-        connect(&texto(valor), &QLineEdit::textChanged, this, &NotaSaida::totalDaNota);
+        ligar(&texto(valor), &QLineEdit::textChanged, "totalDaNota", &NotaSaida::totalDaNota);
     for (const char* item : {"Qt_Unidade", "Vl_UnitVenda"})
         ligar(&texto(item), &QLineEdit::textChanged, "Qt_Unidade_Change", &NotaSaida::totalDoItem);
     const std::pair<const char*, void (NotaSaida::*)()> botoes[] = {
@@ -441,11 +442,10 @@ void NotaSaida::ligarEventos()
     };
     for (const auto& [nome, membro] : botoes)
         ligar(&botao(nome), &QPushButton::clicked, nome, membro);
-    connect(&SSTab1(), &QTabWidget::currentChanged, this,
-            [this](int atual) { SSTab1_Click(std::exchange(m_guiaAnterior, atual)); });
-    for (QWidget* w : Controles())
-        if (ScreenControls::tabIndex(w))
-            w->installEventFilter(this);
+    ligar(&SSTab1(), &QTabWidget::currentChanged, "SSTab1_Click",
+          [this](int atual) { SSTab1_Click(std::exchange(m_guiaAnterior, atual)); });
+    ligarFocos();
+    ligarTeclas();
 }
 
 // ---- load, activation, size ----
@@ -1007,56 +1007,61 @@ void NotaSaida::reescrever(TextBox& campo, const QString& formato)
 
 // ---- keys and focus ----
 
-bool NotaSaida::eventFilter(QObject* alvo, QEvent* evento)
+// The values are rewritten in their format on leaving; the item's are shown
+// bare on entry when they hold a zero.
+void NotaSaida::ligarFocos()
 {
-    auto* w = qobject_cast<QWidget*>(alvo);
-    const QString nome = w ? w->objectName() : QString();
-    if (evento->type() == QEvent::FocusOut) {
-        for (const ValorDaGeral& v : ValoresDaGeral)
-            if (nome == QLatin1String(v.campo) && nome != QLatin1String("Vl_TotalLiquido")
-                && nome != QLatin1String("Vl_IssRetido"))
-                reescrever(*static_cast<TextBox*>(w), Moeda);
-        for (const auto& f : FormatosDoItem)
-            if (nome == QLatin1String(f.campo))
-                reescrever(*static_cast<TextBox*>(w), QLatin1String(f.formato));
-        if (nome == QLatin1String("Dt_Emissao"))
-            Dt_Emissao_LostFocus();
-    } else if (evento->type() == QEvent::FocusIn) {
-        for (const auto& f : FormatosDoItem) {
-            double valor = 1;
-            if (nome == QLatin1String(f.campo) && f.zeroEsvazia
-                && ehNumero(static_cast<TextBox*>(w)->Text(), valor) && static_cast<float>(valor) == 0)
-                static_cast<TextBox*>(w)->setText(QString());
-        }
-        if (nome == QLatin1String("cmdBuscarDadosPersistidos"))
-            cmdBuscarDadosPersistidos_GotFocus();
-    } else if (evento->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->text() == QLatin1String("?")) {
-            if (nome == QLatin1String("Cd_Pessoa") || nome == QLatin1String("Cd_Transportador")) {
-                buscarPelaTecla(*static_cast<TextBox*>(w), QStringLiteral("Pessoa"), QString());
-                return true;
-            }
-            if (nome == QLatin1String("Cd_Produto")) {
-                buscarPelaTecla(*static_cast<TextBox*>(w), QStringLiteral("Produto"),
-                                QStringLiteral("Produto.Cd_PessoaUsuaria = %1")
-                                    .arg(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria()));
-                return true;
-            }
-        }
-        if ((nome == QLatin1String("Dt_Emissao") || nome == QLatin1String("Dt_Vencimento"))
-            && tecla->key() == Qt::Key_Slash) {
-            static_cast<DTPicker*>(w)->proximaParte();
-            return true;
-        }
-        if (nome == QLatin1String("Dt_Vencimento")
-            && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter || tecla->key() == Qt::Key_Escape)) {
-            int KeyAscii = tecla->key() == Qt::Key_Escape ? 27 : 13;
-            Form_KeyPress(KeyAscii);
-            return true;
-        }
+    for (const ValorDaGeral& v : ValoresDaGeral)
+        if (QLatin1String(v.campo) != QLatin1String("Vl_TotalLiquido")
+            && QLatin1String(v.campo) != QLatin1String("Vl_IssRetido"))
+            ligar(&texto(v.campo), LostFocus, QByteArray(v.campo) + "_LostFocus",
+                  [this](QWidget& campo) { reescrever(static_cast<TextBox&>(campo), Moeda); });
+    for (const auto& f : FormatosDoItem) {
+        ligar(&texto(f.campo), LostFocus, QByteArray(f.campo) + "_LostFocus",
+              [this, formato = QLatin1String(f.formato)](QWidget& campo) {
+                  reescrever(static_cast<TextBox&>(campo), formato);
+              });
+        if (f.zeroEsvazia)
+            ligar(&texto(f.campo), GotFocus, QByteArray(f.campo) + "_GotFocus", [](QWidget& campo) {
+                auto& caixa = static_cast<TextBox&>(campo);
+                double valor = 1;
+                if (ehNumero(caixa.Text(), valor) && static_cast<float>(valor) == 0)
+                    caixa.setText(QString());
+            });
     }
-    return EditingScreen::eventFilter(alvo, evento);
+    ligar(controle<QWidget>("Dt_Emissao"), LostFocus, "Dt_Emissao_LostFocus", &NotaSaida::Dt_Emissao_LostFocus);
+    ligar(&botao("cmdBuscarDadosPersistidos"), GotFocus, "cmdBuscarDadosPersistidos_GotFocus",
+          &NotaSaida::cmdBuscarDadosPersistidos_GotFocus);
+}
+
+// "?" searches the code boxes; "/" goes on to the next part of a date, and
+// the due date takes Enter and Esc as every field does.
+void NotaSaida::ligarTeclas()
+{
+    for (const char* pessoa : {"Cd_Pessoa", "Cd_Transportador"})
+        ligarBuscaPelaInterrogacao(&texto(pessoa), [this](QWidget& codigo) {
+            buscarPelaTecla(static_cast<TextBox&>(codigo), QStringLiteral("Pessoa"), QString());
+        });
+    ligarBuscaPelaInterrogacao(&texto("Cd_Produto"), [this](QWidget& codigo) {
+        buscarPelaTecla(static_cast<TextBox&>(codigo), QStringLiteral("Produto"),
+                        QStringLiteral("Produto.Cd_PessoaUsuaria = %1")
+                            .arg(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria()));
+    });
+    for (const char* data : {"Dt_Emissao", "Dt_Vencimento"})
+        ligar(controle<DTPicker>(data), KeyPress, QByteArray(data) + "_KeyPress",
+              [](QWidget& seletor, QKeyEvent& tecla) {
+                  if (tecla.key() != Qt::Key_Slash)
+                      return false;
+                  static_cast<DTPicker&>(seletor).proximaParte();
+                  return true;
+              });
+    ligar(controle<DTPicker>("Dt_Vencimento"), KeyPress, "Dt_Vencimento_KeyPress", [this](QKeyEvent& tecla) {
+        if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter && tecla.key() != Qt::Key_Escape)
+            return false;
+        int KeyAscii = tecla.key() == Qt::Key_Escape ? 27 : 13;
+        Form_KeyPress(KeyAscii);
+        return true;
+    });
 }
 
 // ---- helpers ----

@@ -56,7 +56,6 @@ public slots:
 
 protected:
     bool Form_Load() override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -64,6 +63,8 @@ private:
     void construirGeral();
     void construirItens();
     void ligarEventos();
+    void ligarFocos();
+    void ligarTeclas();
     void Form_Resize();
 
     void Cd_TipoNF_Change();

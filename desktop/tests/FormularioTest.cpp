@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -50,6 +51,51 @@ protected:
         aoTeclar(KeyAscii);
     }
 };
+
+// The same form with reactions declared on its name field, on its button
+// (one that fails) and on the form itself.
+class FormularioQueReage : public FormularioDeTeste {
+public:
+    FormularioQueReage()
+    {
+        auto* nome = controle<TextBox>("Nm_Pessoa");
+        ligar(nome, GotFocus, "Nm_Pessoa_GotFocus", [this] { reacoes << QStringLiteral("entrou"); });
+        ligar(nome, LostFocus, "Nm_Pessoa_LostFocus", [this](QFocusEvent& e) {
+            reacoes << (e.reason() == Qt::TabFocusReason ? QStringLiteral("saiu por Tab") : QStringLiteral("saiu"));
+        });
+        ligar(nome, KeyPress, "Nm_Pessoa_KeyPress", [this](QKeyEvent& e) {
+            reacoes << e.text();
+            return e.text() == QLatin1String("?");
+        });
+        ligar(this, GotFocus, "Form_GotFocus", [this](QWidget& w) { focados << w.objectName(); });
+        {
+            const QByteArray rotina = nome->objectName().toLatin1() + "_Change";
+            ligar(nome, &QLineEdit::textChanged, rotina.constData(), [](const QString& texto) {
+                if (texto.endsWith(QLatin1Char('!')))
+                    throw std::runtime_error("falha do sinal");
+            });
+        }
+        ligar(controle<QPushButton>("cmdOk"), KeyPress, "cmdOk_KeyPress", [](QKeyEvent& e) {
+            if (e.key() == Qt::Key_Return)
+                throw std::runtime_error("falha da reação");
+            return false;
+        });
+    }
+
+    QStringList reacoes;
+    QStringList focados;
+    QStringList falhas;
+
+protected:
+    void relatarFalha(const char* rotina) override { falhas << QLatin1String(rotina); }
+};
+
+void mostrarAtiva(Formulario& f)
+{
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+}
 
 }  // namespace
 
@@ -328,4 +374,64 @@ TEST(ExecutorModalRoteirizado, RespondeCadaDialogoPeloNomeAtravesDosControles)
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.controle<TextBox>("Nm_Pessoa")->Text(), QStringLiteral("Ana"));
     EXPECT_EQ(executor.executados(), QStringList{"FormularioDeTeste"});
+}
+
+// Tab through the form: the name field's own reactions hear it come and go,
+// with the event's reason (its key reaction sees the Tab that moves on), and
+// the form's reaction hears every control.
+TEST(Formulario, FocoGanhoEPerdidoChegaAsReacoesDeclaradas)
+{
+    FormularioQueReage f;
+    mostrarAtiva(f);
+    f.controle<ComboBox>("Cd_UF")->setFocus();
+    f.focados.clear();
+    f.reacoes.clear();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f.reacoes, QStringList({"entrou", "\t", "saiu por Tab"}));
+    EXPECT_EQ(f.focados, QStringList({"cmdOk", "Nm_Pessoa", "Cd_UF"}));
+}
+
+// A key the reaction takes reaches neither the preview nor the field; one it
+// leaves reaches both, and the reaction sees each key once, preview or not.
+TEST(Formulario, TeclaTomadaPelaReacaoNaoSegueEADeixadaChegaAoCampo)
+{
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview);
+        FormularioQueReage f;
+        f.setKeyPreview(preview);
+        mostrarAtiva(f);
+        f.controle<TextBox>("Nm_Pessoa")->setFocus();
+        f.reacoes.clear();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a?b"));
+        EXPECT_EQ(f.controle<TextBox>("Nm_Pessoa")->Text(), QStringLiteral("ab"));
+        EXPECT_EQ(f.reacoes, QStringList({"a", "?", "b"}));
+        EXPECT_EQ(f.teclas, preview ? (std::vector<int>{'a', 'b'}) : std::vector<int>{});
+    }
+}
+
+// A reaction that fails is reported under its routine's name and takes the
+// key: Enter on the button with the focus no longer presses it.
+TEST(Formulario, ReacaoQueFalhaERelatadaETomaATecla)
+{
+    FormularioQueReage f;
+    mostrarAtiva(f);
+    auto* ok = f.controle<QPushButton>("cmdOk");
+    int cliques = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++cliques; });
+    ok->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(f.falhas, QStringList({"cmdOk_KeyPress"}));
+    EXPECT_EQ(cliques, 0);
+}
+
+// A routine's name built for ligar outlives the text it was built in: the
+// signal's failure is reported under it.
+TEST(Formulario, FalhaDoSinalRelatadaPeloNomeMontado)
+{
+    FormularioQueReage f;
+    mostrarAtiva(f);
+    f.controle<TextBox>("Nm_Pessoa")->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a!"));
+    EXPECT_EQ(f.falhas, QStringList({"Nm_Pessoa_Change"}));
 }

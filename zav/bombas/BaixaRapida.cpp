@@ -30,7 +30,6 @@
 #include "Variant.h"
 #include "Vexo.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -161,8 +160,10 @@ BaixaRapida::BaixaRapida(QWidget* pai) : FormularioDoPontoDeVenda(Nome, pai)
     connect(m_condicao, &ComboBox::Click, this, &BaixaRapida::Tp_Venda_Click);
     connect(m_cliente, &QLineEdit::textChanged, this, &BaixaRapida::Cd_Cliente_Change);
     connect(m_placa, &QLineEdit::textChanged, this, &BaixaRapida::Cd_Veiculo_Change);
-    for (QWidget* w : {static_cast<QWidget*>(m_placa), static_cast<QWidget*>(m_tipo), controle<QWidget>("Text1")})
-        w->installEventFilter(this);
+    ligar(m_tipo, GotFocus, "Cd_TipoRecebimento_GotFocus",
+          [this] { controle<QWidget>("Text1")->setFocusPolicy(Qt::StrongFocus); });
+    ligar(controle<QWidget>("Text1"), GotFocus, "Text1_GotFocus", &BaixaRapida::Text1_GotFocus);
+    ligar(m_placa, LostFocus, "Cd_Veiculo_LostFocus", &BaixaRapida::Cd_Veiculo_LostFocus);
     auto* incluir = controle<QPushButton>("cmdIncluirCliente");
     incluir->setFocusPolicy(Qt::NoFocus);
     incluir->setStyleSheet(QStringLiteral("background: #e0e0e0;"));
@@ -183,17 +184,6 @@ QString BaixaRapida::hoje() const
 int BaixaRapida::codigoDaVenda() const
 {
     return uint8_t(codigoDaLista(*m_condicao));
-}
-
-bool BaixaRapida::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (evento->type() == QEvent::FocusIn && alvo == m_tipo)
-        controle<QWidget>("Text1")->setFocusPolicy(Qt::StrongFocus);
-    else if (evento->type() == QEvent::FocusIn && alvo == controle<QObject>("Text1"))
-        Text1_GotFocus();
-    else if (evento->type() == QEvent::FocusOut && alvo == m_placa)
-        Cd_Veiculo_LostFocus();
-    return FormularioDoPontoDeVenda::eventFilter(alvo, evento);
 }
 
 void BaixaRapida::CarregarCondicoesDeVenda()

@@ -58,7 +58,6 @@ public:
 protected:
     void Form_KeyPress(int& KeyAscii) override;
     void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     void mostrarOpcoesDePagamento(bool mostrar);

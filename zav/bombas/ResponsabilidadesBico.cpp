@@ -27,7 +27,6 @@
 #include "Variant.h"
 #include "Vexo.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -150,20 +149,13 @@ ResponsabilidadesBico::ResponsabilidadesBico(uint8_t Cd_Bomba, MostrarMensagemRT
     }
     connect(m_pagamento, &ComboBox::Click, this, &ResponsabilidadesBico::No_TipoPagamento_Click);
     connect(m_tipoPessoa, &ComboBox::Click, this, &ResponsabilidadesBico::Cd_Tipo0_Click);
-    m_placa->installEventFilter(this);
+    ligar(m_placa, LostFocus, "Cd_Veiculo_LostFocus", &ResponsabilidadesBico::Cd_Veiculo_LostFocus);
     ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
           "cmdGravarFechar_Click", &ResponsabilidadesBico::cmdGravarFechar_Click);
     ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
           "cmdFecharSemGravar_Click", &ResponsabilidadesBico::cmdFecharSemGravar_Click);
     seguirFoco();
     definirTamanhoTwips(Esquerda * 2 + Largura, semDesconto.altura);
-}
-
-bool ResponsabilidadesBico::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (alvo == m_placa && evento->type() == QEvent::FocusOut)
-        Cd_Veiculo_LostFocus();
-    return FormularioDoPontoDeVenda::eventFilter(alvo, evento);
 }
 
 bool ResponsabilidadesBico::Form_Load()

@@ -35,7 +35,6 @@ public:
 
 protected:
     bool Form_Load() override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     void habilitar(std::initializer_list<const char*> campos, bool habilitado);

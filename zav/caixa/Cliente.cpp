@@ -14,7 +14,6 @@
 #include "Variant.h"
 #include "Vexo.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -62,7 +61,7 @@ Cliente::Cliente(BOSistema& sistema, QWidget* pai) : DialogoDoCaixa(Nome, sistem
         m_tipo->AddItem(tipos[i]);
         m_tipo->setItemData(m_tipo->NewIndex(), i);
     }
-    m_inscricao->installEventFilter(this);
+    ligar(m_inscricao, LostFocus, "Cd_IestRg_LostFocus", &Cliente::Cd_IestRg_LostFocus);
     connect(m_tipo, &ComboBox::Click, this, &Cliente::No_TipoPessoa_Click);
     connect(m_uf, &ComboBox::Click, this, &Cliente::Cd_Uf_Click);
     ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
@@ -82,13 +81,6 @@ bool Cliente::Form_Load()
         No_TipoPessoa_Click();
     });
     return true;
-}
-
-bool Cliente::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (alvo == m_inscricao && evento->type() == QEvent::FocusOut)
-        Cd_IestRg_LostFocus();
-    return DialogoDoCaixa::eventFilter(alvo, evento);
 }
 
 // The document's label and pattern follow the type; only a company has a

@@ -31,7 +31,6 @@ public:
 
 protected:
     bool Form_Load() override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     // The screen's fields into the record; the credit situation only for a

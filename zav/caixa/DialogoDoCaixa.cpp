@@ -20,7 +20,6 @@
 #include "Vexo.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 
@@ -182,7 +181,7 @@ void DialogoDoCaixa::criarFaixaInferior(int altura, const char* foco)
     m_faixa = new QWidget(this);
     m_faixa->setObjectName(QStringLiteral("Picture3"));
     m_faixa->setFocusPolicy(Qt::ClickFocus);
-    m_faixa->installEventFilter(this);
+    ligar(m_faixa, GotFocus, "Picture3_GotFocus", [this] { controle<QWidget>(m_focoDaFaixa)->setFocus(); });
     m_alturaDaFaixa = altura;
     m_focoDaFaixa = foco;
     m_faixa->setGeometry(0, height() - Twips::pixels(altura), width(), Twips::pixels(altura));
@@ -210,13 +209,6 @@ void DialogoDoCaixa::resizeEvent(QResizeEvent* e)
 {
     Formulario::resizeEvent(e);
     RedimensionarControles();
-}
-
-bool DialogoDoCaixa::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (alvo == m_faixa && evento->type() == QEvent::FocusIn)
-        controle<QWidget>(m_focoDaFaixa)->setFocus();
-    return Formulario::eventFilter(alvo, evento);
 }
 
 // The focus frame draws no background.

@@ -64,7 +64,6 @@ protected:
     // The program's background colour on the form and on every control that
     // paints a background of its own, fields and lists included.
     void aplicarCorDeFundo();
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
     int32_t empresa() const;
     // The chosen entry's item data; a list with none chosen raises 381.
     static int32_t itemEscolhido(const ComboBox& lista);

@@ -22,7 +22,6 @@
 #include "Variant.h"
 #include "Vexo.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -95,8 +94,10 @@ ItemTransfEmbalagem::ItemTransfEmbalagem(BOSistema& sistema, QWidget* pai) : Dia
     m_qtEntrada = campo("Qt_UnidadeEntrada");
     for (TextBox* t : {m_baixa.nome, m_baixa.preco, m_entrada.nome, m_entrada.preco, m_qtEntrada})
         t->setLocked(true);
-    for (TextBox* t : {m_baixa.codBarras, m_baixa.codigo, m_qtBaixa, m_entrada.codBarras, m_entrada.codigo})
-        t->installEventFilter(this);
+    for (TextBox* t : {m_baixa.codBarras, m_baixa.codigo, m_qtBaixa, m_entrada.codBarras, m_entrada.codigo}) {
+        ligar(t, GotFocus, t->objectName().toLatin1() + "_GotFocus", [this, t] { aoGanharFoco(t); });
+        ligar(t, LostFocus, t->objectName().toLatin1() + "_LostFocus", [this, t] { aoPerderFoco(t); });
+    }
     connect(m_baixa.codigo, &QLineEdit::textChanged, this, &ItemTransfEmbalagem::Cd_ProdutoBaixa_Change);
     connect(m_entrada.codigo, &QLineEdit::textChanged, this, &ItemTransfEmbalagem::Cd_ProdutoEntrada_Change);
     connect(m_qtBaixa, &QLineEdit::textChanged, this, &ItemTransfEmbalagem::CalculaQtEntradaPelaSaida);
@@ -141,15 +142,6 @@ void ItemTransfEmbalagem::Form_KeyPress(int& KeyAscii)
         DialogoDoCaixa::Form_KeyPress(KeyAscii);
     else
         filtrarCodigoDeProduto(KeyAscii, *codigo);
-}
-
-bool ItemTransfEmbalagem::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (evento->type() == QEvent::FocusIn)
-        aoGanharFoco(alvo);
-    else if (evento->type() == QEvent::FocusOut)
-        aoPerderFoco(alvo);
-    return DialogoDoCaixa::eventFilter(alvo, evento);
 }
 
 void ItemTransfEmbalagem::aoGanharFoco(QObject* campo)

@@ -36,7 +36,6 @@ protected:
     bool Form_Load() override;
     void Form_Unload(bool& Cancel) override;
     void Form_KeyPress(int& KeyAscii) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     // One line of the screen: bar code, code, name and price fields.

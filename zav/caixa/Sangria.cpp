@@ -26,7 +26,6 @@
 #include "VOTipoRecebimento.h"
 #include "Variant.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -88,7 +87,8 @@ Sangria::Sangria(EstacaoDoCaixa estacao, QWidget* pai)
         t->setAlignment(Qt::AlignRight);
     m_valor->setLocked(true);
     m_valor->setFocusPolicy(Qt::ClickFocus);
-    m_valor->installEventFilter(this);
+    ligar(m_valor, GotFocus, "Vl_Total_GotFocus", &Sangria::Vl_Total_GotFocus);
+    ligar(m_valor, LostFocus, "Vl_Total_LostFocus", &Sangria::Vl_Total_LostFocus);
 
     m_lista = new QListWidget(this);
     m_lista->setObjectName(QStringLiteral("ListRecebimentos"));
@@ -139,15 +139,6 @@ void Sangria::showEvent(QShowEvent* e)
 {
     DialogoDoCaixa::showEvent(e);
     m_tipo->setFocus();
-}
-
-bool Sangria::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (alvo == m_valor && evento->type() == QEvent::FocusIn)
-        Vl_Total_GotFocus();
-    else if (alvo == m_valor && evento->type() == QEvent::FocusOut)
-        Vl_Total_LostFocus();
-    return DialogoDoCaixa::eventFilter(alvo, evento);
 }
 
 void Sangria::IniciarObjetosBO()

@@ -18,7 +18,6 @@
 #include "VOSistema.h"
 #include "Variant.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 namespace {
@@ -48,7 +47,7 @@ Suprimento::Suprimento(EstacaoDoCaixa estacao, QWidget* pai)
     m_valor = controle<TextBox>("Vl_Total");
     m_valor->setAlignment(Qt::AlignRight);
     m_valor->setText(QStringLiteral("0"));
-    m_valor->installEventFilter(this);
+    ligar(m_valor, GotFocus, "Vl_Total_GotFocus", &Suprimento::Vl_Total_GotFocus);
     ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
           "cmdGravarFechar_Click", &Suprimento::cmdGravarFechar_Click);
     ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
@@ -78,13 +77,6 @@ void Suprimento::showEvent(QShowEvent* e)
 {
     DialogoDoCaixa::showEvent(e);
     m_tipo->setFocus();
-}
-
-bool Suprimento::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (alvo == m_valor && evento->type() == QEvent::FocusIn)
-        Vl_Total_GotFocus();
-    return DialogoDoCaixa::eventFilter(alvo, evento);
 }
 
 void Suprimento::IniciarObjetosBO()

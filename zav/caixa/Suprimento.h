@@ -29,7 +29,6 @@ protected:
     bool Form_Load() override;
     void Form_Unload(bool& Cancel) override;
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     void IniciarObjetosBO();
