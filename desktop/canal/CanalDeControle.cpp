@@ -255,6 +255,9 @@ QJsonObject CanalDeControle::responder(const QJsonObject& pedido)
         resposta.insert(QStringLiteral("nome"), w->objectName());
         resposta.insert(QStringLiteral("habilitado"), w->isEnabled());
         resposta.insert(QStringLiteral("visivel"), w->isVisible());
+        // Tab walks a date's parts before it leaves the control.
+        if (const auto* data = qobject_cast<QDateTimeEdit*>(w))
+            resposta.insert(QStringLiteral("parte"), data->currentSectionIndex());
     } else if (const QString erro = conferir(nullptr, pedido); !erro.isEmpty()) {
         return falha(erro);
     } else {

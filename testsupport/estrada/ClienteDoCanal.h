@@ -31,6 +31,7 @@ public:
         QString texto;
         bool habilitado = false;
         bool visivel = false;
+        int parte = -1;  // a date's part the keys go to; -1 elsewhere
     };
 
     // Connects to the socket, dropping any earlier connection, waiting up to

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace teste {
 
@@ -251,11 +252,16 @@ void TesteDaRetaguarda::irAoCampo(ClienteDoCanal& canal, const QString& pagina, 
     constexpr int Campos = 60;
     // The channel takes keys in turn from its event loop: each Tab is seen
     // to move the focus before the next is asked, or the walk overshoots.
+    const auto ondeEsta = [&] {
+        const ClienteDoCanal::Leitura foco = canal.ler(ClienteDoCanal::Foco);
+        return std::pair(foco.nome, foco.parte);
+    };
     for (int i = 0; i < Campos && canal.ler(ClienteDoCanal::Foco).nome != campo; ++i) {
-        const QString antes = canal.ler(ClienteDoCanal::Foco).nome;
+        const auto antes = ondeEsta();
         ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
-        // A Tab always moves it: a late move waited for, never a second Tab sent past it.
-        esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome != antes; }, prazo::Janela);
+        // A Tab always moves it, to the next field or to a date's next part:
+        // a late move waited for, never a second Tab sent past it.
+        esperarAte([&] { return ondeEsta() != antes; }, prazo::Janela);
     }
     ASSERT_EQ(canal.ler(ClienteDoCanal::Foco).nome.toStdString(), campo.toStdString());
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -158,6 +159,27 @@ TEST_F(CanalDeControleTest, TeclasNoControleDoFoco)
     EXPECT_EQ(campo->text(), QStringLiteral("7,25"));
     EXPECT_EQ(QApplication::focusWidget(), botao);
     EXPECT_EQ(r[3].value(QStringLiteral("nome")).toString(), QStringLiteral("cmdAbrir"));
+}
+
+// A date's part is read with the control: Tab goes to its next part before
+// it leaves the date, so a walk through the fields sees each Tab move.
+TEST_F(CanalDeControleTest, LeituraDeUmaDataDizAParteDasTeclas)
+{
+    auto* data = new QDateTimeEdit(QDate(2027, 1, 8), &janela);
+    data->setObjectName(QStringLiteral("Data"));
+    data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    janela.layout()->addWidget(data);
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    data->setFocus();
+    const auto r = pedir({pedido("ler", "@foco"), pedido("tecla", "@foco", QStringLiteral("Tab")),
+                          pedido("ler", "@foco"), pedido("ler", "Campo")});
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].value(QStringLiteral("nome")).toString(), QStringLiteral("Data"));
+    EXPECT_EQ(r[0].value(QStringLiteral("parte")).toInt(-1), 0);
+    EXPECT_EQ(r[2].value(QStringLiteral("nome")).toString(), QStringLiteral("Data"));
+    EXPECT_EQ(r[2].value(QStringLiteral("parte")).toInt(-1), 1);
+    EXPECT_FALSE(r[3].contains(QStringLiteral("parte")));
 }
 
 // A message box answered from the queue hands the keyboard back to the
