@@ -1,5 +1,6 @@
 #include "ConexaoDeTeste.h"
 #include "ErroLancado.h"
+#include "Recordset.h"
 #include "SistemaNoBancoDeTeste.h"
 
 using TempoDaConexao = teste::SistemaNoBancoDeTeste;
@@ -197,4 +198,23 @@ TEST_F(TempoDaConexao, QuemEntraPeloEventoJaVeANovaAbertura)
     EXPECT_TRUE(aberta());
     EXPECT_EQ(sistema.Nm_MetodoAbriuConexao, QStringLiteral("B"));
     EXPECT_EQ(entradasNoLog(), 0);
+}
+
+// The reopen at 60 seconds logs in anew: a session kept for reuse would
+// carry the age on.
+TEST_F(TempoDaConexao, ReaberturaAos60SegundosEntraNumaSessaoNovaDoServidor)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "a server's session";
+    const auto processo = [&] {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT pg_backend_pid()"), &sistema.ConnectionDb());
+        return rs.Fields(0).Value().paraLong();
+    };
+    sistema.AbrirConexao(QStringLiteral("A"));
+    const int32_t antes = processo();
+    segundosDepois(60);
+    sistema.AbrirConexao(QStringLiteral("B"));
+    EXPECT_NE(processo(), antes);
+    sistema.FecharConexao(QStringLiteral("A"));
 }
