@@ -230,7 +230,8 @@ void VOSistema::aplicarLimitesDeTempo(int& falhasGenericas)
     }
     if (idadeDaConexao() >= 60 && !m_Ic_DentroDeTransacao) {
         GravaLogConexaoAberta(Nm_MetodoAbriuConexao, aberturaPeloDecorrido());
-        // A real reopen: a session kept for reuse would carry the age on.
+        // A real reopen on a server: a session kept for reuse would carry the
+        // age on.
         passoDaAbertura(falhasGenericas, [&] { conexao.fecharDeVez(); });
         passoDaAbertura(falhasGenericas, [&] { conexao.setConnectionString(StringConexao()); });
         passoDaAbertura(falhasGenericas, [&] { conexao.Open(); });

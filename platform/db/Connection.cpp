@@ -162,7 +162,7 @@ void Connection::fechar(bool guardar)
                        .arg(sessao->local()),
                    fonte);
     }
-    if (guardar)
+    if (guardar || sessao->motor() == Motor::SQLite)
         sessao->permitirReuso();
     d->sessao.reset();
 }

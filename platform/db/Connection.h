@@ -52,8 +52,9 @@ public:
     int State() const;  // closed also once the link fell
     void Open();
     void Close();  // refused (3246) while a transaction runs
-    // Closes as Close does, but the engine keeps nothing of the session: the
-    // next Open logs in anew.
+    // Closes as Close does, but a server's session is not kept: the next Open
+    // logs in anew. An SQLite handle, with no login or server process to
+    // renew, goes to its reserve as at any close.
     void fecharDeVez();
 
     // Flat transactions: SQLite begins IMMEDIATE; on PostgreSQL each statement
