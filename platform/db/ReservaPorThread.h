@@ -37,6 +37,14 @@ public:
         return fora;
     }
 
+    // Closes every entry kept, from any thread.
+    void esvaziar()
+    {
+        std::vector<Entrada> fora;
+        const std::lock_guard guarda(trava);
+        fora.swap(guardadas);
+    }
+
     // Has the entries of this thread closed at its end; once they were,
     // what it closes later (a static object's connection at exit) is not
     // kept.

@@ -91,10 +91,7 @@ void ReservaPostgreSQL::devolver(Guardada sessao, const QString& chave)
 
 void ReservaPostgreSQL::esvaziar()
 {
-    Reserva& r = Reserva::unica();
-    std::vector<Reservada> fora;
-    const std::lock_guard trava(r.trava);
-    fora.swap(r.guardadas);
+    Reserva::unica().esvaziar();
 }
 
 }  // namespace db

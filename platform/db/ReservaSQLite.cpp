@@ -87,10 +87,7 @@ void ReservaSQLite::devolver(Manipulo manipulo, const QString& arquivo)
 
 void ReservaSQLite::esvaziar()
 {
-    Reserva& r = Reserva::unica();
-    std::vector<Reservada> fora;
-    const std::lock_guard trava(r.trava);
-    fora.swap(r.guardadas);
+    Reserva::unica().esvaziar();
 }
 
 }  // namespace db
