@@ -83,7 +83,8 @@ struct ImpressaoDoMes::Banco : BancoDeRelatorios {
 
     Banco()
     {
-        db::Connection& c = conexao();
+        const auto aberta = colchete();
+        db::Connection& c = aberta->conexao();
         TamanhoDoPosto posto;
         posto.notasFiscais = true;
         TamanhoDoCaixa caixa;
@@ -105,9 +106,13 @@ struct ImpressaoDoMes::Banco : BancoDeRelatorios {
     // reprint stores nothing.
     void comecar()
     {
-        for (const char* sql : {"UPDATE ContaAReceber SET Tx_Mora = 3", "UPDATE NotaSaida SET Ic_DestacadoIcmsST = 1"})
-            conexao().Execute(QString::fromLatin1(sql));
-        empresa->Consultar();
+        {
+            const auto aberta = colchete();
+            for (const char* sql :
+                 {"UPDATE ContaAReceber SET Tx_Mora = 3", "UPDATE NotaSaida SET Ic_DestacadoIcmsST = 1"})
+                aberta->conexao().Execute(QString::fromLatin1(sql));
+            empresa->Consultar();
+        }
         configurarImpressoras(sistema.ObVO());
         SuperficieDeImpressao::instalar(&superficie);
     }
@@ -127,7 +132,6 @@ struct ImpressaoDoMes::Banco : BancoDeRelatorios {
         vo.Ic_SolicitarInsercaoDePapelImpressoraNF = false;
     }
 
-    db::Connection& conexao() { return sistema.ObVO().ConnectionDb(); }
 };
 
 namespace {
@@ -530,7 +534,8 @@ ImpressaoDoMes::ImpressaoDoMes(const PostoDoMes& posto) : m_banco(std::make_uniq
 
 void ImpressaoDoMes::listar()
 {
-    db::Connection& c = m_banco->conexao();
+    const auto aberta = m_banco->colchete();
+    db::Connection& c = aberta->conexao();
     for (db::Recordset rs = ler(c, QStringLiteral("SELECT No_Nota FROM NotaSaida WHERE Cd_PessoaUsuaria = 1 "
                                                    "ORDER BY No_Nota"));
          !rs.Eof(); rs.MoveNext())
@@ -545,7 +550,6 @@ ImpressaoDoMes::~ImpressaoDoMes() = default;
 
 const teste::BancoDeTeste& ImpressaoDoMes::deixado()
 {
-    m_banco->sistema.ObVO().FecharConexao(QStringLiteral("Bench"));
     return m_banco->banco;
 }
 
@@ -561,7 +565,9 @@ QStringList ImpressaoDoMes::pelosObjetos()
         nota.ObVO().Cd_PessoaUsuaria = 1;
         nota.ObVO().setCd_TipoNF(PostoDeBancada::tipoDeVenda);
         nota.ObVO().No_Nota = numero;
-        nota.Consultar();
+        // Read under a bracket of its own and printed outside it, as the
+        // reprint command does.
+        b.sobColchete([&] { nota.Consultar(); });
         layout.ImprimirNotaDestinadaCliente(nota);
     }
     m_linhasDasNotas = b.superficie.diario().size() - inicio;
@@ -572,7 +578,7 @@ QStringList ImpressaoDoMes::pelosObjetos()
         conta.setObBOSistema(&b.sistema);
         conta.ObVO().Cd_PessoaUsuaria = 1;
         conta.ObVO().Cd_ContaAReceber = codigo;
-        conta.Consultar();
+        b.sobColchete([&] { conta.Consultar(); });
         boleta.Imprimir(conta);
     }
     return b.superficie.diario().mid(inicio);
@@ -610,7 +616,8 @@ ImpressaoDoMes::Reimpressoes ImpressaoDoMes::pelasTelas()
 QStringList ImpressaoDoMes::aMao()
 {
     QTemporaryDir pasta;
-    db::Connection& c = m_banco->conexao();
+    const auto aberta = m_banco->colchete();
+    db::Connection& c = aberta->conexao();
     Folhas folhas(pasta.path());
     const Formulario formulario(c);
     for (db::Recordset notas = ler(c, notasDoMes); !notas.Eof(); notas.MoveNext()) {

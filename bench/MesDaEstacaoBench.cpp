@@ -25,6 +25,7 @@
 #include "RetratoDoBanco.h"
 #include "VOSistema.h"
 
+#include "ConexoesNoServidor.h"
 #include "Escala.h"
 #include "ExportacaoDoMes.h"
 #include "FaturamentoDosClientes.h"
@@ -56,6 +57,10 @@ struct TemposDoPasso {
     qint64 negocio = -1;
     qint64 simples = -1;
     bool concordam = false;
+    // The server sessions each path opened, where the step counts them.
+    long long conexoesTela = -1;
+    long long conexoesNegocio = -1;
+    long long conexoesSimples = -1;
 };
 
 struct PassoDoMes {
@@ -70,6 +75,15 @@ qint64 cronometrar(F&& f)
     relogio.start();
     f();
     return relogio.elapsed();
+}
+
+// Its ms, and in `conexoes` the server sessions it opened.
+template <class F>
+qint64 cronometrar(F&& f, long long& conexoes)
+{
+    qint64 ms = 0;
+    conexoes = ConexoesNoServidor::durante([&] { ms = cronometrar(f); });
+    return ms;
 }
 
 // The main window loaded offscreen on the database, hidden as the login
@@ -146,13 +160,13 @@ TemposDoPasso faturamento(PostoDoMes& posto)
     FaturamentoDosClientes b(posto);
     bool pelaTela = false;
     b.desfazer();
-    t.tela = cronometrar([&] { pelaTela = b.pelaTela(); });
+    t.tela = cronometrar([&] { pelaTela = b.pelaTela(); }, t.conexoesTela);
     const auto tela = b.resultado();
     b.desfazer();
-    t.simples = cronometrar([&] { b.porInstrucoes(); });
+    t.simples = cronometrar([&] { b.porInstrucoes(); }, t.conexoesSimples);
     const auto instrucoes = b.resultado();
     b.desfazer();
-    t.negocio = cronometrar([&] { b.peloProcesso(); });
+    t.negocio = cronometrar([&] { b.peloProcesso(); }, t.conexoesNegocio);
     const auto processo = b.resultado();
     b.tela.reset();
     posto.tomar(b.banco);
@@ -176,13 +190,14 @@ TemposDoPasso impressao(PostoDoMes& posto)
     ImpressaoDoMes mes(posto);
     QStringList nosso, base;
     try {
-        t.negocio = cronometrar([&] { nosso = mes.pelosObjetos(); });
+        t.negocio = cronometrar([&] { nosso = mes.pelosObjetos(); }, t.conexoesNegocio);
     } catch (const Erro& e) {
         std::printf("printing: %s\n", qPrintable(e.descricao() + e.fonte()));
         return t;
     }
-    t.simples = cronometrar([&] { base = mes.aMao(); });
-    const ImpressaoDoMes::Reimpressoes reimpressas = mes.pelasTelas();
+    t.simples = cronometrar([&] { base = mes.aMao(); }, t.conexoesSimples);
+    ImpressaoDoMes::Reimpressoes reimpressas;
+    t.conexoesTela = ConexoesNoServidor::durante([&] { reimpressas = mes.pelasTelas(); });
     t.tela = reimpressas.ms;
     t.concordam = mes.concordam(nosso, base) & mes.notasIguais(reimpressas.diario, nosso);
     posto.tomar(mes.deixado());
@@ -202,9 +217,9 @@ TemposDoPasso arquivoDoMes(ExportacaoDoMes& mes, const char* nomeDaEntrada, Expo
     }
     QByteArray comando, exportacao;
     ExportacaoDoMes::Somas consultas;
-    t.tela = cronometrar([&] { comando = mes.peloComando(entrada); });
-    t.negocio = cronometrar([&] { exportacao = mes.exportar(qual); });
-    t.simples = cronometrar([&] { consultas = mes.pelasConsultas(qual); });
+    t.tela = cronometrar([&] { comando = mes.peloComando(entrada); }, t.conexoesTela);
+    t.negocio = cronometrar([&] { exportacao = mes.exportar(qual); }, t.conexoesNegocio);
+    t.simples = cronometrar([&] { consultas = mes.pelasConsultas(qual); }, t.conexoesSimples);
     t.concordam = mes.concordam(comando, exportacao, consultas, qual);
     return t;
 }
@@ -254,6 +269,11 @@ QByteArray ms(qint64 t)
     return t < 0 ? QByteArrayLiteral("-") : QByteArray::number(t) + " ms";
 }
 
+QByteArray contadas(long long conexoes)
+{
+    return conexoes < 0 ? QByteArrayLiteral("-") : QByteArray::number(conexoes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -292,9 +312,15 @@ int main(int argc, char** argv)
     total.tela = total.negocio = total.simples = 0;
     for (const PassoDoMes& passo : passos) {
         std::printf("== %s\n", passo.nome);
-        const TemposDoPasso t = passo.medir();
+        TemposDoPasso t;
+        const long long conexoes = ConexoesNoServidor::durante([&] { t = passo.medir(); });
         std::printf("%s: screens %s, business calls %s, plain statements %s\n", passo.nome, ms(t.tela).constData(),
                     ms(t.negocio).constData(), ms(t.simples).constData());
+        if (conexoes >= 0)
+            std::printf("%s: server connections: screens %s, business calls %s, plain statements %s, the whole step "
+                        "%lld\n",
+                        passo.nome, contadas(t.conexoesTela).constData(), contadas(t.conexoesNegocio).constData(),
+                        contadas(t.conexoesSimples).constData(), conexoes);
         if (!t.concordam) {
             std::printf("%s: the paths disagree; the month stops here\n", passo.nome);
             return 1;

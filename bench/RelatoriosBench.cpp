@@ -97,7 +97,8 @@ struct Banco : BancoDeRelatorios {
     Banco()
     {
         VOSistema& vo = sistema.ObVO();
-        preencher(vo.ConnectionDb());
+        const auto aberta = colchete();
+        preencher(aberta->conexao());
         DALCaixa dal;
         dal.setObVOSistema(&vo);
         dal.ObVO().Cd_PessoaUsuaria = 1;

@@ -4,6 +4,7 @@
 #include "BOSistema.h"
 #include "BancoDeTeste.h"
 #include "Catalogo.h"
+#include "ConexaoAberta.h"
 #include "Connection.h"
 #include "CriadorBanco.h"
 #include "Documento.h"
@@ -58,10 +59,26 @@ struct BancoDeRelatorios {
         Catalogo::padrao().tornarAtual();
         if (copiar)
             copiar(banco);
-        vo.AbrirConexao(QStringLiteral("Bench"));
-        if (!copiar)
-            CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb());
+        else
+            CriadorBanco(Catalogo::padrao()).criar(colchete()->conexao());
         VisualizadorDeRelatorio::instalar(&visualizador);
+    }
+
+    // The bracket a set-up or a plain path holds while it runs, as a
+    // program's member holds one; none is held across members, so every run
+    // meets the connection's age rules as the programs do.
+    struct Colchete {
+        explicit Colchete(VOSistema& vo) : vo(vo), aberta(vo, QStringLiteral("Bench")) {}
+        db::Connection& conexao() { return vo.ConnectionDb(); }
+        VOSistema& vo;
+        ConexaoAberta aberta;
+    };
+    std::unique_ptr<Colchete> colchete() { return std::make_unique<Colchete>(sistema.ObVO()); }
+    template <class F>
+    void sobColchete(F&& passo)
+    {
+        const auto aberta = colchete();
+        passo();
     }
 };
 

@@ -107,11 +107,14 @@ std::unique_ptr<Estacao> abrir(std::unique_ptr<BancoDeRelatorios> leitor, const 
     auto e = std::make_unique<Estacao>();
     e->primeiroDia = Data::civil(primeiro);
     e->ultimoDia = e->primeiroDia.addDays(dias - 1);
-    db::Connection& c = leitor->sistema.ObVO().ConnectionDb();
-    leitor->empresa->Consultar(false);
-    leitor->empresa->PreparaEstoqueConsolidado(e->ultimoDia, *Andamento::criar(), true);
-    e->contaDoEspelho = contaMaior(c);
-    PostoDeBancada::atualizarEstatisticas(c);
+    {
+        const auto aberta = leitor->colchete();
+        db::Connection& c = aberta->conexao();
+        leitor->empresa->Consultar(false);
+        leitor->empresa->PreparaEstoqueConsolidado(e->ultimoDia, *Andamento::criar(), true);
+        e->contaDoEspelho = contaMaior(c);
+        PostoDeBancada::atualizarEstatisticas(c);
+    }
     e->leitor = std::move(leitor);
     return e;
 }
@@ -121,7 +124,8 @@ std::unique_ptr<Estacao> abrir(std::unique_ptr<BancoDeRelatorios> leitor, const 
 std::unique_ptr<Estacao> estacaoPropria()
 {
     auto leitor = std::make_unique<BancoDeRelatorios>();
-    db::Connection& c = leitor->sistema.ObVO().ConnectionDb();
+    auto aberta = leitor->colchete();
+    db::Connection& c = aberta->conexao();
     TamanhoDoPosto tamanho;
     tamanho.notasFiscais = true;
     TamanhoDoCaixa caixa;
@@ -178,7 +182,7 @@ void aMao(const char* relatorio, const QString& sql, const std::vector<Coluna>& 
     VOSistema& vo = sistema().ObVO();
     QTemporaryDir pasta;
     if (preparar)
-        preparar();
+        banco().leitor->sobColchete(preparar);
     std::vector<QStringList> lidos(colunas.size());
     pdfAMao(vo, sql, pasta.filePath(QStringLiteral("a-mao.pdf")), [&](db::Recordset& rs, PdfAMao& arquivo, int linha) {
         if (linha > 0 && linha % 60 == 0)

@@ -9,6 +9,7 @@
 // Both exports must write the same bytes, the command saying only that it
 // ended well; the sums read back from the file by the tests' reader must be
 // the queries'. Prints each in ms and the ratios.
+#include "ConexoesNoServidor.h"
 #include "Escala.h"
 #include "ExportacaoDoMes.h"
 #include "PlataformaSemTela.h"
@@ -33,6 +34,14 @@ ExportacaoDoMes& mes()
 QByteArray doComando, daExportacao;
 ExportacaoDoMes::Somas dasConsultas;
 
+// The runs' loop, with the server sessions each run opened beside its time.
+template <class F> void contandoConexoes(benchmark::State& state, F&& rodadas)
+{
+    const long long conexoes = ConexoesNoServidor::durante(rodadas);
+    if (conexoes >= 0)
+        state.counters["connections"] = benchmark::Counter(double(conexoes), benchmark::Counter::kAvgIterations);
+}
+
 void BM_PeloComando(benchmark::State& state)
 {
     QAction* entrada = mes().entrada("mnuExpFisSintegraInicial");
@@ -40,23 +49,29 @@ void BM_PeloComando(benchmark::State& state)
         state.SkipWithError("the menu entry is missing or disabled");
         return;
     }
-    for (auto _ : state)
-        doComando = mes().peloComando(entrada);
+    contandoConexoes(state, [&] {
+        for (auto _ : state)
+            doComando = mes().peloComando(entrada);
+    });
 }
 
 void BM_ExportaSintegra(benchmark::State& state)
 {
     mes();
-    for (auto _ : state)
-        if ((daExportacao = mes().exportar()).isEmpty())
-            state.SkipWithError("the export failed");
+    contandoConexoes(state, [&] {
+        for (auto _ : state)
+            if ((daExportacao = mes().exportar()).isEmpty())
+                state.SkipWithError("the export failed");
+    });
 }
 
 void BM_ConsultasSimples(benchmark::State& state)
 {
     mes();
-    for (auto _ : state)
-        dasConsultas = mes().pelasConsultas();
+    contandoConexoes(state, [&] {
+        for (auto _ : state)
+            dasConsultas = mes().pelasConsultas();
+    });
 }
 
 BENCHMARK(BM_PeloComando)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);

@@ -5,6 +5,7 @@
 #include "ComboBox.h"
 #include "Erro.h"
 #include "GravadorDeLogDeErros.h"
+#include "ReservaPostgreSQL.h"
 #include "TextBox.h"
 #include "VOSistema.h"
 
@@ -23,6 +24,8 @@ void guardarEscolha(const BancoDeDados& tela, BOSistema& sistema)
     vo.ServidorBdPadrao = vo.ServidorBd;
     vo.Ds_PathArquivos = tela.controle<TextBox>("Ds_PathArquivos")->Text();
     sistema.Salvar();
+    // Sessions kept for the old server must not outlive the change.
+    db::ReservaPostgreSQL::esvaziar();
 }
 
 }  // namespace

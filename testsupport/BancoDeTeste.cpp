@@ -3,6 +3,7 @@
 #include "Enumeracoes.h"
 #include "Erro.h"
 #include "ParametrosConexao.h"
+#include "ReservaPostgreSQL.h"
 #include "ReservaSQLite.h"
 #include "VOSistema.h"
 
@@ -95,6 +96,7 @@ BancoDeTeste::~BancoDeTeste()
     }
     if (!m_disponivel)
         return;
+    db::ReservaPostgreSQL::esvaziar();
     try {
         executarNaManutencao(m_servidor, m_usuario, m_senha,
                     {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_nomeBanco)});
@@ -143,6 +145,18 @@ void BancoDeTeste::apontar(VOSistema& sistema) const
 void BancoDeTeste::administrar(const QStringList& comandos) const
 {
     executarNaManutencao(m_servidor, m_usuario, m_senha, comandos);
+}
+
+void BancoDeTeste::soltarSessoes() const
+{
+    if (!emPostgreSQL())
+        return;
+    db::ReservaPostgreSQL::esvaziar();
+    // A program's session waits in its own reserve for a few seconds more;
+    // one running a statement is left to make the copy fail.
+    administrar({QStringLiteral("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity "
+                                "WHERE datname = '%1' AND state = 'idle' AND pid <> pg_backend_pid()")
+                     .arg(m_nomeBanco)});
 }
 
 }  // namespace teste

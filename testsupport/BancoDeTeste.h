@@ -42,6 +42,10 @@ public:
     // PostgreSQL: runs statements on the server's maintenance database, as
     // this database's user (a copy of it made or dropped).
     void administrar(const QStringList& comandos) const;
+    // PostgreSQL: ends the sessions waiting on this database, this
+    // process's kept ones and the idle ones of programs the test started,
+    // so that it can be the template of a copy.
+    void soltarSessoes() const;
 
 private:
     bool m_disponivel = false;

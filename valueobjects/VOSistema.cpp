@@ -222,7 +222,7 @@ void VOSistema::aplicarLimitesDeTempo(int& falhasGenericas)
     if (idadeDaConexao() >= 180) {
         GravaLogConexaoAberta(Nm_MetodoAbriuConexao, aberturaPeloDecorrido());
         passoDaAbertura(falhasGenericas, [&] { CancelarTransacao(rotuloDaRegraDoTempo); });
-        passoDaAbertura(falhasGenericas, [&] { conexao.Close(); });
+        passoDaAbertura(falhasGenericas, [&] { conexao.fecharDeVez(); });
         Nm_MetodoAbriuConexao.clear();
         throw Erro(ErroNumero::RegraDeNegocio,
                    QStringLiteral("Conexão aberta a mais de %1 segundos.").arg(idadeDaConexao()),
@@ -230,7 +230,9 @@ void VOSistema::aplicarLimitesDeTempo(int& falhasGenericas)
     }
     if (idadeDaConexao() >= 60 && !m_Ic_DentroDeTransacao) {
         GravaLogConexaoAberta(Nm_MetodoAbriuConexao, aberturaPeloDecorrido());
-        passoDaAbertura(falhasGenericas, [&] { conexao.Close(); });
+        // A real reopen on a server: a session kept for reuse would carry the
+        // age on.
+        passoDaAbertura(falhasGenericas, [&] { conexao.fecharDeVez(); });
         passoDaAbertura(falhasGenericas, [&] { conexao.setConnectionString(StringConexao()); });
         passoDaAbertura(falhasGenericas, [&] { conexao.Open(); });
     } else if (idadeDaConexao() >= 40) {

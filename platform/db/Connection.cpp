@@ -143,6 +143,16 @@ void Connection::abrirNativo()
 
 void Connection::Close()
 {
+    fechar(true);
+}
+
+void Connection::fecharDeVez()
+{
+    fechar(false);
+}
+
+void Connection::fechar(bool guardar)
+{
     const QString fonte = QStringLiteral("Connection.Close");
     const std::shared_ptr<Sessao> sessao = sessaoAberta(fonte);
     if (sessao->emTransacao()) {
@@ -152,7 +162,8 @@ void Connection::Close()
                        .arg(sessao->local()),
                    fonte);
     }
-    sessao->permitirReuso();
+    if (guardar || sessao->motor() == Motor::SQLite)
+        sessao->permitirReuso();
     d->sessao.reset();
 }
 

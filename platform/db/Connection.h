@@ -32,8 +32,9 @@ constexpr int adStateOpen = 1;
 // CommitTrans and Open fail with ErroAdo::TransacaoPerdida until
 // RollbackTrans ends it, so none of its work goes on in autocommit.
 //
-// On SQLite a connection closed with no transaction running leaves its handle
-// for the next open of the same file (see ReservaSQLite).
+// A connection closed with no transaction running leaves its session for the
+// next open of the same file or server (see ReservaSQLite and
+// ReservaPostgreSQL).
 class Connection {
 public:
     Connection();
@@ -51,6 +52,10 @@ public:
     int State() const;  // closed also once the link fell
     void Open();
     void Close();  // refused (3246) while a transaction runs
+    // Closes as Close does, but a server's session is not kept: the next Open
+    // logs in anew. An SQLite handle, with no login or server process to
+    // renew, goes to its reserve as at any close.
+    void fecharDeVez();
 
     // Flat transactions: SQLite begins IMMEDIATE; on PostgreSQL each statement
     // inside runs under a savepoint, so a failed one leaves the rest usable.
@@ -76,6 +81,7 @@ private:
     std::shared_ptr<Sessao> sessao() const;
     bool aberta() const;
     std::shared_ptr<Sessao> sessaoAberta(const QString& fonte) const;  // 3704 while closed
+    void fechar(bool guardar);
 
     friend class Recordset;
     friend class Command;

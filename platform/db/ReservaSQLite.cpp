@@ -1,5 +1,6 @@
 #include "ReservaSQLite.h"
 #include "Relogio.h"
+#include "ReservaPorThread.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -20,22 +21,7 @@ struct Reservada {
     ReservaSQLite::Manipulo manipulo;
 };
 
-struct Reserva {
-    std::mutex trava;
-    std::vector<Reservada> guardadas;
-};
-
-// Never destroyed: connections held by static objects close after every
-// static of this file is gone.
-Reserva& reserva()
-{
-    static Reserva* const r = new Reserva;
-    return *r;
-}
-
-// Set once the thread's handles were closed at its end; what closes later
-// (a static object's connection at exit) closes for good.
-thread_local bool t_encerrada = false;
+using Reserva = ReservaPorThread<Reservada>;
 
 bool vencida(const Reservada& r, const QDateTime& agora)
 {
@@ -44,47 +30,10 @@ bool vencida(const Reservada& r, const QDateTime& agora)
     return idade < 0 || idade > ReservaSQLite::segundosDeValidade;
 }
 
-// Moves out, under the lock, the entries `sai` picks; they close when the
-// result goes, outside the lock (closing checkpoints the journal).
-template <class F> std::vector<Reservada> separar(std::vector<Reservada>& guardadas, F&& sai)
-{
-    std::vector<Reservada> fora;
-    for (auto it = guardadas.begin(); it != guardadas.end();) {
-        if (sai(*it)) {
-            fora.push_back(std::move(*it));
-            it = guardadas.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    return fora;
-}
-
-std::vector<Reservada> vencidasDaThread(std::vector<Reservada>& guardadas, const QDateTime& agora)
+std::vector<Reservada> vencidasDaThread(Reserva& reserva, const QDateTime& agora)
 {
     const std::thread::id esta = std::this_thread::get_id();
-    return separar(guardadas, [&](const Reservada& r) { return r.thread == esta && vencida(r, agora); });
-}
-
-// A thread that ends closes what it left: nobody else may use its handles.
-struct LimpezaDaThread {
-    ~LimpezaDaThread()
-    {
-        t_encerrada = true;
-        Reserva& r = reserva();
-        const std::thread::id esta = std::this_thread::get_id();
-        std::vector<Reservada> fora;
-        {
-            const std::lock_guard trava(r.trava);
-            fora = separar(r.guardadas, [&](const Reservada& g) { return g.thread == esta; });
-        }
-    }
-};
-
-void limparAoFimDaThread()
-{
-    thread_local LimpezaDaThread limpeza;
-    (void)limpeza;
+    return reserva.separar([&](const Reservada& r) { return r.thread == esta && vencida(r, agora); });
 }
 
 }  // namespace
@@ -101,16 +50,16 @@ std::optional<ReservaSQLite::Manipulo> ReservaSQLite::retirar(const QString& arq
 {
     const QDateTime agora = Relogio::atual().agora();
     const std::thread::id esta = std::this_thread::get_id();
-    Reserva& r = reserva();
+    Reserva& r = Reserva::unica();
     std::vector<Reservada> fora;
     std::optional<Manipulo> achada;
     {
         const std::lock_guard trava(r.trava);
-        fora = vencidasDaThread(r.guardadas, agora);
+        fora = vencidasDaThread(r, agora);
         // Handles of a file that is gone close before a new one opens its
         // journal: closing the last handle of a file removes the journal by name.
-        std::vector<Reservada> deOutroArquivo = separar(
-            r.guardadas, [&](const Reservada& g) { return g.arquivo == arquivo && g.manipulo.identidade != atual; });
+        std::vector<Reservada> deOutroArquivo = r.separar(
+            [&](const Reservada& g) { return g.arquivo == arquivo && g.manipulo.identidade != atual; });
         std::move(deOutroArquivo.begin(), deOutroArquivo.end(), std::back_inserter(fora));
         // The newest first: the others age out.
         for (auto it = r.guardadas.rbegin(); it != r.guardadas.rend(); ++it) {
@@ -126,23 +75,19 @@ std::optional<ReservaSQLite::Manipulo> ReservaSQLite::retirar(const QString& arq
 
 void ReservaSQLite::devolver(Manipulo manipulo, const QString& arquivo)
 {
-    if (t_encerrada || identidade(arquivo) != manipulo.identidade)
+    if (identidade(arquivo) != manipulo.identidade || !Reserva::unica().guardaDestaThread())
         return;
-    limparAoFimDaThread();
     const QDateTime agora = Relogio::atual().agora();
-    Reserva& r = reserva();
+    Reserva& r = Reserva::unica();
     std::vector<Reservada> fora;
     const std::lock_guard trava(r.trava);
-    fora = vencidasDaThread(r.guardadas, agora);
+    fora = vencidasDaThread(r, agora);
     r.guardadas.push_back(Reservada{arquivo, std::this_thread::get_id(), agora, std::move(manipulo)});
 }
 
 void ReservaSQLite::esvaziar()
 {
-    Reserva& r = reserva();
-    std::vector<Reservada> fora;
-    const std::lock_guard trava(r.trava);
-    fora.swap(r.guardadas);
+    Reserva::unica().esvaziar();
 }
 
 }  // namespace db

@@ -13,7 +13,7 @@ namespace {
 
 const QString fonteAbrir = QStringLiteral("Connection.Open");
 
-std::shared_ptr<Sessao> criar(const ParametrosConexao& p)
+std::shared_ptr<Sessao> criar(const ParametrosConexao& p, int connectionTimeout)
 {
     const auto motor = p.motor();
     if (!motor) {
@@ -24,14 +24,14 @@ std::shared_ptr<Sessao> criar(const ParametrosConexao& p)
     }
     if (*motor == Motor::SQLite)
         return SessaoSQLite::criar(p);
-    return std::make_shared<SessaoPostgreSQL>();
+    return SessaoPostgreSQL::criar(p, connectionTimeout);
 }
 
 }  // namespace
 
 std::shared_ptr<Sessao> Sessao::abrir(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout)
 {
-    std::shared_ptr<Sessao> sessao = criar(parametros);
+    std::shared_ptr<Sessao> sessao = criar(parametros, connectionTimeout);
     sessao->abrirBanco(parametros, connectionTimeout, commandTimeout);
     return sessao;
 }

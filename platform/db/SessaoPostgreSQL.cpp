@@ -4,13 +4,18 @@
 #include "InstrucaoPostgreSQL.h"
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
+#include "ReservaPostgreSQL.h"
+#include "TextoSql.h"
 
 #include <QDateTime>
+#include <QScopedValueRollback>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QTimeZone>
 #include <libpq-fe.h>
 #include <limits>
+#include <optional>
+#include <poll.h>
 
 namespace db {
 
@@ -29,14 +34,95 @@ QString deslocamentoLocal()
         .arg(minutos % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString chaveDe(const ParametrosConexao& p, int connectionTimeout)
+{
+    return QStringList{p.host(), QString::number(p.porta(portaPadrao)), p.initialCatalog(), p.userId(),
+                       p.password(), QString::number(connectionTimeout)}
+        .join(QChar(0x1f));
+}
+
+// The zone the session must be in now: the system's, or its offset when it
+// has no name.
+QString fusoDesejado()
+{
+    const QString zona = QString::fromLatin1(QTimeZone::systemTimeZoneId());
+    return zona.isEmpty() ? deslocamentoLocal() : zona;
+}
+
+// Null when the driver hands no libpq connection.
+PGconn* alcaDe(const QSqlDatabase& banco)
+{
+    if (!banco.driver())
+        return nullptr;
+    const QVariant alca = banco.driver()->handle();
+    if (qstrcmp(alca.typeName(), "PGconn*") != 0 && qstrcmp(alca.typeName(), "pg_conn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn* const*>(alca.constData());
+}
+
+// Whether a session that waited idle is still linked, without a round trip:
+// a server that ended it (terminated, restarted) left its farewell and the
+// end of the stream on the socket.
+bool aindaLigada(PGconn* ligacao)
+{
+    if (!ligacao || PQstatus(ligacao) != CONNECTION_OK)
+        return false;
+    pollfd leitura{PQsocket(ligacao), POLLIN, 0};
+    for (int lidas = 0; lidas < 4 && ::poll(&leitura, 1, 0) > 0; ++lidas) {
+        if (!PQconsumeInput(ligacao) || PQstatus(ligacao) != CONNECTION_OK)
+            return false;
+        while (PGnotify* aviso = PQnotifies(ligacao))
+            PQfreemem(aviso);
+    }
+    return PQstatus(ligacao) == CONNECTION_OK && PQtransactionStatus(ligacao) == PQTRANS_IDLE;
+}
+
 }  // namespace
 
-SessaoPostgreSQL::SessaoPostgreSQL() : Sessao(Motor::PostgreSQL), m_ligacao("QPSQL")
+std::shared_ptr<SessaoPostgreSQL> SessaoPostgreSQL::criar(const ParametrosConexao& parametros, int connectionTimeout)
 {
+    const QString chave = chaveDe(parametros, connectionTimeout);
+    std::optional<ReservaPostgreSQL::Guardada> guardada = ReservaPostgreSQL::retirar(chave);
+    if (guardada && !aindaLigada(alcaDe(guardada->ligacao.banco())))
+        guardada.reset();  // closed; a new one logs in as a first open would
+    auto sessao = std::make_shared<SessaoPostgreSQL>(guardada ? std::move(guardada->ligacao) : LigacaoQt("QPSQL"));
+    sessao->m_chave = chave;
+    if (guardada) {
+        sessao->m_commandTimeout = guardada->commandTimeout;
+        sessao->m_fusoHorario = guardada->fusoHorario;
+    }
+    return sessao;
+}
+
+SessaoPostgreSQL::SessaoPostgreSQL(LigacaoQt ligacao) : Sessao(Motor::PostgreSQL), m_ligacao(std::move(ligacao))
+{
+}
+
+SessaoPostgreSQL::~SessaoPostgreSQL()
+{
+    if (guardavel())
+        ReservaPostgreSQL::devolver({std::move(m_ligacao), m_commandTimeout, m_fusoHorario}, m_chave);
+}
+
+bool SessaoPostgreSQL::guardavel()
+{
+    if (!reusavel() || m_mudada || m_chave.isEmpty() || !ligada())
+        return false;
+    PGconn* const ligacao = alcaDe(m_ligacao.banco());
+    if (!ligacao || PQstatus(ligacao) != CONNECTION_OK)
+        return false;
+    // The driver reads a query's rows one by one and leaves the end of the
+    // last one unread; nothing runs at a close, so it is read here.
+    if (PQtransactionStatus(ligacao) == PQTRANS_ACTIVE)
+        while (PGresult* resto = PQgetResult(ligacao))
+            PQclear(resto);
+    return PQtransactionStatus(ligacao) == PQTRANS_IDLE;
 }
 
 std::unique_ptr<Instrucao> SessaoPostgreSQL::novaInstrucao(const QString& sql, bool guardada)
 {
+    if (!m_configurando && !m_mudada)
+        m_mudada = TextoSql::mudaASessao(sql);
     return std::make_unique<InstrucaoPostgreSQL>(m_ligacao.banco(), sql, guardada);
 }
 
@@ -52,6 +138,23 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
                    oQue + QStringLiteral(": porta inválida em Data Source \"%1\".").arg(parametros.dataSource()),
                    fonteAbrir);
     setLocal(QStringLiteral("PostgreSQL %1/%2").arg(servidor, parametros.initialCatalog()));
+    const bool nova = !m_ligacao.banco().isOpen();
+    if (nova)
+        entrar(parametros, host, porta, connectionTimeout, oQue);
+    try {
+        // A session back from the reserve has what it was left with.
+        if (nova || m_commandTimeout != commandTimeout)
+            aplicarCommandTimeout(commandTimeout);
+        if (nova || m_fusoHorario != fusoDesejado())
+            ajustarFusoHorario();
+    } catch (const Erro& e) {
+        throw Erro(ErroNumero::FalhaGenerica, e.descricao(), fonteAbrir);
+    }
+}
+
+void SessaoPostgreSQL::entrar(const ParametrosConexao& parametros, const QString& host, int porta,
+                              int connectionTimeout, const QString& oQue)
+{
     QSqlDatabase& banco = m_ligacao.banco();
     if (!banco.isValid())
         throw Erro(ErroAdo::ProvedorNaoEncontrado,
@@ -71,24 +174,19 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
     banco.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!banco.open())
         throw MapaErros::daAbertura(banco.lastError(), oQue, fonteAbrir);
+    const QScopedValueRollback proprio(m_configurando, true);
     try {
-        m_commandTimeout = commandTimeout;
-        configurar();
+        executarDireto(QStringLiteral("SET client_min_messages TO warning"), fonteAbrir);
     } catch (const Erro& e) {
         throw Erro(ErroNumero::FalhaGenerica, e.descricao(), fonteAbrir);
     }
 }
 
-void SessaoPostgreSQL::configurar()
-{
-    executarDireto(QStringLiteral("SET client_min_messages TO warning"), fonteAbrir);
-    aplicarCommandTimeout(m_commandTimeout);
-    ajustarFusoHorario();
-}
-
 // LOCALTIMESTAMP must mean the station's clock, as the original's GetDate().
 void SessaoPostgreSQL::ajustarFusoHorario()
 {
+    const QScopedValueRollback proprio(m_configurando, true);
+    m_fusoHorario = fusoDesejado();
     const QString zona = QString::fromLatin1(QTimeZone::systemTimeZoneId());
     if (!zona.isEmpty()) {
         try {
@@ -103,6 +201,7 @@ void SessaoPostgreSQL::ajustarFusoHorario()
 
 void SessaoPostgreSQL::aplicarCommandTimeout(int segundos)
 {
+    const QScopedValueRollback proprio(m_configurando, true);
     m_commandTimeout = segundos;
     const qint64 ms = qMin<qint64>(qint64(qMax(segundos, 0)) * 1000, std::numeric_limits<int>::max());
     executarDireto(QStringLiteral("SET statement_timeout = %1").arg(ms),
@@ -114,10 +213,7 @@ bool SessaoPostgreSQL::motorEmTransacao() const
 {
     // Unknown to the driver, it is rolled back: a rollback with none running
     // is only a warning.
-    const QVariant alca = m_ligacao.banco().driver()->handle();
-    if (qstrcmp(alca.typeName(), "PGconn*") != 0 && qstrcmp(alca.typeName(), "pg_conn*") != 0)
-        return true;
-    PGconn* const ligacao = *static_cast<PGconn* const*>(alca.constData());
+    PGconn* const ligacao = alcaDe(m_ligacao.banco());
     return !ligacao || PQtransactionStatus(ligacao) != PQTRANS_IDLE;
 }
 

@@ -10,9 +10,15 @@ namespace db {
 // NUMERIC read as exact text, dates and times read from the server's own
 // text as civil values, and a savepoint around each statement of a
 // transaction so that a failed one leaves the transaction usable.
+// A session closed cleanly goes to ReservaPostgreSQL unless the program left
+// something on it (see TextoSql::mudaASessao) or its link failed; an open
+// with the same parameters takes it from there once its link is seen up.
 class SessaoPostgreSQL : public Sessao {
 public:
-    SessaoPostgreSQL();
+    // A session on one left for the parameters, or on a new one.
+    static std::shared_ptr<SessaoPostgreSQL> criar(const ParametrosConexao& parametros, int connectionTimeout);
+    explicit SessaoPostgreSQL(LigacaoQt ligacao);
+    ~SessaoPostgreSQL() override;
     void aplicarCommandTimeout(int segundos) override;
     QString nomeDeColuna(const QString& nome) const override;
 
@@ -27,11 +33,20 @@ private:
     bool motorEmTransacao() const override;
     bool protegeInstrucoes() const override { return true; }
     void restaurarAposCancelar() override;
-    void configurar();
     void ajustarFusoHorario();
+    // Logs in, with the settings every session has.
+    void entrar(const ParametrosConexao& parametros, const QString& host, int porta, int connectionTimeout,
+                const QString& oQue);
+    // Whether the settings are as the layer left them, with no transaction
+    // and the link up.
+    bool guardavel();
 
     LigacaoQt m_ligacao;
     int m_commandTimeout = 0;
+    QString m_fusoHorario;  // the zone set on the session
+    QString m_chave;        // of its parameters in the reserve
+    bool m_configurando = false;  // statements of the layer's own are running
+    bool m_mudada = false;        // the program left something on the session
 };
 
 }  // namespace db

@@ -1,6 +1,7 @@
 #include "TextoSql.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -115,6 +116,27 @@ size_t aposAlias(const std::vector<Token>& t, size_t i)
     return i;
 }
 
+bool abreCom(const std::vector<Token>& t, std::initializer_list<const char*> palavras)
+{
+    return !t.empty() && std::any_of(palavras.begin(), palavras.end(), [&](const char* p) { return t[0].eh(p); });
+}
+
+bool temporaria(const Token& t)
+{
+    return t.eh("temp") || t.eh("temporary");
+}
+
+// The functions whose effect outlives the statement: a session-level lock
+// (the transaction-level ones end with it) or a setting.
+bool funcaoDaSessao(const Token& t)
+{
+    if (t.tipo != Token::Palavra)
+        return false;
+    const QString nome = t.texto.toLower();
+    return nome.startsWith(QLatin1String("pg_advisory_lock")) || nome.startsWith(QLatin1String("pg_try_advisory_lock"))
+           || nome == QLatin1String("set_config");
+}
+
 }  // namespace
 
 QStringList TextoSql::instrucoes(const QString& sql)
@@ -211,6 +233,21 @@ int TextoSql::marcadores(const QString& sql)
     for (const Token& t : tokens(sql))
         n += t.ehSimbolo('?') ? 1 : 0;
     return n;
+}
+
+bool TextoSql::mudaASessao(const QString& sql)
+{
+    const std::vector<Token> t = tokens(sql);
+    if (abreCom(t, {"set", "reset", "discard", "listen", "prepare", "declare", "do", "load"}))
+        return true;
+    for (size_t i = 0; i + 1 < t.size(); ++i) {
+        // CREATE [LOCAL|GLOBAL] TEMP ..., SELECT ... INTO TEMP ...
+        const bool antesDeTemporaria = t[i].eh("create") || t[i].eh("local") || t[i].eh("global")
+                                       || (t[i].eh("into") && t[0].eh("select"));
+        if (antesDeTemporaria && temporaria(t[i + 1]))
+            return true;
+    }
+    return std::any_of(t.begin(), t.end(), funcaoDaSessao);
 }
 
 QString TextoSql::resumo(const QString& sql)

@@ -27,6 +27,11 @@ public:
     // collapsed, cut before the first quoted value (values stay out of logs)
     // and after 80 characters.
     static QString resumo(const QString& sql);
+    // Whether a statement leaves on its server session something that
+    // outlives it: a temporary table, a session-level advisory lock, a
+    // setting, a listener, a cursor or statement of its own, an anonymous
+    // block (whatever it does). Such a session may not serve another open.
+    static bool mudaASessao(const QString& sql);
 };
 
 }  // namespace db

@@ -3,12 +3,13 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOItemNotaSaida.h"
 #include "BOItensNotaSaida.h"
-#include "BOLayOutCamposNotaFiscalSaida.h"
 #include "BOLayOutNotaFiscalSaida.h"
 #include "BONotaSaida.h"
 #include "BOProduto.h"
 #include "BOSistema.h"
+#include "ConexaoAberta.h"
 #include "Erro.h"
+#include "Erros.h"
 #include "FormatoBR.h"
 #include "FormularioPreImpresso.h"
 #include "NotaSaidaNoFormulario.h"
@@ -65,6 +66,7 @@ bool RLNotaSaida1::ImprimirNotaDestinadaCliente(BONotaSaida& ObBONotaSaida)
                 return;
             f.escolherImpressora(cfg.Nm_ImpressoraNF);
             f.definirFonte(cfg.Nm_FonteImpressoraNF, cfg.Qt_TamanhoFonteImpressoraNF);
+            lerPosicoes();
             ObBONotaSaida.ConsultarItens(TodosItens);
             const long cupons = ObBONotaSaida.ConsultarCupons().RecordCount();
             int16_t folha = 0;
@@ -105,34 +107,39 @@ bool RLNotaSaida1::ImprimirNotaDestinadaCliente(BONotaSaida& ObBONotaSaida)
     return impresso;
 }
 
-std::pair<int32_t, int32_t> RLNotaSaida1::posicaoDoCampo(const char* membro, const QString& campo) const
+void RLNotaSaida1::lerPosicoes()
 {
-    BOLayOutCamposNotaFiscalSaida bo;
-    bo.setObBOSistema(&ObBOSistema());
-    VOLayOutCamposNotaFiscalSaida& vo = bo.ObVO();
-    vo.Cd_PessoaUsuaria = ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-    vo.Nm_Campo = campo;
-    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(Classe), QLatin1String(membro));
-    ObBOSistema().AbrirConexao(rotulo);
-    try {
-        bo.Consultar(false);
-    } catch (...) {
-        ObBOSistema().FecharConexao(rotulo);
-        Erro e = Erro::atual();
-        if (e.numero() != ErroNumero::RegistroNaoEncontrado)
-            throw;
-        throw Erro(e.numero(), QStringLiteral("Não encontrado configuração para o campo: ") + campo +
-                                   QStringLiteral(" na tabela LayOutCamposNotaFiscalSaida") + e.descricao(),
-                   e.fonte());
-    }
-    ObBOSistema().FecharConexao(rotulo);
-    return {vo.Qt_DistanciaEsquerdaEmMilimetro, vo.Qt_DistanciaTopoEmMilimetro};
+    m_posicoes.clear();
+    BOSistema& sistema = ObBOSistema();
+    ConexaoAberta colchete(sistema.ObVO(), QStringLiteral("%1.%2").arg(QLatin1String(Classe), QLatin1String(Membro)));
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Nm_Campo, Qt_DistanciaEsquerdaEmMilimetro, Qt_DistanciaTopoEmMilimetro "
+                           "FROM LayOutCamposNotaFiscalSaida WHERE Cd_PessoaUsuaria = ?"),
+            {Variant(sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria())}, &sistema.ObVO().ConnectionDb());
+    for (; !rs.Eof(); rs.MoveNext())
+        m_posicoes.insert(rs.valor(QStringLiteral("Nm_Campo")).paraString(),
+                          {rs.valor(QStringLiteral("Qt_DistanciaEsquerdaEmMilimetro")).paraLong(),
+                           rs.valor(QStringLiteral("Qt_DistanciaTopoEmMilimetro")).paraLong()});
+    colchete.fechar();
+}
+
+std::pair<int32_t, int32_t> RLNotaSaida1::posicaoDoCampo(const QString& campo) const
+{
+    const auto it = m_posicoes.constFind(campo);
+    if (it == m_posicoes.cend())
+        throw Erro(ErroNumero::RegistroNaoEncontrado,
+                   QStringLiteral("Não encontrado configuração para o campo: ") + campo
+                       + QStringLiteral(" na tabela LayOutCamposNotaFiscalSaida")
+                       + Erros::RetornaDescricaoErro(ErroNumero::RegistroNaoEncontrado)
+                       + QStringLiteral("(LayOutCamposNotaFiscalSaida)"),
+                   QStringLiteral("DALLayOutCamposNotaFiscalSaida.Consultar"));
+    return *it;
 }
 
 bool RLNotaSaida1::ImprimirCampo(const QString& campo, const Variant& valor)
 {
     relancarComFonte(Classe, "ImprimirCampo", [&] {
-        const auto [esquerda, topo] = posicaoDoCampo("ImprimirCampo", campo);
+        const auto [esquerda, topo] = posicaoDoCampo(campo);
         m_formulario->ImprimirNaPosicao(esquerda, topo, valor);
     });
     return true;
@@ -141,7 +148,7 @@ bool RLNotaSaida1::ImprimirCampo(const QString& campo, const Variant& valor)
 bool RLNotaSaida1::ImprimirCampo2(const QString& campo, int32_t topo, const Variant& valor)
 {
     relancarComFonte(Classe, "ImprimirCampo2", [&] {
-        m_formulario->ImprimirNaPosicao(posicaoDoCampo("ImprimirCampo2", campo).first, topo, valor);
+        m_formulario->ImprimirNaPosicao(posicaoDoCampo(campo).first, topo, valor);
     });
     return true;
 }

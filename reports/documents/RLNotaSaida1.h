@@ -2,6 +2,7 @@
 
 #include "RelatorioBase.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -12,7 +13,7 @@ class FormularioPreImpresso;
 class Variant;
 
 // Invoice layout 1: every field at the position the company's form rows
-// give it, read as it is printed; items and coupons between the form's
+// give it, read once per printed invoice; items and coupons between the form's
 // first and last item lines, each sheet one job on the invoice printer.
 class RLNotaSaida1 : public RelatorioBase {
 public:
@@ -34,8 +35,12 @@ private:
     bool ImprimirCampo(const QString& campo, const Variant& valor);
     // The same at the field's left and the given top.
     bool ImprimirCampo2(const QString& campo, int32_t topo, const Variant& valor);
-    // The field's row: left and top in millimetres.
-    std::pair<int32_t, int32_t> posicaoDoCampo(const char* membro, const QString& campo) const;
+    // The company's field rows, read once for the form being printed.
+    void lerPosicoes();
+    // The field's row: left and top in millimetres; a field without a row
+    // is refused as the row's read was.
+    std::pair<int32_t, int32_t> posicaoDoCampo(const QString& campo) const;
 
     std::unique_ptr<FormularioPreImpresso> m_formulario;
+    QHash<QString, std::pair<int32_t, int32_t>> m_posicoes;
 };

@@ -115,6 +115,7 @@ void copiarBanco(const BancoDeTeste& de, const BancoDeTeste& para)
 {
     if (!emPostgreSQL())
         return copiarArquivo(de.servidor(), para.servidor());
+    de.soltarSessoes();
     para.administrar({QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(para.nomeBanco()),
                       QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(para.nomeBanco(), de.nomeBanco())});
 }

@@ -46,6 +46,7 @@ CopiaDoBanco::CopiaDoBanco(const BancoDeTeste& origem)
         return;
     }
     m_nome = QStringLiteral("%1_copia%2").arg(origem.nomeBanco()).arg(++copias);
+    origem.soltarSessoes();
     origem.administrar({QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_nome),
                         QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_nome, origem.nomeBanco())});
 }
@@ -71,6 +72,7 @@ void CopiaDoBanco::restaurar()
         copiarArquivos(m_nome, m_origem.servidor());
         return;
     }
+    m_origem.soltarSessoes();
     m_origem.administrar({QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(m_origem.nomeBanco()),
                           QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_origem.nomeBanco(), m_nome)});
 }

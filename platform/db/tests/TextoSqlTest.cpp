@@ -71,3 +71,34 @@ TEST(TextoSql, LeituraSoDoQueAbreComSelect)
     for (const Caso& c : casos)
         EXPECT_EQ(TextoSql::ehLeitura(QString::fromUtf8(c.sql)), c.leitura) << c.sql;
 }
+
+// What a statement leaves behind on its server session: words inside quoted
+// text or transaction-level locks leave nothing.
+TEST(TextoSql, MudaASessaoSoOQueFicaNela)
+{
+    struct Caso {
+        const char* sql;
+        bool muda;
+    };
+    const Caso casos[] = {
+        {"CREATE TEMP TABLE vx_Venda (a INTEGER)", true},
+        {"create local temporary table t (a int)", true},
+        {"CREATE GLOBAL TEMPORARY TABLE t (a int)", true},
+        {"SELECT a INTO TEMP t FROM Bomba", true},
+        {"SELECT pg_advisory_lock(7)", true},
+        {"SELECT pg_try_advisory_lock_shared(1, 2)", true},
+        {"SELECT set_config('work_mem', '8MB', false)", true},
+        {" set work_mem = '8MB'", true},
+        {"RESET ALL", true},
+        {"DISCARD ALL", true},
+        {"LISTEN canal", true},
+        {"DO $$ BEGIN END $$", true},
+        {"SELECT pg_advisory_xact_lock(1, 2)", false},
+        {"UPDATE Bomba SET Ds_Bomba = 'CREATE TEMP TABLE x'", false},
+        {"SELECT Ds_Temp FROM Bomba WHERE Ds_Bomba = 'pg_advisory_lock'", false},
+        {"CREATE TABLE Temp (a INTEGER)", false},
+        {"INSERT INTO Temp VALUES (1)", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TextoSql::mudaASessao(QString::fromUtf8(c.sql)), c.muda) << c.sql;
+}

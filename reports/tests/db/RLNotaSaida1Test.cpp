@@ -1,11 +1,14 @@
 #include "NotaNoFormularioDeTeste.h"
 
 #include "BOLayOutNotaFiscalSaida.h"
+#include "CaixaMensagem.h"
 #include "CaixaMensagemRoteirizada.h"
 #include "ErroLancado.h"
 #include "PalavrasDoPdf.h"
 #include "RLNotaSaida1.h"
 #include "VOLayOutNotaFiscalSaida.h"
+
+#include <functional>
 
 
 namespace {
@@ -282,6 +285,61 @@ TEST_F(RLNotaSaida1Test, RecusasEFalhas)
     const Erro cancelada = erroDe([&] { imprimir(); });
     EXPECT_EQ(cancelada.descricao(), QStringLiteral("Essa nota fiscal foi cancelada, não é permitido imprimi-la"));
     EXPECT_EQ(superficie.diario().size(), antes) << "the printer untouched";
+}
+
+// Answers the paper question Yes, with what the office does meanwhile
+// before the given sheet.
+class PapelComIntervalo : public CaixaMensagem {
+public:
+    PapelComIntervalo(int folha, std::function<void()> intervalo)
+        : m_folha(folha), m_intervalo(std::move(intervalo)), m_anterior(instalar(this))
+    {
+    }
+    ~PapelComIntervalo() override { instalar(m_anterior); }
+    PapelComIntervalo(const PapelComIntervalo&) = delete;
+    PapelComIntervalo& operator=(const PapelComIntervalo&) = delete;
+
+protected:
+    RespostaMsgBox exibir(const QString&, const QString&, BotoesMsgBox, IconeMsgBox, BotaoPadraoMsgBox) override
+    {
+        if (++m_perguntas == m_folha)
+            m_intervalo();
+        return vbYes;
+    }
+
+private:
+    int m_folha;
+    std::function<void()> m_intervalo;
+    CaixaMensagem* m_anterior;
+    int m_perguntas = 0;
+};
+
+// The form's field rows are read once for the invoice: a row changed while
+// its sheets print moves nothing on its later sheets.
+TEST_F(RLNotaSaida1Test, PosicoesDosCamposLidasUmaVezPorNota)
+{
+    produtos(16);
+    sistema.ObVO().Ic_SolicitarInsercaoDePapelImpressoraNF = true;
+    {
+        const PapelComIntervalo papel(2, [&] {
+            executar(QStringLiteral("UPDATE LayOutCamposNotaFiscalSaida SET Qt_DistanciaEsquerdaEmMilimetro = 50 "
+                                    "WHERE Nm_Campo = 'X'"));
+        });
+        EXPECT_TRUE(imprimir());
+    }
+    QList<QStringList> f = folhas();
+    ASSERT_EQ(f.size(), 2);
+    for (const QStringList& folha : f) {
+        EXPECT_EQ(em(folha, 99, 0), QStringList{QStringLiteral("X")});
+        EXPECT_EQ(em(folha, 50, 0), QStringList());
+    }
+
+    // The next invoice reads them again.
+    sistema.ObVO().Ic_SolicitarInsercaoDePapelImpressoraNF = false;
+    EXPECT_TRUE(imprimir());
+    f = folhas().mid(2);
+    ASSERT_EQ(f.size(), 2);
+    EXPECT_EQ(em(f[0], 50, 0), QStringList{QStringLiteral("X")});
 }
 
 // The paper question: No three times, then Yes, prints the sheet once;

@@ -2,6 +2,7 @@
 #include "ErroLancado.h"
 #include "LigacaoSQLite.h"
 #include "Recordset.h"
+#include "ReservaPostgreSQL.h"
 #include "ReservaSQLite.h"
 #include "SistemaNoBancoDeTeste.h"
 
@@ -45,6 +46,7 @@ TEST_F(CarregarRs, LeTudoDesligadoESoParaLeitura)
 
 TEST_F(CarregarRs, ConsultaRuimSobeComOLugarColadoNaFonte)
 {
+    db::ReservaPostgreSQL::esvaziar();
     const QStringList conexoesAntes = QSqlDatabase::connectionNames();
     db::ReservaSQLite::esvaziar();
     const int sqliteAntes = db::LigacaoSQLite::abertas();
@@ -56,8 +58,9 @@ TEST_F(CarregarRs, ConsultaRuimSobeComOLugarColadoNaFonte)
     EXPECT_TRUE(e.fonte().endsWith(QStringLiteral("VOSistema.CarregarRecordSet"))) << qPrintable(e.fonte());
     EXPECT_FALSE(e.fonte().contains(QStringLiteral(" -> VOSistema.CarregarRecordSet"))) << qPrintable(e.fonte());
     EXPECT_EQ(errosCambrel().salvo().numero(), e.numero());
-    // A handle kept for reuse is the only one allowed to stay.
+    // A session kept for reuse is the only one allowed to stay.
     db::ReservaSQLite::esvaziar();
+    db::ReservaPostgreSQL::esvaziar();
     EXPECT_EQ(QSqlDatabase::connectionNames(), conexoesAntes);
     EXPECT_EQ(db::LigacaoSQLite::abertas(), sqliteAntes);
     EXPECT_FALSE(aberta());

@@ -208,6 +208,18 @@ TEST_F(ServidorQueReinicia, OperacaoDepoisDoReinicioFuncionaEAQuedaTrazOTextoDoS
     programa.fechar();
 }
 
+// The sessions that closed connections left waiting are given up at the
+// next open after the restart, which logs in anew without a word.
+TEST_F(ServidorQueReinicia, SessoesQueEsperavamDuranteOReinicioSaoTrocadas)
+{
+    operar(QStringLiteral("Tela.Incluir"), inserir(1));
+    EXPECT_EQ(linhas(), 1);
+    ASSERT_TRUE(servidor.parar()) << servidor.relato().toStdString();
+    ASSERT_TRUE(servidor.iniciar()) << servidor.relato().toStdString();
+    operar(QStringLiteral("Tela.Incluir"), inserir(2));
+    EXPECT_EQ(linhas(), 2);
+}
+
 TEST_F(ServidorQueReinicia, TransacaoDuranteOReinicioEPerdidaSemNadaGravado)
 {
     const Erro e = erroDe([&] {

@@ -1,5 +1,6 @@
 #include "ConexaoDeTeste.h"
 #include "ErroLancado.h"
+#include "Recordset.h"
 #include "SistemaNoBancoDeTeste.h"
 
 using TempoDaConexao = teste::SistemaNoBancoDeTeste;
@@ -197,4 +198,33 @@ TEST_F(TempoDaConexao, QuemEntraPeloEventoJaVeANovaAbertura)
     EXPECT_TRUE(aberta());
     EXPECT_EQ(sistema.Nm_MetodoAbriuConexao, QStringLiteral("B"));
     EXPECT_EQ(entradasNoLog(), 0);
+}
+
+// The reopen at 60 seconds logs in anew on a server: a session kept for
+// reuse would carry the age on. An SQLite handle has no login to renew and
+// comes back from its reserve, as after any close: the rows it counts as
+// changed since it opened go on counting.
+TEST_F(TempoDaConexao, ReaberturaAos60SegundosRenovaSoASessaoDoServidor)
+{
+    const QString daSessao = teste::emPostgreSQL() ? QStringLiteral("SELECT pg_backend_pid()")
+                                                   : QStringLiteral("SELECT total_changes()");
+    const auto sessao = [&] {
+        db::Recordset rs;
+        rs.Open(daSessao, &sistema.ConnectionDb());
+        return rs.Fields(0).Value().paraLong();
+    };
+    sistema.AbrirConexao(QStringLiteral("A"));
+    executar(QStringLiteral("CREATE TABLE Teste (Cd_Teste INTEGER PRIMARY KEY)"));
+    executar(QStringLiteral("INSERT INTO Teste (Cd_Teste) VALUES (1)"));
+    const int32_t antes = sessao();
+    ASSERT_GT(antes, 0);
+    segundosDepois(60);
+    sistema.AbrirConexao(QStringLiteral("B"));
+    EXPECT_EQ(conexao->aberturas, 2);
+    if (teste::emPostgreSQL())
+        EXPECT_NE(sessao(), antes) << "a new server process";
+    else
+        EXPECT_EQ(sessao(), antes) << "the same handle";
+    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Teste")), 1);
+    sistema.FecharConexao(QStringLiteral("A"));
 }

@@ -5,6 +5,7 @@
 #include "LigacaoSQLite.h"
 #include "MapaErros.h"
 #include "Recordset.h"
+#include "ReservaPostgreSQL.h"
 #include "ReservaSQLite.h"
 
 #include <QDir>
@@ -189,6 +190,7 @@ qsizetype manipulosAbertos()
 
 TEST_F(ConnectionBanco, CadaConexaoTemSeuManipuloFechadoAoDestruir)
 {
+    ReservaPostgreSQL::esvaziar();
     const qsizetype antes = manipulosAbertos();
     {
         Connection a;
@@ -201,10 +203,11 @@ TEST_F(ConnectionBanco, CadaConexaoTemSeuManipuloFechadoAoDestruir)
         a.BeginTrans();
         inserir(a, 7);
         // Destroying a connection inside its transaction rolls it back and
-        // closes its handle; the other's SQLite handle waits for reuse.
+        // closes its handle; the other's waits for reuse.
     }
-    EXPECT_EQ(manipulosAbertos(), antes + (teste::emPostgreSQL() ? 0 : 1));
+    EXPECT_EQ(manipulosAbertos(), antes + 1);
     ReservaSQLite::esvaziar();
+    ReservaPostgreSQL::esvaziar();
     EXPECT_EQ(manipulosAbertos(), antes);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 0);
 }

@@ -55,8 +55,9 @@ protected:
     }
 };
 
-// A clean close leaves the SQLite handle for the next open; a server's
-// session is never kept, nor a handle that holds temporary tables.
+// A clean close leaves the SQLite handle for the next open; a handle that
+// holds temporary tables is not kept, nor a server's session whose setting
+// the program changed (the mark itself, there).
 TEST_F(ReservaDeConexoes, FecharLimpoDeixaOManipuloParaAProximaAbertura)
 {
     struct Caso {

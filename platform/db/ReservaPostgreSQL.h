@@ -1,0 +1,47 @@
+#pragma once
+
+#include "LigacaoQt.h"
+
+#include <QString>
+#include <optional>
+
+namespace db {
+
+// The PostgreSQL sessions that connections closed cleanly leave for the next
+// open with the same parameters: logging in again is a new server process,
+// too dear for a bracket opened around every member call. A session serves
+// one connection at a time, only in the thread that opened it (Qt's
+// connections belong to their thread; a thread's end closes its sessions),
+// at most one per thread and parameters, and only while it has waited less
+// than segundosDeEspera(): the next open or close anywhere closes the stale
+// ones, and the process's end closes all.
+// Code that drops, copies or moves a database empties the reserve first.
+class ReservaPostgreSQL {
+public:
+    static constexpr int segundosDeEsperaPadrao = 5;
+
+    // A session with what its owner applied on it: the statement time-out
+    // and time zone in force.
+    struct Guardada {
+        LigacaoQt ligacao;
+        int commandTimeout = 0;
+        QString fusoHorario;
+    };
+
+    // How long a session may wait idle; 0 keeps none. The environment's
+    // VEXO_PG_ESPERA_DA_SESSAO (seconds) sets it at the start, else the default.
+    static int segundosDeEspera();
+    static void setSegundosDeEspera(int segundos);
+
+    // The session this thread left for the parameters (their key), taken
+    // out of the reserve; none when no fresh one is left.
+    static std::optional<Guardada> retirar(const QString& chave);
+    // Keeps an open session in place of the one this thread left for the
+    // same key.
+    static void devolver(Guardada sessao, const QString& chave);
+    // Closes every session kept (also done at the end of each thread and of
+    // the process).
+    static void esvaziar();
+};
+
+}  // namespace db
