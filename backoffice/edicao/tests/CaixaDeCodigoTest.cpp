@@ -70,10 +70,15 @@ TEST_F(CaixaDeCodigo, InterrogacaoNaCaixaDeCodigo)
         SCOPED_TRACE(caso.caixa + (" " + caso.escolhido.join(',')).toStdString());
         tela->ObcihGerenciamentoFormulario()->setNo_Andamento(2);
         campo("Cd_Registro").setEnabled(true);
-        campo(caso.caixa).setText(caso.antes);
         campo(caso.caixa).setFocus();
         QApplication::processEvents();
         ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QLatin1String(caso.caixa));
+        // What the box held before the key, typed over what an earlier case left.
+        DigitacaoNoFoco::teclar(Qt::Key_End);
+        for (qsizetype i = campo(caso.caixa).Text().size(); i > 0; --i)
+            DigitacaoNoFoco::teclar(Qt::Key_Backspace);
+        DigitacaoNoFoco::digitar(caso.antes);
+        ASSERT_EQ(campo(caso.caixa).Text(), caso.antes);
         tela->escolhido = caso.escolhido;
         tela->buscas = tela->depois = 0;
 
@@ -84,7 +89,6 @@ TEST_F(CaixaDeCodigo, InterrogacaoNaCaixaDeCodigo)
         EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QLatin1String(caso.focoDepois));
         EXPECT_EQ(tela->buscas, caso.buscas);
         EXPECT_EQ(tela->depois, caso.depois);
-        campo(caso.caixa).setText(QString());
     }
 }
 
