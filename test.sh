@@ -21,7 +21,14 @@ vexo_fase compilar vexo_construir "$VEXO_BUILD"
 VEXO_TEMPORARIOS=$(mktemp -d "${TMPDIR:-/tmp}/vexo-testes.XXXXXX")
 chmod 1777 "$VEXO_TEMPORARIOS"
 source "$VEXO_RAIZ/scripts/postgresql.sh"
-trap 'vexo_pg_parar; rm -rf "$VEXO_TEMPORARIOS"' EXIT
+# Whatever the run's outcome, its exit status unchanged.
+vexo_ao_sair() {
+  local rc=$?
+  vexo_pg_parar || true
+  rm -rf "$VEXO_TEMPORARIOS" || true
+  exit "$rc"
+}
+trap vexo_ao_sair EXIT
 export TMPDIR=$VEXO_TEMPORARIOS
 vexo_pg_iniciar
 
@@ -32,10 +39,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 source "$VEXO_RAIZ/scripts/custos.sh"
 source "$VEXO_RAIZ/scripts/recursos.sh"
 vexo_custos_semear "$VEXO_BUILD"
-vexo_recursos "$VEXO_BUILD/recursos.json"
+# The build folder names its resource spec to ctest (scripts/recursos.sh).
+echo "Tests driving the programs: at most $(vexo_recursos_vagas) at once"
 resultado=0
 vexo_fase testar ctest --test-dir "$VEXO_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 300 \
-  --resource-spec-file "$VEXO_BUILD/recursos.json" || resultado=$?
+  || resultado=$?
 vexo_custos_mais_longos "$VEXO_BUILD" 10
 vexo_fases_resumo
 exit $resultado

@@ -10,14 +10,31 @@ function(vexo_precompile target)
   target_precompile_headers(${target} PRIVATE <QString> <QDateTime> <QVector> <QHash> <vector> <memory> <functional>)
 endfunction()
 
+# What a test that starts the built programs asks of ctest: the program
+# tests' timeout and a slot of the "memoria" resource, whose spec the build
+# folder knows (vexo_recursos_de_teste), so any ctest line bounds them.
+set(VEXO_PROPRIEDADES_DE_PROGRAMAS TIMEOUT 1800 RESOURCE_GROUPS memoria:1)
+
+# vexo_recursos_de_teste(): the build folder's resource spec, sized to this
+# machine's memory by scripts/recursos.sh, named in the folder's test file.
+function(vexo_recursos_de_teste)
+  set(spec ${CMAKE_BINARY_DIR}/recursos.json)
+  execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/recursos.sh ${spec} OUTPUT_QUIET
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "scripts/recursos.sh failed: ${rc}")
+  endif()
+  file(WRITE ${CMAKE_BINARY_DIR}/recursos.cmake "set(CTEST_RESOURCE_SPEC_FILE \"${spec}\")\n")
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/recursos.cmake)
+endfunction()
+
 # vexo_tests(NAME name SOURCES ... LIBS ... [DATABASE] [PROGRAMAS])
 # A DATABASE test binary runs twice: on SQLite, and on PostgreSQL when
 # VEXO_PG_PORT is set in the environment of ctest. PROGRAMAS tests drive the
 # built programs as processes, each on its own folders, database and
 # terminal, beside every other test, and may take 30 minutes on a loaded
 # machine. Their instrumented processes need more memory than a test of one
-# process: each takes a slot of the "memoria" resource, which the test
-# command sizes to the machine's memory (scripts/recursos.sh).
+# process: each takes a slot of the "memoria" resource.
 function(vexo_tests)
   if(NOT VEXO_TESTS)
     return()
@@ -28,22 +45,25 @@ function(vexo_tests)
   # The discovered tests get each property's first value only (the module
   # flattens lists), so every property here is a single value: the label
   # names the engine and "programas", which ctest -L matches as a pattern.
+  # A value-parameterised test is named by its index or its generator's
+  # name, never by its printed value (a pointer's bytes change at every
+  # link), so the names, and the costs kept under them, are every build's.
   set(programas "")
   set(rotulo "")
   if(T_PROGRAMAS)
-    set(programas TIMEOUT 1800 RESOURCE_GROUPS memoria:1)
+    set(programas ${VEXO_PROPRIEDADES_DE_PROGRAMAS})
     set(rotulo programas)
   endif()
   if(T_DATABASE)
     foreach(motor sqlite postgresql)
       string(JOIN - rotulo_do_motor ${rotulo} ${motor})
-      gtest_discover_tests(${T_NAME} TEST_PREFIX "${motor}." DISCOVERY_TIMEOUT 60
+      gtest_discover_tests(${T_NAME} TEST_PREFIX "${motor}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "VEXO_TEST_BD=${motor}" LABELS ${rotulo_do_motor} ${programas})
     endforeach()
   elseif(T_PROGRAMAS)
-    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${rotulo} ${programas})
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS ${rotulo} ${programas})
   else()
-    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   endif()
 endfunction()
 
@@ -115,12 +135,7 @@ function(vexo_program_smoke alvo)
     list(APPEND comando --gtest_filter=${P_FILTRO})
   endif()
   add_test(NAME programa.${alvo} COMMAND ${comando})
-  # A test binary run whole takes longer than a program's start.
-  set(prazo 60)
-  if(P_TESTE)
-    set(prazo 600)
-  endif()
-  set_tests_properties(programa.${alvo} PROPERTIES TIMEOUT ${prazo} LABELS programa
+  set_tests_properties(programa.${alvo} PROPERTIES ${VEXO_PROPRIEDADES_DE_PROGRAMAS} LABELS programa
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEXO_HOME=${pasta}")
   if(P_FIRST)
     set_tests_properties(programa.${alvo} PROPERTIES FIXTURES_REQUIRED pasta-nova FIXTURES_SETUP programa-demo)

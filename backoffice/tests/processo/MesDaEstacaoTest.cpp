@@ -252,16 +252,18 @@ struct PartidaDoMes {
     int32_t morteApos;
     // The engine whose smoke run takes the row, if any (each row drives
     // every program through a month); VEXO_MES_INTEIRO=1 runs every row on
-    // both. The row without the kill of a killed one runs on SQLite beside
-    // it, in one process, with VEXO_MES_PAR_DA_MORTE=1.
+    // both. With VEXO_MES_PAR_DA_MORTE=1 a killed row and the row without
+    // its kill run in one process, on either engine, whatever their rodada.
     enum class Rodada { SoInteira, SQLite, PostgreSQL, ParDaMorte } rodada;
 
     static bool parDaMorte() { return qEnvironmentVariableIntValue("VEXO_MES_PAR_DA_MORTE") == 1; }
 
     bool naRodada() const
     {
+        if (parDaMorte())
+            return true;
         if (rodada == Rodada::ParDaMorte)
-            return qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") == 1 || (parDaMorte() && !teste::emPostgreSQL());
+            return qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") == 1;
         return qEnvironmentVariableIntValue("VEXO_MES_INTEIRO") == 1
                || rodada == (teste::emPostgreSQL() ? Rodada::PostgreSQL : Rodada::SQLite);
     }

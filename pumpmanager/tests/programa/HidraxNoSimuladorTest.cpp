@@ -8,8 +8,10 @@
 #include "Connection.h"
 #include "ConteudoDeArquivo.h"
 #include "CriadorBanco.h"
+#include "EsperaComPrazo.h"
 #include "Esquema.h"
 #include "PastaDeProgramaTemporaria.h"
+#include "PrazosDeEspera.h"
 #include "Recordset.h"
 #include "VOSistema.h"
 
@@ -17,14 +19,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-
-constexpr int Prazo = 30000;  // ms: a few ticks with their idle work
 
 // The built manager, offscreen, against the CBC04 simulator on a
 // pseudo-terminal (its COM2), on a new database of the engine under test
@@ -48,7 +47,7 @@ protected:
         for (QProcess* p : {&hidrax, &outra, &caixa}) {
             if (p->state() != QProcess::NotRunning) {
                 p->kill();
-                p->waitForFinished();
+                p->waitForFinished(teste::prazo::FimDoProcesso);
             }
         }
         if (!IsSkipped())
@@ -85,7 +84,8 @@ protected:
     void ligarCaixa()
     {
         caixa.start(QStringLiteral(CBC04SIM), {});
-        ASSERT_TRUE(caixa.waitForReadyRead(10000));
+        const auto linhaPronta = [this] { return caixa.canReadLine() || (caixa.waitForReadyRead(100) && caixa.canReadLine()); };
+        ASSERT_TRUE(teste::esperarPor("the box simulator's device", linhaPronta, teste::prazo::Janela));
         dispositivo = QString::fromLocal8Bit(caixa.readLine()).trimmed();
         ASSERT_FALSE(dispositivo.isEmpty());
     }
@@ -100,7 +100,7 @@ protected:
         processo.setProcessEnvironment(ambiente);
         processo.setProcessChannelMode(QProcess::ForwardedChannels);
         processo.start(QStringLiteral(HIDRAX), {});
-        ASSERT_TRUE(processo.waitForStarted());
+        ASSERT_TRUE(processo.waitForStarted(teste::prazo::Janela)) << "Hidrax's start";
     }
 
     void enviar(const QString& linha) { caixa.write(linha.toLatin1() + '\n'); }
@@ -112,7 +112,7 @@ protected:
         QStringList resposta;
         QElapsedTimer relogio;
         relogio.start();
-        while (relogio.elapsed() < Prazo) {
+        while (relogio.elapsed() < teste::prazo::RespostaDoCanal) {
             while (caixa.canReadLine()) {
                 resposta << QString::fromLatin1(caixa.readLine()).trimmed();
                 if (resposta.last().startsWith(fim))
@@ -180,16 +180,10 @@ protected:
         return ler(QStringLiteral("SELECT No_ContadorAutomacaoBombas AS v FROM AutomacaoBomba")).paraLong();
     }
 
-    bool esperar(const std::function<bool()>& condicao, int prazo = Prazo)
+    // A row or a frame the manager writes or sends, named for the failure.
+    static ::testing::AssertionResult esperar(const std::string& evento, const std::function<bool()>& condicao)
     {
-        QElapsedTimer relogio;
-        relogio.start();
-        while (relogio.elapsed() < prazo) {
-            if (condicao())
-                return true;
-            QThread::msleep(50);
-        }
-        return condicao();
+        return teste::esperarPor(evento, condicao, teste::prazo::Linha);
     }
 
     teste::PastaDeProgramaTemporaria pasta;
@@ -210,8 +204,8 @@ TEST_F(HidraxNoSimulador, AbastecimentoDaCaixaViraUmaLinha)
 {
     iniciar(hidrax);
     EXPECT_EQ(abastecer("05", 1000), 0);
-    ASSERT_TRUE(esperar([&] { return ponteiro() == 1; }));
-    EXPECT_TRUE(esperar([&] { return contadorGuardado() == 0; }));
+    ASSERT_TRUE(esperar("the box's pointer at 1", [&] { return ponteiro() == 1; }));
+    EXPECT_TRUE(esperar("the stored counter at 0", [&] { return contadorGuardado() == 0; }));
     EXPECT_EQ(linhas(), "0 05 origem 1 total 59.99 encerrante 1010.00");
 }
 
@@ -223,14 +217,14 @@ TEST_F(HidraxNoSimulador, MortoEntreGravarEAvancarNaoDuplica)
 {
     iniciar(hidrax);
     EXPECT_EQ(abastecer("05", 1000), 0);
-    ASSERT_TRUE(esperar([&] { return ponteiro() == 1; }));
+    ASSERT_TRUE(esperar("the box's pointer at 1", [&] { return ponteiro() == 1; }));
     enviar(QStringLiteral("perder-ponteiro sim"));
     EXPECT_EQ(abastecer("45", 50), 1);
-    ASSERT_TRUE(esperar(
-        [&] { return ler(QStringLiteral("SELECT COUNT(*) AS v FROM Abastecimento WHERE No_Contador = 1")).paraLong() == 1; },
-        Prazo));
+    ASSERT_TRUE(esperar("record 1's row", [&] {
+        return ler(QStringLiteral("SELECT COUNT(*) AS v FROM Abastecimento WHERE No_Contador = 1")).paraLong() == 1;
+    }));
     hidrax.kill();
-    hidrax.waitForFinished();
+    hidrax.waitForFinished(teste::prazo::FimDoProcesso);
     EXPECT_EQ(ponteiro(), 1);
     // The manager asked the box to move on once the row was in.
     EXPECT_GE(diario().count(QStringLiteral("(&I)")), 2);
@@ -240,8 +234,8 @@ TEST_F(HidraxNoSimulador, MortoEntreGravarEAvancarNaoDuplica)
 
     enviar(QStringLiteral("perder-ponteiro nao"));
     iniciar(hidrax);
-    ASSERT_TRUE(esperar([&] { return ponteiro() == 2; }));
-    EXPECT_TRUE(esperar([&] { return contadorGuardado() == 1; }));
+    ASSERT_TRUE(esperar("the box's pointer at 2", [&] { return ponteiro() == 2; }));
+    EXPECT_TRUE(esperar("the stored counter at 1", [&] { return contadorGuardado() == 1; }));
     EXPECT_EQ(linhas(), antes);
 }
 
@@ -257,12 +251,12 @@ TEST_F(HidraxNoSimulador, RegistroDeLitrosNegativosDeixadoParaTras)
     };
     iniciar(hidrax);
     EXPECT_EQ(abastecer("05", 1000), 0);
-    ASSERT_TRUE(esperar([&] { return ponteiro() == 1; }));
-    ASSERT_TRUE(esperar([&] { return ultimoEncerrante() == 1010.0; }));
+    ASSERT_TRUE(esperar("the box's pointer at 1", [&] { return ponteiro() == 1; }));
+    ASSERT_TRUE(esperar("nozzle 05's totaliser at 1010", [&] { return ultimoEncerrante() == 1010.0; }));
     EXPECT_EQ(abastecer("05", -100), 1);
     EXPECT_EQ(abastecer("45", 50), 2);
-    ASSERT_TRUE(esperar([&] { return ponteiro() == 3; }));
-    EXPECT_TRUE(esperar([&] { return contadorGuardado() == 2; }));
+    ASSERT_TRUE(esperar("the box's pointer at 3", [&] { return ponteiro() == 3; }));
+    EXPECT_TRUE(esperar("the stored counter at 2", [&] { return contadorGuardado() == 2; }));
     EXPECT_EQ(linhas(), "0 05 origem 1 total 59.99 encerrante 1010.00\n"
                         "2 45 origem 1 total 3.00 encerrante 1000.50");
     EXPECT_DOUBLE_EQ(ultimoEncerrante(), 1010.0);
@@ -287,19 +281,19 @@ TEST_F(HidraxNoSimulador, BicoACadaAbastecimentoBloqueadoDeNovoAposAbastecer)
                                             Currency(), Currency(), 0);
     };
     iniciar(hidrax);
-    ASSERT_TRUE(esperar([&] { return vezes("(&M05B1A)") == 1; }));
-    ASSERT_TRUE(esperar(bloqueado));
+    ASSERT_TRUE(esperar("nozzle 05 blocked on the box", [&] { return vezes("(&M05B1A)") == 1; }));
+    ASSERT_TRUE(esperar("nozzle 05 stored as blocked", bloqueado));
     EXPECT_TRUE(liberar());
-    ASSERT_TRUE(esperar([&] { return vezes("(&M05A19)") == 1; }));
+    ASSERT_TRUE(esperar("nozzle 05 released on the box", [&] { return vezes("(&M05A19)") == 1; }));
 
     EXPECT_EQ(abastecer("05", 1000), 0);
-    ASSERT_TRUE(esperar([&] { return ponteiro() == 1; }));
+    ASSERT_TRUE(esperar("the box's pointer at 1", [&] { return ponteiro() == 1; }));
     EXPECT_EQ(linhas(), "0 05 origem 1 total 59.99 encerrante 1010.00");
     EXPECT_EQ(vezes("(&M05B1A)"), 2);
 
-    ASSERT_TRUE(esperar(bloqueado));
+    ASSERT_TRUE(esperar("nozzle 05 stored as blocked", bloqueado));
     EXPECT_TRUE(liberar());
-    EXPECT_TRUE(esperar([&] { return vezes("(&M05A19)") == 2; }));
+    EXPECT_TRUE(esperar("nozzle 05 released on the box again", [&] { return vezes("(&M05A19)") == 2; }));
 }
 
 // A second start while the manager runs ends at once, shows and writes
@@ -308,12 +302,12 @@ TEST_F(HidraxNoSimulador, SegundaInstanciaRecusada)
 {
     iniciar(hidrax);
     const QString operacao = pasta.caminho(QStringLiteral("LogErros"));
-    ASSERT_TRUE(esperar([&] {
+    ASSERT_TRUE(esperar("Hidrax's operation log", [&] {
         return !QDir(operacao).entryList({QStringLiteral("*Hidrax_Operacao.log")}).isEmpty();
     }));
     const QStringList logs = QDir(operacao).entryList(QDir::Files);
     iniciar(outra);
-    ASSERT_TRUE(outra.waitForFinished(Prazo));
+    ASSERT_TRUE(outra.waitForFinished(teste::prazo::FimDoProcesso));
     EXPECT_EQ(outra.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(outra.exitCode(), 0);
     EXPECT_EQ(hidrax.state(), QProcess::Running);
