@@ -94,8 +94,11 @@ public:
     bool temAvisos = false;
     int concluidas = 0;
     std::function<void()> aoConcluir;
+    // The next conclusion stops at the screen's checks.
+    bool suspenderAProxima = false;
 
     void Concluir() override;
+    void antesDeConcluir() override;
     QString Avisos() override;
     QTextEdit* rico() const { return m_rico; }
     void cmdBuscarDadosPersistidos_Click();
