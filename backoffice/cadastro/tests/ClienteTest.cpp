@@ -41,6 +41,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
+#include <ostream>
 #include <tuple>
 
 namespace {
@@ -1330,6 +1331,11 @@ struct DocumentoNaConclusao {
     const char* nome;
     const char* inscricao;
 };
+
+void PrintTo(const DocumentoNaConclusao& c, std::ostream* saida)
+{
+    *saida << c.caso;
+}
 
 // A customer of the company (45, ANA) and two suppliers only, a natural
 // person (60, CARLOS) and a company (61, POSTO BOM), all in CAMPINAS.
