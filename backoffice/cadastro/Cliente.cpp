@@ -648,14 +648,21 @@ void Cliente::mObcihGerenciamentoFormulario_MudouAndamento()
         foco.setFocus(Qt::OtherFocusReason);
 }
 
+// The toolbar, the menus and their keys conclude with the focus where it
+// was: a document still in its box was never checked, and a person of it
+// would be stored again under a new code.
 void Cliente::antesDeConcluir()
 {
-    if (andamento() == Inclusao)
+    if (andamento() != Inclusao)
+        return;
+    if (!controle<QWidget>("Cd_CgcCpf")->hasFocus())
         recusarDocumentoDeCliente();
+    else if (Cd_CgcCpf_LostFocus())
+        suspenderConclusao();
 }
 
-// The document's check, whether the focus left its field or not: the
-// toolbar and the menus conclude with the focus still there.
+// The customer's number stored since the document's box was left (by
+// another computer, say).
 void Cliente::recusarDocumentoDeCliente()
 {
     const QString documento = controle<MaskEdBox>("Cd_CgcCpf")->Text();
@@ -992,14 +999,13 @@ void Cliente::Cd_Cidade_Change()
     });
 }
 
-// The customer of that number fetched; a person of that number brought in
-// to be registered as a customer.
-void Cliente::Cd_CgcCpf_LostFocus()
+bool Cliente::Cd_CgcCpf_LostFocus()
 {
     const QString documento = controle<MaskEdBox>("Cd_CgcCpf")->Text();
     if (andamento() != Inclusao || BOModulo::RetiraMarcadoCnpjCpf(documento).trimmed().isEmpty())
-        return;
+        return false;
     const QString rotulo = QLatin1String(Nome) + QStringLiteral(".Cd_CgcCpf_LostFocus");
+    bool deNinguem = false;
     HandlerFailure::guardar(Nome, "Cd_CgcCpf_LostFocus", [&] {
         ConexaoAberta conexao(sistema().ObVO(), rotulo);
         VOCliente& vo = m_cliente.ObVO();
@@ -1023,9 +1029,12 @@ void Cliente::Cd_CgcCpf_LostFocus()
             FacadeForm::TransferirBOParaForm(*this, m_cliente);
             SelecionarCidadesDoRegistro();
             registro.setFocus(Qt::OtherFocusReason);
+        } else {
+            deNinguem = true;
         }
         conexao.fechar();
     });
+    return !deNinguem;
 }
 
 // The flag is cleared on every path: a failed fetch does not leave the

@@ -81,9 +81,11 @@ private:
     void codigoENome(const char* codigo);
     // No key before a city; "?" searches the city's districts or streets.
     void enderecoKeyPress(const char* codigo, int& KeyAscii);
-    // The code box emptied, then given the code of the row chosen in the
-    // table's search (empty when closed without a choice).
-    void Cd_CgcCpf_LostFocus();
+    // While including: the customer of the number typed fetched and altered,
+    // or a person of it brought in to become a customer. True when it
+    // brought one in, or failed and said so: the screen changed under the
+    // user, who is to see it before anything is stored.
+    bool Cd_CgcCpf_LostFocus();
     // An inclusion refused when its document is a customer's of the company.
     void recusarDocumentoDeCliente();
     void SelecionarCidadesDoRegistro();

@@ -100,9 +100,11 @@ void EditingScreen::setNo_AndamentoParaConcluirEReiniciar(int32_t valor)
 
 void EditingScreen::Concluir()
 {
+    m_suspensa = false;
     try {
         antesDeConcluir();
-        concluirOperacao();
+        if (!m_suspensa)
+            concluirOperacao();
     } catch (const SemConclusao&) {
         semMembro(*this, QStringLiteral("Concluir"));
     } catch (...) {

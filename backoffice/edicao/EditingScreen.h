@@ -49,8 +49,9 @@ struct DireitosDeEdicao {
 //   No_AndamentoParaConcluirEReiniciar
 //                                  kept here unless the screen is built
 //                                  SemCopiaDoAndamento
-//   Concluir                       antesDeConcluir (the screen's checks),
-//                                  then concluirOperacao: ConcluirForm on
+//   Concluir                       antesDeConcluir (the screen's checks,
+//                                  which may suspend it), then
+//                                  concluirOperacao: ConcluirForm on
 //                                  the object given to
 //                                  definirObjetoDeNegocio unless overridden;
 //                                  an error leaves it with the screen's
@@ -140,6 +141,10 @@ public:
     // source kept where the screen asked conservarFonteNaFaixa), any other
     // with " -> <screen>.Concluir, " added to its source.
     virtual void Concluir();
+    // Whether the last Concluir stopped at the screen's checks
+    // (suspenderConclusao): nothing stored nor to announce, the screen left
+    // in its state for the user to look at again.
+    bool conclusaoSuspensa() const { return m_suspensa; }
     // The object given to definirObjetoDeNegocio; null when none was.
     BOBase* objetoDeNegocio() const { return m_bo; }
     // The screen's writes outside the database (files beside the record),
@@ -218,6 +223,11 @@ protected:
     // The screen's own steps before the pending operation is concluded
     // (checks, values set on the controls); none unless the screen has them.
     virtual void antesDeConcluir() {}
+    // From antesDeConcluir, which then returns: what the check found is on
+    // the screen for the user to see, so the pending operation is not
+    // concluded; its caller stores nothing, announces nothing and leaves the
+    // state and the controls as they are.
+    void suspenderConclusao() { m_suspensa = true; }
     // ConcluirForm on the object given to definirObjetoDeNegocio; 438 when
     // the screen gave none. A screen with steps after it overrides it and
     // calls this one.
@@ -280,6 +290,7 @@ private:
     std::unique_ptr<StoredRowCheck> m_conferencia;
     int m_naoEncontrados = 0;
     bool m_fonteNaFaixa = false;
+    bool m_suspensa = false;
     bool m_filtroDeTeclas = false;
     bool m_noCiclo = false;
     bool m_ativa = false;

@@ -350,6 +350,8 @@ void MainWindowEditing::concluir(QWidget& widget, bool reiniciar)
     ColcheteDaConclusao colchete(andamento);
     tela.Concluir();
     colchete.fechar();
+    if (tela.conclusaoSuspensa())
+        return;
     const bool registroSumiu = tela.registrosNaoEncontrados() != naoEncontradosAntes;
     if (!registroSumiu)
         tela.depoisDaGravacao(andamento);
@@ -374,7 +376,7 @@ void MainWindowEditing::salvar(QWidget& widget)
     ColcheteDaConclusao colchete(andamento);
     tela.Concluir();
     colchete.fechar();
-    if (tela.registrosNaoEncontrados() == naoEncontradosAntes)
+    if (!tela.conclusaoSuspensa() && tela.registrosNaoEncontrados() == naoEncontradosAntes)
         tela.depoisDaGravacao(andamento);
 }
 

@@ -8,6 +8,7 @@
 #include "Cliente.h"
 #include "Erro.h"
 #include "ErroLancado.h"
+#include "GatilhoNoSQLite.h"
 #include "RLCliente.h"
 #include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
@@ -40,6 +41,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
+#include <ostream>
 #include <tuple>
 
 namespace {
@@ -238,13 +240,14 @@ protected:
         ASSERT_TRUE(tabAte("Cd_Bairro"));
         digitar(QStringLiteral("6"));
     }
-    // A new natural person's name and address typed on an inclusion, his
-    // document typed last into its box, which keeps the focus.
-    void novoClienteComODocumentoPorUltimo(const char* nome, const char* cpf)
+    // A new person's name and address typed on an inclusion, a natural
+    // person's unless told, the document typed last into its box, which
+    // keeps the focus.
+    void novoClienteComODocumentoPorUltimo(const char* nome, const char* documento, bool juridica = false)
     {
         janela->menu("mnuEdicaoIncluir");
         ASSERT_EQ(foco(), QStringLiteral("No_TipoPessoa"));
-        teclar(Qt::Key_Down);
+        teclar(juridica ? Qt::Key_End : Qt::Key_Down);
         teclar(Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
         digitar(QLatin1String(nome));
@@ -252,7 +255,7 @@ protected:
         QTest::mouseClick(&campo("Cd_CgcCpf"), Qt::LeftButton);
         ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
         teclar(Qt::Key_Home);
-        digitar(QLatin1String(cpf));
+        digitar(QLatin1String(documento));
     }
 
     std::unique_ptr<JanelaDeEdicao> janela;
@@ -928,14 +931,16 @@ TEST_F(ClienteTest, DocumentoQueNaoSeGravaNaoDesfazOCliente)
 }
 
 // A document of a customer of the company still in its box when the
-// inclusion is concluded, however the conclusion is asked for: refused,
-// nothing stored, the screen still including what was typed.
-TEST_F(ClienteTest, DocumentoDeClienteRecusadoNaConclusao)
+// inclusion is concluded, however the conclusion is asked for: the box's
+// check runs once, its message shown once, the customer loaded to go on
+// as an alteration, nothing stored.
+TEST_F(ClienteTest, DocumentoDeClienteChecadoNaConclusao)
 {
     pastaCompartilhada();
     gravarCliente(45, "ANA", "529.982.247-25");
-    const Caixa recusa =
-        erro(QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida."));
+    const Caixa encontrado{QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, "
+                                          "a operação poderá ser continuada como alteração."),
+                           QStringLiteral("CPF Cadastrado"), vbOKOnly, vbExclamation};
     // The Edição menu popped up by the key, answered with its item's number.
     const auto pelaOpcao = [&](const std::function<void()>& mostrar) {
         const auto conexao = QObject::connect(&janela->edicao(), &MainWindowEditing::edicaoVaiAparecer, [&] {
@@ -959,17 +964,39 @@ TEST_F(ClienteTest, DocumentoDeClienteRecusadoNaConclusao)
     for (const auto& [maneira, concluir] : maneiras) {
         SCOPED_TRACE(maneira);
         novoClienteComODocumentoPorUltimo("OUTRA ANA", "52998224725");
-        caixas.esperar(recusa, vbOK);
+        caixas.esperar(encontrado, vbOK);
         concluir();
         QApplication::setActiveWindow(tela->window());
         EXPECT_EQ(caixas.pendentes(), size_t(0));
         EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Cd_CgcCpf = '529.982.247-25'")), 1);
         EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'OUTRA ANA'")), 0);
         EXPECT_EQ(contar(QStringLiteral("Cliente")), 1);
-        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
-        EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("OUTRA ANA"));
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
+        EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+        EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
         janela->menu("mnuEdicaoCancelar");
     }
+}
+
+// A document that was nobody's when its box was left, and is a customer's
+// of the company by the conclusion (stored from another computer):
+// refused, nothing stored, the screen still including what was typed.
+TEST_F(ClienteTest, DocumentoDeClienteGravadoDepoisDeChecadoRecusado)
+{
+    pastaCompartilhada();
+    abrirComTodos();
+    novoClienteComODocumentoPorUltimo("OUTRA ANA", "52998224725");
+    teclar(Qt::Key_Tab);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+    gravarCliente(45, "ANA", "529.982.247-25");
+    caixas.esperar(erro(QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida.")),
+                   vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Cd_CgcCpf = '529.982.247-25'")), 1);
+    EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'OUTRA ANA'")), 0);
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("OUTRA ANA"));
 }
 
 // The two rich-text boxes keep accents and lower case as typed, on the
@@ -1291,6 +1318,196 @@ TEST_F(ClienteTest, DocumentoJaCadastrado)
         EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
         janela->menu("mnuEdicaoCancelar");
     }
+}
+
+// Whose document is typed last, concluded with the focus still in its box.
+struct DocumentoNaConclusao {
+    const char* caso;
+    bool juridica;
+    const char* digitado;
+    const char* gravado;
+    enum Dono { Ninguem, Fornecedor, DaEmpresa } dono;
+    int32_t codigo;  // of the person the document is stored for
+    const char* nome;
+    const char* inscricao;
+};
+
+void PrintTo(const DocumentoNaConclusao& c, std::ostream* saida)
+{
+    *saida << c.caso;
+}
+
+// A customer of the company (45, ANA) and two suppliers only, a natural
+// person (60, CARLOS) and a company (61, POSTO BOM), all in CAMPINAS.
+class ConclusaoComODocumentoNoFoco : public ClienteTest, public ::testing::WithParamInterface<DocumentoNaConclusao> {
+protected:
+    void SetUp() override
+    {
+        ClienteTest::SetUp();
+        if (IsSkipped())
+            return;
+        pastaCompartilhada();
+        gravarCliente(45, "ANA", "529.982.247-25");
+        gravarFornecedor(60, "CARLOS", 1, "111.444.777-35", "MG555");
+        gravarFornecedor(61, "POSTO BOM", 2, "11.222.333/0001-81", "ISENTO");
+    }
+    // A person of street 7 and district 6, with no customer's state and city.
+    void gravarFornecedor(int32_t codigo, const char* nome, int tipo, const char* documento, const char* inscricao)
+    {
+        executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_IEstRg, "
+                                "Nm_Fantasia, Cd_Logradouro, Cd_Bairro) VALUES (%1, '%2', %3, '%4', '%5', "
+                                "'FANTASIA %1', 7, 6)")
+                     .arg(codigo)
+                     .arg(QLatin1String(nome))
+                     .arg(tipo)
+                     .arg(QLatin1String(documento), QLatin1String(inscricao)));
+        executar(QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor) VALUES (1, %1)").arg(codigo));
+    }
+    int pessoasDoDocumento(const DocumentoNaConclusao& c)
+    {
+        return contar(QStringLiteral("Pessoa"), QStringLiteral("Cd_CgcCpf = '%1'").arg(QLatin1String(c.gravado)));
+    }
+    int32_t clienteDoDocumento(const DocumentoNaConclusao& c)
+    {
+        return ler(QStringLiteral("SELECT COALESCE(MAX(Cliente.Cd_Cliente), 0) AS v FROM Cliente INNER JOIN Pessoa ON "
+                                  "Pessoa.Cd_Pessoa = Cliente.Cd_Cliente WHERE Pessoa.Cd_CgcCpf = '%1'")
+                       .arg(QLatin1String(c.gravado)))
+            .paraLong();
+    }
+    QString texto(const char* nome) const { return tela->controle<QLineEdit>(nome)->text(); }
+    // The person of the document on the screen, brought in to be included:
+    // his name, code and registration, the focus on the registration.
+    void pessoaNaTela(const DocumentoNaConclusao& c)
+    {
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
+        EXPECT_EQ(texto("Nm_Pessoa"), QLatin1String(c.nome));
+        EXPECT_EQ(texto("Cd_Cliente"), QString::number(c.codigo));
+        EXPECT_EQ(texto("Cd_IestRg"), QLatin1String(c.inscricao));
+        EXPECT_EQ(texto("Nm_Fantasia"), QStringLiteral("FANTASIA %1").arg(c.codigo));
+        EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+    }
+    // A supplier has no customer's state and city: chosen from the
+    // registration's box on, SP and its first city, CAMPINAS.
+    void escolherCampinas()
+    {
+        ASSERT_TRUE(tabAte("Cd_Uf"));
+        teclar(Qt::Key_End);
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Cidade"));
+        teclar(Qt::Key_Down);
+        ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("CAMPINAS"));
+    }
+};
+
+// The check of the box's leaving runs at the conclusion: a supplier's
+// document brings him in and stops there, shown, and the next conclusion
+// makes him a customer; a customer's is his message and his alteration;
+// anyone else's is included at once. Never a second person of one
+// document, never a success told for nothing stored.
+TEST_P(ConclusaoComODocumentoNoFoco, ChecaODocumentoAntesDeGravar)
+{
+    const DocumentoNaConclusao& c = GetParam();
+    abrirComTodos();
+    novoClienteComODocumentoPorUltimo("NOME DIGITADO", c.digitado, c.juridica);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+    const QString tipo = QLatin1String(c.juridica ? "CNPJ" : "CPF");
+    const Caixa sucesso = informacao("Registro incluído com sucesso!", "Registro incluído");
+    if (c.dono == DocumentoNaConclusao::Ninguem)
+        caixas.esperar(sucesso, vbOK);
+    if (c.dono == DocumentoNaConclusao::DaEmpresa)
+        caixas.esperar({QStringLiteral("Encontrado registro do ") + tipo
+                            + QStringLiteral(" no cadastro de cliente, inclusão não permitida, a operação poderá ser "
+                                             "continuada como alteração."),
+                        tipo + QStringLiteral(" Cadastrado"), vbOKOnly, vbExclamation},
+                       vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(pessoasDoDocumento(c), 1);
+    EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'NOME DIGITADO'")),
+              c.dono == DocumentoNaConclusao::Ninguem ? 1 : 0);
+    switch (c.dono) {
+    case DocumentoNaConclusao::Ninguem:
+        EXPECT_NE(clienteDoDocumento(c), 0);
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 0);
+        return;
+    case DocumentoNaConclusao::DaEmpresa:
+        EXPECT_EQ(contar(QStringLiteral("Cliente")), 1);
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
+        EXPECT_EQ(texto("Nm_Pessoa"), QLatin1String(c.nome));
+        EXPECT_EQ(texto("Cd_Cliente"), QString::number(c.codigo));
+        EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+        return;
+    case DocumentoNaConclusao::Fornecedor: break;
+    }
+    pessoaNaTela(c);
+    EXPECT_EQ(contar(QStringLiteral("Cliente")), 1) << "nobody made a customer yet";
+    teste::fotografar(*tela, QStringLiteral("Cliente-pessoa-trazida-na-conclusao-") + QLatin1String(c.caso));
+
+    escolherCampinas();
+    caixas.esperar(sucesso, vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(pessoasDoDocumento(c), 1);
+    EXPECT_EQ(clienteDoDocumento(c), c.codigo);
+    EXPECT_EQ(contar(QStringLiteral("Fornecedor"), QStringLiteral("Cd_Fornecedor = %1").arg(c.codigo)), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa AS v FROM Pessoa WHERE Cd_Pessoa = %1").arg(c.codigo)).paraString(),
+              QLatin1String(c.nome));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, ConclusaoComODocumentoNoFoco,
+    ::testing::Values(
+        DocumentoNaConclusao{"FornecedorPorCpf", false, "11144477735", "111.444.777-35",
+                             DocumentoNaConclusao::Fornecedor, 60, "CARLOS", "MG555"},
+        DocumentoNaConclusao{"FornecedorPorCnpj", true, "11222333000181", "11.222.333/0001-81",
+                             DocumentoNaConclusao::Fornecedor, 61, "POSTO BOM", "ISENTO"},
+        DocumentoNaConclusao{"ClienteDaEmpresa", false, "52998224725", "529.982.247-25",
+                             DocumentoNaConclusao::DaEmpresa, 45, "ANA", ""},
+        DocumentoNaConclusao{"DeNinguem", false, "12345678909", "123.456.789-09", DocumentoNaConclusao::Ninguem, 0,
+                             "NOME DIGITADO", ""}),
+    [](const ::testing::TestParamInfo<DocumentoNaConclusao>& info) { return std::string(info.param.caso); });
+
+// The supplier brought in by the conclusion, his registration typed anew,
+// and the customer's row refused by the database: its error shown, no
+// success, the person as stored before and no customer; the screen keeps
+// the person and what was typed, and the retry makes him a customer. The
+// error's text is the engine's.
+TEST_F(ConclusaoComODocumentoNoFoco, GravacaoRecusadaDepoisDaPessoaTrazida)
+{
+    const DocumentoNaConclusao c{"FornecedorPorCpf", false, "11144477735", "111.444.777-35",
+                                 DocumentoNaConclusao::Fornecedor, 60, "CARLOS", "MG555"};
+    abrirComTodos();
+    novoClienteComODocumentoPorUltimo("NOME DIGITADO", c.digitado);
+    janela->menu("mnuEdicaoConcluir");
+    pessoaNaTela(c);
+    teclar(Qt::Key_End);
+    teclar(Qt::Key_Home, Qt::ShiftModifier);
+    digitar(QStringLiteral("MG777"));
+    escolherCampinas();
+    teste::criarRecusa(banco, [this](const QString& sql) { executar(sql); }, QStringLiteral("BEFORE INSERT ON Cliente"));
+    {
+        teste::CaixaQueAnota vistas;
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(vistas.titulos, QStringList{QLatin1String(Titulo)}) << vistas.textos.join(u'|').toStdString();
+    }
+    const auto inscricao = [&] {
+        return ler(QStringLiteral("SELECT Cd_IEstRg AS v FROM Pessoa WHERE Cd_Pessoa = 60")).paraString();
+    };
+    EXPECT_EQ(inscricao(), QStringLiteral("MG555"));
+    EXPECT_EQ(pessoasDoDocumento(c), 1);
+    EXPECT_EQ(clienteDoDocumento(c), 0);
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
+    EXPECT_EQ(texto("Nm_Pessoa"), QStringLiteral("CARLOS"));
+    EXPECT_EQ(texto("Cd_Cliente"), QStringLiteral("60"));
+    EXPECT_EQ(texto("Cd_IestRg"), QStringLiteral("MG777"));
+
+    executar(banco.cdBD() == 21 ? QStringLiteral("DROP TRIGGER recusa ON Cliente") : QStringLiteral("DROP TRIGGER recusa"));
+    caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(inscricao(), QStringLiteral("MG777"));
+    EXPECT_EQ(pessoasDoDocumento(c), 1);
+    EXPECT_EQ(clienteDoDocumento(c), 60);
 }
 
 // An unknown code is reported and the screen goes idle; a stored valid

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -261,6 +262,37 @@ TEST_F(Despachante, ConcluirDobradoDuranteOutroGravaUmaVez)
     EXPECT_EQ(conclusoes, 1);
     EXPECT_EQ(linhasVistasDeFora(), 1);
     EXPECT_EQ(caixa.mostradas().size(), 1u);
+}
+
+// A conclusion the screen's checks suspend, by any command: nothing
+// stored in the database or beside it, no message, the operation and what
+// was typed kept, no transaction left; the next conclusion stores and
+// announces.
+TEST_F(Despachante, ConclusaoSuspensaPelaTelaFicaComoEstava)
+{
+    tela = &abrir(todos);
+    edicao->mnuEdicaoIncluir_Click();
+    digitarRegistro(QStringLiteral("4"), QStringLiteral("lia"));
+    const std::function<void()> comandos[] = {[this] { edicao->mnuEdicaoConcluir_Click(); },
+                                              [this] { edicao->mnuEdicaoConcluirINovo_Click(); },
+                                              [this] { edicao->mnuEdicaoSalvar_Click(); }};
+    for (const auto& comando : comandos) {
+        tela->suspenderAProxima = true;
+        comando();
+        EXPECT_TRUE(caixa.mostradas().empty());
+        EXPECT_EQ(linhasVistasDeFora(), 0);
+        EXPECT_EQ(andamento(), 1);
+        EXPECT_EQ(campo("Cd_Registro").Text(), QStringLiteral("4"));
+        EXPECT_EQ(campo("Nm_Registro").Text(), QStringLiteral("LIA"));
+        EXPECT_FALSE(sistema.ObVO().Ic_DentroDeTransacao());
+        EXPECT_EQ(tela->gravacoesDeFora, 0);
+    }
+    caixa.esperar(incluido, vbOK);
+    edicao->mnuEdicaoConcluir_Click();
+    EXPECT_EQ(caixa.pendentes(), 0u);
+    EXPECT_EQ(nomeGravado(4), QStringLiteral("LIA"));
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(tela->gravacoesDeFora, 1);
 }
 
 // A screen without the copy of the operation concludes alike, without a

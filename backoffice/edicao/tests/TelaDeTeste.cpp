@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolBar>
+#include <utility>
 
 VO_TABELA(VOEdicaoTeste, VOEDICAOTESTE_PROPRIEDADES)
 
@@ -131,6 +132,12 @@ void TelaDeTeste::Concluir()
     if (aoConcluir)
         aoConcluir();
     EditingScreen::Concluir();
+}
+
+void TelaDeTeste::antesDeConcluir()
+{
+    if (std::exchange(suspenderAProxima, false))
+        suspenderConclusao();
 }
 
 QString TelaDeTeste::Avisos()

@@ -94,8 +94,13 @@ public:
     bool temAvisos = false;
     int concluidas = 0;
     std::function<void()> aoConcluir;
+    // The next conclusion stops at the screen's checks.
+    bool suspenderAProxima = false;
+    int gravacoesDeFora = 0;
 
     void Concluir() override;
+    void antesDeConcluir() override;
+    void depoisDaGravacao(int32_t) override { ++gravacoesDeFora; }
     QString Avisos() override;
     QTextEdit* rico() const { return m_rico; }
     void cmdBuscarDadosPersistidos_Click();
