@@ -2,7 +2,6 @@
 
 #include "BOSistema.h"
 #include "ConexaoAberta.h"
-#include "Currency.h"
 #include "EditingContext.h"
 #include "Erro.h"
 #include "FlexGrid.h"
@@ -27,9 +26,7 @@ QString celula(const GradeDaTela::Coluna& coluna, const Variant& valor)
         return QString();
     if (!coluna.padrao)
         return valor.paraString();
-    const QString padrao = QLatin1String(coluna.padrao);
-    return valor.tipo() == VarType::Currency ? FormatoBR::numero(valor.paraCurrency(), padrao)
-                                             : FormatoBR::numero(valor.paraDouble(), padrao);
+    return FormatoBR::numero(valor.paraDouble(), QLatin1String(coluna.padrao));
 }
 
 }  // namespace
