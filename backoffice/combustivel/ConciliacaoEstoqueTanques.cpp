@@ -51,9 +51,17 @@ constexpr int Largura = 6420, Altura = 5700;
 constexpr int DistanciaDosBotoes = 1100;
 constexpr int AlturaDaGrade = 2220;
 
-const QString FormatoGrade = QStringLiteral("###,###,##0.0###");
 const QString FormatoCampo = QStringLiteral("###,##0.0##");
-const QString FormatoTabela = QStringLiteral("###,###,##0.0##");
+// Litres are typed to three decimals and kept in single precision: a fourth
+// would show the single's binary tail (9.894,83 as 9.894,8301).
+const char* const Litros = "###,###,##0.0##";
+const QString FormatoTabela = QLatin1String(Litros);
+
+const QList<GradeDaTela::Coluna> ColunasDasMedidas = {{"<", 0}, {">Tanque", 800}, {"<Produto", 3800},
+                                                      {">Estoque", 1200, Litros}};
+const QList<GradeDaTela::Coluna> ColunasDasDiferencas = {
+    {"<", 0}, {">Sistema", 700}, {"<Produto", 1800}, {">Est.Físico", 1100, Litros}, {">Est.Sistema", 1100, Litros},
+    {">Diferenca", 1100, Litros}};
 
 const struct {
     const char* nome;
@@ -112,13 +120,6 @@ uint8_t comoByte(double valor)
     if (arredondado < 0 || arredondado > 255)
         throw Erro::doRuntime(ErroNumero::Overflow);
     return static_cast<uint8_t>(arredondado);
-}
-
-QString celula(const Variant& v, bool numero = false)
-{
-    if (v.ehNull() || v.ehEmpty())
-        return QString();
-    return numero ? FormatoBR::numero(v.paraDouble(), FormatoGrade) : v.paraString();
 }
 
 void avisar(const QString& texto, const QString& titulo)
@@ -468,33 +469,31 @@ BOConciliacaoEstoqueTanques& ConciliacaoEstoqueTanques::conciliacaoDeAgora()
 
 void ConciliacaoEstoqueTanques::CarregarGridConciliacaoEstoqueTanques()
 {
-    GradeDaTela::carregar(*controle<FlexGrid>("GridConciliacaoEstoqueTanques"), rotulo("CarregarGridConciliacaoEstoqueTanques"), Nome, "CarregarGridConciliacaoEstoqueTanques",
-                  QStringLiteral("<|>Tanque|<Produto|>Estoque"), {0, 800, 3800, 1200}, [&](FlexGrid& grade) {
-                      db::Recordset rs = conciliacaoDeAgora().MedidasRs();
-                      for (; !rs.Eof(); rs.MoveNext()) {
-                          const auto v = [&](const char* c) { return rs.valor(QLatin1String(c)); };
-                          grade.AddItem(QStringList{QString(), celula(v("No_Tanque")), celula(v("Nm_Produto")),
-                                                    celula(v("Qt_Estoque"), true)}
-                                            .join(QLatin1Char('\t')));
-                      }
-                  });
+    GradeDaTela::carregar(*controle<FlexGrid>("GridConciliacaoEstoqueTanques"),
+                          rotulo("CarregarGridConciliacaoEstoqueTanques"), Nome, "CarregarGridConciliacaoEstoqueTanques",
+                          ColunasDasMedidas, [&](FlexGrid& grade) {
+                              db::Recordset rs = conciliacaoDeAgora().MedidasRs();
+                              for (; !rs.Eof(); rs.MoveNext()) {
+                                  const auto v = [&](const char* c) { return rs.valor(QLatin1String(c)); };
+                                  grade.AddItem(GradeDaTela::linha(
+                                      ColunasDasMedidas, {Variant(), v("No_Tanque"), v("Nm_Produto"), v("Qt_Estoque")}));
+                              }
+                          });
 }
 
 void ConciliacaoEstoqueTanques::CarregarGridDiferencas()
 {
-    GradeDaTela::carregar(*controle<FlexGrid>("GridDiferencas"), rotulo("CarregarGridDiferencas"), Nome, "CarregarGridDiferencas",
-                  QStringLiteral("<|>Sistema|<Produto|>Est.Físico|>Est.Sistema|>Diferenca"),
-                  {0, 700, 1800, 1100, 1100, 1100}, [&](FlexGrid& grade) {
-                      db::Recordset rs = conciliacaoDeAgora().DiferencasRs();
-                      for (; !rs.Eof(); rs.MoveNext()) {
-                          const auto v = [&](const char* c) { return rs.valor(QLatin1String(c)); };
-                          grade.AddItem(QStringList{QString(), celula(v("Cd_SisTubulacao")), celula(v("Nm_Produto")),
-                                                    celula(v("Qt_EstoqueFisico"), true),
-                                                    celula(v("Qt_EstoqueSistema"), true),
-                                                    celula(v("Qt_Diferenca"), true)}
-                                            .join(QLatin1Char('\t')));
-                      }
-                  });
+    GradeDaTela::carregar(*controle<FlexGrid>("GridDiferencas"), rotulo("CarregarGridDiferencas"), Nome,
+                          "CarregarGridDiferencas", ColunasDasDiferencas, [&](FlexGrid& grade) {
+                              db::Recordset rs = conciliacaoDeAgora().DiferencasRs();
+                              for (; !rs.Eof(); rs.MoveNext()) {
+                                  const auto v = [&](const char* c) { return rs.valor(QLatin1String(c)); };
+                                  grade.AddItem(GradeDaTela::linha(
+                                      ColunasDasDiferencas,
+                                      {Variant(), v("Cd_SisTubulacao"), v("Nm_Produto"), v("Qt_EstoqueFisico"),
+                                       v("Qt_EstoqueSistema"), v("Qt_Diferenca")}));
+                              }
+                          });
 }
 
 // ---- the differences ----

@@ -175,7 +175,7 @@ void FaturamentoSeletivo::cmdBuscarDadosPersistidos_Click()
     bool inteiro = false;
     const int32_t cliente = texto("Cd_Pessoa").Text().trimmed().toInt(&inteiro);
     if (!inteiro)
-        ErroEdicao::lancar(ErroEdicao::TipoIncompativel);
+        throw Erro(ErroEdicao::TipoIncompativel, utf8("O código do cliente deve ser um número: digite apenas algarismos."));
     ConexaoAberta conexao(sistema().ObVO(), rotulo("cmdBuscarDadosPersistidos_Click"));
     db::Recordset rs = ObBPFaturamento().CuponsAFaturaSeletivoRs(empresa(), cliente);
     conexao.fechar();

@@ -455,6 +455,73 @@ TEST_F(ConciliacaoTest, ApurarComEntradaVaziaSoADeixa)
     EXPECT_EQ(caixas.mostradas().size(), size_t(0));
 }
 
+// "&Apurar >" with an alteration typed and not yet concluded concludes it
+// first and computes with the litres typed over the stored ones, as it
+// does with an inclusion.
+TEST_F(ConciliacaoTest, ApurarComAlteracaoDigitadaUsaOsLitrosDigitados)
+{
+    medir("3", "4500");
+    ASSERT_EQ(andamento(), 0);
+    pressionar("cmdAlterar");
+    ASSERT_EQ(foco(), QStringLiteral("No_Tanque"));
+    digitar(QStringLiteral("3"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("cmdBuscaRecebimento"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(Variant(texto("Qt_Estoque")).paraDouble(), 4500.0) << "the stored measurement";
+    ASSERT_TRUE(irPara(QStringLiteral("Qt_EstoqueTanque")));
+    digitar(QStringLiteral("4200"));
+    EXPECT_EQ(andamento(), 2);
+    pressionar("cmdApurar");
+    EXPECT_EQ(caixas.mostradas().size(), size_t(0));
+    EXPECT_EQ(andamento(), 0);
+    ASSERT_EQ(pagina(), 1);
+    EXPECT_EQ(grade("GridDiferencas").Rows(), 2);
+    EXPECT_EQ(linha("GridDiferencas", 1), (QStringList{"2", "OLEO DIESEL", "4.200,0", "4.000,0", "200,0"}));
+    EXPECT_EQ(contar(QStringLiteral("ConciliacaoEstoqueTanques")), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Qt_Estoque AS v FROM ConciliacaoEstoqueTanques WHERE No_Tanque = 3"))
+                  .paraDouble(),
+              4200.0);
+    pressionar("cmdConcluirConciliacao");
+    EXPECT_DOUBLE_EQ(diferenca(2), 200);
+}
+
+// Litres typed with decimals show in both grids with their column's three
+// decimals, as the entry showed them: the single precision they are kept
+// in adds no digit of its own.
+struct CasoDeDecimais {
+    const char* nome;
+    const char* digitado;
+    const char* estoque;    // the measurement's and the physical stock's cell
+    const char* diferenca;  // against the book's 4.000
+};
+
+const CasoDeDecimais casosDeDecimais[] = {
+    {"duasCasas", "9894,83", "9.894,83", "5.894,83"},
+    {"umaCasa", "4000,1", "4.000,1", "0,1"},
+    {"tresCasas", "1000,125", "1.000,125", "-2.999,875"},
+    {"inteiro", "4500", "4.500,0", "500,0"},
+};
+
+class DecimaisDaGradeTest : public ConciliacaoTest, public testing::WithParamInterface<CasoDeDecimais> {};
+
+TEST_P(DecimaisDaGradeTest, CelulasComOsDecimaisDaColuna)
+{
+    const CasoDeDecimais& c = GetParam();
+    medir("3", c.digitado);
+    EXPECT_EQ(caixas.mostradas().size(), size_t(0));
+    ASSERT_EQ(andamento(), 0);
+    EXPECT_EQ(linha("GridConciliacaoEstoqueTanques", 1), (QStringList{"3", "OLEO DIESEL", c.estoque}));
+    fotografar(*tela, QStringLiteral("ConciliacaoEstoqueTanques-decimais-medidas-%1").arg(QLatin1String(c.nome)));
+    pressionar("cmdApurar");
+    ASSERT_EQ(pagina(), 1);
+    EXPECT_EQ(linha("GridDiferencas", 1), (QStringList{"2", "OLEO DIESEL", c.estoque, "4.000,0", c.diferenca}));
+    fotografar(*tela, QStringLiteral("ConciliacaoEstoqueTanques-decimais-diferencas-%1").arg(QLatin1String(c.nome)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DecimaisDaGradeTest, testing::ValuesIn(casosDeDecimais),
+                         [](const testing::TestParamInfo<CasoDeDecimais>& i) { return std::string(i.param.nome); });
+
 // "&Apurar >" computes the day's system stock under its progress window
 // and lists the differences; concluding stores each pipe system's
 // difference and one reconciliation row each, and closes the screen.

@@ -222,6 +222,40 @@ TEST_F(FaturamentoSeletivoTest, BuscaDePessoa)
     EXPECT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
 }
 
+// A code that is no number (a letter, a letter after the digits, nothing)
+// typed and its coupons asked for: the search says in words that the code
+// is a number, and the screen stays as the typing left it.
+TEST_F(FaturamentoSeletivoTest, CodigoQueNaoENumeroNaBusca)
+{
+    const struct Caso {
+        const char* digitado;
+        const char* nome;  // of the person the leading digits name
+    } casos[] = {{"A", ""}, {"7A", "TRANSPORTES LIMA"}, {"", ""}};
+    pendente(1, "60");
+    const Mensagem aviso = erro(QString::fromUtf8("O código do cliente deve ser um número: digite apenas algarismos."));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        ASSERT_TRUE(abrir());
+        const size_t antes = caixas.mostradas().size();
+        caixas.esperar(aviso, vbOK);
+        listar(c.digitado);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(caixas.mostradas().size(), antes + 1);
+        EXPECT_FALSE(logDoDia().contains(QString::fromUtf8("Tipos incompatíveis")));
+        EXPECT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        EXPECT_EQ(naTela("Cd_Pessoa"), QLatin1String(c.digitado));
+        EXPECT_EQ(naTela("Nm_Pessoa"), QString::fromUtf8(c.nome));
+        EXPECT_EQ(lista(0).ListCount(), 0);
+        EXPECT_FALSE(ativo("cmdFaturar"));
+        EXPECT_TRUE(ativo("cmdBuscarDadosPersistidos"));
+        EXPECT_EQ(pagina(), 0);
+        tela->window()->findChild<QMdiArea*>()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 0);
+    EXPECT_EQ(doCupom(1), 0);
+}
+
 // Billing with no row chosen is refused and changes nothing; No at the
 // question leaves the billing and the list usable, not the listing.
 TEST_F(FaturamentoSeletivoTest, NadaEscolhidoENaoNaPergunta)

@@ -5,6 +5,8 @@
 #include "RLFaturamento.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -158,6 +160,42 @@ TEST_F(RLFaturamentoTest, ClienteEVeiculoDeOutraEmpresaNaoRepetem)
                 {{"Cd_PessoaUsuaria", "2"}, {"Cd_Cliente", QString::number(codigo)}, {"No_TipoPagamento", "12"}});
     inserir(QStringLiteral("Veiculo"), {{"Cd_PessoaUsuaria", "2"}, {"Cd_Veiculo", "'ABC1234'"},
                                         {"Nm_Marca", "'FORD'"}, {"Nm_Cor", "'PRETO'"}});
+    for (const DoMembro& m : Membros) {
+        SCOPED_TRACE(m.nome);
+        (r.*m.membro)(500, 502, QStringLiteral("FATURAMENTO"), true);
+        EXPECT_EQ(paginas("VALOR"), m.comCabecalho);
+    }
+}
+
+// The customers also of another company, where they pay another way: each
+// account of the range comes once in every grouping, its coupons as when
+// they are customers of one company only.
+TEST_F(RLFaturamentoTest, ClienteDeDuasEmpresasComOutroPagamentoUmaContaSoUmaVez)
+{
+    inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", "2"}, {"Nm_Pessoa", "'OUTRO POSTO'"}});
+    inserir(QStringLiteral("EmpresaUsuaria"), {{"Cd_PessoaUsuaria", "2"}});
+    for (const auto& [codigo, pagamento] : {std::pair{20, "2"}, std::pair{21, "3"}})
+        inserir(QStringLiteral("Cliente"), {{"Cd_PessoaUsuaria", "2"}, {"Cd_Cliente", QString::number(codigo)},
+                                            {"No_TipoPagamento", QLatin1String(pagamento)}});
+    const std::pair<const char*, std::function<void()>> agrupamentos[] = {
+        {"por veículo", [&] { r.RelatorioCuponsACreditoFaturado(500, 502, QStringLiteral("FATURAMENTO"), true); }},
+        {"por cartão", [&] { r.RelatorioCuponsACreditoFaturadoCartao(500, 502, QStringLiteral("FATURAMENTO"), true); }},
+        {"por identificação",
+         [&] {
+             r.RelatorioCuponsACreditoFaturadoAgrupadosIdCliente(500, 502, false, QStringLiteral("FATURAMENTO"), true);
+         }},
+    };
+    for (const auto& [nome, imprimir] : agrupamentos) {
+        SCOPED_TRACE(nome);
+        imprimir();
+        QStringList contas;
+        for (const Pagina& p : ultimo().paginas) {
+            const QStringList t = p.textos();
+            for (qsizetype i = t.indexOf(QStringLiteral("CONTA:")); i >= 0; i = t.indexOf(QStringLiteral("CONTA:"), i + 1))
+                contas << t.value(i + 1);
+        }
+        EXPECT_EQ(contas, (QStringList{"500", "501"}));
+    }
     for (const DoMembro& m : Membros) {
         SCOPED_TRACE(m.nome);
         (r.*m.membro)(500, 502, QStringLiteral("FATURAMENTO"), true);
