@@ -5,7 +5,6 @@
 #include "EditingContext.h"
 #include "EditingScreen.h"
 #include "FacadeForm.h"
-#include "FormatoBR.h"
 #include "HandlerFailure.h"
 #include "OptionButton.h"
 #include "PontoDeParada.h"
@@ -40,15 +39,12 @@ QString legendaDe(int32_t andamento)
     }
 }
 
-// A number above 0, or a key that is not a number at all.
-bool temChave(const QString& texto)
-{
-    double numero = 0;
-    return TextoNumerico::codigoInicial(texto) > 0
-           || (!texto.trimmed().isEmpty() && !FormatoBR::lerNumero(texto, numero));
-}
-
 }  // namespace
+
+bool ItemSubEditor::Chave::preenchida(const QString& texto) const
+{
+    return tipo == Texto ? !texto.isEmpty() : TextoNumerico::codigoInicial(texto) > 0;
+}
 
 ItemSubEditor::ItemSubEditor(EditingScreen& tela, const QString& grupo, std::function<void()> limpar, Linha linha)
     : QObject(&tela), m_tela(tela), m_grupo(grupo), m_limpar(std::move(limpar)), m_linha(std::move(linha)),
@@ -192,7 +188,8 @@ bool ItemSubEditor::gravar()
 void ItemSubEditor::alterarCabecalhoGuardado()
 {
     cihGerenciamentoFormulario& cabecalho = *m_tela.ObcihGerenciamentoFormulario();
-    if (temChave(m_tela.findChild<TextBox*>(QLatin1String(m_linha.chaveDoCabecalho))->Text())
+    const Chave& chave = m_linha.chaveDoCabecalho;
+    if (chave.preenchida(m_tela.findChild<TextBox*>(QLatin1String(chave.caixa))->Text())
         && cabecalho.No_Andamento() == Inclusao)
         cabecalho.setNo_Andamento(Alteracao);
 }

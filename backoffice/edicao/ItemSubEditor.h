@@ -25,7 +25,7 @@ class cihGerenciamentoFormulario;
 //        .editar = [this](int32_t andamento) { ...the key box opened, the focus... },
 //        .pronto = [this] { ...the next row's number, the focus... },
 //        .recarregar = [this] { CarregarGridItens(); },
-//        .chaveDoCabecalho = "No_Entrada"});
+//        .chaveDoCabecalho = {"No_Entrada", ItemSubEditor::Chave::Numero}});
 //
 // A row's conclusion (cmdConcluir<Grupo>_Click, under the connection
 // "<screen>.cmdConcluir<Grupo>_Click"): validar, then the header's
@@ -42,6 +42,16 @@ class ItemSubEditor : public QObject {
     Q_OBJECT
 
 public:
+    // A key box and what counts as a key in it: a number above 0, or any
+    // text that is not empty.
+    struct Chave {
+        enum Tipo { Numero, Texto };
+        const char* caixa = nullptr;
+        Tipo tipo = Numero;
+
+        bool preenchida(const QString& texto) const;
+    };
+
     // What the screen does for its rows; gravar, editar, pronto and
     // recarregar are needed, the rest optional.
     struct Linha {
@@ -54,9 +64,9 @@ public:
         std::function<void()> pronto = {};
         // The rows shown again once the conclusion is committed.
         std::function<void()> recarregar = {};
-        // The header's key box: a number above 0, or a key of letters, means
-        // the header is stored and a header in inclusion becomes altered.
-        const char* chaveDoCabecalho = nullptr;
+        // The header's key box: once it holds a key, a header in inclusion
+        // is stored by the conclusion and becomes altered.
+        Chave chaveDoCabecalho = {};
         // Asked before a conclusion; false leaves everything as it is.
         std::function<bool()> validar = {};
         // Asked before an inclusion; false leaves the editor as it is.

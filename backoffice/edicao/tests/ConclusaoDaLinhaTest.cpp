@@ -58,7 +58,7 @@ public:
                                         [this] {
                                             notas << QStringLiteral("recarregar %1").arg(andamento());
                                         },
-                                    .chaveDoCabecalho = "Cd_Registro",
+                                    .chaveDoCabecalho = {"Cd_Registro", ItemSubEditor::Chave::Numero},
                                     .validar =
                                         [this] {
                                             notas << QStringLiteral("validar");
@@ -297,5 +297,38 @@ TEST_F(ConclusaoComTotais, CabecalhoDeNovoNaTransacao)
     EXPECT_EQ(andamentoDoCabecalho(), Alteracao);
     EXPECT_EQ(tela->editor->andamento(), Inclusao);
 }
+
+struct ChaveDigitada {
+    ItemSubEditor::Chave::Tipo tipo;
+    const char* texto;
+    bool preenchida;
+    const char* nome;
+    friend void PrintTo(const ChaveDigitada& c, std::ostream* os) { *os << c.nome; }
+};
+
+class ChaveDoCabecalho : public testing::TestWithParam<ChaveDigitada> {};
+
+// A number is a key above 0; a text is one whenever it is not empty, a
+// number or not.
+TEST_P(ChaveDoCabecalho, PreenchidaPeloTipo)
+{
+    const ChaveDigitada& c = GetParam();
+    EXPECT_EQ((ItemSubEditor::Chave{"Chave", c.tipo}.preenchida(QString::fromUtf8(c.texto))), c.preenchida);
+}
+
+using enum ItemSubEditor::Chave::Tipo;
+INSTANTIATE_TEST_SUITE_P(Tipos, ChaveDoCabecalho,
+                         testing::Values(ChaveDigitada{Numero, "", false, "NumeroVazio"},
+                                         ChaveDigitada{Numero, "0", false, "NumeroZero"},
+                                         ChaveDigitada{Numero, "-1", false, "NumeroNegativo"},
+                                         ChaveDigitada{Numero, "0,5", false, "NumeroAbaixoDeUm"},
+                                         ChaveDigitada{Numero, "1", true, "NumeroUm"},
+                                         ChaveDigitada{Texto, "", false, "TextoVazio"},
+                                         ChaveDigitada{Texto, "0", true, "TextoZero"},
+                                         ChaveDigitada{Texto, "-1", true, "TextoNegativo"},
+                                         ChaveDigitada{Texto, "0,5", true, "TextoAbaixoDeUm"},
+                                         ChaveDigitada{Texto, "E2", true, "TextoDeLetras"},
+                                         ChaveDigitada{Texto, " ", true, "TextoDeEspaco"}),
+                         [](const testing::TestParamInfo<ChaveDigitada>& info) { return std::string(info.param.nome); });
 
 }  // namespace

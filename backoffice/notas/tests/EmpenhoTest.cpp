@@ -716,3 +716,51 @@ TEST_F(ItensDoEmpenhoTest, BuscasDoItemEClickNaGrade)
 }
 
 }  // namespace
+
+namespace {
+
+struct ChaveDoEmpenho {
+    const char* texto;
+    const char* nome;
+    friend void PrintTo(const ChaveDoEmpenho& c, std::ostream* os) { *os << c.texto; }
+};
+
+class EmpenhoPelaChave : public ItensDoEmpenhoTest, public testing::WithParamInterface<ChaveDoEmpenho> {};
+
+// A commitment's identifier is a key whenever it is typed, a number or not:
+// its first item stores it, and a second item goes on the same commitment.
+TEST_P(EmpenhoPelaChave, DoisItensNoMesmoEmpenho)
+{
+    const QString chave = QLatin1String(GetParam().texto);
+    condicao(10, 30, "4");
+    condicao(11, 30, "3");
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoIncluir");
+    digitar(chave);
+    digitarEm("Cd_Cliente", QStringLiteral("40"));
+    incluirItem("10", "1", "4");
+    pressionar("cmdConcluirItem");
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Produto"));
+    digitar(QStringLiteral("11"));
+    digitarEm("Qt_Unidade", QStringLiteral("2"));
+    digitarEm("Vl_Unitario", QStringLiteral("3"));
+    pressionar("cmdConcluirItem");
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    const QString doEmpenho = QStringLiteral("Cd_Cliente = 40 AND Id_Empenho = '%1'").arg(chave);
+    EXPECT_EQ(contar(QStringLiteral("Empenho"), doEmpenho), 1);
+    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), doEmpenho), 2);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Total AS v FROM Empenho WHERE ") + doEmpenho).paraCurrency().paraTextoSql(),
+              QStringLiteral("10"));
+    EXPECT_EQ(naTela("Id_Empenho"), chave);
+    EXPECT_EQ(linhasDaGrade(), 3);
+    EXPECT_EQ(naTela("No_Item"), QStringLiteral("3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chaves, EmpenhoPelaChave,
+                         testing::Values(ChaveDoEmpenho{"0", "Zero"}, ChaveDoEmpenho{"-1", "MenosUm"},
+                                         ChaveDoEmpenho{"0,5", "ZeroVirgulaCinco"}, ChaveDoEmpenho{"E2", "Letras"}),
+                         [](const testing::TestParamInfo<ChaveDoEmpenho>& info) { return std::string(info.param.nome); });
+
+}  // namespace
