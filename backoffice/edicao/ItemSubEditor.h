@@ -32,12 +32,15 @@ class cihGerenciamentoFormulario;
 // Ic_Concluido off and the conclusion and cancellation disabled; in one
 // transaction of the handler's name the header saved by its state
 // (ConcluirForm on the screen's business object) and the row (gravar), a
-// screen with totais has them recomputed and the header, now altered,
-// saved again; the stop point comes just before the transaction's last
-// write. Then the grid reloaded, a header that has its key from now on
-// altered, the editor through idle to inclusion and pronto. A failure is
-// reported ("EdicaoDeFormularios"), nothing is stored, and the row stays as
-// typed with its conclusion and cancellation enabled again.
+// screen with totais has them recomputed and the header saved again as an
+// alteration, its state left as it is; the stop point comes just before
+// the transaction's last write. Once committed, a header that has its key
+// is altered from then on, the grid reloaded, the editor through idle to
+// inclusion and pronto. A failure up to the commit is reported
+// ("EdicaoDeFormularios"), nothing is stored, and header and row stay in
+// their states as typed (the screen as the transaction found it, not as
+// its rolled-back saves loaded it), with the row's conclusion and
+// cancellation enabled again: concluding the row once more stores both.
 class ItemSubEditor : public QObject {
     Q_OBJECT
 
