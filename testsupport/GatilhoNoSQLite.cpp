@@ -42,4 +42,15 @@ void criarRecusa(const BancoDeTeste& banco, const std::function<void(const QStri
                                     .arg(quando, se));
 }
 
+void retirarRecusa(const BancoDeTeste& banco, const std::function<void(const QString&)>& executar,
+                   const QString& tabela)
+{
+    if (banco.cdBD() == 21) {
+        executar(QStringLiteral("DROP TRIGGER recusa ON %1").arg(tabela));
+        executar(QStringLiteral("DROP FUNCTION recusa()"));
+        return;
+    }
+    executar(QStringLiteral("DROP TRIGGER recusa"));
+}
+
 }  // namespace teste

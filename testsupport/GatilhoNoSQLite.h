@@ -18,5 +18,8 @@ void criarGatilhoNoSQLite(const BancoDeTeste& banco, const QString& sql);
 // the database under test.
 void criarRecusa(const BancoDeTeste& banco, const std::function<void(const QString&)>& executar, const QString& quando,
                  const QString& condicao = {});
+// The refusal of criarRecusa on that table dropped.
+void retirarRecusa(const BancoDeTeste& banco, const std::function<void(const QString&)>& executar,
+                   const QString& tabela);
 
 }  // namespace teste

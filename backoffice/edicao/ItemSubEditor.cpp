@@ -5,11 +5,11 @@
 #include "EditingContext.h"
 #include "EditingScreen.h"
 #include "FacadeForm.h"
-#include "FormatoBR.h"
 #include "HandlerFailure.h"
 #include "OptionButton.h"
 #include "PontoDeParada.h"
 #include "Relogio.h"
+#include "ScreenSnapshot.h"
 #include "TextBox.h"
 #include "TextoNumerico.h"
 #include "TransacaoAberta.h"
@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <optional>
 
 namespace {
 
@@ -40,15 +41,12 @@ QString legendaDe(int32_t andamento)
     }
 }
 
-// A number above 0, or a key that is not a number at all.
-bool temChave(const QString& texto)
-{
-    double numero = 0;
-    return TextoNumerico::codigoInicial(texto) > 0
-           || (!texto.trimmed().isEmpty() && !FormatoBR::lerNumero(texto, numero));
-}
-
 }  // namespace
+
+bool ItemSubEditor::Chave::preenchida(const QString& texto) const
+{
+    return tipo == Texto ? !texto.isEmpty() : TextoNumerico::codigoInicial(texto) > 0;
+}
 
 ItemSubEditor::ItemSubEditor(EditingScreen& tela, const QString& grupo, std::function<void()> limpar, Linha linha)
     : QObject(&tela), m_tela(tela), m_grupo(grupo), m_limpar(std::move(limpar)), m_linha(std::move(linha)),
@@ -130,20 +128,24 @@ void ItemSubEditor::concluir()
     QWidget& concluir = *botao("Concluir");
     QWidget& cancelar = *botao("Cancelar");
     bool recusado = false;
+    bool gravado = false;
+    std::optional<ScreenSnapshot> digitada;
     const bool concluiu = HandlerFailure::guardar(Framework, rotina.toLatin1().constData(), [&] {
         if (auto* concluido = m_tela.findChild<OptionButton*>(QStringLiteral("Ic_Concluido")))
             concluido->setValue(false);
         concluir.setEnabled(false);
         cancelar.setEnabled(false);
+        digitada.emplace(m_tela);
         {
             TransacaoAberta transacao(sistema, rotina);
             recusado = !gravar();
             if (recusado)
                 return;
             transacao.gravar();
+            gravado = true;
         }
-        m_linha.recarregar();
         alterarCabecalhoGuardado();
+        m_linha.recarregar();
         setAndamento(Ocioso);
         Relogio::atual().cederInterface();
         setAndamento(Inclusao);
@@ -152,6 +154,9 @@ void ItemSubEditor::concluir()
     });
     if (concluiu && !recusado)
         return;
+    // The saves loaded the screen from rows now rolled back.
+    if (!concluiu && !gravado && digitada)
+        digitada->restore();
     concluir.setEnabled(true);
     cancelar.setEnabled(true);
     if (concluir.isEnabled())
@@ -162,15 +167,15 @@ void ItemSubEditor::concluir()
     m_linha.cabecalhoRecusado();
 }
 
-// The header first, so the row takes its key.
+// The header first, so the row takes its key; with totals the header just
+// saved is altered, while the screen's state waits for the commit.
 bool ItemSubEditor::gravar()
 {
-    cihGerenciamentoFormulario& cabecalho = *m_tela.ObcihGerenciamentoFormulario();
-    const auto gravarCabecalho = [&] {
-        FacadeForm::ConcluirForm(m_tela, *m_tela.objetoDeNegocio(), cabecalho, false, false);
+    const auto gravarCabecalho = [&](cihGerenciamentoFormulario& estado) {
+        FacadeForm::ConcluirForm(m_tela, *m_tela.objetoDeNegocio(), estado, false, false);
     };
     if (!m_linha.gravarCabecalho)
-        gravarCabecalho();
+        gravarCabecalho(*m_tela.ObcihGerenciamentoFormulario());
     else if (!m_linha.gravarCabecalho())
         return false;
     const auto parar = [&] {
@@ -183,8 +188,9 @@ bool ItemSubEditor::gravar()
     if (m_linha.totais) {
         m_linha.totais();
         parar();
-        alterarCabecalhoGuardado();
-        gravarCabecalho();
+        cihGerenciamentoFormulario alterado;
+        alterado.setNo_Andamento(Alteracao);
+        gravarCabecalho(alterado);
     }
     return true;
 }
@@ -192,7 +198,8 @@ bool ItemSubEditor::gravar()
 void ItemSubEditor::alterarCabecalhoGuardado()
 {
     cihGerenciamentoFormulario& cabecalho = *m_tela.ObcihGerenciamentoFormulario();
-    if (temChave(m_tela.findChild<TextBox*>(QLatin1String(m_linha.chaveDoCabecalho))->Text())
+    const Chave& chave = m_linha.chaveDoCabecalho;
+    if (chave.preenchida(m_tela.findChild<TextBox*>(QLatin1String(chave.caixa))->Text())
         && cabecalho.No_Andamento() == Inclusao)
         cabecalho.setNo_Andamento(Alteracao);
 }

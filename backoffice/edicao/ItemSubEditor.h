@@ -25,23 +25,36 @@ class cihGerenciamentoFormulario;
 //        .editar = [this](int32_t andamento) { ...the key box opened, the focus... },
 //        .pronto = [this] { ...the next row's number, the focus... },
 //        .recarregar = [this] { CarregarGridItens(); },
-//        .chaveDoCabecalho = "No_Entrada"});
+//        .chaveDoCabecalho = {"No_Entrada", ItemSubEditor::Chave::Numero}});
 //
 // A row's conclusion (cmdConcluir<Grupo>_Click, under the connection
 // "<screen>.cmdConcluir<Grupo>_Click"): validar, then the header's
 // Ic_Concluido off and the conclusion and cancellation disabled; in one
 // transaction of the handler's name the header saved by its state
 // (ConcluirForm on the screen's business object) and the row (gravar), a
-// screen with totais has them recomputed and the header, now altered,
-// saved again; the stop point comes just before the transaction's last
-// write. Then the grid reloaded, a header that has its key from now on
-// altered, the editor through idle to inclusion and pronto. A failure is
-// reported ("EdicaoDeFormularios"), nothing is stored, and the row stays as
-// typed with its conclusion and cancellation enabled again.
+// screen with totais has them recomputed and the header saved again as an
+// alteration, its state left as it is; the stop point comes just before
+// the transaction's last write. Once committed, a header that has its key
+// is altered from then on, the grid reloaded, the editor through idle to
+// inclusion and pronto. A failure up to the commit is reported
+// ("EdicaoDeFormularios"), nothing is stored, and header and row stay in
+// their states as typed (the screen as the transaction found it, not as
+// its rolled-back saves loaded it), with the row's conclusion and
+// cancellation enabled again: concluding the row once more stores both.
 class ItemSubEditor : public QObject {
     Q_OBJECT
 
 public:
+    // A key box and what counts as a key in it: a number above 0, or any
+    // text that is not empty.
+    struct Chave {
+        enum Tipo { Numero, Texto };
+        const char* caixa = nullptr;
+        Tipo tipo = Numero;
+
+        bool preenchida(const QString& texto) const;
+    };
+
     // What the screen does for its rows; gravar, editar, pronto and
     // recarregar are needed, the rest optional.
     struct Linha {
@@ -54,9 +67,9 @@ public:
         std::function<void()> pronto = {};
         // The rows shown again once the conclusion is committed.
         std::function<void()> recarregar = {};
-        // The header's key box: a number above 0, or a key of letters, means
-        // the header is stored and a header in inclusion becomes altered.
-        const char* chaveDoCabecalho = nullptr;
+        // The header's key box: once it holds a key, a header in inclusion
+        // is stored by the conclusion and becomes altered.
+        Chave chaveDoCabecalho = {};
         // Asked before a conclusion; false leaves everything as it is.
         std::function<bool()> validar = {};
         // Asked before an inclusion; false leaves the editor as it is.

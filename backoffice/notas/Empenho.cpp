@@ -229,7 +229,7 @@ void Empenho::construirItens()
          .editar = [this](int32_t andamento) { editarItem(andamento); },
          .pronto = [this] { proporItem(); },
          .recarregar = [this] { cmdBuscarDadosPersistidos_Click(); },
-         .chaveDoCabecalho = "Id_Empenho",
+         .chaveDoCabecalho = {"Id_Empenho", ItemSubEditor::Chave::Texto},
          .validar = [this] { return cadastrarCondicaoEspecial(); },
          .podeIncluir = [this] { return cabeMaisUmItem(); },
          .totais = [this] { m_empenho.CalcularValores(); },

@@ -528,7 +528,7 @@ void NotaEntrada::construirContasAPagar()
 // search shows a stored invoice.
 ItemSubEditor::Linha NotaEntrada::linhaDaNota(ItemSubEditor* NotaEntrada::*editor, ItemSubEditor::Linha linha)
 {
-    linha.chaveDoCabecalho = "No_Entrada";
+    linha.chaveDoCabecalho = {"No_Entrada", ItemSubEditor::Chave::Numero};
     linha.gravarCabecalho = [this] { return gravarCabecalho(*ObcihGerenciamentoFormulario()); };
     linha.cabecalhoRecusado = [this, editor] {
         ItemSubEditor& e = *(this->*editor);

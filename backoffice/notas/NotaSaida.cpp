@@ -242,7 +242,7 @@ NotaSaida::NotaSaida(QWidget* pai)
                                  .editar = [this](int32_t estado) { iniciarItem(estado); },
                                  .pronto = [this] { proporItem(); },
                                  .recarregar = [this] { cmdBuscarDadosPersistidos_Click(); },
-                                 .chaveDoCabecalho = "No_Nota",
+                                 .chaveDoCabecalho = {"No_Nota", ItemSubEditor::Chave::Numero},
                                  .validar =
                                      [this] {
                                          DefinirBaixarEstoque();

@@ -1,7 +1,9 @@
+#include "CaixasAnotadas.h"
 #include "Connection.h"
 #include "DigitacaoNoFoco.h"
 #include "EditingContext.h"
 #include "Erro.h"
+#include "GatilhoNoSQLite.h"
 #include "ItemSubEditor.h"
 #include "OptionButton.h"
 #include "PontoDeParada.h"
@@ -58,7 +60,7 @@ public:
                                         [this] {
                                             notas << QStringLiteral("recarregar %1").arg(andamento());
                                         },
-                                    .chaveDoCabecalho = "Cd_Registro",
+                                    .chaveDoCabecalho = {"Cd_Registro", ItemSubEditor::Chave::Numero},
                                     .validar =
                                         [this] {
                                             notas << QStringLiteral("validar");
@@ -161,7 +163,7 @@ protected:
 };
 
 // The header saved as not concluded, the stop point, the row, in one
-// transaction; once committed the grid, the header altered, the editor
+// transaction; once committed the header altered, the grid, the editor
 // through idle to inclusion and its focus, in that order.
 TEST_F(ConclusaoDaLinha, OrdemETransacao)
 {
@@ -171,7 +173,7 @@ TEST_F(ConclusaoDaLinha, OrdemETransacao)
     tela->notas.clear();
     clicar("Concluir");
     EXPECT_EQ(notas(), juntas({QStringLiteral("validar"), QStringLiteral("ponto"),
-                                        QStringLiteral("gravar 1 0"), QStringLiteral("recarregar 1"),
+                                        QStringLiteral("gravar 1 0"), QStringLiteral("recarregar 2"),
                                         QStringLiteral("limpar"), QStringLiteral("pronto 1")}));
     EXPECT_EQ(caixa.mostradas().size(), 0u);
     EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Cd_Registro = 5 AND Nm_Registro = 'CABECALHO'")), 1);
@@ -297,5 +299,77 @@ TEST_F(ConclusaoComTotais, CabecalhoDeNovoNaTransacao)
     EXPECT_EQ(andamentoDoCabecalho(), Alteracao);
     EXPECT_EQ(tela->editor->andamento(), Inclusao);
 }
+
+// The header's save with its totals refused: nothing stored, the header
+// still included, the screen as it was before the saves loaded it (the
+// key box open, the name not renamed by the totals), the row still typed;
+// with the refusal gone, concluding the row again stores both.
+TEST_F(ConclusaoComTotais, RecusaDosTotaisDeixaOCabecalhoIncluido)
+{
+    incluirCabecalho();
+    clicar("Incluir");
+    TextBox& chave = *tela->controle<TextBox>("Cd_Registro");
+    TextBox& nome = *tela->controle<TextBox>("Nm_Registro");
+    ASSERT_TRUE(chave.isEnabled());
+    teste::criarRecusa(banco, [this](const QString& sql) { executar(sql); },
+                       QStringLiteral("BEFORE UPDATE ON EdicaoTeste"));
+    {
+        teste::CaixasAnotadas recusada;
+        clicar("Concluir");
+        ASSERT_EQ(recusada.textos.size(), 1);
+        EXPECT_TRUE(recusada.textos[0].contains(QStringLiteral("UPDATE EdicaoTeste "))
+                    && recusada.textos[0].contains(QStringLiteral("recusado")))
+            << recusada.textos[0].toStdString();
+    }
+    EXPECT_EQ(linhasVistasDeFora(), 0);
+    EXPECT_EQ(andamentoDoCabecalho(), Inclusao);
+    EXPECT_EQ(tela->editor->andamento(), Inclusao);
+    EXPECT_EQ(nome.Text(), QStringLiteral("CABECALHO"));
+    EXPECT_EQ(chave.Text(), QStringLiteral("5"));
+    EXPECT_TRUE(chave.isEnabled());
+    EXPECT_EQ(habilitados(), "CX");
+    EXPECT_FALSE(sistema.ObVO().Ic_DentroDeTransacao());
+    teste::retirarRecusa(banco, [this](const QString& sql) { executar(sql); }, QStringLiteral("EdicaoTeste"));
+    tela->notas.clear();
+    clicar("Concluir");
+    EXPECT_EQ(caixa.pendentes(), 0u);
+    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Cd_Registro = 5 AND Nm_Registro = 'TOTAL'")), 1);
+    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Cd_Registro = 101")), 1);
+    EXPECT_EQ(andamentoDoCabecalho(), Alteracao);
+    EXPECT_EQ(tela->editor->andamento(), Inclusao);
+}
+
+struct ChaveDigitada {
+    ItemSubEditor::Chave::Tipo tipo;
+    const char* texto;
+    bool preenchida;
+    const char* nome;
+    friend void PrintTo(const ChaveDigitada& c, std::ostream* os) { *os << c.nome; }
+};
+
+class ChaveDoCabecalho : public testing::TestWithParam<ChaveDigitada> {};
+
+// A number is a key above 0; a text is one whenever it is not empty, a
+// number or not.
+TEST_P(ChaveDoCabecalho, PreenchidaPeloTipo)
+{
+    const ChaveDigitada& c = GetParam();
+    EXPECT_EQ((ItemSubEditor::Chave{"Chave", c.tipo}.preenchida(QString::fromUtf8(c.texto))), c.preenchida);
+}
+
+using enum ItemSubEditor::Chave::Tipo;
+INSTANTIATE_TEST_SUITE_P(Tipos, ChaveDoCabecalho,
+                         testing::Values(ChaveDigitada{Numero, "", false, "NumeroVazio"},
+                                         ChaveDigitada{Numero, "0", false, "NumeroZero"},
+                                         ChaveDigitada{Numero, "-1", false, "NumeroNegativo"},
+                                         ChaveDigitada{Numero, "0,5", false, "NumeroAbaixoDeUm"},
+                                         ChaveDigitada{Numero, "1", true, "NumeroUm"},
+                                         ChaveDigitada{Texto, "", false, "TextoVazio"},
+                                         ChaveDigitada{Texto, "0", true, "TextoZero"},
+                                         ChaveDigitada{Texto, "-1", true, "TextoNegativo"},
+                                         ChaveDigitada{Texto, "0,5", true, "TextoAbaixoDeUm"},
+                                         ChaveDigitada{Texto, "E2", true, "TextoDeLetras"},
+                                         ChaveDigitada{Texto, " ", true, "TextoDeEspaco"}),
+                         [](const testing::TestParamInfo<ChaveDigitada>& info) { return std::string(info.param.nome); });
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "../../caixa/tests/TelaDeCaixaNoBanco.h"
 #include "../../cadastro/tests/CamposPorTeclas.h"
 #include "../../cadastro/tests/ErrosDaConclusao.h"
+#include "RecusaDaConclusao.h"
 
+#include "CaixasAnotadas.h"
 #include "ComboBox.h"
 #include "DTPicker.h"
 #include "Empenho.h"
@@ -286,24 +288,6 @@ TEST_F(EmpenhoTest, Retrato)
 
 namespace {
 
-// The boxes of one step answered OK and kept, for a text the engine words.
-class CaixasAnotadas : public CaixaMensagem {
-public:
-    CaixasAnotadas() : m_anterior(CaixaMensagem::instalar(this)) {}
-    ~CaixasAnotadas() override { CaixaMensagem::instalar(m_anterior); }
-    QStringList textos;
-
-protected:
-    RespostaMsgBox exibir(const QString& texto, const QString&, BotoesMsgBox, IconeMsgBox, BotaoPadraoMsgBox) override
-    {
-        textos << texto;
-        return vbOK;
-    }
-
-private:
-    CaixaMensagem* m_anterior;
-};
-
 // The item editor driven by keys on the commitments of EmpenhoTest.
 class ItensDoEmpenhoTest : public EmpenhoTest {
 protected:
@@ -481,7 +465,7 @@ TEST_F(ItensDoEmpenhoTest, ExclusaoEONumeroRepetido)
     digitarEm("Qt_Unidade", QStringLiteral("2"));
     digitarEm("Vl_Unitario", QStringLiteral("4"));
     {
-        CaixasAnotadas recusa;
+        teste::CaixasAnotadas recusa;
         pressionar("cmdConcluirItem");
         ASSERT_EQ(recusa.textos.size(), 1);
         EXPECT_TRUE(recusa.textos[0].contains(QStringLiteral("ItemEmpenho"))) << recusa.textos[0].toStdString();
@@ -714,5 +698,113 @@ TEST_F(ItensDoEmpenhoTest, BuscasDoItemEClickNaGrade)
     EXPECT_EQ(andamentoDoItem(), 2);
     EXPECT_EQ(caixas.mostradas().size(), 0u);
 }
+
+}  // namespace
+
+namespace {
+
+class ItemDoEmpenhoRecusado : public ItensDoEmpenhoTest,
+                              public testing::WithParamInterface<RecusaDaConclusao::Onde> {
+protected:
+    std::string digitados() const
+    {
+        return caixasNaTela(*tela, {"Id_Empenho", "Cd_Cliente", "Nm_Pessoa", "Vl_Total", "No_Item", "Cd_Produto",
+                                    "Nm_Produto", "Qt_Unidade", "Vl_Unitario", "Vl_TotalItem"});
+    }
+};
+
+// The header's save with its total, or the commit, refused on a new
+// commitment's first item: the refusal shown, nothing stored, commitment and
+// item still as typed, both still included; with the refusal gone,
+// concluding the item again stores both and lists the item.
+TEST_P(ItemDoEmpenhoRecusado, ConcluidoDeNovoDepoisDaRecusa)
+{
+    condicao(10, 30, "2");
+    ASSERT_TRUE(abrir());
+    RecusaDaConclusao recusa(GetParam(), banco, [this](const QString& sql) { executar(sql); }, "Empenho",
+                             Empenho::PontoItemGravado);
+    menu("mnuEdicaoIncluir");
+    digitar(QStringLiteral("E2"));
+    digitarEm("Cd_Cliente", QStringLiteral("40"));
+    incluirItem("10", "3", "2");
+    const std::string antes = digitados();
+    {
+        teste::CaixasAnotadas recusada;
+        pressionar("cmdConcluirItem");
+        ASSERT_EQ(recusada.textos.size(), 1) << recusada.textos.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(recusa.explica(recusada.textos[0])) << recusada.textos[0].toStdString();
+        EXPECT_EQ(recusada.titulos[0], ModuleVarnelo::TituloAplicacao);
+    }
+    teste::fotografar(*tela, QStringLiteral("EmpenhoRecusado-") + QLatin1String(RecusaDaConclusao::nomeDe(GetParam())));
+    EXPECT_EQ(contar(QStringLiteral("Empenho"), QStringLiteral("Id_Empenho = 'E2'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), QStringLiteral("Id_Empenho = 'E2'")), 0);
+    EXPECT_EQ(doE1("Vl_Total"), QStringLiteral("6"));
+    EXPECT_EQ(digitados(), antes);
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
+    EXPECT_EQ(andamentoDoItem(), 1);
+    EXPECT_EQ(foco(), QStringLiteral("cmdConcluirItem"));
+    EXPECT_EQ(linhaDaGrade(1), QStringList(5, QString()));
+
+    recusa.retirar();
+    pressionar("cmdConcluirItem");
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    EXPECT_EQ(
+        ler(QStringLiteral("SELECT Vl_Total AS v FROM Empenho WHERE Id_Empenho = 'E2'")).paraCurrency().paraTextoSql(),
+        QStringLiteral("6"));
+    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), QStringLiteral("Id_Empenho = 'E2' AND No_Item = 1")), 1);
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
+    ASSERT_EQ(linhasDaGrade(), 2);
+    EXPECT_EQ(linhaDaGrade(1), (QStringList{"1", "GASOLINA(10)", "3,0", "2,00", "6,00"}));
+    EXPECT_EQ(andamentoDoItem(), 1);
+    EXPECT_EQ(naTela("No_Item"), QStringLiteral("2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Recusas, ItemDoEmpenhoRecusado,
+                         testing::Values(RecusaDaConclusao::NaGravacaoDosTotais, RecusaDaConclusao::NoCommit),
+                         RecusaDaConclusao::nome);
+
+struct ChaveDoEmpenho {
+    const char* texto;
+    const char* nome;
+    friend void PrintTo(const ChaveDoEmpenho& c, std::ostream* os) { *os << c.texto; }
+};
+
+class EmpenhoPelaChave : public ItensDoEmpenhoTest, public testing::WithParamInterface<ChaveDoEmpenho> {};
+
+// A commitment's identifier is a key whenever it is typed, a number or not:
+// its first item stores it, and a second item goes on the same commitment.
+TEST_P(EmpenhoPelaChave, DoisItensNoMesmoEmpenho)
+{
+    const QString chave = QLatin1String(GetParam().texto);
+    condicao(10, 30, "4");
+    condicao(11, 30, "3");
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoIncluir");
+    digitar(chave);
+    digitarEm("Cd_Cliente", QStringLiteral("40"));
+    incluirItem("10", "1", "4");
+    pressionar("cmdConcluirItem");
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Produto"));
+    digitar(QStringLiteral("11"));
+    digitarEm("Qt_Unidade", QStringLiteral("2"));
+    digitarEm("Vl_Unitario", QStringLiteral("3"));
+    pressionar("cmdConcluirItem");
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    const QString doEmpenho = QStringLiteral("Cd_Cliente = 40 AND Id_Empenho = '%1'").arg(chave);
+    EXPECT_EQ(contar(QStringLiteral("Empenho"), doEmpenho), 1);
+    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), doEmpenho), 2);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Total AS v FROM Empenho WHERE ") + doEmpenho).paraCurrency().paraTextoSql(),
+              QStringLiteral("10"));
+    EXPECT_EQ(naTela("Id_Empenho"), chave);
+    EXPECT_EQ(linhasDaGrade(), 3);
+    EXPECT_EQ(naTela("No_Item"), QStringLiteral("3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chaves, EmpenhoPelaChave,
+                         testing::Values(ChaveDoEmpenho{"0", "Zero"}, ChaveDoEmpenho{"-1", "MenosUm"},
+                                         ChaveDoEmpenho{"0,5", "ZeroVirgulaCinco"}, ChaveDoEmpenho{"E2", "Letras"}),
+                         [](const testing::TestParamInfo<ChaveDoEmpenho>& info) { return std::string(info.param.nome); });
 
 }  // namespace

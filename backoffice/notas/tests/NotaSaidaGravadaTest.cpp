@@ -1,9 +1,12 @@
 #include "NotaSaidaNaTela.h"
+#include "RecusaDaConclusao.h"
 
+#include "CaixasAnotadas.h"
 #include "FilaEmPdf.h"
 #include "InstalacaoDaImpressao.h"
 #include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
+#include "Retrato.h"
 
 namespace {
 
@@ -283,3 +286,70 @@ TEST_F(NotaSaidaTest, ItemConcluidoMortoNoMeio)
         EXPECT_EQ(daNota("Vl_TotalLiquido", 77, 3).paraCurrency(), nota.ObVO().Vl_TotalLiquido);
     }
 }
+
+namespace {
+
+class ItemDaNotaRecusado : public NotaSaidaTest, public testing::WithParamInterface<RecusaDaConclusao::Onde> {
+protected:
+    std::string digitados() const
+    {
+        return caixasNaTela(*tela, {"No_Nota", "Cd_Pessoa", "Nm_Pessoa", "Cd_Cfop", "No_Item", "Cd_Produto",
+                                    "Nm_ProdutoItem", "Vl_UnitVenda", "Qt_Unidade", "Vl_TotalItem"});
+    }
+};
+
+// The header's save with its totals, or the commit, refused on a new
+// invoice's first item: the refusal shown, nothing stored, invoice and item
+// still as typed, both still included; with the refusal gone, concluding
+// the item again stores both and lists the item.
+TEST_P(ItemDaNotaRecusado, ConcluidoDeNovoDepoisDaRecusa)
+{
+    ASSERT_TRUE(abrir());
+    RecusaDaConclusao recusa(GetParam(), banco, [this](const QString& sql) { executar(sql); }, "NotaSaida",
+                             NotaSaida::pontoDoItemConcluido);
+    incluirAte(3, "8", 10, 77);
+    digitar(QStringLiteral("10"));
+    ASSERT_TRUE(irPara(QStringLiteral("Qt_Unidade")));
+    digitar(QStringLiteral("2"));
+    ASSERT_TRUE(voltarPara(QStringLiteral("cmdConcluirItem")));
+    const std::string antes = digitados();
+    {
+        teste::CaixasAnotadas recusada;
+        teclar(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(recusada.textos.size(), 1) << recusada.textos.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(recusa.explica(recusada.textos[0])) << recusada.textos[0].toStdString();
+        EXPECT_EQ(recusada.titulos[0], ModuleVarnelo::TituloAplicacao);
+    }
+    teste::fotografar(*tela,
+                      QStringLiteral("NotaSaidaRecusada-") + QLatin1String(RecusaDaConclusao::nomeDe(GetParam())));
+    EXPECT_EQ(contar(QStringLiteral("NotaSaida")), 0);
+    EXPECT_EQ(contar(QStringLiteral("ItemNotaSaida")), 0);
+    EXPECT_EQ(contar(QStringLiteral("Cardex")), 0);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")).paraDouble(), 50);
+    EXPECT_EQ(digitados(), antes);
+    EXPECT_EQ(andamento(), 1);
+    EXPECT_EQ(andamentoDoItem(), 1);
+    EXPECT_EQ(foco(), QStringLiteral("cmdConcluirItem"));
+    EXPECT_EQ(grade().TextMatrix(1, 2), QString());
+
+    recusa.retirar();
+    teclar(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    EXPECT_EQ(daNota("Vl_TotalLiquido", 77, 3).paraCurrency(), Currency::deInteiro(25));
+    EXPECT_EQ(contar(QStringLiteral("ItemNotaSaida"), QStringLiteral("No_Nota = 77 AND No_Item = 1")), 1);
+    EXPECT_EQ(contar(QStringLiteral("Cardex"), QStringLiteral("Cd_Produto = 10")), 1);
+    EXPECT_EQ(andamento(), 2);
+    ASSERT_EQ(grade().Rows(), 2);
+    EXPECT_EQ(grade().TextMatrix(1, 2), QStringLiteral("OLEO"));
+    EXPECT_EQ(grade().TextMatrix(1, 7), QStringLiteral("25,00"));
+    EXPECT_EQ(andamentoDoItem(), 1);
+    EXPECT_EQ(naTela("No_Item"), QStringLiteral("2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Recusas, ItemDaNotaRecusado,
+                         testing::Values(RecusaDaConclusao::NaGravacaoDosTotais, RecusaDaConclusao::NoCommit),
+                         RecusaDaConclusao::nome);
+
+}  // namespace
