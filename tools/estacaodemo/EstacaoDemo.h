@@ -10,7 +10,8 @@ class Connection;
 }
 
 // The program folder of the demonstration: the settings pointing at an
-// embedded database made from the catalogue, with one company selling fuel,
+// embedded database made from the catalogue, with one company selling fuel
+// (its documents and address what the fiscal files name it by),
 // its cashier, its office manager and its fiscal printer (the software one), and the forecourt
 // the CBC04 box simulator serves: a nozzle row for each of its nozzles,
 // numbered from 1 in its order and held by an attendant's shift, selling
@@ -32,6 +33,12 @@ public:
     static inline const QString LoginDoGerente = QStringLiteral("GERENTE");
     static inline const QString NomeDoGerente = QStringLiteral("GERENTE DA ESTAÇÃO");
     static constexpr int32_t Empresa = 1;
+    // The company's documents (valid for its state) and address, on the
+    // demonstration's street and district.
+    static inline const QString CnpjDaEmpresa = QStringLiteral("12.345.678/0001-95");
+    static inline const QString InscricaoDaEmpresa = QStringLiteral("110.042.490.114");
+    static inline const QString CepDaEmpresa = QStringLiteral("01001-000");
+    static constexpr int32_t NumeroDaEmpresa = 1500;
     static constexpr int32_t Caixa = 2;  // the cashier's person and employee code
     static constexpr int32_t Usuario = 1;
     static constexpr uint8_t Impressora = 1;
