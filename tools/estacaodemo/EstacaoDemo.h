@@ -95,8 +95,9 @@ public:
     // The station's rows over that database once the programs have brought
     // its schema up: its schema and every row already there left as they
     // are (the upgrade's own rows among them), but the users and the
-    // forecourt's registers, brought to the station's figures. A failure
-    // is raised.
+    // forecourt's registers, brought to the station's figures, and a
+    // company without a document of its own, given the station's. A
+    // failure is raised.
     static void semear(const Banco& banco = {});
     // The fuel book's start moved to `dia`: the opening pages, the stock
     // rows and the last closed day, so that the day after it, when the
