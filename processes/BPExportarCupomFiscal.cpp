@@ -5,7 +5,6 @@
 #include "BOSistema.h"
 #include "Caminhos.h"
 #include "ConfirmacaoDeSobrescrita.h"
-#include "Cp1252.h"
 #include "Currency.h"
 #include "Erro.h"
 #include "FormatoBR.h"
@@ -127,9 +126,7 @@ bool BPExportarCupomFiscal::exportarLayout(const char* rotina, const QString& su
             m_progresso.setTitulo(QStringLiteral("Exportação Abastecimentos por veículo"));
             if (!podeSobrescrever(Nm_ArqDestino))
                 return false;
-            m_arquivo.setFileName(Nm_ArqDestino);
-            if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                throw Erro::doRuntime(ErroNumero::CaminhoNaoEncontrado);
+            m_arquivo.abrir(Nm_ArqDestino);
             m_progresso.setAcao(QStringLiteral("Selecionando CF..."));
             db::Recordset rs = consulta();
             const auto linhas = static_cast<double>(rs.RecordCount());
@@ -140,6 +137,8 @@ bool BPExportarCupomFiscal::exportarLayout(const char* rotina, const QString& su
                 rs.MoveNext();
                 setPercentualAndamento(static_cast<double>(i) / linhas * 100 * 0.9 + 10);
             }
+            // A total that does not agree keeps the lines written.
+            m_arquivo.concluir();
             if (depois)
                 depois();
             encerrar();
@@ -245,8 +244,8 @@ bool BPExportarCupomFiscal::ExportarRegistroCF_Csv2()
 
 void BPExportarCupomFiscal::escrever(const QString& linha)
 {
-    if (!linha.trimmed().isEmpty() && m_arquivo.write(Cp1252::codificar(linha + QStringLiteral("\r\n"))) < 0)
-        throw Erro::doRuntime(ErroNumero::AcessoAoCaminho);
+    if (!linha.trimmed().isEmpty())
+        m_arquivo.escreverLinha(linha);
 }
 
 void BPExportarCupomFiscal::setPercentualAndamento(double valor)
@@ -256,7 +255,6 @@ void BPExportarCupomFiscal::setPercentualAndamento(double valor)
 
 void BPExportarCupomFiscal::encerrar()
 {
-    if (m_arquivo.isOpen())
-        m_arquivo.close();
+    m_arquivo.descartar();
     m_progresso.descarregar();
 }

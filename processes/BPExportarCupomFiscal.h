@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ArquivoDeExportacao.h"
 #include "DALFaturamento.h"
 #include "Enumeracoes.h"
 #include "ProgressoDaExportacao.h"
 
-#include <QFile>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -42,7 +42,9 @@ public:
     bool Validar(Tp_EdicaoEnum No_TipoEdicao = Tp_EdicaoOmitido);
     // Shows the caller's window, then writes the layout's file; another
     // layout writes nothing. A declined overwrite raises "Erro durante
-    // exportação"; any failure closes the file as far as it was written.
+    // exportação". The file takes its name only once every line is written
+    // (an older one stays until then): any failure before leaves the older
+    // file, or none; the total check of the text layout comes after.
     bool Exportar(Andamento& ObAndamento, TipoArquivoExportacaoEnum No_TipoArquivoExportacao);
 
 private:
@@ -66,5 +68,5 @@ private:
     BOSistema* m_sistema = nullptr;
     DALFaturamento m_dal;
     ProgressoDaExportacao m_progresso;
-    QFile m_arquivo;
+    ArquivoDeExportacao m_arquivo;
 };

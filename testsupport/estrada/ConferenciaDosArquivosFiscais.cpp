@@ -1,11 +1,14 @@
 #include "ConferenciaDosArquivosFiscais.h"
 
+#include "BOModuloDocumentos.h"
 #include "Data.h"
 #include "DialetoSql.h"
 #include "EstacaoDaEstrada.h"
 #include "EstacaoDemo.h"
+#include "InscricaoEstadual.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QMap>
 #include <cmath>
@@ -227,10 +230,60 @@ QString periodoSql(const QDate& inicio, const QDate& fim, const char* coluna)
         .arg(QLatin1String(coluna), DialetoSql::date(Data::civil(inicio)), DialetoSql::date(Data::civil(fim.addDays(1))));
 }
 
+QStringList divergenciasDaEmpresa(EstacaoDaEstrada& estacao, const QList<RegistroFiscalLido>& registros)
+{
+    QStringList d;
+    const auto r10 = doTipo(registros, "10"), r11 = doTipo(registros, "11");
+    if (r10.size() != 1 || r11.size() != 1)
+        return {QStringLiteral("%1 registros 10 e %2 registros 11").arg(r10.size()).arg(r11.size())};
+    const QList<Variant> e = estacao.linhas(
+        QStringLiteral("SELECT P.Cd_CgcCpf, P.Cd_IEstRg, P.Nm_Pessoa, C.Nm_Cidade, U.Ds_SiglaUF, L.Nm_Logradouro, "
+                       "P.No_Imovel, B.Nm_Bairro, P.Cd_Ep FROM Pessoa P LEFT JOIN Logradouro L ON L.Cd_Logradouro = "
+                       "P.Cd_Logradouro LEFT JOIN Cidade C ON C.Cd_Cidade = L.Cd_Cidade LEFT JOIN UF U ON U.Cd_UF = "
+                       "C.Cd_UF LEFT JOIN Bairro B ON B.Cd_Bairro = P.Cd_Bairro WHERE P.Cd_Pessoa = %1")
+            .arg(EstacaoDemo::Empresa)).value(0);
+    const auto doBanco = [&](int i) {
+        return e.value(i).ehNull() || e.value(i).ehEmpty() ? QString() : e.value(i).paraString().trimmed();
+    };
+    const auto digitos = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\D"))); };
+    const struct {
+        const RegistroFiscalLido& registro;
+        const char* campo;
+        QString esperado;
+    } campos[] = {
+        {r10.first(), "Cnpj", digitos(doBanco(0))},
+        {r10.first(), "InscricaoEstadual", digitos(doBanco(1))},
+        {r10.first(), "RazaoSocial", doBanco(2).left(35)},
+        {r10.first(), "Municipio", doBanco(3)},
+        {r10.first(), "UF", doBanco(4)},
+        {r11.first(), "Logradouro", doBanco(5)},
+        {r11.first(), "Numero", QString::number(doBanco(6).toInt()).rightJustified(5, u'0')},
+        {r11.first(), "Bairro", doBanco(7).left(15)},
+        {r11.first(), "Cep", digitos(doBanco(8)).rightJustified(8, u'0')},
+        {r11.first(), "Contato", EstacaoDemo::LoginDoGerente},
+    };
+    for (const auto& c : campos) {
+        const QString lido = c.registro.texto(QLatin1String(c.campo)).trimmed();
+        const QString onde = QStringLiteral("registro %1, %2").arg(c.registro.tipo(), QLatin1String(c.campo));
+        if (lido != c.esperado)
+            d << QStringLiteral("%1: \"%2\" no arquivo, \"%3\" esperado").arg(onde, lido, c.esperado);
+        if (lido.isEmpty() || lido.count(u'0') == lido.size())
+            d << onde + QStringLiteral(" em branco");
+    }
+    const QString cnpj = r10.first().texto(QStringLiteral("Cnpj"));
+    if (!BOModulo::ValidarCnpj(cnpj))
+        d << QStringLiteral("registro 10: CNPJ \"%1\" inválido").arg(cnpj);
+    const QString inscricao = r10.first().texto(QStringLiteral("InscricaoEstadual")).trimmed();
+    const QString uf = r10.first().texto(QStringLiteral("UF"));
+    if (InscricaoEstadual::ConsisteInscricaoEstadual(inscricao, uf) != InscricaoEstadual::Valida)
+        d << QStringLiteral("registro 10: inscrição estadual \"%1\" inválida em \"%2\"").arg(inscricao, uf);
+    return d;
+}
+
 QStringList divergenciasDoSintegra(EstacaoDaEstrada& estacao, const QList<RegistroFiscalLido>& registros,
                                    const QDate& inicio, const QDate& fim)
 {
-    QStringList d;
+    QStringList d = divergenciasDaEmpresa(estacao, registros);
     conferirReducoes(estacao, registros, inicio, fim, d);
     conferirResumosDosCupons(estacao, registros, inicio, fim, d);
     conferirCompras(estacao, registros, inicio, fim, d);

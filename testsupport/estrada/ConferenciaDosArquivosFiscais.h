@@ -14,7 +14,12 @@ class EstacaoDaEstrada;
 // database, one line per difference. Whatever the period holds is checked,
 // so that a period without purchases passes and one with them is read.
 
-// Sintegra: each printer day's reduction Z in 60M (day, first and last
+// Sintegra's records 10 and 11: the company's documents, name and address
+// as the database holds them, each filled in, the CNPJ's check digits and
+// the state registration valid for its state; the contact the office's
+// user, who exports.
+QStringList divergenciasDaEmpresa(EstacaoDaEstrada& estacao, const QList<RegistroFiscalLido>& registros);
+// Sintegra: records 10 and 11 as above; each printer day's reduction Z in 60M (day, first and last
 // coupon, gross sale) and its totalisers in 60A; the coupon items of the
 // period by product in 60R; every purchase invoice delivered in the period
 // in 50 (number, total) and its items in 54 (quantity, value); a record 75

@@ -385,6 +385,32 @@ QStringList cadastros()
     };
 }
 
+// The company's names, documents and address, on the registers' street and
+// district, so that the fiscal files name it whole. An older station's
+// company that holds a document of its own is left as it is.
+QStringList empresa()
+{
+    const QString semDocumento =
+        QStringLiteral("Cd_Pessoa = %1 AND COALESCE(Cd_CgcCpf, '') = ''").arg(EstacaoDemo::Empresa);
+    return {
+        // Before the person's document, which its condition reads.
+        QStringLiteral("UPDATE EmpresaUsuaria SET Cd_UF = %1 WHERE Cd_PessoaUsuaria = %2 AND EXISTS (SELECT 1 FROM "
+                       "Pessoa WHERE %3)")
+            .arg(EstacaoDemo::Estado)
+            .arg(EstacaoDemo::Empresa)
+            .arg(semDocumento),
+        QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = 'POSTO VEXO DEMONSTRAÇÃO', Nm_Fantasia = 'POSTO VEXO', "
+                       "No_TipoPessoa = %1, Cd_CgcCpf = %2, Cd_IEstRg = %3, Cd_Logradouro = %4, No_Imovel = %5, "
+                       "Cd_Bairro = %6, Cd_Ep = %7 WHERE %8")
+            .arg(static_cast<int>(Tp_PessoaJuridica))
+            .arg(DialetoSql::text(EstacaoDemo::CnpjDaEmpresa), DialetoSql::text(EstacaoDemo::InscricaoDaEmpresa))
+            .arg(EstacaoDemo::Logradouro)
+            .arg(EstacaoDemo::NumeroDaEmpresa)
+            .arg(EstacaoDemo::Bairro)
+            .arg(DialetoSql::text(EstacaoDemo::CepDaEmpresa), semDocumento),
+    };
+}
+
 // The lubricant the credit customer's coupons sell, of the fuels' nature,
 // and the company selling on credit by requisition.
 QStringList lubrificante()
@@ -444,8 +470,6 @@ void gravarPosto(BOSistema& sistema, EstacaoDemo::Movimento movimento,
     for (const QString& sql : {
              QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
                             "Ic_VendeCombustiveis) VALUES ('4731', 'Comércio varejista de combustíveis', 1)"),
-             QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = 'POSTO VEXO DEMONSTRAÇÃO', Nm_Fantasia = 'POSTO VEXO' "
-                            "WHERE Cd_Pessoa = 1"),
              QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4731'"),
              QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (2, 'OPERADOR DE CAIXA')"),
              QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (1, 2)"),
@@ -465,7 +489,8 @@ void gravarPosto(BOSistema& sistema, EstacaoDemo::Movimento movimento,
          })
         executar(sql);
     for (const QString& sql : contabilidade() + pista(doEscritorio ? EstacaoDemo::LitrosComprados : 0) + venda()
-                                  + notasFiscais() + cadastros() + (doEscritorio ? lubrificante() : QStringList()))
+                                  + notasFiscais() + cadastros() + empresa()
+                                  + (doEscritorio ? lubrificante() : QStringList()))
         executar(sql);
     incluirImpressora(sistema);
     if (doEscritorio) {

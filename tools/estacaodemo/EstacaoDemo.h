@@ -10,7 +10,8 @@ class Connection;
 }
 
 // The program folder of the demonstration: the settings pointing at an
-// embedded database made from the catalogue, with one company selling fuel,
+// embedded database made from the catalogue, with one company selling fuel
+// (its documents and address what the fiscal files name it by),
 // its cashier, its office manager and its fiscal printer (the software one), and the forecourt
 // the CBC04 box simulator serves: a nozzle row for each of its nozzles,
 // numbered from 1 in its order and held by an attendant's shift, selling
@@ -32,6 +33,12 @@ public:
     static inline const QString LoginDoGerente = QStringLiteral("GERENTE");
     static inline const QString NomeDoGerente = QStringLiteral("GERENTE DA ESTAÇÃO");
     static constexpr int32_t Empresa = 1;
+    // The company's documents (valid for its state) and address, on the
+    // demonstration's street and district.
+    static inline const QString CnpjDaEmpresa = QStringLiteral("12.345.678/0001-95");
+    static inline const QString InscricaoDaEmpresa = QStringLiteral("110.042.490.114");
+    static inline const QString CepDaEmpresa = QStringLiteral("01001-000");
+    static constexpr int32_t NumeroDaEmpresa = 1500;
     static constexpr int32_t Caixa = 2;  // the cashier's person and employee code
     static constexpr int32_t Usuario = 1;
     static constexpr uint8_t Impressora = 1;
@@ -88,8 +95,9 @@ public:
     // The station's rows over that database once the programs have brought
     // its schema up: its schema and every row already there left as they
     // are (the upgrade's own rows among them), but the users and the
-    // forecourt's registers, brought to the station's figures. A failure
-    // is raised.
+    // forecourt's registers, brought to the station's figures, and a
+    // company without a document of its own, given the station's. A
+    // failure is raised.
     static void semear(const Banco& banco = {});
     // The fuel book's start moved to `dia`: the opening pages, the stock
     // rows and the last closed day, so that the day after it, when the

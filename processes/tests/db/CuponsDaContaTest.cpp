@@ -1,7 +1,13 @@
 #include "ArquivoDoFiscoNoBanco.h"
 
+#include "ArquivoDeExportacao.h"
 #include "BPExportarCupomFiscal.h"
 #include "ErroLancado.h"
+#include "PassoMorto.h"
+#include "PastaSemEscrita.h"
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -68,6 +74,13 @@ protected:
                                               {"Vl_UnitVenda", QLatin1String(preco)},
                                               {"Qt_KmPorLitro", QLatin1String(kmPorLitro)}}));
     }
+
+    QString arquivo(const char* sufixo) const
+    {
+        return exportacao.Ds_Path + QStringLiteral("/CF Conta ") + QString::number(exportacao.Cd_ContaAReceber)
+               + QLatin1String(sufixo);
+    }
+    QStringList naPasta() const { return QDir(exportacao.Ds_Path).entryList(QDir::Files | QDir::Hidden); }
 
     QStringList linhas(const QString& sufixo) const
     {
@@ -169,6 +182,96 @@ TEST_F(CuponsDaConta, SobrescritaRecusadaEValidacao)
         const Erro recusa = teste::erroDe([&] { v.Validar(); });
         EXPECT_EQ(recusa.numero(), ErroNumero::RegraDeNegocio);
         EXPECT_EQ(recusa.descricao(), c.mensagem);
+    }
+}
+
+// Killed once its first line was written, as a power cut or a kill would
+// end it: the older file under the name whole; the next export writes the
+// new file whole under the name.
+TEST_F(CuponsDaConta, MortoNoMeioDeixaOArquivoAnteriorInteiro)
+{
+    const QString passo = QStringLiteral("cupons-da-conta-morto-no-meio");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        BOSistema outra;
+        abrirNoOutroProcesso(outra);
+        outra.ObBOEmpresaUsuaria().Consultar();
+        BPExportarCupomFiscal noOutro;
+        noOutro.setObBOSistema(&outra);
+        noOutro.Cd_ContaAReceber = 500;
+        noOutro.Ds_Path = teste::PassoMorto::valor(QStringLiteral("PASTA"));
+        caixa.esperar(sobrescrever(noOutro.Ds_Path + QStringLiteral("/CF Conta 500.Txt")), vbYes);
+        noOutro.Exportar(doChamador, TipoArquivoExportacaoLayout1_TXT);
+        FAIL() << "the export went past its point";
+    }
+    const QByteArray antigo = "310324OUTRA   000000001.00\r\n";
+    teste::substituirConteudo(arquivo(".Txt"), antigo);
+    auto ambiente = teste::PassoEmOutroProcesso::ambienteDoBanco(banco);
+    ambiente.insert(QStringLiteral("PASTA"), exportacao.Ds_Path);
+    const teste::PassoMorto::Resultado r =
+        teste::PassoMorto::matar(passo, ArquivoDeExportacao::pontoLinhaEscrita, ambiente);
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(teste::conteudo(arquivo(".Txt")), antigo);
+
+    caixa.esperar(sobrescrever(arquivo(".Txt")), vbYes);
+    ASSERT_TRUE(exportacao.Exportar(doChamador, TipoArquivoExportacaoLayout1_TXT));
+    EXPECT_EQ(linhas(QStringLiteral(".Txt")),
+              (QStringList{"310324ABCD1234000000987.65", "310324BBB2222 000000000.00"}));
+    EXPECT_EQ(caixa.pendentes(), 0u);
+}
+
+// A failure after the overwrite was agreed leaves the older file as it was
+// and nothing else in the folder, the error passed to the caller: the
+// folder refusing the new file, or a vehicle without an odometer reading
+// stopping the synthetic layout once its header was written. The cause
+// gone, the next export writes the new file whole.
+TEST_F(CuponsDaConta, FalhaDeixaOArquivoAnteriorEANovaTentativaEscreveOInteiro)
+{
+    std::optional<teste::PastaSemEscrita> semEscrita;
+    const struct {
+        const char* nome;
+        TipoArquivoExportacaoEnum tipo;
+        const char* sufixo;
+        std::function<void()> causar, remover;
+        int32_t numero;
+        QString descricao;
+        QStringList novas;
+    } casos[] = {
+        {"pasta sem escrita", TipoArquivoExportacaoLayout1_TXT, ".Txt",
+         [&] { semEscrita.emplace(exportacao.Ds_Path); }, [&] { semEscrita.reset(); },
+         ErroNumero::CaminhoNaoEncontrado, QStringLiteral("Caminho não encontrado"),
+         {"310324ABCD1234000000987.65", "310324BBB2222 000000000.00"}},
+        {"hodômetro nulo no meio", TipoArquivoExportacaoLayout2_CSV, " Sintetico.Csv",
+         [&] { executar(QStringLiteral("UPDATE CupomFiscal SET No_Km = NULL WHERE No_CupomFiscal = 12")); },
+         [&] { executar(QStringLiteral("UPDATE CupomFiscal SET No_Km = 0 WHERE No_CupomFiscal = 12")); },
+         ErroNumero::UsoInvalidoDeNull, QStringLiteral("Uso inválido de Nulo"),
+         {"PLACA;MARCA;COR;KM FINAL;KM INICIAL;KM RODADO;QUANTIDADE;MEDIA",
+          "ABCD1234;FIAT;PRATA;2.000,0;1.000,0;1.000,0;246,91;4,1", "BBB2222;FIAT;PRATA;0,0;0,0;0,0;0,00;0,0"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& nome : naPasta())
+            QFile::remove(exportacao.Ds_Path + u'/' + nome);
+        const QByteArray antigo = "ANTIGO;INTEIRO\r\nSEGUNDA;LINHA\r\n";
+        teste::substituirConteudo(arquivo(c.sufixo), antigo);
+        c.causar();
+        if (semEscrita && !semEscrita->recusaEscrita())
+            GTEST_SKIP() << "the file system takes new entries in the folder all the same";
+        caixa.esperar(sobrescrever(arquivo(c.sufixo)), vbYes);
+        const Erro e = teste::erroDe([&] { exportacao.Exportar(doChamador, c.tipo); });
+        EXPECT_EQ(e.numero(), c.numero);
+        EXPECT_EQ(e.descricao(), c.descricao);
+        EXPECT_TRUE(e.fonte().endsWith(QStringLiteral("BPExportarCupomFiscal.Exportar, "))) << e.fonte().toStdString();
+        EXPECT_EQ(teste::conteudo(arquivo(c.sufixo)), antigo);
+        EXPECT_EQ(naPasta(), QStringList{QFileInfo(arquivo(c.sufixo)).fileName()});
+        c.remover();
+
+        caixa.esperar(sobrescrever(arquivo(c.sufixo)), vbYes);
+        ASSERT_TRUE(exportacao.Exportar(doChamador, c.tipo));
+        QStringList l = linhas(QLatin1String(c.sufixo));
+        if (c.tipo != TipoArquivoExportacaoLayout1_TXT && !l.isEmpty())
+            std::sort(l.begin() + 1, l.end());
+        EXPECT_EQ(l, c.novas);
+        EXPECT_EQ(caixa.pendentes(), 0u);
     }
 }
 

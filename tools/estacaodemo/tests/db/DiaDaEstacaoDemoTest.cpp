@@ -9,6 +9,7 @@
 #include "BancoDeTeste.h"
 #include "Catalogo.h"
 #include "ConferenciaDasCompras.h"
+#include "ConferenciaDosArquivosFiscais.h"
 #include "Connection.h"
 #include "Data.h"
 #include "DialetoSql.h"
@@ -26,6 +27,7 @@
 #include "VOFornecedor.h"
 #include "VOSistema.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -415,7 +417,9 @@ TEST_F(DiaDaEstacaoDemoComEscritorio, CuponsACreditoPendentesDoCliente)
 
 // The office's credit coupons carry the lubricant's own taxation, as the
 // till writes its items, so the Sintegra export of their month passes their
-// items (taxed by substitution) and writes its file to record 90.
+// items (taxed by substitution) and writes its file to record 90; records
+// 10 and 11 name the company whole: its CNPJ and state registration, valid,
+// its city, state and address, the exporting user as the contact.
 TEST_F(DiaDaEstacaoDemoComEscritorio, SintegraDoMesSaiInteiro)
 {
     EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT I.No_TribIcms, I.No_SitTributaria, I.Cd_Unidade FROM "
@@ -435,7 +439,7 @@ TEST_F(DiaDaEstacaoDemoComEscritorio, SintegraDoMesSaiInteiro)
     sintegra.setObBOSistema(&sistema);
     sintegra.setDt_Inicial(Data::civil(QDate(vespera().year(), vespera().month(), 1)));
     sintegra.setDt_Final(Data::civil(vespera()));
-    sintegra.setNm_Funcionario(QStringLiteral("GERENTE"));
+    sintegra.setNm_Funcionario(EstacaoDemo::LoginDoGerente);
     sintegra.setDs_Caminho(caminho);
     EXPECT_TRUE(sintegra.ExportaSintegra());
     sistema.FecharConexao(Rotulo);
@@ -444,10 +448,12 @@ TEST_F(DiaDaEstacaoDemoComEscritorio, SintegraDoMesSaiInteiro)
     // item (60D) taxed as substitution, "F".
     QStringList tipos;
     QString doLubrificante;
+    QList<teste::RegistroFiscalLido> registros;
     for (const QByteArray& linha : teste::conteudo(caminho).split('\n')) {
         if (linha.trimmed().isEmpty())
             continue;
         const teste::RegistroFiscalLido r = teste::LeitorDeRegistrosFiscais::ler(QString::fromLatin1(linha.chopped(1)));
+        registros << r;
         tipos << r.tipo();
         if (r.tipo() == QLatin1String("60D") && r.texto(QStringLiteral("Produto")).trimmed().toInt() == EstacaoDemo::Lubrificante)
             doLubrificante = r.texto(QStringLiteral("SituacaoTributaria")).trimmed();
@@ -457,6 +463,13 @@ TEST_F(DiaDaEstacaoDemoComEscritorio, SintegraDoMesSaiInteiro)
     EXPECT_EQ(tipos.last(), QStringLiteral("90"));
     EXPECT_TRUE(tipos.contains(QStringLiteral("60D"))) << tipos.join(' ').toStdString();
     EXPECT_EQ(doLubrificante, QStringLiteral("F"));
+
+    EXPECT_EQ(teste::divergenciasDaEmpresa(estacao, registros).join(u'\n').toStdString(), "");
+    const teste::RegistroFiscalLido& r10 = registros.first();
+    EXPECT_EQ(r10.texto(QStringLiteral("Cnpj")).toStdString(),
+              QString(EstacaoDemo::CnpjDaEmpresa).remove(QRegularExpression(QStringLiteral("\\D"))).toStdString());
+    EXPECT_EQ((r10.texto(QStringLiteral("Municipio")).trimmed() + u'/' + r10.texto(QStringLiteral("UF"))).toStdString(),
+              "SAO PAULO/SP");
 }
 
 // The first sold day, closed at the business level from the day after with

@@ -23,8 +23,16 @@ using teste::EstacaoAntiga;
 
 const QString Rotulo = QStringLiteral("Teste");
 
+// The company's names, documents, address and state.
+const char* const DaEmpresa[] = {
+    "SELECT Nm_Pessoa, Nm_Fantasia, No_TipoPessoa, Cd_CgcCpf, Cd_IEstRg, Cd_Logradouro, No_Imovel, Cd_Bairro, Cd_Ep "
+    "FROM Pessoa WHERE Cd_Pessoa = 1",
+    "SELECT Cd_UF FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1",
+};
+
 // What the month reads of the station: the users, the fuels and their
-// forecourt, the fuel book's start and the invoices' codes.
+// forecourt, the fuel book's start and the invoices' codes, and the
+// company the fiscal files name.
 const char* const Leituras[] = {
     "SELECT Cd_Usuario, Nm_Usuario, Ds_CriptoSenha, Cd_Funcionario FROM Usuario ORDER BY Cd_Usuario",
     "SELECT Cd_Produto, Nm_Produto, Vl_Preco, Fl_VendBomba, Cd_GrupoProduto, Cd_Natureza, Cd_ContaMargemContribuicao, "
@@ -39,6 +47,8 @@ const char* const Leituras[] = {
     "SELECT Dt_UltimoFechamento, Cd_TipoNfFaturamento FROM EmpresaUsuaria",
     "SELECT No_Impressora, No_Serie FROM ECF",
     "SELECT COUNT(*) FROM MedidaTanque",
+    DaEmpresa[0],
+    DaEmpresa[1],
 };
 
 QStringList ler(const teste::BancoDeTeste& banco, const QStringList& consultas)
@@ -61,12 +71,17 @@ QStringList ler(const teste::BancoDeTeste& banco, const QStringList& consultas)
     return lidas;
 }
 
-QStringList leituras()
+template <std::size_t N> QStringList consultas(const char* const (&sql)[N])
 {
     QStringList l;
-    for (const char* sql : Leituras)
-        l << QString::fromLatin1(sql);
+    for (const char* s : sql)
+        l << QString::fromLatin1(s);
     return l;
+}
+
+QStringList leituras()
+{
+    return consultas(Leituras);
 }
 
 // Every table's rows, pictured.
@@ -138,6 +153,27 @@ TEST_P(EstacaoDemoSobreBancoAntigo, LidaComoUmaEstacaoNovaSemMudarOQueAAtualizac
     const QStringList semeada = retrato(antiga->banco());
     semear();
     EXPECT_EQ(retrato(antiga->banco()).join(u'\n').toStdString(), semeada.join(u'\n').toStdString());
+}
+
+// An older station's company that holds a document of its own keeps its
+// names, documents, address and state when seeded.
+TEST_P(EstacaoDemoSobreBancoAntigo, EmpresaComDocumentoProprioFicaComoEsta)
+{
+    {
+        BOSistema sistema;
+        antiga->banco().apontar(sistema.ObVO());
+        ConexaoAberta aberta(sistema.ObVO(), Rotulo);
+        for (const char* sql : {"UPDATE Pessoa SET Nm_Pessoa = 'AUTO POSTO REAL LTDA', Nm_Fantasia = 'POSTO REAL', "
+                                "Cd_CgcCpf = '11.444.777/0001-61', Cd_IEstRg = 'ISENTO', Cd_Logradouro = NULL, "
+                                "No_Imovel = 7, Cd_Bairro = NULL, Cd_Ep = '30130-000' WHERE Cd_Pessoa = 1",
+                                "UPDATE EmpresaUsuaria SET Cd_UF = NULL WHERE Cd_PessoaUsuaria = 1"})
+            sistema.ObVO().ConnectionDb().Execute(QString::fromLatin1(sql));
+        aberta.fechar();
+    }
+    const QStringList antes = ler(antiga->banco(), consultas(DaEmpresa));
+    ASSERT_EQ(antes.size(), 2);
+    semear();
+    EXPECT_EQ(ler(antiga->banco(), consultas(DaEmpresa)).join(u'\n').toStdString(), antes.join(u'\n').toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Partidas, EstacaoDemoSobreBancoAntigo,
