@@ -93,7 +93,8 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
         {"com trava depois de texto em dólar", {"SELECT $x$ it's $x$, pg_advisory_lock(4321) -- '"}, false, travas,
          "0"},
         {"com o fuso da camada pedido pelo programa", {"SELECT set_config('TimeZone', ?, false)"}, false,
-         QStringLiteral("SHOW TimeZone"), valorDe(conexao, QStringLiteral("SHOW TimeZone")), {Variant(QStringLiteral("UTC"))}},
+         QStringLiteral("SHOW TimeZone"), valorDe(conexao, QStringLiteral("SHOW TimeZone")),
+         {Variant(QStringLiteral("UTC"))}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
