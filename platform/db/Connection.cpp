@@ -104,7 +104,7 @@ int Connection::CommandTimeout() const
 void Connection::setCommandTimeout(int segundos)
 {
     if (aberta())
-        d->sessao->aplicarCommandTimeout(segundos);
+        d->sessao->mudarCommandTimeout(segundos);
     d->commandTimeout = segundos;
 }
 

@@ -34,7 +34,9 @@ constexpr int adStateOpen = 1;
 //
 // A connection closed with no transaction running leaves its session for the
 // next open of the same file or server (see ReservaSQLite and
-// ReservaPostgreSQL).
+// ReservaPostgreSQL). A server session taken so whose link fell while it
+// waited logs in anew for the first statement that writes nothing (a
+// BeginTrans, a query); a write meets the fall as above.
 class Connection {
 public:
     Connection();

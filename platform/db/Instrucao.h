@@ -26,6 +26,9 @@ public:
     virtual void terminar() = 0;
     virtual bool falhou() const = 0;
     virtual QSqlError erro() const = 0;
+    // Whether running it leaves on the engine's session something that
+    // outlives it, as its text was read when it was made.
+    virtual bool mudaASessao() const { return false; }
 
 protected:
     Instrucao() = default;

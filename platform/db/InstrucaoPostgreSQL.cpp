@@ -1,4 +1,5 @@
 #include "InstrucaoPostgreSQL.h"
+#include "TextoSql.h"
 #include "ValorSql.h"
 
 #include <QDateTime>
@@ -36,7 +37,7 @@ const char* textoDoServidor(const QSqlQuery& q, int i)
 }  // namespace
 
 InstrucaoPostgreSQL::InstrucaoPostgreSQL(const QSqlDatabase& banco, const QString& sql, bool guardada)
-    : m_consulta(banco), m_sql(sql), m_guardada(guardada)
+    : m_consulta(banco), m_sql(sql), m_guardada(guardada), m_mudaASessao(TextoSql::mudaASessao(sql))
 {
     m_consulta.setForwardOnly(true);
 }

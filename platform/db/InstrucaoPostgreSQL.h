@@ -28,11 +28,13 @@ public:
     void terminar() override { m_consulta.finish(); }
     bool falhou() const override { return m_consulta.lastError().isValid(); }
     QSqlError erro() const override { return m_consulta.lastError(); }
+    bool mudaASessao() const override { return m_mudaASessao; }
 
 private:
     QSqlQuery m_consulta;
     QString m_sql;
     bool m_guardada;
+    bool m_mudaASessao;  // read once: a kept statement serves every caller
     std::vector<ColunaDoMotor> m_colunas;
 };
 

@@ -14,7 +14,9 @@ namespace db {
 // connections belong to their thread; a thread's end closes its sessions),
 // at most one per thread and parameters, and only while it has waited less
 // than segundosDeEspera(): the next open or close anywhere closes the stale
-// ones, and the process's end closes all.
+// ones, and the process's end closes all. What a statement leaves on its
+// session is read from its text (TextoSql::mudaASessao): a stored function's
+// body is beyond it, and a setting or lock one leaves passes unseen.
 // Code that drops, copies or moves a database empties the reserve first.
 class ReservaPostgreSQL {
 public:

@@ -32,7 +32,16 @@ std::shared_ptr<Sessao> criar(const ParametrosConexao& p, int connectionTimeout)
 std::shared_ptr<Sessao> Sessao::abrir(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout)
 {
     std::shared_ptr<Sessao> sessao = criar(parametros, connectionTimeout);
-    sessao->abrirBanco(parametros, connectionTimeout, commandTimeout);
+    try {
+        sessao->abrirBanco(parametros, connectionTimeout, commandTimeout);
+    } catch (const Erro&) {
+        // The settings of a taken session met its fallen link: a new login,
+        // as when its link is seen down before.
+        if (!sessao->retomada() || !sessao->m_perdida)
+            throw;
+        sessao->renovar();
+    }
+    sessao->m_aEstrear = sessao->retomada();
     return sessao;
 }
 
@@ -79,10 +88,45 @@ void Sessao::exigirViva(const QString& fonte) const
                fonte);
 }
 
+void Sessao::renovar()
+{
+    const QString motivo = std::exchange(m_motivoDaPerda, QString());
+    m_perdida = false;
+    try {
+        entrarDeNovo();
+    } catch (const Erro&) {
+        if (!m_perdida) {
+            m_perdida = true;
+            m_motivoDaPerda = motivo;
+        }
+        throw;
+    }
+}
+
+template <class S, class F> auto Sessao::umaVezMais(S&& soLe, F&& passo) -> decltype(passo())
+{
+    if (!std::exchange(m_aEstrear, false) || m_emTransacao || !soLe())
+        return passo();
+    try {
+        return passo();
+    } catch (const Erro&) {
+        if (!m_perdida)
+            throw;
+    }
+    renovar();
+    return passo();
+}
+
+bool Sessao::rodar(Instrucao& instrucao)
+{
+    vaiExecutar(instrucao);
+    return instrucao.executar();
+}
+
 std::unique_ptr<Instrucao> Sessao::avulsa(const QString& sql, const QString& fonte)
 {
     std::unique_ptr<Instrucao> instrucao = novaInstrucao(sql, false);
-    if (!instrucao->preparar() || !instrucao->executar())
+    if (!instrucao->preparar() || !rodar(*instrucao))
         throw falha(*instrucao, sql, fonte);
     return instrucao;
 }
@@ -122,7 +166,12 @@ template <class F> auto Sessao::protegido(const QString& fonte, F&& passo) -> de
 
 void Sessao::executar(const QString& sql, const QString& fonte)
 {
-    protegido(fonte, [&] { executarDireto(sql, fonte); });
+    umaVezMais([&] { return TextoSql::soLe(sql); }, [&] { protegido(fonte, [&] { executarDireto(sql, fonte); }); });
+}
+
+void Sessao::mudarCommandTimeout(int segundos)
+{
+    umaVezMais([] { return true; }, [&] { aplicarCommandTimeout(segundos); });
 }
 
 Instrucao& Sessao::preparado(const QString& sql, const QString& fonte)
@@ -159,6 +208,12 @@ void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
                        const std::function<void(LeitorDeLinhas&)>& ler, const QString& fonte)
 {
     exigirViva(fonte);
+    umaVezMais([&] { return TextoSql::soLe(sql); }, [&] { consultarNaLigacao(sql, valores, ler, fonte); });
+}
+
+void Sessao::consultarNaLigacao(const QString& sql, const QList<QVariant>& valores,
+                                const std::function<void(LeitorDeLinhas&)>& ler, const QString& fonte)
+{
     // Rows arrive one by one: a failure met after the first (the link falling
     // included) ends the reading, and must not pass for the end of the rows.
     const auto lerTudo = [&](Instrucao& q) {
@@ -175,7 +230,7 @@ void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
             protegido(fonte, [&] {
                 Instrucao& q = preparado(sql, fonte);
                 q.vincular(valores);
-                if (!q.executar())
+                if (!rodar(q))
                     throw falha(q, sql, fonte);
                 lerTudo(q);
                 q.terminar();
@@ -201,11 +256,16 @@ void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
 int Sessao::executarPreparado(const QString& sql, const QList<QVariant>& valores, const QString& fonte)
 {
     exigirViva(fonte);
+    return umaVezMais([&] { return TextoSql::soLe(sql); }, [&] { return executarNaLigacao(sql, valores, fonte); });
+}
+
+int Sessao::executarNaLigacao(const QString& sql, const QList<QVariant>& valores, const QString& fonte)
+{
     try {
         return protegido(fonte, [&] {
             Instrucao& q = preparado(sql, fonte);
             q.vincular(valores);
-            if (!q.executar())
+            if (!rodar(q))
                 throw falha(q, sql, fonte);
             const int linhas = q.linhasAlteradas();
             q.terminar();
@@ -224,7 +284,7 @@ void Sessao::iniciarTransacao(const QString& fonte)
     if (m_emTransacao)
         throw Erro(ErroAdo::TransacaoJaAtiva,
                    QStringLiteral("Já há uma transação em andamento no banco %1.").arg(m_local), fonte);
-    executarDireto(comandoInicio(), fonte);
+    umaVezMais([] { return true; }, [&] { executarDireto(comandoInicio(), fonte); });
     m_emTransacao = true;
 }
 

@@ -20,7 +20,11 @@ struct DescricaoDeColunas;
 // it while open; record sets keep a weak reference, so closing the
 // connection detaches them.
 // A session whose link to the engine fell is lost: it runs nothing more, and
-// every later use fails with the engine's words for the fall.
+// every later use fails with the engine's words for the fall. Only on a
+// session just taken from a reserve, whose link may have fallen unseen while
+// it waited, the program's first statement, run outside a transaction and
+// writing nothing (a BEGIN, a query, a time-out), is run once more on a new
+// login when the link fell under it; a write whose fate is unknown never is.
 class Sessao {
 public:
     // Opens a session on the engine the provider names; raises the numbered
@@ -43,7 +47,8 @@ public:
     // The engine and database, as error descriptions name them.
     const QString& local() const { return m_local; }
 
-    virtual void aplicarCommandTimeout(int segundos) = 0;
+    // The program's CommandTimeout, on the open session.
+    void mudarCommandTimeout(int segundos);
     void iniciarTransacao(const QString& fonte);
     // Ends the transaction even when it fails: a commit the engine refused is
     // rolled back, and its failure raised.
@@ -90,8 +95,17 @@ protected:
     Erro falha(const Instrucao& instrucao, const QString& sql, const QString& fonte);
 
 private:
+    virtual void aplicarCommandTimeout(int segundos) = 0;
     // A statement of the text on the handle, kept for reuse or run once.
     virtual std::unique_ptr<Instrucao> novaInstrucao(const QString& sql, bool guardada) = 0;
+    // Told before each run of a statement on the handle.
+    virtual void vaiExecutar(const Instrucao&) {}
+    // Whether the handle was taken from a reserve, where its link may have
+    // fallen unseen.
+    virtual bool retomada() const { return false; }
+    // Logs in anew in place of the fallen link, with what the open applied;
+    // engines whose links never fall have nothing to renew.
+    virtual void entrarDeNovo() {}
     virtual InstrucoesGuardadas& instrucoes() = 0;
     virtual const InstrucoesGuardadas& instrucoes() const = 0;
     // Whether the engine's link is still up after a failure.
@@ -109,6 +123,16 @@ private:
     virtual void restaurarAposCancelar() {}
 
     template <class F> auto protegido(const QString& fonte, F&& passo) -> decltype(passo());
+    // The program's statement: on a session just taken from a reserve, run
+    // once more on a new login when it writes nothing and the link fell.
+    template <class S, class F> auto umaVezMais(S&& soLe, F&& passo) -> decltype(passo());
+    // The engine's link given up for a new login; the session is lost still
+    // when the login fails.
+    void renovar();
+    bool rodar(Instrucao& instrucao);
+    void consultarNaLigacao(const QString& sql, const QList<QVariant>& valores,
+                            const std::function<void(LeitorDeLinhas&)>& ler, const QString& fonte);
+    int executarNaLigacao(const QString& sql, const QList<QVariant>& valores, const QString& fonte);
     std::unique_ptr<Instrucao> avulsa(const QString& sql, const QString& fonte);
     Instrucao& preparado(const QString& sql, const QString& fonte);
     // Drops a kept statement with what was kept of it.
@@ -125,6 +149,7 @@ private:
     bool m_reusavel = false;
     QString m_motivoDaPerda;  // the engine's words when the link fell
     bool m_planoObsoleto = false;  // the last failure was a kept statement's stale plan
+    bool m_aEstrear = false;  // taken from a reserve, no statement of the program's run yet
 };
 
 }  // namespace db

@@ -5,7 +5,6 @@
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
 #include "ReservaPostgreSQL.h"
-#include "TextoSql.h"
 
 #include <QDateTime>
 #include <QScopedValueRollback>
@@ -60,21 +59,35 @@ PGconn* alcaDe(const QSqlDatabase& banco)
     return *static_cast<PGconn* const*>(alca.constData());
 }
 
-// Whether a session that waited idle is still linked, without a round trip:
-// a server that ended it (terminated, restarted) left its farewell and the
-// end of the stream on the socket.
+// Counts what reaches the notice hooks while a session rests: libpq hands
+// them any message but a notification that arrives then.
+void anotarMensagem(void* recebidas, const PGresult*)
+{
+    ++*static_cast<int*>(recebidas);
+}
+
+// Whether a session that waited idle is still linked, without a round trip.
+// A server that ended it (terminated, restarted, timed out) sends its
+// farewell, then the end of the stream a moment later, and libpq keeps the
+// link up until that end: anything but a notification that arrived while it
+// rested is taken for the farewell.
 bool aindaLigada(PGconn* ligacao)
 {
-    if (!ligacao || PQstatus(ligacao) != CONNECTION_OK)
+    if (!ligacao || PQstatus(ligacao) != CONNECTION_OK || PQtransactionStatus(ligacao) != PQTRANS_IDLE)
         return false;
+    int recebidas = 0;
+    // The driver sets no receiver: libpq's own takes no argument.
+    const PQnoticeReceiver doDriver = PQsetNoticeReceiver(ligacao, anotarMensagem, &recebidas);
     pollfd leitura{PQsocket(ligacao), POLLIN, 0};
-    for (int lidas = 0; lidas < 4 && ::poll(&leitura, 1, 0) > 0; ++lidas) {
-        if (!PQconsumeInput(ligacao) || PQstatus(ligacao) != CONNECTION_OK)
-            return false;
+    bool lida = true;
+    for (int lidas = 0; lida && recebidas == 0 && lidas < 4 && ::poll(&leitura, 1, 0) > 0; ++lidas) {
+        lida = PQconsumeInput(ligacao);
+        // Reading the notifications parses whatever else came.
         while (PGnotify* aviso = PQnotifies(ligacao))
             PQfreemem(aviso);
     }
-    return PQstatus(ligacao) == CONNECTION_OK && PQtransactionStatus(ligacao) == PQTRANS_IDLE;
+    PQsetNoticeReceiver(ligacao, doDriver, nullptr);
+    return lida && recebidas == 0 && PQstatus(ligacao) == CONNECTION_OK && PQtransactionStatus(ligacao) == PQTRANS_IDLE;
 }
 
 }  // namespace
@@ -88,6 +101,7 @@ std::shared_ptr<SessaoPostgreSQL> SessaoPostgreSQL::criar(const ParametrosConexa
     auto sessao = std::make_shared<SessaoPostgreSQL>(guardada ? std::move(guardada->ligacao) : LigacaoQt("QPSQL"));
     sessao->m_chave = chave;
     if (guardada) {
+        sessao->m_retomada = true;
         sessao->m_commandTimeout = guardada->commandTimeout;
         sessao->m_fusoHorario = guardada->fusoHorario;
     }
@@ -121,9 +135,21 @@ bool SessaoPostgreSQL::guardavel()
 
 std::unique_ptr<Instrucao> SessaoPostgreSQL::novaInstrucao(const QString& sql, bool guardada)
 {
-    if (!m_configurando && !m_mudada)
-        m_mudada = TextoSql::mudaASessao(sql);
     return std::make_unique<InstrucaoPostgreSQL>(m_ligacao.banco(), sql, guardada);
+}
+
+void SessaoPostgreSQL::vaiExecutar(const Instrucao& instrucao)
+{
+    if (!m_configurando && instrucao.mudaASessao())
+        m_mudada = true;
+}
+
+void SessaoPostgreSQL::entrarDeNovo()
+{
+    m_retomada = false;
+    m_ligacao = LigacaoQt("QPSQL");  // the fallen one closes
+    const ParametrosConexao parametros = *m_parametros;
+    abrirBanco(parametros, m_connectionTimeout, m_commandTimeout);
 }
 
 void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout)
@@ -138,6 +164,8 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
                    oQue + QStringLiteral(": porta inválida em Data Source \"%1\".").arg(parametros.dataSource()),
                    fonteAbrir);
     setLocal(QStringLiteral("PostgreSQL %1/%2").arg(servidor, parametros.initialCatalog()));
+    m_parametros = parametros;
+    m_connectionTimeout = connectionTimeout;
     const bool nova = !m_ligacao.banco().isOpen();
     if (nova)
         entrar(parametros, host, porta, connectionTimeout, oQue);

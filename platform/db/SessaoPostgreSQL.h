@@ -1,7 +1,10 @@
 #pragma once
 
 #include "LigacaoQt.h"
+#include "ParametrosConexao.h"
 #include "Sessao.h"
+
+#include <optional>
 
 namespace db {
 
@@ -12,18 +15,24 @@ namespace db {
 // transaction so that a failed one leaves the transaction usable.
 // A session closed cleanly goes to ReservaPostgreSQL unless the program left
 // something on it (see TextoSql::mudaASessao) or its link failed; an open
-// with the same parameters takes it from there once its link is seen up.
+// with the same parameters takes it from there once its link is seen up,
+// and logs in anew when the program's first statement, one that may run
+// again, meets the link fallen all the same.
 class SessaoPostgreSQL : public Sessao {
 public:
     // A session on one left for the parameters, or on a new one.
     static std::shared_ptr<SessaoPostgreSQL> criar(const ParametrosConexao& parametros, int connectionTimeout);
     explicit SessaoPostgreSQL(LigacaoQt ligacao);
     ~SessaoPostgreSQL() override;
-    void aplicarCommandTimeout(int segundos) override;
     QString nomeDeColuna(const QString& nome) const override;
 
 private:
+    void aplicarCommandTimeout(int segundos) override;
     std::unique_ptr<Instrucao> novaInstrucao(const QString& sql, bool guardada) override;
+    // A statement's verdict counts for the program's runs, not the layer's.
+    void vaiExecutar(const Instrucao& instrucao) override;
+    bool retomada() const override { return m_retomada; }
+    void entrarDeNovo() override;
     InstrucoesGuardadas& instrucoes() override { return m_ligacao.instrucoes(); }
     const InstrucoesGuardadas& instrucoes() const override { return m_ligacao.instrucoes(); }
     // Qt closes its driver when the link fell, whatever the server said.
@@ -42,11 +51,14 @@ private:
     bool guardavel();
 
     LigacaoQt m_ligacao;
+    std::optional<ParametrosConexao> m_parametros;  // of the open, for a new login
+    int m_connectionTimeout = 0;
     int m_commandTimeout = 0;
     QString m_fusoHorario;  // the zone set on the session
     QString m_chave;        // of its parameters in the reserve
     bool m_configurando = false;  // statements of the layer's own are running
     bool m_mudada = false;        // the program left something on the session
+    bool m_retomada = false;      // the link came from the reserve
 };
 
 }  // namespace db

@@ -17,9 +17,9 @@ public:
     static std::shared_ptr<SessaoSQLite> criar(const ParametrosConexao& parametros);
     explicit SessaoSQLite(LigacaoSQLite ligacao);
     ~SessaoSQLite() override;
-    void aplicarCommandTimeout(int segundos) override;
 
 private:
+    void aplicarCommandTimeout(int segundos) override;
     std::unique_ptr<Instrucao> novaInstrucao(const QString& sql, bool guardada) override;
     InstrucoesGuardadas& instrucoes() override { return m_ligacao.instrucoes(); }
     const InstrucoesGuardadas& instrucoes() const override { return m_ligacao.instrucoes(); }

@@ -1,5 +1,6 @@
 #include "TextoSql.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cstdint>
@@ -10,7 +11,9 @@ namespace db {
 namespace {
 
 struct Token {
-    enum Tipo { Palavra, Literal, Simbolo } tipo;
+    // Ilegivel: a quoting the reader does not follow (a dollar quote, a
+    // nested comment, an escape string); what comes after it is a guess.
+    enum Tipo { Palavra, Literal, Simbolo, Ilegivel } tipo;
     QString texto;
     qsizetype inicio;
     int profundidade;  // parentheses around the token
@@ -20,6 +23,14 @@ struct Token {
         return tipo == Palavra && texto.compare(QLatin1String(palavra), Qt::CaseInsensitive) == 0;
     }
     bool ehSimbolo(char c) const { return tipo == Simbolo && texto == QLatin1Char(c); }
+    // The name without its schema: "pg_catalog.set_config" is set_config.
+    QString nome() const { return texto.mid(texto.lastIndexOf(QLatin1Char('.')) + 1).toLower(); }
+    // The schema a qualified name gives, empty when it gives none.
+    QString esquema() const
+    {
+        const qsizetype ponto = texto.indexOf(QLatin1Char('.'));
+        return ponto < 0 ? QString() : texto.left(ponto).toLower();
+    }
 };
 
 bool caractereDeNome(QChar c)
@@ -58,6 +69,21 @@ qsizetype fimComentario(const QString& sql, qsizetype i)
     return i;
 }
 
+// A PostgreSQL dollar quote opens at a name run "$tag$..." (a "$1"
+// marker does not).
+bool abreCitacaoEmDolar(const QString& nome)
+{
+    static const QRegularExpression abertura(QStringLiteral("^\\$([A-Za-z_][A-Za-z0-9_]*)?\\$"));
+    return nome.startsWith(QLatin1Char('$')) && abertura.match(nome).hasMatch();
+}
+
+// Whether a comment from i to fim holds a comment opening: PostgreSQL nests
+// them, this reader ends at the first close.
+bool comentarioAninhado(const QString& sql, qsizetype i, qsizetype fim)
+{
+    return sql.mid(i, 2) == QLatin1String("/*") && sql.mid(i + 2, fim - i - 2).contains(QLatin1String("/*"));
+}
+
 // The first `maximo` tokens of the text, or all of them.
 std::vector<Token> tokens(const QString& sql, size_t maximo = SIZE_MAX)
 {
@@ -68,20 +94,27 @@ std::vector<Token> tokens(const QString& sql, size_t maximo = SIZE_MAX)
         const QChar c = sql[i];
         const qsizetype aposComentario = fimComentario(sql, i);
         if (c.isSpace() || aposComentario != i) {
+            if (comentarioAninhado(sql, i, aposComentario))
+                lista.push_back({Token::Ilegivel, sql.mid(i, aposComentario - i), i, profundidade});
             i = c.isSpace() ? i + 1 : aposComentario;
             continue;
         }
         const qsizetype inicio = i;
         if (c == QLatin1Char('\'')) {
             i = fimCitado(sql, i, c);
-            lista.push_back({Token::Literal, sql.mid(inicio, i - inicio), inicio, profundidade});
+            // E'...' takes backslash escapes: \' does not end it there.
+            const bool comEscapes = !lista.empty() && lista.back().eh("e") && lista.back().inicio + 1 == inicio;
+            const QString literal = sql.mid(inicio, i - inicio);
+            const bool ilegivel = comEscapes && literal.contains(QLatin1Char('\\'));
+            lista.push_back({ilegivel ? Token::Ilegivel : Token::Literal, literal, inicio, profundidade});
         } else if (c == QLatin1Char('"') || c == QLatin1Char('[') || c == QLatin1Char('`')) {
             i = fimCitado(sql, i, c == QLatin1Char('[') ? QLatin1Char(']') : c);
             lista.push_back({Token::Palavra, sql.mid(inicio + 1, i - inicio - 2), inicio, profundidade});
         } else if (caractereDeNome(c)) {
             while (i < sql.size() && caractereDeNome(sql[i]))
                 ++i;
-            lista.push_back({Token::Palavra, sql.mid(inicio, i - inicio), inicio, profundidade});
+            const QString nome = sql.mid(inicio, i - inicio);
+            lista.push_back({abreCitacaoEmDolar(nome) ? Token::Ilegivel : Token::Palavra, nome, inicio, profundidade});
         } else {
             if (c == QLatin1Char(')'))
                 --profundidade;
@@ -126,13 +159,58 @@ bool temporaria(const Token& t)
     return t.eh("temp") || t.eh("temporary");
 }
 
+// CREATE [OR REPLACE] [LOCAL | GLOBAL] TEMP ... at i.
+bool criaTemporaria(const std::vector<Token>& t, size_t i)
+{
+    if (!t[i].eh("create"))
+        return false;
+    size_t j = i + 1;
+    if (j + 1 < t.size() && t[j].eh("or") && t[j + 1].eh("replace"))
+        j += 2;
+    if (j < t.size() && (t[j].eh("local") || t[j].eh("global")))
+        ++j;
+    return j < t.size() && temporaria(t[j]);
+}
+
+// ... INTO [LOCAL | GLOBAL] TEMP at i, after whatever leads the query (an
+// INSERT's or MERGE's INTO names a table).
+bool guardaEmTemporaria(const std::vector<Token>& t, size_t i)
+{
+    if (!t[i].eh("into") || (i > 0 && (t[i - 1].eh("insert") || t[i - 1].eh("merge"))))
+        return false;
+    size_t j = i + 1;
+    if (j < t.size() && (t[j].eh("local") || t[j].eh("global")))
+        ++j;
+    return j < t.size() && temporaria(t[j]);
+}
+
+// A name in the session's own schema of temporary objects (pg_temp, or
+// pg_temp_N as the server names it).
+bool noEsquemaTemporario(const Token& t)
+{
+    static const QRegularExpression temporario(QStringLiteral("^pg_temp(_[0-9]+)?$"));
+    return t.tipo == Token::Palavra
+           && (temporario.match(t.esquema()).hasMatch() || temporario.match(t.texto.toLower()).hasMatch());
+}
+
+// UPDATE [ONLY] pg_settings at i: each row written is a SET.
+bool mudaAjustes(const std::vector<Token>& t, size_t i)
+{
+    if (!t[i].eh("update"))
+        return false;
+    size_t j = i + 1;
+    if (j < t.size() && t[j].eh("only"))
+        ++j;
+    return j < t.size() && t[j].tipo == Token::Palavra && t[j].nome() == QLatin1String("pg_settings");
+}
+
 // The functions whose effect outlives the statement: a session-level lock
 // (the transaction-level ones end with it) or a setting.
 bool funcaoDaSessao(const Token& t)
 {
     if (t.tipo != Token::Palavra)
         return false;
-    const QString nome = t.texto.toLower();
+    const QString nome = t.nome();
     return nome.startsWith(QLatin1String("pg_advisory_lock")) || nome.startsWith(QLatin1String("pg_try_advisory_lock"))
            || nome == QLatin1String("set_config");
 }
@@ -240,14 +318,20 @@ bool TextoSql::mudaASessao(const QString& sql)
     const std::vector<Token> t = tokens(sql);
     if (abreCom(t, {"set", "reset", "discard", "listen", "prepare", "declare", "do", "load"}))
         return true;
-    for (size_t i = 0; i + 1 < t.size(); ++i) {
-        // CREATE [LOCAL|GLOBAL] TEMP ..., SELECT ... INTO TEMP ...
-        const bool antesDeTemporaria = t[i].eh("create") || t[i].eh("local") || t[i].eh("global")
-                                       || (t[i].eh("into") && t[0].eh("select"));
-        if (antesDeTemporaria && temporaria(t[i + 1]))
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].tipo == Token::Ilegivel || criaTemporaria(t, i) || guardaEmTemporaria(t, i)
+            || noEsquemaTemporario(t[i]) || mudaAjustes(t, i) || funcaoDaSessao(t[i]))
             return true;
     }
-    return std::any_of(t.begin(), t.end(), funcaoDaSessao);
+    return false;
+}
+
+bool TextoSql::soLe(const QString& sql)
+{
+    if (!ehLeitura(sql) || mudaASessao(sql))
+        return false;
+    const std::vector<Token> t = tokens(sql);
+    return std::none_of(t.begin(), t.end(), [](const Token& p) { return p.eh("into"); });
 }
 
 QString TextoSql::resumo(const QString& sql)

@@ -28,10 +28,17 @@ public:
     // and after 80 characters.
     static QString resumo(const QString& sql);
     // Whether a statement leaves on its server session something that
-    // outlives it: a temporary table, a session-level advisory lock, a
-    // setting, a listener, a cursor or statement of its own, an anonymous
-    // block (whatever it does). Such a session may not serve another open.
+    // outlives it: a temporary table or view, a session-level advisory lock,
+    // a setting, a listener, a cursor or statement of its own, an anonymous
+    // block (whatever it does). Names count by their last part, and a text
+    // this reader cannot follow (a dollar quote, a nested comment, an escape
+    // string) counts as changing it. Such a session may not serve another
+    // open.
     static bool mudaASessao(const QString& sql);
+    // Whether a statement only reads: a query that stores no rows (no INTO)
+    // and leaves nothing on its session. What a function it calls does is
+    // beyond the text.
+    static bool soLe(const QString& sql);
 };
 
 }  // namespace db

@@ -120,6 +120,24 @@ int32_t TesteDoFaturamento::cadastrarCondicaoDePagamento(int dias)
 int32_t TesteDoFaturamento::cadastrarClienteACredito(const QString& limite, int32_t condicao, const QString& nome,
                                                      const QString& cpf)
 {
+    digitarClienteACredito(limite, condicao, nome, cpf);
+    if (HasFatalFailure())
+        return 0;
+    concluirInclusao();
+    if (HasFatalFailure())
+        return 0;
+    return static_cast<int32_t>(
+        estacao
+            .ler(QStringLiteral("SELECT C.Cd_Cliente FROM Cliente C INNER JOIN Pessoa P ON P.Cd_Pessoa = C.Cd_Cliente "
+                                "WHERE C.Cd_PessoaUsuaria = %1 AND P.Nm_Pessoa = '%2'")
+                     .arg(EstacaoDemo::Empresa)
+                     .arg(nome))
+            .paraLong());
+}
+
+void TesteDoFaturamento::digitarClienteACredito(const QString& limite, int32_t condicao, const QString& nome,
+                                                const QString& cpf)
+{
     abrirCadastro(retaguarda, QStringLiteral("mnuCadCliente"), TelaDoCliente);
     incluirNaTela(TelaDoCliente, QStringLiteral("No_TipoPessoa"));
     const struct {
@@ -154,18 +172,8 @@ int32_t TesteDoFaturamento::cadastrarClienteACredito(const QString& limite, int3
         else
             digitarEm(retaguarda, pagina, QLatin1String(c.campo), c.texto);
         if (HasFatalFailure())
-            return 0;
+            return;
     }
-    concluirInclusao();
-    if (HasFatalFailure())
-        return 0;
-    return static_cast<int32_t>(
-        estacao
-            .ler(QStringLiteral("SELECT C.Cd_Cliente FROM Cliente C INNER JOIN Pessoa P ON P.Cd_Pessoa = C.Cd_Cliente "
-                                "WHERE C.Cd_PessoaUsuaria = %1 AND P.Nm_Pessoa = '%2'")
-                     .arg(EstacaoDemo::Empresa)
-                     .arg(nome))
-            .paraLong());
 }
 
 int32_t TesteDoFaturamento::cadastrarClienteNoDia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax,

@@ -44,6 +44,9 @@ protected:
     // invoiced at billing: his code.
     int32_t cadastrarClienteACredito(const QString& limite, int32_t condicao, const QString& nome = NomeDoCliente,
                                      const QString& cpf = QStringLiteral("52998224725"));
+    // Its first half: the screen opened in inclusion and the customer typed, not yet concluded.
+    void digitarClienteACredito(const QString& limite, int32_t condicao, const QString& nome = NomeDoCliente,
+                                const QString& cpf = QStringLiteral("52998224725"));
 
     // The credit prepared, the station's day open at ZAV and Varnelo logged
     // in; a 30-day term (its code into `condicao`) and a credit customer of

@@ -130,6 +130,43 @@ TEST_F(FaturamentoDaRetaguarda, CreditoDoClienteAteOLimite)
         << "the plate registered for him at his first sale";
 }
 
+// Between the customer typed into Varnelo and "Concluir", the server ends
+// Varnelo's sessions waiting in its reserve, as an administrator's
+// terminate, an idle time-out or a dropped link would, without the end
+// being awaited: the conclusion stores him once and says so, with no other
+// box. PostgreSQL only: an SQLite file has no server to end a session.
+TEST_F(FaturamentoDaRetaguarda, ClienteIncluidoDepoisQueOServidorEncerrouASessaoGuardada)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "PostgreSQL only";
+    prepararCredito();
+    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+    const int32_t condicao = cadastrarCondicaoDePagamento(30);
+    ASSERT_NE(condicao, 0);
+    ASSERT_NO_FATAL_FAILURE(digitarClienteACredito(Limite, condicao));
+    const qsizetype caixasAntes = retaguarda.dialogos().size();
+    // The sessions at rest on the database but this test's own: Varnelo's kept ones.
+    const qint64 encerradas =
+        estacao
+            .ler(QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_terminate_backend(pid) AS pedido FROM "
+                                "pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid() "
+                                "AND state = 'idle') s WHERE pedido"))
+            .paraLong();
+    ASSERT_GE(encerradas, 1) << "no session of Varnelo waited in its reserve";
+    ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+    EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), "Registro incluído com sucesso!");
+    EXPECT_EQ(retaguarda.dialogos().size(), caixasAntes + 1)
+        << QJsonDocument(retaguarda.dialogos()).toJson().toStdString();
+    EXPECT_EQ(estacao
+                  .ler(QStringLiteral("SELECT COUNT(*) FROM Cliente C INNER JOIN Pessoa P ON P.Cd_Pessoa = "
+                                      "C.Cd_Cliente WHERE C.Cd_PessoaUsuaria = %1 AND P.Nm_Pessoa = '%2'")
+                           .arg(EstacaoDemo::Empresa)
+                           .arg(NomeDoCliente))
+                  .paraLong(),
+              1);
+}
+
 // The customer's two coupons billed in "Faturamento" > "Seletivo" by keys:
 // one receivable of their sum, one invoice of their items, each coupon on
 // both; the billed coupons report saved to PDF names the customer, the

@@ -98,7 +98,48 @@ TEST(TextoSql, MudaASessaoSoOQueFicaNela)
         {"SELECT Ds_Temp FROM Bomba WHERE Ds_Bomba = 'pg_advisory_lock'", false},
         {"CREATE TABLE Temp (a INTEGER)", false},
         {"INSERT INTO Temp VALUES (1)", false},
+        {"CREATE OR REPLACE TEMP VIEW v AS SELECT 1", true},
+        {"CREATE TABLE pg_temp.x (a int)", true},
+        {"create table PG_TEMP_3.x (a int)", true},
+        {"CREATE TABLE \"pg_temp\".x (a int)", true},
+        {"WITH v AS (SELECT 1 AS a) SELECT a INTO TEMP t FROM v", true},
+        {"SELECT pg_catalog.pg_advisory_lock(7)", true},
+        {"SELECT pg_catalog.set_config('work_mem', '8MB', false)", true},
+        {"UPDATE pg_settings SET setting = '8MB' WHERE name = 'work_mem'", true},
+        {"update only pg_catalog.pg_settings set setting = '8MB'", true},
+        {"/* a /* b */ c */ SET work_mem = '8MB'", true},
+        {"SELECT $x$ it's $x$, pg_advisory_lock(7) -- '", true},
+        {"SELECT $$ it's $$, 1", true},
+        {"SELECT E'\\'', pg_advisory_lock(7) -- '", true},
+        {"SELECT set_config('TimeZone', ?, false)", true},
+        {"SELECT * FROM pg_settings WHERE name = 'work_mem'", false},
+        {"INSERT INTO Temp SELECT 1", false},
+        {"SELECT $1 FROM Bomba /* só um */", false},
+        {"SELECT Ds_Bomba FROM Bomba WHERE Ds_Bomba = E'sem barra'", false},
+        {"SELECT Ds_Temp FROM pg_temporario.Bomba", false},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(TextoSql::mudaASessao(QString::fromUtf8(c.sql)), c.muda) << c.sql;
+}
+
+// A statement that may run again on a new login: a query that stores no
+// rows and leaves nothing on the session.
+TEST(TextoSql, SoLeQuemNaoGravaNemMudaASessao)
+{
+    struct Caso {
+        const char* sql;
+        bool soLe;
+    };
+    const Caso casos[] = {
+        {"SELECT COUNT(*) FROM Valores WHERE Cd_Chave > ?", true},
+        {"select * from Bomba where Ds_Bomba = 'INTO'", true},
+        {"SELECT * FROM Caixa FOR UPDATE", true},
+        {"SELECT Cd_Chave INTO Copia FROM Valores", false},
+        {"SELECT pg_advisory_lock(1)", false},
+        {"INSERT INTO Valores (Cd_Chave) VALUES (1)", false},
+        {"WITH x AS (DELETE FROM Valores RETURNING *) SELECT * FROM x", false},
+        {"BEGIN", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TextoSql::soLe(QString::fromUtf8(c.sql)), c.soLe) << c.sql;
 }

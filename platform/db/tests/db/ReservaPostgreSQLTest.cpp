@@ -6,6 +6,9 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <chrono>
+#include <functional>
+#include <ostream>
 #include <thread>
 
 using namespace db;
@@ -62,6 +65,7 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
         bool guardada;
         QString conferir;   // run on the next open
         QString esperado;
+        QList<Variant> valores = {};  // given: each statement run as a query of these values
     };
     const QString rascunho = QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE relname = 'rascunho' "
                                             "AND relpersistence = 't'");
@@ -78,16 +82,35 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
          valorDe(conexao, memoria)},
         {"com transação aberta por texto", {"BEGIN", "INSERT INTO Valores (Cd_Chave) VALUES (1)"}, false,
          emTransacao, "0"},
+        {"com visão temporária substituída", {"CREATE OR REPLACE TEMP VIEW Rascunho AS SELECT 1 AS a"}, false,
+         rascunho, "0"},
+        {"com tabela no esquema temporário", {"CREATE TABLE pg_temp.Rascunho (a INTEGER)"}, false, rascunho, "0"},
+        {"com tabela temporária de um WITH", {"WITH v AS (SELECT 1 AS a) SELECT a INTO TEMP Rascunho FROM v"}, false,
+         rascunho, "0"},
+        {"com trava por nome qualificado", {"SELECT pg_catalog.pg_advisory_lock(4321)"}, false, travas, "0"},
+        {"com ajuste pela tabela de ajustes", {"UPDATE pg_settings SET setting = '4321kB' WHERE name = 'work_mem'"},
+         false, memoria, valorDe(conexao, memoria)},
+        {"com trava depois de texto em dólar", {"SELECT $x$ it's $x$, pg_advisory_lock(4321) -- '"}, false, travas,
+         "0"},
+        {"com o fuso da camada pedido pelo programa", {"SELECT set_config('TimeZone', ?, false)"}, false,
+         QStringLiteral("SHOW TimeZone"), valorDe(conexao, QStringLiteral("SHOW TimeZone")),
+         {Variant(QStringLiteral("UTC"))}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const QString antes = processo(conexao);
-        for (const QString& sql : c.preparar)
-            conexao.Execute(sql);
+        for (const QString& sql : c.preparar) {
+            if (c.valores.isEmpty()) {
+                conexao.Execute(sql);
+                continue;
+            }
+            Recordset rs;
+            rs.Open(sql, c.valores, &conexao);
+        }
         conexao.Close();
         conexao.Open();
         EXPECT_EQ(processo(conexao) == antes, c.guardada);
-        EXPECT_EQ(valorDe(conexao, c.conferir), c.esperado);
+        EXPECT_EQ(valorDe(conexao, c.conferir).toStdString(), c.esperado.toStdString());
     }
 }
 
@@ -233,4 +256,286 @@ TEST_F(ReservaPostgreSQLBanco, FecharDeVezNaoGuardaASessao)
     conexao.Open();
     EXPECT_NE(processo(conexao), antes);
     EXPECT_TRUE(sessoesTerminam(conexao, 0));
+}
+
+namespace {
+
+// A connection parameter changed in a connection string of the test's database.
+struct ParametroDiferente {
+    const char* nome;
+    QString (*mudar)(const teste::BancoDeTeste& banco);
+};
+
+QString stringCom(const QString& servidor, const QString& banco, const QString& usuario, const QString& senha)
+{
+    return QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=%3;Password=%4;")
+        .arg(servidor, banco, usuario, senha);
+}
+
+QString hostDe(const teste::BancoDeTeste& b)
+{
+    return b.servidor().section(QLatin1Char(':'), 0, 0);
+}
+
+QString portaDe(const teste::BancoDeTeste& b)
+{
+    return b.servidor().section(QLatin1Char(':'), 1);
+}
+
+const ParametroDiferente parametrosDiferentes[] = {
+    {"Host",
+     [](const teste::BancoDeTeste& b) {
+         const QString outro = hostDe(b) == QLatin1String("localhost") ? QStringLiteral("127.0.0.1")
+                                                                        : QStringLiteral("localhost");
+         return stringCom(outro + u':' + portaDe(b), b.nomeBanco(), b.usuario(), b.senha());
+     }},
+    {"Porta",
+     [](const teste::BancoDeTeste& b) {
+         return stringCom(hostDe(b) + QStringLiteral(":1"), b.nomeBanco(), b.usuario(), b.senha());
+     }},
+    {"Banco",
+     [](const teste::BancoDeTeste& b) {
+         return stringCom(b.servidor(), QStringLiteral("postgres"), b.usuario(), b.senha());
+     }},
+    {"Usuario",
+     [](const teste::BancoDeTeste& b) {
+         return stringCom(b.servidor(), b.nomeBanco(), QStringLiteral("vexo_outro_usuario"), b.senha());
+     }},
+    {"Senha",
+     [](const teste::BancoDeTeste& b) {
+         return stringCom(b.servidor(), b.nomeBanco(), b.usuario(), b.senha() + QStringLiteral("outra"));
+     }},
+};
+
+void PrintTo(const ParametroDiferente& p, std::ostream* os)
+{
+    *os << p.nome;
+}
+
+class SessaoDeOutrosParametros : public ReservaPostgreSQLBanco,
+                                 public ::testing::WithParamInterface<ParametroDiferente> {};
+
+}  // namespace
+
+// A kept session serves only an open of its own parameters: one that differs
+// in any logs in anew (or fails as its parameters make it fail), and the
+// kept one still waits for its own.
+TEST_P(SessaoDeOutrosParametros, NaoEServida)
+{
+    const QString antes = processo(conexao);
+    conexao.Close();
+    Connection outra;
+    outra.setConnectionString(GetParam().mudar(*banco));
+    QString dela;
+    try {
+        outra.Open();
+        dela = processo(outra);
+        outra.Close();
+    } catch (const Erro& e) {
+        dela = e.descricao();
+    }
+    EXPECT_NE(dela.toStdString(), antes.toStdString());
+    conexao.Open();
+    EXPECT_EQ(processo(conexao).toStdString(), antes.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Parametros, SessaoDeOutrosParametros, ::testing::ValuesIn(parametrosDiferentes),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+namespace {
+
+// A connection of the test's own beside the one under test (another
+// time-out: another key of the reserve), from which the server is told to
+// end a process.
+class ReservaComAdministrador : public ReservaPostgreSQLBanco {
+protected:
+    void SetUp() override
+    {
+        ReservaPostgreSQLBanco::SetUp();
+        if (IsSkipped())
+            return;
+        administrador.setConnectionTimeout(9);
+        abrir(administrador);
+    }
+    void TearDown() override
+    {
+        if (administrador.State() == adStateOpen)
+            administrador.Close();
+        ReservaPostgreSQLBanco::TearDown();
+    }
+    // The server told to end that process; awaited, or ending a moment later.
+    void encerrar(const QString& processoDoServidor, bool esperar)
+    {
+        administrador.Execute(QStringLiteral("SELECT pg_terminate_backend(%1%2)")
+                                  .arg(processoDoServidor, esperar ? QStringLiteral(", 10000") : QString()));
+    }
+
+    Connection administrador;
+};
+
+// What a member does on a connection just opened: a bracket that writes a
+// row, the same with another time-out (the open itself sets it on the
+// session), or a query.
+enum class Trabalho { Colchete, ColcheteComOutroTempo, Consulta };
+
+const char* nomeDe(Trabalho t)
+{
+    switch (t) {
+    case Trabalho::Colchete: return "Colchete";
+    case Trabalho::ColcheteComOutroTempo: return "ColcheteComOutroTempo";
+    case Trabalho::Consulta: return "Consulta";
+    }
+    return "";
+}
+
+struct SessaoEncerradaAntesDaAbertura {
+    Trabalho trabalho;
+    int esperaMs;  // between the server's terminate, not awaited, and the open
+};
+
+void PrintTo(const SessaoEncerradaAntesDaAbertura& c, std::ostream* os)
+{
+    *os << nomeDe(c.trabalho) << " após " << c.esperaMs << " ms";
+}
+
+class SessaoEncerradaSemEsperar : public ReservaComAdministrador,
+                                  public ::testing::WithParamInterface<SessaoEncerradaAntesDaAbertura> {};
+
+}  // namespace
+
+// The server ends an idle kept session without its end being awaited, and
+// the next open comes that long after: the member's work is done each time,
+// on a new login, its row stored once.
+TEST_P(SessaoEncerradaSemEsperar, TrabalhoDoMembroFeito)
+{
+    const SessaoEncerradaAntesDaAbertura caso = GetParam();
+    for (int vez = 1; vez <= 10; ++vez) {
+        SCOPED_TRACE(vez);
+        const QString antes = processo(conexao);
+        conexao.Close();
+        encerrar(antes, false);
+        const int tempo = caso.trabalho == Trabalho::ColcheteComOutroTempo ? 30 + vez : 30;
+        conexao.setCommandTimeout(tempo);
+        std::this_thread::sleep_for(std::chrono::milliseconds(caso.esperaMs));
+        conexao.Open();
+        if (caso.trabalho != Trabalho::Consulta) {
+            conexao.BeginTrans();
+            conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(vez));
+            conexao.CommitTrans();
+            EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), vez);
+            EXPECT_EQ(valorDe(conexao, QStringLiteral("SHOW statement_timeout")).toStdString(),
+                      std::to_string(tempo) + "s");
+        } else {
+            Recordset rs;
+            rs.Open(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Cd_Chave >= ?"), {Variant(0)}, &conexao);
+            EXPECT_EQ(rs.Fields(0).Value().paraLong(), 0);
+        }
+        EXPECT_NE(processo(conexao).toStdString(), antes.toStdString());
+        if (HasFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Esperas, SessaoEncerradaSemEsperar,
+    ::testing::ValuesIn([] {
+        std::vector<SessaoEncerradaAntesDaAbertura> casos;
+        for (const Trabalho t : {Trabalho::Colchete, Trabalho::ColcheteComOutroTempo, Trabalho::Consulta})
+            for (const int ms : {0, 1, 2, 5, 20})
+                casos.push_back({t, ms});
+        return casos;
+    }()),
+    [](const auto& info) {
+        return std::string(nomeDe(info.param.trabalho)) + "Apos" + std::to_string(info.param.esperaMs) + "ms";
+    });
+
+// The server's farewell comes at once, the end of the stream only once the
+// process has dropped the temporary tables a function left (beyond the
+// reading of its text, the session was kept): an open between the two takes
+// a new login, and a write as its first statement is stored.
+TEST_F(ReservaComAdministrador, DespedidaAntesDoFimDaLigacaoNaoEPassadaAdiante)
+{
+    conexao.Execute(QStringLiteral("CREATE FUNCTION vexo_rascunhos() RETURNS void LANGUAGE plpgsql AS 'BEGIN "
+                                   "FOR i IN 1..3000 LOOP EXECUTE format(''CREATE TEMP TABLE r%s (a int)'', i); "
+                                   "END LOOP; END'"));
+    const QString antes = processo(conexao);
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT vexo_rascunhos()"), &conexao);
+    rs.Close();
+    conexao.Close();
+    encerrar(antes, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    conexao.Open();
+    conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 1);
+    EXPECT_NE(processo(conexao).toStdString(), antes.toStdString());
+}
+
+// The link falls between an open that took a kept session and the
+// program's first statement. One that writes nothing runs again on a new
+// login; a write reports the fall, stores nothing, and the caller's next
+// open stores it once; a statement after the first reports the fall too.
+TEST_F(ReservaComAdministrador, SoAPrimeiraInstrucaoQueNaoGravaERefeita)
+{
+    const auto inserir = [](Connection& c) { c.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)")); };
+    const auto consultar = [](Connection& c) {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT COUNT(*) FROM Valores"), &c);
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(Connection&)> antesDaQueda;
+        std::function<void(Connection&)> passo;
+        bool refeita;
+        int linhas;  // in Valores once the step was done
+    };
+    const Caso casos[] = {
+        {"início de um colchete", {}, [&](Connection& c) {
+             c.BeginTrans();
+             inserir(c);
+             c.CommitTrans();
+         }, true, 1},
+        {"consulta", {}, consultar, true, 0},
+        {"consulta com valores", {}, [](Connection& c) {
+             Recordset rs;
+             rs.Open(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Cd_Chave > ?"), {Variant(0)}, &c);
+         }, true, 0},
+        {"tempo de comando", {}, [](Connection& c) {
+             c.setCommandTimeout(12);
+             EXPECT_EQ(valorDe(c, QStringLiteral("SHOW statement_timeout")).toStdString(), "12s");
+         }, true, 0},
+        {"gravação", {}, inserir, false, 1},
+        {"gravação contando linhas", {}, [](Connection& c) {
+             int linhas = 0;
+             c.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"), linhas);
+         }, false, 1},
+        {"consulta que grava uma tabela", {}, [](Connection& c) {
+             c.Execute(QStringLiteral("SELECT Cd_Chave INTO Copia FROM Valores"));
+         }, false, 0},
+        {"consulta depois da primeira", consultar, consultar, false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conexao.Execute(QStringLiteral("DELETE FROM Valores"));
+        const QString antes = processo(conexao);
+        conexao.Close();
+        conexao.Open();
+        if (c.antesDaQueda)
+            c.antesDaQueda(conexao);
+        encerrar(antes, true);
+        if (c.refeita) {
+            EXPECT_NO_THROW(c.passo(conexao));
+            EXPECT_NE(processo(conexao).toStdString(), antes.toStdString());
+        } else {
+            const Erro e = teste::erroDe([&] { c.passo(conexao); });
+            EXPECT_EQ(e.numero(), ErroNumero::FalhaGenerica) << e.descricao().toStdString();
+            ASSERT_EQ(conexao.State(), adStateClosed);
+            EXPECT_EQ(valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM Valores")).toStdString(), "0");
+            conexao.Open();
+            c.passo(conexao);
+        }
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), c.linhas);
+        if (HasFailure())
+            return;
+    }
 }
