@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BancoNaVersao.h"
+#include "DiaDaEstrada.h"
 #include "EstacaoDeTeste.h"
 
 #include <QProcessEnvironment>
@@ -24,8 +25,11 @@ public:
     void preparar();
 
     QString pastaExecucao() const { return m_estacao.pastaExecucao(); }
-    // The environment the programs start in: offscreen, the station's folders.
-    QProcessEnvironment ambiente() const { return m_estacao.ambiente(); }
+    // The environment the programs start in: offscreen, the station's
+    // folders, the clock on the test's day.
+    QProcessEnvironment ambiente() const { return m_dia.ambiente(m_estacao.ambiente()); }
+    // The day the programs read.
+    QDate hoje() const { return m_dia.hoje(); }
 
     // The driver's notices on the way from 18 to the revision: a pair
     // around each of nine steps (243 to 323) and the one before the
@@ -43,6 +47,7 @@ public:
     QStringList coluna(const QString& sql) const { return m_estacao.coluna(sql); }
 
 private:
+    DiaDaEstrada m_dia;
     BancoNaVersao m_banco{18};
     EstacaoDeTeste m_estacao{m_banco.banco()};
 };

@@ -50,12 +50,10 @@ std::string TesteDaEstrada::texto(const QStringList& linhas)
     return linhas.join(QLatin1Char('\n')).toStdString();
 }
 
-void TesteDaEstrada::iniciarZAV(qint64 adiantamento)
+void TesteDaEstrada::iniciarZAV(qint64 aFrente)
 {
-    QProcessEnvironment ambiente = estacao.ambiente();
-    ambiente.insert(QStringLiteral("VEXO_ADIANTAR_RELOGIO"), QString::number(adiantamento));
-    m_adiantamento = adiantamento;
-    ASSERT_TRUE(zav.iniciar(ambiente));
+    m_zavAFrente = aFrente;
+    ASSERT_TRUE(zav.iniciar(diaDaEstrada.ambiente(estacao.ambiente(), aFrente)));
     ASSERT_TRUE(canal.conectar(QDir(estacao.pastaExecucao()).filePath(QStringLiteral("ZAV.canal")), Prazo));
 }
 
@@ -67,7 +65,16 @@ void TesteDaEstrada::sairDoZAV()
 
 QDate TesteDaEstrada::hojeNoZAV() const
 {
-    return QDateTime::currentDateTime().addSecs(m_adiantamento).date();
+    return diaDaEstrada.hoje(m_zavAFrente);
+}
+
+void TesteDaEstrada::iniciarHidrax(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax)
+{
+    ASSERT_FALSE(caixa.dispositivo().isEmpty());
+    // The box dates its records, and Hidrax reads their day, on the till's clock.
+    caixa.adiantar(diaDaEstrada.adiantamento());
+    hidrax.matar();
+    ASSERT_TRUE(hidrax.iniciar(diaDaEstrada.ambiente(estacao.ambiente(caixa.dispositivo()))));
 }
 
 bool TesteDaEstrada::janelaVisivel(const QString& nome)
@@ -246,8 +253,7 @@ std::string TesteDaEstrada::divergencias()
 
 void TesteDaEstrada::abastecerEAbrirVenda(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax)
 {
-    ASSERT_FALSE(caixa.dispositivo().isEmpty());
-    ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
+    ASSERT_NO_FATAL_FAILURE(iniciarHidrax(caixa, hidrax));
     iniciarZAV();
     entrar(true);
     abrirVenda();

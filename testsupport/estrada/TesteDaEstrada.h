@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClienteDoCanal.h"
+#include "DiaDaEstrada.h"
 #include "EstacaoDaEstrada.h"
 #include "EstadoECF.h"
 #include "ImpressoraDeSoftware.h"
@@ -40,12 +41,14 @@ protected:
     static std::string texto(const QStringList& linhas);
 
     // ZAV started and its channel connected; its clock, and its software
-    // printer's with it, that many seconds ahead of the machine's.
-    void iniciarZAV(qint64 adiantamento = 0);
+    // printer's with it, the road's, or that many seconds ahead of it.
+    void iniciarZAV(qint64 aFrente = 0);
     // "Sair" from the menu: done when the program ended.
     void sairDoZAV();
     // The day as ZAV reads its clock.
     QDate hojeNoZAV() const;
+    // Hidrax started (again) and the box dating its records, both on the road's clock.
+    void iniciarHidrax(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax);
 
     bool janelaVisivel(const QString& nome);
     bool controleVisivel(const QString& nome);
@@ -99,11 +102,15 @@ protected:
     // The dialogs ZAV showed that no queued answer closed.
     QStringList dialogosSemResposta();
 
+    // The test's day and the road's clock; first, so that the station is made on it.
+    DiaDaEstrada diaDaEstrada;
     EstacaoDaEstrada estacao;
     ImpressoraDeSoftware impressora;
     ProgramaEmProcesso zav;
     ClienteDoCanal canal;
-    qint64 m_adiantamento = 0;
+
+private:
+    qint64 m_zavAFrente = 0;  // s: ZAV's clock ahead of the road's
 };
 
 }  // namespace teste

@@ -9,6 +9,7 @@
 #include "EstacaoDemo.h"
 #include "LeitorDeRegistrosFiscais.h"
 #include "PrazosDeEspera.h"
+#include "RelogioAdiantado.h"
 #include "TextoDoPdf.h"
 
 #include <QDir>
@@ -39,21 +40,20 @@ TesteDaRetaguarda::TesteDaRetaguarda(const QString& executavelZAV, const QString
 {
 }
 
-void TesteDaRetaguarda::abrirODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax, qint64 adiantamento,
+void TesteDaRetaguarda::abrirODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax)
+{
+    abrirODia(caixa, hidrax, diaDaEstrada.hoje(), true);
+}
+
+void TesteDaRetaguarda::abrirODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax, const QDate& dia,
                                   bool inicioDoLivro)
 {
-    m_adiantamento = adiantamento;
-    m_diaVendido = hojeNoZAV();
+    diaDaEstrada.irPara(dia);
+    m_diaVendido = dia;
     if (inicioDoLivro)
         estacao.iniciarLivroEm(m_diaVendido.addDays(-1));
-    ASSERT_FALSE(caixa.dispositivo().isEmpty());
-    // The box dates its records, and Hidrax reads their day, on the till's clock.
-    caixa.adiantar(adiantamento);
-    hidrax.matar();
-    QProcessEnvironment ambiente = estacao.ambiente(caixa.dispositivo());
-    ambiente.insert(QStringLiteral("VEXO_ADIANTAR_RELOGIO"), QString::number(adiantamento));
-    ASSERT_TRUE(hidrax.iniciar(ambiente));
-    iniciarZAV(adiantamento);
+    ASSERT_NO_FATAL_FAILURE(iniciarHidrax(caixa, hidrax));
+    iniciarZAV();
     entrar(true);
     abrirVenda();
 }
@@ -112,10 +112,15 @@ void TesteDaRetaguarda::pagarEmDinheiro(const QString& valor)
 
 void TesteDaRetaguarda::iniciarVarnelo()
 {
-    QProcessEnvironment ambiente = estacao.ambiente();
-    ambiente.insert(QStringLiteral("VEXO_ADIANTAR_RELOGIO"), QString::number(m_adiantamento + UmDia));
-    ASSERT_TRUE(varnelo.iniciar(ambiente));
+    ASSERT_TRUE(varnelo.iniciar(diaDaEstrada.ambiente(estacao.ambiente(), UmDia)));
     ASSERT_TRUE(retaguarda.conectar(QDir(estacao.pastaExecucao()).filePath(QStringLiteral("Varnelo.canal")), Prazo));
+}
+
+void TesteDaRetaguarda::noRelogioDaRetaguarda(const std::function<void()>& passo)
+{
+    // Over the road's clock, which this process runs on.
+    const RelogioAdiantado relogio(UmDia);
+    passo();
 }
 
 bool TesteDaRetaguarda::esperarControle(const QString& nome)
@@ -208,8 +213,7 @@ void TesteDaRetaguarda::iniciarOutraRetaguarda(ProgramaEmProcesso& programa, Cli
     QFile::setPermissions(execucao, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment ambiente = estacao.ambiente();
     ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucao);
-    ambiente.insert(QStringLiteral("VEXO_ADIANTAR_RELOGIO"), QString::number(m_adiantamento + UmDia));
-    ASSERT_TRUE(programa.iniciar(ambiente));
+    ASSERT_TRUE(programa.iniciar(diaDaEstrada.ambiente(ambiente, UmDia)));
     ASSERT_TRUE(outra.conectar(QDir(execucao).filePath(QStringLiteral("Varnelo.canal")), Prazo));
     entrarNaRetaguarda(outra);
 }

@@ -34,12 +34,13 @@ protected:
 
     TesteDaRetaguarda(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo);
 
-    // The fuel book's start moved to the eve of ZAV's today, Hidrax and ZAV
-    // started, the cashier's shift opened, the sale screen shown. A later
-    // day of a month: ZAV, Hidrax (started again) and the box that many
-    // seconds ahead, the book's start left where the month's first day put it.
-    void abrirODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax, qint64 adiantamento = 0,
-                   bool inicioDoLivro = true);
+    // The road's day opened: the fuel book's start moved to its eve, Hidrax
+    // and ZAV started, the cashier's shift opened, the sale screen shown.
+    // Another day (a month's): the road's clock, ZAV's, Hidrax's (started
+    // again) and the box's moved to it, the book's start left where the
+    // month's first day put it when asked.
+    void abrirODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax);
+    void abrirODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax, const QDate& dia, bool inicioDoLivro);
     // Then at the box 10 l at nozzle "05"
     // (the first fuel, pump 2) and 10 l at "C5" (the second, pump 5), each
     // sold in cash on a coupon of its own; the reduction Z; ZAV ended.
@@ -59,8 +60,11 @@ protected:
     // The coupon paid in cash (100,00 covers one item): done when the printer closed it.
     void pagarEmDinheiro(const QString& valor = QStringLiteral("100,00"));
 
-    // Varnelo started a day after ZAV's clock, its channel connected.
+    // Varnelo started a day after the road's clock, its channel connected.
     void iniciarVarnelo();
+    // The step run in this process on Varnelo's clock, the road's a day
+    // ahead, as a reference for what Varnelo does on its day.
+    static void noRelogioDaRetaguarda(const std::function<void()>& passo);
     // Another Varnelo on the same folder, database and clock, its channel
     // in a runtime folder of its own (`pasta` under the station's), the
     // manager logged in there.

@@ -10,7 +10,6 @@
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
 #include "FechamentoDoDia.h"
-#include "RelogioFalso.h"
 #include "TravaNoPostgreSQL.h"
 #include "Recordset.h"
 #include "VOCupomFiscal.h"
@@ -167,11 +166,12 @@ void TesteDasMortesDaRetaguarda::esperarFimDoFaturamento()
 void TesteDasMortesDaRetaguarda::naReferencia(const std::function<void(BOSistema&)>& corrida)
 {
     // On Varnelo's day: the run also books the stock of its today.
-    RelogioFalso relogio(Data::civil(QDateTime::currentDateTime().addSecs(m_adiantamento + UmDia)));
-    BOSistema referencia;
-    entrarComo(referencia, *m_copiaDaReferencia);
-    corrida(referencia);
-    m_retratoDaReferencia = m_retratar(referencia);
+    noRelogioDaRetaguarda([&] {
+        BOSistema referencia;
+        entrarComo(referencia, *m_copiaDaReferencia);
+        corrida(referencia);
+        m_retratoDaReferencia = m_retratar(referencia);
+    });
 }
 
 void TesteDasMortesDaRetaguarda::voltarAoDiaGuardado()

@@ -8,13 +8,11 @@
 #include "EstacaoDemo.h"
 #include "FormatoBR.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QTime>
 #include <cmath>
 
 namespace teste {
@@ -97,9 +95,9 @@ QList<TesteDoMes::DiaDoMes> TesteDoMes::diasDoMes()
     return dias;
 }
 
-QDate TesteDoMes::primeiroDiaDoMes()
+QDate TesteDoMes::primeiroDiaDoMes() const
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = diaDaEstrada.diaDoTeste();
     QDate primeiro(hoje.year(), hoje.month(), 1);
     do
         primeiro = primeiro.addMonths(1);
@@ -124,17 +122,12 @@ void TesteDoMes::venderEFecharOsDias(const QList<int>& dias)
 
 void TesteDoMes::venderDia(int indice, const DiaDoMes& dia)
 {
-    // Each day opens at eight on the programs' clock, whatever the hour the
-    // run starts: a day's sales crossing midnight would meet the printer's
-    // pending reduction Z.
-    const qint64 adiantamento =
-        QDateTime::currentDateTime().secsTo(QDateTime(primeiroDiaDoMes().addDays(indice), QTime(8, 0)));
     if (indice == 0)
         tolerarPerdasESobras();
     // The till reads the company's credit settings when it starts.
     if (dia.cadastros)
         prepararCredito();
-    ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax, adiantamento, indice == 0));
+    ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax, primeiroDiaDoMes().addDays(indice), indice == 0));
     if (dia.cadastros) {
         ASSERT_NO_FATAL_FAILURE(cadastrarClientesDoMes());
     }
@@ -181,7 +174,7 @@ void TesteDoMes::fecharDiaNaRetaguarda(const DiaDoMes& dia)
     sairDaRetaguarda();
 }
 
-int TesteDoMes::ultimoDiaDoMes()
+int TesteDoMes::ultimoDiaDoMes() const
 {
     return primeiroDiaDoMes().daysInMonth() - 1;
 }

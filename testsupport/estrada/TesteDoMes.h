@@ -88,10 +88,10 @@ protected:
     };
     // The month's table, its first day first.
     static QList<DiaDoMes> diasDoMes();
-    // The month's first day: the 1st of the first month after the
-    // machine's today that has thirty days, so that the month is one
-    // calendar month on any day the test runs.
-    static QDate primeiroDiaDoMes();
+    // The month's first day: the 1st of the first month after the test's
+    // day that has thirty days, so that the month is one calendar month on
+    // any day the test runs.
+    QDate primeiroDiaDoMes() const;
 
     TesteDoMes(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo,
                const QString& cbc04sim, const QString& executavelHidrax, const QString& cartaosim);
@@ -111,7 +111,7 @@ protected:
     void conferirDiaNaRetaguarda(const QList<Compra>& compras = {});
     // The index of the month's last calendar day: one past the table's end
     // in a month of 31 days.
-    static int ultimoDiaDoMes();
+    int ultimoDiaDoMes() const;
 
     // The month's end in Varnelo, once its last day is closed, after its
     // Sintegra (that file, read as those records): the rectifying edition and the GAM exported

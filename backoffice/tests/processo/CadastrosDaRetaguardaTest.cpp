@@ -251,7 +251,7 @@ TEST_F(CadastrosDaRetaguarda, PrecoNovoNaBomba)
     EXPECT_EQ(bicosPedindoPreco(), bicosDoCombustivel().size()) << "every nozzle of the fuel asks for the price";
     for (const QString& bico : bicosDoCombustivel())
         EXPECT_EQ(caixa.preco(bico), 6499) << bico.toStdString();
-    ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
+    ASSERT_NO_FATAL_FAILURE(iniciarHidrax(caixa, hidrax));
     EXPECT_TRUE(teste::esperarAte([&] { return precoNaCaixa(caixa, 6599); }, Prazo)) << precosNaCaixa(caixa);
 }
 

@@ -7,7 +7,6 @@
 #include "DialetoSql.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
-#include "RelogioFalso.h"
 #include "RetratoDoDia.h"
 #include "TesteDasComprasDaRetaguarda.h"
 #include "TravaNoPostgreSQL.h"
@@ -242,27 +241,28 @@ protected:
     // The reference: the invoice concluded by its business object, on Varnelo's day.
     void concluirNaReferencia()
     {
-        RelogioFalso relogio(Data::civil(QDateTime::currentDateTime().addSecs(m_adiantamento + UmDia)));
-        BOSistema referencia;
-        m_copiaDaReferencia->apontar(referencia.ObVO());
-        BOEmpresaUsuaria& empresa = referencia.ObBOEmpresaUsuaria();
-        empresa.setObBOSistema(&referencia);
-        empresa.ObVO().setCd_PessoaUsuaria(EstacaoDemo::Empresa);
-        const QString rotulo = QStringLiteral("MortesDaCompra");
-        referencia.AbrirConexao(rotulo);
-        empresa.Consultar();
-        BONotaEntrada nota;
-        nota.setObBOSistema(&referencia);
-        nota.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
-        nota.ObVO().No_Entrada = entradaDaCompra();
-        nota.Consultar();
-        // As the screen concludes it: a purchase's entry kind with the flag.
-        constexpr uint8_t EntradaDeCompra = 10;
-        nota.ObVO().Ic_Concluido = true;
-        nota.ObVO().No_TipoEntrada = EntradaDeCompra;
-        nota.Alterar();
-        referencia.FecharConexao(rotulo);
-        m_retratoDaReferencia = teste::RetratoDoDia::tirar(referencia);
+        noRelogioDaRetaguarda([&] {
+            BOSistema referencia;
+            m_copiaDaReferencia->apontar(referencia.ObVO());
+            BOEmpresaUsuaria& empresa = referencia.ObBOEmpresaUsuaria();
+            empresa.setObBOSistema(&referencia);
+            empresa.ObVO().setCd_PessoaUsuaria(EstacaoDemo::Empresa);
+            const QString rotulo = QStringLiteral("MortesDaCompra");
+            referencia.AbrirConexao(rotulo);
+            empresa.Consultar();
+            BONotaEntrada nota;
+            nota.setObBOSistema(&referencia);
+            nota.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+            nota.ObVO().No_Entrada = entradaDaCompra();
+            nota.Consultar();
+            // As the screen concludes it: a purchase's entry kind with the flag.
+            constexpr uint8_t EntradaDeCompra = 10;
+            nota.ObVO().Ic_Concluido = true;
+            nota.ObVO().No_TipoEntrada = EntradaDeCompra;
+            nota.Alterar();
+            referencia.FecharConexao(rotulo);
+            m_retratoDaReferencia = teste::RetratoDoDia::tirar(referencia);
+        });
     }
     template <class Banco> static teste::RetratoDoDia retrato(const Banco& banco)
     {

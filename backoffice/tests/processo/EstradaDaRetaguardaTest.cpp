@@ -160,7 +160,7 @@ TEST_F(EstradaDaRetaguarda, ZAVEntraDuranteOFechamentoDoDia)
     ASSERT_NO_FATAL_FAILURE(fecharDia());
     const qint64 duracao = relogio.elapsed();
     const QStringList fechada = linhaDaEmpresa(estacao);
-    const qint64 amanha = m_adiantamento + UmDia;
+    const qint64 amanha = UmDia;  // ZAV on Varnelo's day
 
     const auto conferirFechado = [&] {
         EXPECT_EQ(linhaDaEmpresa(estacao), fechada);

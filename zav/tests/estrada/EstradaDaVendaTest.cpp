@@ -46,9 +46,8 @@ TEST_F(EstradaDaVenda, LoginEAberturaDaTelaDeVenda)
 TEST_F(EstradaDaVenda, AbastecimentoDaCaixaPendenteNasBombas)
 {
     teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    ASSERT_FALSE(caixa.dispositivo().isEmpty());
     teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
-    ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
+    ASSERT_NO_FATAL_FAILURE(iniciarHidrax(caixa, hidrax));
     iniciarZAV();
     entrar(true);
     ASSERT_EQ(canal.menu(QStringLiteral("mnuVisualizarBombas")).toStdString(), "");

@@ -49,8 +49,7 @@ protected:
     }
     void combustivelVendidoSemGerenciador()
     {
-        ASSERT_FALSE(caixa.dispositivo().isEmpty());
-        ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
+        ASSERT_NO_FATAL_FAILURE(iniciarHidrax(caixa, hidrax));
         ASSERT_NO_FATAL_FAILURE(iniciarZAV());
         ASSERT_NO_FATAL_FAILURE(entrar(true));
         ASSERT_NO_FATAL_FAILURE(abrirVenda());

@@ -36,7 +36,7 @@ TEST(ZAVNaVersao18, AtualizaAteARevisaoComSoOsAvisosEEntra)
     ASSERT_EQ(canal.teclas(QStringLiteral("Senha/Ds_Senha"), EstacaoDemo::Senha).toStdString(), "");
     // The manager's first shift opens a cash box of his own, today.
     ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Dt_Abertura"),
-                             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))).toStdString(), "");
+                             estacao.hoje().toString(QStringLiteral("dd/MM/yyyy"))).toStdString(), "");
     ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
     ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
     ASSERT_TRUE(teste::esperarAte([&] { return canal.janelas().contains(QStringLiteral("Principal")) &&

@@ -128,13 +128,15 @@ TEST_F(SimuladorNoBanco, DriverNoSimuladorPorUmPseudoTerminal)
     ligar();
     driver->setNo_ComPort(5);
 
-    caixa.abastecer(QStringLiteral("05"), 417, Data::civil(QDate::currentDate(), QTime(13, 45)));
+    // Read once: a run that crosses midnight keeps the day it stored.
+    const QDateTime termino = Data::civil(QDate::currentDate(), QTime(13, 45));
+    caixa.abastecer(QStringLiteral("05"), 417, termino);
     driver->LerAbastecimento();
     ASSERT_EQ(chegou.size(), 1u);
     EXPECT_EQ(chegou[0].Vl_Total, Currency::deUnidades(250200));
     EXPECT_DOUBLE_EQ(chegou[0].Qt_LitrosAutomacao, 4.17);
     EXPECT_EQ(chegou[0].De_EnderecoLogicoBico, QStringLiteral("05"));
-    EXPECT_EQ(chegou[0].Dt_Termino, Data::civil(QDate::currentDate(), QTime(13, 45)));
+    EXPECT_EQ(chegou[0].Dt_Termino, termino);
     EXPECT_EQ(chegou[0].Fl_TipoPedidoFeitoAutomacao(), Fl_FoiPedidoOProximo);
     EXPECT_EQ(caixa.ponteiro(), 0);
     driver->IncrementarPonteiroAbastecimento();

@@ -1,0 +1,36 @@
+#include "DiaDaEstrada.h"
+
+#include <QDateTime>
+#include <QTime>
+
+namespace teste {
+
+DiaDaEstrada::DiaDaEstrada()
+    : m_diaDoTeste(QDate::currentDate())
+{
+    irPara(m_diaDoTeste);
+}
+
+QDate DiaDaEstrada::hoje(qint64 aFrente) const
+{
+    return QDateTime(m_hoje, QTime(Abertura, 0)).addSecs(aFrente).date();
+}
+
+void DiaDaEstrada::irPara(const QDate& dia)
+{
+    if (m_relogio && dia == m_hoje)
+        return;
+    m_hoje = dia;
+    m_adiantamento = QDateTime::currentDateTime().secsTo(QDateTime(dia, QTime(Abertura, 0)));
+    // The clock it replaced put back first, so that the new one moves the machine's.
+    m_relogio.reset();
+    m_relogio.emplace(m_adiantamento);
+}
+
+QProcessEnvironment DiaDaEstrada::ambiente(QProcessEnvironment ambiente, qint64 aFrente) const
+{
+    ambiente.insert(QString::fromLatin1(RelogioAdiantado::Variavel), QString::number(adiantamento(aFrente)));
+    return ambiente;
+}
+
+}  // namespace teste
