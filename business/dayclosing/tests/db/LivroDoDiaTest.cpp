@@ -376,6 +376,22 @@ const CasoDeFechamento casosDeFechamento[] = {
          {"SOBRA 11 52 1"}, {"1=-0.4"}},
         {"alvo num volume com perda", [](DiaDoLivroDeTeste& t) { pendenteDoSistema1(t, -25); }, {"1=9975"},
          {"PERDA 21 25 1"}, {"1=0"}},
+        // A measure's float on the pipe system: target and volume agree
+        // only in single precision, and the float alone leaves nothing
+        // pending nor booked.
+        {"alvo num volume so em precisao simples",
+         [](DiaDoLivroDeTeste& t) {
+             t.executar(QStringLiteral("UPDATE MedidaTanque SET Qt_Litros = 10033.6 WHERE Qt_Centimetros = 102"));
+             pendenteDoSistema1(t, static_cast<double>(10033.6f) - 10000);
+         },
+         {"1=10033.6"}, {"SOBRA 11 33.6 1"}, {"1=0"}},
+        {"livro num volume so em precisao simples",
+         [](DiaDoLivroDeTeste& t) {
+             t.executar(QStringLiteral("UPDATE MedidaTanque SET Qt_Litros = 10033.7 WHERE Qt_Centimetros = 102"));
+             pendenteDoSistema1(t, 0);
+             t.executar(QStringLiteral("UPDATE EstoqueSisTubulacao SET Qt_Estoque = 6233.7"));
+         },
+         {"1=10033.7"}, {}, {"1=0"}},
         {"livro num volume sem pendente",
          [](DiaDoLivroDeTeste& t) {
              pendenteDoSistema1(t, 0);
