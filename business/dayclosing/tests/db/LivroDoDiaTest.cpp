@@ -16,14 +16,6 @@ namespace {
 
 class LivroDoDiaTest : public DiaDoLivroDeTeste {
 protected:
-    bool incluir(QString& texto, int d = 31)
-    {
-        BOFecDiario fechamento;
-        fechamento.setObBOSistema(&sistema);
-        fechamento.ObVO().Cd_PessoaUsuaria = 1;
-        fechamento.ObVO().Dt_FecDiario = dia(d);
-        return fechamento.IncluirLmc(false, texto);
-    }
     bool excluir(QString& texto, int d = 31)
     {
         BOFecDiario fechamento;
@@ -56,16 +48,6 @@ protected:
         lmc.setObBOSistema(&sistema);
         lmc.ObVO().Cd_PessoaUsuaria = 1;
         return lmc.CalcularEstoqueSistemaTubulacao(dentro, somente, texto, nullptr);
-    }
-    VOLMC pagina(int32_t empresa = 1, int d = 31)
-    {
-        BOLmc lmc;
-        lmc.setObBOSistema(&sistema);
-        lmc.ObVO().Cd_PessoaUsuaria = empresa;
-        lmc.ObVO().Cd_Produto = 10;
-        lmc.ObVO().Dt_Lmc = dia(d);
-        lmc.Consultar(false);
-        return lmc.ObVO();
     }
     double pendente(int32_t empresa = 1, int sistemaDeTubulacao = 1)
     {
