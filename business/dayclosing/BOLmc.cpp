@@ -54,6 +54,14 @@ bool depoisDoFechamento(const QDateTime& dia, const QDateTime& ultimoFechado)
 
 double numeroOuZero(const Variant& v) { return v.ehNull() || v.ehEmpty() ? 0.0 : v.paraDouble(); }
 
+// The pipe system's stock is kept in single precision: an amount that stock
+// cannot hold at its level (a closing stock on the book stock's float, what
+// a measure's float alone adds to its difference) is none.
+bool foraDoEstoque(double estoque, double quantidade)
+{
+    return static_cast<float>(estoque + quantidade) == static_cast<float>(estoque);
+}
+
 void acrescentarLinha(QString& Ds_Resultado, const QString& linha)
 {
     if (!Ds_Resultado.isEmpty())
@@ -696,9 +704,10 @@ double BOLmc::fecharSistema(int n, uint8_t Cd_SisTubulacao, double Qt_Diferenca)
         restante -= estoque;
         encontrado += estoque;
     }
-    const double diferenca = encontrado - escritural;
+    const double diferenca = foraDoEstoque(escritural, encontrado - escritural) ? 0 : encontrado - escritural;
     lancarPerdaOuSobra(Cd_SisTubulacao, diferenca);
-    ajustarDiferencaPendente(ObVO().Cd_PessoaUsuaria, Cd_SisTubulacao, -diferenca);
+    const bool nadaPendente = foraDoEstoque(encontrado, Qt_Diferenca - diferenca);
+    ajustarDiferencaPendente(ObVO().Cd_PessoaUsuaria, Cd_SisTubulacao, nadaPendente ? -Qt_Diferenca : -diferenca);
     return encontrado;
 }
 
@@ -780,9 +789,8 @@ double BOLmc::BuscarEstoqueParaTanque(uint8_t No_Tanque, double Qt_EstoqueMaximo
 // A tank measured at one of its strapping volumes stays there: the
 // lookup's strict bound would move it a step away every day. The target
 // is taken as it stands (a volume with decimals), then to whole litres.
-// The pipe system's stock is kept in single precision: a target that is a
-// volume as that stock holds it counts as it stands, so that the next days
-// book no difference the single precision alone made.
+// The pipe system's stock and a measure are kept in single precision: a
+// target that is a volume as a float holds it closes on that volume.
 std::optional<double> BOLmc::volumeDaMedida(uint8_t No_Tanque, double litros)
 {
     if (litros < 0)
@@ -794,10 +802,8 @@ std::optional<double> BOLmc::volumeDaMedida(uint8_t No_Tanque, double litros)
                                      [&] { return dal().VolumesDaMedida(No_Tanque, litros, margem); });
     for (; !rs.Eof(); rs.MoveNext()) {
         const double volume = rs.valor(QStringLiteral("Qt_Litros")).paraDouble();
-        if (std::abs(volume - litros) <= casaGuardada)
+        if (std::abs(volume - litros) <= casaGuardada || static_cast<float>(volume) == simples)
             return volume;
-        if (static_cast<float>(volume) == simples)
-            return litros;
     }
     return std::nullopt;
 }

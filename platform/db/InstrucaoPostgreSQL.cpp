@@ -7,7 +7,9 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <charconv>
 #include <libpq-fe.h>
+#include <optional>
 
 namespace db {
 
@@ -19,19 +21,44 @@ bool ehDataOuHora(const QMetaType& tipo)
     return id == QMetaType::QDateTime || id == QMetaType::QDate || id == QMetaType::QTime;
 }
 
+constexpr Oid oidSimples = 700;  // float4
+
 // The driver's own result of the query, whose row is the current one when it
 // fetched row by row, or the whole result otherwise.
-const char* textoDoServidor(const QSqlQuery& q, int i)
+const PGresult* resultadoDoServidor(const QSqlQuery& q)
 {
     const QVariant alca = q.result()->handle();
     // The driver names the type by its typedef or by the struct behind it.
     if (qstrcmp(alca.typeName(), "PGresult*") != 0 && qstrcmp(alca.typeName(), "pg_result*") != 0)
         return nullptr;
-    const PGresult* resultado = *static_cast<PGresult* const*>(alca.constData());
+    return *static_cast<PGresult* const*>(alca.constData());
+}
+
+const char* textoDoServidor(const QSqlQuery& q, const PGresult* resultado, int i)
+{
     if (!resultado)
         return nullptr;
     const int linha = PQntuples(resultado) == 1 ? 0 : q.at();
     return linha < PQntuples(resultado) ? PQgetvalue(resultado, linha, i) : nullptr;
+}
+
+// A single-precision value as the float the server holds. The driver reads
+// its shortest decimal into a double (33.59961 for the float 33.599609375),
+// where SQLite's arithmetic on the same stored floats gives the float itself.
+std::optional<double> simplesDoServidor(const QSqlQuery& q, int i)
+{
+    const PGresult* resultado = resultadoDoServidor(q);
+    if (!resultado || PQftype(resultado, i) != oidSimples)
+        return std::nullopt;
+    const char* texto = textoDoServidor(q, resultado, i);
+    if (!texto)
+        return std::nullopt;
+    const char* fim = texto + qstrlen(texto);
+    float f = 0;
+    const auto [ate, erro] = std::from_chars(texto, fim, f);
+    if (erro != std::errc() || ate != fim)
+        return std::nullopt;
+    return f;
 }
 
 }  // namespace
@@ -72,9 +99,15 @@ const std::vector<ColunaDoMotor>& InstrucaoPostgreSQL::colunas()
 QVariant InstrucaoPostgreSQL::valor(int i) const
 {
     const QVariant lido = m_consulta.value(i);
-    if (lido.isNull() || !ehDataOuHora(lido.metaType()))
+    if (lido.isNull())
         return lido;
-    const char* texto = textoDoServidor(m_consulta, i);
+    if (lido.typeId() == QMetaType::Double) {
+        const std::optional<double> simples = simplesDoServidor(m_consulta, i);
+        return simples ? QVariant(*simples) : lido;
+    }
+    if (!ehDataOuHora(lido.metaType()))
+        return lido;
+    const char* texto = textoDoServidor(m_consulta, resultadoDoServidor(m_consulta), i);
     if (!texto)
         return lido;
     QDateTime data;

@@ -13,7 +13,8 @@ namespace db {
 // prepared on the server, one-off ones sent as text. Dates and times are
 // read from the server's own text as civil values: the driver reads a
 // timestamp in the machine's zone, which loses the wall-clock times its
-// daylight-saving gaps skip.
+// daylight-saving gaps skip. A single-precision value is read as the float
+// the server holds, not as the double of its shortest decimal.
 class InstrucaoPostgreSQL final : public Instrucao {
 public:
     InstrucaoPostgreSQL(const QSqlDatabase& banco, const QString& sql, bool guardada);

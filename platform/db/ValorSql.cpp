@@ -18,8 +18,8 @@ QVariant nulo()
     return QVariant(QMetaType::fromType<QString>());
 }
 
-// The shortest decimal that reads back as the same float, so that 1.1f is
-// stored as 1.1 and a query comparing with 1.1 finds it.
+// The shortest decimal that reads back as the same float: PostgreSQL's
+// single-precision column takes it as that float.
 QString textoSingle(float f)
 {
     char buffer[32];
@@ -209,8 +209,11 @@ QVariant ValorSql::paraGravar(const Variant& valor, VarType tipoColuna, Motor mo
     case VarType::Integer: return QVariant(int(valor.paraInteger()));
     case VarType::Long: return QVariant(valor.paraLong());
     case VarType::Single: {
-        const QString t = textoSingle(valor.paraSingle());
-        return pg ? QVariant(t) : QVariant(t.toDouble());
+        // SQLite keeps the float itself, as PostgreSQL does, not the decimal
+        // it was typed as: the engines' sums and differences of stored
+        // singles then agree.
+        const float f = valor.paraSingle();
+        return pg ? QVariant(textoSingle(f)) : QVariant(static_cast<double>(f));
     }
     case VarType::Double: {
         const double d = valor.paraDouble();

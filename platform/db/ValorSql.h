@@ -10,7 +10,7 @@ enum class Motor;
 
 // Values between Variant and the engines. Both engines get the same forms:
 // dates as 'YYYY-MM-DD HH:MM:SS' text, booleans as 1 and 0, money exact
-// (NUMERIC text on PostgreSQL), single precision by its shortest decimal.
+// (NUMERIC text on PostgreSQL), single precision as the float itself.
 class ValorSql {
 public:
     // The value to bind for a column of the subtype (Empty: the value's own).

@@ -7,14 +7,6 @@ namespace {
 
 class GeracaoDoLivroTest : public DiaDoLivroDeTeste {
 protected:
-    bool incluir(QString& texto, int d = 31)
-    {
-        BOFecDiario fechamento;
-        fechamento.setObBOSistema(&sistema);
-        fechamento.ObVO().Cd_PessoaUsuaria = 1;
-        fechamento.ObVO().Dt_FecDiario = dia(d);
-        return fechamento.IncluirLmc(false, texto);
-    }
     VOLMC pagina(int32_t produto = 10, int d = 31)
     {
         BOLmc lmc;

@@ -16,14 +16,6 @@ namespace {
 
 class LivroDoDiaTest : public DiaDoLivroDeTeste {
 protected:
-    bool incluir(QString& texto, int d = 31)
-    {
-        BOFecDiario fechamento;
-        fechamento.setObBOSistema(&sistema);
-        fechamento.ObVO().Cd_PessoaUsuaria = 1;
-        fechamento.ObVO().Dt_FecDiario = dia(d);
-        return fechamento.IncluirLmc(false, texto);
-    }
     bool excluir(QString& texto, int d = 31)
     {
         BOFecDiario fechamento;
@@ -56,16 +48,6 @@ protected:
         lmc.setObBOSistema(&sistema);
         lmc.ObVO().Cd_PessoaUsuaria = 1;
         return lmc.CalcularEstoqueSistemaTubulacao(dentro, somente, texto, nullptr);
-    }
-    VOLMC pagina(int32_t empresa = 1, int d = 31)
-    {
-        BOLmc lmc;
-        lmc.setObBOSistema(&sistema);
-        lmc.ObVO().Cd_PessoaUsuaria = empresa;
-        lmc.ObVO().Cd_Produto = 10;
-        lmc.ObVO().Dt_Lmc = dia(d);
-        lmc.Consultar(false);
-        return lmc.ObVO();
     }
     double pendente(int32_t empresa = 1, int sistemaDeTubulacao = 1)
     {
@@ -376,6 +358,22 @@ const CasoDeFechamento casosDeFechamento[] = {
          {"SOBRA 11 52 1"}, {"1=-0.4"}},
         {"alvo num volume com perda", [](DiaDoLivroDeTeste& t) { pendenteDoSistema1(t, -25); }, {"1=9975"},
          {"PERDA 21 25 1"}, {"1=0"}},
+        // A measure's float on the pipe system: target and volume agree
+        // only in single precision, and the float alone leaves nothing
+        // pending nor booked.
+        {"alvo num volume so em precisao simples",
+         [](DiaDoLivroDeTeste& t) {
+             t.executar(QStringLiteral("UPDATE MedidaTanque SET Qt_Litros = 10033.6 WHERE Qt_Centimetros = 102"));
+             pendenteDoSistema1(t, static_cast<double>(10033.6f) - 10000);
+         },
+         {"1=10033.6"}, {"SOBRA 11 33.6 1"}, {"1=0"}},
+        {"livro num volume so em precisao simples",
+         [](DiaDoLivroDeTeste& t) {
+             t.executar(QStringLiteral("UPDATE MedidaTanque SET Qt_Litros = 10033.7 WHERE Qt_Centimetros = 102"));
+             pendenteDoSistema1(t, 0);
+             t.executar(QStringLiteral("UPDATE EstoqueSisTubulacao SET Qt_Estoque = 6233.7"));
+         },
+         {"1=10033.7"}, {}, {"1=0"}},
         {"livro num volume sem pendente",
          [](DiaDoLivroDeTeste& t) {
              pendenteDoSistema1(t, 0);

@@ -115,6 +115,52 @@ TEST_F(RecordsetBanco, ColunaDeDataForaDoCatalogoEDataNosDoisMotores)
     EXPECT_EQ(lido.Fields(QStringLiteral("Texto")).Type(), adVarChar);
 }
 
+// A measure typed with decimals and a book stock, both single precision:
+// every engine gives back the stored float itself, by its column, by a name
+// of the query's own, and in the difference the engine computes of the two
+// (PostgreSQL in single precision, SQLite in double), so that both engines
+// give the same value.
+struct CasoDeSimples {
+    const char* nome;
+    float medido;
+    float sistema;
+};
+
+const CasoDeSimples casosDeSimples[] = {
+    {"TrintaETresESeis", 33.6f, 0.0f},
+    {"OitoMilDuzentosEQuatroESeis", 8204.6f, 8171.0f},
+};
+
+class SimplesNosMotores : public BancoFixture, public testing::WithParamInterface<CasoDeSimples> {};
+
+TEST_P(SimplesNosMotores, VoltaOProprioFloatPelaColunaPorOutroNomeENaDiferenca)
+{
+    const CasoDeSimples& c = GetParam();
+    Recordset rs = abrirGravavel(conexao, QStringLiteral("Valores"));
+    for (const auto& [chave, valor] : {std::pair{1, c.medido}, std::pair{2, c.sistema}}) {
+        rs.AddNew();
+        rs.Fields(QStringLiteral("Cd_Chave")).setValue(int32_t(chave));
+        rs.Fields(QStringLiteral("Tx_Single")).setValue(Variant(valor));
+        rs.Update();
+    }
+
+    Recordset lido;
+    lido.Open(QStringLiteral("SELECT M.Tx_Single, M.Tx_Single AS Medido, SUM(M.Tx_Single) - S.Tx_Single AS Diferenca "
+                             "FROM Valores M, Valores S WHERE M.Cd_Chave = 1 AND S.Cd_Chave = 2 "
+                             "GROUP BY M.Tx_Single, S.Tx_Single"),
+              &conexao);
+    ASSERT_EQ(lido.RecordCount(), 1);
+    // Every digit, so that a decimal and its float tell apart.
+    const auto exato = [](double v) { return QString::number(v, 'g', 17).toStdString(); };
+    EXPECT_TRUE(lido.valor(QStringLiteral("Tx_Single")) == Variant(c.medido));
+    EXPECT_EQ(exato(lido.valor(QStringLiteral("Medido")).paraDouble()), exato(c.medido));
+    EXPECT_EQ(exato(lido.valor(QStringLiteral("Diferenca")).paraDouble()),
+              exato(static_cast<double>(c.medido) - static_cast<double>(c.sistema)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SimplesNosMotores, testing::ValuesIn(casosDeSimples),
+                         [](const testing::TestParamInfo<CasoDeSimples>& i) { return std::string(i.param.nome); });
+
 // Days whose midnight America/Sao_Paulo skipped (the tests run in that zone).
 TEST_F(RecordsetBanco, DiaQueOFusoPulaVoltaComoFoiGravado)
 {
