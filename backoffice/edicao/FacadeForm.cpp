@@ -15,6 +15,7 @@
 #include "EditingScreen.h"
 #include "EscolhaNaBuscaDaTela.h"
 #include "FlexGrid.h"
+#include "FiltroDeTeclas.h"
 #include "FormatoBR.h"
 #include "MaskEdBox.h"
 #include "ObjetoValor.h"
@@ -976,7 +977,7 @@ int16_t filtrar(Formulario& tela, int16_t tecla, bool Ic_Maiusculas)
                QStringLiteral("Digitação não permitida"), vbCritical);
         return 0;
     }
-    if (tecla == 8 || tecla == 24 || tecla == 22 || tecla == 26)
+    if (FiltroDeTeclas::teclaDeEdicao(tecla))
         return tecla;
     // A rich-text box holds free text (notes, a signature): accents and
     // lower case stay as typed.
