@@ -28,6 +28,7 @@
 #include "StoredRowCheck.h"
 #include "TabbedPages.h"
 #include "TextBox.h"
+#include "TextoNumerico.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 #include "cihGerenciamentoFormulario.h"
@@ -37,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QTextEdit>
 #include <cmath>
+#include <optional>
 
 using ScreenControls::Tipo;
 
@@ -305,6 +307,16 @@ bool alemDoFracionario(VarType tipo, const Variant& valor)
            && FormatoBR::lerNumero(valor.paraString(), numero) && std::fabs(numero) >= LimiteDoFracionario;
 }
 
+// What the box holds, a number typed into a box of the screen's own format
+// as the box shows it: the record keeps no decimal the user cannot see.
+Variant valorComoMostrado(const Linha& l)
+{
+    const Variant valor = valorDoControle(l);
+    if (l.formato.isEmpty() || valor.tipo() != VarType::String)
+        return valor;
+    return TextoNumerico::noFormato(valor.paraString(), l.formato);
+}
+
 // A control's value into its property. A value too large for it, or a
 // typed text that is no number for a numeric property, refuses the copy
 // by the field's caption; an empty box leaves the property as it was.
@@ -315,7 +327,7 @@ void copiarDoControle(ObjetoValor& vo, const Linha& l)
         return;
     bool numeroDigitado = false;
     try {
-        const Variant valor = valorDoControle(l);
+        const Variant valor = valorComoMostrado(l);
         numeroDigitado = ehNumerica(p->tipo) && digitado(l, valor);
         if (numeroDigitado && alemDoFracionario(p->tipo, valor))
             recusarCampo(l, ErroNumero::Overflow, "é grande demais");
@@ -356,16 +368,33 @@ void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo, Copia 
 
 // ---- record to screen ----
 
-QString textoDaMascara(ScreenBinding::Mascara mascara, const Variant& v)
+// A number in the format its box declared; nothing when the box declared
+// none or the value is no number.
+std::optional<QString> noFormatoDaTela(const Linha& l, const Variant& v)
 {
-    switch (mascara) {
+    if (l.formato.isEmpty() || v.tipo() == VarType::String || !v.ehNumerico())
+        return std::nullopt;
+    return v.tipo() == VarType::Currency ? FormatoBR::numero(v.paraCurrency(), l.formato)
+                                         : FormatoBR::numero(v.paraDouble(), l.formato);
+}
+
+QString textoDaMascara(const Linha& l, const Variant& v)
+{
+    switch (l.mascara) {
     case ScreenBinding::Mascara::Data:
         return ehZero(v) ? DataVazia : FormatoBR::data(v.paraData(), QStringLiteral("dd/mm/yyyy"));
     case ScreenBinding::Mascara::DataHora:
         return ehZero(v) ? DataHoraVazia : FormatoBR::data(v.paraData(), QStringLiteral("dd/mm/yyyy hh:nn"));
     case ScreenBinding::Mascara::Outra: break;
     }
-    return v.paraString();
+    return noFormatoDaTela(l, v).value_or(v.paraString());
+}
+
+QString textoDaCaixa(const Linha& l, const Variant& v)
+{
+    if (const std::optional<QString> texto = noFormatoDaTela(l, v))
+        return *texto;
+    return v.tipo() == VarType::Currency ? FormatoBR::numero(v.paraCurrency(), FormatoMoeda) : v.paraString();
 }
 
 // The first entry of that item data, selected by its index: entries of one
@@ -385,10 +414,7 @@ void mostrarNoControle(const Linha& l, const Variant& v)
 {
     QWidget* w = l.controle;
     switch (l.tipo) {
-    case Tipo::TextBox:
-        static_cast<TextBox*>(w)->setText(v.tipo() == VarType::Currency ? FormatoBR::numero(v.paraCurrency(), FormatoMoeda)
-                                                                         : v.paraString());
-        break;
+    case Tipo::TextBox: static_cast<TextBox*>(w)->setText(textoDaCaixa(l, v)); break;
     case Tipo::ComboBox: {
         auto* c = static_cast<ComboBox*>(w);
         if (!c->isEditable())
@@ -399,7 +425,7 @@ void mostrarNoControle(const Linha& l, const Variant& v)
     }
     case Tipo::MaskEdBox: {
         auto* m = static_cast<MaskEdBox*>(w);
-        const QString texto = textoDaMascara(l.mascara, v);
+        const QString texto = textoDaMascara(l, v);
         if (!m->Mask().isEmpty() && !cabeNaMascara(m->Mask(), texto))
             ErroEdicao::lancar(ErroEdicao::ValorRecusado, w->objectName());
         m->setText(texto);

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
 
@@ -461,6 +462,91 @@ TEST_F(Vinculo, DigitadoQueAPropriedadeNaoGuardaRecusaPeloCampo)
         EXPECT_EQ(recusa.numero(), caso.motivo == grandeDemais ? ErroNumero::Overflow : ErroNumero::TipoIncompativel);
         EXPECT_EQ(recusa.descricao(),
                   QStringLiteral("O valor de %1 %2.").arg(QString::fromUtf8(caso.legenda), QString::fromUtf8(caso.motivo)));
+    }
+}
+
+// A price, a quantity and a rate in boxes of the screen's own number
+// format: the record takes a number typed as the box shows it, rounded to
+// the format's decimals, also while the focus is still in the box;
+// leaving the box rewrites it in that format, and the record's value shows
+// in it the same way. A blank box leaves the property as it was, and a
+// text that is no number is still refused by the field's caption.
+TEST_F(Vinculo, NumeroNoFormatoDaTelaGuardadoComoMostrado)
+{
+    class TelaDeFormatos : public EditingScreen {
+    public:
+        TelaDeFormatos()
+        {
+            setObjectName(QStringLiteral("TelaDeFormatos"));
+            definirTamanhoTwips(6000, 2400);
+            using T = TipoControle;
+            construirControles({
+                {"lblPreco", T::Label, QStringLiteral("Preço"), -1, {120, 120, 1200, 255}},
+                {"Vl_Valor", T::MaskEdBox, {}, 1, {1400, 90, 2500, 315}},
+                {"lblQuantidade", T::Label, QStringLiteral("Quantidade"), -1, {120, 520, 1200, 255}},
+                {"Qt_Quantidade", T::TextBox, {}, 2, {1400, 490, 2500, 315}},
+                {"lblTaxa", T::Label, QStringLiteral("Taxa"), -1, {120, 920, 1200, 255}},
+                {"Tx_Taxa", T::TextBox, {}, 3, {1400, 890, 2500, 315}},
+                {"Nm_Registro", T::TextBox, {}, 4, {1400, 1290, 2500, 315}},
+            });
+            definirFormatoNumerico({QStringLiteral("Vl_Valor")}, QStringLiteral("#,##0.000"));
+            definirFormatoNumerico({QStringLiteral("Qt_Quantidade")}, QStringLiteral("###,##0.0##"));
+            definirFormatoNumerico({QStringLiteral("Tx_Taxa")}, QStringLiteral("#0.00"));
+        }
+    } formatos;
+    formatos.show();
+    QApplication::setActiveWindow(&formatos);
+    struct Caso {
+        const char* nome;
+        const char* campo;
+        QString digitado;
+        QString mostrado;  // after the focus left the box
+        Variant guardado;  // none: refused
+    };
+    const Caso casos[] = {
+        {"preço com dezenove casas", "Vl_Valor", "6,1991234567890123456", "6,199", Currency::deDouble(6.199)},
+        {"preço na metade da terceira casa", "Vl_Valor", "6,1995", "6,200", Currency::deDouble(6.2)},
+        {"preço com milhar", "Vl_Valor", "1234,5678", "1.234,568", Currency::deDouble(1234.568)},
+        {"preço inteiro", "Vl_Valor", "7", "7,000", Currency::deDouble(7)},
+        {"preço em branco", "Vl_Valor", "", "", Currency::deDouble(9.99)},
+        {"preço com letras", "Vl_Valor", "6,1X", "6,1X", {}},
+        {"quantidade com cinco casas", "Qt_Quantidade", "2,34567", "2,346", 2.346},
+        {"quantidade inteira", "Qt_Quantidade", "10", "10,0", 10.0},
+        {"quantidade com milhar", "Qt_Quantidade", "1234567,8912", "1.234.567,891", 1234567.891},
+        {"taxa com três casas", "Tx_Taxa", "1,239", "1,24", Currency::deDouble(1.24)},
+        {"taxa com uma", "Tx_Taxa", "2,5", "2,50", Currency::deDouble(2.5)},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        BOEdicaoTeste bo;
+        bo.ObVO().Vl_Valor = Currency::deDouble(9.99);
+        FacadeForm::LimparFormulario(formatos);
+        QWidget& campo = *formatos.controle<QWidget>(caso.campo);
+        digitarEm(campo, caso.digitado);
+        // Concluded with the focus still in the box.
+        Erro recusa(0, {});
+        try {
+            FacadeForm::TransferirFormParaBO(formatos, bo);
+        } catch (const Erro& e) {
+            recusa = e;
+        }
+        if (caso.guardado.ehEmpty()) {
+            EXPECT_EQ(recusa.descricao(),
+                      QStringLiteral("O valor de %1 não é um número.").arg(ScreenControls::legenda(campo)));
+        } else {
+            EXPECT_EQ(recusa.numero(), 0) << recusa.descricao().toStdString();
+            EXPECT_EQ(bo.ObVO().obter(QString::fromLatin1(caso.campo)), caso.guardado);
+        }
+        DigitacaoNoFoco::teclar(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), &campo);
+        EXPECT_EQ(static_cast<QLineEdit&>(campo).displayText(), caso.mostrado) << "after leaving the box";
+        if (caso.guardado.ehEmpty() || caso.digitado.isEmpty())
+            continue;
+        FacadeForm::TransferirFormParaBO(formatos, bo);
+        EXPECT_EQ(bo.ObVO().obter(QString::fromLatin1(caso.campo)), caso.guardado) << "read again after leaving";
+        FacadeForm::LimparFormulario(formatos);
+        FacadeForm::TransferirBOParaForm(formatos, bo);
+        EXPECT_EQ(static_cast<QLineEdit&>(campo).displayText(), caso.mostrado) << "the record shown";
     }
 }
 
