@@ -318,25 +318,28 @@ Variant valorComoMostrado(const Linha& l)
 }
 
 // A control's value into its property. A value too large for it, or a
-// typed text that is no number for a numeric property, refuses the copy
-// by the field's caption; an empty box leaves the property as it was.
+// typed text that is no number for a numeric property or no real date for
+// a date, refuses the copy by the field's caption; an empty box, or a
+// blank date, leaves the property as it was.
 void copiarDoControle(ObjetoValor& vo, const Linha& l)
 {
     const DescritorPropriedade* p = vo.tabela().achar(l.propriedade);
     if (!p)
         return;
     bool numeroDigitado = false;
+    bool dataDigitada = false;
     try {
         const Variant valor = valorComoMostrado(l);
         numeroDigitado = ehNumerica(p->tipo) && digitado(l, valor);
+        dataDigitada = p->tipo == VarType::Date && digitado(l, valor);
         if (numeroDigitado && alemDoFracionario(p->tipo, valor))
             recusarCampo(l, ErroNumero::Overflow, "é grande demais");
         p->definir(vo, valor);
     } catch (const Erro& e) {
         if (e.numero() == ErroNumero::Overflow)
             recusarCampo(l, ErroNumero::Overflow, "é grande demais");
-        if (e.numero() == ErroEdicao::TipoIncompativel && numeroDigitado && editavel(l))
-            recusarCampo(l, ErroEdicao::TipoIncompativel, "não é um número");
+        if (e.numero() == ErroEdicao::TipoIncompativel && (numeroDigitado || dataDigitada) && editavel(l))
+            recusarCampo(l, ErroEdicao::TipoIncompativel, numeroDigitado ? "não é um número" : "não é uma data válida");
         if (!umDe(e.numero(), perdoadosParaBO))
             throw;
     }

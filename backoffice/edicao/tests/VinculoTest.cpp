@@ -550,4 +550,83 @@ TEST_F(Vinculo, NumeroNoFormatoDaTelaGuardadoComoMostrado)
     }
 }
 
+// A date box whose text is neither blank nor a real date refuses the copy
+// by the field's caption, whatever its mask: a day the month lacks, digits
+// that are no date, a date half typed, a date without its time; a blank
+// box leaves the property as it was, and a locked box shows only what the
+// screen put there.
+TEST_F(Vinculo, DataQueNaoExisteRecusaPeloCampo)
+{
+    class TelaDeDatas : public EditingScreen {
+    public:
+        TelaDeDatas()
+        {
+            setObjectName(QStringLiteral("TelaDeDatas"));
+            definirTamanhoTwips(6000, 1600);
+            using T = TipoControle;
+            construirControles({
+                {"lblMovimento", T::Label, QStringLiteral("Data Fund/Nascim."), -1, {120, 120, 1800, 255}},
+                {"Dt_Movimento", T::MaskEdBox, {}, 1, {2000, 90, 1500, 315}},
+                {"lblHora", T::Label, QStringLiteral("Emissão"), -1, {120, 520, 1800, 255}},
+                {"Dt_Hora", T::MaskEdBox, {}, 2, {2000, 490, 2000, 315}},
+            });
+            controle<MaskEdBox>("Dt_Movimento")->setMask(QStringLiteral("##/##/####"));
+            controle<MaskEdBox>("Dt_Hora")->setMask(QStringLiteral("##/##/#### ##:##"));
+        }
+    } datas;
+    datas.show();
+    QApplication::setActiveWindow(&datas);
+    struct Caso {
+        const char* campo;
+        QString digitado;
+        const char* legenda;  // none: taken
+        QDateTime guardada;
+        bool travado = false;
+    };
+    const QDateTime antes = em(9, 9, 2009);
+    const Caso casos[] = {
+        {"Dt_Movimento", "31022026", "Data Fund/Nascim.", {}},
+        {"Dt_Movimento", "99999999", "Data Fund/Nascim.", {}},
+        {"Dt_Movimento", "00000000", "Data Fund/Nascim.", {}},
+        {"Dt_Movimento", "1203", "Data Fund/Nascim.", {}},
+        {"Dt_Movimento", "29022024", nullptr, em(29, 2, 2024)},
+        {"Dt_Movimento", "", nullptr, antes},
+        {"Dt_Movimento", "31022026", nullptr, antes, true},
+        {"Dt_Hora", "05032024", "Emissão", {}},
+        {"Dt_Hora", "050320242500", "Emissão", {}},
+        {"Dt_Hora", "050320241407", nullptr, em(5, 3, 2024, 14, 7)},
+        {"Dt_Hora", "", nullptr, antes},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.campo << " <- " << caso.digitado.toStdString());
+        BOEdicaoTeste bo;
+        bo.ObVO().Dt_Movimento = antes;
+        bo.ObVO().Dt_Hora = antes;
+        FacadeForm::LimparFormulario(datas);
+        QWidget& campo = *datas.controle<QWidget>(caso.campo);
+        digitarEm(campo, caso.digitado);
+        if (caso.travado)
+            ScreenControls::setLocked(&campo, true);
+        Erro recusa(0, {});
+        try {
+            FacadeForm::TransferirFormParaBO(datas, bo);
+        } catch (const Erro& e) {
+            recusa = e;
+        }
+        ScreenControls::setLocked(&campo, false);
+        if (!caso.legenda) {
+            EXPECT_EQ(recusa.numero(), 0) << recusa.descricao().toStdString();
+            EXPECT_EQ(bo.ObVO().obter(QString::fromLatin1(caso.campo)).paraData(), caso.guardada);
+            continue;
+        }
+        EXPECT_EQ(recusa.numero(), ErroNumero::TipoIncompativel);
+        EXPECT_EQ(recusa.descricao(),
+                  QStringLiteral("O valor de %1 não é uma data válida.").arg(QString::fromUtf8(caso.legenda)));
+        EXPECT_EQ(recusa.fonte(), QLatin1String(caso.campo) + QStringLiteral(", EdicaoDeFormularios.TransferirFormParaBO"));
+        EXPECT_EQ(static_cast<MaskEdBox&>(campo).Text().remove(QLatin1Char(' ')).remove(QLatin1Char('/')).remove(QLatin1Char(':')),
+                  caso.digitado)
+            << "the box keeps what was typed";
+    }
+}
+
 }  // namespace
