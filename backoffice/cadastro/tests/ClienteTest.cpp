@@ -809,6 +809,7 @@ TEST_F(ClienteTest, DataQueNaoExisteRecusadaNaConclusao)
         EXPECT_EQ(tela->controle<MaskEdBox>("Dt_FundNasc")->Text(), QLatin1String(c.naTela));
         EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QLatin1String(c.nome));
         EXPECT_EQ(tela->controle<QLineEdit>("Cd_Bairro")->text(), QStringLiteral("6"));
+        teste::fotografar(*tela, QStringLiteral("ClienteDataRecusada"));
 
         teclar(Qt::Key_G, Qt::AltModifier);
         ASSERT_TRUE(tabAte("Dt_FundNasc"));

@@ -729,6 +729,7 @@ TEST_F(ProdutoTest, PrecoGuardadoComoMostrado)
     auto& preco = *tela->controle<MaskEdBox>("Vl_Preco");
     teclar(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(preco.selectedText(), QStringLiteral("5,000"));
+    teste::fotografar(*tela, QStringLiteral("ProdutoPrecoSelecionado"));
     digitar(QStringLiteral("6,1991234567890123456"));
     EXPECT_EQ(naTela("Vl_Preco"), QStringLiteral("6,1991234567890123456")) << "typed over the old price";
     EXPECT_EQ(caixas.mostradas().size(), 0u) << "no warning";
