@@ -3,6 +3,7 @@
 #include "Data.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 DTPicker::DTPicker(QWidget* pai)
     : QDateTimeEdit(pai)
@@ -43,9 +44,13 @@ void DTPicker::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    const bool digito = texto.size() == 1 && texto.at(0).isDigit();
+    if (digito && lineEdit()->hasSelectedText() && lineEdit()->selectedText() == lineEdit()->text()) {
+        setCurrentSectionIndex(0);
+        setSelectedSection(currentSection());
+    }
     const int parte = currentSectionIndex();
     QDateTimeEdit::keyPressEvent(e);
-    const bool digito = texto.size() == 1 && texto.at(0).isDigit();
     m_parteDigitada = digito && currentSectionIndex() == parte;
 }
 

@@ -20,7 +20,8 @@ public:
     // The separator key ("/", ":"): ends the part being typed and goes on
     // to the next; right after a part filled itself, or before any digit of
     // the part, it does nothing, so "05/03/2024" and "5/3/2024" both give
-    // 05/03/2024.
+    // 05/03/2024. With the whole text selected (Ctrl+A) a digit types the
+    // date again from its first part.
     void proximaParte();
 
 protected:

@@ -9,9 +9,11 @@
 namespace {
 
 constexpr int Backspace = 8;
+constexpr int CtrlA = 1;
 constexpr int CtrlC = 3;
 constexpr int CtrlX = 24;
 constexpr int CtrlV = 22;
+constexpr int CtrlZ = 26;
 
 int recusar(const QString& texto, const QString& titulo)
 {
@@ -28,9 +30,14 @@ bool numerico(int k)
 
 namespace FiltroDeTeclas {
 
+bool teclaDeEdicao(int KeyAscii)
+{
+    return KeyAscii == Backspace || KeyAscii == CtrlA || KeyAscii == CtrlX || KeyAscii == CtrlV || KeyAscii == CtrlZ;
+}
+
 int filtrar(int KeyAscii, const QString& nomeDoControle, bool listaLivre, const QString& avisoSoNumeros)
 {
-    if (KeyAscii == Backspace || KeyAscii == CtrlC || KeyAscii == CtrlX || KeyAscii == CtrlV)
+    if (KeyAscii == CtrlC || teclaDeEdicao(KeyAscii))
         return KeyAscii;
     const QString prefixo = nomeDoControle.left(2).toUpper();
     const bool decimal = prefixo == QLatin1String("VL") || prefixo == QLatin1String("TX");

@@ -11,9 +11,15 @@ class QWidget;
 // ",", "-" and "?" (a list too, unless the form frees its lists); every key
 // is upper-cased; the characters that would break the statements the
 // libraries write (double quote, "%", apostrophe, "_") are refused. A
-// refusal warns through the message box. Enter, Esc, Backspace and
-// Ctrl+C/X/V are the form's and pass untouched.
+// refusal warns through the message box. Enter, Esc, Ctrl+C and the
+// editing keys are the form's and pass untouched.
 namespace FiltroDeTeclas {
+
+// The keys that edit a box's text without typing a character into it:
+// Backspace, Ctrl+A (select all), Ctrl+X, Ctrl+V and Ctrl+Z. Every box
+// takes them, a number box too: what a paste leaves there is refused when
+// the record is concluded, not at the key.
+bool teclaDeEdicao(int KeyAscii);
 
 // The forms word the digits-only warning each their own way.
 inline const QString AvisoSoNumeros = QStringLiteral("Aqui so e permitido a digitacao de numeros");

@@ -382,6 +382,10 @@ Cliente::Cliente(QWidget* pai) : EditingScreen(pai)
     definirTitulo(QStringLiteral("Cliente"));
     definirObjetoDeNegocio(m_cliente);
     recusarRegistroAlteradoEmOutroComputador();
+    QStringList taxas;
+    for (const char* taxa : Taxas)
+        taxas << QLatin1String(taxa);
+    definirFormatoNumerico(taxas, QStringLiteral("#0.00"));
     deixarForaDaMolduraDeFoco({QStringLiteral("SSTabForm"), QStringLiteral("Cd_UFCob"),
                                QStringLiteral("Cd_CidadeCob"), QStringLiteral("Cd_CarCob"),
                                QStringLiteral("Dt_Inclusao"), QStringLiteral("Nm_Logradouro"),
@@ -527,9 +531,6 @@ void Cliente::ligarEventos()
         if (campoDeixado(e, *this))
             Cd_CgcCpf_LostFocus();
     });
-    for (const char* taxa : Taxas)
-        ligar(controle<QWidget>(taxa), LostFocus, QByteArray(taxa) + "_LostFocus",
-              [this, taxa] { formatarTaxa(taxa); });
     for (const Endereco& e : Enderecos)
         ligar(controle<QLineEdit>(e.codigo), &QLineEdit::textChanged, QByteArray(e.codigo) + "_Change",
               [this, codigo = e.codigo] { codigoENome(codigo); });
@@ -889,20 +890,6 @@ void Cliente::No_SituacaoCredito_Change()
     const QString texto = situacao.Text();
     const bool encerrada = texto == QLatin1String("INSOLVENTE") || texto == QLatin1String("CANCELADO");
     situacao.setEnabled(flagDoUsuario("FlCClienteCred_I") && (!encerrada || flagDoUsuario("FlcClienteCobBloq_I")));
-}
-
-void Cliente::fimDaCopiaDoRegistro()
-{
-    for (const char* taxa : Taxas)
-        formatarTaxa(taxa);
-}
-
-void Cliente::formatarTaxa(const char* taxa)
-{
-    MaskEdBox& caixa = *controle<MaskEdBox>(taxa);
-    double valor = 0;
-    if (FormatoBR::lerNumero(caixa.Text(), valor))
-        caixa.setText(FormatoBR::numero(valor, QStringLiteral("#0.00")));
 }
 
 // ---- field reactions ----

@@ -60,7 +60,6 @@ protected:
     bool Form_Load() override;
     void Form_Activate() override;
     void teclaDaTela(int& KeyAscii) override;
-    void fimDaCopiaDoRegistro() override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -73,8 +72,6 @@ private:
     void carregarListas();
     void aplicarDireitosDosCampos();
     void legendasDosPrazos();
-    // A rate box's number shown with two decimals; a text that is no number stays.
-    void formatarTaxa(const char* taxa);
     void Form_Resize();
 
     // The code box's number into the record and the name it reads beside it.

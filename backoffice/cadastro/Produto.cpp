@@ -154,6 +154,7 @@ Produto::Produto(QWidget* pai) : RegisterScreen(Definicao, std::make_unique<BOPr
     ligarEventos();
     publicarRelatorios();
     definirSomenteExibicao(SomenteExibidos);
+    definirFormatoNumerico({QStringLiteral("Vl_Preco")}, QStringLiteral("#,##0.000"));
     recusarRegistroAlteradoEmOutroComputador();
 }
 
@@ -381,13 +382,6 @@ void Produto::buscarRegistro()
     conexao.fechar();
     FacadeForm::BuscarDadosPersistidos(*this, bo);
     habilitarListas();
-}
-
-// However the record came (its search, a look-up's choice, the reload
-// after a save), the price shows in its display format.
-void Produto::fimDaCopiaDoRegistro()
-{
-    controle<MaskEdBox>("Vl_Preco")->setText(FormatoBR::numero(ObBOProduto().ObVO().Vl_Preco, QStringLiteral("#,##0.000")));
 }
 
 void Produto::No_TribICMS_Change()

@@ -42,7 +42,6 @@ protected:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     QString condicaoDaBusca() const override;
     void antesDeConcluir() override;
-    void fimDaCopiaDoRegistro() override;
 
 private:
     using MembroDoCartao = void (RLProduto::*)(BOProduto&, const QDateTime&, const QDateTime&);

@@ -12,6 +12,7 @@
 #include "ScreenBinding.h"
 #include "ScreenControls.h"
 #include "StoredRowCheck.h"
+#include "TextoNumerico.h"
 #include "VOUsuario.h"
 #include "cihGerenciamentoFormulario.h"
 
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -156,13 +158,27 @@ void EditingScreen::publicarMembro(const QString& nome, std::function<void()> me
 const ScreenBinding& EditingScreen::vinculo() const
 {
     if (!m_vinculo)
-        m_vinculo = std::make_unique<ScreenBinding>(*this, m_somenteExibicao);
+        m_vinculo = std::make_unique<ScreenBinding>(*this, m_somenteExibicao, m_formatos);
     return *m_vinculo;
 }
 
 void EditingScreen::definirSomenteExibicao(const QStringList& controles)
 {
     m_somenteExibicao = controles;
+    m_vinculo.reset();
+}
+
+void EditingScreen::definirFormatoNumerico(const QStringList& controles, const QString& formato)
+{
+    for (const QString& nome : controles) {
+        m_formatos.insert(nome, formato);
+        ligar(findChild<QLineEdit*>(nome), LostFocus, nome.toLatin1() + "_LostFocus", [formato](QWidget& caixa) {
+            auto& texto = static_cast<QLineEdit&>(caixa);
+            const QString mostrado = TextoNumerico::noFormato(texto.displayText(), formato);
+            if (mostrado != texto.displayText())
+                texto.setText(mostrado);
+        });
+    }
     m_vinculo.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Formulario.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,9 @@ struct DireitosDeEdicao {
 //   controls it only shows         definirSomenteExibicao: shown from the
 //                                  record, never written back by an
 //                                  alteration
+//   number boxes of its own format definirFormatoNumerico: shown in it,
+//                                  rewritten in it on leaving, stored as
+//                                  shown
 //   the check of another computer  recusarRegistroAlteradoEmOutroComputador:
 //                                  an alteration or deletion refused when
 //                                  a column the screen writes changed
@@ -244,6 +248,11 @@ protected:
     // Controls shown from the record and never copied back into it by an
     // alteration (an inclusion still takes what they show).
     void definirSomenteExibicao(const QStringList& controles);
+    // Number boxes the screen shows in a format of its own ("#,##0.000"),
+    // whose decimals the framework cannot know: the record's value shows
+    // in it, a number typed is rewritten in it when the focus leaves the
+    // box, and the record takes the value as the box shows it.
+    void definirFormatoNumerico(const QStringList& controles, const QString& formato);
     // Controls whose focus leaves the focus frame where it was.
     void deixarForaDaMolduraDeFoco(const QStringList& controles) { m_foraDaMoldura = controles; }
     // An alteration or a deletion concluded only while the columns the
@@ -283,6 +292,7 @@ private:
     };
     std::vector<Membro> m_membros;
     QStringList m_somenteExibicao;
+    QHash<QString, QString> m_formatos;
     QStringList m_foraDaMoldura;
     QPointer<QWidget> m_ultimoComFoco;
     QMetaObject::Connection m_segueOFoco;

@@ -15,6 +15,7 @@
 #include "EditingScreen.h"
 #include "EscolhaNaBuscaDaTela.h"
 #include "FlexGrid.h"
+#include "FiltroDeTeclas.h"
 #include "FormatoBR.h"
 #include "MaskEdBox.h"
 #include "ObjetoValor.h"
@@ -27,6 +28,7 @@
 #include "StoredRowCheck.h"
 #include "TabbedPages.h"
 #include "TextBox.h"
+#include "TextoNumerico.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 #include "cihGerenciamentoFormulario.h"
@@ -36,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QTextEdit>
 #include <cmath>
+#include <optional>
 
 using ScreenControls::Tipo;
 
@@ -304,26 +307,39 @@ bool alemDoFracionario(VarType tipo, const Variant& valor)
            && FormatoBR::lerNumero(valor.paraString(), numero) && std::fabs(numero) >= LimiteDoFracionario;
 }
 
+// What the box holds, a number typed into a box of the screen's own format
+// as the box shows it: the record keeps no decimal the user cannot see.
+Variant valorComoMostrado(const Linha& l)
+{
+    const Variant valor = valorDoControle(l);
+    if (l.formato.isEmpty() || valor.tipo() != VarType::String)
+        return valor;
+    return TextoNumerico::noFormato(valor.paraString(), l.formato);
+}
+
 // A control's value into its property. A value too large for it, or a
-// typed text that is no number for a numeric property, refuses the copy
-// by the field's caption; an empty box leaves the property as it was.
+// typed text that is no number for a numeric property or no real date for
+// a date, refuses the copy by the field's caption; an empty box, or a
+// blank date, leaves the property as it was.
 void copiarDoControle(ObjetoValor& vo, const Linha& l)
 {
     const DescritorPropriedade* p = vo.tabela().achar(l.propriedade);
     if (!p)
         return;
     bool numeroDigitado = false;
+    bool dataDigitada = false;
     try {
-        const Variant valor = valorDoControle(l);
+        const Variant valor = valorComoMostrado(l);
         numeroDigitado = ehNumerica(p->tipo) && digitado(l, valor);
+        dataDigitada = p->tipo == VarType::Date && digitado(l, valor);
         if (numeroDigitado && alemDoFracionario(p->tipo, valor))
             recusarCampo(l, ErroNumero::Overflow, "é grande demais");
         p->definir(vo, valor);
     } catch (const Erro& e) {
         if (e.numero() == ErroNumero::Overflow)
             recusarCampo(l, ErroNumero::Overflow, "é grande demais");
-        if (e.numero() == ErroEdicao::TipoIncompativel && numeroDigitado && editavel(l))
-            recusarCampo(l, ErroEdicao::TipoIncompativel, "não é um número");
+        if (e.numero() == ErroEdicao::TipoIncompativel && (numeroDigitado || dataDigitada) && editavel(l))
+            recusarCampo(l, ErroEdicao::TipoIncompativel, numeroDigitado ? "não é um número" : "não é uma data válida");
         if (!umDe(e.numero(), perdoadosParaBO))
             throw;
     }
@@ -355,16 +371,33 @@ void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo, Copia 
 
 // ---- record to screen ----
 
-QString textoDaMascara(ScreenBinding::Mascara mascara, const Variant& v)
+// A number in the format its box declared; nothing when the box declared
+// none or the value is no number.
+std::optional<QString> noFormatoDaTela(const Linha& l, const Variant& v)
 {
-    switch (mascara) {
+    if (l.formato.isEmpty() || v.tipo() == VarType::String || !v.ehNumerico())
+        return std::nullopt;
+    return v.tipo() == VarType::Currency ? FormatoBR::numero(v.paraCurrency(), l.formato)
+                                         : FormatoBR::numero(v.paraDouble(), l.formato);
+}
+
+QString textoDaMascara(const Linha& l, const Variant& v)
+{
+    switch (l.mascara) {
     case ScreenBinding::Mascara::Data:
         return ehZero(v) ? DataVazia : FormatoBR::data(v.paraData(), QStringLiteral("dd/mm/yyyy"));
     case ScreenBinding::Mascara::DataHora:
         return ehZero(v) ? DataHoraVazia : FormatoBR::data(v.paraData(), QStringLiteral("dd/mm/yyyy hh:nn"));
     case ScreenBinding::Mascara::Outra: break;
     }
-    return v.paraString();
+    return noFormatoDaTela(l, v).value_or(v.paraString());
+}
+
+QString textoDaCaixa(const Linha& l, const Variant& v)
+{
+    if (const std::optional<QString> texto = noFormatoDaTela(l, v))
+        return *texto;
+    return v.tipo() == VarType::Currency ? FormatoBR::numero(v.paraCurrency(), FormatoMoeda) : v.paraString();
 }
 
 // The first entry of that item data, selected by its index: entries of one
@@ -384,10 +417,7 @@ void mostrarNoControle(const Linha& l, const Variant& v)
 {
     QWidget* w = l.controle;
     switch (l.tipo) {
-    case Tipo::TextBox:
-        static_cast<TextBox*>(w)->setText(v.tipo() == VarType::Currency ? FormatoBR::numero(v.paraCurrency(), FormatoMoeda)
-                                                                         : v.paraString());
-        break;
+    case Tipo::TextBox: static_cast<TextBox*>(w)->setText(textoDaCaixa(l, v)); break;
     case Tipo::ComboBox: {
         auto* c = static_cast<ComboBox*>(w);
         if (!c->isEditable())
@@ -398,7 +428,7 @@ void mostrarNoControle(const Linha& l, const Variant& v)
     }
     case Tipo::MaskEdBox: {
         auto* m = static_cast<MaskEdBox*>(w);
-        const QString texto = textoDaMascara(l.mascara, v);
+        const QString texto = textoDaMascara(l, v);
         if (!m->Mask().isEmpty() && !cabeNaMascara(m->Mask(), texto))
             ErroEdicao::lancar(ErroEdicao::ValorRecusado, w->objectName());
         m->setText(texto);
@@ -976,7 +1006,7 @@ int16_t filtrar(Formulario& tela, int16_t tecla, bool Ic_Maiusculas)
                QStringLiteral("Digitação não permitida"), vbCritical);
         return 0;
     }
-    if (tecla == 8 || tecla == 24 || tecla == 22 || tecla == 26)
+    if (FiltroDeTeclas::teclaDeEdicao(tecla))
         return tecla;
     // A rich-text box holds free text (notes, a signature): accents and
     // lower case stay as typed.

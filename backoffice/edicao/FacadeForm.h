@@ -20,7 +20,10 @@ class cihGerenciamentoFormulario;
 // A control binds to the record's property of its name, letter case aside.
 // Values reach a control through its ordinary setters, so the screen's own
 // Change and Click reactions run. Numbers and dates are read and shown the
-// pt-BR way; money shows with "###,###,###,##0.00######".
+// pt-BR way; money shows with "###,###,###,##0.00######", and a number box
+// the screen gave a format of its own in that format, the record taking
+// the number as the box shows it. A typed number or date the record
+// cannot take refuses the copy by the field's caption.
 namespace FacadeForm {
 
 // ---- Binding a screen to its record ----

@@ -55,7 +55,8 @@ bool ScreenBinding::Linha::mantidoAoLimpar() const
     return nuncaLimpo || (mantidoSemTabStop && !ScreenControls::tabStop(controle));
 }
 
-ScreenBinding::ScreenBinding(const Formulario& tela, const QStringList& somenteExibicao)
+ScreenBinding::ScreenBinding(const Formulario& tela, const QStringList& somenteExibicao,
+                             const QHash<QString, QString>& formatos)
 {
     const std::vector<QWidget*> controles = ScreenControls::controles(tela);
     QSet<QString> nomes;
@@ -71,6 +72,7 @@ ScreenBinding::ScreenBinding(const Formulario& tela, const QStringList& somenteE
         m_linhas.push_back({w, nome, tipo, mascaraDe(w, tipo), somenteExibicao.contains(nome, Qt::CaseInsensitive),
                             tipo == Tipo::ComboBox && tag == QLatin1String("NL"),
                             nome.startsWith(QLatin1String("Fixa")) || tag.toUpper() == QLatin1String("RELACIONAMENTO")
-                                || fixada});
+                                || fixada,
+                            formatos.value(nome)});
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ScreenControls.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -30,6 +31,9 @@ public:
         // A pin box, a pinned field or a "Relacionamento" control: clearing
         // leaves it while its tab stop is off.
         bool mantidoSemTabStop;
+        // The screen's own display format of a number box ("#,##0.000");
+        // empty when the framework's rules show it.
+        QString formato;
 
         // Whether the record is shown in it (rich-text boxes and grids are only cleared).
         bool vinculado() const;
@@ -38,7 +42,8 @@ public:
         bool mantidoAoLimpar() const;
     };
 
-    explicit ScreenBinding(const Formulario& tela, const QStringList& somenteExibicao = {});
+    explicit ScreenBinding(const Formulario& tela, const QStringList& somenteExibicao = {},
+                           const QHash<QString, QString>& formatos = {});
 
     const std::vector<Linha>& linhas() const { return m_linhas; }
 

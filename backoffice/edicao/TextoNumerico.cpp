@@ -36,6 +36,12 @@ int32_t codigoInicial(const QString& texto)
     return std::abs(inteiro) <= 2147483647.0 ? static_cast<int32_t>(inteiro) : 0;
 }
 
+QString noFormato(const QString& texto, const QString& formato)
+{
+    double numero = 0;
+    return FormatoBR::lerNumero(texto, numero) ? FormatoBR::numero(numero, formato) : texto;
+}
+
 QString previa(const std::function<QString()>& mostrar)
 {
     try {

@@ -568,11 +568,6 @@ void BillingWizard::teclaDaTela(int& KeyAscii)
         focusNextPrevChild(KeyAscii == 13);
         KeyAscii = 0;
         return;
-    case 8:
-    case 3:
-    case 24:
-    case 22:
-        return;
     case '*':
         KeyAscii = 0;
         if (MainWindowEditing* edicao = EditingContext::edicao())

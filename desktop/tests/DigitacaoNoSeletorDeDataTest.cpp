@@ -42,3 +42,37 @@ TEST(DigitacaoNoSeletorDeData, DataEHoraDigitadasComSeparadores)
         EXPECT_EQ(dialogo->controle<DTPicker>(c.seletor)->text().toStdString(), c.mostrado);
     }
 }
+
+// Ctrl+A selects a picker's whole text, part way through typing too, and
+// the digits typed next give the date or the time again from its first part.
+TEST(DigitacaoNoSeletorDeData, CtrlADigitaDeNovoDaPrimeiraParte)
+{
+    RelogioFalso relogio{Data::civil(QDate(2009, 7, 31), QTime(15, 20))};
+    const std::function<std::unique_ptr<Formulario>()> periodo = [] { return std::make_unique<PeriodoDiaMesAno>(); };
+    const std::function<std::unique_ptr<Formulario>()> horario = [] {
+        return std::make_unique<PeriodoHoraMinutoSegundo>();
+    };
+    const struct {
+        const std::function<std::unique_ptr<Formulario>()>& criar;
+        const char* seletor;
+        const char* antes;
+        const char* depois;
+        const char* mostrado;
+    } casos[] = {
+        {periodo, "Dt_Inicial", "05/03", "28022024", "28/02/2024"},
+        {periodo, "Dt_Inicial", "05/03/2024", "1/12/2010", "01/12/2010"},
+        {horario, "Hr_Inicial", "07:05", "183000", "18:30:00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.antes);
+        const std::unique_ptr<Formulario> dialogo = c.criar();
+        ASSERT_TRUE(dialogo->Mostrar());
+        QApplication::setActiveWindow(dialogo.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo.get()));
+        ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QLatin1String(c.seletor));
+        teste::DigitacaoNoFoco::digitar(QLatin1String(c.antes));
+        teste::DigitacaoNoFoco::teclar(Qt::Key_A, Qt::ControlModifier);
+        teste::DigitacaoNoFoco::digitar(QLatin1String(c.depois));
+        EXPECT_EQ(dialogo->controle<DTPicker>(c.seletor)->text().toStdString(), c.mostrado);
+    }
+}

@@ -20,7 +20,9 @@ struct Caso {
     const Caixa* aviso;
 };
 
-// By the first two letters of the control's name, in any case.
+// By the first two letters of the control's name, in any case; the editing
+// keys (Ctrl+A among them) pass in every box, any other control character
+// is no digit.
 TEST(FiltroDeTeclas, PeloPrefixoDoControle)
 {
     const Caso casos[] = {
@@ -44,6 +46,11 @@ TEST(FiltroDeTeclas, PeloPrefixoDoControle)
         {3, "Vl_Preco", false, 3, nullptr},
         {22, "Nm_Cliente", false, 22, nullptr},
         {24, "Dt_Inicio", false, 24, nullptr},
+        {1, "Vl_Preco", false, 1, nullptr},
+        {1, "Dt_Inicio", false, 1, nullptr},
+        {1, "Nm_Cliente", false, 1, nullptr},
+        {26, "No_ContadorAutomacaoBombas", false, 26, nullptr},
+        {2, "Vl_Preco", false, 0, &soNumeros},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.controle) + " " + std::to_string(caso.tecla));

@@ -776,6 +776,58 @@ TEST_F(ClienteTest, ValorQueNaoCabeNomeiaOCampo)
     }
 }
 
+// A birth date that does not exist, typed: "Concluir" refuses it naming
+// the field by the caption the person's type gives it, nothing is stored and the screen keeps what was typed; the
+// date selected whole by Ctrl+A and typed again, the retry stores it.
+TEST_F(ClienteTest, DataQueNaoExisteRecusadaNaConclusao)
+{
+    const struct {
+        const char* nome;
+        const char* cpf;
+        const char* digitado;
+        const char* naTela;
+    } casos[] = {{"ANA", "52998224725", "31022026", "31/02/2026"}, {"BETO", "11144477735", "99999999", "99/99/9999"}};
+    pastaCompartilhada();
+    abrirComTodos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.naTela);
+        const QString daPessoa = QStringLiteral("Nm_Pessoa = '%1'").arg(QLatin1String(c.nome));
+        janela->menu("mnuEdicaoIncluir");
+        teclar(Qt::Key_Down);
+        teclar(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+        digitar(QLatin1String(c.nome));
+        ASSERT_TRUE(tabAte("Cd_CgcCpf"));
+        teclar(Qt::Key_Home);
+        digitar(QLatin1String(c.cpf));
+        ASSERT_TRUE(tabAte("Dt_FundNasc"));
+        teclar(Qt::Key_Home);
+        digitar(QLatin1String(c.digitado));
+        enderecoEmCampinas();
+        caixas.esperar(erro(QStringLiteral("O valor de Data Nascimento não é uma data válida.")), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        ASSERT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(contar(QStringLiteral("Pessoa"), daPessoa), 0);
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
+        EXPECT_EQ(tela->controle<MaskEdBox>("Dt_FundNasc")->Text(), QLatin1String(c.naTela));
+        EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QLatin1String(c.nome));
+        EXPECT_EQ(tela->controle<QLineEdit>("Cd_Bairro")->text(), QStringLiteral("6"));
+        teste::fotografar(*tela, QStringLiteral("ClienteDataRecusada"));
+
+        teclar(Qt::Key_G, Qt::AltModifier);
+        ASSERT_TRUE(tabAte("Dt_FundNasc"));
+        teclar(Qt::Key_A, Qt::ControlModifier);
+        digitar(QStringLiteral("28022026"));
+        ASSERT_EQ(tela->controle<MaskEdBox>("Dt_FundNasc")->Text(), QStringLiteral("28/02/2026"));
+        caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        ASSERT_EQ(caixas.pendentes(), size_t(0));
+        ASSERT_EQ(contar(QStringLiteral("Pessoa"), daPessoa), 1);
+        EXPECT_EQ(ler(QStringLiteral("SELECT Dt_FundNasc AS v FROM Pessoa WHERE ") + daPessoa).paraString().left(10),
+                  QStringLiteral("28/02/2026"));
+    }
+}
+
 // "Cliente desde" shows the person's registration day as dd/mm/yyyy, the
 // time of day aside, and each fetch shows its own customer's; a person
 // registered without the day shows none.

@@ -713,6 +713,62 @@ TEST_F(ProdutoTest, PrecoAlteradoPedidoAosBicosDoProduto)
     EXPECT_EQ(andamento(), 2);
 }
 
+// The price selected whole by Ctrl+A, with no warning, and typed over with
+// more decimals than its box shows: leaving the box shows it with three,
+// and the conclusion stores that price, which a new look-up shows and the
+// product's nozzles are asked for. Concluded with the focus still in the
+// box, the price stored is the one the box will show too; a price that
+// shows as the stored one stores it unchanged (the nozzles are asked on
+// every save, as always).
+TEST_F(ProdutoTest, PrecoGuardadoComoMostrado)
+{
+    bicos();
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoAlterar");
+    ASSERT_TRUE(irPara(QStringLiteral("Vl_Preco")));
+    auto& preco = *tela->controle<MaskEdBox>("Vl_Preco");
+    teclar(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(preco.selectedText(), QStringLiteral("5,000"));
+    teste::fotografar(*tela, QStringLiteral("ProdutoPrecoSelecionado"));
+    digitar(QStringLiteral("6,1991234567890123456"));
+    EXPECT_EQ(naTela("Vl_Preco"), QStringLiteral("6,1991234567890123456")) << "typed over the old price";
+    EXPECT_EQ(caixas.mostradas().size(), 0u) << "no warning";
+    teste::fotografar(*tela, QStringLiteral("ProdutoPrecoDigitado"));
+    teclar(Qt::Key_Tab);
+    EXPECT_EQ(naTela("Vl_Preco"), QStringLiteral("6,199"));
+    teste::fotografar(*tela, QStringLiteral("ProdutoPrecoDeixado"));
+    caixas.esperar(aviso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(doProduto("Vl_Preco").paraCurrency(), Currency::deDouble(6.199));
+    EXPECT_EQ(pedidosDePreco(), QStringLiteral("01 02"));
+    buscar("mnuEdicaoConsultar");
+    EXPECT_EQ(naTela("Vl_Preco"), QStringLiteral("6,199"));
+    menu("mnuEdicaoCancelar");
+
+    const struct {
+        const char* digitado;
+        const char* mostrado;
+        double guardado;
+    } casos[] = {{"7,12349", "7,123", 7.123}, {"7,1231", "7,123", 7.123}, {"7,1235", "7,124", 7.124}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        executar(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = %1").arg(DialetoSql::boolean(false)));
+        buscar("mnuEdicaoAlterar");
+        ASSERT_TRUE(irPara(QStringLiteral("Vl_Preco")));
+        teclar(Qt::Key_A, Qt::ControlModifier);
+        digitar(QLatin1String(caso.digitado));
+        caixas.esperar(aviso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+        menu("mnuEdicaoConcluir");
+        ASSERT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(doProduto("Vl_Preco").paraCurrency(), Currency::deDouble(caso.guardado));
+        EXPECT_EQ(pedidosDePreco(), QStringLiteral("01 02"));
+        buscar("mnuEdicaoConsultar");
+        EXPECT_EQ(naTela("Vl_Preco"), QLatin1String(caso.mostrado));
+        menu("mnuEdicaoCancelar");
+    }
+}
+
 // The self-closing messages shown while it lives: title and text, and
 // whether one is still on the screen.
 class MensagensQueSeFecham : public QObject {

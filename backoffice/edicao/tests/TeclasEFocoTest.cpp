@@ -2,6 +2,7 @@
 #include "ComboBox.h"
 #include "DigitacaoNoFoco.h"
 #include "EditingContext.h"
+#include "ErroLancado.h"
 #include "FacadeForm.h"
 #include "MaskEdBox.h"
 #include "OptionButton.h"
@@ -11,6 +12,8 @@
 #include "Twips.h"
 #include "cihGerenciamentoFormulario.h"
 
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QMenu>
@@ -127,6 +130,57 @@ TEST_F(TeclasEFoco, FiltroPorCampo)
         EXPECT_EQ(naTela, caso.naTela) << caso.campo << " <- " << caso.digitado.toStdString();
         EXPECT_EQ(caixa.pendentes(), 0u) << caso.campo;
     }
+}
+
+// Ctrl+A selects the whole text of a box with no warning, a number or a
+// date box too, so what is typed next replaces it; outside an edit it is
+// refused as the other editing keys are. Letters pasted into a number box
+// go in, and the record refuses them by the field.
+TEST_F(TeclasEFoco, CtrlASelecionaTudoEODigitadoSubstitui)
+{
+    edicao->mnuEdicaoAlterar_Click();
+    struct Caso {
+        const char* campo;
+        QString antes, depois, naTela;
+    };
+    const Caso casos[] = {
+        {"Vl_Valor", "12,5", "7", "7"},
+        {"Qt_Quantidade", "3,25", "8", "8"},
+        {"Dt_Movimento", "05032024", "06042025", "06/04/2025"},
+        {"No_Documento", "12", "34", "34"},
+        {"Nm_Registro", "abc", "d", "D"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        FacadeForm::LimparFormulario(*tela);
+        focar(caso.campo);
+        digitar(caso.antes);
+        auto& caixaDeTexto = static_cast<QLineEdit&>(c(caso.campo));
+        const QString digitado = caixaDeTexto.displayText();
+        DigitacaoNoFoco::teclar(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(caixaDeTexto.selectedText(), digitado);
+        digitar(caso.depois);
+        EXPECT_EQ(caixaDeTexto.displayText(), caso.naTela);
+    }
+    EXPECT_EQ(caixa.mostradas().size(), 0u) << "no warning";
+
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    FacadeForm::LimparFormulario(*tela);
+    focar("Vl_Valor");
+    DigitacaoNoFoco::teclar(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(tela->controle<TextBox>("Vl_Valor")->Text(), QStringLiteral("abc"));
+    const Erro recusa = teste::erroDe([&] { FacadeForm::TransferirFormParaBO(*tela, tela->bo); });
+    EXPECT_EQ(recusa.numero(), ErroNumero::TipoIncompativel);
+    EXPECT_TRUE(recusa.descricao().endsWith(QStringLiteral(" não é um número."))) << recusa.descricao().toStdString();
+
+    edicao->mnuEdicaoCancelar_Click();
+    edicao->mnuEdicaoConsultar_Click();
+    tela->controle<TextBox>("Nm_Registro")->setText(QStringLiteral("B"));
+    focar("Nm_Registro");
+    caixa.esperar(foraDeEdicao, vbOK);
+    DigitacaoNoFoco::teclar(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(caixa.pendentes(), 0u);
+    EXPECT_EQ(tela->controle<TextBox>("Nm_Registro")->selectedText(), QString()) << "outside an edit";
 }
 
 // A letter in a list whose name asks for numbers picks its entry.

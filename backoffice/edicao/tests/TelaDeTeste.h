@@ -43,6 +43,7 @@ class Esquema;
     P(bool, Ic_Opcao, vo::zero) \
     P(QDateTime, Dt_Escolhida, vo::zero) \
     P(QString, Nm_Apelido, vo::zero) \
+    P(Currency, Tx_Taxa, vo::zero) \
     K(QString, Nm_FormularioEdicao)
 
 class VOEdicaoTeste : public ObjetoValor {

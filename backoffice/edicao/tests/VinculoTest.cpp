@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
 
@@ -461,6 +462,170 @@ TEST_F(Vinculo, DigitadoQueAPropriedadeNaoGuardaRecusaPeloCampo)
         EXPECT_EQ(recusa.numero(), caso.motivo == grandeDemais ? ErroNumero::Overflow : ErroNumero::TipoIncompativel);
         EXPECT_EQ(recusa.descricao(),
                   QStringLiteral("O valor de %1 %2.").arg(QString::fromUtf8(caso.legenda), QString::fromUtf8(caso.motivo)));
+    }
+}
+
+// A price, a quantity and a rate in boxes of the screen's own number
+// format: the record takes a number typed as the box shows it, rounded to
+// the format's decimals, also while the focus is still in the box;
+// leaving the box rewrites it in that format, and the record's value shows
+// in it the same way. A blank box leaves the property as it was, and a
+// text that is no number is still refused by the field's caption.
+TEST_F(Vinculo, NumeroNoFormatoDaTelaGuardadoComoMostrado)
+{
+    class TelaDeFormatos : public EditingScreen {
+    public:
+        TelaDeFormatos()
+        {
+            setObjectName(QStringLiteral("TelaDeFormatos"));
+            definirTamanhoTwips(6000, 2400);
+            using T = TipoControle;
+            construirControles({
+                {"lblPreco", T::Label, QStringLiteral("Preço"), -1, {120, 120, 1200, 255}},
+                {"Vl_Valor", T::MaskEdBox, {}, 1, {1400, 90, 2500, 315}},
+                {"lblQuantidade", T::Label, QStringLiteral("Quantidade"), -1, {120, 520, 1200, 255}},
+                {"Qt_Quantidade", T::TextBox, {}, 2, {1400, 490, 2500, 315}},
+                {"lblTaxa", T::Label, QStringLiteral("Taxa"), -1, {120, 920, 1200, 255}},
+                {"Tx_Taxa", T::TextBox, {}, 3, {1400, 890, 2500, 315}},
+                {"Nm_Registro", T::TextBox, {}, 4, {1400, 1290, 2500, 315}},
+            });
+            definirFormatoNumerico({QStringLiteral("Vl_Valor")}, QStringLiteral("#,##0.000"));
+            definirFormatoNumerico({QStringLiteral("Qt_Quantidade")}, QStringLiteral("###,##0.0##"));
+            definirFormatoNumerico({QStringLiteral("Tx_Taxa")}, QStringLiteral("#0.00"));
+        }
+    } formatos;
+    formatos.show();
+    QApplication::setActiveWindow(&formatos);
+    struct Caso {
+        const char* nome;
+        const char* campo;
+        QString digitado;
+        QString mostrado;  // after the focus left the box
+        Variant guardado;  // none: refused
+    };
+    const Caso casos[] = {
+        {"preço com dezenove casas", "Vl_Valor", "6,1991234567890123456", "6,199", Currency::deDouble(6.199)},
+        {"preço na metade da terceira casa", "Vl_Valor", "6,1995", "6,200", Currency::deDouble(6.2)},
+        {"preço com milhar", "Vl_Valor", "1234,5678", "1.234,568", Currency::deDouble(1234.568)},
+        {"preço inteiro", "Vl_Valor", "7", "7,000", Currency::deDouble(7)},
+        {"preço em branco", "Vl_Valor", "", "", Currency::deDouble(9.99)},
+        {"preço com letras", "Vl_Valor", "6,1X", "6,1X", {}},
+        {"quantidade com cinco casas", "Qt_Quantidade", "2,34567", "2,346", 2.346},
+        {"quantidade inteira", "Qt_Quantidade", "10", "10,0", 10.0},
+        {"quantidade com milhar", "Qt_Quantidade", "1234567,8912", "1.234.567,891", 1234567.891},
+        {"taxa com três casas", "Tx_Taxa", "1,239", "1,24", Currency::deDouble(1.24)},
+        {"taxa com uma", "Tx_Taxa", "2,5", "2,50", Currency::deDouble(2.5)},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        BOEdicaoTeste bo;
+        bo.ObVO().Vl_Valor = Currency::deDouble(9.99);
+        FacadeForm::LimparFormulario(formatos);
+        QWidget& campo = *formatos.controle<QWidget>(caso.campo);
+        digitarEm(campo, caso.digitado);
+        // Concluded with the focus still in the box.
+        Erro recusa(0, {});
+        try {
+            FacadeForm::TransferirFormParaBO(formatos, bo);
+        } catch (const Erro& e) {
+            recusa = e;
+        }
+        if (caso.guardado.ehEmpty()) {
+            EXPECT_EQ(recusa.descricao(),
+                      QStringLiteral("O valor de %1 não é um número.").arg(ScreenControls::legenda(campo)));
+        } else {
+            EXPECT_EQ(recusa.numero(), 0) << recusa.descricao().toStdString();
+            EXPECT_EQ(bo.ObVO().obter(QString::fromLatin1(caso.campo)), caso.guardado);
+        }
+        DigitacaoNoFoco::teclar(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), &campo);
+        EXPECT_EQ(static_cast<QLineEdit&>(campo).displayText(), caso.mostrado) << "after leaving the box";
+        if (caso.guardado.ehEmpty() || caso.digitado.isEmpty())
+            continue;
+        FacadeForm::TransferirFormParaBO(formatos, bo);
+        EXPECT_EQ(bo.ObVO().obter(QString::fromLatin1(caso.campo)), caso.guardado) << "read again after leaving";
+        FacadeForm::LimparFormulario(formatos);
+        FacadeForm::TransferirBOParaForm(formatos, bo);
+        EXPECT_EQ(static_cast<QLineEdit&>(campo).displayText(), caso.mostrado) << "the record shown";
+    }
+}
+
+// A date box whose text is neither blank nor a real date refuses the copy
+// by the field's caption, whatever its mask: a day the month lacks, digits
+// that are no date, a date half typed, a date without its time; a blank
+// box leaves the property as it was, and a locked box shows only what the
+// screen put there.
+TEST_F(Vinculo, DataQueNaoExisteRecusaPeloCampo)
+{
+    class TelaDeDatas : public EditingScreen {
+    public:
+        TelaDeDatas()
+        {
+            setObjectName(QStringLiteral("TelaDeDatas"));
+            definirTamanhoTwips(6000, 1600);
+            using T = TipoControle;
+            construirControles({
+                {"lblMovimento", T::Label, QStringLiteral("Data Fund/Nascim."), -1, {120, 120, 1800, 255}},
+                {"Dt_Movimento", T::MaskEdBox, {}, 1, {2000, 90, 1500, 315}},
+                {"lblHora", T::Label, QStringLiteral("Emissão"), -1, {120, 520, 1800, 255}},
+                {"Dt_Hora", T::MaskEdBox, {}, 2, {2000, 490, 2000, 315}},
+            });
+            controle<MaskEdBox>("Dt_Movimento")->setMask(QStringLiteral("##/##/####"));
+            controle<MaskEdBox>("Dt_Hora")->setMask(QStringLiteral("##/##/#### ##:##"));
+        }
+    } datas;
+    datas.show();
+    QApplication::setActiveWindow(&datas);
+    struct Caso {
+        const char* campo;
+        QString digitado;
+        const char* legenda;  // none: taken
+        QDateTime guardada;
+        bool travado = false;
+    };
+    const QDateTime antes = em(9, 9, 2009);
+    const Caso casos[] = {
+        {"Dt_Movimento", "31022026", "Data Fund/Nascim.", {}},
+        {"Dt_Movimento", "99999999", "Data Fund/Nascim.", {}},
+        {"Dt_Movimento", "00000000", "Data Fund/Nascim.", {}},
+        {"Dt_Movimento", "1203", "Data Fund/Nascim.", {}},
+        {"Dt_Movimento", "29022024", nullptr, em(29, 2, 2024)},
+        {"Dt_Movimento", "", nullptr, antes},
+        {"Dt_Movimento", "31022026", nullptr, antes, true},
+        {"Dt_Hora", "05032024", "Emissão", {}},
+        {"Dt_Hora", "050320242500", "Emissão", {}},
+        {"Dt_Hora", "050320241407", nullptr, em(5, 3, 2024, 14, 7)},
+        {"Dt_Hora", "", nullptr, antes},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.campo << " <- " << caso.digitado.toStdString());
+        BOEdicaoTeste bo;
+        bo.ObVO().Dt_Movimento = antes;
+        bo.ObVO().Dt_Hora = antes;
+        FacadeForm::LimparFormulario(datas);
+        QWidget& campo = *datas.controle<QWidget>(caso.campo);
+        digitarEm(campo, caso.digitado);
+        if (caso.travado)
+            ScreenControls::setLocked(&campo, true);
+        Erro recusa(0, {});
+        try {
+            FacadeForm::TransferirFormParaBO(datas, bo);
+        } catch (const Erro& e) {
+            recusa = e;
+        }
+        ScreenControls::setLocked(&campo, false);
+        if (!caso.legenda) {
+            EXPECT_EQ(recusa.numero(), 0) << recusa.descricao().toStdString();
+            EXPECT_EQ(bo.ObVO().obter(QString::fromLatin1(caso.campo)).paraData(), caso.guardada);
+            continue;
+        }
+        EXPECT_EQ(recusa.numero(), ErroNumero::TipoIncompativel);
+        EXPECT_EQ(recusa.descricao(),
+                  QStringLiteral("O valor de %1 não é uma data válida.").arg(QString::fromUtf8(caso.legenda)));
+        EXPECT_EQ(recusa.fonte(), QLatin1String(caso.campo) + QStringLiteral(", EdicaoDeFormularios.TransferirFormParaBO"));
+        EXPECT_EQ(static_cast<MaskEdBox&>(campo).Text().remove(QLatin1Char(' ')).remove(QLatin1Char('/')).remove(QLatin1Char(':')),
+                  caso.digitado)
+            << "the box keeps what was typed";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "InstalacaoDaImpressao.h"
 #include "GatilhoNoSQLite.h"
 
+#include <QLineEdit>
 #include <functional>
 
 namespace {
@@ -86,6 +87,51 @@ TEST_F(FaturamentoSeletivoTest, SoNumerosNosCamposDeValorEDeData)
         if (auto* caixa = tela->controle<TextBox>(c.campo)) {
             EXPECT_EQ(caixa->Text(), c.recusa ? QString() : QStringLiteral("A"));
         }
+        tela->window()->findChild<QMdiArea*>()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Ctrl+A in both wizards' fields selects the whole text with no warning,
+// the date and value fields too, and what is typed next replaces it: the
+// customer's code and the billing date; the total, locked, takes no key.
+TEST_F(FaturamentoSeletivoTest, CtrlASelecionaTudoNosCamposDosAssistentes)
+{
+    struct Caso {
+        const char* nome;
+        std::function<BillingWizard*()> criar;
+        const char* campo;
+        const char* digitado;  // none: nothing typed after
+        const char* naTela;
+    };
+    const auto seletivo = [] { return new FaturamentoSeletivo; };
+    const auto automatico = [] { return new FaturamentoAutomatico; };
+    const Caso casos[] = {
+        {"seletivo, cliente", seletivo, "Cd_Pessoa", "8", "8"},
+        {"seletivo, total", seletivo, "Vl_TotalSelecionado", nullptr, ""},
+        {"automático, data", automatico, "Dt_Faturamento", "10032024", "10/03/2024"},
+        {"automático, total", automatico, "Vl_TotalSelecionado", nullptr, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(FaturamentoNaTela::abrir(c.criar()));
+        for (int i = 0; i < 10 && foco() != QLatin1String(c.campo); ++i)
+            teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QLatin1String(c.campo));
+        if (qstrcmp(c.campo, "Cd_Pessoa") == 0)
+            digitar(QStringLiteral("7"));
+        const size_t antes = caixas.mostradas().size();
+        // The date picker edits its text in a box of its own.
+        QWidget* focado = QApplication::focusWidget();
+        auto* texto = qobject_cast<QLineEdit*>(focado) ? qobject_cast<QLineEdit*>(focado) : focado->findChild<QLineEdit*>();
+        ASSERT_NE(texto, nullptr);
+        const QString mostrado = texto->displayText();
+        teclar(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(texto->selectedText(), mostrado);
+        if (c.digitado)
+            digitar(QLatin1String(c.digitado));
+        EXPECT_EQ(texto->displayText(), QLatin1String(c.naTela));
+        EXPECT_EQ(caixas.mostradas().size(), antes) << "no warning";
         tela->window()->findChild<QMdiArea*>()->closeAllSubWindows();
         QCoreApplication::processEvents();
     }
