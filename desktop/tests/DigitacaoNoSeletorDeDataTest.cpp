@@ -7,21 +7,33 @@
 
 #include <QApplication>
 #include <QTest>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+
+namespace {
+
+using Criador = std::unique_ptr<Formulario> (*)();
+std::unique_ptr<Formulario> periodo() { return std::make_unique<PeriodoDiaMesAno>(); }
+std::unique_ptr<Formulario> horario() { return std::make_unique<PeriodoHoraMinutoSegundo>(); }
+
+// The dialog shown, active, the focus on its picker.
+void mostrarNoSeletor(Formulario& dialogo, const char* seletor)
+{
+    ASSERT_TRUE(dialogo.Mostrar());
+    QApplication::setActiveWindow(&dialogo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QLatin1String(seletor));
+}
+
+}  // namespace
 
 // A date or a time typed at the focused picker, each part ended by its
 // separator or filled: the picker shows what was typed.
 TEST(DigitacaoNoSeletorDeData, DataEHoraDigitadasComSeparadores)
 {
     RelogioFalso relogio{Data::civil(QDate(2009, 7, 31), QTime(15, 20))};
-    const std::function<std::unique_ptr<Formulario>()> periodo = [] { return std::make_unique<PeriodoDiaMesAno>(); };
-    const std::function<std::unique_ptr<Formulario>()> horario = [] {
-        return std::make_unique<PeriodoHoraMinutoSegundo>();
-    };
     const struct {
-        const std::function<std::unique_ptr<Formulario>()>& criar;
+        Criador criar;
         const char* seletor;
         const char* digitado;
         const char* mostrado;
@@ -34,10 +46,7 @@ TEST(DigitacaoNoSeletorDeData, DataEHoraDigitadasComSeparadores)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
         const std::unique_ptr<Formulario> dialogo = c.criar();
-        ASSERT_TRUE(dialogo->Mostrar());
-        QApplication::setActiveWindow(dialogo.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo.get()));
-        ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QLatin1String(c.seletor));
+        ASSERT_NO_FATAL_FAILURE(mostrarNoSeletor(*dialogo, c.seletor));
         teste::DigitacaoNoFoco::digitar(QLatin1String(c.digitado));
         EXPECT_EQ(dialogo->controle<DTPicker>(c.seletor)->text().toStdString(), c.mostrado);
     }
@@ -48,12 +57,8 @@ TEST(DigitacaoNoSeletorDeData, DataEHoraDigitadasComSeparadores)
 TEST(DigitacaoNoSeletorDeData, CtrlADigitaDeNovoDaPrimeiraParte)
 {
     RelogioFalso relogio{Data::civil(QDate(2009, 7, 31), QTime(15, 20))};
-    const std::function<std::unique_ptr<Formulario>()> periodo = [] { return std::make_unique<PeriodoDiaMesAno>(); };
-    const std::function<std::unique_ptr<Formulario>()> horario = [] {
-        return std::make_unique<PeriodoHoraMinutoSegundo>();
-    };
     const struct {
-        const std::function<std::unique_ptr<Formulario>()>& criar;
+        Criador criar;
         const char* seletor;
         const char* antes;
         const char* depois;
@@ -66,10 +71,7 @@ TEST(DigitacaoNoSeletorDeData, CtrlADigitaDeNovoDaPrimeiraParte)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.antes);
         const std::unique_ptr<Formulario> dialogo = c.criar();
-        ASSERT_TRUE(dialogo->Mostrar());
-        QApplication::setActiveWindow(dialogo.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo.get()));
-        ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QLatin1String(c.seletor));
+        ASSERT_NO_FATAL_FAILURE(mostrarNoSeletor(*dialogo, c.seletor));
         teste::DigitacaoNoFoco::digitar(QLatin1String(c.antes));
         teste::DigitacaoNoFoco::teclar(Qt::Key_A, Qt::ControlModifier);
         teste::DigitacaoNoFoco::digitar(QLatin1String(c.depois));

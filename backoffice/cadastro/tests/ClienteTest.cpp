@@ -223,10 +223,10 @@ protected:
         return foco() == QLatin1String(controle);
     }
 
-    // From the document's box on, the state SP, the city CAMPINAS (the
-    // first after "SELECIONE ->" and the state's list), street 7 and
-    // district 6 typed.
-    void enderecoEmCampinas()
+    // From the focused box on, the state SP and the city CAMPINAS (the
+    // first after "SELECIONE ->" and the state's list): a supplier brought
+    // in has neither.
+    void escolherCampinas()
     {
         ASSERT_TRUE(tabAte("Cd_Uf"));
         teclar(Qt::Key_End);
@@ -235,6 +235,12 @@ protected:
         teclar(Qt::Key_Home);
         teclar(Qt::Key_Down);
         ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("CAMPINAS"));
+    }
+    // From the document's box on, SP and CAMPINAS, street 7 and district 6
+    // typed.
+    void enderecoEmCampinas()
+    {
+        ASSERT_NO_FATAL_FAILURE(escolherCampinas());
         ASSERT_TRUE(tabAte("Cd_Logradouro"));
         digitar(QStringLiteral("7"));
         ASSERT_TRUE(tabAte("Cd_Bairro"));
@@ -1437,17 +1443,6 @@ protected:
         EXPECT_EQ(texto("Cd_IestRg"), QLatin1String(c.inscricao));
         EXPECT_EQ(texto("Nm_Fantasia"), QStringLiteral("FANTASIA %1").arg(c.codigo));
         EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
-    }
-    // A supplier has no customer's state and city: chosen from the
-    // registration's box on, SP and its first city, CAMPINAS.
-    void escolherCampinas()
-    {
-        ASSERT_TRUE(tabAte("Cd_Uf"));
-        teclar(Qt::Key_End);
-        teclar(Qt::Key_Tab);
-        ASSERT_EQ(foco(), QStringLiteral("Cd_Cidade"));
-        teclar(Qt::Key_Down);
-        ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("CAMPINAS"));
     }
 };
 

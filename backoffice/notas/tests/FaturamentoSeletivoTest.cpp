@@ -18,6 +18,14 @@ const QString Cabecalho =
 class FaturamentoSeletivoTest : public FaturamentoNaTela {
 protected:
     bool abrir() { return FaturamentoNaTela::abrir(new FaturamentoSeletivo); }
+    // A wizard opened and tabbed through to the field.
+    void abrirNoCampo(BillingWizard* assistente, const char* campo)
+    {
+        ASSERT_TRUE(FaturamentoNaTela::abrir(assistente));
+        for (int i = 0; i < 10 && foco() != QLatin1String(campo); ++i)
+            teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QLatin1String(campo));
+    }
     // The customer's code typed and his coupons listed by Enter on the button.
     void listar(const char* codigo)
     {
@@ -74,10 +82,7 @@ TEST_F(FaturamentoSeletivoTest, SoNumerosNosCamposDeValorEDeData)
                          vbOKOnly, vbExclamation};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        ASSERT_TRUE(FaturamentoNaTela::abrir(c.criar()));
-        for (int i = 0; i < 10 && foco() != QLatin1String(c.campo); ++i)
-            teclar(Qt::Key_Tab);
-        ASSERT_EQ(foco(), QLatin1String(c.campo));
+        ASSERT_NO_FATAL_FAILURE(abrirNoCampo(c.criar(), c.campo));
         const size_t antes = caixas.mostradas().size();
         if (c.recusa)
             caixas.esperar(aviso, vbOK);
@@ -114,10 +119,7 @@ TEST_F(FaturamentoSeletivoTest, CtrlASelecionaTudoNosCamposDosAssistentes)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        ASSERT_TRUE(FaturamentoNaTela::abrir(c.criar()));
-        for (int i = 0; i < 10 && foco() != QLatin1String(c.campo); ++i)
-            teclar(Qt::Key_Tab);
-        ASSERT_EQ(foco(), QLatin1String(c.campo));
+        ASSERT_NO_FATAL_FAILURE(abrirNoCampo(c.criar(), c.campo));
         if (qstrcmp(c.campo, "Cd_Pessoa") == 0)
             digitar(QStringLiteral("7"));
         const size_t antes = caixas.mostradas().size();
