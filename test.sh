@@ -39,7 +39,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 source "$VEXO_RAIZ/scripts/custos.sh"
 source "$VEXO_RAIZ/scripts/recursos.sh"
 vexo_custos_semear "$VEXO_BUILD"
-# The build folder names its resource spec to ctest (scripts/recursos.sh).
+# The build folder names its resources file to ctest (scripts/recursos.sh).
 echo "Tests driving the programs: at most $(vexo_recursos_vagas) at once"
 resultado=0
 vexo_fase testar ctest --test-dir "$VEXO_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 300 \

@@ -11,20 +11,20 @@ function(vexo_precompile target)
 endfunction()
 
 # What a test that starts the built programs asks of ctest: the program
-# tests' timeout and a slot of the "memoria" resource, whose spec the build
-# folder knows (vexo_recursos_de_teste), so any ctest line bounds them.
+# tests' timeout and a slot of the "memoria" resource, whose bounds the
+# build folder knows (vexo_recursos_de_teste), so any ctest line keeps them.
 set(VEXO_PROPRIEDADES_DE_PROGRAMAS TIMEOUT 1800 RESOURCE_GROUPS memoria:1)
 
-# vexo_recursos_de_teste(): the build folder's resource spec, sized to this
+# vexo_recursos_de_teste(): the build folder's resources file, sized to this
 # machine's memory by scripts/recursos.sh, named in the folder's test file.
 function(vexo_recursos_de_teste)
-  set(spec ${CMAKE_BINARY_DIR}/recursos.json)
-  execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/recursos.sh ${spec} OUTPUT_QUIET
+  set(recursos ${CMAKE_BINARY_DIR}/recursos.json)
+  execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/recursos.sh ${recursos} OUTPUT_QUIET
                   RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "scripts/recursos.sh failed: ${rc}")
   endif()
-  file(WRITE ${CMAKE_BINARY_DIR}/recursos.cmake "set(CTEST_RESOURCE_SPEC_FILE \"${spec}\")\n")
+  file(WRITE ${CMAKE_BINARY_DIR}/recursos.cmake "set(CTEST_RESOURCE_SPEC_FILE \"${recursos}\")\n")
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/recursos.cmake)
 endfunction()
 

@@ -164,6 +164,7 @@ TEST_F(TeclasEFoco, CtrlASelecionaTudoEODigitadoSubstitui)
     }
     EXPECT_EQ(caixa.mostradas().size(), 0u) << "no warning";
 
+    // Letters copied from another program, pasted into a value box.
     QApplication::clipboard()->setText(QStringLiteral("abc"));
     FacadeForm::LimparFormulario(*tela);
     focar("Vl_Valor");
@@ -175,6 +176,7 @@ TEST_F(TeclasEFoco, CtrlASelecionaTudoEODigitadoSubstitui)
 
     edicao->mnuEdicaoCancelar_Click();
     edicao->mnuEdicaoConsultar_Click();
+    // A value outside an edit, where no key types: as a record shown leaves it.
     tela->controle<TextBox>("Nm_Registro")->setText(QStringLiteral("B"));
     focar("Nm_Registro");
     caixa.esperar(foraDeEdicao, vbOK);
