@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The EAD signature of the fiscal files, one routine for the business
@@ -13,5 +14,9 @@ namespace Criptografia {
 // reason when the key is at fault; every error leaves with
 // " -> Criptografia.AssinarArquivoDigitalmente" appended to its source.
 QString AssinarArquivoDigitalmente(QString& Ds_CaminhoENomeArquivo, bool& Ic_IncluirQuebraDeLinha);
+
+// The signature line of a file still being written, given the MD5 digest of
+// its bytes: the same line, and the same errors, as the routine above.
+QByteArray LinhaDeAssinatura(const QByteArray& resumoMd5);
 
 }  // namespace Criptografia

@@ -4,6 +4,7 @@
 #include "ArquivoIni.h"
 #include "Caminhos.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/rsa.h>
 
 namespace {
 
@@ -78,15 +80,18 @@ Chave chaveDosAjustes(QString& motivo)
     return chaveDoArquivo(caminho, motivo);
 }
 
-QByteArray assinatura(EVP_PKEY* chave, const QByteArray& conteudo)
+// PKCS #1 v1.5 over an MD5 digest: the same bytes as signing the content itself.
+QByteArray assinatura(EVP_PKEY* chave, const QByteArray& resumo)
 {
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> contexto(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    const std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> contexto(EVP_PKEY_CTX_new(chave, nullptr),
+                                                                             &EVP_PKEY_CTX_free);
     QByteArray resultado(bytesDaAssinatura, '\0');
     size_t tamanho = static_cast<size_t>(resultado.size());
-    if (!contexto || EVP_DigestSignInit(contexto.get(), nullptr, EVP_md5(), nullptr, chave) != 1
-        || EVP_DigestSign(contexto.get(), reinterpret_cast<unsigned char*>(resultado.data()), &tamanho,
-                          reinterpret_cast<const unsigned char*>(conteudo.constData()),
-                          static_cast<size_t>(conteudo.size()))
+    if (!contexto || resumo.size() != EVP_MD_get_size(EVP_md5()) || EVP_PKEY_sign_init(contexto.get()) != 1
+        || EVP_PKEY_CTX_set_rsa_padding(contexto.get(), RSA_PKCS1_PADDING) != 1
+        || EVP_PKEY_CTX_set_signature_md(contexto.get(), EVP_md5()) != 1
+        || EVP_PKEY_sign(contexto.get(), reinterpret_cast<unsigned char*>(resultado.data()), &tamanho,
+                         reinterpret_cast<const unsigned char*>(resumo.constData()), static_cast<size_t>(resumo.size()))
                != 1
         || tamanho != bytesDaAssinatura)
         return {};
@@ -109,17 +114,30 @@ bool AssinaturaEAD::instalarChave(const QString& pastaPrograma, const QByteArray
 
 QString AssinaturaEAD::assinar(const QString& arquivo, QString& motivo)
 {
-    const Chave chave = chaveDosAjustes(motivo);
-    if (!chave)
-        return {};
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadWrite))
         return {};
-    const QByteArray bytes = assinatura(chave.get(), f.readAll());
-    if (bytes.isEmpty())
+    QCryptographicHash resumo(QCryptographicHash::Md5);
+    if (!resumo.addData(&f))
         return {};
-    const QByteArray digitos = bytes.toHex().toUpper();
-    if (f.write("EAD" + digitos + "\r\n") != digitos.size() + 5 || !f.flush())
+    const QString digitos = assinarResumo(resumo.result(), motivo);
+    if (digitos.isEmpty())
         return {};
-    return QString::fromLatin1(digitos);
+    const QByteArray fim = linha(digitos);
+    if (f.write(fim) != fim.size() || !f.flush())
+        return {};
+    return digitos;
+}
+
+QString AssinaturaEAD::assinarResumo(const QByteArray& resumo, QString& motivo)
+{
+    const Chave chave = chaveDosAjustes(motivo);
+    if (!chave)
+        return {};
+    return QString::fromLatin1(assinatura(chave.get(), resumo).toHex().toUpper());
+}
+
+QByteArray AssinaturaEAD::linha(const QString& digitos)
+{
+    return "EAD" + digitos.toLatin1() + "\r\n";
 }

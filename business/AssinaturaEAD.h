@@ -24,4 +24,9 @@ public:
     // digits; an empty text, with the file untouched, when it cannot: when the
     // key is the cause, `motivo` says why and what to do.
     static QString assinar(const QString& arquivo, QString& motivo);
+    // The same signature over bytes whose MD5 digest is `resumo`, for a file
+    // still being written; nothing is written.
+    static QString assinarResumo(const QByteArray& resumo, QString& motivo);
+    // The line that ends a signed file.
+    static QByteArray linha(const QString& digitos);
 };

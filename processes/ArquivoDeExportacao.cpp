@@ -1,5 +1,6 @@
 #include "ArquivoDeExportacao.h"
 
+#include "AssinaturaDigital.h"
 #include "Cp1252.h"
 #include "Erro.h"
 #include "PontoDeParada.h"
@@ -7,6 +8,7 @@
 void ArquivoDeExportacao::abrir(const QString& caminho)
 {
     descartar();
+    m_resumo.reset();
     m_arquivo.setFileName(caminho);
     if (!m_arquivo.open(QIODevice::WriteOnly))
         throw Erro::doRuntime(ErroNumero::CaminhoNaoEncontrado);
@@ -14,15 +16,37 @@ void ArquivoDeExportacao::abrir(const QString& caminho)
 
 void ArquivoDeExportacao::escreverLinha(const QString& texto)
 {
-    if (m_arquivo.write(Cp1252::codificar(texto + QStringLiteral("\r\n"))) < 0 || !m_arquivo.flush())
-        throw Erro::doRuntime(ErroNumero::AcessoAoCaminho);
+    escrever(Cp1252::codificar(texto + QStringLiteral("\r\n")));
     PontoDeParada::aqui(pontoLinhaEscrita);
+}
+
+void ArquivoDeExportacao::escrever(const QByteArray& bytes)
+{
+    if (m_arquivo.write(bytes) < 0 || !m_arquivo.flush())
+        throw Erro::doRuntime(ErroNumero::AcessoAoCaminho);
+    m_resumo.addData(bytes);
 }
 
 void ArquivoDeExportacao::concluir()
 {
-    if (m_arquivo.isOpen() && !m_arquivo.commit())
+    if (m_arquivo.isOpen())
+        tomarONome();
+}
+
+void ArquivoDeExportacao::concluirAssinado()
+{
+    if (!m_arquivo.isOpen())
+        return;
+    escrever(Criptografia::LinhaDeAssinatura(m_resumo.result()));
+    tomarONome();
+}
+
+void ArquivoDeExportacao::tomarONome()
+{
+    PontoDeParada::aqui(pontoAntesDoNome);
+    if (!m_arquivo.commit())
         throw Erro::doRuntime(ErroNumero::AcessoAoCaminho);
+    PontoDeParada::aqui(pontoDepoisDoNome);
 }
 
 void ArquivoDeExportacao::descartar()

@@ -1,7 +1,6 @@
 #include "BPAbrirDia.h"
 
 #include "Andamento.h"
-#include "AssinaturaDigital.h"
 #include "BOCupomFiscal.h"
 #include "BOECF.h"
 #include "BOEmpresaUsuaria.h"
@@ -20,7 +19,6 @@
 #include "ModuloOlvesk.h"
 #include "Recordset.h"
 #include "Relogio.h"
-#include "SistemaDeArquivos.h"
 #include "TransacaoAberta.h"
 #include "VOCupomFiscal.h"
 #include "VOReducaoZ.h"
@@ -145,37 +143,28 @@ QDateTime BPAbrirDia::GravarDadosDaUltimaReducaoZ(ImpressoraFiscal& ObBOImpresso
 bool BPAbrirDia::ExportarMovimentoECF(const QString& Ds_CaminhoENomeArquivo, const QDateTime& Dt_Inicial,
                                       const QDateTime& Dt_Final)
 {
-    const QString temporario = Ds_CaminhoENomeArquivo + QStringLiteral(".tmp");
-    try {
-        return protegerMembroBP(m_sistema, "BPAbrirDia", "ExportarMovimentoECF", [&] {
-            BOSistema& s = sistema();
-            VOSistema& config = s.ObVO();
-            if (config.No_Ecf == 0)
-                config.No_Ecf = 1;
-            BOECF ecf;
-            apontarImpressoraDaEstacao(ecf, s);
-            s.AbrirConexao(rotulo("ExportarMovimentoECF"));
-            ecf.Consultar(false);
-            s.FecharConexao(rotulo("ExportarMovimentoECF"));
+    return protegerMembroBP(m_sistema, "BPAbrirDia", "ExportarMovimentoECF", [&] {
+        BOSistema& s = sistema();
+        VOSistema& config = s.ObVO();
+        if (config.No_Ecf == 0)
+            config.No_Ecf = 1;
+        BOECF ecf;
+        apontarImpressoraDaEstacao(ecf, s);
+        s.AbrirConexao(rotulo("ExportarMovimentoECF"));
+        ecf.Consultar(false);
+        s.FecharConexao(rotulo("ExportarMovimentoECF"));
 
-            BPExportarMovimentoECF exportacao;
-            exportacao.setObBOSistema(&s);
-            exportacao.setDs_Caminho(temporario);
-            if (!exportacao.ExportarMovimentoECF(Dt_Inicial, Dt_Final, false, ecf))
-                throw Erro(ErroArquivoDoMovimento,
-                           QStringLiteral("Erro na geração do arquivo com movimento da redução Z, atenção esse "
-                                          "arquivo e exigido pelo fisco, informe o problema imediatamente ao "
-                                          "suporte técnico."));
-            QString assinado = temporario;
-            bool semQuebra = false;
-            Criptografia::AssinarArquivoDigitalmente(assinado, semQuebra);
-            SistemaDeArquivos::substituirArquivo(temporario, Ds_CaminhoENomeArquivo);
-            return true;
-        });
-    } catch (...) {
-        semPropagarFalha([&] { SistemaDeArquivos::apagarArquivo(temporario, true); });
-        throw;
-    }
+        BPExportarMovimentoECF exportacao;
+        exportacao.setObBOSistema(&s);
+        exportacao.setDs_Caminho(Ds_CaminhoENomeArquivo);
+        exportacao.setIc_AssinarDigitalmente(true);
+        if (!exportacao.ExportarMovimentoECF(Dt_Inicial, Dt_Final, false, ecf))
+            throw Erro(ErroArquivoDoMovimento,
+                       QStringLiteral("Erro na geração do arquivo com movimento da redução Z, atenção esse "
+                                      "arquivo e exigido pelo fisco, informe o problema imediatamente ao "
+                                      "suporte técnico."));
+        return true;
+    });
 }
 
 void BPAbrirDia::gravarMovimento(BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora, const QDateTime& Dt_Movimento)

@@ -61,7 +61,10 @@ bool ExportacaoPAFECF::passoDeRegistro(const QString& descricao, const QString& 
 
 void ExportacaoPAFECF::concluido()
 {
-    m_arquivo.concluir();
+    if (m_assinar)
+        m_arquivo.concluirAssinado();
+    else
+        m_arquivo.concluir();
 }
 
 void ExportacaoPAFECF::encerrar()

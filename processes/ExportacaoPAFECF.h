@@ -27,6 +27,10 @@ public:
     const QString& Ds_Caminho() const { return m_caminho; }
     void setDs_Caminho(const QString& Ds_Caminho) { m_caminho = Ds_Caminho; }
 
+    // Whether the file takes its name signed (EAD): off unless set.
+    bool Ic_AssinarDigitalmente() const { return m_assinar; }
+    void setIc_AssinarDigitalmente(bool assinar) { m_assinar = assinar; }
+
     // Part of the interface; the exports never write it.
     const QString& Nm_CampoErroCrítica() const { return m_campoErro; }
     void setNm_CampoErroCrítica(const QString& campo) { m_campoErro = campo; }
@@ -61,17 +65,18 @@ protected:
     using Cauda = std::function<bool(QString&, int32_t, const VOEmpresaUsuaria&)>;
     bool exportarRegistrosDaEmpresa(const char* classe, const char* metodo, const std::array<QString, 3>& registros,
                                     const Cabeca& cabeca, const Detalhe& detalhe, const Cauda& cauda);
-    // After the last step: the whole file under the chosen name.
+    // After the last step: the whole file under the chosen name, signed
+    // when asked; a refused signature raises its error, the name untouched.
     void concluido();
     // Every ending: a file not concluded discarded, the window closed.
     void encerrar();
 
 private:
-
     QString m_titulo;
     QString m_caminho;
     QString m_campoErro;
     BOSistema* m_sistema = nullptr;
+    bool m_assinar = false;
     DALExportacaoFiscoEstadual m_construtor;
     ProgressoDaExportacao m_progresso;
     ArquivoDeExportacao m_arquivo;

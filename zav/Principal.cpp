@@ -1,6 +1,5 @@
 #include "Principal.h"
 
-#include "AssinaturaDigital.h"
 #include "BOAtividadeEconomica.h"
 #include "BOCaixa.h"
 #include "BOECF.h"
@@ -671,8 +670,9 @@ QString Principal::arquivoDeExportacao(const QString& titulo)
     return DialogosComuns::salvarArquivo(this, titulo, QStringLiteral("Arquivos texto (*.txt)"), {}, false);
 }
 
-// A written file is signed before it is reported; a failed one is not.
-void Principal::concluirExportacao(const QString& arquivo, bool escrito)
+// The export signs the file before it takes its name (a failed signature
+// fails the export), so that the name never holds it unsigned.
+void Principal::concluirExportacao(bool escrito)
 {
     const QString titulo = QStringLiteral("Exportação concluída");
     if (!escrito) {
@@ -680,9 +680,6 @@ void Principal::concluirExportacao(const QString& arquivo, bool escrito)
                                        vbExclamation);
         return;
     }
-    bool quebra = false;
-    QString assinado = arquivo;
-    Criptografia::AssinarArquivoDigitalmente(assinado, quebra);
     CaixaMensagem::atual().mostrar(QStringLiteral("Exportação concluída com sucesso!"), titulo, vbOKOnly,
                                    vbInformation);
 }
@@ -696,7 +693,8 @@ void Principal::mnuFiscalTabelaDeProdutos_Click()
         BPExportacaoProdutos exportacao;
         exportacao.setObBOSistema(&Vexo::ObBOSistema());
         exportacao.setDs_Caminho(arquivo);
-        concluirExportacao(arquivo, exportacao.ExportaProdutos());
+        exportacao.setIc_AssinarDigitalmente(true);
+        concluirExportacao(exportacao.ExportaProdutos());
     });
 }
 
@@ -725,7 +723,8 @@ void Principal::mnuFiscalEstoque_Click()
         BPExportarEstoque exportacao;
         exportacao.setObBOSistema(&sistema);
         exportacao.setDs_Caminho(arquivo);
-        concluirExportacao(arquivo, exportacao.ExportarEstoque(hoje));
+        exportacao.setIc_AssinarDigitalmente(true);
+        concluirExportacao(exportacao.ExportarEstoque(hoje));
     });
 }
 
@@ -780,14 +779,13 @@ void Principal::ExportarMovimentoECF2(const QString& Ds_CaminhoArquivo, int32_t 
         BPExportarMovimentoECF exportacao;
         exportacao.setObBOSistema(&sistema);
         exportacao.setDs_Caminho(caminho);
+        exportacao.setIc_AssinarDigitalmente(true);
         CaixaMensagem& caixa = CaixaMensagem::atual();
         if (!exportacao.ExportarMovimentoECF(Data::semHora(Dt_Inicial), Data::semHora(Dt_Final), true, ecf)) {
             caixa.mostrar(QStringLiteral("Exportação concluída com erro!"), QStringLiteral("Exportação concluída"),
                           vbOKOnly, vbExclamation);
             return;
         }
-        bool quebra = false;
-        Criptografia::AssinarArquivoDigitalmente(caminho, quebra);
         caixa.mostrar(QStringLiteral("Arquivo com 'Movimento por ECF' gravado com sucesso em:") + caminho,
                       QStringLiteral("Arquivo gravado com sucesso"), vbOKOnly, vbInformation);
     });

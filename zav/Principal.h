@@ -162,7 +162,7 @@ protected:
 
 private:
     QString arquivoDeExportacao(const QString& titulo);
-    void concluirExportacao(const QString& arquivo, bool escrito);
+    void concluirExportacao(bool escrito);
     void construirMenus();
     void construirBarraDeStatus();
     void Form_Load();

@@ -5,6 +5,7 @@
 #include "CaixaMensagemRoteirizada.h"
 #include "Data.h"
 #include "ErroLancado.h"
+#include "MorteAoTomarONome.h"
 
 #include <QFile>
 
@@ -110,6 +111,36 @@ TEST_F(MovimentoPorECF, ArquivoExistenteSubstituidoOuMantidoPelaResposta)
     EXPECT_TRUE(exportar(9, 13, false));
     EXPECT_TRUE(teste::conteudo(arquivo).startsWith("R01"));
     EXPECT_EQ(caixa.pendentes(), 0u);
+}
+
+// Asked to sign, the file takes its name signed even when killed as it does;
+// a refused signature is raised and the older file stays.
+TEST_F(MovimentoPorECF, AssinadoAntesDeTomarONome)
+{
+    teste::morrerAoTomarONome(QStringLiteral("movimento-assinado"), pasta.caminho(), arquivo, chave, "R01",
+                              [&](const QString& caminho) {
+                                  exportacao.setDs_Caminho(caminho);
+                                  exportacao.setIc_AssinarDigitalmente(true);
+                                  exportar(9, 13, false);
+                              });
+}
+
+TEST_F(MovimentoPorECF, AssinaturaRecusadaLevantadaEArquivoAnteriorMantido)
+{
+    exportacao.setIc_AssinarDigitalmente(true);
+    teste::substituirConteudo(arquivo, "antigo\r\n");
+    teste::ChaveEADDeTeste::semChave(pasta.caminho());
+    const Erro e = teste::erroDe([&] { exportar(9, 13, false); });
+    EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
+    EXPECT_TRUE(e.descricao().startsWith(QStringLiteral("Erro na assinatura do arquivo: "))) << e.descricao().toStdString();
+    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral("Criptografia.AssinarArquivoDigitalmente -> "
+                                                  "BPExportarMovimentoECF.ExportarMovimentoECF")))
+        << e.fonte().toStdString();
+    EXPECT_EQ(teste::conteudo(arquivo), "antigo\r\n");
+
+    chave.configurar(pasta.caminho());
+    ASSERT_TRUE(exportar(9, 13, false));
+    EXPECT_TRUE(chave.confere(teste::conteudo(arquivo)));
 }
 
 TEST_F(MovimentoPorECF, AndamentoDaAberturaEDeCadaRegistro)

@@ -4,6 +4,7 @@
 #include "BPExportarEstoque.h"
 
 #include "CaixaQueAnota.h"
+#include "MorteAoTomarONome.h"
 #include "TituloDoPrograma.h"
 #include "VOEmpresaUsuaria.h"
 
@@ -27,6 +28,27 @@ protected:
     }
     // The detail count of a P9 or E9 line.
     static int contagem(const QString& cauda) { return cauda.mid(30, 6).toInt(); }
+
+    // Each export asked to sign, onto `arquivo`, over an older file there:
+    // the question to replace it answered Yes.
+    bool exportarAssinado(bool produtos, const QString& arquivo)
+    {
+        caixa.esperar(sobrescrever(arquivo), vbYes);
+        if (produtos) {
+            BPExportacaoProdutos e;
+            e.setObBOSistema(&sistema);
+            e.setDs_Caminho(arquivo);
+            e.setIc_AssinarDigitalmente(true);
+            return e.ExportaProdutos();
+        }
+        BPExportarEstoque e;
+        e.setObBOSistema(&sistema);
+        e.setDs_Caminho(arquivo);
+        e.setIc_AssinarDigitalmente(true);
+        return e.ExportarEstoque(dia(31));
+    }
+
+    teste::ChaveEADDeTeste chave;
 
     void estoque(int produto, int d, const char* quantidade)
     {
@@ -91,6 +113,49 @@ TEST_F(ProdutosEEstoque, FalhaDoBancoNoDetalheNaoDeixaArquivoERegistra)
     ASSERT_EQ(log.size(), 7) << logDoDia().constData();
     EXPECT_TRUE(log[3].endsWith(" -> DALExportacaoFiscoEstadual.geraRegistroP2, BPExportacaoProdutos.ExportaProdutos\r"))
         << log[3].constData();
+}
+
+// Killed as the signed file takes its name, the name holds the older signed
+// file or the new one signed, never the new one unsigned.
+TEST_F(ProdutosEEstoque, TabelaDeProdutosAssinadaAntesDeTomarONome)
+{
+    chave.configurar(pasta.caminho());
+    teste::morrerAoTomarONome(QStringLiteral("produtos-assinados"), pasta.caminho(), caminho, chave, "P1",
+                              [&](const QString& arquivo) { exportarAssinado(true, arquivo); });
+}
+
+TEST_F(ProdutosEEstoque, EstoqueAssinadoAntesDeTomarONome)
+{
+    estoque(7, 31, "5000");
+    chave.configurar(pasta.caminho());
+    teste::morrerAoTomarONome(QStringLiteral("estoque-assinado"), pasta.caminho(), caminho, chave, "E1",
+                              [&](const QString& arquivo) { exportarAssinado(false, arquivo); });
+}
+
+// A refused signature fails the export with its reason shown and logged and
+// keeps the older file; with the key back, the retry signs the new one.
+TEST_F(ProdutosEEstoque, AssinaturaRecusadaMantemOArquivoAnterior)
+{
+    estoque(7, 31, "5000");
+    for (bool produtos : {true, false}) {
+        SCOPED_TRACE(produtos ? "produtos" : "estoque");
+        teste::substituirConteudo(caminho, "antigo\r\n");
+        teste::ChaveEADDeTeste::semChave(pasta.caminho());
+        caixa.esperar({QStringLiteral("Erro na assinatura do arquivo: o arquivo da chave %1 não pôde ser aberto")
+                           .arg(pasta.caminho(QStringLiteral("sem-chave.pem"))),
+                       TituloDoPrograma::atual(), vbOKOnly, vbCritical},
+                      vbOK);
+        EXPECT_FALSE(exportarAssinado(produtos, caminho));
+        EXPECT_EQ(caixa.pendentes(), 0u);
+        EXPECT_EQ(teste::conteudo(caminho), "antigo\r\n");
+        EXPECT_TRUE(logDoDia().contains("Erro na assinatura do arquivo")) << logDoDia().constData();
+
+        chave.configurar(pasta.caminho());
+        ASSERT_TRUE(exportarAssinado(produtos, caminho));
+        const QByteArray novo = teste::conteudo(caminho);
+        EXPECT_TRUE(novo.startsWith(produtos ? "P1" : "E1")) << novo.left(40).constData();
+        EXPECT_TRUE(chave.confere(novo));
+    }
 }
 
 // A builder that answers false ends the export with the record's box.

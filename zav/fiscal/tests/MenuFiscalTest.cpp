@@ -222,4 +222,51 @@ TEST_F(MenuFiscal, TabelaDeProdutosEEstoqueAssinados)
     }
 }
 
+// A refused signature says why and that the export failed, and the name
+// keeps the older file; with the key back the same command signs the new one.
+TEST_F(MenuFiscal, AssinaturaRecusadaMantemOArquivoAnterior)
+{
+    executarNoBanco({QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) "
+                                    "VALUES ('Cd_LancamentoCardex', 100)")});
+    for (const char* entrada : {"mnuFiscalTabelaDeProdutos", "mnuFiscalEstoque"}) {
+        SCOPED_TRACE(entrada);
+        const QString arquivo = pasta.caminho(QLatin1String(entrada) + QStringLiteral(".txt"));
+        teste::substituirConteudo(arquivo, "antigo\r\n");
+        const Caixa sobrescrever{QStringLiteral("O arquivo:  '") + arquivo
+                                     + QStringLiteral("'  já existe deseja sobrescreve-lo ? 'Não' cancela a exportaçao."),
+                                 QStringLiteral("Sobrescrever arquivo"), vbYesNo, vbQuestion, vbDefaultButton2};
+        teste::ExecutorModalRoteirizado executor;
+        const auto salvar = [&] {
+            executor.esperar(QStringLiteral("DialogoSalvarArquivo"), [&](QDialog& d) {
+                d.activateWindow();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }, 1000));
+                teste::DigitacaoNoFoco::digitar(arquivo);
+                teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+            });
+        };
+        teste::ChaveEADDeTeste::semChave(pasta.caminho());
+        salvar();
+        caixas.esperar(sobrescrever, vbYes);
+        caixas.esperar(erro(QStringLiteral("Erro na assinatura do arquivo: o arquivo da chave %1 não pôde ser aberto")
+                                .arg(pasta.caminho(QStringLiteral("sem-chave.pem")))),
+                       vbOK);
+        caixas.esperar({QStringLiteral("Exportação concluída com erro!"), QStringLiteral("Exportação concluída"),
+                        vbOKOnly, vbExclamation},
+                       vbOK);
+        acionar(entrada);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(teste::conteudo(arquivo), "antigo\r\n");
+
+        chave.configurar(pasta.caminho());
+        salvar();
+        caixas.esperar(sobrescrever, vbYes);
+        caixas.esperar({QStringLiteral("Exportação concluída com sucesso!"), QStringLiteral("Exportação concluída"),
+                        vbOKOnly, vbInformation},
+                       vbOK);
+        acionar(entrada);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_TRUE(chave.confere(teste::conteudo(arquivo)));
+    }
+}
+
 }  // namespace

@@ -148,6 +148,54 @@ TEST_F(EstradaDaVenda, CombustivelDaCaixaVendidoEPagoEmDinheiroComTroco)
     EXPECT_TRUE(hidrax.rodando());
 }
 
+// The fiscal menu's signed files, each written where the save dialog's
+// typed name says, and then a sale in the same ZAV: the program stays up
+// through the exports, every file is whole and signed, the sale concludes.
+TEST_F(EstradaDaVenda, ArquivosAssinadosDoMenuFiscalEDepoisUmaVenda)
+{
+    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
+    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    ASSERT_NO_FATAL_FAILURE(iniciarHidrax(caixa, hidrax));
+    iniciarZAV();
+    entrar(true);
+    const struct {
+        const char* menu;
+        const char* cabeca;
+    } exportacoes[] = {{"mnuFiscalTabelaDeProdutos", "P1"}, {"mnuFiscalEstoque", "E1"}};
+    for (const auto& e : exportacoes) {
+        SCOPED_TRACE(e.menu);
+        const QString arquivo = estacao.caminho(QLatin1String(e.menu) + QStringLiteral(".txt"));
+        ASSERT_EQ(canal
+                      .responder(QStringLiteral("DialogoSalvarArquivo"),
+                                 {teste::ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("fileNameEdit"), arquivo),
+                                  teste::ClienteDoCanal::passo(QStringLiteral("tecla"), QStringLiteral("fileNameEdit"),
+                                                        QStringLiteral("Return"))})
+                      .toStdString(),
+                  "");
+        ASSERT_EQ(canal.responderCaixa(QStringLiteral("OK")).toStdString(), "");
+        ASSERT_EQ(canal.menu(QLatin1String(e.menu)).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.respostasPendentes() == 0; }, Prazo))
+            << texto(dialogosSemResposta()) << logDeErros();
+        const QByteArray bytes = teste::conteudo(arquivo);
+        EXPECT_TRUE(bytes.startsWith(e.cabeca)) << bytes.left(40).constData();
+        EXPECT_TRUE(estacao.assinado(bytes));
+        const QJsonArray dialogos = canal.dialogos();
+        ASSERT_FALSE(dialogos.isEmpty());
+        EXPECT_EQ(dialogos.last().toObject().value(QStringLiteral("texto")).toString().toStdString(),
+                  "Exportação concluída com sucesso!");
+        ASSERT_TRUE(zav.rodando()) << logDeErros();
+    }
+    abrirVenda();
+    ASSERT_EQ(caixa.abastecer(QStringLiteral("05"), 1000), 0);
+    ASSERT_TRUE(teste::esperarAte([&] { return abastecimentoPendente() == 1; }, Prazo));
+    venderAbastecimentoEmDinheiro();
+    EXPECT_EQ(impressora.estado().cupom.faseAtual(), FaseCupomECF::Fechado);
+    EXPECT_EQ(abastecimentoPendente(), 0);
+    EXPECT_EQ(texto(dialogosSemResposta()), "");
+    EXPECT_TRUE(canal.errosAdiados().isEmpty());
+    EXPECT_TRUE(zav.rodando());
+}
+
 // The day of a fuel sale closed with the reduction Z of the fiscal menu:
 // the printer's fiscal memory, the reduction's row and the day's movement
 // file, signed, tell the same day.
