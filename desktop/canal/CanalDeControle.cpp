@@ -69,12 +69,19 @@ QWidget* controle(QWidget* escopo, const QString& nome)
     return janela ? procurar({janela}, nome.mid(barra + 1)) : nullptr;
 }
 
+// As for controls, the entry of a window that shows: two windows may carry
+// entries of one name (the login's fiscal menu and the main window's), and a
+// person only chooses from the one on the screen.
 QAction* acaoDeMenu(const QString& nome)
 {
-    for (QWidget* janela : QApplication::topLevelWidgets())
-        if (auto* a = janela->findChild<QAction*>(nome))
+    QAction* oculta = nullptr;
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        auto* a = janela->findChild<QAction*>(nome);
+        if (a && janela->isVisible())
             return a;
-    return nullptr;
+        oculta = oculta ? oculta : a;
+    }
+    return oculta;
 }
 
 // A cell holding only a picture or a fill shows its colour: the picture's

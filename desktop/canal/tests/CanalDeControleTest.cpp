@@ -7,6 +7,7 @@
 #include "Relogio.h"
 #include "VariavelDeAmbiente.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -28,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <memory>
+#include <numeric>
 #include <thread>
 
 namespace {
@@ -238,6 +241,34 @@ TEST_F(CanalDeControleTest, FecharFechaAJanelaDoControle)
     EXPECT_TRUE(outra.isVisible());
 }
 
+// A menu entry of one name in several windows (the login's fiscal menu and
+// the main window's) is chosen in the window that shows, as a person
+// chooses it; with none showing, a hidden one still answers.
+TEST_F(CanalDeControleTest, MenuDeMesmoNomeEscolhidoNaJanelaQueAparece)
+{
+    std::vector<std::unique_ptr<QWidget>> ocultas;
+    std::vector<int> escolhas(21, 0);
+    const auto comEntrada = [&](QWidget& w, int i) {
+        auto* entrada = new QAction(QStringLiteral("Estoque"), &w);
+        entrada->setObjectName(QStringLiteral("mnuFiscalEstoque"));
+        QObject::connect(entrada, &QAction::triggered, [&escolhas, i] { ++escolhas[size_t(i)]; });
+    };
+    // Many hidden ones, so that the search's order does not hide a fault.
+    for (int i = 1; i <= 20; ++i) {
+        ocultas.push_back(std::make_unique<QWidget>());
+        comEntrada(*ocultas.back(), i);
+    }
+    comEntrada(janela, 0);
+    const QJsonObject menu{{QStringLiteral("acao"), QStringLiteral("menu")},
+                           {QStringLiteral("nome"), QStringLiteral("mnuFiscalEstoque")}};
+    EXPECT_TRUE(pedir({menu})[0].value(QStringLiteral("ok")).toBool());
+    EXPECT_EQ(escolhas[0], 1);
+    EXPECT_EQ(std::accumulate(escolhas.begin(), escolhas.end(), 0), 1);
+
+    janela.hide();
+    EXPECT_TRUE(pedir({menu})[0].value(QStringLiteral("ok")).toBool());
+    EXPECT_EQ(std::accumulate(escolhas.begin(), escolhas.end(), 0), 2);
+}
 
 // the action as they refuse the user.
 TEST_F(CanalDeControleTest, ControleDesabilitadoOuAtrasDeJanelaModalRecusa)

@@ -34,6 +34,10 @@ protected:
     bool exportarAssinado(bool produtos, const QString& arquivo)
     {
         caixa.esperar(sobrescrever(arquivo), vbYes);
+        return exportarComAssinatura(produtos, arquivo);
+    }
+    bool exportarComAssinatura(bool produtos, const QString& arquivo)
+    {
         if (produtos) {
             BPExportacaoProdutos e;
             e.setObBOSistema(&sistema);
@@ -141,11 +145,12 @@ TEST_F(ProdutosEEstoque, AssinaturaRecusadaMantemOArquivoAnterior)
         SCOPED_TRACE(produtos ? "produtos" : "estoque");
         teste::substituirConteudo(caminho, "antigo\r\n");
         teste::ChaveEADDeTeste::semChave(pasta.caminho());
+        caixa.esperar(sobrescrever(caminho), vbYes);
         caixa.esperar({QStringLiteral("Erro na assinatura do arquivo: o arquivo da chave %1 não pôde ser aberto")
                            .arg(pasta.caminho(QStringLiteral("sem-chave.pem"))),
                        TituloDoPrograma::atual(), vbOKOnly, vbCritical},
                       vbOK);
-        EXPECT_FALSE(exportarAssinado(produtos, caminho));
+        EXPECT_FALSE(exportarComAssinatura(produtos, caminho));
         EXPECT_EQ(caixa.pendentes(), 0u);
         EXPECT_EQ(teste::conteudo(caminho), "antigo\r\n");
         EXPECT_TRUE(logDoDia().contains("Erro na assinatura do arquivo")) << logDoDia().constData();

@@ -156,6 +156,10 @@ TEST_F(EstradaDaVenda, ArquivosAssinadosDoMenuFiscalEDepoisUmaVenda)
     teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
     teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
     ASSERT_NO_FATAL_FAILURE(iniciarHidrax(caixa, hidrax));
+    // The stock's run reads the ledger's next entry number, which a station
+    // that has sold nothing yet does not have.
+    estacao.executar(QStringLiteral(
+        "INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('Cd_LancamentoCardex', 1)"));
     iniciarZAV();
     entrar(true);
     const struct {
@@ -174,8 +178,9 @@ TEST_F(EstradaDaVenda, ArquivosAssinadosDoMenuFiscalEDepoisUmaVenda)
                   "");
         ASSERT_EQ(canal.responderCaixa(QStringLiteral("OK")).toStdString(), "");
         ASSERT_EQ(canal.menu(QLatin1String(e.menu)).toStdString(), "");
-        ASSERT_TRUE(teste::esperarAte([&] { return canal.respostasPendentes() == 0; }, Prazo))
+        ASSERT_TRUE(teste::esperarAte([&] { return !zav.rodando() || canal.respostasPendentes() == 0; }, Prazo))
             << texto(dialogosSemResposta()) << logDeErros();
+        ASSERT_TRUE(zav.rodando()) << logDeErros();
         const QByteArray bytes = teste::conteudo(arquivo);
         EXPECT_TRUE(bytes.startsWith(e.cabeca)) << bytes.left(40).constData();
         EXPECT_TRUE(estacao.assinado(bytes));
@@ -183,7 +188,8 @@ TEST_F(EstradaDaVenda, ArquivosAssinadosDoMenuFiscalEDepoisUmaVenda)
         ASSERT_FALSE(dialogos.isEmpty());
         EXPECT_EQ(dialogos.last().toObject().value(QStringLiteral("texto")).toString().toStdString(),
                   "Exportação concluída com sucesso!");
-        ASSERT_TRUE(zav.rodando()) << logDeErros();
+        // The main window, in use, stays on the screen.
+        EXPECT_TRUE(janelaVisivel(QStringLiteral("Principal")));
     }
     abrirVenda();
     ASSERT_EQ(caixa.abastecer(QStringLiteral("05"), 1000), 0);
