@@ -1660,6 +1660,7 @@ bool CupomFiscal::AbrirCupom()
     liberarTrocoDaTela();
     const QScopedValueRollback abrindo(m_abrindoCupom, true);
     const QString conexao = rotulo("AbrirCupom");
+    const bool jaAberto = m_andamento == 1;
     try {
         const bool aberto = abrirCupom();
         sistema().FecharConexao(conexao);
@@ -1673,8 +1674,12 @@ bool CupomFiscal::AbrirCupom()
         if (m_baixaAutomatica)
             throw e;
         registrar(e, "AbrirCupom", true);
-        ReiniciarCupomFiscal();
-        setAndamentoCupom(0);
+        // The check before each item fails on a coupon the printer holds
+        // open: the sale stays on its item step, to be tried again there.
+        if (!jaAberto) {
+            ReiniciarCupomFiscal();
+            setAndamentoCupom(0);
+        }
         Relogio::atual().cederInterface();
         return false;
     }

@@ -718,18 +718,13 @@ bool VendaDoItem::VenderItemCmd()
         const auto cliente = int32_t(valorInicial(texto("Cd_Cliente")));
         if (cliente != cupom.ObVO().Cd_Cliente() || cliente != cupom.ObBOCliente().ObVO().Cd_Cliente())
             m_tela.Cd_Cliente_LostFocus();
-        if (!m_tela.AbrirCupom())
+        if (!m_tela.AbrirCupom()) {
+            if (m_tela.AndamentoCupom() == 1)
+                focarNoItem();
             return false;
-        m_tela.LimparItem();
-        if (sistema().ObVO().Ic_PararNaQuantidade == Nao && texto("Tp_NaturezaProduto").trimmed() == QLatin1String("PRODUTO")) {
-            m_tela.focar("Cd_CodBarras");
-        } else {
-            for (const char* nome : {"Tp_NaturezaProduto", "Cd_PonVen", "Cd_Produto", "Cd_CodBarras"})
-                if (m_tela.usavel(nome)) {
-                    m_tela.focar(nome);
-                    break;
-                }
         }
+        m_tela.LimparItem();
+        focarNoItem();
         auto& pontos = m_tela.campo<ComboBox>("Cd_PonVen");
         if (pontos.ListCount() == 2) {
             pontos.setListIndex(1);
@@ -740,6 +735,20 @@ bool VendaDoItem::VenderItemCmd()
         m_tela.tratar("VenderItemCmd");
         return false;
     }
+}
+
+// The item step's first field the cashier types in.
+void VendaDoItem::focarNoItem()
+{
+    if (sistema().ObVO().Ic_PararNaQuantidade == Nao && texto("Tp_NaturezaProduto").trimmed() == QLatin1String("PRODUTO")) {
+        m_tela.focar("Cd_CodBarras");
+        return;
+    }
+    for (const char* nome : {"Tp_NaturezaProduto", "Cd_PonVen", "Cd_Produto", "Cd_CodBarras"})
+        if (m_tela.usavel(nome)) {
+            m_tela.focar(nome);
+            return;
+        }
 }
 
 void VendaDoItem::VenderCombustivel(const QStringList& codigos, bool Ic_MostrarProgresso)

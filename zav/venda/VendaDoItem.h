@@ -57,6 +57,7 @@ private:
     bool sair(Venda& v);
     void listarOuRecarregar(const Venda& v);
     void desfazerNoECF();
+    void focarNoItem();
     void venderAbastecimento(int32_t Cd_Abastecimento);
 
     QWidget& controle(const char* nome) const;
