@@ -1321,6 +1321,18 @@ void CupomFiscal::setAndamentoCupom(int32_t valor)
         throw Erro(ForaDaSequencia, QStringLiteral("Procedimento fora da sequencia"));
 }
 
+void CupomFiscal::voltarAoPasso(int passo)
+{
+    semPropagarFalha([&] {
+        painelDoPasso(passo).setEnabled(true);
+        m_passos->setCurrentIndex(passo);
+        if (passo == 3)
+            m_venda->focarNoItem();
+        else if (usavel("Cd_TipoRecebimento"))
+            focar("Cd_TipoRecebimento");
+    });
+}
+
 // Only a move into selling is checked, by the coupon's sale condition.
 bool CupomFiscal::ValidarMudancaAndamentoCupom(int32_t valor)
 {
@@ -1675,8 +1687,10 @@ bool CupomFiscal::AbrirCupom()
             throw e;
         registrar(e, "AbrirCupom", true);
         // The check before each item fails on a coupon the printer holds
-        // open: the sale stays on its item step, to be tried again there.
-        if (!jaAberto) {
+        // open: the sale stays on its item step.
+        if (jaAberto) {
+            voltarAoPasso(3);
+        } else {
             ReiniciarCupomFiscal();
             setAndamentoCupom(0);
         }

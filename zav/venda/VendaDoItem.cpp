@@ -654,7 +654,11 @@ bool VendaDoItem::Concluir(int passo)
         }
     } catch (...) {
         m_tela.tratar("Concluir");
-        m_tela.setAndamentoCupom(0);
+        // A coupon open stays on the step that failed.
+        if (m_tela.AndamentoCupom() != 0 && (passo == 3 || passo == 4))
+            m_tela.voltarAoPasso(passo);
+        else
+            m_tela.setAndamentoCupom(0);
         return false;
     }
 }
@@ -718,11 +722,8 @@ bool VendaDoItem::VenderItemCmd()
         const auto cliente = int32_t(valorInicial(texto("Cd_Cliente")));
         if (cliente != cupom.ObVO().Cd_Cliente() || cliente != cupom.ObBOCliente().ObVO().Cd_Cliente())
             m_tela.Cd_Cliente_LostFocus();
-        if (!m_tela.AbrirCupom()) {
-            if (m_tela.AndamentoCupom() == 1)
-                focarNoItem();
+        if (!m_tela.AbrirCupom())
             return false;
-        }
         m_tela.LimparItem();
         focarNoItem();
         auto& pontos = m_tela.campo<ComboBox>("Cd_PonVen");
@@ -737,7 +738,6 @@ bool VendaDoItem::VenderItemCmd()
     }
 }
 
-// The item step's first field the cashier types in.
 void VendaDoItem::focarNoItem()
 {
     if (sistema().ObVO().Ic_PararNaQuantidade == Nao && texto("Tp_NaturezaProduto").trimmed() == QLatin1String("PRODUTO")) {
