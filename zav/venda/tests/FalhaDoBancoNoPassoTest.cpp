@@ -72,7 +72,7 @@ TEST_P(FalhaDoBancoNoPassoTest, PassoHabilitadoComOFocoEORetomadaSegue)
     ASSERT_TRUE(concluirItem());
     const int coo = ecf.estado().coo;
     controle<QWidget>("cmdVenderItens").setFocus();
-    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdVenderItens"));
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "cmdVenderItens");
     p.chegar(*this);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -91,7 +91,7 @@ TEST_P(FalhaDoBancoNoPassoTest, PassoHabilitadoComOFocoEORetomadaSegue)
     EXPECT_EQ(controle<QTabWidget>("SSTabPassos").currentIndex(), 3);
     EXPECT_TRUE(controle<QWidget>("PicturePassos(3)").isEnabled());
     EXPECT_TRUE(controle<QWidget>(p.foco).isEnabled());
-    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QString::fromLatin1(p.foco));
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), p.foco);
 
     p.seguir(*this);
     ASSERT_FALSE(HasFatalFailure());
@@ -100,6 +100,7 @@ TEST_P(FalhaDoBancoNoPassoTest, PassoHabilitadoComOFocoEORetomadaSegue)
     EXPECT_EQ(ecf.estado().cupom.itens.size(), 2u);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Ic_Excluido = 0")), 2);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Cardex")), 2);
     EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
@@ -161,7 +162,7 @@ TEST_F(FalhaDoBancoNoPagamentoTest, TipoDoRecebimentoHabilitadoComOFocoEORetomad
     mostrarTela();
     controle<QWidget>("cmdReceberVenda").setFocus();
     ASSERT_NO_FATAL_FAILURE(receberPeloTeclado());
-    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_TipoRecebimento"));
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_TipoRecebimento");
     executarNoBanco({QStringLiteral("ALTER TABLE TipoRecebimento RENAME TO TipoRecebimentoFora")});
     {
         teste::CaixaQueAnota anotadas;
@@ -174,14 +175,14 @@ TEST_F(FalhaDoBancoNoPagamentoTest, TipoDoRecebimentoHabilitadoComOFocoEORetomad
     EXPECT_EQ(tela->AndamentoCupom(), 1);
     EXPECT_TRUE(controle<QWidget>("PicturePassos(4)").isEnabled());
     EXPECT_TRUE(controle<QWidget>("Cd_TipoRecebimento").isEnabled());
-    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_TipoRecebimento"));
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_TipoRecebimento");
 
     escolher(QStringLiteral("DINHEIRO"));
     sairDaLista();
-    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Vl_Recebimento"));
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Vl_Recebimento");
     DigitacaoNoFoco::digitar(QStringLiteral("100"));
     DigitacaoNoFoco::teclar(Qt::Key_Return);
-    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(4)"));
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "cmdConcluir(4)");
     DigitacaoNoFoco::teclar(Qt::Key_Space);
     EXPECT_EQ(recebimentos(), 1);
     EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(100));
