@@ -1324,6 +1324,8 @@ void CupomFiscal::setAndamentoCupom(int32_t valor)
 void CupomFiscal::voltarAoPasso(int passo)
 {
     semPropagarFalha([&] {
+        // A failure inside a long step skipped its showing the buttons again.
+        ExibirBotoes();
         painelDoPasso(passo).setEnabled(true);
         m_passos->setCurrentIndex(passo);
         if (passo == 3)

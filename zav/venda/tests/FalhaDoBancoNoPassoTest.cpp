@@ -91,6 +91,8 @@ TEST_P(FalhaDoBancoNoPassoTest, PassoHabilitadoComOFocoEORetomadaSegue)
     EXPECT_EQ(controle<QTabWidget>("SSTabPassos").currentIndex(), 3);
     EXPECT_TRUE(controle<QWidget>("PicturePassos(3)").isEnabled());
     EXPECT_TRUE(controle<QWidget>(p.foco).isEnabled());
+    for (const char* botao : {"cmdVenderItens", "cmdCancelarItem", "cmdCancelarVenda"})
+        EXPECT_FALSE(controle<QWidget>(botao).isHidden()) << botao;
     ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), p.foco);
 
     p.seguir(*this);
