@@ -28,15 +28,24 @@ protected:
         TesteDaEstrada::SetUp();
     }
 
-    // Every idle session of the station's database but the one asking, as
-    // an administrator or the server's idle bound ends them; done when the
-    // server shows them gone.
+    // Every session of the station's database but the one asking, once all
+    // are idle (the programs at rest), as an administrator or the server's
+    // idle bound ends them; done when the server shows them gone.
     void encerrarSessoesOciosas()
     {
-        const QStringList processos = estacao.coluna(
-            QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND "
-                           "pid <> pg_backend_pid() AND state = 'idle'"));
-        ASSERT_FALSE(processos.isEmpty()) << "ZAV keeps no session to end";
+        QStringList processos;
+        QStringList sessoes;
+        ASSERT_TRUE(teste::esperarAte([&] {
+            sessoes = estacao.coluna(QStringLiteral("SELECT pid || ' ' || COALESCE(state, '') FROM pg_stat_activity "
+                                                    "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+            processos.clear();
+            bool ociosas = !sessoes.isEmpty();
+            for (const QString& s : sessoes) {
+                processos << s.section(QLatin1Char(' '), 0, 0);
+                ociosas = ociosas && s.section(QLatin1Char(' '), 1) == u"idle";
+            }
+            return ociosas;
+        }, Prazo)) << texto(sessoes);
         const QString lista = processos.join(QLatin1Char(','));
         estacao.ler(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE pid IN (%1)")
                         .arg(lista));
@@ -133,7 +142,8 @@ TEST_F(EstradaDaSessaoEncerrada, VendaSegueSemCaixaDeFalha)
                   .paraLong(),
               1);
     EXPECT_EQ(estacao
-                  .ler(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE No_CupomFiscal = %1 AND Ic_Excluido = 0")
+                  .ler(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE No_CupomFiscal = %1 AND "
+                                      "Ic_Excluido = 0")
                            .arg(e.cupom.coo))
                   .paraLong(),
               2);
