@@ -1321,6 +1321,20 @@ void CupomFiscal::setAndamentoCupom(int32_t valor)
         throw Erro(ForaDaSequencia, QStringLiteral("Procedimento fora da sequencia"));
 }
 
+void CupomFiscal::voltarAoPasso(int passo)
+{
+    semPropagarFalha([&] {
+        // A failure inside a long step skipped its showing the buttons again.
+        ExibirBotoes();
+        painelDoPasso(passo).setEnabled(true);
+        m_passos->setCurrentIndex(passo);
+        if (passo == 3)
+            m_venda->focarNoItem();
+        else if (usavel("Cd_TipoRecebimento"))
+            focar("Cd_TipoRecebimento");
+    });
+}
+
 // Only a move into selling is checked, by the coupon's sale condition.
 bool CupomFiscal::ValidarMudancaAndamentoCupom(int32_t valor)
 {
@@ -1660,6 +1674,7 @@ bool CupomFiscal::AbrirCupom()
     liberarTrocoDaTela();
     const QScopedValueRollback abrindo(m_abrindoCupom, true);
     const QString conexao = rotulo("AbrirCupom");
+    const bool jaAberto = m_andamento == 1;
     try {
         const bool aberto = abrirCupom();
         sistema().FecharConexao(conexao);
@@ -1673,8 +1688,14 @@ bool CupomFiscal::AbrirCupom()
         if (m_baixaAutomatica)
             throw e;
         registrar(e, "AbrirCupom", true);
-        ReiniciarCupomFiscal();
-        setAndamentoCupom(0);
+        // The check before each item fails on a coupon the printer holds
+        // open: the sale stays on its item step.
+        if (jaAberto) {
+            voltarAoPasso(3);
+        } else {
+            ReiniciarCupomFiscal();
+            setAndamentoCupom(0);
+        }
         Relogio::atual().cederInterface();
         return false;
     }

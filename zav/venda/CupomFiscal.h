@@ -70,6 +70,11 @@ public:
     // a refusal is raised and the state kept.
     int32_t AndamentoCupom() const { return m_andamento; }
     void setAndamentoCupom(int32_t valor);
+    // After a failure boxed on step `passo` (3, the item; 4, the payment) of
+    // an open coupon: the step buttons in sight, that step's page enabled
+    // and shown, the focus on its first field, for the cashier to try again
+    // there.
+    void voltarAoPasso(int passo);
 
     BOCupomFiscal& mObBOCupomFiscal() const { return *m_cupom; }
     // The bound printer driver; 91 while none is bound.

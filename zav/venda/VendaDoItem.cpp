@@ -654,7 +654,11 @@ bool VendaDoItem::Concluir(int passo)
         }
     } catch (...) {
         m_tela.tratar("Concluir");
-        m_tela.setAndamentoCupom(0);
+        // A coupon open stays on the step that failed.
+        if (m_tela.AndamentoCupom() != 0 && (passo == 3 || passo == 4))
+            m_tela.voltarAoPasso(passo);
+        else
+            m_tela.setAndamentoCupom(0);
         return false;
     }
 }
@@ -721,15 +725,7 @@ bool VendaDoItem::VenderItemCmd()
         if (!m_tela.AbrirCupom())
             return false;
         m_tela.LimparItem();
-        if (sistema().ObVO().Ic_PararNaQuantidade == Nao && texto("Tp_NaturezaProduto").trimmed() == QLatin1String("PRODUTO")) {
-            m_tela.focar("Cd_CodBarras");
-        } else {
-            for (const char* nome : {"Tp_NaturezaProduto", "Cd_PonVen", "Cd_Produto", "Cd_CodBarras"})
-                if (m_tela.usavel(nome)) {
-                    m_tela.focar(nome);
-                    break;
-                }
-        }
+        focarNoItem();
         auto& pontos = m_tela.campo<ComboBox>("Cd_PonVen");
         if (pontos.ListCount() == 2) {
             pontos.setListIndex(1);
@@ -740,6 +736,19 @@ bool VendaDoItem::VenderItemCmd()
         m_tela.tratar("VenderItemCmd");
         return false;
     }
+}
+
+void VendaDoItem::focarNoItem()
+{
+    if (sistema().ObVO().Ic_PararNaQuantidade == Nao && texto("Tp_NaturezaProduto").trimmed() == QLatin1String("PRODUTO")) {
+        m_tela.focar("Cd_CodBarras");
+        return;
+    }
+    for (const char* nome : {"Tp_NaturezaProduto", "Cd_PonVen", "Cd_Produto", "Cd_CodBarras"})
+        if (m_tela.usavel(nome)) {
+            m_tela.focar(nome);
+            return;
+        }
 }
 
 void VendaDoItem::VenderCombustivel(const QStringList& codigos, bool Ic_MostrarProgresso)

@@ -33,6 +33,8 @@ public:
     void cmdVenderItens_Click();
     void HabilitarVendaDeItem(bool venderJa);
     bool VenderItemCmd();
+    // The item step's first field the cashier types in.
+    void focarNoItem();
     // Each chosen dispensing sold as an item of the coupon, one after the
     // other; the wait dialog's "Cancelar" stops before the next one.
     void VenderCombustivel(const QStringList& codigos, bool Ic_MostrarProgresso);
