@@ -307,10 +307,12 @@ bool alemDoFracionario(VarType tipo, const Variant& valor)
            && FormatoBR::lerNumero(valor.paraString(), numero) && std::fabs(numero) >= LimiteDoFracionario;
 }
 
-// Money past what both engines hold exactly would not be stored as typed.
-bool alemDoDigitavel(VarType tipo, const Variant& valor)
+// Money typed past what both engines hold exactly would not be stored as
+// typed; an amount the programs worked out, in a box no one types into,
+// is kept whatever its size.
+bool alemDoDigitavel(const Linha& l, VarType tipo, const Variant& valor)
 {
-    return tipo == VarType::Currency && valor.moedaAlemDoDigitavel();
+    return tipo == VarType::Currency && editavel(l) && valor.moedaAlemDoDigitavel();
 }
 
 // What the box holds, a number typed into a box of the screen's own format
@@ -339,7 +341,7 @@ void copiarDoControle(ObjetoValor& vo, const Linha& l)
         const Variant valor = valorComoMostrado(l);
         numeroDigitado = ehNumerica(p->tipo) && digitado(l, valor);
         dataDigitada = p->tipo == VarType::Date && digitado(l, valor);
-        if (numeroDigitado && (alemDoFracionario(p->tipo, valor) || alemDoDigitavel(p->tipo, valor)))
+        if (numeroDigitado && (alemDoFracionario(p->tipo, valor) || alemDoDigitavel(l, p->tipo, valor)))
             recusarCampo(l, ErroNumero::Overflow, "é grande demais");
         p->definir(vo, valor);
     } catch (const Erro& e) {

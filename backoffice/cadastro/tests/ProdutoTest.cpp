@@ -449,7 +449,7 @@ TEST_F(ProdutoTest, PrecoQueOsBancosNaoGuardamComoDigitadoNomeiaOCampo)
 {
     ASSERT_TRUE(abrir());
     buscar("mnuEdicaoAlterar");
-    for (const char* recusado : {"100000000000", "99999999999,9996", "100.000.000.000.000,00"}) {
+    for (const char* recusado : {"100000000000", "99999999999,9996", "100000000000000,00"}) {
         SCOPED_TRACE(recusado);
         ASSERT_TRUE(irPara(QStringLiteral("Vl_Preco")));
         sobrescrever(QLatin1String(recusado));
@@ -466,6 +466,23 @@ TEST_F(ProdutoTest, PrecoQueOsBancosNaoGuardamComoDigitadoNomeiaOCampo)
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(andamento(), 0);
     EXPECT_EQ(doProduto("Vl_Preco").paraCurrency().unidades(), 999'999'999'999'990);
+}
+
+// An amount the station worked out, shown where no one types: an average
+// cost past the bound of a typed amount does not stop the alteration.
+TEST_F(ProdutoTest, CustoCalculadoAlemDoDigitavelNaoImpedeAAlteracao)
+{
+    executar(QStringLiteral("UPDATE Produto SET Vl_CustoMedio = 150000000000.25 WHERE Cd_Produto = 7"));
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoAlterar");
+    ASSERT_TRUE(irPara(QStringLiteral("Vl_Preco")));
+    sobrescrever(QStringLiteral("6"));
+    caixas.esperar(aviso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(doProduto("Vl_Preco").paraCurrency(), Currency::deInteiro(6));
+    EXPECT_EQ(doProduto("Vl_CustoMedio").paraCurrency().unidades(), 1'500'000'000'002'500);
 }
 
 // The product's refusals listed by the main window; the screen keeps its
