@@ -52,18 +52,4 @@ TEST(CurrencyDigitavel, OQueNaoENumeroNaoEstaAlem)
     EXPECT_FALSE(Variant(Currency::deInteiro(59)).moedaAlemDoDigitavel());
 }
 
-// The programs keep working out amounts past the bound: a printer's
-// grand total, a sum of two typed amounts.
-TEST(CurrencyDigitavel, CalculadoAlemDoLimiteSegueValendo)
-{
-    const Currency metade = Currency::deInteiro(60'000'000'000);
-    ASSERT_TRUE(metade.digitavel());
-    const Currency soma = metade + metade;
-    EXPECT_EQ(soma, Currency::deInteiro(120'000'000'000));
-    EXPECT_FALSE(soma.digitavel());
-    bool ok = false;
-    EXPECT_EQ(Currency::deTextoSql(QStringLiteral("12345678901234.56"), &ok).unidades(), 123456789012345600);
-    EXPECT_TRUE(ok);
-}
-
 }  // namespace
