@@ -41,6 +41,17 @@ public:
     // out of range.
     Currency vezesSobre(Currency o, int64_t divisor, int casas = 4) const;
 
+    // The bound, in ten-thousandths, of the money a user may type: what both
+    // engines hold exactly. PostgreSQL keeps NUMERIC(19,4), but an amount
+    // goes to the database as a double and SQLite keeps that 8-byte float,
+    // about 15 significant digits: at four places, below 10^11 in magnitude.
+    // A box a user types money into refuses an amount at or past it; the
+    // amounts the programs work out (a printer's grand total, sums) are not
+    // held to it.
+    static constexpr int64_t LimiteDoDigitado = 100'000'000'000 * Escala;
+    // Whether this amount, typed, is below that bound in magnitude.
+    constexpr bool digitavel() const { return m_valor > -LimiteDoDigitado && m_valor < LimiteDoDigitado; }
+
     constexpr auto operator<=>(const Currency&) const = default;
 
 private:

@@ -93,6 +93,15 @@ bool Variant::ehNumerico() const
     }
 }
 
+bool Variant::moedaAlemDoDigitavel() const
+{
+    if (!ehNumerico())
+        return false;
+    // Far past the bound, the amount would not even be a Currency.
+    constexpr double LongeDoLimite = 2.0 * Currency::LimiteDoDigitado / Currency::Escala;
+    return std::fabs(paraDouble()) >= LongeDoLimite || !paraCurrency().digitavel();
+}
+
 bool Variant::ehData() const
 {
     QDateTime d;

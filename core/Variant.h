@@ -61,6 +61,9 @@ public:
     bool ehEmpty() const { return tipo() == VarType::Empty; }
     bool ehNull() const { return tipo() == VarType::Null; }
     bool ehNumerico() const;
+    // A number whose amount a user may not type (Currency::digitavel), one
+    // past the range of Currency included; false for what is no number.
+    bool moedaAlemDoDigitavel() const;
     // IsDate: a date, or text that reads as one (a bare number does not).
     bool ehData() const;
 

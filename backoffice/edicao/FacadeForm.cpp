@@ -307,6 +307,14 @@ bool alemDoFracionario(VarType tipo, const Variant& valor)
            && FormatoBR::lerNumero(valor.paraString(), numero) && std::fabs(numero) >= LimiteDoFracionario;
 }
 
+// Money typed past what both engines hold exactly would not be stored as
+// typed; an amount the programs worked out, in a box no one types into,
+// is kept whatever its size.
+bool alemDoDigitavel(const Linha& l, VarType tipo, const Variant& valor)
+{
+    return tipo == VarType::Currency && editavel(l) && valor.moedaAlemDoDigitavel();
+}
+
 // What the box holds, a number typed into a box of the screen's own format
 // as the box shows it: the record keeps no decimal the user cannot see.
 Variant valorComoMostrado(const Linha& l)
@@ -317,10 +325,11 @@ Variant valorComoMostrado(const Linha& l)
     return TextoNumerico::noFormato(valor.paraString(), l.formato);
 }
 
-// A control's value into its property. A value too large for it, or a
-// typed text that is no number for a numeric property or no real date for
-// a date, refuses the copy by the field's caption; an empty box, or a
-// blank date, leaves the property as it was.
+// A control's value into its property. A value too large for it (money
+// past what a user may type, Currency::digitavel), or a typed text that is
+// no number for a numeric property or no real date for a date, refuses the
+// copy by the field's caption; an empty box, or a blank date, leaves the
+// property as it was.
 void copiarDoControle(ObjetoValor& vo, const Linha& l)
 {
     const DescritorPropriedade* p = vo.tabela().achar(l.propriedade);
@@ -332,7 +341,7 @@ void copiarDoControle(ObjetoValor& vo, const Linha& l)
         const Variant valor = valorComoMostrado(l);
         numeroDigitado = ehNumerica(p->tipo) && digitado(l, valor);
         dataDigitada = p->tipo == VarType::Date && digitado(l, valor);
-        if (numeroDigitado && alemDoFracionario(p->tipo, valor))
+        if (numeroDigitado && (alemDoFracionario(p->tipo, valor) || alemDoDigitavel(l, p->tipo, valor)))
             recusarCampo(l, ErroNumero::Overflow, "é grande demais");
         p->definir(vo, valor);
     } catch (const Erro& e) {

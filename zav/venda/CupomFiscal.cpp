@@ -440,6 +440,17 @@ void CupomFiscal::focar(const char* nome, Qt::FocusReason razao)
     c.setFocus(razao);
 }
 
+bool CupomFiscal::recusadoPorGrandeDemais(const char* nome)
+{
+    if (!Variant(texto(nome)).moedaAlemDoDigitavel())
+        return false;
+    const QString legenda = campo<QLabel>(qPrintable(QStringLiteral("Lbl") + QLatin1String(nome))).text();
+    CaixaMensagem::atual().mostrar(QStringLiteral("O valor de %1 é grande demais.").arg(legenda),
+                                   QStringLiteral("Valor inválido"), vbOKOnly, vbExclamation);
+    focar(nome);
+    return true;
+}
+
 // The code of the sale condition chosen; none chosen is an invalid index.
 int CupomFiscal::codigoDaCondicao() const
 {

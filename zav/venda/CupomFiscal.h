@@ -182,6 +182,10 @@ public:
     bool usavel(const char* nome) const;
     bool usableItself(const char* nome) const;
     void focar(const char* nome, Qt::FocusReason razao = Qt::OtherFocusReason);
+    // Whether the field holds a number the cashier may not type, one past
+    // what both engines keep as typed (Currency::digitavel); such a number
+    // is refused by the field's caption and the focus given back to it.
+    bool recusadoPorGrandeDemais(const char* nome);
 
 protected:
     bool Form_Load() override;

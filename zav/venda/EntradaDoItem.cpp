@@ -293,9 +293,13 @@ void EntradaDoItem::Vl_AltDig_Change()
     });
 }
 
+// A quantity past what a cashier may type leaves the totals as they were:
+// the item's sale refuses it by its field.
 void EntradaDoItem::CalcularTotais()
 {
     protegido("CalcularTotais", [this] {
+        if (Variant(texto("Qt_Unidade")).moedaAlemDoDigitavel())
+            return;
         if (numero("Qt_Unidade") && numero("Vl_UnitVenda")) {
             const Currency liquido = quantia("Qt_Unidade") * quantia("Vl_UnitVenda");
             if (FormatoBR::numero(liquido, PadraoTotal) != texto("Vl_TotalLiquido"))

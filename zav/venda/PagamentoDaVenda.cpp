@@ -548,6 +548,10 @@ bool PagamentoDaVenda::ReceberVenda()
             m_tela.focar("Cd_TipoRecebimento");
             return;
         }
+        // Before anything reaches the printer: what it takes, the database
+        // must keep as typed.
+        if (m_tela.recusadoPorGrandeDemais("Vl_Recebimento"))
+            return;
         const Variant valor(texto("Vl_Recebimento"));
         if (!valor.ehNumerico() || valor.paraCurrency() <= Currency()) {
             CaixaMensagem::atual().mostrar(QStringLiteral("Valor inválido para recebimento."),

@@ -441,6 +441,50 @@ TEST_F(ProdutoTest, Margens)
     EXPECT_EQ(naTela("Tx_MargemCusto"), QString()) << "no average cost";
 }
 
+// A price the engines would not both keep as typed: "Concluir" names the
+// field, stores nothing and leaves the alteration open; the box's three
+// places round the second to the bound itself. The largest price below it
+// is then stored as typed.
+TEST_F(ProdutoTest, PrecoQueOsBancosNaoGuardamComoDigitadoNomeiaOCampo)
+{
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoAlterar");
+    for (const char* recusado : {"100000000000", "99999999999,9996", "100000000000000,00"}) {
+        SCOPED_TRACE(recusado);
+        ASSERT_TRUE(irPara(QStringLiteral("Vl_Preco")));
+        sobrescrever(QLatin1String(recusado));
+        caixas.esperar(erro(QString::fromUtf8("O valor de Preço Venda é grande demais.")), vbOK);
+        menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(andamento(), 2);
+        EXPECT_EQ(doProduto("Vl_Preco").paraCurrency(), Currency::deInteiro(5));
+    }
+    ASSERT_TRUE(irPara(QStringLiteral("Vl_Preco")));
+    sobrescrever(QStringLiteral("99999999999,999"));
+    caixas.esperar(aviso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(doProduto("Vl_Preco").paraCurrency().unidades(), 999'999'999'999'990);
+}
+
+// An amount the station worked out, shown where no one types: an average
+// cost past the bound of a typed amount does not stop the alteration.
+TEST_F(ProdutoTest, CustoCalculadoAlemDoDigitavelNaoImpedeAAlteracao)
+{
+    executar(QStringLiteral("UPDATE Produto SET Vl_CustoMedio = 150000000000.25 WHERE Cd_Produto = 7"));
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoAlterar");
+    ASSERT_TRUE(irPara(QStringLiteral("Vl_Preco")));
+    sobrescrever(QStringLiteral("6"));
+    caixas.esperar(aviso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(doProduto("Vl_Preco").paraCurrency(), Currency::deInteiro(6));
+    EXPECT_EQ(doProduto("Vl_CustoMedio").paraCurrency().unidades(), 1'500'000'000'002'500);
+}
+
 // The product's refusals listed by the main window; the screen keeps its
 // state and what was typed, and nothing is stored.
 TEST_F(ProdutoTest, RecusaMantemEstadoECampos)

@@ -40,6 +40,13 @@ using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 
 class PagamentoDaVendaTest : public PagamentoNoBanco {
 protected:
+    // What the focused field holds, selected from the keyboard and typed over.
+    static void sobrescrever(const QString& texto)
+    {
+        teste::DigitacaoNoFoco::teclar(Qt::Key_End);
+        teste::DigitacaoNoFoco::teclar(Qt::Key_Home, Qt::ShiftModifier);
+        teste::DigitacaoNoFoco::digitar(texto);
+    }
     // A sale of `itens` on show, its payment step in cash and `valor` typed
     // into the emptied value field.
     QLineEdit& digitarDinheiro(std::initializer_list<int> itens, const QString& valor)
@@ -165,6 +172,55 @@ TEST_F(PagamentoDaVendaTest, DinheiroAcimaDoTotalGravaOTrocoNegativo)
     EXPECT_EQ(doTroco("Cd_TipoRecebimento").paraLong(), 5);
     EXPECT_EQ(doTroco("Nm_IdDocumentoRec").paraString(), QStringLiteral("TROCO CF:%1").arg(cupom));
     EXPECT_EQ(ecf.estado().cupom.troco(), 2000);
+}
+
+// Money the engines would not both keep as typed, on a coupon of 59,99:
+// sixteen digits (the field keeps fifteen) and the bound itself. Each is
+// refused by the field's name before the printer takes it, nothing is
+// stored and the focus is back on the field; the largest amount a cashier
+// may type then concludes the coupon, its change kept to the cent.
+TEST_F(PagamentoDaVendaTest, ValorQueOsBancosNaoGuardamComoDigitadoNaoChegaAImpressora)
+{
+    using teste::DigitacaoNoFoco;
+    abrirVenda({});
+    venderItem(1, Currency::deUnidades(599900));
+    mostrarTela();
+    controle<QPushButton>("cmdReceberVenda").click();
+    escolher(QStringLiteral("DINHEIRO"));
+    auto& campo = controle<QLineEdit>("Vl_Recebimento");
+    campo.setFocus();
+    campo.clear();
+    const Caixa grandeDemais{QString::fromUtf8("O valor de Valor/Recebido é grande demais."),
+                             QString::fromUtf8("Valor inválido"), vbOKOnly, vbExclamation};
+    for (const auto& [digitado, mostrado] : {std::pair{"10000000000000000", "100000000000000"},
+                                            {"100000000000", "100000000000"}}) {
+        SCOPED_TRACE(digitado);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Vl_Recebimento"));
+        sobrescrever(QString::fromLatin1(digitado));
+        EXPECT_EQ(campo.text(), QString::fromLatin1(mostrado));
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(4)"));
+        caixas.esperar(grandeDemais, vbOK);
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Vl_Recebimento"));
+        EXPECT_EQ(linhasDePagamento(), 0);
+        EXPECT_TRUE(ecf.estado().cupom.pagamentos.empty());
+        EXPECT_EQ(recebimentos(), 0);
+        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM Recebimento")).paraLong(), 0);
+        EXPECT_EQ(tela->AndamentoCupom(), 1);
+    }
+    sobrescrever(QStringLiteral("99999999999,99"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_TRUE(concluido());
+    EXPECT_FALSE(ecf.estado().cupomAberto());
+    EXPECT_EQ(somaDosRecebimentos(), Currency::deUnidades(599900));
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Vl_Recebimento FROM Recebimento WHERE Vl_Recebimento < 0"))
+                  .paraCurrency()
+                  .unidades(),
+              -999'999'999'400'000);
+    EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
 // The change's receipt, its link to the coupon and the sequencer's step go

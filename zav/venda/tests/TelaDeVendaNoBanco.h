@@ -158,10 +158,11 @@ protected:
     }
     // An item as item entry will sell it: on the printer, then through the
     // coupon's item sale, the coupon's totals following.
-    void venderItem(uint8_t numero, int reais)
+    void venderItem(uint8_t numero, int reais) { venderItem(numero, Currency::deInteiro(reais)); }
+    void venderItem(uint8_t numero, Currency preco)
     {
-        tela->mObBOImpressora().VenderItemPP(1, Currency::deInteiro(1), Currency::deInteiro(reais),
-                                             QStringLiteral("DIESEL"), QStringLiteral("FF"));
+        tela->mObBOImpressora().VenderItemPP(1, Currency::deInteiro(1), preco, QStringLiteral("DIESEL"),
+                                             QStringLiteral("FF"));
         BOCupomFiscal& cupom = tela->mObBOCupomFiscal();
         VOItemCupomFiscal& item = cupom.ObBOItemCupomFiscal().ObVO();
         item.Default();
@@ -172,8 +173,8 @@ protected:
         item.No_Item = numero;
         item.setCd_Produto(1);
         item.Qt_Unidade = 1;
-        item.Vl_UnitTabela = Currency::deInteiro(reais);
-        item.Vl_UnitVenda = Currency::deInteiro(reais);
+        item.Vl_UnitTabela = preco;
+        item.Vl_UnitVenda = preco;
         item.No_SitTributaria = QStringLiteral("00");
         item.Cd_Unidade = QStringLiteral("LT");
         item.No_TribIcms = QStringLiteral("F");

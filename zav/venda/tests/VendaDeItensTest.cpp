@@ -231,6 +231,58 @@ TEST_F(VendaDeItensTest, QuantidadePrecosETotais)
     EXPECT_EQ(texto("Vl_TotalLiquido"), QStringLiteral("3,00"));
 }
 
+// A quantity typed past what an amount may be, sixteen digits or the bound
+// itself: the item's ">" names the field before anything reaches the
+// printer, stores nothing and gives the field back to the cashier, with
+// no bare overflow on the way; the quantity typed again sells the item,
+// and the next item sells too.
+TEST_F(VendaDeItensTest, QuantidadeGrandeDemaisNomeiaOCampoEAVendaSegue)
+{
+    using teste::DigitacaoNoFoco;
+    abrirVenda();
+    natureza("PRODUTO");
+    const Caixa grandeDemais{QString::fromUtf8("O valor de Quant. é grande demais."),
+                             QString::fromUtf8("Valor inválido"), vbOKOnly, vbExclamation};
+    // From the quantity to the item's ">" by the bar code, as the cashier goes.
+    const auto ateOConcluir = [&](const QString& quantidade) {
+        DigitacaoNoFoco::digitar(quantidade);
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_CodBarras"));
+        DigitacaoNoFoco::digitar(CodigoDeBarras);
+        for (int i = 0; i < 3 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
+        EXPECT_EQ(texto("Cd_Produto"), QString::number(Oleo));
+    };
+    const int linhasAntes = linhasDaLista();
+    controle<QWidget>("Qt_Unidade").setFocus();
+    for (const char* digitado : {"1234567890123456", "100000000000"}) {
+        SCOPED_TRACE(digitado);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Qt_Unidade"));
+        ASSERT_NO_FATAL_FAILURE(ateOConcluir(QString::fromLatin1(digitado)));
+        caixas.esperar(grandeDemais, vbOK);
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Qt_Unidade"));
+        EXPECT_EQ(texto("Qt_Unidade"), QString()) << "emptied for typing, as the field is entered";
+        EXPECT_EQ(chamadasDe("VendeItem") + chamadasDe("VendeItemDepartamento"), 0);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal")), 0);
+        EXPECT_EQ(linhasDaLista(), linhasAntes);
+        EXPECT_EQ(tela->AndamentoCupom(), 1);
+    }
+    ASSERT_NO_FATAL_FAILURE(ateOConcluir(QStringLiteral("2")));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Ic_Excluido = 0")), 1);
+    EXPECT_DOUBLE_EQ(doItem("Qt_Unidade").paraDouble(), 2);
+    EXPECT_EQ(linhaDaLista(1), QStringLiteral("01|2|OLEO MOTOR 1L|UN|2,000|15,900|31,80"));
+    controle<QWidget>("Qt_Unidade").setFocus();
+    ASSERT_NO_FATAL_FAILURE(ateOConcluir(QStringLiteral("1")));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Ic_Excluido = 0")), 2);
+    EXPECT_EQ(linhaDaLista(2), QStringLiteral("02|2|OLEO MOTOR 1L|UN|1,000|15,900|15,90"));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
 // A price field that is no number shows "0"; the keyed alteration comes
 // off the table price, and one that is no number brings it back.
 TEST_F(VendaDeItensTest, PrecoInvalidoEAlteracaoDigitada)
@@ -588,3 +640,4 @@ TEST_F(VendaDeItensTest, RestricaoDoClienteNaVendaACredito)
 }
 
 }  // namespace
+

@@ -103,6 +103,38 @@ TEST_F(RecordsetBanco, ValoresGravadosNaFormaQueOSqlDasConsultasCompara)
     EXPECT_TRUE(lido.Fields(0).Value() == Variant(true));
 }
 
+// The largest amounts a user may type, of many fractions and both signs,
+// come back as typed; so does the sum of a payment of the largest and its
+// change on a coupon of 59,99, which the coupon's conclusion compares.
+TEST_F(RecordsetBanco, MaioresValoresDigitaveisVoltamComoDigitados)
+{
+    const int64_t maior = Currency::LimiteDoDigitado - 1;
+    QList<Currency> valores;
+    for (int64_t fracao = 0; fracao < Currency::Escala; fracao += 97)
+        valores << Currency::deUnidades(maior - fracao) << Currency::deUnidades(fracao - maior);
+    const Currency total = Currency::deUnidades(599900);
+    const Currency pago = Currency::deUnidades(maior - maior % 100);
+    valores << pago << total - pago;
+    Recordset rs = abrirGravavel(conexao, QStringLiteral("SELECT Cd_Chave, Vl_Moeda FROM Valores WHERE Cd_Chave = 0"));
+    for (int i = 0; i < valores.size(); ++i) {
+        rs.AddNew();
+        rs.Fields(QStringLiteral("Cd_Chave")).setValue(int32_t(i + 1));
+        rs.Fields(QStringLiteral("Vl_Moeda")).setValue(valores[i]);
+        rs.Update();
+    }
+    Recordset lido;
+    lido.Open(QStringLiteral("SELECT Vl_Moeda FROM Valores ORDER BY Cd_Chave"), &conexao);
+    for (const Currency& esperado : valores) {
+        ASSERT_FALSE(lido.Eof());
+        EXPECT_EQ(lido.Fields(0).Value().paraCurrency().unidades(), esperado.unidades());
+        lido.MoveNext();
+    }
+    Recordset soma;
+    soma.Open(QStringLiteral("SELECT SUM(Vl_Moeda) FROM Valores WHERE Cd_Chave > %1").arg(valores.size() - 2),
+              &conexao);
+    EXPECT_EQ(soma.Fields(0).Value().paraCurrency().unidades(), total.unidades());
+}
+
 TEST_F(RecordsetBanco, ColunaDeDataForaDoCatalogoEDataNosDoisMotores)
 {
     Recordset rs = abrirGravavel(conexao, QStringLiteral("Valores"));
