@@ -24,6 +24,7 @@
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 #include "VOTipoRecebimento.h"
+#include "ValorDigitado.h"
 #include "Variant.h"
 
 #include <QLabel>
@@ -361,6 +362,13 @@ void Sangria::sangrarMarcados()
 // later failure nor the copy's can leave printed money in the drawer.
 void Sangria::cmdGravarFechar_Click()
 {
+    // A typed amount, not a sum of the ticked receipts, is refused before the
+    // printer is asked, the form kept for the fix.
+    if (!m_valor->Locked()
+        && ValorDigitado::recusadoAlemDoDigitavel(m_valor->Text(), controle<QLabel>("Lbl(2)")->text())) {
+        m_valor->setFocus();
+        return;
+    }
     protegido("cmdGravarFechar_Click", [&] {
         int32_t coo = 0;
         Currency valor;

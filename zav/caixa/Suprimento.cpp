@@ -16,8 +16,10 @@
 #include "VOEmpresaUsuaria.h"
 #include "VORecebimento.h"
 #include "VOSistema.h"
+#include "ValorDigitado.h"
 #include "Variant.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -125,6 +127,11 @@ void Suprimento::habilitarBotoes(bool habilitar)
 // printer's counter moved.
 void Suprimento::cmdGravarFechar_Click()
 {
+    // Refused before anything is stored or printed, the form kept for the fix.
+    if (ValorDigitado::recusadoAlemDoDigitavel(m_valor->Text(), controle<QLabel>("Lbl(2)")->text())) {
+        m_valor->setFocus();
+        return;
+    }
     protegido("cmdGravarFechar_Click", [&] {
         VOSistema& sistema = m_sistema.ObVO();
         ConexaoAberta conexao(sistema, rotulo("cmdGravarFechar_Click"));

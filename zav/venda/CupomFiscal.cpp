@@ -62,6 +62,7 @@
 #include "VOUsuario.h"
 #include "VOVeiculo.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
+#include "ValorDigitado.h"
 #include "Variant.h"
 #include "Vexo.h"
 #include "VendaDoItem.h"
@@ -442,11 +443,9 @@ void CupomFiscal::focar(const char* nome, Qt::FocusReason razao)
 
 bool CupomFiscal::recusadoPorGrandeDemais(const char* nome)
 {
-    if (!Variant(texto(nome)).moedaAlemDoDigitavel())
-        return false;
     const QString legenda = campo<QLabel>(qPrintable(QStringLiteral("Lbl") + QLatin1String(nome))).text();
-    CaixaMensagem::atual().mostrar(QStringLiteral("O valor de %1 é grande demais.").arg(legenda),
-                                   QStringLiteral("Valor inválido"), vbOKOnly, vbExclamation);
+    if (!ValorDigitado::recusadoAlemDoDigitavel(texto(nome), legenda))
+        return false;
     focar(nome);
     return true;
 }

@@ -285,6 +285,39 @@ TEST_F(SangriaTest, ValorAceitaSoNumeros)
     EXPECT_EQ(valor->Text(), QStringLiteral("12,5"));
 }
 
+// A typed amount the engines would not keep as typed is refused naming the
+// field before the printer is asked; the form stays, and the corrected
+// amount is withdrawn.
+TEST_F(SangriaTest, ValorQueOsBancosNaoGuardamComoDigitadoRecusadoAntesDaImpressora)
+{
+    porLancamento(false);
+    auto janela = abrir();
+    escolher(*janela, QStringLiteral("DINHEIRO"));
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    TextBox* valor = janela->controle<TextBox>("Vl_Total");
+    valor->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), valor);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100000000000"));
+    caixas.esperar({QString::fromUtf8("O valor de Valor é grande demais."), QString::fromUtf8("Valor inválido"),
+                    vbOKOnly, vbExclamation},
+                   vbOK);
+    // The access key presses the button a moment later, as a click shows.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return caixas.pendentes() == 0; }, 1000));
+    EXPECT_EQ(chamadasDe(QStringLiteral("Sangria")), 0);
+    EXPECT_TRUE(janela->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), valor);
+
+    valor->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("25,5"));
+    caixas.esperar(segundaVia, vbNo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !janela->isVisible(); }, 1000));
+    EXPECT_EQ(ecf.chamadas()[ecf.funcoesChamadas().lastIndexOf(QStringLiteral("Sangria"))].argumentos.first(),
+              QByteArray("0000000002550"));
+}
+
 }  // namespace
 
 namespace {

@@ -4,7 +4,9 @@
 #include "Suprimento.h"
 #include "TextBox.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -99,6 +101,39 @@ TEST_F(SuprimentoTest, DiaFechadoNaoImprime)
     gravar(*janela);
     EXPECT_FALSE(ecf.funcoesChamadas().contains(QStringLiteral("Suprimento")));
     EXPECT_EQ(suprimentos(), 0);
+}
+
+// An amount the engines would not keep as typed is refused naming the
+// field, before anything is stored or printed; the form stays for the fix,
+// and the corrected amount is supplied.
+TEST_F(SuprimentoTest, ValorQueOsBancosNaoGuardamComoDigitadoRecusadoEAReentradaSupre)
+{
+    auto janela = abrir(QStringLiteral("DINHEIRO"), QString());
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    auto* valor = janela->controle<TextBox>("Vl_Total");
+    valor->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), valor);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100000000000"));
+    caixas.esperar({QString::fromUtf8("O valor de Valor é grande demais."), QString::fromUtf8("Valor inválido"),
+                    vbOKOnly, vbExclamation},
+                   vbOK);
+    // The access key presses the button a moment later, as a click shows.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return caixas.pendentes() == 0; }, 1000));
+    EXPECT_EQ(suprimentos(), 0);
+    EXPECT_FALSE(ecf.funcoesChamadas().contains(QStringLiteral("Suprimento")));
+    EXPECT_TRUE(janela->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), valor);
+
+    valor->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99999999999,99"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !janela->isVisible(); }, 1000));
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Recebimento AS v FROM Recebimento")).paraCurrency(),
+              Currency::deTextoSql("99999999999.99"));
+    EXPECT_EQ(ecf.chamadas()[ecf.funcoesChamadas().indexOf(QStringLiteral("Suprimento"))].argumentos[0],
+              QByteArray("99999999999,99"));
 }
 
 TEST_F(SuprimentoTest, ValorZeroEsvaziadoAoEntrar)
