@@ -30,7 +30,9 @@
 #include "VariavelDeAmbiente.h"
 #include "Vexo.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -169,6 +171,28 @@ protected:
         QStringLiteral("Problemas ao acessar a impressora de cupom fiscal. Erro na comunicacao");
 
     static Caixa erro(const QString& texto) { return {texto, QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical}; }
+
+    // An amount the engines would not keep as typed, typed into the form's
+    // focused `Vl_Total` and saved with Alt+G: the box naming the field
+    // answered, the form still up with the focus back on the field.
+    void gravarValorGrandeDemais(QWidget& janela)
+    {
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        auto* valor = janela.findChild<QWidget*>(QStringLiteral("Vl_Total"));
+        valor->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), valor);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100000000000"));
+        caixas.esperar({QString::fromUtf8("O valor de Valor é grande demais."), QString::fromUtf8("Valor inválido"),
+                        vbOKOnly, vbExclamation},
+                       vbOK);
+        gravarPeloTeclado();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return caixas.pendentes() == 0; }, 1000));
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), valor);
+    }
+    // The access key presses "&Gravar e fechar" a moment later, as a click shows.
+    static void gravarPeloTeclado() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier); }
 
     teste::PastaDeProgramaTemporaria pasta;
     RelogioFalso relogio{Data::civil(QDate(2026, 12, 17), QTime(20, 0))};

@@ -293,26 +293,14 @@ TEST_F(SangriaTest, ValorQueOsBancosNaoGuardamComoDigitadoRecusadoAntesDaImpress
     porLancamento(false);
     auto janela = abrir();
     escolher(*janela, QStringLiteral("DINHEIRO"));
-    janela->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-    TextBox* valor = janela->controle<TextBox>("Vl_Total");
-    valor->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), valor);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100000000000"));
-    caixas.esperar({QString::fromUtf8("O valor de Valor é grande demais."), QString::fromUtf8("Valor inválido"),
-                    vbOKOnly, vbExclamation},
-                   vbOK);
-    // The access key presses the button a moment later, as a click shows.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return caixas.pendentes() == 0; }, 1000));
+    ASSERT_NO_FATAL_FAILURE(gravarValorGrandeDemais(*janela));
     EXPECT_EQ(chamadasDe(QStringLiteral("Sangria")), 0);
-    EXPECT_TRUE(janela->isVisible());
-    ASSERT_EQ(QApplication::focusWidget(), valor);
 
+    TextBox* valor = janela->controle<TextBox>("Vl_Total");
     valor->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("25,5"));
     caixas.esperar(segundaVia, vbNo);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    gravarPeloTeclado();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !janela->isVisible(); }, 1000));
     EXPECT_EQ(ecf.chamadas()[ecf.funcoesChamadas().lastIndexOf(QStringLiteral("Sangria"))].argumentos.first(),
               QByteArray("0000000002550"));

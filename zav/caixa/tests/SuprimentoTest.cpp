@@ -4,9 +4,7 @@
 #include "Suprimento.h"
 #include "TextBox.h"
 
-#include <QApplication>
 #include <QPushButton>
-#include <QTest>
 
 namespace {
 
@@ -109,26 +107,14 @@ TEST_F(SuprimentoTest, DiaFechadoNaoImprime)
 TEST_F(SuprimentoTest, ValorQueOsBancosNaoGuardamComoDigitadoRecusadoEAReentradaSupre)
 {
     auto janela = abrir(QStringLiteral("DINHEIRO"), QString());
-    janela->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-    auto* valor = janela->controle<TextBox>("Vl_Total");
-    valor->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), valor);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100000000000"));
-    caixas.esperar({QString::fromUtf8("O valor de Valor é grande demais."), QString::fromUtf8("Valor inválido"),
-                    vbOKOnly, vbExclamation},
-                   vbOK);
-    // The access key presses the button a moment later, as a click shows.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return caixas.pendentes() == 0; }, 1000));
+    ASSERT_NO_FATAL_FAILURE(gravarValorGrandeDemais(*janela));
     EXPECT_EQ(suprimentos(), 0);
     EXPECT_FALSE(ecf.funcoesChamadas().contains(QStringLiteral("Suprimento")));
-    EXPECT_TRUE(janela->isVisible());
-    ASSERT_EQ(QApplication::focusWidget(), valor);
 
+    auto* valor = janela->controle<TextBox>("Vl_Total");
     valor->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99999999999,99"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    gravarPeloTeclado();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !janela->isVisible(); }, 1000));
     EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Recebimento AS v FROM Recebimento")).paraCurrency(),
               Currency::deTextoSql("99999999999.99"));

@@ -52,13 +52,20 @@ protected:
     QLineEdit& digitarDinheiro(std::initializer_list<int> itens, const QString& valor)
     {
         abrirVenda(itens);
+        QLineEdit& campo = dinheiroVazioNoFoco();
+        teste::DigitacaoNoFoco::digitar(valor);
+        return campo;
+    }
+    // The payment step of the sale on show, in cash, its value field emptied
+    // and focused.
+    QLineEdit& dinheiroVazioNoFoco()
+    {
         mostrarTela();
         controle<QPushButton>("cmdReceberVenda").click();
         escolher(QStringLiteral("DINHEIRO"));
         auto& campo = controle<QLineEdit>("Vl_Recebimento");
         campo.setFocus();
         campo.clear();
-        teste::DigitacaoNoFoco::digitar(valor);
         return campo;
     }
 };
@@ -184,12 +191,7 @@ TEST_F(PagamentoDaVendaTest, ValorQueOsBancosNaoGuardamComoDigitadoNaoChegaAImpr
     using teste::DigitacaoNoFoco;
     abrirVenda({});
     venderItem(1, Currency::deUnidades(599900));
-    mostrarTela();
-    controle<QPushButton>("cmdReceberVenda").click();
-    escolher(QStringLiteral("DINHEIRO"));
-    auto& campo = controle<QLineEdit>("Vl_Recebimento");
-    campo.setFocus();
-    campo.clear();
+    QLineEdit& campo = dinheiroVazioNoFoco();
     const Caixa grandeDemais{QString::fromUtf8("O valor de Valor/Recebido é grande demais."),
                              QString::fromUtf8("Valor inválido"), vbOKOnly, vbExclamation};
     for (const auto& [digitado, mostrado] : {std::pair{"10000000000000000", "100000000000000"},
