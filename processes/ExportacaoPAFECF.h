@@ -28,7 +28,6 @@ public:
     void setDs_Caminho(const QString& Ds_Caminho) { m_caminho = Ds_Caminho; }
 
     // Whether the file takes its name signed (EAD): off unless set.
-    bool Ic_AssinarDigitalmente() const { return m_assinar; }
     void setIc_AssinarDigitalmente(bool assinar) { m_assinar = assinar; }
 
     // Part of the interface; the exports never write it.
