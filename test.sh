@@ -21,16 +21,24 @@ vexo_fase compilar vexo_construir "$VEXO_BUILD"
 VEXO_TEMPORARIOS=$(mktemp -d "${TMPDIR:-/tmp}/vexo-testes.XXXXXX")
 chmod 1777 "$VEXO_TEMPORARIOS"
 source "$VEXO_RAIZ/scripts/postgresql.sh"
-# Whatever the run's outcome, its exit status unchanged.
+source "$VEXO_RAIZ/scripts/grupo.sh"
+# Whatever the run's outcome, its exit status unchanged; stopped, nothing it
+# started outlives it.
 vexo_ao_sair() {
   local rc=$?
+  vexo_encerrar_execucao "$VEXO_TEMPORARIOS" || true
   vexo_pg_parar || true
   rm -rf "$VEXO_TEMPORARIOS" || true
   exit "$rc"
 }
 trap vexo_ao_sair EXIT
-export TMPDIR=$VEXO_TEMPORARIOS
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+# The server starts first: what runs with this run's TMPDIR is ended at the
+# exit before the server is stopped.
 vexo_pg_iniciar
+export TMPDIR=$VEXO_TEMPORARIOS
 
 export VEXO_PG_HOST=127.0.0.1 VEXO_PG_PORT VEXO_PG_USER=vexo VEXO_PG_PASSWORD= VEXO_PG_DONO
 export TZ=America/Sao_Paulo
@@ -42,7 +50,7 @@ vexo_custos_semear "$VEXO_BUILD"
 # The build folder names its resources file to ctest (scripts/recursos.sh).
 echo "Tests driving the programs: at most $(vexo_recursos_vagas) at once"
 resultado=0
-vexo_fase testar ctest --test-dir "$VEXO_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 300 \
+vexo_fase testar vexo_em_grupo ctest --test-dir "$VEXO_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 300 \
   || resultado=$?
 vexo_custos_mais_longos "$VEXO_BUILD" 10
 vexo_fases_resumo

@@ -47,7 +47,9 @@ function(vexo_tests)
   # names the engine and "programas", which ctest -L matches as a pattern.
   # A value-parameterised test is named by its index or its generator's
   # name, never by its printed value (a pointer's bytes change at every
-  # link), so the names, and the costs kept under them, are every build's.
+  # link), and a typed test by its index, never by its type's printed name
+  # (spaces, which no ctest line can name), so the names, and the costs
+  # kept under them, are every build's.
   set(programas "")
   set(rotulo "")
   if(T_PROGRAMAS)
@@ -57,13 +59,13 @@ function(vexo_tests)
   if(T_DATABASE)
     foreach(motor sqlite postgresql)
       string(JOIN - rotulo_do_motor ${rotulo} ${motor})
-      gtest_discover_tests(${T_NAME} TEST_PREFIX "${motor}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+      gtest_discover_tests(${T_NAME} TEST_PREFIX "${motor}." DISCOVERY_TIMEOUT 60 NO_PRETTY_TYPES NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "VEXO_TEST_BD=${motor}" LABELS ${rotulo_do_motor} ${programas})
     endforeach()
   elseif(T_PROGRAMAS)
-    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS ${rotulo} ${programas})
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_TYPES NO_PRETTY_VALUES PROPERTIES LABELS ${rotulo} ${programas})
   else()
-    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_TYPES NO_PRETTY_VALUES)
   endif()
 endfunction()
 
@@ -158,8 +160,7 @@ function(vexo_window_tests nome pasta)
   if(NOT testes)
     return()
   endif()
-  find_package(Qt6 REQUIRED COMPONENTS Test)
   vexo_tests(NAME ${nome} SOURCES ${PROJECT_SOURCE_DIR}/desktop/tests/main.cpp ${testes}
-             LIBS ${ARGN} vexo_testsupport_janelas Qt6::Test DATABASE)
+             LIBS ${ARGN} vexo_testsupport_janelas vexo_qt_test DATABASE)
   target_include_directories(${nome} PRIVATE ${PROJECT_SOURCE_DIR}/dataaccess/tests/db)
 endfunction()

@@ -1,6 +1,7 @@
 #include "BancoDaConstrucaoAnterior.h"
 
 #include "BOSistema.h"
+#include "CaminhosDaConstrucao.h"
 #include "ConexaoAberta.h"
 #include "Connection.h"
 #include "EstacaoDeTeste.h"
@@ -17,7 +18,7 @@ const QString Rotulo = QStringLiteral("BancoDaConstrucaoAnterior");
 // One statement per line, each ended by ";".
 QStringList lerComandos(const QString& arquivo)
 {
-    QFile f(QStringLiteral(VEXO_CONSTRUCAO_ANTERIOR "/") + arquivo);
+    QFile f(naPastaDasFontes(u"testsupport/atualizacao/construcaoanterior/") + arquivo);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         throw std::runtime_error("sem o arquivo gravado " + arquivo.toStdString());
     QStringList comandos;

@@ -2,6 +2,8 @@
 #include "BPAtualizarBancoDeDados.h"
 #include "BancoNaVersao.h"
 #include "CaixaQueAnota.h"
+#include "CaminhosDaConstrucao.h"
+#include "CaixaQueAnota.h"
 #include "ClienteDoCanal.h"
 #include "Connection.h"
 #include "CopiaDoBanco.h"
@@ -103,10 +105,10 @@ void atualizarCopia(const CopiaDoBanco& copia, int32_t versao)
 // A program that the harness starts on the station.
 struct Programa {
     const char* nome;  // its channel's
-    const char* executavel;
+    const char16_t* arquivo;  // built beside the test
 };
-const Programa Varnelo{"Varnelo", VARNELO};
-const Programa Zav{"ZAV", ZAV};
+const Programa Varnelo{"Varnelo", u"Varnelo"};
+const Programa Zav{"ZAV", u"ZAV"};
 
 class AtualizacaoPeloPrograma : public ::testing::Test {
 protected:
@@ -115,7 +117,7 @@ protected:
     // login awaited: the boxes shown are those, in their order, and no other.
     void iniciarAteALogin(const EstacaoAntiga& estacao, const Programa& qual, int32_t desde)
     {
-        programa.emplace(QString::fromUtf8(qual.executavel));
+        programa.emplace(teste::programaConstruido(qual.arquivo));
         ASSERT_TRUE(programa->iniciar(estacao.estacao().ambiente()));
         ASSERT_TRUE(canal.conectar(
             QDir(estacao.estacao().pastaExecucao()).filePath(QLatin1String(qual.nome) + QStringLiteral(".canal")),
@@ -160,7 +162,7 @@ protected:
     // the program answers no request), and the time it started at.
     void iniciarVarneloParaMorrer(const EstacaoAntiga& estacao, int32_t ate = BPAtualizarBancoDeDados::Revisao)
     {
-        programa.emplace(QString::fromUtf8(Varnelo.executavel));
+        programa.emplace(teste::programaConstruido(Varnelo.arquivo));
         inicioDoPrograma.start();
         ASSERT_TRUE(programa->iniciar(estacao.estacao().ambiente()));
         ASSERT_TRUE(canal.conectar(QDir(estacao.estacao().pastaExecucao()).filePath(QStringLiteral("Varnelo.canal")),

@@ -1,4 +1,5 @@
 #include "CaixaCBC04EmProcesso.h"
+#include "CaminhosDaConstrucao.h"
 #include "DialetoSql.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
@@ -24,7 +25,7 @@ const QString TelefoneNovo = QStringLiteral("(11)3333-4444");
 class CadastrosDaRetaguarda : public teste::TesteDaRetaguarda {
 protected:
     CadastrosDaRetaguarda()
-        : TesteDaRetaguarda(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO))
+        : TesteDaRetaguarda(teste::programaConstruido(u"ZAV"), teste::programaConstruido(u"ecfsim"), teste::programaConstruido(u"Varnelo"))
     {
     }
 
@@ -137,7 +138,7 @@ protected:
 TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
 {
     ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
-    teste::ProgramaEmProcesso outroVarnelo{QStringLiteral(VARNELO)};
+    teste::ProgramaEmProcesso outroVarnelo{teste::programaConstruido(u"Varnelo")};
     teste::ClienteDoCanal segunda;
     ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
@@ -220,8 +221,8 @@ TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
 // set and the box at the old price until Hidrax starts and sends it.
 TEST_F(CadastrosDaRetaguarda, PrecoNovoNaBomba)
 {
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax));
     ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());

@@ -2,6 +2,7 @@
 #include "BONotaEntrada.h"
 #include "BOSistema.h"
 #include "CaixaCBC04EmProcesso.h"
+#include "CaminhosDaConstrucao.h"
 #include "CopiaDoBanco.h"
 #include "Data.h"
 #include "DialetoSql.h"
@@ -29,7 +30,7 @@ const QString Incluido = QStringLiteral("Registro incluído com sucesso!");
 class ComprasDaRetaguarda : public teste::TesteDasComprasDaRetaguarda {
 protected:
     ComprasDaRetaguarda()
-        : TesteDasComprasDaRetaguarda(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO))
+        : TesteDasComprasDaRetaguarda(teste::programaConstruido(u"ZAV"), teste::programaConstruido(u"ecfsim"), teste::programaConstruido(u"Varnelo"))
     {
     }
 
@@ -86,8 +87,8 @@ protected:
 // books agree, the purchase among them.
 TEST_F(ComprasDaRetaguarda, CompraDeCombustivelNoLivroDoDia)
 {
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     ASSERT_NO_FATAL_FAILURE(comprarNoDiaVendido(caixa, hidrax));
     EXPECT_NE(estacao.ler(QStringLiteral("SELECT Ic_Concluido FROM NotaEntrada WHERE No_Entrada = %1").arg(entradaDaCompra()))
                   .paraLong(),
@@ -152,8 +153,8 @@ namespace {
 // The month before, without purchases, has no record 50 or 54.
 TEST_F(ComprasDaRetaguarda, SintegraDoMesDaCompra)
 {
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     ASSERT_NO_FATAL_FAILURE(comprarNoDiaVendido(caixa, hidrax));
     ASSERT_NO_FATAL_FAILURE(fecharODiaDaCompra(estacao.caminho(QStringLiteral("livro.pdf"))));
     const QDate inicio(diaVendido().year(), diaVendido().month(), 1);
@@ -324,8 +325,8 @@ protected:
     static constexpr int SegundosLitros = 3000;
     // Shared out over the items by the conclusion, which so rewrites each one.
     static constexpr int DescontoGeral = 366;
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     std::optional<teste::CopiaDoBanco> m_guardado;
     std::optional<teste::CopiaDoBanco> m_copiaDaReferencia;
     std::optional<teste::RetratoDoDia> m_retratoGuardado;

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "CaixaCBC04EmProcesso.h"
+#include "CaminhosDaConstrucao.h"
 #include "Data.h"
 #include "DialetoSql.h"
 #include "EsperaComPrazo.h"
@@ -31,7 +32,7 @@ QString comoNoLivro(double valor, int casas, int minimas)
 class EstradaDaRetaguarda : public teste::TesteDaRetaguarda {
 protected:
     EstradaDaRetaguarda()
-        : TesteDaRetaguarda(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO))
+        : TesteDaRetaguarda(teste::programaConstruido(u"ZAV"), teste::programaConstruido(u"ecfsim"), teste::programaConstruido(u"Varnelo"))
     {
     }
 
@@ -92,8 +93,8 @@ protected:
 // agree and the printed book carries each page's figures.
 TEST_F(EstradaDaRetaguarda, DiaVendidoFechadoComLivroImpresso)
 {
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     ASSERT_NO_FATAL_FAILURE(venderEEntrarNaRetaguarda(caixa, hidrax));
     for (const int32_t funcionario : {EstacaoDemo::Caixa, EstacaoDemo::Frentista}) {
         SCOPED_TRACE(funcionario);
@@ -147,8 +148,8 @@ QStringList linhaDaEmpresa(teste::EstacaoDaEstrada& estacao)
 // its writes waiting within their busy wait.
 TEST_F(EstradaDaRetaguarda, ZAVEntraDuranteOFechamentoDoDia)
 {
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     ASSERT_NO_FATAL_FAILURE(venderEEntrarNaRetaguarda(caixa, hidrax));
     for (const int32_t funcionario : {EstacaoDemo::Caixa, EstacaoDemo::Frentista})
         ASSERT_NO_FATAL_FAILURE(fecharEConferirCaixa(funcionario));
@@ -210,8 +211,8 @@ TEST_F(EstradaDaRetaguarda, ZAVEntraDuranteOFechamentoDoDia)
 // books agree.
 TEST_F(EstradaDaRetaguarda, CupomAbertoNoCaixaImpedeOFechamento)
 {
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax));
     ASSERT_NO_FATAL_FAILURE(abastecerNoBico(caixa, QStringLiteral("05")));
     abrirCupom();

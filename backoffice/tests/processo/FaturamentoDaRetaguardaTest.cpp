@@ -1,4 +1,5 @@
 #include "CaixaCBC04EmProcesso.h"
+#include "CaminhosDaConstrucao.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
 #include "EstadoECF.h"
@@ -27,7 +28,7 @@ const QString Limite = QStringLiteral("500,00");
 class FaturamentoDaRetaguarda : public teste::TesteDoFaturamento {
 protected:
     FaturamentoDaRetaguarda()
-        : TesteDoFaturamento(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO))
+        : TesteDoFaturamento(teste::programaConstruido(u"ZAV"), teste::programaConstruido(u"ecfsim"), teste::programaConstruido(u"Varnelo"))
     {
     }
 
@@ -106,8 +107,8 @@ protected:
                                  : QString();
     }
 
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     int32_t m_cliente = 0;
 };
 
@@ -304,7 +305,7 @@ TEST_P(DoisFaturamentosDaRetaguarda, CadaCupomFaturadoUmaVez)
     ASSERT_NO_FATAL_FAILURE(sairDoZAV());
     // The forecourt quiet: the two offices are the database's only writers.
     hidrax.matar();
-    teste::ProgramaEmProcesso outroVarnelo{QStringLiteral(VARNELO)};
+    teste::ProgramaEmProcesso outroVarnelo{teste::programaConstruido(u"Varnelo")};
     teste::ClienteDoCanal segunda;
     ASSERT_NO_FATAL_FAILURE(iniciarOutraRetaguarda(outroVarnelo, segunda, QStringLiteral("run2")));
 

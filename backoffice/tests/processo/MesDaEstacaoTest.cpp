@@ -1,5 +1,6 @@
 #include "BPAtualizarBancoDeDados.h"
 #include "BancoDeTeste.h"
+#include "CaminhosDaConstrucao.h"
 #include "ConferenciaDoMes.h"
 #include "Data.h"
 #include "DialetoSql.h"
@@ -39,8 +40,8 @@ QString precosDoCombustivel(teste::EstacaoDaEstrada& estacao, const QDate& de, c
 class MesDaEstacao : public teste::TesteDoMes {
 protected:
     MesDaEstacao()
-        : TesteDoMes(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO), QStringLiteral(CBC04SIM),
-                     QStringLiteral(HIDRAX), QStringLiteral(CARTAOSIM))
+        : TesteDoMes(teste::programaConstruido(u"ZAV"), teste::programaConstruido(u"ecfsim"), teste::programaConstruido(u"Varnelo"), teste::programaConstruido(u"cbc04sim"),
+                     teste::programaConstruido(u"Hidrax"), teste::programaConstruido(u"cartaosim"))
     {
     }
 

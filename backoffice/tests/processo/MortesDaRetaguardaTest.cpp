@@ -1,5 +1,6 @@
 #include "Data.h"
 #include "BancoDeTeste.h"
+#include "CaminhosDaConstrucao.h"
 #include "DialetoSql.h"
 #include "TesteDasMortesDaRetaguarda.h"
 
@@ -16,8 +17,8 @@ constexpr double Momentos[] = {0.3, 0.5, 0.7, 0.8, 0.9, 1.25};
 class MortesDaRetaguarda : public teste::TesteDasMortesDaRetaguarda {
 protected:
     MortesDaRetaguarda()
-        : TesteDasMortesDaRetaguarda(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO),
-                                     QStringLiteral(CBC04SIM), QStringLiteral(HIDRAX), QStringLiteral(CARTAOSIM))
+        : TesteDasMortesDaRetaguarda(teste::programaConstruido(u"ZAV"), teste::programaConstruido(u"ecfsim"), teste::programaConstruido(u"Varnelo"),
+                                     teste::programaConstruido(u"cbc04sim"), teste::programaConstruido(u"Hidrax"), teste::programaConstruido(u"cartaosim"))
     {
     }
 };

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "CaminhosDaConstrucao.h"
 #include "EstacaoDemo.h"
 #include "TesteDasMortesDaRetaguarda.h"
 #include "TravaNoPostgreSQL.h"
@@ -22,8 +23,8 @@ constexpr double Momentos[] = {0.2, 0.4, 0.6, 0.8, 0.9, 1.25};
 class MortesDoFaturamento : public teste::TesteDasMortesDaRetaguarda {
 protected:
     MortesDoFaturamento()
-        : TesteDasMortesDaRetaguarda(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO),
-                                     QStringLiteral(CBC04SIM), QStringLiteral(HIDRAX), QStringLiteral(CARTAOSIM))
+        : TesteDasMortesDaRetaguarda(teste::programaConstruido(u"ZAV"), teste::programaConstruido(u"ecfsim"), teste::programaConstruido(u"Varnelo"),
+                                     teste::programaConstruido(u"cbc04sim"), teste::programaConstruido(u"Hidrax"), teste::programaConstruido(u"cartaosim"))
     {
         m_retratar = &teste::RetratoDoDia::tirarDoFaturamento;
     }

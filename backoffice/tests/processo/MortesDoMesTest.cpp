@@ -1,3 +1,4 @@
+#include "CaminhosDaConstrucao.h"
 #include "ConferenciaDoMes.h"
 #include "Data.h"
 #include "DialetoSql.h"
@@ -18,8 +19,8 @@ constexpr double Momentos[] = {0.3, 0.6, 0.85, 1.25};
 class MortesDoMes : public teste::TesteDasMortesDaRetaguarda {
 protected:
     MortesDoMes()
-        : TesteDasMortesDaRetaguarda(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO),
-                                     QStringLiteral(CBC04SIM), QStringLiteral(HIDRAX), QStringLiteral(CARTAOSIM))
+        : TesteDasMortesDaRetaguarda(teste::programaConstruido(u"ZAV"), teste::programaConstruido(u"ecfsim"), teste::programaConstruido(u"Varnelo"),
+                                     teste::programaConstruido(u"cbc04sim"), teste::programaConstruido(u"Hidrax"), teste::programaConstruido(u"cartaosim"))
     {
     }
 

@@ -1,5 +1,6 @@
 #include "BancoDaConstrucaoAnterior.h"
 #include "BPAtualizarBancoDeDados.h"
+#include "CaminhosDaConstrucao.h"
 #include "ClienteDoCanal.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDeTeste.h"
@@ -40,7 +41,7 @@ TEST(VarneloNaConstrucaoAnterior, AtualizaNaCargaSemCaixasEOZAVNadaTemAFazer)
     const teste::EstacaoDeTeste estacao(banco.banco());
     estacao.preparar();
     {
-        teste::ProgramaEmProcesso varnelo(QStringLiteral(VARNELO));
+        teste::ProgramaEmProcesso varnelo(teste::programaConstruido(u"Varnelo"));
         teste::ClienteDoCanal canal;
         iniciarAteALogin(estacao, varnelo, canal, QStringLiteral("Varnelo"));
         if (HasFatalFailure())
@@ -62,7 +63,7 @@ TEST(VarneloNaConstrucaoAnterior, AtualizaNaCargaSemCaixasEOZAVNadaTemAFazer)
                               : QStringLiteral("sqlite_master WHERE type = 'index'"));
     const QStringList indicesAntes = estacao.coluna(indices);
 
-    teste::ProgramaEmProcesso zav(QStringLiteral(ZAV));
+    teste::ProgramaEmProcesso zav(teste::programaConstruido(u"ZAV"));
     teste::ClienteDoCanal canal;
     iniciarAteALogin(estacao, zav, canal, QStringLiteral("ZAV"));
     if (HasFatalFailure())

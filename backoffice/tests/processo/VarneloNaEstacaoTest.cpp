@@ -1,3 +1,4 @@
+#include "CaminhosDaConstrucao.h"
 #include "ClienteDoCanal.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDaEstrada.h"
@@ -22,7 +23,7 @@ TEST(VarneloNaEstacao, GerenteEntraNaJanelaPrincipalESai)
     if (!estacao.disponivel())
         GTEST_SKIP() << "banco de teste indisponivel";
     estacao.preparar();
-    teste::ProgramaEmProcesso varnelo(QStringLiteral(VARNELO));
+    teste::ProgramaEmProcesso varnelo(teste::programaConstruido(u"Varnelo"));
     ASSERT_TRUE(varnelo.iniciar(estacao.ambiente()));
     teste::ClienteDoCanal canal;
     ASSERT_TRUE(canal.conectar(QDir(estacao.pastaExecucao()).filePath(QStringLiteral("Varnelo.canal")), Prazo));

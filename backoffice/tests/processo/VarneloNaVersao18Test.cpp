@@ -1,4 +1,5 @@
 #include "BPAtualizarBancoDeDados.h"
+#include "CaminhosDaConstrucao.h"
 #include "ClienteDoCanal.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoNaVersao18.h"
@@ -21,7 +22,7 @@ TEST(VarneloNaVersao18, AtualizaAteARevisaoComSoOsAvisosEEntra)
     if (!estacao.disponivel())
         GTEST_SKIP() << "banco de teste indisponivel";
     estacao.preparar();
-    teste::ProgramaEmProcesso varnelo(QStringLiteral(VARNELO));
+    teste::ProgramaEmProcesso varnelo(teste::programaConstruido(u"Varnelo"));
     teste::ClienteDoCanal canal;
     estacao.iniciarAteALogin(varnelo, canal, QStringLiteral("Varnelo"), Prazo);
     if (HasFatalFailure())

@@ -1,5 +1,6 @@
 #include "CuponsDeTeste.h"
 
+#include "CaminhosDaConstrucao.h"
 #include "Connection.h"
 #include "Cp1252.h"
 #include "DALExportacaoFiscoEstadual.h"
@@ -18,7 +19,7 @@ using teste::erroDe;
 
 QByteArray esperado(const char* arquivo)
 {
-    QFile f(QStringLiteral(VEXO_ARQUIVOS_ESPERADOS "/") + QLatin1String(arquivo));
+    QFile f(teste::naPastaDasFontes(u"dataaccess/tests/db/esperados/") + QLatin1String(arquivo));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo;
     return f.readAll();
 }

@@ -1,5 +1,6 @@
 #include "CuponsDeTeste.h"
 
+#include "CaminhosDaConstrucao.h"
 #include "Cp1252.h"
 #include "DALExportacaoFiscoEstadual.h"
 #include "Erro.h"
@@ -15,7 +16,7 @@ using teste::dia;
 
 QByteArray esperado(const char* arquivo)
 {
-    QFile f(QStringLiteral(VEXO_ARQUIVOS_ESPERADOS "/") + QLatin1String(arquivo));
+    QFile f(teste::naPastaDasFontes(u"dataaccess/tests/db/esperados/") + QLatin1String(arquivo));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo;
     return f.readAll();
 }

@@ -6,7 +6,5 @@ endif()
 # The built program and the box simulator as separate processes.
 vexo_tests(NAME hidrax_programa_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/../programa/HidraxNoSimuladorTest.cpp
            LIBS Melvane DATABASE PROGRAMAS)
-target_compile_definitions(hidrax_programa_tests PRIVATE HIDRAX="$<TARGET_FILE:Hidrax>"
-                           CBC04SIM="$<TARGET_FILE:cbc04sim>")
 target_include_directories(hidrax_programa_tests PRIVATE ${PROJECT_SOURCE_DIR}/dataaccess/tests/db)
 add_dependencies(hidrax_programa_tests Hidrax cbc04sim)

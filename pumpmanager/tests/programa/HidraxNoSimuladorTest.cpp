@@ -1,4 +1,5 @@
 #include "../PatioDoGerenciador.h"
+#include "CaminhosDaConstrucao.h"
 
 #include "BOBomba.h"
 #include "BOEmpresaUsuaria.h"
@@ -83,7 +84,7 @@ protected:
 
     void ligarCaixa()
     {
-        caixa.start(QStringLiteral(CBC04SIM), {});
+        caixa.start(teste::programaConstruido(u"cbc04sim"), {});
         const auto linhaPronta = [this] { return caixa.canReadLine() || (caixa.waitForReadyRead(100) && caixa.canReadLine()); };
         ASSERT_TRUE(teste::esperarPor("the box simulator's device", linhaPronta, teste::prazo::Janela));
         dispositivo = QString::fromLocal8Bit(caixa.readLine()).trimmed();
@@ -99,7 +100,7 @@ protected:
         ambiente.insert(QStringLiteral("VEXO_DRIVE_C"), pasta.caminho(QStringLiteral("drive_c")));
         processo.setProcessEnvironment(ambiente);
         processo.setProcessChannelMode(QProcess::ForwardedChannels);
-        processo.start(QStringLiteral(HIDRAX), {});
+        processo.start(teste::programaConstruido(u"Hidrax"), {});
         ASSERT_TRUE(processo.waitForStarted(teste::prazo::Janela)) << "Hidrax's start";
     }
 

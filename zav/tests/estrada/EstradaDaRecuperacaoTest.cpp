@@ -1,4 +1,5 @@
 #include "CaixaCBC04EmProcesso.h"
+#include "CaminhosDaConstrucao.h"
 #include "ConferenciaDaVenda.h"
 #include "ConteudoDeArquivo.h"
 #include "Currency.h"
@@ -18,7 +19,7 @@ namespace {
 class EstradaDaRecuperacao : public teste::TesteDaEstrada {
 protected:
     EstradaDaRecuperacao()
-        : TesteDaEstrada(QStringLiteral(ZAV), QStringLiteral(ECFSIM))
+        : TesteDaEstrada(teste::programaConstruido(u"ZAV"), teste::programaConstruido(u"ecfsim"))
     {
     }
 
@@ -56,8 +57,8 @@ protected:
 // signed, and tells the cashier.
 TEST_F(EstradaDaRecuperacao, ReducaoZDoZAVMortoGravadaNoReinicio)
 {
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     abastecerEAbrirVenda(caixa, hidrax);
     venderAbastecimentoEmDinheiro();
     const EstadoECF vendido = impressora.estado();
@@ -103,8 +104,8 @@ TEST_F(EstradaDaRecuperacao, ReducaoZDoZAVMortoGravadaNoReinicio)
 // day's movement file carries the coupon as cancelled.
 TEST_F(EstradaDaRecuperacao, CupomVazioDoZAVMortoFechadoComoCancelado)
 {
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     abastecerEAbrirVenda(caixa, hidrax);
     abrirCupom();
     ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();

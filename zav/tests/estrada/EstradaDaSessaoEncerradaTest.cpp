@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "CaixaCBC04EmProcesso.h"
+#include "CaminhosDaConstrucao.h"
 #include "ConferenciaDaVenda.h"
 #include "Currency.h"
 #include "EsperaComPrazo.h"
@@ -17,7 +18,7 @@ namespace {
 class EstradaDaSessaoEncerrada : public teste::TesteDaEstrada {
 protected:
     EstradaDaSessaoEncerrada()
-        : TesteDaEstrada(QStringLiteral(ZAV), QStringLiteral(ECFSIM))
+        : TesteDaEstrada(teste::programaConstruido(u"ZAV"), teste::programaConstruido(u"ecfsim"))
     {
     }
 
@@ -86,8 +87,8 @@ protected:
 
     // Kept long enough that the sessions ended are the ones ZAV takes again.
     teste::VariavelDeAmbiente espera{"VEXO_PG_ESPERA_DA_SESSAO", QStringLiteral("900")};
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     qsizetype encerradas = 0;
 };
 

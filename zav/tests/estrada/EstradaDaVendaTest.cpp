@@ -1,4 +1,5 @@
 #include "CaixaCBC04EmProcesso.h"
+#include "CaminhosDaConstrucao.h"
 #include "ConferenciaDaVenda.h"
 #include "ConteudoDeArquivo.h"
 #include "Currency.h"
@@ -18,7 +19,7 @@ const QString PerguntaDeCancelamento = QStringLiteral("Tem certeza que deseja ca
 class EstradaDaVenda : public teste::TesteDaEstrada {
 protected:
     EstradaDaVenda()
-        : TesteDaEstrada(QStringLiteral(ZAV), QStringLiteral(ECFSIM))
+        : TesteDaEstrada(teste::programaConstruido(u"ZAV"), teste::programaConstruido(u"ecfsim"))
     {
     }
 };
@@ -45,8 +46,8 @@ TEST_F(EstradaDaVenda, LoginEAberturaDaTelaDeVenda)
 // the pump monitor of ZAV, the three on one database.
 TEST_F(EstradaDaVenda, AbastecimentoDaCaixaPendenteNasBombas)
 {
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     ASSERT_NO_FATAL_FAILURE(iniciarHidrax(caixa, hidrax));
     iniciarZAV();
     entrar(true);
@@ -110,8 +111,8 @@ TEST_F(EstradaDaVenda, CupomAbertoECanceladoPeloBotao)
 // tell the same sale.
 TEST_F(EstradaDaVenda, CombustivelDaCaixaVendidoEPagoEmDinheiroComTroco)
 {
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     abastecerEAbrirVenda(caixa, hidrax);
     const int64_t gtAntes = impressora.estado().gt;
     venderAbastecimentoEmDinheiro();
@@ -153,8 +154,8 @@ TEST_F(EstradaDaVenda, CombustivelDaCaixaVendidoEPagoEmDinheiroComTroco)
 // through the exports, every file is whole and signed, the sale concludes.
 TEST_F(EstradaDaVenda, ArquivosAssinadosDoMenuFiscalEDepoisUmaVenda)
 {
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     ASSERT_NO_FATAL_FAILURE(iniciarHidrax(caixa, hidrax));
     // The stock's run reads the ledger's next entry number, which a station
     // that has sold nothing yet does not have.
@@ -207,8 +208,8 @@ TEST_F(EstradaDaVenda, ArquivosAssinadosDoMenuFiscalEDepoisUmaVenda)
 // file, signed, tell the same day.
 TEST_F(EstradaDaVenda, ReducaoZDoMenuFiscalFechaODia)
 {
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     abastecerEAbrirVenda(caixa, hidrax);
     venderAbastecimentoEmDinheiro();
     const EstadoECF vendido = impressora.estado();
@@ -336,8 +337,8 @@ protected:
 TEST_P(ZAVMortoNaVenda, ReiniciadoNadaSePerdeNemDobra)
 {
     const MorteNaVenda& morte = GetParam();
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     abastecerEAbrirVenda(caixa, hidrax);
     abrirCupom();
     ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();

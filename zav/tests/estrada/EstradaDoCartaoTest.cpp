@@ -1,4 +1,5 @@
 #include "CaixaCBC04EmProcesso.h"
+#include "CaminhosDaConstrucao.h"
 #include "ConferenciaDaVenda.h"
 #include "Erro.h"
 #include "EsperaComPrazo.h"
@@ -24,7 +25,7 @@ constexpr int TipoCartao = 10;
 class EstradaDoCartao : public teste::TesteDaEstrada {
 protected:
     EstradaDoCartao()
-        : TesteDaEstrada(QStringLiteral(ZAV), QStringLiteral(ECFSIM))
+        : TesteDaEstrada(teste::programaConstruido(u"ZAV"), teste::programaConstruido(u"ecfsim"))
     {
     }
 
@@ -157,9 +158,9 @@ protected:
                                         "Documento:1001\r\nValor:59,99\r\n")}));
     }
 
-    GerenciadorDeCartaoEmProcesso cartao{QStringLiteral(CARTAOSIM), estacao.raizDrive()};
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    GerenciadorDeCartaoEmProcesso cartao{teste::programaConstruido(u"cartaosim"), estacao.raizDrive()};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     QString recebimento;
     EstadoECF morto;
 };

@@ -1,4 +1,5 @@
 #include "CaixaCBC04EmProcesso.h"
+#include "CaminhosDaConstrucao.h"
 #include "Currency.h"
 #include "EsperaComPrazo.h"
 #include "TesteDaEstrada.h"
@@ -19,7 +20,7 @@ Currency reais(int64_t centavos)
 class EstradaDoDiaSeguinte : public teste::TesteDaEstrada {
 protected:
     EstradaDoDiaSeguinte()
-        : TesteDaEstrada(QStringLiteral(ZAV), QStringLiteral(ECFSIM))
+        : TesteDaEstrada(teste::programaConstruido(u"ZAV"), teste::programaConstruido(u"ecfsim"))
     {
     }
 
@@ -28,8 +29,8 @@ protected:
     // The day's fuel sold and closed with the reduction Z of the fiscal menu.
     void venderEFecharODia()
     {
-        teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-        teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+        teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+        teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
         abastecerEAbrirVenda(caixa, hidrax);
         venderAbastecimentoEmDinheiro();
         reduzirPeloMenuFiscal();

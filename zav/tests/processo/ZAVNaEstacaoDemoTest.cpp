@@ -1,3 +1,4 @@
+#include "CaminhosDaConstrucao.h"
 #include "PrazosDeEspera.h"
 
 #include <QDeadlineTimer>
@@ -25,7 +26,7 @@ protected:
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucao.path());
         zav.setProcessEnvironment(ambiente);
-        zav.start(QStringLiteral(ZAV), {});
+        zav.start(teste::programaConstruido(u"ZAV"), {});
         ASSERT_TRUE(zav.waitForStarted());
     }
 

@@ -1,4 +1,5 @@
 #include "BPAtualizarBancoDeDados.h"
+#include "CaminhosDaConstrucao.h"
 #include "ClienteDoCanal.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
@@ -24,7 +25,7 @@ TEST(ZAVNaVersao18, AtualizaAteARevisaoComSoOsAvisosEEntra)
     if (!estacao.disponivel())
         GTEST_SKIP() << "banco de teste indisponivel";
     estacao.preparar();
-    teste::ProgramaEmProcesso zav(QStringLiteral(ZAV));
+    teste::ProgramaEmProcesso zav(teste::programaConstruido(u"ZAV"));
     teste::ClienteDoCanal canal;
     estacao.iniciarAteALogin(zav, canal, QStringLiteral("ZAV"), Prazo);
     if (HasFatalFailure())

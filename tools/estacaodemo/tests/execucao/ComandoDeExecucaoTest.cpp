@@ -1,3 +1,4 @@
+#include "CaminhosDaConstrucao.h"
 #include "ClienteDoCanal.h"
 
 #include "PrazosDeEspera.h"
@@ -34,7 +35,7 @@ protected:
         for (const char* nome : {"DISPLAY", "WAYLAND_DISPLAY", "VEXO_COM2", "VEXO_ECF", "VEXO_DRIVE_C"})
             ambiente.remove(QLatin1String(nome));
         ambiente.insert(QStringLiteral("VEXO_HOME"), programa());
-        ambiente.insert(QStringLiteral("VEXO_BIN"), QStringLiteral(VEXO_BIN));
+        ambiente.insert(QStringLiteral("VEXO_BIN"), teste::pastaDosProgramas());
         ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucao.path());
         comando.setProcessEnvironment(ambiente);
         comando.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -43,7 +44,7 @@ protected:
 
     void executar(const QStringList& argumentos)
     {
-        comando.start(QStringLiteral(RUN_SH), argumentos);
+        comando.start(teste::naPastaDasFontes(u"run.sh"), argumentos);
         ASSERT_TRUE(comando.waitForStarted());
         grupo = static_cast<pid_t>(comando.processId());
     }

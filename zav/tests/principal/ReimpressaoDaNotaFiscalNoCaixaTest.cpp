@@ -13,7 +13,7 @@ namespace {
 
 // The till's invoice reprint on a station whose invoice printer is a
 // print-to-file queue.
-class ReimpressaoDaNotaFiscalTest : public PrincipalNoBanco {
+class ReimpressaoDaNotaFiscalNoCaixaTest : public PrincipalNoBanco {
 protected:
     void SetUp() override
     {
@@ -41,7 +41,7 @@ protected:
     teste::ExecutorModalRoteirizado modais;
 };
 
-TEST_F(ReimpressaoDaNotaFiscalTest, PeloMenuComAsTeclas)
+TEST_F(ReimpressaoDaNotaFiscalNoCaixaTest, PeloMenuComAsTeclas)
 {
     const teste::ReimpressaoPorTeclas reimpressao{
         {QStringLiteral("Digite o Número da nota fiscal"), QStringLiteral("Número nota fiscal"),
