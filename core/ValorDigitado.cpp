@@ -7,7 +7,12 @@ bool ValorDigitado::recusadoAlemDoDigitavel(const QString& digitado, const QStri
 {
     if (!Variant(digitado).moedaAlemDoDigitavel())
         return false;
+    avisarGrandeDemais(legenda);
+    return true;
+}
+
+void ValorDigitado::avisarGrandeDemais(const QString& legenda)
+{
     CaixaMensagem::atual().mostrar(QStringLiteral("O valor de %1 é grande demais.").arg(legenda),
                                    QStringLiteral("Valor inválido"), vbOKOnly, vbExclamation);
-    return true;
 }

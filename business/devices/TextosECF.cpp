@@ -4,6 +4,7 @@
 #include "Cp1252.h"
 #include "Currency.h"
 #include "Data.h"
+#include "Enumeracoes.h"
 #include "Erro.h"
 #include "FormatoBR.h"
 
@@ -94,6 +95,15 @@ double ajustarQuantidade(double quantidade, const Currency& precoUnitario)
             return quantidade;
         quantidade += 0.001;
     }
+}
+
+bool quantidadeCabeNoPadrao(const Currency& quantidade, int tipoDoProduto)
+{
+    // The smallest quantity each pattern rounds, halves away from zero, to a
+    // fifth integer digit.
+    const Currency alemDoPadrao = tipoDoProduto == TipoServicos ? Currency::deUnidades(9'999'5000)
+                                                                : Currency::deUnidades(9'999'9995);
+    return quantidade < alemDoPadrao;
 }
 
 int64_t lerInteiro(const QByteArray& resposta, int64_t minimo, int64_t maximo)

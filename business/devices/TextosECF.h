@@ -30,6 +30,11 @@ Currency arredondarCentavos(const Currency& valor);
 // The quantity raised by thousandths until the item's amount cut to cents
 // equals the amount rounded to cents.
 double ajustarQuantidade(double quantidade, const Currency& precoUnitario);
+// Whether the item's quantity fits the sale command's pattern, "0000.000"
+// for goods and "0000" for services, once rounded to it: 9.999,999 and
+// 9.999 at most. A larger one would reach the printer with more digits than
+// its field, and single precision, which stores it, keeps these as printed.
+bool quantidadeCabeNoPadrao(const Currency& quantidade, int tipoDoProduto);
 
 // The reply read as a whole number: blanks around it allowed, a zero byte
 // ends it; raises 13 when it holds no number and 6 outside minimo..maximo.

@@ -4,6 +4,7 @@
 #include "VOECF.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace teste {
 
@@ -40,6 +41,29 @@ int64_t itensNaoCancelados(const CupomECF& cupom)
     return std::count_if(cupom.itens.begin(), cupom.itens.end(), [](const ItemCupomECF& i) { return !i.cancelado; });
 }
 
+// Each live item of the coupon holds the quantity the printer sold, to its
+// thousandths; an item missing on either side is the items' count's to tell.
+void conferirQuantidades(const CupomECF& cupom, EstacaoDaEstrada& estacao, QStringList& d)
+{
+    for (const ItemCupomECF& item : cupom.itens) {
+        if (item.cancelado)
+            continue;
+        const Variant q = estacao.ler(QStringLiteral("SELECT Qt_Unidade FROM ItemCupomFiscal WHERE No_CupomFiscal = %1 "
+                                                     "AND No_Item = %2 AND Ic_Excluido = 0 AND %3")
+                                          .arg(cupom.coo)
+                                          .arg(item.numero)
+                                          .arg(estacao.cuponsDaEstrada()));
+        if (q.ehNull() || q.ehEmpty())
+            continue;
+        if (const qint64 milesimos = std::llround(q.paraDouble() * 1000); milesimos != item.quantidadeMilesimos)
+            d << QStringLiteral("item %1 do cupom %2 com %3 milésimos na impressora e %4 no banco")
+                     .arg(item.numero)
+                     .arg(cupom.coo)
+                     .arg(item.quantidadeMilesimos)
+                     .arg(milesimos);
+    }
+}
+
 void conferirAberto(const EstadoECF& e, EstacaoDaEstrada& estacao, QStringList& d)
 {
     const QString abertos =
@@ -53,6 +77,7 @@ void conferirAberto(const EstadoECF& e, EstacaoDaEstrada& estacao, QStringList& 
                      .arg(e.coo)
                      .arg(e.cupom.itens.size())
                      .arg(itens);
+        conferirQuantidades(e.cupom, estacao, d);
     } else if (linhasAbertas != 0) {
         d << QStringLiteral("nenhum cupom aberto na impressora; %1 abertos no banco").arg(linhasAbertas);
     }
@@ -85,6 +110,7 @@ void conferirFechado(const EstadoECF& e, EstacaoDaEstrada& estacao, QStringList&
                  .arg(coo)
                  .arg(itensNaoCancelados(e.cupom))
                  .arg(itens);
+    conferirQuantidades(e.cupom, estacao, d);
     const int64_t recebido = centavos(estacao.ler(
         QStringLiteral("SELECT SUM(R.Vl_Recebimento) FROM Recebimento R INNER JOIN RecebimentoCupom C ON "
                        "C.No_Recebimento = R.No_Recebimento WHERE C.No_CupomFiscal = %1 AND %2")

@@ -15,8 +15,9 @@ class EstacaoDaEstrada;
 // the printer cancelled coupons; no row carries a coupon or a coupon counter
 // the printer has not reached; the coupon the printer closed last is
 // concluded with its total, items, receipts and grand total, which the
-// printer's row keeps too; a dispensing is settled when, and only when, one
-// live item sold it.
+// printer's row keeps too; each live item of the open or last closed coupon
+// holds the quantity the printer sold; a dispensing is settled when, and only
+// when, one live item sold it.
 QStringList divergenciasDaVenda(const EstadoECF& impressora, EstacaoDaEstrada& estacao);
 
 }  // namespace teste

@@ -8,7 +8,9 @@
 #include "BOCupomFiscal.h"
 #include "BOECF.h"
 #include "BOEmpresaUsuaria.h"
+#include "BOItemCupomFiscal.h"
 #include "BONotaSaida.h"
+#include "BOProduto.h"
 #include "BOSistema.h"
 #include "BORecebimento.h"
 #include "BOUsuario.h"
@@ -48,6 +50,7 @@
 #include "TextBox.h"
 #include "TextoCupomFiscalACreditoVinculado.h"
 #include "TextoFinalDoCupom.h"
+#include "TextosECF.h"
 #include "Timer.h"
 #include "TransacaoAberta.h"
 #include "Twips.h"
@@ -443,11 +446,28 @@ void CupomFiscal::focar(const char* nome, Qt::FocusReason razao)
 
 bool CupomFiscal::recusadoPorGrandeDemais(const char* nome)
 {
-    const QString legenda = campo<QLabel>(qPrintable(QStringLiteral("Lbl") + QLatin1String(nome))).text();
-    if (!ValorDigitado::recusadoAlemDoDigitavel(texto(nome), legenda))
+    if (!ValorDigitado::recusadoAlemDoDigitavel(texto(nome), legendaDe(nome)))
         return false;
     focar(nome);
     return true;
+}
+
+bool CupomFiscal::quantidadeRecusada()
+{
+    const Variant digitado(texto("Qt_Unidade"));
+    if (!digitado.ehNumerico())
+        return false;
+    const int tipo = mObBOCupomFiscal().ObBOItemCupomFiscal().ObBOProduto().ObVO().No_Tipo;
+    if (!digitado.moedaAlemDoDigitavel() && TextosECF::quantidadeCabeNoPadrao(digitado.paraCurrency(), tipo))
+        return false;
+    ValorDigitado::avisarGrandeDemais(legendaDe("Qt_Unidade"));
+    focar("Qt_Unidade");
+    return true;
+}
+
+QString CupomFiscal::legendaDe(const char* nome)
+{
+    return campo<QLabel>(qPrintable(QStringLiteral("Lbl") + QLatin1String(nome))).text();
 }
 
 // The code of the sale condition chosen; none chosen is an invalid index.

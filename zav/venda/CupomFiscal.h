@@ -186,6 +186,10 @@ public:
     // what both engines keep as typed (Currency::digitavel); such a number
     // is refused by the field's caption and the focus given back to it.
     bool recusadoPorGrandeDemais(const char* nome);
+    // Whether the quantity typed is beyond what the printer's sale command
+    // takes for the item's product (9.999,999, or 9.999 for a service),
+    // refused as above.
+    bool quantidadeRecusada();
 
 protected:
     bool Form_Load() override;
@@ -206,6 +210,8 @@ private:
     QObject* controleNomeado(const char* nome) const;
     QString texto(const char* nome) const;
     void setTexto(const char* nome, const QString& valor);
+    // The caption of the field, its label "Lbl<field>".
+    QString legendaDe(const char* nome);
     int passoDe(const QWidget& controle) const;
     bool passoOculto(int passo) const;
     int codigoDaCondicao() const;

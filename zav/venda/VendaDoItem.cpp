@@ -627,8 +627,8 @@ bool VendaDoItem::Concluir(int passo)
         case 2: m_tela.cmdVenderItens_Click(); return true;
         case 3:
             // Before anything reaches the printer: a quantity typed past what
-            // an amount may be goes back to its field.
-            if (m_tela.usavel("Qt_Unidade") && m_tela.recusadoPorGrandeDemais("Qt_Unidade"))
+            // its sale command takes goes back to its field.
+            if (m_tela.usavel("Qt_Unidade") && m_tela.quantidadeRecusada())
                 return false;
             m_tela.OcultarBotoes();
             if (!VenderItem()) {

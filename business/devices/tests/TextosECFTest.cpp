@@ -2,6 +2,8 @@
 
 #include "Currency.h"
 #include "Data.h"
+#include "Enumeracoes.h"
+#include "FormatoBR.h"
 #include "ErroLancado.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,20 @@ INSTANTIATE_TEST_SUITE_P(Casos, AjusteDaQuantidade,
                          ::testing::Values(Ajuste{10.333, 29990, 10.334}, Ajuste{2, 34590, 2.001},
                                            Ajuste{0.5, 69700, 0.5}, Ajuste{1.5, 23300, 1.503},
                                            Ajuste{20.5, 27890, 20.5}, Ajuste{3.7, 0, 3.7}));
+
+// The bound agrees with the sale command's own text of the quantity: it
+// fits exactly when the pattern's text keeps its four integer digits.
+TEST(TextosECF, QuantidadeCabeNoPadraoQuandoOTextoTemQuatroDigitos)
+{
+    for (const auto& [tipo, padrao] : {std::pair{int(TipoProdutos), "0000.000"}, std::pair{int(TipoServicos), "0000"}})
+        for (const int64_t unidades : {0LL, 10LL, 9'999'0000LL, 9'999'4999LL, 9'999'5000LL, 9'999'9990LL,
+                                       9'999'9994LL, 9'999'9995LL, 10'000'0000LL, 1'234'567'890'000LL}) {
+            const Currency q = Currency::deUnidades(unidades);
+            const QString texto = FormatoBR::numero(q, QString::fromLatin1(padrao));
+            SCOPED_TRACE(texto.toStdString());
+            EXPECT_EQ(TextosECF::quantidadeCabeNoPadrao(q, tipo), texto.section(u',', 0, 0).size() == 4);
+        }
+}
 
 TEST(TextosECF, CentavosComMeioParaOPar)
 {

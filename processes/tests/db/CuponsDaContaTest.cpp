@@ -223,56 +223,66 @@ TEST_F(CuponsDaConta, MortoNoMeioDeixaOArquivoAnteriorInteiro)
 // and nothing else in the folder, the error passed to the caller: the
 // folder refusing the new file, or a vehicle without an odometer reading
 // stopping the synthetic layout once its header was written. The cause
-// gone, the next export writes the new file whole.
-TEST_F(CuponsDaConta, FalhaDeixaOArquivoAnteriorEANovaTentativaEscreveOInteiro)
+// gone, the next export writes the new file whole. Each cause is a test of
+// its own: where the file system lets a read-only folder take new entries
+// (a run as root), only the folder's case is skipped.
+enum class CausaDaFalha { PastaSemEscrita, HodometroNulo };
+
+struct Falha {
+    TipoArquivoExportacaoEnum tipo;
+    const char* sufixo;
+    std::function<void()> causar, remover;
+    int32_t numero;
+    QString descricao;
+    QStringList novas;
+};
+
+class FalhaNosCuponsDaConta : public CuponsDaConta, public ::testing::WithParamInterface<CausaDaFalha> {};
+
+TEST_P(FalhaNosCuponsDaConta, DeixaOArquivoAnteriorEANovaTentativaEscreveOInteiro)
 {
     std::optional<teste::PastaSemEscrita> semEscrita;
-    const struct {
-        const char* nome;
-        TipoArquivoExportacaoEnum tipo;
-        const char* sufixo;
-        std::function<void()> causar, remover;
-        int32_t numero;
-        QString descricao;
-        QStringList novas;
-    } casos[] = {
-        {"pasta sem escrita", TipoArquivoExportacaoLayout1_TXT, ".Txt",
-         [&] { semEscrita.emplace(exportacao.Ds_Path); }, [&] { semEscrita.reset(); },
-         ErroNumero::CaminhoNaoEncontrado, QStringLiteral("Caminho não encontrado"),
-         {"310324ABCD1234000000987.65", "310324BBB2222 000000000.00"}},
-        {"hodômetro nulo no meio", TipoArquivoExportacaoLayout2_CSV, " Sintetico.Csv",
-         [&] { executar(QStringLiteral("UPDATE CupomFiscal SET No_Km = NULL WHERE No_CupomFiscal = 12")); },
-         [&] { executar(QStringLiteral("UPDATE CupomFiscal SET No_Km = 0 WHERE No_CupomFiscal = 12")); },
-         ErroNumero::UsoInvalidoDeNull, QStringLiteral("Uso inválido de Nulo"),
-         {"PLACA;MARCA;COR;KM FINAL;KM INICIAL;KM RODADO;QUANTIDADE;MEDIA",
-          "ABCD1234;FIAT;PRATA;2.000,0;1.000,0;1.000,0;246,91;4,1", "BBB2222;FIAT;PRATA;0,0;0,0;0,0;0,00;0,0"}},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        for (const QString& nome : naPasta())
-            QFile::remove(exportacao.Ds_Path + u'/' + nome);
-        const QByteArray antigo = "ANTIGO;INTEIRO\r\nSEGUNDA;LINHA\r\n";
-        teste::substituirConteudo(arquivo(c.sufixo), antigo);
-        c.causar();
-        if (semEscrita && !semEscrita->recusaEscrita())
-            GTEST_SKIP() << "the file system takes new entries in the folder all the same";
-        caixa.esperar(sobrescrever(arquivo(c.sufixo)), vbYes);
-        const Erro e = teste::erroDe([&] { exportacao.Exportar(doChamador, c.tipo); });
-        EXPECT_EQ(e.numero(), c.numero);
-        EXPECT_EQ(e.descricao(), c.descricao);
-        EXPECT_TRUE(e.fonte().endsWith(QStringLiteral("BPExportarCupomFiscal.Exportar, "))) << e.fonte().toStdString();
-        EXPECT_EQ(teste::conteudo(arquivo(c.sufixo)), antigo);
-        EXPECT_EQ(naPasta(), QStringList{QFileInfo(arquivo(c.sufixo)).fileName()});
-        c.remover();
+    const Falha c =
+        GetParam() == CausaDaFalha::PastaSemEscrita
+            ? Falha{TipoArquivoExportacaoLayout1_TXT, ".Txt",
+                    [&] { semEscrita.emplace(exportacao.Ds_Path); }, [&] { semEscrita.reset(); },
+                    ErroNumero::CaminhoNaoEncontrado, QStringLiteral("Caminho não encontrado"),
+                    {"310324ABCD1234000000987.65", "310324BBB2222 000000000.00"}}
+            : Falha{TipoArquivoExportacaoLayout2_CSV, " Sintetico.Csv",
+                    [&] { executar(QStringLiteral("UPDATE CupomFiscal SET No_Km = NULL WHERE No_CupomFiscal = 12")); },
+                    [&] { executar(QStringLiteral("UPDATE CupomFiscal SET No_Km = 0 WHERE No_CupomFiscal = 12")); },
+                    ErroNumero::UsoInvalidoDeNull, QStringLiteral("Uso inválido de Nulo"),
+                    {"PLACA;MARCA;COR;KM FINAL;KM INICIAL;KM RODADO;QUANTIDADE;MEDIA",
+                     "ABCD1234;FIAT;PRATA;2.000,0;1.000,0;1.000,0;246,91;4,1",
+                     "BBB2222;FIAT;PRATA;0,0;0,0;0,0;0,00;0,0"}};
+    const QByteArray antigo = "ANTIGO;INTEIRO\r\nSEGUNDA;LINHA\r\n";
+    teste::substituirConteudo(arquivo(c.sufixo), antigo);
+    c.causar();
+    if (semEscrita && !semEscrita->recusaEscrita())
+        GTEST_SKIP() << "the file system takes new entries in the folder all the same";
+    caixa.esperar(sobrescrever(arquivo(c.sufixo)), vbYes);
+    const Erro e = teste::erroDe([&] { exportacao.Exportar(doChamador, c.tipo); });
+    EXPECT_EQ(e.numero(), c.numero);
+    EXPECT_EQ(e.descricao(), c.descricao);
+    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral("BPExportarCupomFiscal.Exportar, "))) << e.fonte().toStdString();
+    EXPECT_EQ(teste::conteudo(arquivo(c.sufixo)), antigo);
+    EXPECT_EQ(naPasta(), QStringList{QFileInfo(arquivo(c.sufixo)).fileName()});
+    c.remover();
 
-        caixa.esperar(sobrescrever(arquivo(c.sufixo)), vbYes);
-        ASSERT_TRUE(exportacao.Exportar(doChamador, c.tipo));
-        QStringList l = linhas(QLatin1String(c.sufixo));
-        if (c.tipo != TipoArquivoExportacaoLayout1_TXT && !l.isEmpty())
-            std::sort(l.begin() + 1, l.end());
-        EXPECT_EQ(l, c.novas);
-        EXPECT_EQ(caixa.pendentes(), 0u);
-    }
+    caixa.esperar(sobrescrever(arquivo(c.sufixo)), vbYes);
+    ASSERT_TRUE(exportacao.Exportar(doChamador, c.tipo));
+    QStringList l = linhas(QLatin1String(c.sufixo));
+    if (c.tipo != TipoArquivoExportacaoLayout1_TXT && !l.isEmpty())
+        std::sort(l.begin() + 1, l.end());
+    EXPECT_EQ(l, c.novas);
+    EXPECT_EQ(caixa.pendentes(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Causas, FalhaNosCuponsDaConta,
+                         ::testing::Values(CausaDaFalha::PastaSemEscrita, CausaDaFalha::HodometroNulo),
+                         [](const ::testing::TestParamInfo<CausaDaFalha>& i) {
+                             return std::string(i.param == CausaDaFalha::PastaSemEscrita ? "PastaSemEscrita"
+                                                                                          : "HodometroNulo");
+                         });
 
 }  // namespace

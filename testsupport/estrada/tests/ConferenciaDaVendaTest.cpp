@@ -93,4 +93,54 @@ TEST(ConferenciaDaVendaComCupomAntigo, OMesmoNumeroDeOutraImpressoraNaoConta)
     EXPECT_EQ(teste::divergenciasDaVenda(impressora, estacao).join(u'\n').toStdString(), "");
 }
 
+// The open coupon's item as the printer sold it, and the database's row of
+// it: the quantity agrees to the thousandth or the check names both.
+TEST(ConferenciaDaVendaDasQuantidades, ItemComOutraQuantidadeNoBancoDiverge)
+{
+    teste::EstacaoDaEstrada estacao;
+    if (!estacao.disponivel())
+        GTEST_SKIP() << "banco de teste indisponivel";
+    estacao.preparar();
+    const QDateTime hoje = Data::semHora(Relogio::atual().agora());
+    estacao.executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                    "Dt_Emissao, Vl_Total, Ic_CupomConcluido, Ic_Excluido) VALUES (%1, %2, 100, %3, "
+                                    "10, 0, 0)")
+                         .arg(EstacaoDemo::Empresa)
+                         .arg(EstacaoDemo::Impressora)
+                         .arg(DialetoSql::date(hoje)));
+    const struct {
+        const char* nome;
+        const char* noBanco;  // Qt_Unidade as the row stores it
+        qint64 naImpressora;
+        const char* divergencias;
+    } casos[] = {
+        {"igual", "9999.999", 9'999'999, ""},
+        {"fracaoIgual", "4.167", 4'167, ""},
+        {"arredondadaNoBanco", "123456792", 123'456'789'000,
+         "item 1 do cupom 100 com 123456789000 milésimos na impressora e 123456792000 no banco"},
+        {"outra", "2", 1'000, "item 1 do cupom 100 com 1000 milésimos na impressora e 2000 no banco"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        estacao.executar(QStringLiteral("DELETE FROM ItemCupomFiscal"));
+        estacao.executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                        "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Ic_Excluido) VALUES "
+                                        "(%1, %2, 100, %3, 1, %4, %5, 10, 0)")
+                             .arg(EstacaoDemo::Empresa)
+                             .arg(EstacaoDemo::Impressora)
+                             .arg(DialetoSql::date(hoje))
+                             .arg(EstacaoDemo::Lubrificante)
+                             .arg(QLatin1String(c.noBanco)));
+        EstadoECF impressora;
+        impressora.coo = 100;
+        impressora.documento = static_cast<int>(DocumentoECF::Cupom);
+        impressora.haCupom = true;
+        impressora.cupom.coo = 100;
+        impressora.cupom.itens.push_back(ItemCupomECF{1, QString::number(EstacaoDemo::Lubrificante),
+                                                      QStringLiteral("OLEO"), QStringLiteral("F"), c.naImpressora,
+                                                      10000, 1000, QStringLiteral("UN")});
+        EXPECT_EQ(teste::divergenciasDaVenda(impressora, estacao).join(u'\n').toStdString(), c.divergencias);
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "BuscaGenerica.h"
 #include "DigitacaoNoFoco.h"
 #include "ExecutorModalRoteirizado.h"
+#include "FormatoBR.h"
 #include "GravadorDeLogDeErros.h"
 #include "ListBox.h"
 #include "VendaDoItem.h"
@@ -281,6 +282,71 @@ TEST_F(VendaDeItensTest, QuantidadeGrandeDemaisNomeiaOCampoEAVendaSegue)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Ic_Excluido = 0")), 2);
     EXPECT_EQ(linhaDaLista(2), QStringLiteral("02|2|OLEO MOTOR 1L|UN|1,000|15,900|15,90"));
     EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// The quantity is held to what the printer's sale command takes, its
+// pattern "0000.000" for goods and "0000" for services once rounded to it:
+// beyond that the item's ">" refuses it by the field's caption before the
+// printer, storing nothing; at the bound the item sells, printed and
+// stored (single precision) as typed. The goods go by bar code, the
+// service by its code.
+TEST_F(VendaDeItensTest, QuantidadeAteOPadraoDoECFVendidaComoDigitada)
+{
+    using teste::DigitacaoNoFoco;
+    // The oil sold by fractions too, and services taxed at the printer's
+    // ISS rate.
+    executarNoBanco({QStringLiteral("UPDATE Produto SET Ic_PermitidoVenderFracaoDeUnidade = 1 WHERE Cd_Produto = 2"),
+                     QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = 5")});
+    ASSERT_NO_FATAL_FAILURE(iniciarModulo());
+    abrirVenda();
+    const Caixa grandeDemais{QString::fromUtf8("O valor de Quant. é grande demais."),
+                             QString::fromUtf8("Valor inválido"), vbOKOnly, vbExclamation};
+    const struct {
+        const char* digitado;
+        bool servico;
+        const char* naLista;  // the item's quantity on the list, or refused
+    } casos[] = {
+        {"123456789", false, nullptr},    {"10000", false, nullptr},   {"9999,9995", false, nullptr},
+        {"9999,999", false, "9.999,999"}, {"1,5", false, "1,500"},   {"10000", true, nullptr},
+        {"9999,5", true, nullptr},        {"9999", true, "9.999,000"},
+    };
+    int vendidos = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.digitado) + (c.servico ? " (service)" : " (goods)"));
+        natureza("PRODUTO");
+        controle<QWidget>("Qt_Unidade").setFocus();
+        DigitacaoNoFoco::digitar(QString::fromUtf8(c.digitado));
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_CodBarras"));
+        if (c.servico) {
+            controle<QWidget>("Cd_Produto").setFocus();
+            DigitacaoNoFoco::digitar(QStringLiteral("3"));
+        } else {
+            DigitacaoNoFoco::digitar(CodigoDeBarras);
+        }
+        for (int i = 0; i < 4 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
+        ASSERT_EQ(texto("Cd_Produto"), c.servico ? QStringLiteral("3") : QString::number(Oleo));
+        if (!c.naLista)
+            caixas.esperar(grandeDemais, vbOK);
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        if (!c.naLista) {
+            EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Qt_Unidade"));
+        } else {
+            ++vendidos;
+            const QStringList linha = linhaDaLista(vendidos).split(u'|');
+            ASSERT_GT(linha.size(), 4);
+            EXPECT_EQ(linha[4], QString::fromUtf8(c.naLista));
+            EXPECT_EQ(FormatoBR::numero(doItem("Qt_Unidade", vendidos).paraDouble(), QStringLiteral("#,##0.000")),
+                      QString::fromUtf8(c.naLista))
+                << "stored as printed";
+        }
+        EXPECT_EQ(chamadasDe("VendeItem") + chamadasDe("VendeItemDepartamento"), vendidos);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal")), vendidos);
+        EXPECT_EQ(tela->AndamentoCupom(), 1);
+    }
 }
 
 // A price field that is no number shows "0"; the keyed alteration comes
