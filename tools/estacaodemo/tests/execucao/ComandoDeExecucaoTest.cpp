@@ -2,17 +2,24 @@
 
 #include "PrazosDeEspera.h"
 #include "EsperaComPrazo.h"
+#include "ServidorPostgreSQLTemporario.h"
+#include "VOSistema.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonDocument>
+#include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <csignal>
 #include <unistd.h>
 
@@ -43,6 +50,7 @@ protected:
 
     void executar(const QStringList& argumentos)
     {
+        saida.clear();
         comando.start(QStringLiteral(RUN_SH), argumentos);
         ASSERT_TRUE(comando.waitForStarted());
         grupo = static_cast<pid_t>(comando.processId());
@@ -57,6 +65,23 @@ protected:
 
     QString programa() const { return QDir(pasta.path()).filePath(QStringLiteral("run")); }
 
+    // The program folder the next commands run on.
+    void usarPasta(const QString& programa)
+    {
+        QProcessEnvironment ambiente = comando.processEnvironment();
+        ambiente.insert(QStringLiteral("VEXO_HOME"), programa);
+        comando.setProcessEnvironment(ambiente);
+    }
+
+    // The command and what it started ended.
+    void encerrar()
+    {
+        if (grupoVivo())
+            kill(-grupo, SIGTERM);
+        ASSERT_TRUE(comando.waitForFinished(Prazo));
+        ASSERT_TRUE(teste::esperarAte([&] { return !grupoVivo(); }, Prazo));
+    }
+
     // Whether the command's output holds the text by the deadline.
     bool saidaTraz(const QByteArray& texto)
     {
@@ -68,12 +93,14 @@ protected:
         return saida.contains(texto);
     }
 
-    // "--retaguarda" on the new folder, the README's login as the manager
-    // by keyboard: done once the main window shows.
-    void entrarNaRetaguarda(teste::ClienteDoCanal& canal)
+    // "--retaguarda" on the folder, the README's login as the manager by
+    // keyboard: done once the main window shows; the command's preparation
+    // of the folder first says `preparada`.
+    void entrarNaRetaguarda(teste::ClienteDoCanal& canal,
+                            const QByteArray& preparada = "login CAIXA (caixa) ou GERENTE (retaguarda), senha 1234")
     {
         ASSERT_NO_FATAL_FAILURE(executar({QStringLiteral("--retaguarda")}));
-        ASSERT_TRUE(saidaTraz("login CAIXA (caixa) ou GERENTE (retaguarda), senha 1234")) << saida.toStdString();
+        ASSERT_TRUE(saidaTraz(preparada)) << saida.toStdString();
         ASSERT_TRUE(canal.conectar(QDir(execucao.path()).filePath(QStringLiteral("Varnelo.canal")), Prazo));
         ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo));
         // "Entrar" is the arrow down from "&Sair".
@@ -276,6 +303,346 @@ TEST_F(ComandoDeExecucao, RetaguardaEncontraAsLinhasDaDemonstracao)
     EXPECT_TRUE(canal.janelas().contains(QStringLiteral("PeriodoDiaMesAno")));
     ASSERT_EQ(canal.tecla(foco, QStringLiteral("Escape")).toStdString(), "");
     EXPECT_TRUE(teste::esperarAte([&] { return !canal.janelas().contains(QStringLiteral("PeriodoDiaMesAno")); }, Prazo));
+}
+
+// A PostgreSQL server as the README's server command names it.
+struct Servidor {
+    QString host;
+    int porta = 0;
+    QString usuario;
+    QString senha;
+
+    QString endereco() const { return host + QLatin1Char(':') + QString::number(porta); }
+};
+
+// The statements run on a database of the server by a connection of the
+// test's own; the first failure's text, empty when all ran.
+QString administrar(const Servidor& servidor, const QStringList& sql, const QString& banco = QStringLiteral("postgres"))
+{
+    QString falha;
+    {
+        QSqlDatabase conexao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("administracao"));
+        conexao.setHostName(servidor.host);
+        conexao.setPort(servidor.porta);
+        conexao.setUserName(servidor.usuario);
+        conexao.setPassword(servidor.senha);
+        conexao.setDatabaseName(banco);
+        if (!conexao.open()) {
+            falha = conexao.lastError().text();
+        } else {
+            QSqlQuery consulta(conexao);
+            for (const QString& comando : sql)
+                if (falha.isEmpty() && !consulta.exec(comando))
+                    falha = comando + QStringLiteral(": ") + consulta.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("administracao"));
+    return falha;
+}
+
+// The first field of the query's first row, as text; the failure's text when it failed.
+QString ler(const Servidor& servidor, const QString& sql, const QString& banco = QStringLiteral("postgres"))
+{
+    QString valor;
+    {
+        QSqlDatabase conexao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("leitura"));
+        conexao.setHostName(servidor.host);
+        conexao.setPort(servidor.porta);
+        conexao.setUserName(servidor.usuario);
+        conexao.setPassword(servidor.senha);
+        conexao.setDatabaseName(banco);
+        QSqlQuery consulta(conexao);
+        if (!conexao.open())
+            valor = conexao.lastError().text();
+        else if (!consulta.exec(sql) || !consulta.next())
+            valor = consulta.lastError().text();
+        else
+            valor = consulta.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("leitura"));
+    return valor;
+}
+
+// The README's server command, `./run.sh --postgresql HOST[:PORTA] BANCO
+// USUARIO [--vazia]`, against the test command's cluster (VEXO_PG_*), on
+// a database of a name in mixed case, removed at the end.
+class ComandoNoServidor : public ComandoDeExecucao {
+protected:
+    struct Fim {
+        int codigo = -1;
+        QString saida;
+        QString erros;
+    };
+
+    void SetUp() override
+    {
+        ComandoDeExecucao::SetUp();
+        if (qEnvironmentVariableIsEmpty("VEXO_PG_PORT"))
+            GTEST_SKIP() << "sem o servidor PostgreSQL de teste (VEXO_PG_PORT)";
+        servidor = {qEnvironmentVariable("VEXO_PG_HOST", QStringLiteral("127.0.0.1")),
+                    qEnvironmentVariable("VEXO_PG_PORT").toInt(), qEnvironmentVariable("VEXO_PG_USER", QStringLiteral("vexo")),
+                    qEnvironmentVariable("VEXO_PG_PASSWORD")};
+        banco = QStringLiteral("Vexo_Comando_%1").arg(QCoreApplication::applicationPid());
+        ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+    }
+
+    void TearDown() override
+    {
+        ComandoDeExecucao::TearDown();
+        if (servidor.porta > 0) {
+            EXPECT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+        }
+    }
+
+    QString remocao() const { return QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(banco); }
+
+    // The command run to its end on the folder, with no terminal: the password from PGPASSWORD.
+    Fim prepararNoServidor(const QStringList& argumentos, const QString& programa, const QString& senha)
+    {
+        QProcess processo;
+        QProcessEnvironment ambiente = comando.processEnvironment();
+        ambiente.insert(QStringLiteral("VEXO_HOME"), programa);
+        ambiente.insert(QStringLiteral("PGPASSWORD"), senha);
+        processo.setProcessEnvironment(ambiente);
+        processo.start(QStringLiteral(RUN_SH), QStringList{QStringLiteral("--postgresql")} + argumentos);
+        processo.closeWriteChannel();
+        Fim fim;
+        if (processo.waitForFinished(Prazo) && processo.exitStatus() == QProcess::NormalExit)
+            fim.codigo = processo.exitCode();
+        fim.saida = QString::fromUtf8(processo.readAllStandardOutput());
+        fim.erros = QString::fromUtf8(processo.readAllStandardError());
+        return fim;
+    }
+
+    Fim prepararNoServidor(const QString& programa, const QStringList& opcoes = {})
+    {
+        return prepararNoServidor(QStringList{servidor.endereco(), banco, servidor.usuario} + opcoes, programa,
+                                  servidor.senha);
+    }
+
+    // What the folder's settings store says about the database.
+    static QStringList configuracoes(const QString& programa)
+    {
+        QSettings ini(QDir(programa).filePath(QStringLiteral("Vexo.ini")), QSettings::IniFormat);
+        QStringList valores;
+        for (const char* chave : {"Cd_BD", "Provider", "Nm_BancoDeDados", "Nm_UsuarioBD"})
+            valores << ini.value(QStringLiteral("Persistencia/") + QLatin1String(chave)).toString();
+        QFile source(QDir(programa).filePath(QStringLiteral("Source")));
+        valores << (source.open(QIODevice::ReadOnly) ? QString::fromLatin1(source.readAll()).trimmed() : QString());
+        return valores;
+    }
+
+    QStringList esperadas(const Servidor& s) const
+    {
+        return {QStringLiteral("21"), QStringLiteral("PostgreSQL"), banco, s.usuario, s.endereco()};
+    }
+
+    QString naEstacao(const QString& sql) { return ler(servidor, sql, banco); }
+
+    Servidor servidor;
+    QString banco;
+};
+
+// On a clean folder: the database made under the name as typed, in UTF8,
+// at the catalogue's version, with the demonstration; the folder's settings
+// name it; then the back office logs in there, and the point of sale with
+// the pumps opens on it, the box's dispensing stored on the server.
+TEST_F(ComandoNoServidor, PreparaAEstacaoQueOsProgramasAbrem)
+{
+    const Fim fim = prepararNoServidor(programa());
+    ASSERT_EQ(fim.codigo, 0) << fim.erros.toStdString();
+    EXPECT_TRUE(fim.saida.contains(QStringLiteral("Estação de demonstração preparada no banco \"%1\"").arg(banco)))
+        << fim.saida.toStdString();
+    EXPECT_EQ(configuracoes(programa()), esperadas(servidor));
+    EXPECT_EQ(ler(servidor, QStringLiteral("SELECT pg_encoding_to_char(encoding) FROM pg_database WHERE datname = '%1'")
+                                .arg(banco)),
+              QStringLiteral("UTF8"));
+    EXPECT_EQ(naEstacao(QStringLiteral("SELECT string_agg(nm_usuario, ' ' ORDER BY nm_usuario) FROM usuario")),
+              QStringLiteral("CAIXA GERENTE"));
+    EXPECT_FALSE(QFile::exists(QDir(programa()).filePath(QStringLiteral("Vexo.db"))));
+
+    {
+        teste::ClienteDoCanal canal;
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "Estacao de demonstracao ja preparada"));
+        EXPECT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8())) << saida.toStdString();
+        ASSERT_NO_FATAL_FAILURE(encerrar());
+    }
+
+    ASSERT_NO_FATAL_FAILURE(executar({QStringLiteral("--bombas")}));
+    ASSERT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8())) << saida.toStdString();
+    comando.write("abastecer 05 417\n");
+    ASSERT_TRUE(comando.waitForBytesWritten(Prazo));
+    QString total;
+    EXPECT_TRUE(teste::esperarAte([&] {
+        total = naEstacao(QStringLiteral("SELECT to_char(vl_total, 'FM990.00') FROM abastecimento WHERE "
+                                         "de_enderecologicobico = '05'"));
+        return total == QLatin1String("25.02");
+    }, Prazo)) << total.toStdString();
+    ASSERT_NO_FATAL_FAILURE(encerrar());
+}
+
+// A second computer's folder, and a folder already holding the embedded
+// demonstration, are pointed at the prepared database by the same command:
+// their settings name it, nothing is prepared twice, and the back office
+// logs in from the second folder.
+TEST_F(ComandoNoServidor, OutraPastaSoApontaParaOBancoPreparado)
+{
+    ASSERT_EQ(prepararNoServidor(programa()).codigo, 0);
+    const QString pessoas = naEstacao(QStringLiteral("SELECT COUNT(*) FROM pessoa"));
+
+    const QString segunda = QDir(pasta.path()).filePath(QStringLiteral("segundo"));
+    const QString embutida = QDir(pasta.path()).filePath(QStringLiteral("embutida"));
+    QProcess demonstracao;
+    demonstracao.start(QStringLiteral(VEXO_BIN "/estacaodemo"), {embutida});
+    ASSERT_TRUE(demonstracao.waitForFinished(Prazo) && demonstracao.exitCode() == 0);
+    QSettings antes(QDir(embutida).filePath(QStringLiteral("Vexo.ini")), QSettings::IniFormat);
+    const QString compartilhada = antes.value(QStringLiteral("Persistencia/Ds_PathArquivos")).toString();
+    ASSERT_FALSE(compartilhada.isEmpty());
+    for (const QString& outra : {segunda, embutida}) {
+        SCOPED_TRACE(outra.toStdString());
+        const Fim fim = prepararNoServidor(outra);
+        ASSERT_EQ(fim.codigo, 0) << fim.erros.toStdString();
+        EXPECT_TRUE(fim.saida.contains(QStringLiteral("já tem uma estação: só as configurações desta pasta foram "
+                                                      "gravadas")))
+            << fim.saida.toStdString();
+        EXPECT_EQ(configuracoes(outra), esperadas(servidor));
+    }
+    EXPECT_EQ(naEstacao(QStringLiteral("SELECT COUNT(*) FROM pessoa")), pessoas);
+    QSettings depois(QDir(embutida).filePath(QStringLiteral("Vexo.ini")), QSettings::IniFormat);
+    EXPECT_EQ(depois.value(QStringLiteral("Persistencia/Ds_PathArquivos")).toString(), compartilhada);
+
+    usarPasta(segunda);
+    teste::ClienteDoCanal canal;
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "Estacao de demonstracao ja preparada"));
+    EXPECT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8())) << saida.toStdString();
+}
+
+// "--vazia": the company with its documents, the manager and the reference
+// rows, and no cashier, forecourt, supplier or movement.
+TEST_F(ComandoNoServidor, EstacaoVaziaSemPistaNemMovimento)
+{
+    const Fim fim = prepararNoServidor(programa(), {QStringLiteral("--vazia")});
+    ASSERT_EQ(fim.codigo, 0) << fim.erros.toStdString();
+    EXPECT_TRUE(fim.saida.contains(QStringLiteral("Estação vazia preparada"))) << fim.saida.toStdString();
+    EXPECT_EQ(naEstacao(QStringLiteral("SELECT cd_cgccpf FROM pessoa WHERE cd_pessoa = 1")),
+              QStringLiteral("12.345.678/0001-95"));
+    EXPECT_EQ(naEstacao(QStringLiteral("SELECT string_agg(nm_usuario, ' ') FROM usuario")), QStringLiteral("GERENTE"));
+    EXPECT_EQ(naEstacao(QStringLiteral("SELECT COUNT(*) FROM tiporecebimento")), QStringLiteral("1"));
+    for (const char* tabela : {"produto", "bomba", "caixa", "fornecedor", "notaentrada", "cupomfiscal", "lmc"}) {
+        SCOPED_TRACE(tabela);
+        EXPECT_EQ(naEstacao(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), QStringLiteral("0"));
+    }
+    EXPECT_EQ(configuracoes(programa()), esperadas(servidor));
+}
+
+// Each refusal: the server's or the command's reason on the error output,
+// the folder's settings not written, and the same command, once the cause
+// is gone, prepares the station.
+TEST_F(ComandoNoServidor, RecusaNaoGravaNadaEANovaTentativaPrepara)
+{
+    const QString papel = QStringLiteral("vexo_sem_criar_%1").arg(QCoreApplication::applicationPid());
+    // Refuses the manager's row after the tables were made.
+    const QStringList gatilho = {
+        QStringLiteral("CREATE FUNCTION recusa() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+                       "'usuario recusado pelo teste'; END $$"),
+        QStringLiteral("CREATE FUNCTION arma() RETURNS event_trigger LANGUAGE plpgsql AS $$ BEGIN IF EXISTS (SELECT 1 "
+                       "FROM pg_event_trigger_ddl_commands() WHERE object_identity = 'public.usuario') THEN CREATE "
+                       "TRIGGER recusa BEFORE INSERT ON public.usuario FOR EACH ROW EXECUTE FUNCTION recusa(); END IF; "
+                       "END $$"),
+        QStringLiteral("CREATE EVENT TRIGGER arma ON ddl_command_end WHEN TAG IN ('CREATE TABLE') EXECUTE FUNCTION arma()"),
+    };
+    const struct {
+        const char* caso;
+        std::function<QString()> armar;    // the failure's setting, empty when set
+        QStringList argumentos;            // empty: the good ones
+        QString motivo;
+        std::function<QString()> desarmar;  // the cause gone, empty when gone
+    } casos[] = {
+        {"servidor inalcançavel", [] { return QString(); }, {QStringLiteral("127.0.0.1:1"), banco, servidor.usuario},
+         QStringLiteral("Connection refused"), [] { return QString(); }},
+        {"usuario desconhecido", [] { return QString(); }, {servidor.endereco(), banco, papel},
+         QStringLiteral("role \"%1\" does not exist").arg(papel), [] { return QString(); }},
+        {"usuario que nao cria bancos",
+         [&] { return administrar(servidor, {QStringLiteral("CREATE ROLE %1 LOGIN").arg(papel)}); },
+         {servidor.endereco(), banco, papel},
+         QStringLiteral("não pode criá-lo; o administrador do servidor o cria com: CREATE DATABASE \"%1\" ENCODING "
+                        "'UTF8' TEMPLATE template0 OWNER \"%2\"").arg(banco, papel),
+         [&] { return administrar(servidor, {QStringLiteral("DROP ROLE %1").arg(papel)}); }},
+        {"banco de outro uso",
+         [&] {
+             const QString criado = administrar(servidor, {QStringLiteral("CREATE DATABASE \"%1\"").arg(banco)});
+             return criado.isEmpty() ? administrar(servidor, {QStringLiteral("CREATE TABLE outra (n int)")}, banco)
+                                     : criado;
+         },
+         {}, QStringLiteral("já tem tabelas e não é o de uma estação"),
+         [&] { return administrar(servidor, {QStringLiteral("DROP TABLE outra")}, banco); }},
+        {"linha recusada depois das tabelas",
+         [&] {
+             const QString criado = administrar(servidor, {QStringLiteral("CREATE DATABASE \"%1\"").arg(banco)});
+             return criado.isEmpty() ? administrar(servidor, gatilho, banco) : criado;
+         },
+         {}, QStringLiteral("usuario recusado pelo teste"),
+         [&] {
+             const QString tabelas = naEstacao(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE "
+                                                              "table_schema = 'public'"));
+             if (tabelas != QLatin1String("0"))
+                 return QStringLiteral("a tentativa deixou %1 tabelas").arg(tabelas);
+             return administrar(servidor, {QStringLiteral("DROP EVENT TRIGGER arma")}, banco);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString programa = QDir(pasta.path()).filePath(QString::fromUtf8(c.caso).replace(u' ', u'_'));
+        ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+        ASSERT_EQ(c.armar().toStdString(), "");
+        const Fim falha = c.argumentos.isEmpty()
+                              ? prepararNoServidor(programa)
+                              : prepararNoServidor(c.argumentos, programa, servidor.senha);
+        EXPECT_EQ(falha.codigo, 1) << falha.saida.toStdString();
+        EXPECT_TRUE(falha.erros.contains(c.motivo)) << falha.erros.toStdString();
+        EXPECT_TRUE(falha.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
+            << falha.erros.toStdString();
+        for (const char* arquivo : {"Vexo.ini", "Source"})
+            EXPECT_FALSE(QFile::exists(QDir(programa).filePath(QLatin1String(arquivo)))) << arquivo;
+        ASSERT_EQ(c.desarmar().toStdString(), "");
+
+        const Fim nova = prepararNoServidor(programa);
+        ASSERT_EQ(nova.codigo, 0) << nova.erros.toStdString();
+        EXPECT_TRUE(nova.saida.contains(QStringLiteral("preparada no banco"))) << nova.saida.toStdString();
+        EXPECT_EQ(configuracoes(programa), esperadas(servidor));
+    }
+}
+
+// On a server that asks for a password: a wrong one is refused with the
+// server's reason and nothing written; the right one, from PGPASSWORD,
+// prepares the station, and the folder keeps it only enciphered.
+TEST_F(ComandoNoServidor, SenhaErradaRecusadaESenhaCertaGuardadaCifrada)
+{
+    teste::ServidorPostgreSQLTemporario proprio;
+    if (!proprio.instalado())
+        GTEST_SKIP() << "sem initdb e pg_ctl";
+    const QString senha = QStringLiteral("segredo-%1").arg(QCoreApplication::applicationPid());
+    ASSERT_TRUE(proprio.criar(senha)) << proprio.relato().toStdString();
+    VOSistema vo;
+    proprio.apontar(vo);
+    const Servidor comSenha{QStringLiteral("127.0.0.1"), proprio.servidor().section(u':', 1).toInt(), vo.Nm_UsuarioBD,
+                            senha};
+    const QStringList argumentos{comSenha.endereco(), banco, comSenha.usuario};
+
+    const Fim errada = prepararNoServidor(argumentos, programa(), senha + QStringLiteral("x"));
+    EXPECT_EQ(errada.codigo, 1);
+    EXPECT_TRUE(errada.erros.contains(QStringLiteral("password authentication failed"))) << errada.erros.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(programa()).filePath(QStringLiteral("Vexo.ini"))));
+
+    const Fim certa = prepararNoServidor(argumentos, programa(), senha);
+    ASSERT_EQ(certa.codigo, 0) << certa.erros.toStdString();
+    EXPECT_EQ(configuracoes(programa()), esperadas(comSenha));
+    EXPECT_EQ(ler(comSenha, QStringLiteral("SELECT COUNT(*) FROM usuario"), banco), QStringLiteral("2"));
+    QFile ini(QDir(programa()).filePath(QStringLiteral("Vexo.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray texto = ini.readAll();
+    EXPECT_FALSE(texto.contains(senha.toUtf8()));
+    EXPECT_TRUE(texto.contains("Ds_SenhaDB="));
 }
 
 }  // namespace
