@@ -492,9 +492,11 @@ TEST_F(ComandoNoServidor, OutraPastaSoApontaParaOBancoPreparado)
 
     const QString segunda = QDir(pasta.path()).filePath(QStringLiteral("segundo"));
     const QString embutida = QDir(pasta.path()).filePath(QStringLiteral("embutida"));
+    ASSERT_TRUE(QDir().mkpath(embutida));
     QProcess demonstracao;
     demonstracao.start(QStringLiteral(VEXO_BIN "/estacaodemo"), {embutida});
-    ASSERT_TRUE(demonstracao.waitForFinished(Prazo) && demonstracao.exitCode() == 0);
+    ASSERT_TRUE(demonstracao.waitForFinished(Prazo) && demonstracao.exitCode() == 0)
+        << demonstracao.readAllStandardError().toStdString();
     QSettings antes(QDir(embutida).filePath(QStringLiteral("Vexo.ini")), QSettings::IniFormat);
     const QString compartilhada = antes.value(QStringLiteral("Persistencia/Ds_PathArquivos")).toString();
     ASSERT_FALSE(compartilhada.isEmpty());
