@@ -341,7 +341,7 @@ QString administrar(const Servidor& servidor, const QStringList& sql, const QStr
 }
 
 // The first field of the query's first row, as text; the failure's text when it failed.
-QString ler(const Servidor& servidor, const QString& sql, const QString& banco = QStringLiteral("postgres"))
+std::string ler(const Servidor& servidor, const QString& sql, const QString& banco = QStringLiteral("postgres"))
 {
     QString valor;
     {
@@ -360,7 +360,7 @@ QString ler(const Servidor& servidor, const QString& sql, const QString& banco =
             valor = consulta.value(0).toString();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("leitura"));
-    return valor;
+    return valor.toStdString();
 }
 
 // The README's server command, `./run.sh --postgresql HOST[:PORTA] BANCO
@@ -421,7 +421,7 @@ protected:
     }
 
     // What the folder's settings store says about the database.
-    static QStringList configuracoes(const QString& programa)
+    static QString configuracoes(const QString& programa)
     {
         QSettings ini(QDir(programa).filePath(QStringLiteral("Vexo.ini")), QSettings::IniFormat);
         QStringList valores;
@@ -429,15 +429,16 @@ protected:
             valores << ini.value(QStringLiteral("Persistencia/") + QLatin1String(chave)).toString();
         QFile source(QDir(programa).filePath(QStringLiteral("Source")));
         valores << (source.open(QIODevice::ReadOnly) ? QString::fromLatin1(source.readAll()).trimmed() : QString());
-        return valores;
+        return valores.join(QLatin1Char(' '));
     }
 
-    QStringList esperadas(const Servidor& s) const
+    QString esperadas(const Servidor& s) const
     {
-        return {QStringLiteral("21"), QStringLiteral("PostgreSQL"), banco, s.usuario, s.endereco()};
+        return QStringList{QStringLiteral("21"), QStringLiteral("PostgreSQL"), banco, s.usuario, s.endereco()}.join(
+            QLatin1Char(' '));
     }
 
-    QString naEstacao(const QString& sql) { return ler(servidor, sql, banco); }
+    std::string naEstacao(const QString& sql) { return ler(servidor, sql, banco); }
 
     Servidor servidor;
     QString banco;
@@ -453,12 +454,11 @@ TEST_F(ComandoNoServidor, PreparaAEstacaoQueOsProgramasAbrem)
     ASSERT_EQ(fim.codigo, 0) << fim.erros.toStdString();
     EXPECT_TRUE(fim.saida.contains(QStringLiteral("Estação de demonstração preparada no banco \"%1\"").arg(banco)))
         << fim.saida.toStdString();
-    EXPECT_EQ(configuracoes(programa()), esperadas(servidor));
+    EXPECT_EQ(configuracoes(programa()).toStdString(), esperadas(servidor).toStdString());
     EXPECT_EQ(ler(servidor, QStringLiteral("SELECT pg_encoding_to_char(encoding) FROM pg_database WHERE datname = '%1'")
-                                .arg(banco)),
-              QStringLiteral("UTF8"));
+                                .arg(banco)), "UTF8");
     EXPECT_EQ(naEstacao(QStringLiteral("SELECT string_agg(nm_usuario, ' ' ORDER BY nm_usuario) FROM usuario")),
-              QStringLiteral("CAIXA GERENTE"));
+              "CAIXA GERENTE");
     EXPECT_FALSE(QFile::exists(QDir(programa()).filePath(QStringLiteral("Vexo.db"))));
 
     {
@@ -472,12 +472,12 @@ TEST_F(ComandoNoServidor, PreparaAEstacaoQueOsProgramasAbrem)
     ASSERT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8())) << saida.toStdString();
     comando.write("abastecer 05 417\n");
     ASSERT_TRUE(comando.waitForBytesWritten(Prazo));
-    QString total;
+    std::string total;
     EXPECT_TRUE(teste::esperarAte([&] {
         total = naEstacao(QStringLiteral("SELECT to_char(vl_total, 'FM990.00') FROM abastecimento WHERE "
                                          "de_enderecologicobico = '05'"));
-        return total == QLatin1String("25.02");
-    }, Prazo)) << total.toStdString();
+        return total == "25.02";
+    }, Prazo)) << total;
     ASSERT_NO_FATAL_FAILURE(encerrar());
 }
 
@@ -488,7 +488,7 @@ TEST_F(ComandoNoServidor, PreparaAEstacaoQueOsProgramasAbrem)
 TEST_F(ComandoNoServidor, OutraPastaSoApontaParaOBancoPreparado)
 {
     ASSERT_EQ(prepararNoServidor(programa()).codigo, 0);
-    const QString pessoas = naEstacao(QStringLiteral("SELECT COUNT(*) FROM pessoa"));
+    const std::string pessoas = naEstacao(QStringLiteral("SELECT COUNT(*) FROM pessoa"));
 
     const QString segunda = QDir(pasta.path()).filePath(QStringLiteral("segundo"));
     const QString embutida = QDir(pasta.path()).filePath(QStringLiteral("embutida"));
@@ -507,7 +507,7 @@ TEST_F(ComandoNoServidor, OutraPastaSoApontaParaOBancoPreparado)
         EXPECT_TRUE(fim.saida.contains(QStringLiteral("já tem uma estação: só as configurações desta pasta foram "
                                                       "gravadas")))
             << fim.saida.toStdString();
-        EXPECT_EQ(configuracoes(outra), esperadas(servidor));
+        EXPECT_EQ(configuracoes(outra).toStdString(), esperadas(servidor).toStdString());
     }
     EXPECT_EQ(naEstacao(QStringLiteral("SELECT COUNT(*) FROM pessoa")), pessoas);
     QSettings depois(QDir(embutida).filePath(QStringLiteral("Vexo.ini")), QSettings::IniFormat);
@@ -526,15 +526,14 @@ TEST_F(ComandoNoServidor, EstacaoVaziaSemPistaNemMovimento)
     const Fim fim = prepararNoServidor(programa(), {QStringLiteral("--vazia")});
     ASSERT_EQ(fim.codigo, 0) << fim.erros.toStdString();
     EXPECT_TRUE(fim.saida.contains(QStringLiteral("Estação vazia preparada"))) << fim.saida.toStdString();
-    EXPECT_EQ(naEstacao(QStringLiteral("SELECT cd_cgccpf FROM pessoa WHERE cd_pessoa = 1")),
-              QStringLiteral("12.345.678/0001-95"));
-    EXPECT_EQ(naEstacao(QStringLiteral("SELECT string_agg(nm_usuario, ' ') FROM usuario")), QStringLiteral("GERENTE"));
-    EXPECT_EQ(naEstacao(QStringLiteral("SELECT COUNT(*) FROM tiporecebimento")), QStringLiteral("1"));
+    EXPECT_EQ(naEstacao(QStringLiteral("SELECT cd_cgccpf FROM pessoa WHERE cd_pessoa = 1")), "12.345.678/0001-95");
+    EXPECT_EQ(naEstacao(QStringLiteral("SELECT string_agg(nm_usuario, ' ') FROM usuario")), "GERENTE");
+    EXPECT_EQ(naEstacao(QStringLiteral("SELECT COUNT(*) FROM tiporecebimento")), "1");
     for (const char* tabela : {"produto", "bomba", "caixa", "fornecedor", "notaentrada", "cupomfiscal", "lmc"}) {
         SCOPED_TRACE(tabela);
-        EXPECT_EQ(naEstacao(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), QStringLiteral("0"));
+        EXPECT_EQ(naEstacao(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), "0");
     }
-    EXPECT_EQ(configuracoes(programa()), esperadas(servidor));
+    EXPECT_EQ(configuracoes(programa()).toStdString(), esperadas(servidor).toStdString());
 }
 
 // Each refusal: the server's or the command's reason on the error output,
@@ -585,10 +584,10 @@ TEST_F(ComandoNoServidor, RecusaNaoGravaNadaEANovaTentativaPrepara)
          },
          {}, QStringLiteral("usuario recusado pelo teste"),
          [&] {
-             const QString tabelas = naEstacao(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE "
+             const std::string tabelas = naEstacao(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE "
                                                               "table_schema = 'public'"));
-             if (tabelas != QLatin1String("0"))
-                 return QStringLiteral("a tentativa deixou %1 tabelas").arg(tabelas);
+             if (tabelas != "0")
+                 return QStringLiteral("a tentativa deixou %1 tabelas").arg(QString::fromStdString(tabelas));
              return administrar(servidor, {QStringLiteral("DROP EVENT TRIGGER arma")}, banco);
          }},
     };
@@ -611,7 +610,7 @@ TEST_F(ComandoNoServidor, RecusaNaoGravaNadaEANovaTentativaPrepara)
         const Fim nova = prepararNoServidor(programa);
         ASSERT_EQ(nova.codigo, 0) << nova.erros.toStdString();
         EXPECT_TRUE(nova.saida.contains(QStringLiteral("preparada no banco"))) << nova.saida.toStdString();
-        EXPECT_EQ(configuracoes(programa), esperadas(servidor));
+        EXPECT_EQ(configuracoes(programa).toStdString(), esperadas(servidor).toStdString());
     }
 }
 
@@ -638,8 +637,8 @@ TEST_F(ComandoNoServidor, SenhaErradaRecusadaESenhaCertaGuardadaCifrada)
 
     const Fim certa = prepararNoServidor(argumentos, programa(), senha);
     ASSERT_EQ(certa.codigo, 0) << certa.erros.toStdString();
-    EXPECT_EQ(configuracoes(programa()), esperadas(comSenha));
-    EXPECT_EQ(ler(comSenha, QStringLiteral("SELECT COUNT(*) FROM usuario"), banco), QStringLiteral("2"));
+    EXPECT_EQ(configuracoes(programa()).toStdString(), esperadas(comSenha).toStdString());
+    EXPECT_EQ(ler(comSenha, QStringLiteral("SELECT COUNT(*) FROM usuario"), banco), "2");
     QFile ini(QDir(programa()).filePath(QStringLiteral("Vexo.ini")));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     const QByteArray texto = ini.readAll();
