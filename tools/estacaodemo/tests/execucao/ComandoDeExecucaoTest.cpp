@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -440,6 +442,45 @@ protected:
 
     std::string naEstacao(const QString& sql) { return ler(servidor, sql, banco); }
 
+    // The embedded demonstration made in that folder, as run.sh's first run makes it.
+    static void prepararEmbutida(const QString& programa)
+    {
+        ASSERT_TRUE(QDir().mkpath(programa));
+        QProcess demonstracao;
+        demonstracao.start(QStringLiteral(VEXO_BIN "/estacaodemo"), {programa});
+        ASSERT_TRUE(demonstracao.waitForFinished(Prazo) && demonstracao.exitCode() == 0)
+            << demonstracao.readAllStandardError().toStdString();
+    }
+
+    // From the back office's main window, "Integração" > "Exportação" >
+    // "Sintegra" > "Inicial" for the demonstration's last closed day, the
+    // day before today, into that file: done once its end message is
+    // answered.
+    static void exportarSintegraDeOntem(teste::ClienteDoCanal& canal, const QString& arquivo)
+    {
+        using teste::ClienteDoCanal;
+        const QString ontem = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+        const QList<std::pair<QString, QJsonArray>> respostas = {
+            {QStringLiteral("PeriodoDiaMesAno"),
+             {ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Inicial"), ontem),
+              ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Final"), ontem),
+              ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("CmdOk"))}},
+            {QStringLiteral("DialogoSalvarArquivo"),
+             {ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("fileNameEdit"), arquivo),
+              ClienteDoCanal::passo(QStringLiteral("tecla"), QStringLiteral("fileNameEdit"), QStringLiteral("Return"))}},
+            {QStringLiteral("CaixaMensagem"), {ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("OK"))}},
+        };
+        for (const auto& [dialogo, passos] : respostas)
+            ASSERT_EQ(canal.responder(dialogo, passos).toStdString(), "");
+        ASSERT_EQ(canal.menu(QStringLiteral("mnuExpFisSintegraInicial")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.respostasPendentes() == 0; }, Prazo))
+            << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
+        const QJsonArray dialogos = canal.dialogos();
+        ASSERT_FALSE(dialogos.isEmpty());
+        EXPECT_EQ(dialogos.last().toObject().value(QStringLiteral("texto")).toString().toStdString(),
+                  "Exportação concluída com sucesso!");
+    }
+
     Servidor servidor;
     QString banco;
 };
@@ -492,11 +533,7 @@ TEST_F(ComandoNoServidor, OutraPastaSoApontaParaOBancoPreparado)
 
     const QString segunda = QDir(pasta.path()).filePath(QStringLiteral("segundo"));
     const QString embutida = QDir(pasta.path()).filePath(QStringLiteral("embutida"));
-    ASSERT_TRUE(QDir().mkpath(embutida));
-    QProcess demonstracao;
-    demonstracao.start(QStringLiteral(VEXO_BIN "/estacaodemo"), {embutida});
-    ASSERT_TRUE(demonstracao.waitForFinished(Prazo) && demonstracao.exitCode() == 0)
-        << demonstracao.readAllStandardError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(prepararEmbutida(embutida));
     QSettings antes(QDir(embutida).filePath(QStringLiteral("Vexo.ini")), QSettings::IniFormat);
     const QString compartilhada = antes.value(QStringLiteral("Persistencia/Ds_PathArquivos")).toString();
     ASSERT_FALSE(compartilhada.isEmpty());
@@ -517,6 +554,30 @@ TEST_F(ComandoNoServidor, OutraPastaSoApontaParaOBancoPreparado)
     teste::ClienteDoCanal canal;
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "Estacao de demonstracao ja preparada"));
     EXPECT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8())) << saida.toStdString();
+}
+
+// The day's Sintegra file the back office writes on the server's station
+// is the embedded station's of the same day, byte for byte.
+TEST_F(ComandoNoServidor, SintegraDoDiaIgualAoDaEstacaoEmbutida)
+{
+    ASSERT_EQ(prepararNoServidor(programa()).codigo, 0);
+    const QString embutida = QDir(pasta.path()).filePath(QStringLiteral("embutida"));
+    ASSERT_NO_FATAL_FAILURE(prepararEmbutida(embutida));
+    QList<QByteArray> arquivos;
+    for (const QString& estacao : {programa(), embutida}) {
+        SCOPED_TRACE(estacao.toStdString());
+        usarPasta(estacao);
+        teste::ClienteDoCanal canal;
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "Estacao de demonstracao ja preparada"));
+        const QString arquivo = QDir(estacao).filePath(QStringLiteral("sintegra.txt"));
+        ASSERT_NO_FATAL_FAILURE(exportarSintegraDeOntem(canal, arquivo));
+        QFile lido(arquivo);
+        ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+        arquivos << lido.readAll();
+        ASSERT_NO_FATAL_FAILURE(encerrar());
+    }
+    EXPECT_TRUE(arquivos.first().contains("12345678000195")) << arquivos.first().toStdString();
+    EXPECT_EQ(arquivos.first().toStdString(), arquivos.last().toStdString());
 }
 
 // "--vazia": the company with its documents, the manager and the reference
