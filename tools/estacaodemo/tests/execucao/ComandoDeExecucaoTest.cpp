@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -442,6 +443,82 @@ protected:
 
     std::string naEstacao(const QString& sql) { return ler(servidor, sql, banco); }
 
+    // At the point of sale's login, the cashier of the demonstration opens
+    // today's shift: done once the sale screen shows.
+    void entrarNoPontoDeVenda(teste::ClienteDoCanal& canal)
+    {
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.janelas().contains(QStringLiteral("Senha")); }, Prazo));
+        ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
+        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Nm_Usuario"), QStringLiteral("CAIXA")).toStdString(), "");
+        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Ds_Senha"), QStringLiteral("1234")).toStdString(), "");
+        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Dt_Abertura"),
+                                 QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
+                      .toStdString(),
+                  "");
+        ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] {
+            return canal.janelas().contains(QStringLiteral("Principal"))
+                && canal.ler(QStringLiteral("Senha/Ds_Senha")).texto.isEmpty();
+        }, Prazo)) << canal.janelas().join(QLatin1Char(' ')).toStdString();
+        ASSERT_EQ(canal.menu(QStringLiteral("mnuVender")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Tp_Venda")).visivel; }, Prazo));
+    }
+
+    // The button clicked once the screen has turned it on.
+    static void clicarQuandoHabilitado(teste::ClienteDoCanal& canal, const QString& botao)
+    {
+        QString recusa;
+        ASSERT_TRUE(teste::esperarAte([&] { return (recusa = canal.clicar(botao)).isEmpty(); }, Prazo))
+            << recusa.toStdString();
+    }
+
+    // On the sale screen, the pump's pending dispensing of that total sold
+    // settled without an invoice and paid with 100,00 in cash.
+    void venderEmDinheiro(teste::ClienteDoCanal& canal, int bomba, const QString& total)
+    {
+        const QString tela = QStringLiteral("CupomFiscal/");
+        ASSERT_EQ(canal.selecionar(tela + QStringLiteral("Tp_Venda"), QStringLiteral("ACERTADA(S/EMISSÃO N.F."))
+                      .toStdString(),
+                  "");
+        ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(canal, tela + QStringLiteral("cmdVenderItens")));
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(tela + QStringLiteral("Tp_NaturezaProduto")).visivel; },
+                                      Prazo));
+        ASSERT_EQ(canal.selecionar(tela + QStringLiteral("Tp_NaturezaProduto"), QStringLiteral("COMBUSTÍVEL"))
+                      .toStdString(),
+                  "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(tela + QStringLiteral("Cd_Bomba")).visivel; }, Prazo));
+        // A dispensing ended in the shift's first minute reads as older than
+        // the shift, which the cashier confirms.
+        if (naEstacao(QStringLiteral("SELECT COUNT(*) FROM abastecimento a, caixa c WHERE a.ic_baixado = 0 AND "
+                                     "c.cd_funcionario = 2 AND date_trunc('minute', a.dt_termino) <= "
+                                     "c.dt_abertura + CAST(TRIM(c.hr_abertura) AS time)"))
+            != "0") {
+            ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
+        }
+        ASSERT_EQ(canal.escrever(tela + QStringLiteral("Cd_Bomba"), QString::number(bomba)).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(tela + QStringLiteral("Vl_Total")).texto.contains(total); },
+                                      Prazo))
+            << canal.ler(tela + QStringLiteral("Vl_Total")).texto.toStdString();
+        ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(canal, tela + QStringLiteral("cmdConcluir(3)")));
+        ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(canal, tela + QStringLiteral("cmdReceberVenda")));
+        const QString tipo = tela + QStringLiteral("Cd_TipoRecebimento");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(tipo).visivel; }, Prazo));
+        teste::esperarAte([&] { return canal.ler(teste::ClienteDoCanal::Foco).nome == u"Cd_TipoRecebimento"; },
+                          teste::prazo::MudancaQuePodeNaoVir);
+        ASSERT_EQ(canal.selecionar(tipo, QStringLiteral("DINHEIRO")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] {
+            return canal.ler(tipo).texto == u"DINHEIRO"
+                && canal.ler(tela + QStringLiteral("Dt_Recebimento")).texto.contains(QRegularExpression(QStringLiteral("\\d")));
+        }, Prazo));
+        const auto foco = [&] { return canal.ler(teste::ClienteDoCanal::Foco).nome; };
+        ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(canal, tela + QStringLiteral("Vl_Recebimento")));
+        ASSERT_TRUE(teste::esperarAte([&] { return foco() == u"Vl_Recebimento"; }, Prazo)) << foco().toStdString();
+        ASSERT_EQ(canal.teclas(teste::ClienteDoCanal::Foco, QStringLiteral("100,00")).toStdString(), "");
+        ASSERT_EQ(canal.tecla(teste::ClienteDoCanal::Foco, QStringLiteral("Return")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return foco() == u"cmdConcluir(4)"; }, Prazo)) << foco().toStdString();
+        ASSERT_EQ(canal.tecla(teste::ClienteDoCanal::Foco, QStringLiteral("Return")).toStdString(), "");
+    }
+
     // The embedded demonstration made in that folder, as run.sh's first run makes it.
     static void prepararEmbutida(const QString& programa)
     {
@@ -511,14 +588,24 @@ TEST_F(ComandoNoServidor, PreparaAEstacaoQueOsProgramasAbrem)
 
     ASSERT_NO_FATAL_FAILURE(executar({QStringLiteral("--bombas")}));
     ASSERT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8())) << saida.toStdString();
+    teste::ClienteDoCanal canal;
+    ASSERT_TRUE(canal.conectar(QDir(execucao.path()).filePath(QStringLiteral("ZAV.canal")), Prazo));
+    ASSERT_NO_FATAL_FAILURE(entrarNoPontoDeVenda(canal));
     comando.write("abastecer 05 417\n");
     ASSERT_TRUE(comando.waitForBytesWritten(Prazo));
-    std::string total;
+    const QString pendente = QStringLiteral("SELECT COUNT(*) FROM abastecimento WHERE de_enderecologicobico = '05' "
+                                            "AND ic_baixado = 0 AND vl_total = 25.02");
+    ASSERT_TRUE(teste::esperarAte([&] { return naEstacao(pendente) == "1"; }, Prazo)) << naEstacao(pendente);
+    ASSERT_NO_FATAL_FAILURE(venderEmDinheiro(canal, 2, QStringLiteral("25,02")));
     EXPECT_TRUE(teste::esperarAte([&] {
-        total = naEstacao(QStringLiteral("SELECT to_char(vl_total, 'FM990.00') FROM abastecimento WHERE "
-                                         "de_enderecologicobico = '05'"));
-        return total == "25.02";
-    }, Prazo)) << total;
+        return naEstacao(QStringLiteral("SELECT COUNT(*) FROM cupomfiscal WHERE ic_cupomconcluido <> 0 AND "
+                                        "vl_totalliquido = 25.02 AND tp_venda = 21"))
+            == "1";
+    }, Prazo)) << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(naEstacao(QStringLiteral("SELECT COUNT(*) FROM abastecimento WHERE de_enderecologicobico = '05' AND "
+                                       "ic_baixado <> 0")),
+              "1");
+    EXPECT_TRUE(canal.errosAdiados().isEmpty()) << QJsonDocument(canal.errosAdiados()).toJson().toStdString();
     ASSERT_NO_FATAL_FAILURE(encerrar());
 }
 
