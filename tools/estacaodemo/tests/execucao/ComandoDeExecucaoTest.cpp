@@ -393,9 +393,14 @@ protected:
     {
         ComandoDeExecucao::TearDown();
         if (servidor.porta > 0) {
-            EXPECT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+            EXPECT_EQ(administrar(servidor, {remocao(), QStringLiteral("DROP ROLE IF EXISTS %1").arg(papel())})
+                          .toStdString(),
+                      "");
         }
     }
+
+    // A role of this test's own, which may log in but not create databases.
+    static QString papel() { return QStringLiteral("vexo_sem_criar_%1").arg(QCoreApplication::applicationPid()); }
 
     QString remocao() const { return QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(banco); }
 
@@ -689,7 +694,7 @@ TEST_F(ComandoNoServidor, EstacaoVaziaSemPistaNemMovimento)
 // is gone, prepares the station.
 TEST_F(ComandoNoServidor, RecusaNaoGravaNadaEANovaTentativaPrepara)
 {
-    const QString papel = QStringLiteral("vexo_sem_criar_%1").arg(QCoreApplication::applicationPid());
+    const QString papel = ComandoNoServidor::papel();
     // Refuses the manager's row after the tables were made.
     const QStringList gatilho = {
         QStringLiteral("CREATE FUNCTION recusa() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
