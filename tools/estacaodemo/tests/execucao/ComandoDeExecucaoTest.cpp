@@ -673,7 +673,8 @@ TEST_F(ComandoNoServidor, SintegraDoDiaIgualAoDaEstacaoEmbutida)
 }
 
 // "--vazia": the company with its documents, the manager and the reference
-// rows, and no cashier, forecourt, supplier or movement.
+// rows, and no cashier, forecourt, supplier or movement; the manager logs in
+// at the back office there, and the point of sale reaches its login.
 TEST_F(ComandoNoServidor, EstacaoVaziaSemPistaNemMovimento)
 {
     const Fim fim = prepararNoServidor(programa(), {QStringLiteral("--vazia")});
@@ -687,6 +688,16 @@ TEST_F(ComandoNoServidor, EstacaoVaziaSemPistaNemMovimento)
         EXPECT_EQ(naEstacao(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), "0");
     }
     EXPECT_EQ(configuracoes(programa()).toStdString(), esperadas(servidor).toStdString());
+
+    {
+        teste::ClienteDoCanal canal;
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "Estacao de demonstracao ja preparada"));
+        EXPECT_EQ(canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_TRUE(canal.errosAdiados().isEmpty()) << QJsonDocument(canal.errosAdiados()).toJson().toStdString();
+        ASSERT_NO_FATAL_FAILURE(encerrar());
+    }
+    ASSERT_NO_FATAL_FAILURE(executar({}));
+    EXPECT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8())) << saida.toStdString();
 }
 
 // Each refusal: the server's or the command's reason on the error output,
