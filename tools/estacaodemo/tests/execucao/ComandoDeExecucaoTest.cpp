@@ -741,6 +741,13 @@ TEST_F(ComandoNoServidor, RecusaNaoGravaNadaEANovaTentativaPrepara)
          },
          {}, QStringLiteral("já tem tabelas e não é o de uma estação"),
          [&] { return administrar(servidor, {QStringLiteral("DROP TABLE outra")}, banco); }},
+        {"banco em outra codificacao",
+         [&] {
+             return administrar(servidor, {QStringLiteral("CREATE DATABASE \"%1\" ENCODING 'SQL_ASCII' TEMPLATE "
+                                                          "template0").arg(banco)});
+         },
+         {}, QStringLiteral("está na codificação SQL_ASCII; a estação precisa de um banco em UTF8"),
+         [&] { return administrar(servidor, {remocao()}); }},
         {"linha recusada depois das tabelas",
          [&] {
              const QString criado = administrar(servidor, {QStringLiteral("CREATE DATABASE \"%1\"").arg(banco)});
