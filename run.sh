@@ -4,8 +4,12 @@
 # --retaguarda the back office starts there in its place. With --bombas
 # the CBC04 box simulator and the pump-automation manager run beside it, on
 # the same folder, until the program ends; the simulator takes its commands
-# from this terminal. Other arguments go to the program: the back office
-# takes them as the database server, which it saves as the default.
+# from this terminal. Other arguments go to the program, which takes them as
+# the database server of its engine and saves it as the default.
+# --postgresql HOST[:PORTA] BANCO USUARIO [--vazia] starts no program: it
+# prepares the station (empty with --vazia) on that PostgreSQL database,
+# unless a station is there already, and points the program folder at it;
+# the password comes from PGPASSWORD, else it is asked at the terminal.
 # VEXO_BIN names a folder of programs already built, used as they are.
 set -euo pipefail
 VEXO_RAIZ=$(cd "$(dirname "$0")" && pwd)
@@ -13,8 +17,14 @@ VEXO_RAIZ=$(cd "$(dirname "$0")" && pwd)
 bombas=0
 programa=ZAV
 argumentos=()
+servidor=()
 for a in "$@"; do
+  if [ ${#servidor[@]} -gt 0 ]; then
+    servidor+=("$a")
+    continue
+  fi
   case "$a" in
+    --postgresql) servidor=("$a") ;;
     --bombas) bombas=1 ;;
     --retaguarda) programa=Varnelo ;;
     *) argumentos+=("$a") ;;
@@ -34,6 +44,9 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 fi
 mkdir -p "$VEXO_HOME"
+if [ ${#servidor[@]} -gt 0 ]; then
+  exec "$VEXO_BIN/estacaodemo" "${servidor[@]}"
+fi
 # The first run prepares the demonstration station there; later runs find it
 # prepared and leave its settings and database alone.
 "$VEXO_BIN/estacaodemo" "$VEXO_HOME"

@@ -132,19 +132,28 @@ QString ServidorPostgreSQLTemporario::dados() const
     return m_pasta.filePath(QStringLiteral("dados"));
 }
 
-bool ServidorPostgreSQLTemporario::criar()
+bool ServidorPostgreSQLTemporario::criar(const QString& senha)
 {
     if (!instalado() || !m_pasta.isValid()) {
         m_relato = QStringLiteral("sem initdb e pg_ctl instalados, ou sem pasta temporária");
         return false;
     }
     m_porta = portaLivre();
-    return prepararDono()
-        && executar(m_binarios + QStringLiteral("/initdb"),
-                    {QStringLiteral("-D"), dados(), QStringLiteral("-U"), usuario,
-                     QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
-                     QStringLiteral("--no-sync")})
-        && iniciar();
+    QStringList argumentos{QStringLiteral("-D"), dados(), QStringLiteral("-U"), usuario, QStringLiteral("-E"),
+                           QStringLiteral("UTF8"), QStringLiteral("--no-sync")};
+    if (senha.isEmpty()) {
+        argumentos << QStringLiteral("--auth=trust");
+    } else {
+        QFile arquivo(m_pasta.filePath(QStringLiteral("senha")));
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(senha.toUtf8() + '\n') < 0) {
+            m_relato = arquivo.errorString();
+            return false;
+        }
+        arquivo.close();
+        argumentos << QStringLiteral("--auth-local=trust") << QStringLiteral("--auth-host=scram-sha-256")
+                   << QStringLiteral("--pwfile=") + arquivo.fileName();
+    }
+    return prepararDono() && executar(m_binarios + QStringLiteral("/initdb"), argumentos) && iniciar();
 }
 
 bool ServidorPostgreSQLTemporario::iniciar()

@@ -25,7 +25,9 @@ public:
     // Whether initdb and pg_ctl are installed; tests skip when they are not.
     bool instalado() const { return !m_binarios.isEmpty(); }
     // Each returns false when its command failed; relato() then says why.
-    bool criar();    // initdb, then the first start
+    // initdb, then the first start; with a password, logins over TCP
+    // must give it, through the socket none.
+    bool criar(const QString& senha = {});
     bool iniciar();  // waits until the server accepts connections
     bool parar();    // a fast shutdown: the server ends every session
     const QString& relato() const { return m_relato; }

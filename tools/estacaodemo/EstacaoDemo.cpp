@@ -355,8 +355,7 @@ QStringList notasFiscais()
 }
 
 // The registers an address is typed from (a state, its capital, a district
-// and a street there), the bank a slip's typed line names, and a supplier
-// of fuel with his address: what the supplier and purchase screens find.
+// and a street there) and the bank a slip's typed line names.
 QStringList cadastros()
 {
     return {
@@ -372,6 +371,14 @@ QStringList cadastros()
             .arg(EstacaoDemo::Logradouro)
             .arg(EstacaoDemo::Cidade),
         QStringLiteral("INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (237, 'BRADESCO')"),
+    };
+}
+
+// A supplier of fuel with his address there: what the supplier and purchase
+// screens find.
+QStringList fornecedor()
+{
+    return {
         QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_IEstRg, Cd_Logradouro, "
                        "Cd_Bairro) VALUES (%1, 'DISTRIBUIDORA DEMONSTRAÇÃO', 2, '11.222.333/0001-81', 'ISENTO', %2, %3)")
             .arg(EstacaoDemo::Fornecedor)
@@ -459,37 +466,50 @@ void incluirImpressora(BOSistema& sistema)
     impressora.Incluir();
 }
 
+// The company's activity and its manager, with every right.
+QStringList gerencia()
+{
+    return {
+        QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
+                       "Ic_VendeCombustiveis) VALUES ('4731', 'Comércio varejista de combustíveis', 1)"),
+        QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4731'"),
+        QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, %2)")
+            .arg(EstacaoDemo::Gerente)
+            .arg(DialetoSql::text(EstacaoDemo::NomeDoGerente)),
+        QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (%1, %2)")
+            .arg(EstacaoDemo::Empresa)
+            .arg(EstacaoDemo::Gerente),
+        // Raised, never lowered: a station may already hold later people.
+        QStringLiteral("UPDATE SequenciadorGeral SET No_Sequencial = %1 WHERE Nm_Atributo = 'Cd_Pessoa' AND "
+                       "No_Sequencial < %1")
+            .arg(EstacaoDemo::Fornecedor + 1),
+        usuarioComTodosOsDireitos(EstacaoDemo::UsuarioDoGerente, EstacaoDemo::LoginDoGerente, EstacaoDemo::Gerente),
+    };
+}
+
+// The cashier, with every right.
+QStringList caixa()
+{
+    return {
+        QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (2, 'OPERADOR DE CAIXA')"),
+        QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (1, 2)"),
+        usuarioComTodosOsDireitos(EstacaoDemo::Usuario, EstacaoDemo::Login, EstacaoDemo::Caixa),
+    };
+}
+
 // The station's rows in one transaction, each statement through `executar`.
 void gravarPosto(BOSistema& sistema, EstacaoDemo::Movimento movimento,
                  const std::function<void(const QString&)>& executar)
 {
     const bool doEscritorio = movimento == EstacaoDemo::Movimento::DoEscritorio;
+    const bool vazia = movimento == EstacaoDemo::Movimento::EstacaoVazia;
     VOSistema& vo = sistema.ObVO();
     db::Connection& conexao = vo.ConnectionDb();
     vo.IniciarTransacao(Rotulo);
-    for (const QString& sql : {
-             QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
-                            "Ic_VendeCombustiveis) VALUES ('4731', 'Comércio varejista de combustíveis', 1)"),
-             QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4731'"),
-             QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (2, 'OPERADOR DE CAIXA')"),
-             QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (1, 2)"),
-             QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, %2)")
-                 .arg(EstacaoDemo::Gerente)
-                 .arg(DialetoSql::text(EstacaoDemo::NomeDoGerente)),
-             QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (%1, %2)")
-                 .arg(EstacaoDemo::Empresa)
-                 .arg(EstacaoDemo::Gerente),
-             // Raised, never lowered: a station may already hold later people.
-             QStringLiteral("UPDATE SequenciadorGeral SET No_Sequencial = %1 WHERE Nm_Atributo = 'Cd_Pessoa' AND "
-                            "No_Sequencial < %1")
-                 .arg(EstacaoDemo::Fornecedor + 1),
-             usuarioComTodosOsDireitos(EstacaoDemo::Usuario, EstacaoDemo::Login, EstacaoDemo::Caixa),
-             usuarioComTodosOsDireitos(EstacaoDemo::UsuarioDoGerente, EstacaoDemo::LoginDoGerente,
-                                       EstacaoDemo::Gerente),
-         })
-        executar(sql);
-    for (const QString& sql : contabilidade() + pista(doEscritorio ? EstacaoDemo::LitrosComprados : 0) + venda()
-                                  + notasFiscais() + cadastros() + empresa()
+    const auto doPosto = [vazia](const QStringList& sql) { return vazia ? QStringList() : sql; };
+    for (const QString& sql : gerencia() + doPosto(caixa()) + contabilidade()
+                                  + doPosto(pista(doEscritorio ? EstacaoDemo::LitrosComprados : 0)) + venda()
+                                  + notasFiscais() + cadastros() + doPosto(fornecedor()) + empresa()
                                   + (doEscritorio ? lubrificante() : QStringList()))
         executar(sql);
     incluirImpressora(sistema);
@@ -502,6 +522,17 @@ void gravarPosto(BOSistema& sistema, EstacaoDemo::Movimento movimento,
     for (const QString& sql : livroDeCombustivel(conexao))
         executar(sql);
     vo.GravarTransacao(Rotulo);
+}
+
+// The catalogue's tables and the station's rows on the database the
+// settings name.
+void gravarBanco(BOSistema& sistema, EstacaoDemo::Movimento movimento)
+{
+    sistema.AbrirConexao(Rotulo);
+    db::Connection& conexao = sistema.ObVO().ConnectionDb();
+    CriadorBanco().criar(conexao);
+    gravarPosto(sistema, movimento, [&](const QString& sql) { conexao.Execute(sql); });
+    sistema.FecharConexao(Rotulo);
 }
 
 // The registers the month sells through: a row an older station holds
@@ -575,13 +606,17 @@ bool EstacaoDemo::preparar(const Banco& banco, Movimento movimento)
     BOSistema sistema;
     if (!apontarPrograma(sistema, banco))
         return false;
-    sistema.AbrirConexao(Rotulo);
-    db::Connection& conexao = sistema.ObVO().ConnectionDb();
-    CriadorBanco().criar(conexao);
-    gravarPosto(sistema, movimento, [&](const QString& sql) { conexao.Execute(sql); });
-    sistema.FecharConexao(Rotulo);
+    gravarBanco(sistema, movimento);
     gravarPrograma(sistema);
     return true;
+}
+
+void EstacaoDemo::prepararBanco(const Banco& banco, Movimento movimento)
+{
+    BOSistema sistema;
+    banco(sistema.ObVO());
+    sistema.ObVO().Cd_PessoaUsuaria = Empresa;
+    gravarBanco(sistema, movimento);
 }
 
 bool EstacaoDemo::configurar(const Banco& banco)

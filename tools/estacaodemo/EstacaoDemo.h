@@ -81,7 +81,10 @@ public:
     static constexpr int64_t CustoDoLitroEmDecimosMilesimos = 48000;
     static constexpr uint8_t TanqueDaCompra = 1;  // the first fuel's
 
-    enum class Movimento { Nenhum, DoEscritorio };
+    // EstacaoVazia: the company with its documents, its manager, its
+    // software printer and the reference rows alone, no cashier, forecourt,
+    // supplier or movement.
+    enum class Movimento { Nenhum, DoEscritorio, EstacaoVazia };
 
     // Points the settings at a database of its own in place of the embedded file.
     using Banco = std::function<void(VOSistema&)>;
@@ -89,6 +92,10 @@ public:
     // Prepares the program folder; false when it was already prepared and
     // nothing was done. A failure is raised.
     static bool preparar(const Banco& banco = {}, Movimento movimento = Movimento::Nenhum);
+    // The station's database alone, on the database `banco` names, which
+    // holds no table yet; the program folder is not touched. A failure is
+    // raised.
+    static void prepararBanco(const Banco& banco, Movimento movimento);
     // The program folder's settings alone, over a database that already
     // holds an older station; false when the folder was already prepared.
     static bool configurar(const Banco& banco);

@@ -3,29 +3,113 @@
 // company selling fuel, its cashier, its software fiscal printer and the
 // CBC04 box simulator's forecourt. A folder already prepared, or holding a
 // database, is left untouched.
+//
+// estacaodemo --postgresql HOST[:PORTA] BANCO USUARIO [--vazia]: the same
+// station (or, with --vazia, the company, its manager and the reference
+// rows alone) on a database of a PostgreSQL server, and VEXO_HOME's
+// settings pointed at it; a database already holding a station is only
+// pointed at. The password comes from PGPASSWORD, else from the terminal.
 #include "Catalogo.h"
+#include "Caminhos.h"
 #include "Erro.h"
 #include "EstacaoDemo.h"
+#include "EstacaoNoServidor.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Uso = QStringLiteral("Uso: estacaodemo [PASTA]\n"
+                                   "     estacaodemo --postgresql SERVIDOR[:PORTA] BANCO USUARIO [--vazia]\n"
+                                   "(a senha do usuário vem de PGPASSWORD ou é pedida no terminal)");
+
+// Typed at the terminal without echo; empty when no terminal is there.
+QString senhaDoTerminal(const QString& usuario, const QString& servidor)
+{
+    if (!isatty(STDIN_FILENO))
+        return {};
+    QTextStream(stderr) << "Senha do usuário " << usuario << " em " << servidor << ": " << Qt::flush;
+    termios antes{};
+    tcgetattr(STDIN_FILENO, &antes);
+    termios semEco = antes;
+    semEco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &semEco);
+    std::string linha;
+    std::getline(std::cin, linha);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &antes);
+    QTextStream(stderr) << "\n";
+    return QString::fromLocal8Bit(linha);
+}
+
+int prepararNaPasta(QTextStream& saida)
+{
+    if (EstacaoDemo::preparar({}, EstacaoDemo::Movimento::DoEscritorio))
+        saida << "Estacao de demonstracao preparada; login " << EstacaoDemo::Login << " (caixa) ou "
+              << EstacaoDemo::LoginDoGerente << " (retaguarda), senha " << EstacaoDemo::Senha << Qt::endl;
+    else
+        saida << "Estacao de demonstracao ja preparada" << Qt::endl;
+    return 0;
+}
+
+int prepararNoServidor(QStringList argumentos, QTextStream& saida)
+{
+    const bool vazia = argumentos.removeAll(QStringLiteral("--vazia")) > 0;
+    if (argumentos.size() != 3 || argumentos.contains(QString()) || argumentos.first().startsWith(QLatin1Char('-'))) {
+        QTextStream(stderr) << Uso << Qt::endl;
+        return 2;
+    }
+    EstacaoNoServidor::Endereco endereco{argumentos.at(0), argumentos.at(1), argumentos.at(2), {}};
+    endereco.senha = qEnvironmentVariableIsSet("PGPASSWORD") ? qEnvironmentVariable("PGPASSWORD")
+                                                             : senhaDoTerminal(endereco.usuario, endereco.servidor);
+    const QString onde = QStringLiteral("banco \"%1\" do servidor %2").arg(endereco.banco, endereco.servidor);
+    const QString pasta = Caminhos::pastaPrograma();
+    try {
+        EstacaoNoServidor estacao(endereco);
+        const auto movimento = vazia ? EstacaoDemo::Movimento::EstacaoVazia : EstacaoDemo::Movimento::DoEscritorio;
+        if (estacao.preparar(movimento) == EstacaoNoServidor::Resultado::JaPreparada)
+            saida << "O " << onde << " já tem uma estação: só as configurações desta pasta foram gravadas" << Qt::endl;
+        else if (vazia)
+            saida << "Estação vazia preparada no " << onde << "; login " << EstacaoDemo::LoginDoGerente << ", senha "
+                  << EstacaoDemo::Senha << Qt::endl;
+        else
+            saida << "Estação de demonstração preparada no " << onde << "; login " << EstacaoDemo::Login
+                  << " (caixa) ou " << EstacaoDemo::LoginDoGerente << " (retaguarda), senha " << EstacaoDemo::Senha
+                  << Qt::endl;
+        saida << "Configurações gravadas em " << QDir(pasta).filePath(QStringLiteral("Vexo.ini"))
+              << "; ./run.sh, ./run.sh --retaguarda e ./run.sh --bombas abrem a estação" << Qt::endl;
+        return 0;
+    } catch (...) {
+        const Erro e = Erro::atual();
+        QTextStream(stderr) << "A estação não foi preparada no " << onde << ": " << e.descricao() << Qt::endl
+                            << "Nada foi gravado nas configurações de " << pasta << Qt::endl;
+        return 1;
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    QStringList argumentos = app.arguments().mid(1);
+    const bool noServidor = argumentos.value(0) == QLatin1String("--postgresql");
     // The settings are written to the program folder: the folder given is it.
-    if (argc > 1)
-        qputenv("VEXO_HOME", QFile::encodeName(app.arguments().at(1)));
+    if (!noServidor && !argumentos.isEmpty())
+        qputenv("VEXO_HOME", QFile::encodeName(argumentos.first()));
     Catalogo::padrao().tornarAtual();
     QTextStream saida(stdout);
+    if (noServidor)
+        return prepararNoServidor(argumentos.mid(1), saida);
     try {
-        if (EstacaoDemo::preparar({}, EstacaoDemo::Movimento::DoEscritorio))
-            saida << "Estacao de demonstracao preparada; login " << EstacaoDemo::Login << " (caixa) ou "
-                  << EstacaoDemo::LoginDoGerente << " (retaguarda), senha " << EstacaoDemo::Senha << Qt::endl;
-        else
-            saida << "Estacao de demonstracao ja preparada" << Qt::endl;
-        return 0;
+        return prepararNaPasta(saida);
     } catch (...) {
         const Erro e = Erro::atual();
         QTextStream(stderr) << e.numero() << ' ' << e.descricao() << ' ' << e.fonte() << Qt::endl;

@@ -3,17 +3,27 @@
 
 #include "PrazosDeEspera.h"
 #include "EsperaComPrazo.h"
+#include "ServidorPostgreSQLTemporario.h"
+#include "VOSistema.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonDocument>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <csignal>
 #include <unistd.h>
 
@@ -44,6 +54,7 @@ protected:
 
     void executar(const QStringList& argumentos)
     {
+        saida.clear();
         comando.start(teste::naPastaDasFontes(u"run.sh"), argumentos);
         ASSERT_TRUE(comando.waitForStarted());
         grupo = static_cast<pid_t>(comando.processId());
@@ -58,6 +69,23 @@ protected:
 
     QString programa() const { return QDir(pasta.path()).filePath(QStringLiteral("run")); }
 
+    // The program folder the next commands run on.
+    void usarPasta(const QString& programa)
+    {
+        QProcessEnvironment ambiente = comando.processEnvironment();
+        ambiente.insert(QStringLiteral("VEXO_HOME"), programa);
+        comando.setProcessEnvironment(ambiente);
+    }
+
+    // The command and what it started ended.
+    void encerrar()
+    {
+        if (grupoVivo())
+            kill(-grupo, SIGTERM);
+        ASSERT_TRUE(comando.waitForFinished(Prazo));
+        ASSERT_TRUE(teste::esperarAte([&] { return !grupoVivo(); }, Prazo));
+    }
+
     // Whether the command's output holds the text by the deadline.
     bool saidaTraz(const QByteArray& texto)
     {
@@ -69,12 +97,14 @@ protected:
         return saida.contains(texto);
     }
 
-    // "--retaguarda" on the new folder, the README's login as the manager
-    // by keyboard: done once the main window shows.
-    void entrarNaRetaguarda(teste::ClienteDoCanal& canal)
+    // "--retaguarda" on the folder, the README's login as the manager by
+    // keyboard: done once the main window shows; the command's preparation
+    // of the folder first says `preparada`.
+    void entrarNaRetaguarda(teste::ClienteDoCanal& canal,
+                            const QByteArray& preparada = "login CAIXA (caixa) ou GERENTE (retaguarda), senha 1234")
     {
         ASSERT_NO_FATAL_FAILURE(executar({QStringLiteral("--retaguarda")}));
-        ASSERT_TRUE(saidaTraz("login CAIXA (caixa) ou GERENTE (retaguarda), senha 1234")) << saida.toStdString();
+        ASSERT_TRUE(saidaTraz(preparada)) << saida.toStdString();
         ASSERT_TRUE(canal.conectar(QDir(execucao.path()).filePath(QStringLiteral("Varnelo.canal")), Prazo));
         ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo));
         // "Entrar" is the arrow down from "&Sair".
@@ -277,6 +307,515 @@ TEST_F(ComandoDeExecucao, RetaguardaEncontraAsLinhasDaDemonstracao)
     EXPECT_TRUE(canal.janelas().contains(QStringLiteral("PeriodoDiaMesAno")));
     ASSERT_EQ(canal.tecla(foco, QStringLiteral("Escape")).toStdString(), "");
     EXPECT_TRUE(teste::esperarAte([&] { return !canal.janelas().contains(QStringLiteral("PeriodoDiaMesAno")); }, Prazo));
+}
+
+// A PostgreSQL server as the README's server command names it.
+struct Servidor {
+    QString host;
+    int porta = 0;
+    QString usuario;
+    QString senha;
+
+    QString endereco() const { return host + QLatin1Char(':') + QString::number(porta); }
+};
+
+// The statements run on a database of the server by a connection of the
+// test's own; the first failure's text, empty when all ran.
+QString administrar(const Servidor& servidor, const QStringList& sql, const QString& banco = QStringLiteral("postgres"))
+{
+    QString falha;
+    {
+        QSqlDatabase conexao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("administracao"));
+        conexao.setHostName(servidor.host);
+        conexao.setPort(servidor.porta);
+        conexao.setUserName(servidor.usuario);
+        conexao.setPassword(servidor.senha);
+        conexao.setDatabaseName(banco);
+        if (!conexao.open()) {
+            falha = conexao.lastError().text();
+        } else {
+            QSqlQuery consulta(conexao);
+            for (const QString& comando : sql)
+                if (falha.isEmpty() && !consulta.exec(comando))
+                    falha = comando + QStringLiteral(": ") + consulta.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("administracao"));
+    return falha;
+}
+
+// The first field of the query's first row, as text; the failure's text when it failed.
+std::string ler(const Servidor& servidor, const QString& sql, const QString& banco = QStringLiteral("postgres"))
+{
+    QString valor;
+    {
+        QSqlDatabase conexao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("leitura"));
+        conexao.setHostName(servidor.host);
+        conexao.setPort(servidor.porta);
+        conexao.setUserName(servidor.usuario);
+        conexao.setPassword(servidor.senha);
+        conexao.setDatabaseName(banco);
+        QSqlQuery consulta(conexao);
+        if (!conexao.open())
+            valor = conexao.lastError().text();
+        else if (!consulta.exec(sql) || !consulta.next())
+            valor = consulta.lastError().text();
+        else
+            valor = consulta.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("leitura"));
+    return valor.toStdString();
+}
+
+// The README's server command, `./run.sh --postgresql HOST[:PORTA] BANCO
+// USUARIO [--vazia]`, against the test command's cluster (VEXO_PG_*), on
+// a database of a name in mixed case, removed at the end.
+class ComandoNoServidor : public ComandoDeExecucao {
+protected:
+    struct Fim {
+        int codigo = -1;
+        QString saida;
+        QString erros;
+    };
+
+    void SetUp() override
+    {
+        ComandoDeExecucao::SetUp();
+        if (qEnvironmentVariableIsEmpty("VEXO_PG_PORT"))
+            GTEST_SKIP() << "sem o servidor PostgreSQL de teste (VEXO_PG_PORT)";
+        servidor = {qEnvironmentVariable("VEXO_PG_HOST", QStringLiteral("127.0.0.1")),
+                    qEnvironmentVariable("VEXO_PG_PORT").toInt(), qEnvironmentVariable("VEXO_PG_USER", QStringLiteral("vexo")),
+                    qEnvironmentVariable("VEXO_PG_PASSWORD")};
+        banco = QStringLiteral("Vexo_Comando_%1").arg(QCoreApplication::applicationPid());
+        ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+    }
+
+    void TearDown() override
+    {
+        ComandoDeExecucao::TearDown();
+        if (servidor.porta > 0) {
+            EXPECT_EQ(administrar(servidor, {remocao(), QStringLiteral("DROP ROLE IF EXISTS %1").arg(papel())})
+                          .toStdString(),
+                      "");
+        }
+    }
+
+    // A role of this test's own, which may log in but not create databases.
+    static QString papel() { return QStringLiteral("vexo_sem_criar_%1").arg(QCoreApplication::applicationPid()); }
+
+    QString remocao() const { return QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(banco); }
+
+    // The command run to its end on the folder, with no terminal: the password from PGPASSWORD.
+    Fim prepararNoServidor(const QStringList& argumentos, const QString& programa, const QString& senha)
+    {
+        QProcess processo;
+        QProcessEnvironment ambiente = comando.processEnvironment();
+        ambiente.insert(QStringLiteral("VEXO_HOME"), programa);
+        ambiente.insert(QStringLiteral("PGPASSWORD"), senha);
+        processo.setProcessEnvironment(ambiente);
+        processo.start(teste::naPastaDasFontes(u"run.sh"), QStringList{QStringLiteral("--postgresql")} + argumentos);
+        processo.closeWriteChannel();
+        Fim fim;
+        if (processo.waitForFinished(Prazo) && processo.exitStatus() == QProcess::NormalExit)
+            fim.codigo = processo.exitCode();
+        fim.saida = QString::fromUtf8(processo.readAllStandardOutput());
+        fim.erros = QString::fromUtf8(processo.readAllStandardError());
+        return fim;
+    }
+
+    Fim prepararNoServidor(const QString& programa, const QStringList& opcoes = {})
+    {
+        return prepararNoServidor(QStringList{servidor.endereco(), banco, servidor.usuario} + opcoes, programa,
+                                  servidor.senha);
+    }
+
+    // What the folder's settings store says about the database.
+    static QString configuracoes(const QString& programa)
+    {
+        QSettings ini(QDir(programa).filePath(QStringLiteral("Vexo.ini")), QSettings::IniFormat);
+        QStringList valores;
+        for (const char* chave : {"Cd_BD", "Provider", "Nm_BancoDeDados", "Nm_UsuarioBD"})
+            valores << ini.value(QStringLiteral("Persistencia/") + QLatin1String(chave)).toString();
+        QFile source(QDir(programa).filePath(QStringLiteral("Source")));
+        valores << (source.open(QIODevice::ReadOnly) ? QString::fromLatin1(source.readAll()).trimmed() : QString());
+        return valores.join(QLatin1Char(' '));
+    }
+
+    QString esperadas(const Servidor& s) const
+    {
+        return QStringList{QStringLiteral("21"), QStringLiteral("PostgreSQL"), banco, s.usuario, s.endereco()}.join(
+            QLatin1Char(' '));
+    }
+
+    std::string naEstacao(const QString& sql) { return ler(servidor, sql, banco); }
+
+    // At the point of sale's login, the cashier of the demonstration opens
+    // today's shift: done once the sale screen shows.
+    void entrarNoPontoDeVenda(teste::ClienteDoCanal& canal)
+    {
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.janelas().contains(QStringLiteral("Senha")); }, Prazo));
+        ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
+        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Nm_Usuario"), QStringLiteral("CAIXA")).toStdString(), "");
+        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Ds_Senha"), QStringLiteral("1234")).toStdString(), "");
+        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Dt_Abertura"),
+                                 QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
+                      .toStdString(),
+                  "");
+        ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] {
+            return canal.janelas().contains(QStringLiteral("Principal"))
+                && canal.ler(QStringLiteral("Senha/Ds_Senha")).texto.isEmpty();
+        }, Prazo)) << canal.janelas().join(QLatin1Char(' ')).toStdString();
+        ASSERT_EQ(canal.menu(QStringLiteral("mnuVender")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Tp_Venda")).visivel; }, Prazo));
+    }
+
+    // The button clicked once the screen has turned it on.
+    static void clicarQuandoHabilitado(teste::ClienteDoCanal& canal, const QString& botao)
+    {
+        QString recusa;
+        ASSERT_TRUE(teste::esperarAte([&] { return (recusa = canal.clicar(botao)).isEmpty(); }, Prazo))
+            << recusa.toStdString();
+    }
+
+    // On the sale screen, the pump's pending dispensing of that total sold
+    // settled without an invoice and paid with 100,00 in cash.
+    void venderEmDinheiro(teste::ClienteDoCanal& canal, int bomba, const QString& total)
+    {
+        const QString tela = QStringLiteral("CupomFiscal/");
+        ASSERT_EQ(canal.selecionar(tela + QStringLiteral("Tp_Venda"), QStringLiteral("ACERTADA(S/EMISSÃO N.F."))
+                      .toStdString(),
+                  "");
+        ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(canal, tela + QStringLiteral("cmdVenderItens")));
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(tela + QStringLiteral("Tp_NaturezaProduto")).visivel; },
+                                      Prazo));
+        ASSERT_EQ(canal.selecionar(tela + QStringLiteral("Tp_NaturezaProduto"), QStringLiteral("COMBUSTÍVEL"))
+                      .toStdString(),
+                  "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(tela + QStringLiteral("Cd_Bomba")).visivel; }, Prazo));
+        // A dispensing ended in the shift's first minute reads as older than
+        // the shift, which the cashier confirms.
+        if (naEstacao(QStringLiteral("SELECT COUNT(*) FROM abastecimento a, caixa c WHERE a.ic_baixado = 0 AND "
+                                     "c.cd_funcionario = 2 AND date_trunc('minute', a.dt_termino) <= "
+                                     "c.dt_abertura + CAST(TRIM(c.hr_abertura) AS time)"))
+            != "0") {
+            ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
+        }
+        ASSERT_EQ(canal.escrever(tela + QStringLiteral("Cd_Bomba"), QString::number(bomba)).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(tela + QStringLiteral("Vl_Total")).texto.contains(total); },
+                                      Prazo))
+            << canal.ler(tela + QStringLiteral("Vl_Total")).texto.toStdString();
+        ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(canal, tela + QStringLiteral("cmdConcluir(3)")));
+        ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(canal, tela + QStringLiteral("cmdReceberVenda")));
+        const QString tipo = tela + QStringLiteral("Cd_TipoRecebimento");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(tipo).visivel; }, Prazo));
+        teste::esperarAte([&] { return canal.ler(teste::ClienteDoCanal::Foco).nome == u"Cd_TipoRecebimento"; },
+                          teste::prazo::MudancaQuePodeNaoVir);
+        ASSERT_EQ(canal.selecionar(tipo, QStringLiteral("DINHEIRO")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] {
+            return canal.ler(tipo).texto == u"DINHEIRO"
+                && canal.ler(tela + QStringLiteral("Dt_Recebimento")).texto.contains(QRegularExpression(QStringLiteral("\\d")));
+        }, Prazo));
+        const auto foco = [&] { return canal.ler(teste::ClienteDoCanal::Foco).nome; };
+        ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(canal, tela + QStringLiteral("Vl_Recebimento")));
+        ASSERT_TRUE(teste::esperarAte([&] { return foco() == u"Vl_Recebimento"; }, Prazo)) << foco().toStdString();
+        ASSERT_EQ(canal.teclas(teste::ClienteDoCanal::Foco, QStringLiteral("100,00")).toStdString(), "");
+        ASSERT_EQ(canal.tecla(teste::ClienteDoCanal::Foco, QStringLiteral("Return")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return foco() == u"cmdConcluir(4)"; }, Prazo)) << foco().toStdString();
+        ASSERT_EQ(canal.tecla(teste::ClienteDoCanal::Foco, QStringLiteral("Return")).toStdString(), "");
+    }
+
+    // The embedded demonstration made in that folder, as run.sh's first run makes it.
+    static void prepararEmbutida(const QString& programa)
+    {
+        ASSERT_TRUE(QDir().mkpath(programa));
+        QProcess demonstracao;
+        demonstracao.start(teste::programaConstruido(u"estacaodemo"), {programa});
+        ASSERT_TRUE(demonstracao.waitForFinished(Prazo) && demonstracao.exitCode() == 0)
+            << demonstracao.readAllStandardError().toStdString();
+    }
+
+    // From the back office's main window, "Integração" > "Exportação" >
+    // "Sintegra" > "Inicial" for the demonstration's last closed day, the
+    // day before today, into that file: done once its end message is
+    // answered.
+    static void exportarSintegraDeOntem(teste::ClienteDoCanal& canal, const QString& arquivo)
+    {
+        using teste::ClienteDoCanal;
+        const QString ontem = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+        const QList<std::pair<QString, QJsonArray>> respostas = {
+            {QStringLiteral("PeriodoDiaMesAno"),
+             {ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Inicial"), ontem),
+              ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Final"), ontem),
+              ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("CmdOk"))}},
+            {QStringLiteral("DialogoSalvarArquivo"),
+             {ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("fileNameEdit"), arquivo),
+              ClienteDoCanal::passo(QStringLiteral("tecla"), QStringLiteral("fileNameEdit"), QStringLiteral("Return"))}},
+            {QStringLiteral("CaixaMensagem"), {ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("OK"))}},
+        };
+        for (const auto& [dialogo, passos] : respostas)
+            ASSERT_EQ(canal.responder(dialogo, passos).toStdString(), "");
+        ASSERT_EQ(canal.menu(QStringLiteral("mnuExpFisSintegraInicial")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.respostasPendentes() == 0; }, Prazo))
+            << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
+        const QJsonArray dialogos = canal.dialogos();
+        ASSERT_FALSE(dialogos.isEmpty());
+        EXPECT_EQ(dialogos.last().toObject().value(QStringLiteral("texto")).toString().toStdString(),
+                  "Exportação concluída com sucesso!");
+    }
+
+    Servidor servidor;
+    QString banco;
+};
+
+// On a clean folder: the database made under the name as typed, in UTF8,
+// at the catalogue's version, with the demonstration; the folder's settings
+// name it; then the back office logs in there, and the point of sale with
+// the pumps opens on it, the box's dispensing stored on the server.
+TEST_F(ComandoNoServidor, PreparaAEstacaoQueOsProgramasAbrem)
+{
+    const Fim fim = prepararNoServidor(programa());
+    ASSERT_EQ(fim.codigo, 0) << fim.erros.toStdString();
+    EXPECT_TRUE(fim.saida.contains(QStringLiteral("Estação de demonstração preparada no banco \"%1\"").arg(banco)))
+        << fim.saida.toStdString();
+    EXPECT_EQ(configuracoes(programa()).toStdString(), esperadas(servidor).toStdString());
+    EXPECT_EQ(ler(servidor, QStringLiteral("SELECT pg_encoding_to_char(encoding) FROM pg_database WHERE datname = '%1'")
+                                .arg(banco)), "UTF8");
+    EXPECT_EQ(naEstacao(QStringLiteral("SELECT string_agg(nm_usuario, ' ' ORDER BY nm_usuario) FROM usuario")),
+              "CAIXA GERENTE");
+    EXPECT_FALSE(QFile::exists(QDir(programa()).filePath(QStringLiteral("Vexo.db"))));
+
+    {
+        teste::ClienteDoCanal canal;
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "Estacao de demonstracao ja preparada"));
+        EXPECT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8())) << saida.toStdString();
+        ASSERT_NO_FATAL_FAILURE(encerrar());
+    }
+
+    ASSERT_NO_FATAL_FAILURE(executar({QStringLiteral("--bombas")}));
+    ASSERT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8())) << saida.toStdString();
+    teste::ClienteDoCanal canal;
+    ASSERT_TRUE(canal.conectar(QDir(execucao.path()).filePath(QStringLiteral("ZAV.canal")), Prazo));
+    ASSERT_NO_FATAL_FAILURE(entrarNoPontoDeVenda(canal));
+    comando.write("abastecer 05 417\n");
+    ASSERT_TRUE(comando.waitForBytesWritten(Prazo));
+    const QString pendente = QStringLiteral("SELECT COUNT(*) FROM abastecimento WHERE de_enderecologicobico = '05' "
+                                            "AND ic_baixado = 0 AND vl_total = 25.02");
+    ASSERT_TRUE(teste::esperarAte([&] { return naEstacao(pendente) == "1"; }, Prazo)) << naEstacao(pendente);
+    ASSERT_NO_FATAL_FAILURE(venderEmDinheiro(canal, 2, QStringLiteral("25,02")));
+    EXPECT_TRUE(teste::esperarAte([&] {
+        return naEstacao(QStringLiteral("SELECT COUNT(*) FROM cupomfiscal WHERE ic_cupomconcluido <> 0 AND "
+                                        "vl_totalliquido = 25.02 AND tp_venda = 21"))
+            == "1";
+    }, Prazo)) << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(naEstacao(QStringLiteral("SELECT COUNT(*) FROM abastecimento WHERE de_enderecologicobico = '05' AND "
+                                       "ic_baixado <> 0")),
+              "1");
+    EXPECT_TRUE(canal.errosAdiados().isEmpty()) << QJsonDocument(canal.errosAdiados()).toJson().toStdString();
+    ASSERT_NO_FATAL_FAILURE(encerrar());
+}
+
+// A second computer's folder, and a folder already holding the embedded
+// demonstration, are pointed at the prepared database by the same command:
+// their settings name it, nothing is prepared twice, and the back office
+// logs in from the second folder.
+TEST_F(ComandoNoServidor, OutraPastaSoApontaParaOBancoPreparado)
+{
+    ASSERT_EQ(prepararNoServidor(programa()).codigo, 0);
+    const std::string pessoas = naEstacao(QStringLiteral("SELECT COUNT(*) FROM pessoa"));
+
+    const QString segunda = QDir(pasta.path()).filePath(QStringLiteral("segundo"));
+    const QString embutida = QDir(pasta.path()).filePath(QStringLiteral("embutida"));
+    ASSERT_NO_FATAL_FAILURE(prepararEmbutida(embutida));
+    QSettings antes(QDir(embutida).filePath(QStringLiteral("Vexo.ini")), QSettings::IniFormat);
+    const QString compartilhada = antes.value(QStringLiteral("Persistencia/Ds_PathArquivos")).toString();
+    ASSERT_FALSE(compartilhada.isEmpty());
+    for (const QString& outra : {segunda, embutida}) {
+        SCOPED_TRACE(outra.toStdString());
+        const Fim fim = prepararNoServidor(outra);
+        ASSERT_EQ(fim.codigo, 0) << fim.erros.toStdString();
+        EXPECT_TRUE(fim.saida.contains(QStringLiteral("já tem uma estação: só as configurações desta pasta foram "
+                                                      "gravadas")))
+            << fim.saida.toStdString();
+        EXPECT_EQ(configuracoes(outra).toStdString(), esperadas(servidor).toStdString());
+    }
+    EXPECT_EQ(naEstacao(QStringLiteral("SELECT COUNT(*) FROM pessoa")), pessoas);
+    QSettings depois(QDir(embutida).filePath(QStringLiteral("Vexo.ini")), QSettings::IniFormat);
+    EXPECT_EQ(depois.value(QStringLiteral("Persistencia/Ds_PathArquivos")).toString(), compartilhada);
+
+    usarPasta(segunda);
+    teste::ClienteDoCanal canal;
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "Estacao de demonstracao ja preparada"));
+    EXPECT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8())) << saida.toStdString();
+}
+
+// The day's Sintegra file the back office writes on the server's station
+// is the embedded station's of the same day, byte for byte.
+TEST_F(ComandoNoServidor, SintegraDoDiaIgualAoDaEstacaoEmbutida)
+{
+    ASSERT_EQ(prepararNoServidor(programa()).codigo, 0);
+    const QString embutida = QDir(pasta.path()).filePath(QStringLiteral("embutida"));
+    ASSERT_NO_FATAL_FAILURE(prepararEmbutida(embutida));
+    QList<QByteArray> arquivos;
+    for (const QString& estacao : {programa(), embutida}) {
+        SCOPED_TRACE(estacao.toStdString());
+        usarPasta(estacao);
+        teste::ClienteDoCanal canal;
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "Estacao de demonstracao ja preparada"));
+        const QString arquivo = QDir(estacao).filePath(QStringLiteral("sintegra.txt"));
+        ASSERT_NO_FATAL_FAILURE(exportarSintegraDeOntem(canal, arquivo));
+        QFile lido(arquivo);
+        ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+        arquivos << lido.readAll();
+        ASSERT_NO_FATAL_FAILURE(encerrar());
+    }
+    EXPECT_TRUE(arquivos.first().contains("12345678000195")) << arquivos.first().toStdString();
+    EXPECT_EQ(arquivos.first().toStdString(), arquivos.last().toStdString());
+}
+
+// "--vazia": the company with its documents, the manager and the reference
+// rows, and no cashier, forecourt, supplier or movement; the manager logs in
+// at the back office there, and the point of sale reaches its login.
+TEST_F(ComandoNoServidor, EstacaoVaziaSemPistaNemMovimento)
+{
+    const Fim fim = prepararNoServidor(programa(), {QStringLiteral("--vazia")});
+    ASSERT_EQ(fim.codigo, 0) << fim.erros.toStdString();
+    EXPECT_TRUE(fim.saida.contains(QStringLiteral("Estação vazia preparada"))) << fim.saida.toStdString();
+    EXPECT_EQ(naEstacao(QStringLiteral("SELECT cd_cgccpf FROM pessoa WHERE cd_pessoa = 1")), "12.345.678/0001-95");
+    EXPECT_EQ(naEstacao(QStringLiteral("SELECT string_agg(nm_usuario, ' ') FROM usuario")), "GERENTE");
+    EXPECT_EQ(naEstacao(QStringLiteral("SELECT COUNT(*) FROM tiporecebimento")), "1");
+    for (const char* tabela : {"produto", "bomba", "caixa", "fornecedor", "notaentrada", "cupomfiscal", "lmc"}) {
+        SCOPED_TRACE(tabela);
+        EXPECT_EQ(naEstacao(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), "0");
+    }
+    EXPECT_EQ(configuracoes(programa()).toStdString(), esperadas(servidor).toStdString());
+
+    {
+        teste::ClienteDoCanal canal;
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "Estacao de demonstracao ja preparada"));
+        EXPECT_EQ(canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_TRUE(canal.errosAdiados().isEmpty()) << QJsonDocument(canal.errosAdiados()).toJson().toStdString();
+        ASSERT_NO_FATAL_FAILURE(encerrar());
+    }
+    ASSERT_NO_FATAL_FAILURE(executar({}));
+    EXPECT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8())) << saida.toStdString();
+}
+
+// Each refusal: the server's or the command's reason on the error output,
+// the folder's settings not written, and the same command, once the cause
+// is gone, prepares the station.
+TEST_F(ComandoNoServidor, RecusaNaoGravaNadaEANovaTentativaPrepara)
+{
+    const QString papel = ComandoNoServidor::papel();
+    // Refuses the manager's row after the tables were made.
+    const QStringList gatilho = {
+        QStringLiteral("CREATE FUNCTION recusa() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+                       "'usuario recusado pelo teste'; END $$"),
+        QStringLiteral("CREATE FUNCTION arma() RETURNS event_trigger LANGUAGE plpgsql AS $$ BEGIN IF EXISTS (SELECT 1 "
+                       "FROM pg_event_trigger_ddl_commands() WHERE object_identity = 'public.usuario') THEN CREATE "
+                       "TRIGGER recusa BEFORE INSERT ON public.usuario FOR EACH ROW EXECUTE FUNCTION recusa(); END IF; "
+                       "END $$"),
+        QStringLiteral("CREATE EVENT TRIGGER arma ON ddl_command_end WHEN TAG IN ('CREATE TABLE') EXECUTE FUNCTION arma()"),
+    };
+    const struct {
+        const char* caso;
+        std::function<QString()> armar;    // the failure's setting, empty when set
+        QStringList argumentos;            // empty: the good ones
+        QString motivo;
+        std::function<QString()> desarmar;  // the cause gone, empty when gone
+    } casos[] = {
+        {"servidor inalcançavel", [] { return QString(); }, {QStringLiteral("127.0.0.1:1"), banco, servidor.usuario},
+         QStringLiteral("Connection refused"), [] { return QString(); }},
+        {"usuario desconhecido", [] { return QString(); }, {servidor.endereco(), banco, papel},
+         QStringLiteral("role \"%1\" does not exist").arg(papel), [] { return QString(); }},
+        {"usuario que nao cria bancos",
+         [&] { return administrar(servidor, {QStringLiteral("CREATE ROLE %1 LOGIN").arg(papel)}); },
+         {servidor.endereco(), banco, papel},
+         QStringLiteral("não pode criá-lo; o administrador do servidor o cria com: CREATE DATABASE \"%1\" ENCODING "
+                        "'UTF8' TEMPLATE template0 OWNER \"%2\"").arg(banco, papel),
+         [&] { return administrar(servidor, {QStringLiteral("DROP ROLE %1").arg(papel)}); }},
+        {"banco de outro uso",
+         [&] {
+             const QString criado = administrar(servidor, {QStringLiteral("CREATE DATABASE \"%1\"").arg(banco)});
+             return criado.isEmpty() ? administrar(servidor, {QStringLiteral("CREATE TABLE outra (n int)")}, banco)
+                                     : criado;
+         },
+         {}, QStringLiteral("já tem tabelas e não é o de uma estação"),
+         [&] { return administrar(servidor, {QStringLiteral("DROP TABLE outra")}, banco); }},
+        {"banco em outra codificacao",
+         [&] {
+             return administrar(servidor, {QStringLiteral("CREATE DATABASE \"%1\" ENCODING 'SQL_ASCII' TEMPLATE "
+                                                          "template0").arg(banco)});
+         },
+         {}, QStringLiteral("está na codificação SQL_ASCII; a estação precisa de um banco em UTF8"),
+         [&] { return administrar(servidor, {remocao()}); }},
+        {"linha recusada depois das tabelas",
+         [&] {
+             const QString criado = administrar(servidor, {QStringLiteral("CREATE DATABASE \"%1\"").arg(banco)});
+             return criado.isEmpty() ? administrar(servidor, gatilho, banco) : criado;
+         },
+         {}, QStringLiteral("usuario recusado pelo teste"),
+         [&] {
+             const std::string tabelas = naEstacao(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE "
+                                                              "table_schema = 'public'"));
+             if (tabelas != "0")
+                 return QStringLiteral("a tentativa deixou %1 tabelas").arg(QString::fromStdString(tabelas));
+             return administrar(servidor, {QStringLiteral("DROP EVENT TRIGGER arma")}, banco);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString programa = QDir(pasta.path()).filePath(QString::fromUtf8(c.caso).replace(u' ', u'_'));
+        ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+        ASSERT_EQ(c.armar().toStdString(), "");
+        const Fim falha = c.argumentos.isEmpty()
+                              ? prepararNoServidor(programa)
+                              : prepararNoServidor(c.argumentos, programa, servidor.senha);
+        EXPECT_EQ(falha.codigo, 1) << falha.saida.toStdString();
+        EXPECT_TRUE(falha.erros.contains(c.motivo)) << falha.erros.toStdString();
+        EXPECT_TRUE(falha.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
+            << falha.erros.toStdString();
+        for (const char* arquivo : {"Vexo.ini", "Source"})
+            EXPECT_FALSE(QFile::exists(QDir(programa).filePath(QLatin1String(arquivo)))) << arquivo;
+        ASSERT_EQ(c.desarmar().toStdString(), "");
+
+        const Fim nova = prepararNoServidor(programa);
+        ASSERT_EQ(nova.codigo, 0) << nova.erros.toStdString();
+        EXPECT_TRUE(nova.saida.contains(QStringLiteral("preparada no banco"))) << nova.saida.toStdString();
+        EXPECT_EQ(configuracoes(programa).toStdString(), esperadas(servidor).toStdString());
+    }
+}
+
+// On a server that asks for a password: a wrong one is refused with the
+// server's reason and nothing written; the right one, from PGPASSWORD,
+// prepares the station, and the folder keeps it only enciphered.
+TEST_F(ComandoNoServidor, SenhaErradaRecusadaESenhaCertaGuardadaCifrada)
+{
+    teste::ServidorPostgreSQLTemporario proprio;
+    if (!proprio.instalado())
+        GTEST_SKIP() << "sem initdb e pg_ctl";
+    const QString senha = QStringLiteral("segredo-%1").arg(QCoreApplication::applicationPid());
+    ASSERT_TRUE(proprio.criar(senha)) << proprio.relato().toStdString();
+    VOSistema vo;
+    proprio.apontar(vo);
+    const Servidor comSenha{QStringLiteral("127.0.0.1"), proprio.servidor().section(u':', 1).toInt(), vo.Nm_UsuarioBD,
+                            senha};
+    const QStringList argumentos{comSenha.endereco(), banco, comSenha.usuario};
+
+    const Fim errada = prepararNoServidor(argumentos, programa(), senha + QStringLiteral("x"));
+    EXPECT_EQ(errada.codigo, 1);
+    EXPECT_TRUE(errada.erros.contains(QStringLiteral("password authentication failed"))) << errada.erros.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(programa()).filePath(QStringLiteral("Vexo.ini"))));
+
+    const Fim certa = prepararNoServidor(argumentos, programa(), senha);
+    ASSERT_EQ(certa.codigo, 0) << certa.erros.toStdString();
+    EXPECT_EQ(configuracoes(programa()).toStdString(), esperadas(comSenha).toStdString());
+    EXPECT_EQ(ler(comSenha, QStringLiteral("SELECT COUNT(*) FROM usuario"), banco), "2");
+    QFile ini(QDir(programa()).filePath(QStringLiteral("Vexo.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray texto = ini.readAll();
+    EXPECT_FALSE(texto.contains(senha.toUtf8()));
+    EXPECT_TRUE(texto.contains("Ds_SenhaDB="));
 }
 
 }  // namespace
