@@ -443,19 +443,26 @@ bool naoChama(const Token& t)
 
 // The functions the layer's and the programs' queries call, which write
 // nothing and leave nothing: aggregates, casts, the dialect's dates and
-// rounding, and plain text and number functions.
+// rounding, plain text and number functions, and what the schema's own
+// queries read of the catalogue.
 bool funcaoQueSoLe(const Token& t)
 {
     static constexpr std::array funcoes = {
-        QLatin1StringView("count"),      QLatin1StringView("sum"),        QLatin1StringView("min"),
-        QLatin1StringView("max"),        QLatin1StringView("avg"),        QLatin1StringView("total"),
-        QLatin1StringView("cast"),       QLatin1StringView("coalesce"),   QLatin1StringView("nullif"),
-        QLatin1StringView("round"),      QLatin1StringView("abs"),        QLatin1StringView("localtimestamp"),
-        QLatin1StringView("date_trunc"), QLatin1StringView("datetime"),   QLatin1StringView("date"),
-        QLatin1StringView("julianday"),  QLatin1StringView("trim"),       QLatin1StringView("rtrim"),
-        QLatin1StringView("ltrim"),      QLatin1StringView("replace"),    QLatin1StringView("upper"),
-        QLatin1StringView("lower"),      QLatin1StringView("substr"),     QLatin1StringView("substring"),
-        QLatin1StringView("length"),
+        QLatin1StringView("count"),          QLatin1StringView("sum"),
+        QLatin1StringView("min"),            QLatin1StringView("max"),
+        QLatin1StringView("avg"),            QLatin1StringView("total"),
+        QLatin1StringView("cast"),           QLatin1StringView("coalesce"),
+        QLatin1StringView("nullif"),         QLatin1StringView("round"),
+        QLatin1StringView("abs"),            QLatin1StringView("localtimestamp"),
+        QLatin1StringView("date_trunc"),     QLatin1StringView("datetime"),
+        QLatin1StringView("date"),           QLatin1StringView("julianday"),
+        QLatin1StringView("trim"),           QLatin1StringView("rtrim"),
+        QLatin1StringView("ltrim"),          QLatin1StringView("replace"),
+        QLatin1StringView("upper"),          QLatin1StringView("lower"),
+        QLatin1StringView("substr"),         QLatin1StringView("substring"),
+        QLatin1StringView("length"),         QLatin1StringView("current_schema"),
+        QLatin1StringView("current_database"), QLatin1StringView("to_regclass"),
+        QLatin1StringView("pg_get_constraintdef"),
     };
     const QStringView esquema = t.esquema();
     return (esquema.isEmpty() || igual(esquema, QLatin1StringView("pg_catalog"))) && umaDe(t.nome(), funcoes);

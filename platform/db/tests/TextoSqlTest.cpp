@@ -209,6 +209,10 @@ TEST(TextoSql, FormasQueGravamMudamASessaoOuSeCortam)
         {"SELECT CAST(x AS VARCHAR(12)), CAST(y AS NUMERIC(19, 4)) FROM t", true, false, 1},
         {"SELECT * FROM Pessoa WHERE REPLACE(Nm_Pessoa, 'é', 'É') ILIKE 'JOSÉ%' ESCAPE '\\'", true, false, 1},
         {"SELECT a FROM (VALUES (1), (2)) AS v(a)", true, false, 1},
+        {"SELECT COUNT(*) AS Qt_Tabelas FROM information_schema.tables WHERE table_schema = current_schema() "
+         "AND lower(table_name) = 'parametro'",
+         true, false, 1},
+        {"SELECT pg_advisory_xact_lock(2, 1)", false, false, 1},
     };
     for (const Caso& c : casos) {
         const QString sql = QString::fromUtf8(c.sql);
