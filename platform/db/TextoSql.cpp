@@ -23,8 +23,9 @@ template <size_t N> bool umaDe(QStringView texto, const std::array<QLatin1String
 // with Unicode escapes, which is read as what it spells.
 struct Token {
     // Ilegivel: a text the reader does not look into (a dollar-quoted body,
-    // a nested comment, an escape string with escapes, a Unicode escape it
-    // cannot decode): whatever it holds may change the session.
+    // a nested comment, an escape string with escapes, a Unicode-escaped
+    // name it cannot decode or whose escape character UESCAPE changes):
+    // whatever it holds may change the session.
     enum Tipo { Palavra, Literal, Simbolo, Ilegivel } tipo;
     QStringView trecho;
     qsizetype inicio;
@@ -408,12 +409,17 @@ bool funcaoDaSessao(const Token& t)
            || nome.startsWith(QLatin1StringView("pg_try_advisory_lock"), Qt::CaseInsensitive) || umaDe(nome, funcoes);
 }
 
+// A statement opening at i whose kind leaves something on the session.
+bool abreInstrucaoDaSessao(const std::vector<Token>& t, size_t i)
+{
+    return abreInstrucao(t, i) && t[i].tipo == Token::Palavra && instrucaoDaSessao(t[i].texto());
+}
+
+// Whether what the token at i starts leaves something on the session.
 bool mudaEm(const std::vector<Token>& t, size_t i)
 {
-    return t[i].tipo == Token::Ilegivel || (abreInstrucao(t, i) && t[i].tipo == Token::Palavra
-                                            && instrucaoDaSessao(t[i].texto()))
-           || criaTemporaria(t, i) || guardaEmTemporaria(t, i) || noEsquemaTemporario(t[i]) || mudaAjustes(t, i)
-           || funcaoDaSessao(t[i]);
+    return t[i].tipo == Token::Ilegivel || abreInstrucaoDaSessao(t, i) || criaTemporaria(t, i)
+           || guardaEmTemporaria(t, i) || noEsquemaTemporario(t[i]) || mudaAjustes(t, i) || funcaoDaSessao(t[i]);
 }
 
 // The words a "(" follows in a query without a call: keywords, and types
