@@ -1,8 +1,7 @@
 #include "TextoSql.h"
 
-#include <QRegularExpression>
-#include <QSet>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -10,26 +9,44 @@ namespace db {
 
 namespace {
 
+bool igual(QStringView texto, QLatin1StringView palavra)
+{
+    return texto.size() == palavra.size() && texto.compare(palavra, Qt::CaseInsensitive) == 0;
+}
+
+template <size_t N> bool umaDe(QStringView texto, const std::array<QLatin1StringView, N>& palavras)
+{
+    return std::any_of(palavras.begin(), palavras.end(), [&](QLatin1StringView p) { return igual(texto, p); });
+}
+
+// Every token is a view into the statement's text, but for a name spelled
+// with Unicode escapes, which is read as what it spells.
 struct Token {
-    // Ilegivel: a quoting the reader does not follow (a dollar quote, a
-    // nested comment, an escape string); what comes after it is a guess.
+    // Ilegivel: a text the reader does not look into (a dollar-quoted body,
+    // a nested comment, an escape string with escapes, a Unicode-escaped
+    // name it cannot decode or whose escape character UESCAPE changes):
+    // whatever it holds may change the session.
     enum Tipo { Palavra, Literal, Simbolo, Ilegivel } tipo;
-    QString texto;
+    QStringView trecho;
     qsizetype inicio;
     int profundidade;  // parentheses around the token
+    QString decodificado = {};
 
-    bool eh(const char* palavra) const
-    {
-        return tipo == Palavra && texto.compare(QLatin1String(palavra), Qt::CaseInsensitive) == 0;
-    }
-    bool ehSimbolo(char c) const { return tipo == Simbolo && texto == QLatin1Char(c); }
+    QStringView texto() const { return decodificado.isNull() ? trecho : QStringView(decodificado); }
+    bool eh(const char* palavra) const { return tipo == Palavra && igual(texto(), QLatin1StringView(palavra)); }
+    bool ehSimbolo(char c) const { return tipo == Simbolo && trecho.front() == QLatin1Char(c); }
     // The name without its schema: "pg_catalog.set_config" is set_config.
-    QString nome() const { return texto.mid(texto.lastIndexOf(QLatin1Char('.')) + 1).toLower(); }
-    // The schema a qualified name gives, empty when it gives none.
-    QString esquema() const
+    QStringView nome() const
     {
-        const qsizetype ponto = texto.indexOf(QLatin1Char('.'));
-        return ponto < 0 ? QString() : texto.left(ponto).toLower();
+        const QStringView t = texto();
+        return t.mid(t.lastIndexOf(QLatin1Char('.')) + 1);
+    }
+    // The schema a qualified name gives, empty when it gives none.
+    QStringView esquema() const
+    {
+        const QStringView t = texto();
+        const qsizetype ponto = t.indexOf(QLatin1Char('.'));
+        return ponto < 0 ? QStringView() : t.left(ponto);
     }
 };
 
@@ -39,10 +56,20 @@ bool caractereDeNome(QChar c)
            || c == QLatin1Char('#');
 }
 
-// The end of a quoted run starting at i (the quote doubled inside stays in).
-qsizetype fimCitado(const QString& sql, qsizetype i, QChar fecho)
+bool em(const QString& sql, qsizetype i, char a, char b)
+{
+    return i + 1 < sql.size() && sql[i] == QLatin1Char(a) && sql[i + 1] == QLatin1Char(b);
+}
+
+// The end of a quoted run starting at i (the quote doubled inside stays in;
+// with escapes, a backslash takes the character after it).
+qsizetype fimCitado(const QString& sql, qsizetype i, QChar fecho, bool comEscapes = false)
 {
     for (++i; i < sql.size(); ++i) {
+        if (comEscapes && sql[i] == QLatin1Char('\\')) {
+            ++i;
+            continue;
+        }
         if (sql[i] != fecho)
             continue;
         if (i + 1 < sql.size() && sql[i + 1] == fecho && fecho != QLatin1Char(']'))
@@ -56,87 +83,219 @@ qsizetype fimCitado(const QString& sql, qsizetype i, QChar fecho)
 // The end of a comment starting at i, or i when none starts there.
 qsizetype fimComentario(const QString& sql, qsizetype i)
 {
-    if (sql.mid(i, 2) == QLatin1String("--")) {
+    if (em(sql, i, '-', '-')) {
         const qsizetype n = sql.indexOf(QLatin1Char('\n'), i);
         const qsizetype r = sql.indexOf(QLatin1Char('\r'), i);
         const qsizetype fim = n < 0 ? r : (r < 0 ? n : qMin(n, r));
         return fim < 0 ? sql.size() : fim;
     }
-    if (sql.mid(i, 2) == QLatin1String("/*")) {
+    if (em(sql, i, '/', '*')) {
         const qsizetype fim = sql.indexOf(QLatin1String("*/"), i + 2);
         return fim < 0 ? sql.size() : fim + 2;
     }
     return i;
 }
 
-// A PostgreSQL dollar quote opens at a name run "$tag$..." (a "$1"
-// marker does not).
-bool abreCitacaoEmDolar(const QString& nome)
-{
-    static const QRegularExpression abertura(QStringLiteral("^\\$([A-Za-z_][A-Za-z0-9_]*)?\\$"));
-    return nome.startsWith(QLatin1Char('$')) && abertura.match(nome).hasMatch();
-}
-
 // Whether a comment from i to fim holds a comment opening: PostgreSQL nests
 // them, this reader ends at the first close.
 bool comentarioAninhado(const QString& sql, qsizetype i, qsizetype fim)
 {
-    return sql.mid(i, 2) == QLatin1String("/*") && sql.mid(i + 2, fim - i - 2).contains(QLatin1String("/*"));
+    return em(sql, i, '/', '*') && QStringView(sql).mid(i + 2, fim - i - 2).contains(QLatin1String("/*"));
 }
 
-// The first `maximo` tokens of the text, or all of them.
-std::vector<Token> tokens(const QString& sql, size_t maximo = SIZE_MAX)
+// The length of the "$tag$" opening a PostgreSQL dollar quote at i, or 0
+// (a "$1" marker opens none).
+qsizetype aberturaEmDolar(const QString& sql, qsizetype i)
 {
-    std::vector<Token> lista;
-    int profundidade = 0;
+    qsizetype j = i + 1;
+    if (j < sql.size() && (sql[j].isLetter() || sql[j] == QLatin1Char('_')))
+        while (j < sql.size() && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_')))
+            ++j;
+    return j < sql.size() && sql[j] == QLatin1Char('$') ? j + 1 - i : 0;
+}
+
+// The end of the dollar-quoted body opened at i by a tag of that length:
+// after the same tag again, or the end of the text.
+qsizetype fimEmDolar(const QString& sql, qsizetype i, qsizetype abertura)
+{
+    const QStringView tag = QStringView(sql).mid(i, abertura);
+    const qsizetype fecho = QStringView(sql).indexOf(tag, i + abertura);
+    return fecho < 0 ? sql.size() : fecho + abertura;
+}
+
+int digitoHexadecimal(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return u >= u'A' && u <= u'F' ? u - u'A' + 10 : -1;
+}
+
+// The code point of hexadecimal digits, or -1.
+int pontoDeCodigo(QStringView digitos)
+{
+    int valor = 0;
+    for (const QChar c : digitos) {
+        const int d = digitoHexadecimal(c);
+        if (d < 0)
+            return -1;
+        valor = valor * 16 + d;
+    }
+    return valor;
+}
+
+// What a U&"..." name spells: \XXXX and \+XXXXXX are code points, \\ a
+// backslash; null when an escape is not one.
+QString decodificarUnicode(QStringView corpo)
+{
+    QString nome;
     qsizetype i = 0;
-    while (i < sql.size() && lista.size() < maximo) {
-        const QChar c = sql[i];
-        const qsizetype aposComentario = fimComentario(sql, i);
-        if (c.isSpace() || aposComentario != i) {
-            if (comentarioAninhado(sql, i, aposComentario))
-                lista.push_back({Token::Ilegivel, sql.mid(i, aposComentario - i), i, profundidade});
-            i = c.isSpace() ? i + 1 : aposComentario;
+    while (i < corpo.size()) {
+        if (corpo[i] != QLatin1Char('\\')) {
+            // A doubled quote is one.
+            const bool dobrada = corpo[i] == QLatin1Char('"') && i + 1 < corpo.size();
+            nome += corpo[i];
+            i += dobrada ? 2 : 1;
             continue;
         }
-        const qsizetype inicio = i;
-        if (c == QLatin1Char('\'')) {
-            i = fimCitado(sql, i, c);
-            // E'...' takes backslash escapes: \' does not end it there.
-            const bool comEscapes = !lista.empty() && lista.back().eh("e") && lista.back().inicio + 1 == inicio;
-            const QString literal = sql.mid(inicio, i - inicio);
-            const bool ilegivel = comEscapes && literal.contains(QLatin1Char('\\'));
-            lista.push_back({ilegivel ? Token::Ilegivel : Token::Literal, literal, inicio, profundidade});
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('[') || c == QLatin1Char('`')) {
-            i = fimCitado(sql, i, c == QLatin1Char('[') ? QLatin1Char(']') : c);
-            lista.push_back({Token::Palavra, sql.mid(inicio + 1, i - inicio - 2), inicio, profundidade});
-        } else if (caractereDeNome(c)) {
-            while (i < sql.size() && caractereDeNome(sql[i]))
-                ++i;
-            const QString nome = sql.mid(inicio, i - inicio);
-            lista.push_back({abreCitacaoEmDolar(nome) ? Token::Ilegivel : Token::Palavra, nome, inicio, profundidade});
-        } else {
-            if (c == QLatin1Char(')'))
-                --profundidade;
-            lista.push_back({Token::Simbolo, QString(c), inicio, profundidade});
-            if (c == QLatin1Char('('))
-                ++profundidade;
-            ++i;
+        if (i + 1 < corpo.size() && corpo[i + 1] == QLatin1Char('\\')) {
+            nome += corpo[i];
+            i += 2;
+            continue;
         }
+        const bool longo = i + 1 < corpo.size() && corpo[i + 1] == QLatin1Char('+');
+        const qsizetype de = i + (longo ? 2 : 1);
+        const qsizetype digitos = longo ? 6 : 4;
+        const int ponto = de + digitos <= corpo.size() ? pontoDeCodigo(corpo.mid(de, digitos)) : -1;
+        if (ponto <= 0 || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF))
+            return {};
+        const char32_t c = static_cast<char32_t>(ponto);
+        nome += QString::fromUcs4(&c, 1);
+        i = de + digitos;
     }
-    return lista;
+    return nome;
+}
+
+bool abreNomeUnicode(const QString& sql, qsizetype i)
+{
+    return (sql[i] == QLatin1Char('U') || sql[i] == QLatin1Char('u')) && em(sql, i + 1, '&', '"');
+}
+
+class Leitor {
+public:
+    explicit Leitor(const QString& sql) : m_sql(sql) {}
+
+    // The first `maximo` tokens of the text, or all of them.
+    std::vector<Token> ler(size_t maximo)
+    {
+        std::vector<Token> lista;
+        lista.reserve(std::min<size_t>(maximo, static_cast<size_t>(m_sql.size() / 5 + 4)));
+        while (m_i < m_sql.size() && lista.size() < maximo) {
+            const QChar c = m_sql[m_i];
+            const qsizetype aposComentario = fimComentario(m_sql, m_i);
+            if (c.isSpace() || aposComentario != m_i) {
+                if (comentarioAninhado(m_sql, m_i, aposComentario))
+                    lista.push_back(token(Token::Ilegivel, m_i, aposComentario));
+                m_i = c.isSpace() ? m_i + 1 : aposComentario;
+                continue;
+            }
+            lista.push_back(proximo(lista));
+        }
+        return lista;
+    }
+
+private:
+    Token token(Token::Tipo tipo, qsizetype inicio, qsizetype fim) const
+    {
+        return {tipo, QStringView(m_sql).mid(inicio, fim - inicio), inicio, m_profundidade};
+    }
+
+    // The token at m_i, which is neither a blank nor a comment.
+    Token proximo(const std::vector<Token>& antes)
+    {
+        const qsizetype inicio = m_i;
+        const QChar c = m_sql[inicio];
+        if (c == QLatin1Char('\'')) {
+            // E'...' takes backslash escapes: \' does not end it there.
+            const bool comEscapes = !antes.empty() && antes.back().eh("e") && antes.back().inicio + 1 == inicio;
+            m_i = fimCitado(m_sql, inicio, c, comEscapes);
+            Token t = token(Token::Literal, inicio, m_i);
+            if (comEscapes && t.trecho.contains(QLatin1Char('\\')))
+                t.tipo = Token::Ilegivel;
+            return t;
+        }
+        if (abreNomeUnicode(m_sql, inicio)) {
+            m_i = fimCitado(m_sql, inicio + 2, QLatin1Char('"'));
+            Token t = token(Token::Palavra, inicio, m_i);
+            t.decodificado = decodificarUnicode(QStringView(m_sql).mid(inicio + 3, m_i - inicio - 4));
+            if (t.decodificado.isNull())
+                t.tipo = Token::Ilegivel;
+            return t;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('[') || c == QLatin1Char('`')) {
+            m_i = fimCitado(m_sql, inicio, c == QLatin1Char('[') ? QLatin1Char(']') : c);
+            return token(Token::Palavra, inicio + 1, qMax(inicio + 1, m_i - 1));
+        }
+        if (c == QLatin1Char('$')) {
+            if (const qsizetype abertura = aberturaEmDolar(m_sql, inicio)) {
+                m_i = fimEmDolar(m_sql, inicio, abertura);
+                return token(Token::Ilegivel, inicio, m_i);
+            }
+        }
+        if (caractereDeNome(c)) {
+            while (m_i < m_sql.size() && caractereDeNome(m_sql[m_i]))
+                ++m_i;
+            Token t = token(Token::Palavra, inicio, m_i);
+            // It sets the escape character of a Unicode-escaped name.
+            if (t.eh("uescape"))
+                t.tipo = Token::Ilegivel;
+            return t;
+        }
+        if (c == QLatin1Char(')'))
+            --m_profundidade;
+        ++m_i;
+        Token t = token(Token::Simbolo, inicio, m_i);
+        if (c == QLatin1Char('('))
+            ++m_profundidade;
+        return t;
+    }
+
+    const QString& m_sql;
+    qsizetype m_i = 0;
+    int m_profundidade = 0;
+};
+
+std::vector<Token> tokens(const QString& sql, size_t maximo = SIZE_MAX)
+{
+    return Leitor(sql).ler(maximo);
+}
+
+// The first word of the text after its blanks (letters, digits and "_").
+QStringView primeiraPalavra(const QString& sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace())
+        ++i;
+    qsizetype fim = i;
+    while (fim < sql.size() && (sql[fim].isLetterOrNumber() || sql[fim] == QLatin1Char('_')))
+        ++fim;
+    return QStringView(sql).mid(i, fim - i);
 }
 
 bool palavraReservada(const Token& t)
 {
-    static const QSet<QString> reservadas = {
-        QStringLiteral("where"), QStringLiteral("order"), QStringLiteral("group"), QStringLiteral("having"),
-        QStringLiteral("limit"), QStringLiteral("offset"), QStringLiteral("union"), QStringLiteral("join"),
-        QStringLiteral("inner"), QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("full"),
-        QStringLiteral("cross"), QStringLiteral("natural"), QStringLiteral("on"), QStringLiteral("for"),
-        QStringLiteral("except"), QStringLiteral("intersect"), QStringLiteral("window"),
+    static constexpr std::array reservadas = {
+        QLatin1StringView("where"),  QLatin1StringView("order"),   QLatin1StringView("group"),
+        QLatin1StringView("having"), QLatin1StringView("limit"),   QLatin1StringView("offset"),
+        QLatin1StringView("union"),  QLatin1StringView("join"),    QLatin1StringView("inner"),
+        QLatin1StringView("left"),   QLatin1StringView("right"),   QLatin1StringView("full"),
+        QLatin1StringView("cross"),  QLatin1StringView("natural"), QLatin1StringView("on"),
+        QLatin1StringView("for"),    QLatin1StringView("except"),  QLatin1StringView("intersect"),
+        QLatin1StringView("window"),
     };
-    return t.tipo == Token::Palavra && reservadas.contains(t.texto.toLower());
+    return t.tipo == Token::Palavra && umaDe(t.texto(), reservadas);
 }
 
 // Skips an optional "[AS] alias" after a table at position i.
@@ -149,9 +308,32 @@ size_t aposAlias(const std::vector<Token>& t, size_t i)
     return i;
 }
 
-bool abreCom(const std::vector<Token>& t, std::initializer_list<const char*> palavras)
+// The statements whose mere kind leaves something on the session.
+bool instrucaoDaSessao(QStringView palavra)
 {
-    return !t.empty() && std::any_of(palavras.begin(), palavras.end(), [&](const char* p) { return t[0].eh(p); });
+    static constexpr std::array palavras = {
+        QLatin1StringView("set"),     QLatin1StringView("reset"),   QLatin1StringView("discard"),
+        QLatin1StringView("listen"),  QLatin1StringView("prepare"), QLatin1StringView("deallocate"),
+        QLatin1StringView("declare"), QLatin1StringView("do"),      QLatin1StringView("load"),
+    };
+    return umaDe(palavra, palavras);
+}
+
+// The transaction's own statements, which leave nothing on the session.
+bool instrucaoDaTransacao(QStringView palavra)
+{
+    static constexpr std::array palavras = {
+        QLatin1StringView("savepoint"), QLatin1StringView("release"), QLatin1StringView("rollback"),
+        QLatin1StringView("begin"),     QLatin1StringView("commit"),  QLatin1StringView("start"),
+        QLatin1StringView("end"),       QLatin1StringView("abort"),
+    };
+    return umaDe(palavra, palavras);
+}
+
+// Whether the token at i opens a statement of the text.
+bool abreInstrucao(const std::vector<Token>& t, size_t i)
+{
+    return i == 0 || t[i - 1].ehSimbolo(';');
 }
 
 bool temporaria(const Token& t)
@@ -184,13 +366,22 @@ bool guardaEmTemporaria(const std::vector<Token>& t, size_t i)
     return j < t.size() && temporaria(t[j]);
 }
 
-// A name in the session's own schema of temporary objects (pg_temp, or
-// pg_temp_N as the server names it).
+// pg_temp, or pg_temp_N as the server names a session's own schema of
+// temporary objects.
+bool esquemaTemporario(QStringView nome)
+{
+    const QLatin1StringView prefixo("pg_temp");
+    if (!nome.startsWith(prefixo, Qt::CaseInsensitive))
+        return false;
+    const QStringView resto = nome.mid(prefixo.size());
+    return resto.isEmpty()
+           || (resto.size() > 1 && resto.front() == QLatin1Char('_')
+               && std::all_of(resto.begin() + 1, resto.end(), [](QChar c) { return c.isDigit(); }));
+}
+
 bool noEsquemaTemporario(const Token& t)
 {
-    static const QRegularExpression temporario(QStringLiteral("^pg_temp(_[0-9]+)?$"));
-    return t.tipo == Token::Palavra
-           && (temporario.match(t.esquema()).hasMatch() || temporario.match(t.texto.toLower()).hasMatch());
+    return t.tipo == Token::Palavra && (esquemaTemporario(t.esquema()) || esquemaTemporario(t.texto()));
 }
 
 // UPDATE [ONLY] pg_settings at i: each row written is a SET.
@@ -201,18 +392,102 @@ bool mudaAjustes(const std::vector<Token>& t, size_t i)
     size_t j = i + 1;
     if (j < t.size() && t[j].eh("only"))
         ++j;
-    return j < t.size() && t[j].tipo == Token::Palavra && t[j].nome() == QLatin1String("pg_settings");
+    return j < t.size() && t[j].tipo == Token::Palavra && igual(t[j].nome(), QLatin1StringView("pg_settings"));
 }
 
 // The functions whose effect outlives the statement: a session-level lock
-// (the transaction-level ones end with it) or a setting.
+// (the transaction-level ones end with it), a setting, or the sequence value
+// the session's lastval() gives.
 bool funcaoDaSessao(const Token& t)
 {
     if (t.tipo != Token::Palavra)
         return false;
-    const QString nome = t.nome();
-    return nome.startsWith(QLatin1String("pg_advisory_lock")) || nome.startsWith(QLatin1String("pg_try_advisory_lock"))
-           || nome == QLatin1String("set_config");
+    const QStringView nome = t.nome();
+    static constexpr std::array funcoes = {QLatin1StringView("set_config"), QLatin1StringView("nextval"),
+                                           QLatin1StringView("setval")};
+    return nome.startsWith(QLatin1StringView("pg_advisory_lock"), Qt::CaseInsensitive)
+           || nome.startsWith(QLatin1StringView("pg_try_advisory_lock"), Qt::CaseInsensitive) || umaDe(nome, funcoes);
+}
+
+// A statement opening at i whose kind leaves something on the session.
+bool abreInstrucaoDaSessao(const std::vector<Token>& t, size_t i)
+{
+    return abreInstrucao(t, i) && t[i].tipo == Token::Palavra && instrucaoDaSessao(t[i].texto());
+}
+
+// Whether what the token at i starts leaves something on the session.
+bool mudaEm(const std::vector<Token>& t, size_t i)
+{
+    return t[i].tipo == Token::Ilegivel || abreInstrucaoDaSessao(t, i) || criaTemporaria(t, i)
+           || guardaEmTemporaria(t, i) || noEsquemaTemporario(t[i]) || mudaAjustes(t, i) || funcaoDaSessao(t[i]);
+}
+
+// The words a "(" follows in a query without a call: keywords, and types
+// with their length or precision.
+bool naoChama(const Token& t)
+{
+    static constexpr std::array palavras = {
+        QLatin1StringView("select"),   QLatin1StringView("distinct"),  QLatin1StringView("all"),
+        QLatin1StringView("any"),      QLatin1StringView("some"),      QLatin1StringView("in"),
+        QLatin1StringView("exists"),   QLatin1StringView("not"),       QLatin1StringView("and"),
+        QLatin1StringView("or"),       QLatin1StringView("on"),        QLatin1StringView("using"),
+        QLatin1StringView("from"),     QLatin1StringView("join"),      QLatin1StringView("lateral"),
+        QLatin1StringView("where"),    QLatin1StringView("having"),    QLatin1StringView("by"),
+        QLatin1StringView("as"),       QLatin1StringView("case"),      QLatin1StringView("when"),
+        QLatin1StringView("then"),     QLatin1StringView("else"),      QLatin1StringView("between"),
+        QLatin1StringView("like"),     QLatin1StringView("ilike"),     QLatin1StringView("is"),
+        QLatin1StringView("values"),   QLatin1StringView("over"),      QLatin1StringView("filter"),
+        QLatin1StringView("group"),    QLatin1StringView("union"),     QLatin1StringView("except"),
+        QLatin1StringView("intersect"), QLatin1StringView("limit"),    QLatin1StringView("offset"),
+        QLatin1StringView("escape"),   QLatin1StringView("row"),       QLatin1StringView("numeric"),
+        QLatin1StringView("decimal"),  QLatin1StringView("varchar"),   QLatin1StringView("char"),
+        QLatin1StringView("character"), QLatin1StringView("varying"),  QLatin1StringView("timestamp"),
+        QLatin1StringView("time"),     QLatin1StringView("float"),
+    };
+    return umaDe(t.texto(), palavras);
+}
+
+// The functions the layer's and the programs' queries call, which write
+// nothing and leave nothing: aggregates, casts, the dialect's dates and
+// rounding, plain text and number functions, and what the schema's own
+// queries read of the catalogue.
+bool funcaoQueSoLe(const Token& t)
+{
+    static constexpr std::array funcoes = {
+        QLatin1StringView("count"),          QLatin1StringView("sum"),
+        QLatin1StringView("min"),            QLatin1StringView("max"),
+        QLatin1StringView("avg"),            QLatin1StringView("total"),
+        QLatin1StringView("cast"),           QLatin1StringView("coalesce"),
+        QLatin1StringView("nullif"),         QLatin1StringView("round"),
+        QLatin1StringView("abs"),            QLatin1StringView("localtimestamp"),
+        QLatin1StringView("date_trunc"),     QLatin1StringView("datetime"),
+        QLatin1StringView("date"),           QLatin1StringView("julianday"),
+        QLatin1StringView("trim"),           QLatin1StringView("rtrim"),
+        QLatin1StringView("ltrim"),          QLatin1StringView("replace"),
+        QLatin1StringView("upper"),          QLatin1StringView("lower"),
+        QLatin1StringView("substr"),         QLatin1StringView("substring"),
+        QLatin1StringView("length"),         QLatin1StringView("current_schema"),
+        QLatin1StringView("current_database"), QLatin1StringView("to_regclass"),
+        QLatin1StringView("pg_get_constraintdef"),
+    };
+    const QStringView esquema = t.esquema();
+    return (esquema.isEmpty() || igual(esquema, QLatin1StringView("pg_catalog"))) && umaDe(t.nome(), funcoes);
+}
+
+// A call at i of a function not known to only read.
+bool chamaOutraFuncao(const std::vector<Token>& t, size_t i)
+{
+    if (t[i].tipo != Token::Palavra || i + 1 >= t.size() || !t[i + 1].ehSimbolo('('))
+        return false;
+    const bool alias = i > 0 && t[i - 1].eh("as");  // "AS v(a, b)" names columns
+    return !alias && !naoChama(t[i]) && !funcaoQueSoLe(t[i]);
+}
+
+// FOR UPDATE, FOR NO KEY UPDATE, FOR SHARE or FOR KEY SHARE at i.
+bool trava(const std::vector<Token>& t, size_t i)
+{
+    return t[i].eh("for") && i + 1 < t.size()
+           && (t[i + 1].eh("update") || t[i + 1].eh("share") || t[i + 1].eh("no") || t[i + 1].eh("key"));
 }
 
 }  // namespace
@@ -243,14 +518,7 @@ QStringList TextoSql::instrucoes(const QString& sql)
 
 bool TextoSql::ehLeitura(const QString& sql)
 {
-    const QLatin1String select("select");
-    qsizetype i = 0;
-    while (i < sql.size() && sql[i].isSpace())
-        ++i;
-    const qsizetype fim = i + select.size();
-    if (QStringView(sql).mid(i, select.size()).compare(select, Qt::CaseInsensitive) != 0)
-        return false;
-    return fim == sql.size() || !(sql[fim].isLetterOrNumber() || sql[fim] == QLatin1Char('_'));
+    return igual(primeiraPalavra(sql), QLatin1StringView("select"));
 }
 
 bool TextoSql::ehNomeDeTabela(const QString& fonte)
@@ -269,7 +537,7 @@ QString TextoSql::tabelaBase(const QString& sql)
         ++i;
     if (i + 1 >= t.size() || t[i + 1].tipo != Token::Palavra)
         return {};
-    const QString tabela = t[i + 1].texto;
+    const QString tabela = t[i + 1].texto().toString();
     const size_t depois = aposAlias(t, i + 2);
     if (depois < t.size() && !t[depois].ehSimbolo(';') && !palavraReservada(t[depois]))
         return {};
@@ -287,7 +555,7 @@ QStringList TextoSql::tabelas(const QString& sql)
     QStringList lista;
     for (size_t i = 0; i + 1 < t.size(); ++i) {
         if (t[i].eh("join") && t[i + 1].tipo == Token::Palavra) {
-            lista << t[i + 1].texto;
+            lista << t[i + 1].texto().toString();
             continue;
         }
         if (!t[i].eh("from"))
@@ -295,7 +563,7 @@ QStringList TextoSql::tabelas(const QString& sql)
         // FROM a [x], b [y] ...
         size_t j = i + 1;
         while (j < t.size() && t[j].tipo == Token::Palavra && !palavraReservada(t[j])) {
-            lista << t[j].texto;
+            lista << t[j].texto().toString();
             j = aposAlias(t, j + 1);
             if (j >= t.size() || !t[j].ehSimbolo(','))
                 break;
@@ -315,12 +583,16 @@ int TextoSql::marcadores(const QString& sql)
 
 bool TextoSql::mudaASessao(const QString& sql)
 {
-    const std::vector<Token> t = tokens(sql);
-    if (abreCom(t, {"set", "reset", "discard", "listen", "prepare", "declare", "do", "load"}))
+    // The layer sends a savepoint, its release, a BEGIN or a time-out around
+    // almost every statement: their first word tells.
+    const QStringView primeira = primeiraPalavra(sql);
+    if (instrucaoDaSessao(primeira))
         return true;
+    if (instrucaoDaTransacao(primeira) && !sql.contains(QLatin1Char(';')))
+        return false;
+    const std::vector<Token> t = tokens(sql);
     for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i].tipo == Token::Ilegivel || criaTemporaria(t, i) || guardaEmTemporaria(t, i)
-            || noEsquemaTemporario(t[i]) || mudaAjustes(t, i) || funcaoDaSessao(t[i]))
+        if (mudaEm(t, i))
             return true;
     }
     return false;
@@ -328,10 +600,15 @@ bool TextoSql::mudaASessao(const QString& sql)
 
 bool TextoSql::soLe(const QString& sql)
 {
-    if (!ehLeitura(sql) || mudaASessao(sql))
+    if (!ehLeitura(sql))
         return false;
     const std::vector<Token> t = tokens(sql);
-    return std::none_of(t.begin(), t.end(), [](const Token& p) { return p.eh("into"); });
+    for (size_t i = 0; i < t.size(); ++i) {
+        const bool outraInstrucao = i > 0 && t[i - 1].ehSimbolo(';') && !t[i].ehSimbolo(';');
+        if (outraInstrucao || t[i].eh("into") || trava(t, i) || chamaOutraFuncao(t, i) || mudaEm(t, i))
+            return false;
+    }
+    return true;
 }
 
 QString TextoSql::resumo(const QString& sql)

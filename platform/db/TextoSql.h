@@ -6,8 +6,8 @@
 namespace db {
 
 // What the database layer reads from SQL text: the statements of a batch,
-// the tables a query reads and its "?" markers. Quoted text and comments are
-// skipped; CR, like any blank, separates words.
+// the tables a query reads and its "?" markers. Quoted text, dollar-quoted
+// bodies and comments are skipped; CR, like any blank, separates words.
 class TextoSql {
 public:
     // The statements of a text, split on ';', without the empty ones.
@@ -27,17 +27,20 @@ public:
     // collapsed, cut before the first quoted value (values stay out of logs)
     // and after 80 characters.
     static QString resumo(const QString& sql);
-    // Whether a statement leaves on its server session something that
-    // outlives it: a temporary table or view, a session-level advisory lock,
-    // a setting, a listener, a cursor or statement of its own, an anonymous
-    // block (whatever it does). Names count by their last part, and a text
-    // this reader cannot follow (a dollar quote, a nested comment, an escape
-    // string) counts as changing it. Such a session may not serve another
-    // open.
+    // Whether any statement of a text leaves on its server session something
+    // that outlives it: a temporary table or view, a session-level advisory
+    // lock, a setting, a listener, a cursor or statement of its own, the
+    // layer's kept statements dropped, an anonymous block (whatever it does),
+    // the sequence value lastval() gives. Names count by their last part,
+    // Unicode-escaped ones by what they spell, and a text this reader does
+    // not look into (a dollar-quoted body, a nested comment, an escape
+    // string with escapes) counts as changing it. Such a session may not
+    // serve another open.
     static bool mudaASessao(const QString& sql);
-    // Whether a statement only reads: a query that stores no rows (no INTO)
-    // and leaves nothing on its session. What a function it calls does is
-    // beyond the text.
+    // Whether a text is one query that only reads, so that it may run again:
+    // a SELECT alone that stores no rows (no INTO), locks none, calls no
+    // function but the aggregates, casts and text, number and date functions
+    // the programs' queries use, and leaves nothing on its session.
     static bool soLe(const QString& sql);
 };
 

@@ -133,7 +133,7 @@ TEST(TextoSql, SoLeQuemNaoGravaNemMudaASessao)
     const Caso casos[] = {
         {"SELECT COUNT(*) FROM Valores WHERE Cd_Chave > ?", true},
         {"select * from Bomba where Ds_Bomba = 'INTO'", true},
-        {"SELECT * FROM Caixa FOR UPDATE", true},
+        {"SELECT * FROM Caixa FOR UPDATE", false},
         {"SELECT Cd_Chave INTO Copia FROM Valores", false},
         {"SELECT pg_advisory_lock(1)", false},
         {"INSERT INTO Valores (Cd_Chave) VALUES (1)", false},
@@ -142,4 +142,86 @@ TEST(TextoSql, SoLeQuemNaoGravaNemMudaASessao)
     };
     for (const Caso& c : casos)
         EXPECT_EQ(TextoSql::soLe(QString::fromUtf8(c.sql)), c.soLe) << c.sql;
+}
+
+// What may run again on a new login, what keeps a session from the next open
+// and where a text is cut, side by side: a query that calls a function
+// beyond the known readers, locks rows or brings a second statement may
+// have written; a statement after the first may change the session as well
+// as the first; a dollar-quoted body is one with its statement.
+TEST(TextoSql, FormasQueGravamMudamASessaoOuSeCortam)
+{
+    struct Caso {
+        const char* sql;
+        bool soLe;
+        bool muda;
+        int instrucoes;
+    };
+    const Caso casos[] = {
+        {"SELECT nextval('s')", false, true, 1},
+        {"SELECT setval('s', 10)", false, true, 1},
+        {"SELECT pg_catalog.nextval('s') AS n, pg_sleep(0.6)", false, true, 1},
+        {"SELECT \"nextval\"('s')", false, true, 1},
+        {"SELECT pg_notify('canal', 'x')", false, false, 1},
+        {"SELECT f()", false, false, 1},
+        {"SELECT Cd_Chave, public.grava(Cd_Chave) FROM Valores", false, false, 1},
+        {"SELECT minha.count(*) FROM Valores", false, false, 1},
+        {"SELECT 1; UPDATE Bomba SET Ds_Bomba = 'x'", false, false, 2},
+        {"SELECT 1; DELETE FROM Bomba", false, false, 2},
+        {"SELECT * FROM Caixa FOR NO KEY UPDATE", false, false, 1},
+        {"select * from Caixa for share", false, false, 1},
+        {"SELECT * FROM Caixa FOR KEY SHARE", false, false, 1},
+        {"SELECT * FROM (SELECT * FROM Caixa FOR UPDATE) c", false, false, 1},
+        {"DEALLOCATE ALL", false, true, 1},
+        {"deallocate qpsqlpstmt_1", false, true, 1},
+        {"UPDATE Bomba SET Ds_Bomba = 'x'; DEALLOCATE ALL", false, true, 2},
+        {"SELECT U&\"\\0070g_advisory_lock\"(7)", false, true, 1},
+        {"SELECT u&\"\\+000070G_ADVISORY_LOCK\"(7)", false, true, 1},
+        {"SELECT U&\"d!0061t\" UESCAPE '!' FROM Bomba", false, true, 1},
+        {"SELECT U&\"\\00zz\" FROM Bomba", false, true, 1},
+        {"SELECT U&\"Ds_\\0042omba\" FROM Bomba", true, false, 1},
+        {"SELECT 1; SET work_mem = '8MB'", false, true, 2},
+        {"SELECT 1;\rLISTEN canal", false, true, 2},
+        {"SELECT 1; /* x */ RESET ALL", false, true, 2},
+        {"BEGIN; SET work_mem = '8MB'", false, true, 2},
+        {"SAVEPOINT a; SELECT pg_advisory_lock(1)", false, true, 2},
+        {"DO $$ BEGIN PERFORM 1; END $$", false, true, 1},
+        {"DO $corpo$ BEGIN RAISE NOTICE '$$;'; END $corpo$; SELECT 1", false, true, 2},
+        {"SELECT $$;$$, 1; SELECT 2", false, true, 2},
+        {"SELECT E'\\';', 1", false, true, 1},
+        {"SELECT 'a;b', \"c;d\" -- e;f\n FROM t /* g; h */", true, false, 1},
+        {"SAVEPOINT vexo_instrucao", false, false, 1},
+        {"RELEASE SAVEPOINT vexo_instrucao", false, false, 1},
+        {"ROLLBACK TO SAVEPOINT vexo_instrucao", false, false, 1},
+        {"BEGIN", false, false, 1},
+        {"COMMIT", false, false, 1},
+        {"SET statement_timeout = 30000", false, true, 1},
+        {"SELECT COUNT(*), SUM(Vl_Moeda), MIN(Dt_Data), MAX(Dt_Data), AVG(Vl_Double) FROM Valores", true, false, 1},
+        {"SELECT COALESCE(SUM(ROUND(CAST(Vl_Moeda AS NUMERIC), 2)), 0) FROM Valores;", true, false, 1},
+        {"SELECT date_trunc('day', CAST(Dt_Data AS TIMESTAMP)), LOCALTIMESTAMP(0), "
+         "(CAST(Dt_Data AS DATE) - CAST('2009-01-01 00:00:00' AS DATE)) FROM Valores",
+         true, false, 1},
+        {"SELECT datetime(date(Dt_Data)), time(Dt_Data), datetime('now', 'localtime'), "
+         "CAST(julianday(date(Dt_Data)) - julianday(date('2009-01-01 00:00:00')) AS INTEGER) FROM Valores",
+         true, false, 1},
+        {"SELECT * FROM Valores WHERE Cd_Chave IN (SELECT Cd_Chave FROM Outra) AND EXISTS (SELECT 1 FROM X WHERE (a = b))",
+         true, false, 1},
+        {"SELECT CAST(x AS VARCHAR(12)), CAST(y AS NUMERIC(19, 4)) FROM t", true, false, 1},
+        {"SELECT * FROM Pessoa WHERE REPLACE(Nm_Pessoa, 'é', 'É') ILIKE 'JOSÉ%' ESCAPE '\\'", true, false, 1},
+        {"SELECT a FROM (VALUES (1), (2)) AS v(a)", true, false, 1},
+        {"SELECT COUNT(*) AS Qt_Tabelas FROM information_schema.tables WHERE table_schema = current_schema() "
+         "AND lower(table_name) = 'parametro'",
+         true, false, 1},
+        {"SELECT pg_advisory_xact_lock(2, 1)", false, false, 1},
+    };
+    for (const Caso& c : casos) {
+        const QString sql = QString::fromUtf8(c.sql);
+        EXPECT_EQ(TextoSql::soLe(sql), c.soLe) << c.sql;
+        EXPECT_EQ(TextoSql::mudaASessao(sql), c.muda) << c.sql;
+        EXPECT_EQ(TextoSql::instrucoes(sql).size(), c.instrucoes) << c.sql;
+    }
+    EXPECT_EQ(TextoSql::instrucoes(QStringLiteral("DO $x$ BEGIN PERFORM 1; END $x$;\rSELECT 2"))
+                  .join(QStringLiteral(" | "))
+                  .toStdString(),
+              "DO $x$ BEGIN PERFORM 1; END $x$ | SELECT 2");
 }

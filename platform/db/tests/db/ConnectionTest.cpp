@@ -91,6 +91,24 @@ TEST_F(ConnectionBanco, ExecuteSeparaInstrucoesForaDasAspas)
     EXPECT_TRUE(rs.Fields(0).Value() == Variant(QStringLiteral("it's")));
 }
 
+// A semicolon inside a dollar-quoted body or an escape string is the
+// server's text, not the end of a statement.
+TEST_F(ConnectionBanco, ExecuteNaoCortaBlocoEmDolarNemTextoComEscapes)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "SQLite has neither anonymous blocks nor escape strings";
+    conexao.Execute(QStringLiteral("DO $$ BEGIN INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (1, 'a;b');\r"
+                                   "PERFORM 1; END $$;\r"
+                                   "DO $corpo$ BEGIN INSERT INTO Valores (Cd_Chave) VALUES (2); END $corpo$;"
+                                   "INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (3, E'it\\'s; x')"));
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT Ds_Texto FROM Valores ORDER BY Cd_Chave"), &conexao);
+    ASSERT_EQ(rs.RecordCount(), 3);
+    EXPECT_TRUE(rs.Fields(0).Value() == Variant(QStringLiteral("a;b")));
+    rs.MoveLast();
+    EXPECT_TRUE(rs.Fields(0).Value() == Variant(QStringLiteral("it's; x")));
+}
+
 TEST_F(ConnectionBanco, AjustesDaSessaoSeguemOsTemposDaConexao)
 {
     if (teste::emPostgreSQL()) {

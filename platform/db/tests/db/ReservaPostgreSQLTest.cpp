@@ -66,6 +66,7 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
         QString conferir;   // run on the next open
         QString esperado;
         QList<Variant> valores = {};  // given: each statement run as a query of these values
+        bool consulta = false;        // each statement run as a query, unsplit
     };
     const QString rascunho = QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE relname = 'rascunho' "
                                             "AND relpersistence = 't'");
@@ -95,12 +96,17 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
         {"com o fuso da camada pedido pelo programa", {"SELECT set_config('TimeZone', ?, false)"}, false,
          QStringLiteral("SHOW TimeZone"), valorDe(conexao, QStringLiteral("SHOW TimeZone")),
          {Variant(QStringLiteral("UTC"))}},
+        {"com trava por nome em escapes Unicode", {"SELECT U&\"\\0070g_advisory_lock\"(4321)"}, false, travas, "0"},
+        {"com ajuste depois de um ponto e vírgula", {"SELECT 1; SET work_mem = '4321kB'; SELECT 2"}, false, memoria,
+         valorDe(conexao, memoria), {}, true},
+        {"com escuta depois de um ponto e vírgula", {"SELECT 1; LISTEN vexo_canal; SELECT 2"}, false,
+         QStringLiteral("SELECT COUNT(*) FROM pg_listening_channels()"), "0", {}, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const QString antes = processo(conexao);
         for (const QString& sql : c.preparar) {
-            if (c.valores.isEmpty()) {
+            if (c.valores.isEmpty() && !c.consulta) {
                 conexao.Execute(sql);
                 continue;
             }
@@ -111,6 +117,29 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
         conexao.Open();
         EXPECT_EQ(processo(conexao) == antes, c.guardada);
         EXPECT_EQ(valorDe(conexao, c.conferir).toStdString(), c.esperado.toStdString());
+    }
+}
+
+// A program's DEALLOCATE drops the statements the layer keeps on its
+// session: the next open must not meet them gone.
+TEST_F(ReservaPostgreSQLBanco, SessaoSemAsInstrucoesGuardadasNaoEPassadaAdiante)
+{
+    conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"));
+    const auto contar = [&] {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Cd_Chave >= ?"), {Variant(0)}, &conexao);
+        return rs.Fields(0).Value().paraLong();
+    };
+    for (const char* desfaz : {"DEALLOCATE ALL", "SELECT 1; DEALLOCATE ALL"}) {
+        SCOPED_TRACE(desfaz);
+        EXPECT_EQ(contar(), 1);
+        Recordset rs;
+        rs.Open(QString::fromUtf8(desfaz), &conexao);
+        const QString antes = processo(conexao);
+        conexao.Close();
+        conexao.Open();
+        EXPECT_NE(processo(conexao).toStdString(), antes.toStdString());
+        EXPECT_EQ(contar(), 1);
     }
 }
 
