@@ -29,6 +29,8 @@ public:
 private:
     void aplicarCommandTimeout(int segundos) override;
     std::unique_ptr<Instrucao> novaInstrucao(const QString& sql, bool guardada) override;
+    std::unique_ptr<Instrucao> novaInstrucaoEntre(const QStringList& antes, const QString& sql,
+                                                  const QStringList& depois) override;
     // A statement's verdict counts for the program's runs, not the layer's.
     void vaiExecutar(const Instrucao& instrucao) override;
     bool retomada() const override { return m_retomada; }
