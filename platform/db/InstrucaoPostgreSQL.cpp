@@ -78,6 +78,12 @@ InstrucaoPostgreSQL::InstrucaoPostgreSQL(const QSqlDatabase& banco, const QStrin
     m_consulta.setForwardOnly(true);
 }
 
+InstrucaoPostgreSQL::~InstrucaoPostgreSQL()
+{
+    if (m_preparada)
+        ++t_idas;
+}
+
 qint64 InstrucaoPostgreSQL::idasAoServidor()
 {
     return t_idas;
@@ -95,7 +101,8 @@ bool InstrucaoPostgreSQL::preparar()
     if (!m_guardada)
         return true;
     ++t_idas;
-    return m_consulta.prepare(m_sql);
+    m_preparada = m_consulta.prepare(m_sql);
+    return m_preparada;
 }
 
 void InstrucaoPostgreSQL::vincular(const QList<QVariant>& valores)

@@ -23,9 +23,10 @@ class InstrucaoPostgreSQL final : public Instrucao {
 public:
     InstrucaoPostgreSQL(const QSqlDatabase& banco, const QString& sql, bool guardada, const QStringList& antes = {},
                         const QStringList& depois = {});
+    ~InstrucaoPostgreSQL() override;
 
     // The round trips to the server this thread's statements made: each
-    // run, and each preparing of a kept one.
+    // run, and each preparing and letting go of a kept one.
     static qint64 idasAoServidor();
 
     bool preparar() override;
@@ -48,6 +49,7 @@ private:
     int m_antes;      // results of the layer's statements before it
     bool m_depois;    // the layer's statements follow it
     bool m_guardada;
+    bool m_preparada = false;  // on the server, which the driver tells to let it go
     mutable std::optional<bool> m_mudaASessao;  // read once: a kept statement serves every caller
     std::vector<ColunaDoMotor> m_colunas;
 };
