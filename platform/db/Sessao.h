@@ -91,7 +91,7 @@ protected:
     // and nothing of it is lost.
     bool reusavel() const { return m_reusavel && !m_perdida && !m_emTransacao; }
     // Runs a statement of the layer's own, outside the statement protection,
-    // and leaves it once it reached its first row.
+    // reading none of its rows.
     void executarDireto(const QString& sql, const QString& fonte);
     // The error of a failed statement; a failure that shows the link fell
     // marks the session lost.
