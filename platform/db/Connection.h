@@ -35,8 +35,9 @@ constexpr int adStateOpen = 1;
 // A connection closed with no transaction running leaves its session for the
 // next open of the same file or server (see ReservaSQLite and
 // ReservaPostgreSQL). A server session taken so whose link fell while it
-// waited logs in anew for the first statement that writes nothing (a
-// BeginTrans, a query); a write meets the fall as above.
+// waited logs in anew for the first statement: one that writes nothing (a
+// BeginTrans, a query) is run again after the fall; before one that writes,
+// a round trip proves the link, so a write is never sent twice.
 class Connection {
 public:
     Connection();

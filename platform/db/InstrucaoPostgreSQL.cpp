@@ -61,17 +61,48 @@ std::optional<double> simplesDoServidor(const QSqlQuery& q, int i)
     return f;
 }
 
+thread_local qint64 t_idas = 0;
+
 }  // namespace
 
-InstrucaoPostgreSQL::InstrucaoPostgreSQL(const QSqlDatabase& banco, const QString& sql, bool guardada)
-    : m_consulta(banco), m_sql(sql), m_guardada(guardada), m_mudaASessao(TextoSql::mudaASessao(sql))
+InstrucaoPostgreSQL::InstrucaoPostgreSQL(const QSqlDatabase& banco, const QString& sql, bool guardada,
+                                         const QStringList& antes, const QStringList& depois)
+    : m_consulta(banco),
+      m_sql(sql),
+      m_texto(QStringList(antes + QStringList{sql} + depois).join(QStringLiteral("; "))),
+      m_antes(static_cast<int>(antes.size())),
+      m_depois(!depois.isEmpty()),
+      m_guardada(guardada)
 {
+    Q_ASSERT(!guardada || (antes.isEmpty() && depois.isEmpty()));
     m_consulta.setForwardOnly(true);
+}
+
+InstrucaoPostgreSQL::~InstrucaoPostgreSQL()
+{
+    if (m_preparada)
+        ++t_idas;
+}
+
+qint64 InstrucaoPostgreSQL::idasAoServidor()
+{
+    return t_idas;
+}
+
+bool InstrucaoPostgreSQL::mudaASessao() const
+{
+    if (!m_mudaASessao)
+        m_mudaASessao = TextoSql::mudaASessao(m_sql);
+    return *m_mudaASessao;
 }
 
 bool InstrucaoPostgreSQL::preparar()
 {
-    return !m_guardada || m_consulta.prepare(m_sql);
+    if (!m_guardada)
+        return true;
+    ++t_idas;
+    m_preparada = m_consulta.prepare(m_sql);
+    return m_preparada;
 }
 
 void InstrucaoPostgreSQL::vincular(const QList<QVariant>& valores)
@@ -82,7 +113,20 @@ void InstrucaoPostgreSQL::vincular(const QList<QVariant>& valores)
 
 bool InstrucaoPostgreSQL::executar()
 {
-    return m_guardada ? m_consulta.exec() : m_consulta.exec(m_sql);
+    ++t_idas;
+    bool feita = m_guardada ? m_consulta.exec() : m_consulta.exec(m_texto);
+    for (int i = 0; feita && i < m_antes; ++i)
+        feita = m_consulta.nextResult();
+    return feita;
+}
+
+void InstrucaoPostgreSQL::terminar()
+{
+    while (m_depois && m_consulta.nextResult()) {
+    }
+    // Ending the run would clear the failure.
+    if (!falhou())
+        m_consulta.finish();
 }
 
 const std::vector<ColunaDoMotor>& InstrucaoPostgreSQL::colunas()

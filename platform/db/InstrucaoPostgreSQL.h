@@ -3,6 +3,8 @@
 #include "Instrucao.h"
 
 #include <QSqlQuery>
+#include <QStringList>
+#include <optional>
 #include <vector>
 
 class QSqlDatabase;
@@ -15,9 +17,17 @@ namespace db {
 // timestamp in the machine's zone, which loses the wall-clock times its
 // daylight-saving gaps skip. A single-precision value is read as the float
 // the server holds, not as the double of its shortest decimal.
+// A one-off statement may travel with statements of the layer's own before
+// and after it, in one text: one round trip, its own result the one read.
 class InstrucaoPostgreSQL final : public Instrucao {
 public:
-    InstrucaoPostgreSQL(const QSqlDatabase& banco, const QString& sql, bool guardada);
+    InstrucaoPostgreSQL(const QSqlDatabase& banco, const QString& sql, bool guardada, const QStringList& antes = {},
+                        const QStringList& depois = {});
+    ~InstrucaoPostgreSQL() override;
+
+    // The round trips to the server this thread's statements made: each
+    // run, and each preparing and letting go of a kept one.
+    static qint64 idasAoServidor();
 
     bool preparar() override;
     void vincular(const QList<QVariant>& valores) override;
@@ -26,16 +36,21 @@ public:
     bool proxima() override { return m_consulta.next(); }
     QVariant valor(int i) const override;
     int linhasAlteradas() const override { return m_consulta.numRowsAffected(); }
-    void terminar() override { m_consulta.finish(); }
+    // Reads what the layer's statements after it gave, keeping their failure.
+    void terminar() override;
     bool falhou() const override { return m_consulta.lastError().isValid(); }
     QSqlError erro() const override { return m_consulta.lastError(); }
-    bool mudaASessao() const override { return m_mudaASessao; }
+    bool mudaASessao() const override;
 
 private:
     QSqlQuery m_consulta;
     QString m_sql;
+    QString m_texto;  // sent: the statement between the layer's
+    int m_antes;      // results of the layer's statements before it
+    bool m_depois;    // the layer's statements follow it
     bool m_guardada;
-    bool m_mudaASessao;  // read once: a kept statement serves every caller
+    bool m_preparada = false;  // on the server, which the driver tells to let it go
+    mutable std::optional<bool> m_mudaASessao;  // read once: a kept statement serves every caller
     std::vector<ColunaDoMotor> m_colunas;
 };
 

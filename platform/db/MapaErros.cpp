@@ -82,7 +82,8 @@ bool pgConexaoPerdida(const QSqlError& erro)
 // libpq reports a refused login only in its message text.
 bool loginRecusado(const QString& texto)
 {
-    static const char* const sinais[] = {"authentication failed", "no pg_hba.conf entry", "no password supplied"};
+    static const char* const sinais[] = {"authentication failed", "no pg_hba.conf entry", "no password supplied",
+                                         "is not permitted to log in"};
     for (const char* s : sinais)
         if (texto.contains(QLatin1String(s), Qt::CaseInsensitive))
             return true;

@@ -12,6 +12,9 @@ namespace db {
 namespace {
 
 const QString fonteAbrir = QStringLiteral("Connection.Open");
+const QString criarPonto = QStringLiteral("SAVEPOINT vexo_instrucao");
+const QString soltarPonto = QStringLiteral("RELEASE SAVEPOINT vexo_instrucao");
+const QString voltarPonto = QStringLiteral("ROLLBACK TO SAVEPOINT vexo_instrucao");
 
 std::shared_ptr<Sessao> criar(const ParametrosConexao& p, int connectionTimeout)
 {
@@ -105,8 +108,14 @@ void Sessao::renovar()
 
 template <class S, class F> auto Sessao::umaVezMais(S&& soLe, F&& passo) -> decltype(passo())
 {
-    if (!std::exchange(m_aEstrear, false) || m_emTransacao || !soLe())
+    if (!std::exchange(m_aEstrear, false) || m_emTransacao)
         return passo();
+    // The server may run a write whose link falls before its reply: it is
+    // sent on a link just proved, and never again.
+    if (!soLe()) {
+        provarLigacao(fonteAbrir);
+        return passo();
+    }
     try {
         return passo();
     } catch (const Erro&) {
@@ -117,56 +126,132 @@ template <class S, class F> auto Sessao::umaVezMais(S&& soLe, F&& passo) -> decl
     return passo();
 }
 
+void Sessao::provarLigacao(const QString& fonte)
+{
+    try {
+        executarNaCamada({QStringLiteral("SELECT 1")}, fonte);
+    } catch (const Erro&) {
+        if (!m_perdida)
+            throw;
+        renovar();
+    }
+}
+
 bool Sessao::rodar(Instrucao& instrucao)
 {
     vaiExecutar(instrucao);
     return instrucao.executar();
 }
 
-std::unique_ptr<Instrucao> Sessao::avulsa(const QString& sql, const QString& fonte)
+std::unique_ptr<Instrucao> Sessao::novaInstrucaoEntre(const QStringList& antes, const QString& sql,
+                                                      const QStringList& depois)
 {
-    std::unique_ptr<Instrucao> instrucao = novaInstrucao(sql, false);
-    if (!instrucao->preparar() || !rodar(*instrucao))
-        throw falha(*instrucao, sql, fonte);
-    return instrucao;
+    Q_ASSERT(antes.isEmpty() && depois.isEmpty());
+    return novaInstrucao(sql, false);
+}
+
+void Sessao::executarNaCamada(const QStringList& instrucoes, const QString& fonte)
+{
+    exigirViva(fonte);
+    const std::unique_ptr<Instrucao> q = novaInstrucaoEntre({}, instrucoes.first(), instrucoes.mid(1));
+    if (!q->preparar() || !q->executar())
+        throw falha(*q, instrucoes.first(), fonte);
+    q->terminar();
+    if (q->falhou())
+        throw falha(*q, instrucoes.join(QStringLiteral("; ")), fonte);
 }
 
 void Sessao::executarDireto(const QString& sql, const QString& fonte)
 {
-    exigirViva(fonte);
-    avulsa(sql, fonte);
+    executarNaCamada({sql}, fonte);
+    // A setting made now must outlive a later statement's undoing.
+    if (m_ponto == Ponto::Novo)
+        m_ponto = Ponto::Usado;
 }
 
 // PostgreSQL aborts the whole transaction at a failed statement; under a
-// savepoint only the statement is undone, as the original's engine did.
+// savepoint only the statement is undone, as the original's engine did. Each
+// statement gets a savepoint of its own, made with the round trip before it
+// when that could carry it.
+QStringList Sessao::pontoNovo() const
+{
+    switch (m_ponto) {
+    case Ponto::Nenhum: return {criarPonto};
+    case Ponto::Novo: return {};
+    case Ponto::Usado: return {soltarPonto, criarPonto};
+    }
+    return {};
+}
+
+void Sessao::voltarAoPonto(const QString& fonte)
+{
+    m_ponto = Ponto::Nenhum;
+    try {
+        executarNaCamada({voltarPonto}, fonte);
+        m_ponto = Ponto::Novo;
+    } catch (...) {
+        // The statement's own failure is the one to report.
+    }
+}
+
 template <class F> auto Sessao::protegido(const QString& fonte, F&& passo) -> decltype(passo())
 {
     if (!m_emTransacao || !protegeInstrucoes())
         return passo();
-    executarDireto(QStringLiteral("SAVEPOINT vexo_instrucao"), fonte);
+    if (m_ponto != Ponto::Novo) {
+        executarNaCamada(pontoNovo(), fonte);
+        m_ponto = Ponto::Novo;
+    }
     try {
         if constexpr (std::is_void_v<decltype(passo())>) {
             passo();
-            executarDireto(QStringLiteral("RELEASE SAVEPOINT vexo_instrucao"), fonte);
+            m_ponto = Ponto::Usado;
         } else {
             auto resultado = passo();
-            executarDireto(QStringLiteral("RELEASE SAVEPOINT vexo_instrucao"), fonte);
+            m_ponto = Ponto::Usado;
             return resultado;
         }
     } catch (...) {
-        try {
-            executarDireto(QStringLiteral("ROLLBACK TO SAVEPOINT vexo_instrucao"), fonte);
-            executarDireto(QStringLiteral("RELEASE SAVEPOINT vexo_instrucao"), fonte);
-        } catch (...) {
-            // The statement's own failure is the one to report.
-        }
+        voltarAoPonto(fonte);
         throw;
     }
 }
 
+void Sessao::avulsaDoPrograma(const QString& sql, const std::function<void(LeitorDeLinhas&)>* ler,
+                              const QString& fonte)
+{
+    exigirViva(fonte);
+    const bool protege = m_emTransacao && protegeInstrucoes();
+    const std::unique_ptr<Instrucao> q =
+        protege ? novaInstrucaoEntre(pontoNovo(), sql, {soltarPonto, criarPonto}) : novaInstrucao(sql, false);
+    try {
+        if (!q->preparar() || !rodar(*q))
+            throw falha(*q, sql, fonte);
+        // Rows arrive one by one: a failure met after the first (the link
+        // falling included) ends the reading, and must not pass for the end
+        // of the rows.
+        if (ler) {
+            (*ler)(*q);
+            if (q->falhou())
+                throw falha(*q, sql, fonte);
+        }
+        if (protege) {
+            q->terminar();
+            if (q->falhou())
+                throw falha(*q, sql, fonte);
+        }
+    } catch (...) {
+        if (protege)
+            voltarAoPonto(fonte);
+        throw;
+    }
+    if (protege)
+        m_ponto = Ponto::Novo;
+}
+
 void Sessao::executar(const QString& sql, const QString& fonte)
 {
-    umaVezMais([&] { return TextoSql::soLe(sql); }, [&] { protegido(fonte, [&] { executarDireto(sql, fonte); }); });
+    umaVezMais([&] { return TextoSql::soLe(sql); }, [&] { avulsaDoPrograma(sql, nullptr, fonte); });
 }
 
 void Sessao::mudarCommandTimeout(int segundos)
@@ -214,15 +299,8 @@ void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
 void Sessao::consultarNaLigacao(const QString& sql, const QList<QVariant>& valores,
                                 const std::function<void(LeitorDeLinhas&)>& ler, const QString& fonte)
 {
-    // Rows arrive one by one: a failure met after the first (the link falling
-    // included) ends the reading, and must not pass for the end of the rows.
-    const auto lerTudo = [&](Instrucao& q) {
-        ler(q);
-        if (q.falhou())
-            throw falha(q, sql, fonte);
-    };
     if (!guardaConsulta(sql, !valores.isEmpty())) {
-        protegido(fonte, [&] { lerTudo(*avulsa(sql, fonte)); });
+        avulsaDoPrograma(sql, &ler, fonte);
         return;
     }
     const auto preparadaELida = [&] {
@@ -232,7 +310,9 @@ void Sessao::consultarNaLigacao(const QString& sql, const QList<QVariant>& valor
                 q.vincular(valores);
                 if (!rodar(q))
                     throw falha(q, sql, fonte);
-                lerTudo(q);
+                ler(q);
+                if (q.falhou())
+                    throw falha(q, sql, fonte);
                 q.terminar();
             });
         } catch (...) {
@@ -284,8 +364,13 @@ void Sessao::iniciarTransacao(const QString& fonte)
     if (m_emTransacao)
         throw Erro(ErroAdo::TransacaoJaAtiva,
                    QStringLiteral("Já há uma transação em andamento no banco %1.").arg(m_local), fonte);
-    umaVezMais([] { return true; }, [&] { executarDireto(comandoInicio(), fonte); });
+    // The first statement's savepoint goes with the BEGIN.
+    QStringList inicio{comandoInicio()};
+    if (protegeInstrucoes())
+        inicio << criarPonto;
+    umaVezMais([] { return true; }, [&] { executarNaCamada(inicio, fonte); });
     m_emTransacao = true;
+    m_ponto = protegeInstrucoes() ? Ponto::Novo : Ponto::Nenhum;
 }
 
 void Sessao::gravarTransacao(const QString& fonte)
@@ -308,6 +393,7 @@ void Sessao::gravarTransacao(const QString& fonte)
         throw;
     }
     m_emTransacao = false;
+    m_ponto = Ponto::Nenhum;
 }
 
 void Sessao::cancelarTransacao(const QString& fonte)
@@ -324,6 +410,7 @@ void Sessao::terminarTransacao(const QString& fonte)
     // at some failures (a full disk, a refused commit) the engine itself.
     const bool desfazer = !m_perdida && motorEmTransacao();
     m_emTransacao = false;
+    m_ponto = Ponto::Nenhum;
     try {
         if (desfazer)
             executarDireto(QStringLiteral("ROLLBACK"), fonte);

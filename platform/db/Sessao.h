@@ -4,6 +4,7 @@
 #include "Instrucao.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -24,7 +25,9 @@ struct DescricaoDeColunas;
 // session just taken from a reserve, whose link may have fallen unseen while
 // it waited, the program's first statement, run outside a transaction and
 // writing nothing (a BEGIN, a query, a time-out), is run once more on a new
-// login when the link fell under it; a write whose fate is unknown never is.
+// login when the link fell under it. A write whose fate is unknown is never
+// run again: before the first one on such a session a round trip proves the
+// link, and a new login replaces it when it fell.
 class Sessao {
 public:
     // Opens a session on the engine the provider names; raises the numbered
@@ -88,7 +91,7 @@ protected:
     // and nothing of it is lost.
     bool reusavel() const { return m_reusavel && !m_perdida && !m_emTransacao; }
     // Runs a statement of the layer's own, outside the statement protection,
-    // and leaves it once it reached its first row.
+    // reading none of its rows.
     void executarDireto(const QString& sql, const QString& fonte);
     // The error of a failed statement; a failure that shows the link fell
     // marks the session lost.
@@ -98,6 +101,12 @@ private:
     virtual void aplicarCommandTimeout(int segundos) = 0;
     // A statement of the text on the handle, kept for reuse or run once.
     virtual std::unique_ptr<Instrucao> novaInstrucao(const QString& sql, bool guardada) = 0;
+    // A statement run once, sent in one round trip after `antes` and before
+    // `depois`, statements of the layer's own whose rows are not read; a
+    // failure of any is the statement's. Only engines that protect statements
+    // are given some.
+    virtual std::unique_ptr<Instrucao> novaInstrucaoEntre(const QStringList& antes, const QString& sql,
+                                                          const QStringList& depois);
     // Told before each run of a statement on the handle.
     virtual void vaiExecutar(const Instrucao&) {}
     // Whether the handle was taken from a reserve, where its link may have
@@ -122,10 +131,28 @@ private:
     // The session settings a rollback undid.
     virtual void restaurarAposCancelar() {}
 
+    // The statement-level savepoint of a transaction: none yet, made by the
+    // last round trip with nothing run under it since, or holding what ran
+    // since (let go before the next one is made).
+    enum class Ponto { Nenhum, Novo, Usado };
+
+    // A kept statement's run under the statement-level savepoint.
     template <class F> auto protegido(const QString& fonte, F&& passo) -> decltype(passo());
+    // A one-off statement of the program's, its rows handed to `ler` when
+    // there is one; inside a transaction the savepoint's statements travel
+    // with it.
+    void avulsaDoPrograma(const QString& sql, const std::function<void(LeitorDeLinhas&)>* ler, const QString& fonte);
+    // The statements that give the next statement a savepoint of its own.
+    QStringList pontoNovo() const;
+    // After a statement's failure under the savepoint: only that statement undone.
+    void voltarAoPonto(const QString& fonte);
+    // The layer's statements, in one round trip.
+    void executarNaCamada(const QStringList& instrucoes, const QString& fonte);
     // The program's statement: on a session just taken from a reserve, run
-    // once more on a new login when it writes nothing and the link fell.
+    // once more on a new login when it writes nothing and the link fell; a
+    // write goes only after a round trip proved the link or renewed it.
     template <class S, class F> auto umaVezMais(S&& soLe, F&& passo) -> decltype(passo());
+    void provarLigacao(const QString& fonte);
     // The engine's link given up for a new login; the session is lost still
     // when the login fails.
     void renovar();
@@ -133,7 +160,6 @@ private:
     void consultarNaLigacao(const QString& sql, const QList<QVariant>& valores,
                             const std::function<void(LeitorDeLinhas&)>& ler, const QString& fonte);
     int executarNaLigacao(const QString& sql, const QList<QVariant>& valores, const QString& fonte);
-    std::unique_ptr<Instrucao> avulsa(const QString& sql, const QString& fonte);
     Instrucao& preparado(const QString& sql, const QString& fonte);
     // Drops a kept statement with what was kept of it.
     void esquecer(const QString& sql);
@@ -150,6 +176,7 @@ private:
     QString m_motivoDaPerda;  // the engine's words when the link fell
     bool m_planoObsoleto = false;  // the last failure was a kept statement's stale plan
     bool m_aEstrear = false;  // taken from a reserve, no statement of the program's run yet
+    Ponto m_ponto = Ponto::Nenhum;
 };
 
 }  // namespace db

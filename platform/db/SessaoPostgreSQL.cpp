@@ -138,6 +138,12 @@ std::unique_ptr<Instrucao> SessaoPostgreSQL::novaInstrucao(const QString& sql, b
     return std::make_unique<InstrucaoPostgreSQL>(m_ligacao.banco(), sql, guardada);
 }
 
+std::unique_ptr<Instrucao> SessaoPostgreSQL::novaInstrucaoEntre(const QStringList& antes, const QString& sql,
+                                                                const QStringList& depois)
+{
+    return std::make_unique<InstrucaoPostgreSQL>(m_ligacao.banco(), sql, false, antes, depois);
+}
+
 void SessaoPostgreSQL::vaiExecutar(const Instrucao& instrucao)
 {
     if (!m_configurando && instrucao.mudaASessao())

@@ -12,12 +12,15 @@ namespace db {
 // statement_timeout from CommandTimeout, the session in the local time zone,
 // NUMERIC read as exact text, dates and times read from the server's own
 // text as civil values, and a savepoint around each statement of a
-// transaction so that a failed one leaves the transaction usable.
+// transaction so that a failed one leaves the transaction usable (sent in
+// the statement's own round trip where it is one text, else in the one
+// before it).
 // A session closed cleanly goes to ReservaPostgreSQL unless the program left
 // something on it (see TextoSql::mudaASessao) or its link failed; an open
 // with the same parameters takes it from there once its link is seen up,
 // and logs in anew when the program's first statement, one that may run
-// again, meets the link fallen all the same.
+// again, meets the link fallen all the same, or when the round trip that
+// goes before a first statement that writes finds it fallen.
 class SessaoPostgreSQL : public Sessao {
 public:
     // A session on one left for the parameters, or on a new one.
@@ -29,6 +32,8 @@ public:
 private:
     void aplicarCommandTimeout(int segundos) override;
     std::unique_ptr<Instrucao> novaInstrucao(const QString& sql, bool guardada) override;
+    std::unique_ptr<Instrucao> novaInstrucaoEntre(const QStringList& antes, const QString& sql,
+                                                  const QStringList& depois) override;
     // A statement's verdict counts for the program's runs, not the layer's.
     void vaiExecutar(const Instrucao& instrucao) override;
     bool retomada() const override { return m_retomada; }

@@ -2,11 +2,13 @@
 #include "Command.h"
 #include "DerrubarLigacao.h"
 #include "ErroLancado.h"
+#include "InstrucaoPostgreSQL.h"
 #include "LigacaoSQLite.h"
 #include "MapaErros.h"
 #include "Recordset.h"
 #include "ReservaPostgreSQL.h"
 #include "ReservaSQLite.h"
+#include "TiposAdo.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +53,137 @@ TEST_F(ConnectionBanco, ChaveDuplicadaNaTransacaoDeixaATransacaoUtilizavel)
     conexao.CommitTrans();
     EXPECT_FALSE(conexao.emTransacao());
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 2);
+}
+
+namespace {
+
+// A statement as the program runs them, on the row of a key.
+struct Passo {
+    const char* nome;
+    std::function<void(Connection&, int chave)> rodar;
+    bool grava;
+};
+
+QString inserirTexto(int chave)
+{
+    return QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(chave);
+}
+
+const Passo passosDoPrograma[] = {
+    {"texto", [](Connection& c, int k) { c.Execute(inserirTexto(k)); }, true},
+    {"texto contando linhas",
+     [](Connection& c, int k) {
+         int linhas = 0;
+         c.Execute(inserirTexto(k), linhas);
+     },
+     true},
+    {"valor ligado",
+     [](Connection& c, int k) {
+         Command cmd(&c, QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (?)"));
+         cmd.adicionarParametro(adInteger, int32_t(k));
+         cmd.Execute();
+     },
+     true},
+    {"consulta",
+     [](Connection& c, int) {
+         Recordset rs;
+         rs.Open(QStringLiteral("SELECT COUNT(*) FROM Valores"), &c);
+     },
+     false},
+    {"consulta com valor",
+     [](Connection& c, int k) {
+         Recordset rs;
+         rs.Open(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Cd_Chave <> ?"), {Variant(k)}, &c);
+     },
+     false},
+    {"tempo de comando", [](Connection& c, int) { c.setCommandTimeout(17); }, false},
+};
+
+}  // namespace
+
+// Whatever ran before it in the transaction (nothing, a write or a read by
+// text or with values, a time-out), a statement that fails twice undoes
+// itself alone: what ran before is kept, the transaction goes on and commits.
+TEST_F(ConnectionBanco, FalhaNaTransacaoDesfazSoAInstrucaoQueFalhou)
+{
+    conexao.Execute(inserirTexto(1));
+    std::vector<const Passo*> antes{nullptr};
+    for (const Passo& p : passosDoPrograma)
+        antes.push_back(&p);
+    for (const Passo* anterior : antes) {
+        for (const Passo& falho : passosDoPrograma) {
+            if (!falho.grava)
+                continue;
+            SCOPED_TRACE(std::string(anterior ? anterior->nome : "nada") + " antes, falha por " + falho.nome);
+            conexao.setCommandTimeout(30);
+            conexao.BeginTrans();
+            if (anterior)
+                anterior->rodar(conexao, 2);
+            for (int vez = 0; vez < 2; ++vez)
+                EXPECT_EQ(erroDe([&] { falho.rodar(conexao, 1); }).numero(), ErroNumero::ViolacaoIntegridade);
+            falho.rodar(conexao, 3);
+            conexao.Execute(inserirTexto(4));
+            conexao.CommitTrans();
+            const bool gravou = anterior && anterior->grava;
+            EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), gravou ? 4 : 3);
+            if (teste::emPostgreSQL() && anterior && std::string(anterior->nome) == "tempo de comando") {
+                EXPECT_EQ(valorDe(conexao, QStringLiteral("SHOW statement_timeout")), QStringLiteral("17s"));
+            }
+            conexao.Execute(QStringLiteral("DELETE FROM Valores WHERE Cd_Chave > 1"));
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+// Inside a transaction on a server, a statement goes with its savepoint in
+// one round trip; one with values bound after another such goes after the
+// round trip that renews the savepoint; a failure costs one more, the undoing.
+TEST_F(ConnectionBanco, InstrucaoNaTransacaoVaiComSeuPontoDeSalvamento)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "an SQLite file is read in the process, with no round trips";
+    const auto passo = [](const char* nome) {
+        for (const Passo& p : passosDoPrograma)
+            if (std::string(p.nome) == nome)
+                return p.rodar;
+        ADD_FAILURE() << nome;
+        return std::function<void(Connection&, int)>();
+    };
+    const auto falha = [&](const char* nome) {
+        return [f = passo(nome)](Connection& c, int) {
+            EXPECT_EQ(erroDe([&] { f(c, 1); }).numero(), ErroNumero::ViolacaoIntegridade);
+        };
+    };
+    conexao.Execute(inserirTexto(1));
+    struct Caso {
+        const char* nome;
+        std::function<void(Connection&, int)> rodar;
+        qint64 idas;
+    };
+    const Caso casos[] = {
+        {"início", [](Connection& c, int) { c.BeginTrans(); }, 1},
+        {"texto", passo("texto"), 1},
+        {"valor ligado, preparado", passo("valor ligado"), 2},
+        {"valor ligado depois de outro", passo("valor ligado"), 2},
+        {"texto depois de um valor ligado", passo("texto"), 1},
+        {"consulta", passo("consulta"), 1},
+        {"consulta com valor, preparada", passo("consulta com valor"), 2},
+        {"texto que falha", falha("texto"), 2},
+        {"valor ligado que falha, esquecido", falha("valor ligado"), 3},
+        {"consulta com valor depois de outra falha", passo("consulta com valor"), 1},
+        {"tempo de comando", passo("tempo de comando"), 1},
+        {"texto depois do tempo", passo("texto"), 1},
+        {"gravação", [](Connection& c, int) { c.CommitTrans(); }, 1},
+    };
+    int chave = 10;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qint64 antes = InstrucaoPostgreSQL::idasAoServidor();
+        c.rodar(conexao, ++chave);
+        EXPECT_EQ(InstrucaoPostgreSQL::idasAoServidor() - antes, c.idas);
+    }
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 6);
 }
 
 TEST_F(ConnectionBanco, CancelarDesfazEFecharDuranteATransacaoERecusado)

@@ -1,10 +1,14 @@
 #include "BancoFixture.h"
+#include "Command.h"
 #include "ErroLancado.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
 #include "ReservaPostgreSQL.h"
+#include "TiposAdo.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 #include <chrono>
 #include <functional>
@@ -404,8 +408,9 @@ protected:
 
 // What a member does on a connection just opened: a bracket that writes a
 // row, the same with another time-out (the open itself sets it on the
-// session), or a query.
-enum class Trabalho { Colchete, ColcheteComOutroTempo, Consulta };
+// session), a query, or a row written outside a transaction, as text or with
+// its value bound.
+enum class Trabalho { Colchete, ColcheteComOutroTempo, Consulta, Gravacao, GravacaoComValor };
 
 const char* nomeDe(Trabalho t)
 {
@@ -413,6 +418,8 @@ const char* nomeDe(Trabalho t)
     case Trabalho::Colchete: return "Colchete";
     case Trabalho::ColcheteComOutroTempo: return "ColcheteComOutroTempo";
     case Trabalho::Consulta: return "Consulta";
+    case Trabalho::Gravacao: return "Gravacao";
+    case Trabalho::GravacaoComValor: return "GravacaoComValor";
     }
     return "";
 }
@@ -447,17 +454,34 @@ TEST_P(SessaoEncerradaSemEsperar, TrabalhoDoMembroFeito)
         conexao.setCommandTimeout(tempo);
         std::this_thread::sleep_for(std::chrono::milliseconds(caso.esperaMs));
         conexao.Open();
-        if (caso.trabalho != Trabalho::Consulta) {
+        const QString inserir = QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(vez);
+        switch (caso.trabalho) {
+        case Trabalho::Colchete:
+        case Trabalho::ColcheteComOutroTempo:
             conexao.BeginTrans();
-            conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(vez));
+            conexao.Execute(inserir);
             conexao.CommitTrans();
-            EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), vez);
             EXPECT_EQ(valorDe(conexao, QStringLiteral("SHOW statement_timeout")).toStdString(),
                       std::to_string(tempo) + "s");
-        } else {
+            break;
+        case Trabalho::Consulta: {
             Recordset rs;
             rs.Open(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Cd_Chave >= ?"), {Variant(0)}, &conexao);
             EXPECT_EQ(rs.Fields(0).Value().paraLong(), 0);
+            break;
+        }
+        case Trabalho::Gravacao:
+            conexao.Execute(inserir);
+            break;
+        case Trabalho::GravacaoComValor: {
+            Command c(&conexao, QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (?)"));
+            c.adicionarParametro(adInteger, int32_t(vez));
+            c.Execute();
+            break;
+        }
+        }
+        if (caso.trabalho != Trabalho::Consulta) {
+            EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), vez);
         }
         EXPECT_NE(processo(conexao).toStdString(), antes.toStdString());
         if (HasFailure())
@@ -469,7 +493,8 @@ INSTANTIATE_TEST_SUITE_P(
     Esperas, SessaoEncerradaSemEsperar,
     ::testing::ValuesIn([] {
         std::vector<SessaoEncerradaAntesDaAbertura> casos;
-        for (const Trabalho t : {Trabalho::Colchete, Trabalho::ColcheteComOutroTempo, Trabalho::Consulta})
+        for (const Trabalho t : {Trabalho::Colchete, Trabalho::ColcheteComOutroTempo, Trabalho::Consulta,
+                                 Trabalho::Gravacao, Trabalho::GravacaoComValor})
             for (const int ms : {0, 1, 2, 5, 20})
                 casos.push_back({t, ms});
         return casos;
@@ -502,8 +527,9 @@ TEST_F(ReservaComAdministrador, DespedidaAntesDoFimDaLigacaoNaoEPassadaAdiante)
 
 // The link falls between an open that took a kept session and the
 // program's first statement. One that writes nothing runs again on a new
-// login; a write reports the fall, stores nothing, and the caller's next
-// open stores it once; a statement after the first reports the fall too.
+// login; a write goes once a round trip found the fall and logged in anew,
+// and is stored once; a statement after the first reports the fall, stores
+// nothing, and the caller's next open stores it once.
 TEST_F(ReservaComAdministrador, SoAPrimeiraInstrucaoQueNaoGravaERefeita)
 {
     const auto inserir = [](Connection& c) { c.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)")); };
@@ -515,7 +541,7 @@ TEST_F(ReservaComAdministrador, SoAPrimeiraInstrucaoQueNaoGravaERefeita)
         const char* nome;
         std::function<void(Connection&)> antesDaQueda;
         std::function<void(Connection&)> passo;
-        bool refeita;
+        bool feita;  // once the fall was found, on a new login
         int linhas;  // in Valores once the step was done
     };
     const Caso casos[] = {
@@ -533,14 +559,15 @@ TEST_F(ReservaComAdministrador, SoAPrimeiraInstrucaoQueNaoGravaERefeita)
              c.setCommandTimeout(12);
              EXPECT_EQ(valorDe(c, QStringLiteral("SHOW statement_timeout")).toStdString(), "12s");
          }, true, 0},
-        {"gravação", {}, inserir, false, 1},
+        {"gravação", {}, inserir, true, 1},
         {"gravação contando linhas", {}, [](Connection& c) {
              int linhas = 0;
              c.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"), linhas);
-         }, false, 1},
+         }, true, 1},
         {"consulta que grava uma tabela", {}, [](Connection& c) {
              c.Execute(QStringLiteral("SELECT Cd_Chave INTO Copia FROM Valores"));
-         }, false, 0},
+         }, true, 0},
+        {"gravação depois da primeira", consultar, inserir, false, 1},
         {"consulta depois da primeira", consultar, consultar, false, 0},
     };
     for (const Caso& c : casos) {
@@ -552,7 +579,7 @@ TEST_F(ReservaComAdministrador, SoAPrimeiraInstrucaoQueNaoGravaERefeita)
         if (c.antesDaQueda)
             c.antesDaQueda(conexao);
         encerrar(antes, true);
-        if (c.refeita) {
+        if (c.feita) {
             EXPECT_NO_THROW(c.passo(conexao));
             EXPECT_NE(processo(conexao).toStdString(), antes.toStdString());
         } else {
@@ -566,5 +593,109 @@ TEST_F(ReservaComAdministrador, SoAPrimeiraInstrucaoQueNaoGravaERefeita)
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), c.linhas);
         if (HasFailure())
             return;
+    }
+}
+
+// The link falls 250 ms into the program's first statement on a kept
+// session, one whose effect outlives the fall (a sequence, a row a function
+// stored on a link of its own): the caller meets the fall or its success,
+// never the effect twice.
+TEST_F(ReservaComAdministrador, QuedaDuranteAPrimeiraInstrucaoNaoRepeteSeuEfeito)
+{
+    try {
+        administrador.Execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS dblink"));
+    } catch (const Erro& e) {
+        GTEST_SKIP() << "dblink indisponível no servidor: " << e.descricao().toStdString();
+    }
+    QStringList ligacao{QStringLiteral("host=") + hostDe(*banco), QStringLiteral("port=") + portaDe(*banco),
+                        QStringLiteral("dbname=") + banco->nomeBanco(), QStringLiteral("user=") + banco->usuario()};
+    if (!banco->senha().isEmpty())
+        ligacao << QStringLiteral("password=") + banco->senha();
+    administrador.Execute(QStringLiteral("CREATE SEQUENCE vexo_s"));
+    administrador.Execute(QStringLiteral("CREATE TABLE vexo_linhas (a INTEGER)"));
+    administrador.Execute(
+        QStringLiteral("CREATE FUNCTION vexo_grava() RETURNS int LANGUAGE plpgsql AS 'BEGIN "
+                       "PERFORM dblink_exec(''%1'', ''INSERT INTO vexo_linhas VALUES (1)''); "
+                       "PERFORM pg_sleep(0.6); RETURN 1; END'")
+            .arg(ligacao.join(u' ')));
+    struct Caso {
+        const char* nome;
+        QString instrucao;
+        QString efeito;  // read afterwards: 1 when done once
+    };
+    const Caso casos[] = {
+        {"sequência", QStringLiteral("SELECT nextval('vexo_s') AS n, pg_sleep(0.6)"),
+         QStringLiteral("SELECT last_value FROM vexo_s")},
+        {"função que grava por sua conta", QStringLiteral("SELECT vexo_grava()"),
+         QStringLiteral("SELECT COUNT(*) FROM vexo_linhas")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString antes = processo(conexao);
+        conexao.Close();
+        conexao.Open();
+        std::thread queda([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            banco->administrar({QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(antes)});
+        });
+        try {
+            Recordset rs;
+            rs.Open(c.instrucao, &conexao);
+        } catch (const Erro& e) {
+            EXPECT_EQ(e.numero(), ErroNumero::FalhaGenerica) << e.descricao().toStdString();
+            EXPECT_EQ(conexao.State(), adStateClosed);
+        }
+        queda.join();
+        EXPECT_EQ(valorDe(administrador, c.efeito).toStdString(), "1");
+        if (conexao.State() != adStateOpen)
+            conexao.Open();
+    }
+}
+
+// The server refuses the new login a fallen link calls for, at the first
+// statement on a kept session, read or write: the connection is closed, and
+// the next statement meets error 3709, not the closed driver's words.
+TEST_F(ReservaComAdministrador, NovoLoginRecusadoDepoisDaQuedaFechaAConexao)
+{
+    const QString papel = QStringLiteral("vexo_sem_login_%1").arg(QCoreApplication::applicationPid());
+    const QString senha = banco->senha().isEmpty() ? QString() : QStringLiteral(" PASSWORD '%1'").arg(banco->senha());
+    banco->administrar({QStringLiteral("DROP ROLE IF EXISTS %1").arg(papel),
+                        QStringLiteral("CREATE ROLE %1 LOGIN%2").arg(papel, senha)});
+    const auto removerPapel = qScopeGuard([&] {
+        ReservaPostgreSQL::esvaziar();
+        banco->administrar({QStringLiteral("DROP ROLE IF EXISTS %1").arg(papel)});
+    });
+    struct Caso {
+        const char* nome;
+        std::function<void(Connection&)> passo;
+    };
+    const Caso casos[] = {
+        {"consulta", [](Connection& c) { valorDe(c, QStringLiteral("SELECT COUNT(*) FROM pg_class")); }},
+        {"gravação", [](Connection& c) { c.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)")); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        administrador.Execute(QStringLiteral("ALTER ROLE %1 LOGIN").arg(papel));
+        Connection dele;
+        dele.setConnectionString(stringCom(banco->servidor(), banco->nomeBanco(), papel, banco->senha()));
+        dele.Open();
+        const QString antes = processo(dele);
+        dele.Close();
+        dele.Open();
+        // Seen from the other connection: a statement on this one would be its first.
+        ASSERT_EQ(valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 "
+                                                        "AND usename = '%2'")
+                                             .arg(antes, papel))
+                      .toStdString(),
+                  "1");
+        administrador.Execute(QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(papel));
+        encerrar(antes, true);
+
+        const Erro recusa = teste::erroDe([&] { c.passo(dele); });
+        EXPECT_EQ(recusa.numero(), ErroNumero::FalhaLogin) << recusa.descricao().toStdString();
+        EXPECT_EQ(dele.State(), adStateClosed);
+        const Erro depois = teste::erroDe([&] { c.passo(dele); });
+        EXPECT_EQ(depois.numero(), ErroNumero::ConexaoInvalida) << depois.descricao().toStdString();
+        EXPECT_EQ(valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM Valores")).toStdString(), "0");
     }
 }
