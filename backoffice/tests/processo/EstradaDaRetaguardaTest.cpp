@@ -371,7 +371,7 @@ TEST_F(LivroDaEstacaoDemo, PaginasDosDoisDiasFechamNaMedidaDaTabela)
         QStringList esperadas;
         for (const double v : {p.abertura, p.recebidos, p.disponivel, p.vendidos, p.escritural, p.fechamento, p.perdasSobras})
             esperadas << litros(v);
-        EXPECT_EQ(figurasGravadas(p), esperadas);
+        EXPECT_EQ(figurasGravadas(p).join(u' ').toStdString(), esperadas.join(u' ').toStdString());
         conferirImpressa(impressas, p);
     }
     EXPECT_EQ(estacao.coluna(QStringLiteral("SELECT Qt_Diferenca FROM SisTubulacao ORDER BY Cd_SisTubulacao")),

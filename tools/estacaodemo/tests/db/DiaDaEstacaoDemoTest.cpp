@@ -37,6 +37,12 @@ namespace {
 const QString Rotulo = QStringLiteral("Teste");
 const QDate Preparo(2027, 5, 10);
 
+// A field as the rows below list it: an unwritten one as "NULL".
+QString texto(const Variant& campo)
+{
+    return campo.ehNull() ? QStringLiteral("NULL") : campo.paraString();
+}
+
 // The fuel book's first page of each fuel, on the eve of the station's
 // day, as "fuel | opening tank and litres, total | received | available |
 // sold | book | closing tank and litres, totals | loss or gain | value
@@ -108,7 +114,7 @@ protected:
         for (; !rs.Eof(); rs.MoveNext()) {
             QStringList campos;
             for (int i = 0; i < rs.FieldCount(); ++i)
-                campos << rs.Fields(i).Value().paraString();
+                campos << texto(rs.Fields(i).Value());
             lista << campos.join(QLatin1Char(' '));
         }
         return lista;
@@ -315,7 +321,8 @@ TEST_F(DiaDaEstacaoDemo, TanqueMedidoNumVolumeDaTabelaFechaNele)
 TEST_F(DiaDaEstacaoDemo, PrimeiraPaginaDeCadaCombustivelInteira)
 {
     const QString vespera = DialetoSql::date(Data::civil(Preparo.addDays(-1)));
-    EXPECT_EQ(linhas(FigurasDaPrimeiraPagina.arg(vespera)), primeirasPaginas(0));
+    EXPECT_EQ(linhas(FigurasDaPrimeiraPagina.arg(vespera)).join(u'\n').toStdString(),
+              primeirasPaginas(0).join(u'\n').toStdString());
     for (int bico = 1; bico <= 10; ++bico)
         EXPECT_EQ(linhas(BicosDaPrimeiraPagina.arg(vespera).arg(bico)), QStringList{QStringLiteral("0")}) << bico;
     EXPECT_DOUBLE_EQ(empresa().ObVO().Tx_MaxPerdaSobra.paraDouble(), 1);
@@ -422,7 +429,7 @@ protected:
         for (const QList<Variant>& linha : estacao.linhas(consulta)) {
             QStringList campos;
             for (const Variant& campo : linha)
-                campos << campo.paraString();
+                campos << texto(campo);
             lista << campos.join(QLatin1Char(' '));
         }
         return lista;
@@ -466,7 +473,8 @@ TEST_F(DiaDaEstacaoDemoComEscritorio, CompraConcluidaConfereComOLivroEOEstoque)
 // its receipt's number, date and tank in the page's first slot.
 TEST_F(DiaDaEstacaoDemoComEscritorio, PrimeiraPaginaDeCadaCombustivelInteiraSobreARecepcao)
 {
-    EXPECT_EQ(linhas(FigurasDaPrimeiraPagina.arg(vesperaSql())), primeirasPaginas(EstacaoDemo::LitrosComprados));
+    EXPECT_EQ(linhas(FigurasDaPrimeiraPagina.arg(vesperaSql())).join(u'\n').toStdString(),
+              primeirasPaginas(EstacaoDemo::LitrosComprados).join(u'\n').toStdString());
     for (int bico = 1; bico <= 10; ++bico)
         EXPECT_EQ(linhas(BicosDaPrimeiraPagina.arg(vesperaSql()).arg(bico)), QStringList{QStringLiteral("0")}) << bico;
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Produto, No_NF1, No_TanqDes1, Qt_VolumeRec1 FROM Lmc WHERE Dt_Lmc = %1 "
