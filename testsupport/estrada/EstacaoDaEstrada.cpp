@@ -86,8 +86,10 @@ QProcessEnvironment EstacaoDaEstrada::ambiente(const QString& dispositivoDaCaixa
 
 QString EstacaoDaEstrada::cuponsDaEstrada(const QString& tabela) const
 {
-    return QStringLiteral("%1Dt_Emissao >= %2")
-        .arg(tabela.isEmpty() ? QString() : tabela + u'.', DialetoSql::date(m_feitaEm.addDays(-1)));
+    return QStringLiteral("%1Dt_Emissao >= %2 AND NOT (%1Dt_Emissao < %3 AND %1No_CupomFiscal >= %4)")
+        .arg(tabela.isEmpty() ? QString() : tabela + u'.', DialetoSql::date(m_feitaEm.addDays(-1)),
+             DialetoSql::date(m_feitaEm))
+        .arg(EstacaoDemo::PrimeiroCupomACredito);
 }
 
 void EstacaoDaEstrada::iniciarLivroEm(const QDate& dia)

@@ -63,7 +63,8 @@ public:
 
     // The condition on CupomFiscal of the coupons the road's printer made:
     // those from the day before the station was made on (an older
-    // station's earlier coupons were another printer's), on the table
+    // station's earlier coupons were another printer's; the office's
+    // demonstration coupons of that day no printer's), on the table
     // named by that alias when given (a coupon's items and receipts too).
     QString cuponsDaEstrada(const QString& tabela = {}) const;
 

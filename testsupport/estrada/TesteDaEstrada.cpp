@@ -32,7 +32,7 @@ void TesteDaEstrada::SetUp()
     if (!estacao.disponivel())
         GTEST_SKIP() << "banco de teste indisponivel";
     try {
-        estacao.preparar();
+        estacao.preparar(movimentoDaEstacao);
     } catch (const Erro& e) {
         FAIL() << e.numero() << ' ' << e.descricao().toStdString() << ' ' << e.fonte().toStdString();
     }

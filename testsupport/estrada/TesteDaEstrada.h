@@ -102,6 +102,8 @@ protected:
     // The dialogs ZAV showed that no queued answer closed.
     QStringList dialogosSemResposta();
 
+    // The station's rows the set-up makes it with (the run command's: the office's).
+    EstacaoDemo::Movimento movimentoDaEstacao = EstacaoDemo::Movimento::Nenhum;
     // The test's day and the road's clock; first, so that the station is made on it.
     DiaDaEstrada diaDaEstrada;
     EstacaoDaEstrada estacao;

@@ -238,10 +238,41 @@ void recebimentos(db::Connection& conexao, int n, const QString& dia, QString& c
                        .arg(volume, 0, 'f', 3);
         litros += volume;
     }
-    if (litros > 0) {
-        colunas += QStringLiteral(", Qt_TotEstAbertura, Qt_TotVolumeRec, Qt_VolumeDisp");
-        valores += QStringLiteral(", %1, %2, %3").arg(LitrosNoTanque - litros, 0, 'f', 3).arg(litros, 0, 'f', 3).arg(LitrosNoTanque);
-    }
+}
+
+// The fuel book's first page of tank n's fuel, whole as a generated page
+// is, so that it adds up: the tank opening at what it held before the
+// day's receipts, the receipts, the volume available, no sale, the book
+// stock, and the tank closing there with no loss or gain. `colunas` and
+// `valores` hold the nozzles' and the receipts' slots.
+QString paginaDeAbertura(int32_t produto, int n, const QString& dia, const QString& colunas, const QString& valores,
+                         double recebidos)
+{
+    return QStringLiteral("INSERT INTO Lmc (Cd_PessoaUsuaria, Cd_Produto, Dt_Lmc, No_Pagina, Ds_Precos, Nm_EstAbeTanq1, "
+                          "Qt_EstAbeTanq1, Qt_TotEstAbertura, Qt_TotVolumeRec, Qt_VolumeDisp, Qt_VendaDia, "
+                          "Qt_EstoqueEscritural, Nm_EstFecTanq1, Qt_EstFecTanq1, Qt_TotEstFechamento, "
+                          "Qt_EstoqueFechamento, Qt_PerdasSobras, Vl_VendasDia, Vl_VendasAcuMes%1) VALUES (%2, %3, %4, 1, "
+                          "'()', '%5', %6, %6, %7, %8, 0, %8, '%5', %8, %8, %8, 0, 0, 0%9)")
+        .arg(colunas)
+        .arg(EstacaoDemo::Empresa)
+        .arg(produto)
+        .arg(dia)
+        .arg(n)
+        .arg(LitrosNoTanque - recebidos, 0, 'f', 3)
+        .arg(recebidos, 0, 'f', 3)
+        .arg(LitrosNoTanque)
+        .arg(valores);
+}
+
+// The fuel book's tolerance of a day's loss or gain, 1 % of the book
+// stock: each day's page releases up to that much of what a tank's
+// measure left pending, so a tank measured at a volume of its table
+// closes there. An older station's own tolerance is kept.
+QString toleranciaDoLivro()
+{
+    return QStringLiteral("UPDATE EmpresaUsuaria SET Tx_MaxPerdaSobra = 1 WHERE Cd_PessoaUsuaria = %1 AND "
+                          "COALESCE(Tx_MaxPerdaSobra, 0) = 0")
+        .arg(EstacaoDemo::Empresa);
 }
 
 // The fuel book's start, which no screen makes (the stock each day's
@@ -250,11 +281,11 @@ void recebimentos(db::Connection& conexao, int n, const QString& dia, QString& c
 // fuel's nozzles on it; for yesterday, the company's last closed day, an
 // opening page closing 10,000 l in tank n with the nozzles' totalisers and
 // the receipts of the day's discharges into it, and the pipe system's stock
-// row of 10,000 l with those receipts.
+// row of 10,000 l with those receipts; the book's tolerance.
 QStringList livroDeCombustivel(db::Connection& conexao)
 {
     const QString dia = DialetoSql::date(Data::semHora(Relogio::atual().agora()).addDays(-1));
-    QStringList sql{QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(dia)};
+    QStringList sql{QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(dia), toleranciaDoLivro()};
     db::Recordset combustiveis;
     combustiveis.Open(QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Cd_PessoaUsuaria = %1 AND Cd_Produto IN "
                                      "(%2, %3) ORDER BY Cd_Produto")
@@ -292,23 +323,16 @@ QStringList livroDeCombustivel(db::Connection& conexao)
                    &conexao, db::adOpenStatic, db::adLockReadOnly);
         for (int linha = 1; linha <= 10 && !bicos.Eof(); ++linha, bicos.MoveNext()) {
             const Variant encerrante = bicos.valor(QStringLiteral("No_UltEncerrante"));
-            colunas += QStringLiteral(", No_Bico%1, No_EncFec%1, No_Tanque%1").arg(linha);
-            valores += QStringLiteral(", %1, %2, '%3'")
+            colunas += QStringLiteral(", No_Bico%1, No_EncAbe%1, No_EncFec%1, No_Tanque%1, Qt_Afericoes%1, Qt_Venda%1")
+                           .arg(linha);
+            valores += QStringLiteral(", %1, %2, %2, '%3', 0, 0")
                            .arg(bicos.valor(QStringLiteral("Cd_Bomba")).paraLong())
                            .arg(encerrante.ehNull() ? 0.0 : encerrante.paraDouble(), 0, 'f', 3)
                            .arg(n);
         }
         double recebidos = 0;
         recebimentos(conexao, n, dia, colunas, valores, recebidos);
-        sql << QStringLiteral("INSERT INTO Lmc (Cd_PessoaUsuaria, Cd_Produto, Dt_Lmc, No_Pagina, Nm_EstFecTanq1, "
-                              "Qt_EstFecTanq1, Qt_TotEstFechamento, Qt_EstoqueFechamento%1) VALUES (%2, %3, %4, 1, '%5', "
-                              "10000, 10000, 10000%6)")
-                   .arg(colunas)
-                   .arg(EstacaoDemo::Empresa)
-                   .arg(produto)
-                   .arg(dia)
-                   .arg(n)
-                   .arg(valores)
+        sql << paginaDeAbertura(produto, n, dia, colunas, valores, recebidos)
             << QStringLiteral("INSERT INTO EstoqueSisTubulacao (Cd_PessoaUsuaria, Dt_Estoque, Cd_SisTubulacao, Cd_Produto, "
                               "Qt_EstoqueAnt, Qt_Entradas, Qt_Sobras, Qt_Saidas, Qt_Perdas, Qt_Estoque, Fl_CalcFecDiario) "
                               "VALUES (%1, %2, %3, %4, %5, %6, 0, 0, 0, 10000, 0)")
@@ -316,7 +340,7 @@ QStringList livroDeCombustivel(db::Connection& conexao)
                    .arg(dia)
                    .arg(n)
                    .arg(produto)
-                   .arg(recebidos > 0 ? LitrosNoTanque - recebidos : 0.0, 0, 'f', 3)
+                   .arg(LitrosNoTanque - recebidos, 0, 'f', 3)
                    .arg(recebidos, 0, 'f', 3);
     }
     return sql;

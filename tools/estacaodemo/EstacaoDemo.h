@@ -22,7 +22,8 @@ class Connection;
 // sale, cash with change and the settled sale without an invoice; its EAD
 // signing key in a file of its own that only this user may read; the
 // start of its fuel book, yesterday closed (each fuel's pipe system, tank,
-// strapping table, opening page and stock row); a state with its capital,
+// strapping table, opening page and stock row, and the book's tolerance of
+// a day's loss or gain); a state with its capital,
 // a district and a street, the slips' bank and a fuel supplier there. Made
 // once: a folder that already holds settings or a database is left as it is.
 class EstacaoDemo {

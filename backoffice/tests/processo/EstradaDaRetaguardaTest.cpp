@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -263,6 +264,120 @@ TEST_F(EstradaDaRetaguarda, CupomAbertoNoCaixaImpedeOFechamento)
               "119.98")
         << "both items in the shift's totals";
     EXPECT_EQ(texto(divergenciasDoDiaVendido({false, false})), "");
+}
+
+// The road on the station the run command makes: with the office's rows
+// of its last closed day, the supplier's invoice received into tank 1.
+class LivroDaEstacaoDemo : public EstradaDaRetaguarda {
+protected:
+    LivroDaEstacaoDemo() { movimentoDaEstacao = EstacaoDemo::Movimento::DoEscritorio; }
+
+    // One fuel's page of the book: litres at the opening, received,
+    // available, sold, of the book, at the closing, lost or gained.
+    struct Pagina {
+        QDate dia;
+        QString combustivel;
+        double abertura, recebidos, disponivel, vendidos, escritural, fechamento, perdasSobras;
+    };
+
+    // The page as the database holds it, each figure in the order of
+    // `Pagina` to the book's third decimal ("NULL" when not written).
+    QStringList figurasGravadas(const Pagina& p)
+    {
+        const QList<Variant> linha =
+            estacao
+                .linhas(QStringLiteral("SELECT L.Qt_TotEstAbertura, L.Qt_TotVolumeRec, L.Qt_VolumeDisp, L.Qt_VendaDia, "
+                                       "L.Qt_EstoqueEscritural, L.Qt_EstoqueFechamento, L.Qt_PerdasSobras FROM Lmc L "
+                                       "INNER JOIN Produto P ON P.Cd_PessoaUsuaria = L.Cd_PessoaUsuaria AND P.Cd_Produto "
+                                       "= L.Cd_Produto WHERE L.Dt_Lmc = %1 AND P.Nm_Produto = '%2'")
+                            .arg(DialetoSql::date(Data::civil(p.dia)), p.combustivel))
+                .value(0);
+        QStringList figuras;
+        for (const Variant& v : linha)
+            figuras << (v.ehNull() ? QStringLiteral("NULL") : litros(v.paraDouble()));
+        return figuras;
+    }
+    static QString litros(double v) { return QString::number(v, 'f', 3); }
+
+    // Its printed page, found by fuel and day, carries each figure on its
+    // item's line (the opening on the page).
+    void conferirImpressa(const QStringList& impressas, const Pagina& p)
+    {
+        const QString dia = p.dia.toString(QStringLiteral("dd/MM/yyyy"));
+        const auto impressa = std::find_if(impressas.begin(), impressas.end(), [&](const QString& i) {
+            return i.contains(QRegularExpression(QStringLiteral("Produto:\\s+") + p.combustivel + QStringLiteral("\\b")))
+                   && i.contains(dia);
+        });
+        ASSERT_NE(impressa, impressas.end()) << impressas.join(u'\f').toStdString();
+        const QPair<QString, double> itens[] = {
+            {QStringLiteral("Total Recebido"), p.recebidos},
+            {QStringLiteral("Volume Disponível (3.1 + 4.3)"), p.disponivel},
+            {QStringLiteral("Vendas no dia"), p.vendidos},
+            {QStringLiteral("Estoque Escritural (4.4 - 5.7)"), p.escritural},
+            {QStringLiteral("Estoque de Fechamento (9.1)"), p.fechamento},
+            {QStringLiteral("(*)"), p.perdasSobras},
+        };
+        for (const auto& [rotulo, litros] : itens)
+            EXPECT_TRUE(impressa->contains(QRegularExpression(QRegularExpression::escape(rotulo) + QStringLiteral("\\s+")
+                                                              + QRegularExpression::escape(comoNoLivro(litros, 3, 1))
+                                                              + QStringLiteral("(\\s|$)"))))
+                << rotulo.toStdString() << " " << comoNoLivro(litros, 3, 1).toStdString() << "\n"
+                << impressa->toStdString();
+        EXPECT_TRUE(impressa->contains(comoNoLivro(p.abertura, 1, 1))) << impressa->toStdString();
+    }
+};
+
+// The README's two days on the station the run command makes: the book's
+// first page, its last closed day, whole for each fuel (the first one's
+// opening under the invoice's 5,000 l it received); then the day sold at
+// the till, 10 l of each fuel, its shifts conferred, tank 1 measured at
+// 10,050 l, a volume of its table 60 l above its book, tank 2 at its book
+// of 9,990 l, between two volumes; the day verified, its book generated,
+// the day closed and the book of both days printed. Tank 1 closes at its
+// measure with the gain booked and nothing pending; tank 2 at the volume
+// below its book, the gap a loss kept pending as a gain. The pages stored
+// and printed carry those figures, and the day's books agree.
+TEST_F(LivroDaEstacaoDemo, PaginasDosDoisDiasFechamNaMedidaDaTabela)
+{
+    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
+    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    ASSERT_NO_FATAL_FAILURE(venderEEntrarNaRetaguarda(caixa, hidrax));
+    for (const int32_t funcionario : {EstacaoDemo::Caixa, EstacaoDemo::Frentista})
+        ASSERT_NO_FATAL_FAILURE(fecharEConferirCaixa(funcionario));
+    constexpr int Sobra = 60;
+    ASSERT_NO_FATAL_FAILURE(conciliarTanquesComEntradas({{EstacaoDemo::TanqueDaCompra, Sobra}}));
+    ASSERT_NO_FATAL_FAILURE(verificarDia());
+    ASSERT_NO_FATAL_FAILURE(gerarLivro());
+    ASSERT_NO_FATAL_FAILURE(fecharDia());
+    const QDate vespera = diaVendido().addDays(-1);
+    const QString impresso = estacao.caminho(QStringLiteral("livro.pdf"));
+    ASSERT_NO_FATAL_FAILURE(imprimirRelatorio(QStringLiteral("mnuRelAdmLMC"),
+                                              {{QStringLiteral("PeriodoDiaMesAno"), periodoDosDias(vespera, diaVendido())},
+                                               {QStringLiteral("OpcoesImpressaoLmc"), livroComPaginas()}},
+                                              impresso));
+    EXPECT_EQ(texto(divergenciasDoDiaVendido()), "");
+
+    constexpr double Comprados = EstacaoDemo::LitrosComprados;
+    constexpr double Livro = 10000 - Litros;
+    const Pagina paginas[] = {
+        {vespera, QStringLiteral("GASOLINA"), 10000 - Comprados, Comprados, 10000, 0, 10000, 10000, 0},
+        {vespera, QStringLiteral("ETANOL"), 10000, 0, 10000, 0, 10000, 10000, 0},
+        {diaVendido(), QStringLiteral("GASOLINA"), 10000, 0, 10000, Litros, Livro, Livro + Sobra, Sobra},
+        {diaVendido(), QStringLiteral("ETANOL"), 10000, 0, 10000, Litros, Livro, 9950, 9950 - Livro},
+    };
+    const QStringList impressas = textoDoPdf(impresso).split(u'\f', Qt::SkipEmptyParts);
+    EXPECT_EQ(impressas.size(), static_cast<qsizetype>(std::size(paginas)));
+    for (const Pagina& p : paginas) {
+        SCOPED_TRACE((p.dia.toString(Qt::ISODate) + u' ' + p.combustivel).toStdString());
+        QStringList esperadas;
+        for (const double v : {p.abertura, p.recebidos, p.disponivel, p.vendidos, p.escritural, p.fechamento, p.perdasSobras})
+            esperadas << litros(v);
+        EXPECT_EQ(figurasGravadas(p).join(u' ').toStdString(), esperadas.join(u' ').toStdString());
+        conferirImpressa(impressas, p);
+    }
+    EXPECT_EQ(estacao.coluna(QStringLiteral("SELECT Qt_Diferenca FROM SisTubulacao ORDER BY Cd_SisTubulacao")),
+              (QStringList{QStringLiteral("0"), QString::number(Livro - 9950)}));
+    EXPECT_TRUE(retaguarda.errosAdiados().isEmpty()) << QJsonDocument(retaguarda.errosAdiados()).toJson().toStdString();
 }
 
 }  // namespace

@@ -367,6 +367,14 @@ const CasoDeFechamento casosDeFechamento[] = {
              pendenteDoSistema1(t, static_cast<double>(10033.6f) - 10000);
          },
          {"1=10033.6"}, {"SOBRA 11 33.6 1"}, {"1=0"}},
+        // Its float above the volume, the target's whole litres below it:
+        // only the match in single precision finds the volume.
+        {"alvo acima do volume so em precisao simples",
+         [](DiaDoLivroDeTeste& t) {
+             t.executar(QStringLiteral("UPDATE MedidaTanque SET Qt_Litros = 10033.4 WHERE Qt_Centimetros = 102"));
+             pendenteDoSistema1(t, static_cast<double>(10033.4f) - 10000);
+         },
+         {"1=10033.4"}, {"SOBRA 11 33.4 1"}, {"1=0"}},
         {"livro num volume so em precisao simples",
          [](DiaDoLivroDeTeste& t) {
              t.executar(QStringLiteral("UPDATE MedidaTanque SET Qt_Litros = 10033.7 WHERE Qt_Centimetros = 102"));

@@ -37,6 +37,40 @@ namespace {
 const QString Rotulo = QStringLiteral("Teste");
 const QDate Preparo(2027, 5, 10);
 
+// A field as the rows below list it: an unwritten one as "NULL".
+QString texto(const Variant& campo)
+{
+    return campo.ehNull() ? QStringLiteral("NULL") : campo.paraString();
+}
+
+// The fuel book's first page of each fuel, on the eve of the station's
+// day, as "fuel | opening tank and litres, total | received | available |
+// sold | book | closing tank and litres, totals | loss or gain | value
+// sold"; then, for each nozzle slot of a page, whether its totaliser opens
+// where it closes.
+const QString FigurasDaPrimeiraPagina = QStringLiteral(
+    "SELECT Cd_Produto, '|', Nm_EstAbeTanq1, Qt_EstAbeTanq1, Qt_TotEstAbertura, '|', Qt_TotVolumeRec, '|', "
+    "Qt_VolumeDisp, '|', Qt_VendaDia, '|', Qt_EstoqueEscritural, '|', Nm_EstFecTanq1, Qt_EstFecTanq1, "
+    "Qt_TotEstFechamento, Qt_EstoqueFechamento, '|', Qt_PerdasSobras, '|', Vl_VendasDia FROM Lmc WHERE Dt_Lmc = %1 "
+    "ORDER BY Cd_Produto");
+const QString BicosDaPrimeiraPagina = QStringLiteral(
+    "SELECT COUNT(*) FROM Lmc WHERE Dt_Lmc = %1 AND No_Bico%2 IS NOT NULL AND No_Bico%2 <> 0 AND "
+    "(No_EncAbe%2 IS NULL OR No_EncAbe%2 <> No_EncFec%2 OR Qt_Venda%2 IS NULL OR Qt_Venda%2 <> 0)");
+
+// Tank n of fuel n opening at what it held before the receipts and
+// closing at 10,000 l, its book.
+QStringList primeirasPaginas(double recebidosNoPrimeiro)
+{
+    const auto pagina = [](int32_t produto, int tanque, double recebidos) {
+        return QStringLiteral("%1 | %2 %3 %3 | %4 | 10000 | 0 | 10000 | %2 10000 10000 10000 | 0 | 0")
+            .arg(produto)
+            .arg(tanque)
+            .arg(10000 - recebidos)
+            .arg(recebidos);
+    };
+    return {pagina(EstacaoDemo::Combustivel, 1, recebidosNoPrimeiro), pagina(EstacaoDemo::SegundoCombustivel, 2, 0)};
+}
+
 // A demonstration station made fresh on the engine under test, on the
 // 10/05/2027 of the fake clock: its fuel book starts on the 9th.
 class DiaDaEstacaoDemo : public ::testing::Test {
@@ -80,7 +114,7 @@ protected:
         for (; !rs.Eof(); rs.MoveNext()) {
             QStringList campos;
             for (int i = 0; i < rs.FieldCount(); ++i)
-                campos << rs.Fields(i).Value().paraString();
+                campos << texto(rs.Fields(i).Value());
             lista << campos.join(QLatin1Char(' '));
         }
         return lista;
@@ -109,6 +143,32 @@ protected:
     }
 
     QDate ultimoFechamento() { return empresa().ConsultarUltimoFechamento().date(); }
+
+    // That many litres of each fuel dispensed at its first nozzle on the
+    // station's first day.
+    void venderNosPrimeirosBicos(double litros)
+    {
+        int32_t abastecimento = 0;
+        for (const int32_t produto : {EstacaoDemo::Combustivel, EstacaoDemo::SegundoCombustivel}) {
+            const QStringList bico = linhas(QStringLiteral("SELECT De_EnderecoLogicoBico, No_UltEncerrante FROM Bomba "
+                                                           "WHERE Cd_PessoaUsuaria = %1 AND Cd_Produto = %2 ORDER BY Cd_Bomba")
+                                                .arg(EstacaoDemo::Empresa)
+                                                .arg(produto))
+                                         .value(0)
+                                         .split(QLatin1Char(' '));
+            ASSERT_EQ(bico.size(), 2);
+            sistema.ObVO().ConnectionDb().Execute(
+                QStringLiteral("INSERT INTO Abastecimento (Cd_PessoaUsuaria, Cd_Abastecimento, De_EnderecoLogicoBico, "
+                               "Dt_Termino, Qt_Litros, Vl_Preco, Vl_Total, Ic_Afericao, No_EncerranteFechamento, "
+                               "No_Contador) VALUES (%1, %2, '%3', %4, %5, 5, %6, 0, %7, %2)")
+                    .arg(EstacaoDemo::Empresa)
+                    .arg(++abastecimento)
+                    .arg(bico.at(0), DialetoSql::date(Data::civil(Preparo, QTime(10, 0))))
+                    .arg(litros)
+                    .arg(litros * 5)
+                    .arg(bico.at(1).toDouble() + litros, 0, 'f', 3));
+        }
+    }
 
     teste::BancoDeTeste banco;
     teste::PastaDeProgramaTemporaria pasta;
@@ -190,26 +250,7 @@ TEST_F(DiaDaEstacaoDemo, DiaVendidoFechaCadaTanqueNoVolumeDaTabelaAbaixoDoLivro)
 {
     constexpr double Vendidos = 10;
     const QString dia = DialetoSql::date(Data::civil(Preparo));
-    int32_t abastecimento = 0;
-    for (const int32_t produto : {EstacaoDemo::Combustivel, EstacaoDemo::SegundoCombustivel}) {
-        const QStringList bico = linhas(QStringLiteral("SELECT De_EnderecoLogicoBico, No_UltEncerrante FROM Bomba WHERE "
-                                                       "Cd_PessoaUsuaria = %1 AND Cd_Produto = %2 ORDER BY Cd_Bomba")
-                                            .arg(EstacaoDemo::Empresa)
-                                            .arg(produto))
-                                     .value(0)
-                                     .split(QLatin1Char(' '));
-        ASSERT_EQ(bico.size(), 2);
-        sistema.ObVO().ConnectionDb().Execute(
-            QStringLiteral("INSERT INTO Abastecimento (Cd_PessoaUsuaria, Cd_Abastecimento, De_EnderecoLogicoBico, "
-                           "Dt_Termino, Qt_Litros, Vl_Preco, Vl_Total, Ic_Afericao, No_EncerranteFechamento, No_Contador) "
-                           "VALUES (%1, %2, '%3', %4, %5, 5, %6, 0, %7, %2)")
-                .arg(EstacaoDemo::Empresa)
-                .arg(++abastecimento)
-                .arg(bico.at(0), DialetoSql::date(Data::civil(Preparo, QTime(10, 0))))
-                .arg(Vendidos)
-                .arg(Vendidos * 5)
-                .arg(bico.at(1).toDouble() + Vendidos, 0, 'f', 3));
-    }
+    ASSERT_NO_FATAL_FAILURE(venderNosPrimeirosBicos(Vendidos));
     emOutroDia(Preparo.addDays(1));
     sistema.ObVO().ConnectionDb().Execute(QStringLiteral("UPDATE Caixa SET Cd_Situacao = %1, Fl_Conferido = 1 WHERE "
                                                          "Cd_Caixa = %2")
@@ -271,6 +312,48 @@ TEST_F(DiaDaEstacaoDemo, TanqueMedidoNumVolumeDaTabelaFechaNele)
               QStringList{QStringLiteral("0")});
     EXPECT_EQ(linhas(QStringLiteral("SELECT Qt_Diferenca FROM SisTubulacao ORDER BY Cd_SisTubulacao")),
               (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+}
+
+// The demonstration's first page of each fuel adds up as a generated one
+// does: its opening, receipts, volume available and book stock written,
+// the tank closing at its book, each nozzle opening where it closes; the
+// book's tolerance is the company's.
+TEST_F(DiaDaEstacaoDemo, PrimeiraPaginaDeCadaCombustivelInteira)
+{
+    const QString vespera = DialetoSql::date(Data::civil(Preparo.addDays(-1)));
+    EXPECT_EQ(linhas(FigurasDaPrimeiraPagina.arg(vespera)).join(u'\n').toStdString(),
+              primeirasPaginas(0).join(u'\n').toStdString());
+    for (int bico = 1; bico <= 10; ++bico)
+        EXPECT_EQ(linhas(BicosDaPrimeiraPagina.arg(vespera).arg(bico)), QStringList{QStringLiteral("0")}) << bico;
+    EXPECT_DOUBLE_EQ(empresa().ObVO().Tx_MaxPerdaSobra.paraDouble(), 1);
+}
+
+// A sold day whose tanks were measured above their book: tank 1 at
+// 10,050 l, a volume of its table, over a book of 9,990 (60 l pending, more
+// than half a percent of the book): it closes at that measure, books the
+// gain and leaves nothing pending; tank 2 at 10,034.83 l, between two
+// volumes: it closes at the volume its stock and pending gain reach,
+// 10,000, and the rest stays pending.
+TEST_F(DiaDaEstacaoDemo, TanqueMedidoAcimaDoLivroFechaNaMedidaDentroDaTolerancia)
+{
+    ASSERT_NO_FATAL_FAILURE(venderNosPrimeirosBicos(10));
+    for (const auto& [sistemaDoTanque, pendente] : {std::pair{1, 60.0}, std::pair{2, 44.83}})
+        sistema.ObVO().ConnectionDb().Execute(
+            QStringLiteral("UPDATE SisTubulacao SET Qt_Diferenca = %1 WHERE Cd_SisTubulacao = %2").arg(pendente).arg(sistemaDoTanque));
+    emOutroDia(Preparo.addDays(1));
+    gerarLivro(Preparo);
+    const QString dia = DialetoSql::date(Data::civil(Preparo));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Produto, Qt_EstoqueEscritural, Qt_EstFecTanq1, Qt_PerdasSobras FROM Lmc "
+                                    "WHERE Dt_Lmc = %1 ORDER BY Cd_Produto")
+                         .arg(dia)),
+              (QStringList{QStringLiteral("%1 9990 10050 60").arg(EstacaoDemo::Combustivel),
+                           QStringLiteral("%1 9990 10000 10").arg(EstacaoDemo::SegundoCombustivel)}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_SisTubulacao, Nm_Doc, Qt_Unidade FROM Cardex WHERE Dt_Emissao = %1 AND "
+                                    "No_Tipo IN (11, 21) ORDER BY Cd_SisTubulacao")
+                         .arg(dia)),
+              (QStringList{QStringLiteral("1 SOBRA 60"), QStringLiteral("2 SOBRA 10")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_SisTubulacao, Qt_Diferenca FROM SisTubulacao ORDER BY Cd_SisTubulacao")),
+              (QStringList{QStringLiteral("1 0"), QStringLiteral("2 34,83")}));
 }
 
 // Every account the day's result is booked on (the company's five and each
@@ -346,7 +429,7 @@ protected:
         for (const QList<Variant>& linha : estacao.linhas(consulta)) {
             QStringList campos;
             for (const Variant& campo : linha)
-                campos << campo.paraString();
+                campos << texto(campo);
             lista << campos.join(QLatin1Char(' '));
         }
         return lista;
@@ -379,10 +462,32 @@ TEST_F(DiaDaEstacaoDemoComEscritorio, CompraConcluidaConfereComOLivroEOEstoque)
               QStringList{QStringLiteral("%1 5000 5000 10000 10000").arg(EstacaoDemo::Combustivel)});
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_SisTubulacao, Qt_EstoqueAnt, Qt_Entradas, Qt_Estoque FROM "
                                     "EstoqueSisTubulacao ORDER BY Cd_SisTubulacao")),
-              (QStringList{QStringLiteral("1 5000 5000 10000"), QStringLiteral("2 0 0 10000")}));
+              (QStringList{QStringLiteral("1 5000 5000 10000"), QStringLiteral("2 10000 0 10000")}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Produto, Qt_Estoque FROM Produto WHERE Fl_VendBomba <> 0 ORDER BY Cd_Produto")),
               (QStringList{QStringLiteral("%1 10000").arg(EstacaoDemo::Combustivel),
                            QStringLiteral("%1 10000").arg(EstacaoDemo::SegundoCombustivel)}));
+}
+
+// The first page of the station the run command makes adds up for each
+// fuel: the first one's over the invoice's 5,000 l received into its tank,
+// its receipt's number, date and tank in the page's first slot.
+TEST_F(DiaDaEstacaoDemoComEscritorio, PrimeiraPaginaDeCadaCombustivelInteiraSobreARecepcao)
+{
+    EXPECT_EQ(linhas(FigurasDaPrimeiraPagina.arg(vesperaSql())).join(u'\n').toStdString(),
+              primeirasPaginas(EstacaoDemo::LitrosComprados).join(u'\n').toStdString());
+    for (int bico = 1; bico <= 10; ++bico)
+        EXPECT_EQ(linhas(BicosDaPrimeiraPagina.arg(vesperaSql()).arg(bico)), QStringList{QStringLiteral("0")}) << bico;
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Produto, No_NF1, No_TanqDes1, Qt_VolumeRec1 FROM Lmc WHERE Dt_Lmc = %1 "
+                                    "AND No_NF1 IS NOT NULL AND No_NF1 <> 0")
+                         .arg(vesperaSql())),
+              QStringList{QStringLiteral("%1 %2 %3 %4")
+                              .arg(EstacaoDemo::Combustivel)
+                              .arg(EstacaoDemo::NotaDeCompra)
+                              .arg(EstacaoDemo::TanqueDaCompra)
+                              .arg(EstacaoDemo::LitrosComprados)});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Tx_MaxPerdaSobra FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = %1")
+                         .arg(EstacaoDemo::Empresa)),
+              QStringList{QStringLiteral("1")});
 }
 
 // The credit customer's two signed coupons are what the selective billing

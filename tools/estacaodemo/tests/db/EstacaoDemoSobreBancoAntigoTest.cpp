@@ -31,7 +31,7 @@ const char* const DaEmpresa[] = {
 };
 
 // What the month reads of the station: the users, the fuels and their
-// forecourt, the fuel book's start and the invoices' codes, and the
+// forecourt, the fuel book's start and tolerance and the invoices' codes, and the
 // company the fiscal files name.
 const char* const Leituras[] = {
     "SELECT Cd_Usuario, Nm_Usuario, Ds_CriptoSenha, Cd_Funcionario FROM Usuario ORDER BY Cd_Usuario",
@@ -44,7 +44,7 @@ const char* const Leituras[] = {
     "ORDER BY Cd_Bomba",
     "SELECT Cd_Produto, Dt_Lmc, No_Pagina, Qt_EstoqueFechamento FROM Lmc ORDER BY Cd_Produto, Dt_Lmc",
     "SELECT Cd_Caixa, Cd_Funcionario, Dt_Abertura, Cd_Situacao FROM Caixa ORDER BY Cd_Caixa",
-    "SELECT Dt_UltimoFechamento, Cd_TipoNfFaturamento FROM EmpresaUsuaria",
+    "SELECT Dt_UltimoFechamento, Cd_TipoNfFaturamento, Tx_MaxPerdaSobra FROM EmpresaUsuaria",
     "SELECT No_Impressora, No_Serie FROM ECF",
     "SELECT COUNT(*) FROM MedidaTanque",
     DaEmpresa[0],
