@@ -6,21 +6,20 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
-#include <optional>
 
 namespace {
 
-// The number of the day part of a text in the picker's format; none when
+// The digits of the day part of a text in the picker's format; none when
 // the format has no day or the text lacks it.
-std::optional<int> diaDe(const QDateTimeEdit& picker, const QString& texto)
+QString parteDoDia(const QDateTimeEdit& picker, const QString& texto)
 {
     QRegularExpressionMatchIterator numeros = QRegularExpression(QStringLiteral("\\d+")).globalMatch(texto);
     for (int i = 0; i < picker.sectionCount() && numeros.hasNext(); ++i) {
         const QString numero = numeros.next().captured();
         if (picker.sectionAt(i) == QDateTimeEdit::DaySection)
-            return numero.toInt();
+            return numero;
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -65,13 +64,19 @@ bool DTPicker::diaQueOMesNaoTem(const QString& texto) const
 {
     QString corrigido = texto;
     int pos = 0;
-    return QDateTimeEdit::validate(corrigido, pos) != QValidator::Invalid && diaDe(*this, corrigido) != diaDe(*this, texto);
+    return QDateTimeEdit::validate(corrigido, pos) != QValidator::Invalid
+           && parteDoDia(*this, corrigido).toInt() != parteDoDia(*this, texto).toInt();
 }
 
-// The day typed is kept, as a text still to be mended.
+// The day typed is kept, as a text still to be mended. A day begun by a
+// digit the days of some month follow ("3" of 31) waits for its second
+// digit, as Qt would close it as a whole day when the month shown has no
+// such day.
 QValidator::State DTPicker::validate(QString& texto, int& pos) const
 {
-    return diaQueOMesNaoTem(texto) ? QValidator::Intermediate : QDateTimeEdit::validate(texto, pos);
+    const QString dia = parteDoDia(*this, texto);
+    const bool diaAberto = dia.size() == 1 && dia >= QLatin1String("1") && dia <= QLatin1String("3");
+    return diaAberto || diaQueOMesNaoTem(texto) ? QValidator::Intermediate : QDateTimeEdit::validate(texto, pos);
 }
 
 void DTPicker::fixup(QString& texto) const
@@ -161,6 +166,7 @@ void DTPicker::keyPressEvent(QKeyEvent* e)
     }
     const int parte = currentSectionIndex();
     QDateTimeEdit::keyPressEvent(e);
+
     m_parteDigitada = digito && currentSectionIndex() == parte;
     if (digito && !m_digitado.isEmpty())
         seguirNoDigitado(parte);

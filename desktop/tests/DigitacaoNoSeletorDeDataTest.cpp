@@ -96,28 +96,34 @@ TEST(DigitacaoNoSeletorDeData, DiaQueOMesNaoTemFicaComoDigitado)
         {"31042026", "31/04/2026", {}},                 {"31/4/2026", "31/04/2026", {}},
         {"31122026", "31/12/2026", QDate(2026, 12, 31)},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.digitado);
-        PeriodoDiaMesAno dialogo;
-        ASSERT_NO_FATAL_FAILURE(mostrarNoSeletor(dialogo, "Dt_Inicial"));
-        DTPicker& seletor = *dialogo.controle<DTPicker>("Dt_Inicial");
-        teste::DigitacaoNoFoco::digitar(QLatin1String(c.digitado));
-        EXPECT_EQ(seletor.text().toStdString(), c.mostrado);
-        teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
-        ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Dt_Final"));
-        EXPECT_EQ(seletor.text().toStdString(), c.mostrado) << "after the focus left";
-        EXPECT_EQ(seletor.dataExiste(), c.data.isValid());
-        if (c.data.isValid()) {
-            EXPECT_EQ(seletor.Value(), Data::civil(c.data));
-        }
+    // Each typed over a date of February too, whose month no day 3x follows.
+    const QDate antes[] = {QDate(2009, 7, 31), QDate(2024, 2, 20)};
+    for (const QDate& dia : antes) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.digitado << " over " << dia.toString(Qt::ISODate).toStdString());
+            PeriodoDiaMesAno dialogo;
+            ASSERT_NO_FATAL_FAILURE(mostrarNoSeletor(dialogo, "Dt_Inicial"));
+            DTPicker& seletor = *dialogo.controle<DTPicker>("Dt_Inicial");
+            seletor.setValue(Data::civil(dia));
+            teste::DigitacaoNoFoco::teclar(Qt::Key_A, Qt::ControlModifier);
+            teste::DigitacaoNoFoco::digitar(QLatin1String(c.digitado));
+            EXPECT_EQ(seletor.text().toStdString(), c.mostrado);
+            teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
+            ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Dt_Final"));
+            EXPECT_EQ(seletor.text().toStdString(), c.mostrado) << "after the focus left";
+            EXPECT_EQ(seletor.dataExiste(), c.data.isValid());
+            if (c.data.isValid()) {
+                EXPECT_EQ(seletor.Value(), Data::civil(c.data));
+            }
 
-        teste::DigitacaoNoFoco::teclar(Qt::Key_Tab, Qt::ShiftModifier);
-        ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Dt_Inicial"));
-        EXPECT_EQ(seletor.text().toStdString(), c.mostrado) << "back in the picker";
-        teste::DigitacaoNoFoco::teclar(Qt::Key_A, Qt::ControlModifier);
-        teste::DigitacaoNoFoco::digitar(QStringLiteral("01032026"));
-        EXPECT_EQ(seletor.text(), QStringLiteral("01/03/2026"));
-        EXPECT_TRUE(seletor.dataExiste());
-        EXPECT_EQ(seletor.Value(), Data::civil(QDate(2026, 3, 1)));
+            teste::DigitacaoNoFoco::teclar(Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Dt_Inicial"));
+            EXPECT_EQ(seletor.text().toStdString(), c.mostrado) << "back in the picker";
+            teste::DigitacaoNoFoco::teclar(Qt::Key_A, Qt::ControlModifier);
+            teste::DigitacaoNoFoco::digitar(QStringLiteral("01032026"));
+            EXPECT_EQ(seletor.text(), QStringLiteral("01/03/2026"));
+            EXPECT_TRUE(seletor.dataExiste());
+            EXPECT_EQ(seletor.Value(), Data::civil(QDate(2026, 3, 1)));
+        }
     }
 }
