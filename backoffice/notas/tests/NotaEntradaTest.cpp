@@ -310,6 +310,10 @@ TEST_F(NotaEntradaTest, DataQueNaoExisteRecusadaPeloCampo)
 {
     const QString emissaoGuardada = QStringLiteral("SELECT Dt_Emissao AS v FROM NotaEntrada WHERE No_Entrada = 71");
     const QDateTime antes = ler(emissaoGuardada).paraData();
+    // Delivered after the last closed day, its freight told.
+    executar(QStringLiteral("UPDATE NotaEntrada SET No_TipoFrete = 1, Cd_ForFrete = 31, Dt_Saida = %1, Dt_Entrega = %1 "
+                            "WHERE No_Entrada = 71")
+                 .arg(DialetoSql::date(hoje)));
     abrirComTodos();
     buscar("mnuEdicaoAlterar", "4567");
     ASSERT_EQ(andamento(), 2);
