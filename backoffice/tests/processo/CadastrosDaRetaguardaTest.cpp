@@ -259,7 +259,7 @@ TEST_F(CadastrosDaRetaguarda, DataQueNaoExisteNoEmpenho)
         ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Ctrl+A")));
         ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, digitado));
         ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
-        EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), resposta.toStdString());
+        ASSERT_EQ(respostaDaConclusao(retaguarda).toStdString(), resposta.toStdString());
         if (resposta != Alterado) {
             EXPECT_EQ(retaguarda.ler(tela + QStringLiteral("/Dt_Emissao")).texto.toStdString(), "31/02/2026");
             EXPECT_EQ(estacao.ler(guardada).paraData().date(), QDate(2024, 2, 20)) << "nothing stored";
