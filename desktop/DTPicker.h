@@ -6,6 +6,12 @@
 
 // The date picker: a date (and time, by its format) edited in place or
 // chosen from the drop-down calendar. Value is a civil date and time.
+//
+// What the user types stays as typed: a day its month lacks ("31/02") is
+// never moved to the month's last day, neither while typing nor when the
+// focus leaves or Enter is pressed. While the text is no real date
+// (`dataExiste` false) Value is still the last real one, so whoever takes
+// the date asks `dataExiste` first and refuses the text.
 class DTPicker : public QDateTimeEdit, public ControleVB {
     Q_OBJECT
 
@@ -16,6 +22,8 @@ public:
     void setValue(const QDateTime& Value);
     // A Qt display format ("dd/MM/yyyy", "HH:mm:ss").
     void setCustomFormat(const QString& CustomFormat) { setDisplayFormat(CustomFormat); }
+    // The text shown is a date (and time) that exists.
+    bool dataExiste() const;
 
     // The separator key ("/", ":"): ends the part being typed and goes on
     // to the next; right after a part filled itself, or before any digit of
@@ -26,9 +34,22 @@ public:
 
 protected:
     void aplicarLocked(bool locked) override { setReadOnly(locked); }
+    QValidator::State validate(QString& texto, int& pos) const override;
+    void fixup(QString& texto) const override;
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
 
 private:
+    bool diaQueOMesNaoTem(const QString& texto) const;
+    void restaurarODigitado();
+    // Each part of the text with the digits of its format ("4" as "04").
+    QString comPartesCompletas(const QString& texto) const;
+    void irParaAParte(int indice);
+    void seguirNoDigitado(int parte);
+
     bool m_parteDigitada = false;
+    // The text last typed whose day its month lacks; empty once another is
+    // typed or the code sets a date.
+    QString m_digitado;
 };

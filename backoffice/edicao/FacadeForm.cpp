@@ -213,7 +213,11 @@ Variant valorDoControle(const Linha& l)
         const QString texto = static_cast<MaskEdBox*>(w)->Text();
         return texto == HoraVaziaSemQuebra ? QString() : texto;
     }
-    case Tipo::DTPicker: return static_cast<DTPicker*>(w)->Value();
+    case Tipo::DTPicker: {
+        // A day its month lacks, kept as typed, is refused as typed text.
+        const auto* data = static_cast<DTPicker*>(w);
+        return data->dataExiste() ? Variant(data->Value()) : Variant(data->text());
+    }
     case Tipo::CheckBox: return static_cast<int16_t>(static_cast<CheckBox*>(w)->Value());
     case Tipo::OptionButton: return static_cast<OptionButton*>(w)->Value();
     default: return {};
@@ -255,10 +259,8 @@ struct CampoRecusado {
 
 [[noreturn]] void recusarCampo(const Linha& l, int32_t numero, const char* motivo)
 {
-    throw CampoRecusado{Erro(numero,
-                             QStringLiteral("O valor de %1 %2.")
-                                 .arg(ScreenControls::legenda(*l.controle), QString::fromUtf8(motivo)),
-                             l.controle->objectName() + QStringLiteral(", EdicaoDeFormularios.TransferirFormParaBO"))};
+    throw CampoRecusado{
+        FacadeForm::RecusaDoCampo(*l.controle, numero, motivo, QStringLiteral("EdicaoDeFormularios.TransferirFormParaBO"))};
 }
 
 bool ehNumerica(VarType tipo)
@@ -753,6 +755,12 @@ void LimparFormulario(Formulario& tela)
 void SelecionarComboPorItemData(ComboBox& combo, int16_t valor)
 {
     selecionarPorItemData(combo, valor);
+}
+
+Erro RecusaDoCampo(const QWidget& campo, int32_t numero, const char* motivo, const QString& rotina)
+{
+    return Erro(numero, QStringLiteral("O valor de %1 %2.").arg(ScreenControls::legenda(campo), QString::fromUtf8(motivo)),
+                campo.objectName() + QStringLiteral(", ") + rotina);
 }
 
 bool BuscarDadosPersistidos(Formulario& tela, BOBase& bo, bool Ic_Silencioso, const QString& controle)

@@ -7,7 +7,9 @@
 class BOBase;
 class BOSistema;
 class ComboBox;
+class Erro;
 class Formulario;
+class QWidget;
 class cihGerenciamentoFormulario;
 
 // The back office's form-editing routines (their error sources say
@@ -40,6 +42,9 @@ void TransferirBOParaForm(Formulario& tela, BOSistema& bo, bool Ic_Silencioso = 
 void LimparFormulario(Formulario& tela);
 // Selects the entry of that item data unless it is selected already.
 void SelecionarComboPorItemData(ComboBox& combo, int16_t valor);
+// The error refusing what the user typed into a field, by its caption:
+// "O valor de <caption> <motivo>.", from the field and the routine.
+Erro RecusaDoCampo(const QWidget& campo, int32_t numero, const char* motivo, const QString& rotina);
 
 // ---- Record search and conclusion ----
 

@@ -41,19 +41,36 @@ bool naLinha(const QRect& de, const QRect& linha)
     return meio >= linha.top() && meio <= linha.bottom();
 }
 
+// Whether any field the user sees in the control's panel, but the control,
+// passes the test on its geometry.
+template <class Teste> bool algumCampo(const QWidget& controle, Teste&& teste)
+{
+    for (const QWidget* s : controle.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const ScreenControls::Tipo t = ScreenControls::tipo(s);
+        if (s != &controle && !s->isHidden() && t != ScreenControls::Tipo::Label && t != ScreenControls::Tipo::Shape
+            && teste(s->geometry()))
+            return true;
+    }
+    return false;
+}
+
 // A control the user sees between a caption at its left and the field.
 bool algoEntre(const QWidget& controle, const QRect& rotulo)
 {
     const QRect r = controle.geometry();
-    for (const QWidget* s : controle.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const ScreenControls::Tipo t = ScreenControls::tipo(s);
-        if (s == &controle || s->isHidden() || t == ScreenControls::Tipo::Label || t == ScreenControls::Tipo::Shape)
-            continue;
-        const QRect g = s->geometry();
-        if (naLinha(g, r) && g.center().x() > rotulo.right() && g.center().x() < r.left())
-            return true;
-    }
-    return false;
+    return algumCampo(controle, [&](const QRect& g) {
+        return naLinha(g, r) && g.center().x() > rotulo.right() && g.center().x() < r.left();
+    });
+}
+
+// A label just after another field of its line, nearer that field's end
+// than `distancia` (how far it is from the control): that field's unit,
+// "%", and no caption of the control.
+bool segueOutroCampo(const QWidget& controle, const QRect& rotulo, int distancia)
+{
+    return algumCampo(controle, [&](const QRect& g) {
+        return naLinha(rotulo, g) && g.right() < rotulo.left() && rotulo.left() - g.right() < distancia;
+    });
 }
 
 const QLabel* rotuloAEsquerda(const QWidget& controle, const QList<QLabel*>& rotulos)
@@ -65,7 +82,10 @@ const QLabel* rotuloAEsquerda(const QWidget& controle, const QList<QLabel*>& rot
         if (naLinha(g, r) && g.center().x() < r.left() && (!achado || g.right() > achado->geometry().right()))
             achado = l;
     }
-    return achado && !algoEntre(controle, achado->geometry()) ? achado : nullptr;
+    if (!achado)
+        return nullptr;
+    const QRect g = achado->geometry();
+    return algoEntre(controle, g) || segueOutroCampo(controle, g, r.left() - g.right()) ? nullptr : achado;
 }
 
 // The nearest label over the control that spans part of it, the one
@@ -79,7 +99,7 @@ const QLabel* rotuloAcima(const QWidget& controle, const QList<QLabel*>& rotulos
         const QRect g = l->geometry();
         const int distancia = r.top() - g.bottom();
         if (g.top() >= r.top() || g.bottom() > r.top() + r.height() / 2 || distancia > 2 * r.height()
-            || g.left() >= r.right() || g.right() <= r.left())
+            || g.left() >= r.right() || g.right() <= r.left() || segueOutroCampo(controle, g, std::max(distancia, 1)))
             continue;
         const std::pair<int, int> chave{std::max(distancia, 0), std::abs(g.left() - r.left())};
         if (!achado || chave < melhor) {

@@ -945,9 +945,12 @@ void NotaEntrada::Dt_Emissao_LostFocus()
 {
     if (andamento() != Inclusao)
         return;
+    // A date that does not exist, kept as typed, is neither copied nor overwritten.
+    if (!data("Dt_Emissao").dataExiste())
+        return;
     const QDateTime emissao = data("Dt_Emissao").Value();
     for (const char* nome : {"Dt_Saida", "Dt_Entrega"})
-        if (data(nome).Value().date() == hoje().date())
+        if (data(nome).dataExiste() && data(nome).Value().date() == hoje().date())
             data(nome).setValue(emissao);
 }
 
@@ -1358,10 +1361,8 @@ void NotaEntrada::gravarConta()
     vo.No_CodigoBarras = linhaDigitada();
     vo.Qt_DiasProtesto = inteiroDe<uint8_t>(texto("Qt_DiasProtesto").Text());
     vo.Cd_BancoContaAPagar = inteiroDe<int16_t>(texto("Cd_BancoContaAPagar").Text());
-    const QDate vencimento =
-        QDate::fromString(controle<MaskEdBox>("Dt_Vencimento")->Text(), QStringLiteral("dd/MM/yyyy"));
-    if (vencimento.isValid())
-        vo.Dt_Vencimento = Data::civil(vencimento);
+    if (const std::optional<QDateTime> vencimento = vencimentoDigitado())
+        vo.Dt_Vencimento = *vencimento;
     for (const auto& [nome, valor] : {std::pair{"Vl_MoraDiaria", &vo.Vl_MoraDiaria}, {"Vl_Debito", &vo.Vl_Debito},
                                       {"Vl_MoraMulta", &vo.Vl_MoraMulta}}) {
         double numero = 0;
@@ -1396,6 +1397,20 @@ void NotaEntrada::gravarConta()
         break;
     default: break;
     }
+}
+
+// None for a blank box; a due date typed that does not exist is refused by
+// its field, not taken for one never typed.
+std::optional<QDateTime> NotaEntrada::vencimentoDigitado() const
+{
+    const MaskEdBox& caixa = *controle<MaskEdBox>("Dt_Vencimento");
+    const QDate vencimento = QDate::fromString(caixa.Text(), QStringLiteral("dd/MM/yyyy"));
+    if (vencimento.isValid())
+        return Data::civil(vencimento);
+    if (caixa.Text().contains(QRegularExpression(QStringLiteral("\\d"))))
+        throw FacadeForm::RecusaDoCampo(caixa, ErroEdicao::TipoIncompativel, "não é uma data válida",
+                                        QStringLiteral("NotaEntrada.gravarConta"));
+    return std::nullopt;
 }
 
 QString NotaEntrada::linhaDigitada() const

@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <array>
+#include <optional>
 
 class BOFornecedor;
 class ComboBox;
@@ -135,6 +136,7 @@ private:
     void Cd_FPag_Click();
     void Cd_BancoContaAPagar_Change();
     QString linhaDigitada() const;
+    std::optional<QDateTime> vencimentoDigitado() const;
 
     TextBox& texto(const char* nome) const;
     ComboBox& lista(const char* nome) const;

@@ -657,8 +657,11 @@ void NotaSaida::Dt_Emissao_LostFocus()
     if (andamento() != Inclusao)
         return;
     auto& vencimento = *controle<DTPicker>("Dt_Vencimento");
-    if (Data::semHora(vencimento.Value()) == Data::semHora(Relogio::atual().agora()))
-        vencimento.setValue(controle<DTPicker>("Dt_Emissao")->Value());
+    const auto& emissao = *controle<DTPicker>("Dt_Emissao");
+    // A date that does not exist, kept as typed, is neither copied nor overwritten.
+    if (emissao.dataExiste() && vencimento.dataExiste()
+        && Data::semHora(vencimento.Value()) == Data::semHora(Relogio::atual().agora()))
+        vencimento.setValue(emissao.Value());
 }
 
 void NotaSaida::cmdBuscarDadosPersistidos_GotFocus()

@@ -78,3 +78,52 @@ TEST(DigitacaoNoSeletorDeData, CtrlADigitaDeNovoDaPrimeiraParte)
         EXPECT_EQ(dialogo->controle<DTPicker>(c.seletor)->text().toStdString(), c.mostrado);
     }
 }
+
+// Dates typed digit by digit, the focus then leaving the picker: the text
+// keeps the day typed, never the month's last one, and the picker tells a
+// day its month lacks; back in the picker, the date typed again over the
+// whole text is taken.
+TEST(DigitacaoNoSeletorDeData, DiaQueOMesNaoTemFicaComoDigitado)
+{
+    RelogioFalso relogio{Data::civil(QDate(2009, 7, 31), QTime(15, 20))};
+    const struct {
+        const char* digitado;
+        const char* mostrado;
+        QDate data;  // none: a day the month lacks
+    } casos[] = {
+        {"05032024", "05/03/2024", QDate(2024, 3, 5)}, {"31022026", "31/02/2026", {}},
+        {"29022024", "29/02/2024", QDate(2024, 2, 29)}, {"29022025", "29/02/2025", {}},
+        {"31042026", "31/04/2026", {}},                 {"31/4/2026", "31/04/2026", {}},
+        {"31122026", "31/12/2026", QDate(2026, 12, 31)},
+    };
+    // Each typed over a date of February too, whose month no day 3x follows.
+    const QDate antes[] = {QDate(2009, 7, 31), QDate(2024, 2, 20)};
+    for (const QDate& dia : antes) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.digitado << " over " << dia.toString(Qt::ISODate).toStdString());
+            PeriodoDiaMesAno dialogo;
+            ASSERT_NO_FATAL_FAILURE(mostrarNoSeletor(dialogo, "Dt_Inicial"));
+            DTPicker& seletor = *dialogo.controle<DTPicker>("Dt_Inicial");
+            seletor.setValue(Data::civil(dia));
+            teste::DigitacaoNoFoco::teclar(Qt::Key_A, Qt::ControlModifier);
+            teste::DigitacaoNoFoco::digitar(QLatin1String(c.digitado));
+            EXPECT_EQ(seletor.text().toStdString(), c.mostrado);
+            teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
+            ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Dt_Final"));
+            EXPECT_EQ(seletor.text().toStdString(), c.mostrado) << "after the focus left";
+            EXPECT_EQ(seletor.dataExiste(), c.data.isValid());
+            if (c.data.isValid()) {
+                EXPECT_EQ(seletor.Value(), Data::civil(c.data));
+            }
+
+            teste::DigitacaoNoFoco::teclar(Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Dt_Inicial"));
+            EXPECT_EQ(seletor.text().toStdString(), c.mostrado) << "back in the picker";
+            teste::DigitacaoNoFoco::teclar(Qt::Key_A, Qt::ControlModifier);
+            teste::DigitacaoNoFoco::digitar(QStringLiteral("01032026"));
+            EXPECT_EQ(seletor.text(), QStringLiteral("01/03/2026"));
+            EXPECT_TRUE(seletor.dataExiste());
+            EXPECT_EQ(seletor.Value(), Data::civil(QDate(2026, 3, 1)));
+        }
+    }
+}

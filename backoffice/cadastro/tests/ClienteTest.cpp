@@ -752,18 +752,20 @@ TEST_F(ClienteTest, TaxasComDuasCasas)
     teste::fotografar(*tela, QStringLiteral("ClienteTaxas"));
 }
 
-// A credit limit, a house number or a payment code too large for its
-// column, typed: one box at Concluir names the field by its caption,
-// nothing is stored and the inclusion goes on.
+// A credit limit, a house number, a payment code or a rate too large for
+// its column, typed: one box at Concluir names the field by its caption
+// (a rate's own, not the "%" after the rate before it), nothing is stored
+// and the inclusion goes on.
 TEST_F(ClienteTest, ValorQueNaoCabeNomeiaOCampo)
 {
     const struct {
         Qt::Key pagina;
         const char* campo;
         const char* legenda;
-    } casos[] = {{Qt::Key_D, "Vl_Limite", "Limite Crédito"},
-                 {Qt::Key_G, "No_Imovel", "Número"},
-                 {Qt::Key_Z, "Cd_Pag", "Codigo pagamento"}};
+    } casos[] = {{Qt::Key_D, "Vl_Limite", "Limite Crédito"},  {Qt::Key_G, "No_Imovel", "Número"},
+                 {Qt::Key_Z, "Cd_Pag", "Codigo pagamento"},     {Qt::Key_Z, "Tx_DesPag", "Desconto Fatura"},
+                 {Qt::Key_Z, "Tx_AcrPag", "Acréscimo Fatura"},  {Qt::Key_Z, "Tx_DesNf", "Desconto NF"},
+                 {Qt::Key_Z, "Tx_AcrNf", "Acréscimo NF"}};
     abrirComTodos();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.campo);
@@ -778,6 +780,7 @@ TEST_F(ClienteTest, ValorQueNaoCabeNomeiaOCampo)
         EXPECT_EQ(caixas.mostradas().size(), antes + 1);
         EXPECT_EQ(contar(QStringLiteral("Cliente")), 0);
         EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
+        teste::fotografar(*tela, QStringLiteral("ClienteRecusa_") + QLatin1String(c.campo));
         janela->menu("mnuEdicaoCancelar");
     }
 }

@@ -465,6 +465,47 @@ TEST_F(Vinculo, DigitadoQueAPropriedadeNaoGuardaRecusaPeloCampo)
     }
 }
 
+// A unit written just after a field ("%") is that field's: the field after
+// it on its line, and the one under it, are refused by their own captions.
+TEST_F(Vinculo, UnidadeDeUmCampoNaoNomeiaOutro)
+{
+    class TelaDeUnidades : public EditingScreen {
+    public:
+        TelaDeUnidades()
+        {
+            setObjectName(QStringLiteral("TelaDeUnidades"));
+            definirTamanhoTwips(6000, 2400);
+            using T = TipoControle;
+            construirControles({
+                {"lblDesconto", T::Label, QStringLiteral("Desconto"), -1, {120, 120, 1600, 255}},
+                {"lblTaxa", T::Label, QStringLiteral("Acréscimo"), -1, {1800, 120, 1600, 255}},
+                {"Qt_Quantidade", T::TextBox, {}, 1, {120, 360, 900, 315}},
+                {"pctDesconto", T::Label, QStringLiteral("%"), -1, {1065, 390, 200, 255}},
+                {"Tx_Taxa", T::TextBox, {}, 2, {1800, 360, 900, 315}},
+                {"lblBase", T::Label, QStringLiteral("Base"), -1, {120, 1230, 400, 255}},
+                {"Cd_Cidade", T::TextBox, {}, 3, {540, 1200, 400, 315}},
+                {"Vl_Valor", T::TextBox, {}, 4, {1000, 1200, 900, 315}},
+            });
+            controle<QWidget>("Vl_Valor")->setToolTip(QStringLiteral("Valor da base"));
+        }
+    } unidades;
+    unidades.show();
+    QApplication::setActiveWindow(&unidades);
+    const struct {
+        const char* campo;
+        const char* legenda;
+    } casos[] = {{"Qt_Quantidade", "Desconto"}, {"Tx_Taxa", "Acréscimo"}, {"Vl_Valor", "Valor da base"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        BOEdicaoTeste bo;
+        FacadeForm::LimparFormulario(unidades);
+        digitarEm(*unidades.controle<QWidget>(caso.campo), QStringLiteral("1234567890123456"));
+        const Erro recusa = teste::erroDe([&] { FacadeForm::TransferirFormParaBO(unidades, bo); });
+        EXPECT_EQ(recusa.descricao(),
+                  QStringLiteral("O valor de %1 é grande demais.").arg(QString::fromUtf8(caso.legenda)));
+    }
+}
+
 // A price, a quantity and a rate in boxes of the screen's own number
 // format: the record takes a number typed as the box shows it, rounded to
 // the format's decimals, also while the focus is still in the box;

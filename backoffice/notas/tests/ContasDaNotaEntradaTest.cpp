@@ -180,6 +180,36 @@ TEST_F(ContasDaNotaEntradaTest, ForaDoIntervalo)
     recusada(QStringLiteral("Estouro"), 1);
 }
 
+// A due date that does not exist refuses the bill by its field, not as a
+// date never typed: nothing stored, the box keeping what was typed; the
+// date typed again, the retry stores the bill with it.
+TEST_F(ContasDaNotaEntradaTest, VencimentoQueNaoExisteRecusadoPeloCampo)
+{
+    abrirComTodos();
+    novaNota();
+    tipoEForma(1, "DOC1");
+    emCampo("Dt_Vencimento", QStringLiteral("31022026"));
+    emCampo("Vl_Debito", QStringLiteral("150"));
+    recusada(QStringLiteral("O valor de Vencimento não é uma data válida."), 1);
+    EXPECT_EQ(mascara("Dt_Vencimento"), QStringLiteral("31/02/2026"));
+    EXPECT_EQ(texto("Vl_Debito"), QStringLiteral("150,00"));
+    teste::fotografar(*tela, QStringLiteral("NotaEntradaVencimentoRecusado"));
+
+    // Back by Shift+Tab: Enter would press the button holding the focus.
+    for (int i = 0; i < 40 && foco() != QStringLiteral("Dt_Vencimento"); ++i)
+        teclar(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(foco(), QStringLiteral("Dt_Vencimento"));
+    teclar(Qt::Key_A, Qt::ControlModifier);
+    digitar(QStringLiteral("28022026"));
+    ASSERT_EQ(mascara("Dt_Vencimento"), QStringLiteral("28/02/2026"));
+    pressionar("cmdConcluirContaAPagar");
+    EXPECT_TRUE(caixas.mostradas().empty());
+    const QString conta = QStringLiteral("Cd_Fornecedor = 30 AND Id_DocumentoFornecedor = 'DOC1'");
+    ASSERT_EQ(contar(QStringLiteral("ContaAPagar"), conta), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Dt_Vencimento AS v FROM ContaAPagar WHERE ") + conta).paraData(),
+              Data::civil(QDate(2026, 2, 28)));
+}
+
 // A daily late amount or a fine past the money's range refuses the
 // conclusion whole, as the other numbers past their range do.
 TEST_F(ContasDaNotaEntradaTest, MoraForaDoIntervalo)

@@ -186,6 +186,37 @@ TEST_F(EmpenhoTest, AlteracaoPelasTeclas)
     EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Total AS v FROM Empenho")).paraCurrency(), Currency::deDouble(6));
 }
 
+// An issue date that does not exist, typed: "Concluir" refuses it by the
+// field, nothing stored and the picker keeping what was typed; the date
+// typed again over the whole text, the retry stores it.
+TEST_F(EmpenhoTest, DataQueNaoExisteRecusadaPeloCampo)
+{
+    ASSERT_TRUE(abrir());
+    consultarE1("mnuEdicaoAlterar");
+    const DTPicker& emissao = *tela->controle<DTPicker>("Dt_Emissao");
+    irA(QStringLiteral("Dt_Emissao"));
+    teclar(Qt::Key_A, Qt::ControlModifier);
+    digitar(QStringLiteral("31022026"));
+    ASSERT_EQ(emissao.text(), QStringLiteral("31/02/2026"));
+    caixas.esperar(erro(QStringLiteral("O valor de Data Emissão não é uma data válida.")), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Dt_Emissao AS v FROM Empenho")).paraData(), Data::civil(QDate(2024, 2, 20)));
+    EXPECT_EQ(emissao.text(), QStringLiteral("31/02/2026"));
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
+    teste::fotografar(*tela, QStringLiteral("EmpenhoDataRecusada"));
+
+    irA(QStringLiteral("Dt_Emissao"));
+    teclar(Qt::Key_A, Qt::ControlModifier);
+    digitar(QStringLiteral("28022026"));
+    caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"), vbOKOnly,
+                    vbInformation},
+                   vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Dt_Emissao AS v FROM Empenho")).paraData(), Data::civil(QDate(2026, 2, 28)));
+}
+
 // Concluded from the toolbar, a commitment with no item or no number is
 // refused by its validation, the screen's member in the source; nothing
 // stored.

@@ -303,6 +303,47 @@ TEST_F(NotaEntradaTest, DataDeEmissaoLevaAsOutras)
     EXPECT_EQ(data("Dt_Entrega"), hoje.date());
 }
 
+// An issue date that does not exist, typed and left by Enter: "Concluir"
+// refuses it by the field, nothing stored and the picker keeping what was
+// typed; the date typed again over the whole text, the retry stores it.
+TEST_F(NotaEntradaTest, DataQueNaoExisteRecusadaPeloCampo)
+{
+    const QString emissaoGuardada = QStringLiteral("SELECT Dt_Emissao AS v FROM NotaEntrada WHERE No_Entrada = 71");
+    const QDateTime antes = ler(emissaoGuardada).paraData();
+    // Delivered after the last closed day, its freight told.
+    executar(QStringLiteral("UPDATE NotaEntrada SET No_TipoFrete = 1, Cd_ForFrete = 31, Dt_Saida = %1, Dt_Entrega = %1 "
+                            "WHERE No_Entrada = 71")
+                 .arg(DialetoSql::date(hoje)));
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", "4567");
+    ASSERT_EQ(andamento(), 2);
+    const DTPicker& emissao = *tela->controle<DTPicker>("Dt_Emissao");
+    ASSERT_TRUE(irPara(QStringLiteral("Dt_Emissao")));
+    digitar(QStringLiteral("31/02/2026"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("Dt_Saida"));
+    EXPECT_EQ(emissao.text(), QStringLiteral("31/02/2026"));
+    caixas.esperar(erro(QStringLiteral("O valor de Data Emissão não é uma data válida.")), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(ler(emissaoGuardada).paraData(), antes);
+    EXPECT_EQ(emissao.text(), QStringLiteral("31/02/2026"));
+    EXPECT_EQ(andamento(), 2);
+    teste::fotografar(*tela, QStringLiteral("NotaEntradaDataRecusada"));
+
+    for (int i = 0; i < 20 && foco() != QStringLiteral("Dt_Emissao"); ++i)
+        teclar(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(foco(), QStringLiteral("Dt_Emissao"));
+    teclar(Qt::Key_A, Qt::ControlModifier);
+    digitar(QStringLiteral("28022026"));
+    caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"), vbOKOnly,
+                    vbInformation},
+                   vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(ler(emissaoGuardada).paraData(), Data::civil(QDate(2026, 2, 28)));
+}
+
 // The fetch's refusals: an entry that is not a purchase, an invoice
 // already stored when including, an invoice of pump products before the
 // fuel book's last page.

@@ -1,6 +1,7 @@
 #include "NotaSaidaNaTela.h"
 
 #include "DTPicker.h"
+#include "Retrato.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -331,6 +332,40 @@ TEST_F(NotaSaidaTest, ValorQueNaoCabeRecusaUmaVezPeloCampo)
     EXPECT_EQ(caixas.mostradas().size(), 1u);
     EXPECT_EQ(daNota("Vl_Frete", 41, 3).paraCurrency(), Currency::deInteiro(4));
     EXPECT_EQ(contar(QStringLiteral("ItemNotaSaida")), 1);
+}
+
+// A due date that does not exist, typed: "Concluir" refuses it by the
+// field, nothing stored and the picker keeping what was typed; the date
+// typed again over the whole text, the retry stores it.
+TEST_F(NotaSaidaTest, DataQueNaoExisteRecusadaPeloCampo)
+{
+    notaGuardada(3, 41);
+    itemGuardado(3, 41, 1);
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoAlterar", 3, 41);
+    const DTPicker& vencimento = *tela->controle<DTPicker>("Dt_Vencimento");
+    ASSERT_TRUE(tabPara(QStringLiteral("Dt_Vencimento")));
+    teclar(Qt::Key_A, Qt::ControlModifier);
+    digitar(QStringLiteral("31022026"));
+    teclar(Qt::Key_Tab);
+    EXPECT_EQ(vencimento.text(), QStringLiteral("31/02/2026"));
+    caixas.esperar(erro(QStringLiteral("O valor de Data Vencimento não é uma data válida.")), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(daNota("Dt_Vencimento", 41, 3).paraData(), hoje);
+    EXPECT_EQ(vencimento.text(), QStringLiteral("31/02/2026"));
+    EXPECT_EQ(andamento(), 2);
+    teste::fotografar(*tela, QStringLiteral("NotaSaidaDataRecusada"));
+
+    for (int i = 0; i < 20 && foco() != QStringLiteral("Dt_Vencimento"); ++i)
+        teclar(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(foco(), QStringLiteral("Dt_Vencimento"));
+    teclar(Qt::Key_A, Qt::ControlModifier);
+    digitar(QStringLiteral("28022026"));
+    caixas.esperar(aviso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(daNota("Dt_Vencimento", 41, 3).paraData(), Data::civil(QDate(2026, 2, 28)));
 }
 
 // The keys as the screen filters them while including.

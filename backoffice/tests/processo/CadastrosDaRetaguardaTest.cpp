@@ -214,6 +214,61 @@ TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
     segundaConsultaDeNovo(segunda);
 }
 
+// A commitment's issue date typed by keys in the running program as a day
+// February lacks: its conclusion is refused by the field, the picker keeps
+// the day typed and nothing is stored; the date typed again, the
+// conclusion stores it.
+TEST_F(CadastrosDaRetaguarda, DataQueNaoExisteNoEmpenho)
+{
+    const QString tela = QStringLiteral("Empenho");
+    const QString guardada =
+        QStringLiteral("SELECT Dt_Emissao FROM Empenho WHERE Id_Empenho = 'E1' AND Cd_Cliente = %1").arg(CodigoDoCliente);
+    ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
+    estacao.executar(QStringLiteral("INSERT INTO Empenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, Dt_Emissao, Vl_Total, "
+                                    "No_Situacao) VALUES (%1, %2, 'E1', '2024-02-20 00:00:00', 6, 1)")
+                         .arg(EstacaoDemo::Empresa)
+                         .arg(CodigoDoCliente));
+    estacao.executar(QStringLiteral("INSERT INTO ItemEmpenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Item, "
+                                    "Cd_Produto, Qt_Unidade, Vl_Unitario) VALUES (%1, %2, 'E1', 1, %3, 2, 3)")
+                         .arg(EstacaoDemo::Empresa)
+                         .arg(CodigoDoCliente)
+                         .arg(EstacaoDemo::Combustivel));
+    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+    ASSERT_NO_FATAL_FAILURE(abrirCadastro(retaguarda, QStringLiteral("mnuMovEmpenho"), tela));
+    pedirComando(retaguarda, QStringLiteral("mnuEdicaoAlterar"));
+    for (const auto& [campo, valor] : {std::pair{"Id_Empenho", QStringLiteral("E1")},
+                                       std::pair{"Cd_Cliente", QString::number(CodigoDoCliente)}}) {
+        ASSERT_TRUE(teste::esperarAte([&] { return retaguarda.ler(teste::ClienteDoCanal::Foco).nome == QLatin1String(campo); },
+                               Prazo))
+            << retaguarda.ler(teste::ClienteDoCanal::Foco).nome.toStdString();
+        ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, valor));
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
+    }
+    ASSERT_TRUE(teste::esperarAte([&] { return retaguarda.ler(teste::ClienteDoCanal::Foco).nome == u"cmdBuscarDadosPersistidos"; },
+                           Prazo));
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
+    ASSERT_TRUE(teste::esperarAte([&] { return retaguarda.ler(tela + QStringLiteral("/Nm_Pessoa")).texto == u"ANA SOUZA"; },
+                           Prazo))
+        << texto(retaguarda.dialogosSemResposta());
+
+    for (const auto& [digitado, resposta] :
+         {std::pair{QStringLiteral("31022026"), QStringLiteral("O valor de Data Emissão não é uma data válida.")},
+          std::pair{QStringLiteral("28022026"), Alterado}}) {
+        SCOPED_TRACE(digitado.toStdString());
+        ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("Dt_Emissao")));
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Ctrl+A")));
+        ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, digitado));
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+        ASSERT_EQ(respostaDaConclusao(retaguarda).toStdString(), resposta.toStdString());
+        if (resposta != Alterado) {
+            EXPECT_EQ(retaguarda.ler(tela + QStringLiteral("/Dt_Emissao")).texto.toStdString(), "31/02/2026");
+            EXPECT_EQ(estacao.ler(guardada).paraData().date(), QDate(2024, 2, 20)) << "nothing stored";
+        }
+    }
+    EXPECT_EQ(estacao.ler(guardada).paraData().date(), QDate(2026, 2, 28));
+}
+
 // The office changes the first fuel's price by keys and saves: Hidrax sends
 // it to every nozzle of the fuel, clearing their requests, and the till's
 // next sale of that fuel is priced with it, at the printer and in the
