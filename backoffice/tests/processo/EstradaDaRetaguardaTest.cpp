@@ -339,8 +339,8 @@ protected:
 // and printed carry those figures, and the day's books agree.
 TEST_F(LivroDaEstacaoDemo, PaginasDosDoisDiasFechamNaMedidaDaTabela)
 {
-    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
-    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     ASSERT_NO_FATAL_FAILURE(venderEEntrarNaRetaguarda(caixa, hidrax));
     for (const int32_t funcionario : {EstacaoDemo::Caixa, EstacaoDemo::Frentista})
         ASSERT_NO_FATAL_FAILURE(fecharEConferirCaixa(funcionario));
