@@ -53,7 +53,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStyle>
 #include <QTabBar>
 #include <algorithm>
@@ -1047,11 +1046,9 @@ void Cliente::continuarComoAlteracao(int32_t cliente)
 }
 
 // The person row names no state nor city: the record takes those of his
-// street or district. The copy holds the main city's reaction, as the
-// fetch's does: the state's list, reloaded on the way, would otherwise
-// empty the street and district the copy sets. The record's own district
-// name, which a person's read leaves empty, is copied over the one shown:
-// the names are read again.
+// street or district, and the city's reaction refills street and district
+// from the record. The record's own district name, which a person's read
+// leaves empty, is copied over the one shown: the names are read again.
 void Cliente::trazerPessoa(int32_t pessoa)
 {
     controle<TextBox>("Cd_Cliente")->setText(QString::number(pessoa));
@@ -1059,11 +1056,7 @@ void Cliente::trazerPessoa(int32_t pessoa)
     vo.setCd_Cliente(pessoa);
     vo.Cd_PessoaUsuaria = empresaAtual().toInt();
     m_cliente.ConsultarPessoa(false);
-    {
-        m_carregando = true;
-        const auto fim = qScopeGuard([this] { m_carregando = false; });
-        FacadeForm::TransferirBOParaForm(*this, m_cliente);
-    }
+    FacadeForm::TransferirBOParaForm(*this, m_cliente);
     for (const Endereco& e : Enderecos)
         codigoENome(e.codigo);
     SelecionarCidadesDoRegistro();
