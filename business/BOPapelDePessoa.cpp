@@ -81,6 +81,18 @@ bool BOPapelDePessoa<VO, D>::CnpjOuCpfCadastradoComoPessoa()
 }
 
 template <class VO, class D>
+bool BOPapelDePessoa<VO, D>::CnpjOuCpfCadastradoComoOutraPessoa()
+{
+    return cnpjOuCpfNoPapel("CnpjOuCpfCadastradoComoOutraPessoa", &D::CnpjOuCpfCadastradoComoOutraPessoa);
+}
+
+template <class VO, class D>
+void BOPapelDePessoa<VO, D>::TravarDocumento()
+{
+    this->protegido("TravarDocumento", [&] { this->dal().TravarDocumento(); });
+}
+
+template <class VO, class D>
 bool BOPapelDePessoa<VO, D>::cnpjOuCpfNoPapel(const char* membro, bool (D::*consulta)())
 {
     return this->protegido(membro, [&] { return (this->dal().*consulta)(); });

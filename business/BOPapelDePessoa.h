@@ -40,6 +40,10 @@ public:
     // Whether any person holds exactly the record's CPF/CNPJ text; the record
     // then takes that person's code.
     bool CnpjOuCpfCadastradoComoPessoa();
+    // The same for a person other than the record's own: see the data access.
+    bool CnpjOuCpfCadastradoComoOutraPessoa();
+    // The record's CPF/CNPJ held for the rest of the running transaction.
+    void TravarDocumento();
 
     // Validates, reserves a code of the person sequence when the record has
     // none, then writes the person row and the role row. A drawn code never

@@ -27,7 +27,8 @@ public:
     // The person row by Cd_Pessoa when the company and the code are set, else
     // by the CPF/CNPJ text when the company is set and the text is not empty
     // (else 0x80040201); a row found resets the whole record, then fills its
-    // person part.
+    // person part, and the state and city of each address (which the person
+    // row does not keep) from its street, else its district.
     VOCliente& ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
     // SalvarCliente under its own label.
     void Salvar();
@@ -71,6 +72,9 @@ public:
     void setIc_CalculadoAcumuloNaConsulta(bool valor) { m_calculadoAcumulo = valor; }
 
 private:
+    // The person row into the record, as ConsultarPessoa without the cities.
+    void lerPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    void lerCidadesDosEnderecos();
     VOCliente& ConsultarCliente(bool Ic_CalcularAcumulo, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
     void AcumulosChequeEmitente();
     void AcumulosChequeTerceiro();

@@ -1,6 +1,8 @@
 #include "DALPapelDePessoa.h"
 
+#include "Connection.h"
 #include "DALModulo.h"
+#include "DialetoSql.h"
 #include "DALPessoa.h"
 #include "Erro.h"
 #include "Erros.h"
@@ -178,6 +180,31 @@ bool DALPapelDePessoa::CnpjOuCpfCadastradoComoPessoa()
                && tomarCodigoEncontrado(
                    QStringLiteral("SELECT Cd_Pessoa FROM Pessoa WHERE Cd_CgcCpf = ") + documentoLiteral(ObVO()),
                    QStringLiteral("Cd_Pessoa"));
+    });
+}
+
+bool DALPapelDePessoa::CnpjOuCpfCadastradoComoOutraPessoa()
+{
+    return protegido("CnpjOuCpfCadastradoComoOutraPessoa", [&] {
+        return documentoPesquisavel()
+               && tomarCodigoEncontrado(QStringLiteral("SELECT Cd_Pessoa FROM Pessoa WHERE Cd_CgcCpf = %1"
+                                                       " AND Cd_Pessoa <> %2 ORDER BY Cd_Pessoa")
+                                            .arg(documentoLiteral(ObVO()))
+                                            .arg(inteiro("Cd_Pessoa")),
+                                        QStringLiteral("Cd_Pessoa"));
+    });
+}
+
+void DALPapelDePessoa::TravarDocumento()
+{
+    protegido("TravarDocumento", [&] {
+        db::Connection& conexao = ObVOSistema().ConnectionDb();
+        if (!conexao.emTransacao())
+            return;
+        const QString sql = dialeto().travarDocumento(
+            DALModulo::RetiraCaracteresNaoNumericos(ObVO().obter(u"Cd_CgcCpf").paraString()));
+        if (!sql.isEmpty())
+            conexao.Execute(sql);
     });
 }
 

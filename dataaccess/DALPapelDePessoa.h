@@ -41,6 +41,13 @@ public:
     // then takes that person's code. False without reading when the text is
     // empty or the company is 0.
     bool CnpjOuCpfCadastradoComoPessoa();
+    // The same for a person other than the record's own (Cd_Pessoa): one
+    // stored under another code since the record took its person.
+    bool CnpjOuCpfCadastradoComoOutraPessoa();
+    // Holds the record's CPF/CNPJ for the rest of the running transaction
+    // (DialetoSql::travarDocumento), so that a lookup after it sees what
+    // another station stored of that document; nothing outside one.
+    void TravarDocumento();
 
 protected:
     using DALBase::DALBase;

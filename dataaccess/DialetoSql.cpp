@@ -85,6 +85,15 @@ QString DialetoSql::travarLivro(Livro livro, int32_t dono) const
     return QStringLiteral("SELECT pg_advisory_xact_lock(%1, %2)").arg(static_cast<int>(livro)).arg(dono);
 }
 
+QString DialetoSql::travarDocumento(const QString& digitos) const
+{
+    bool numero = false;
+    const qint64 chave = digitos.toLongLong(&numero);
+    if (!postgres() || !numero)
+        return {};
+    return QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(chave);
+}
+
 QString DialetoSql::comoDataHora(const QString& x) const
 {
     return postgres() ? QStringLiteral("CAST(%1 AS TIMESTAMP)").arg(x) : x;

@@ -86,6 +86,12 @@ public:
     // on SQLite, whose writing transaction already holds the one write lock.
     // A transaction taking two books takes them in the order of Livro.
     QString travarLivro(Livro livro, int32_t dono) const;
+    // The statement that holds one CPF or CNPJ, by its digits, for the rest
+    // of the running transaction, so that two stations storing a person of
+    // that document take turns and the second sees the first's: an advisory
+    // lock of one key on PostgreSQL (the books hold two-key ones); empty on
+    // SQLite, and for a text without digits.
+    QString travarDocumento(const QString& digitos) const;
     // A quoted date literal or a value inside VALUES as a date and time:
     // PostgreSQL reads such values as text; SQLite's date text stays as it is.
     QString comoDataHora(const QString& x) const;

@@ -1,6 +1,7 @@
 #include "RegistrosDeEstoqueENotas.h"
 
 #include "CaixaMensagem.h"
+#include "CidadeDoEndereco.h"
 #include "Currency.h"
 #include "DALModulo.h"
 #include "DialetoSql.h"
@@ -177,10 +178,7 @@ const QString Isento = QStringLiteral("ISENTO");
 // address, as U<sufixo>.Ds_SiglaUF; `juncao` INNER or LEFT.
 QString estadoDa(const char* p, const char* sufixo, const char* juncao)
 {
-    return QStringLiteral("       %3 JOIN Logradouro L%2 ON L%2.Cd_Logradouro = %1.Cd_Logradouro\r"
-                          "       %3 JOIN Cidade C%2 ON C%2.Cd_Cidade = L%2.Cd_Cidade\r"
-                          "       %3 JOIN UF U%2 ON U%2.Cd_UF = C%2.Cd_UF\r")
-        .arg(QLatin1String(p), QLatin1String(sufixo), QLatin1String(juncao));
+    return CidadeDoEndereco::juncoes(p, "Cd_Logradouro", sufixo, juncao);
 }
 
 // A registration "ISENTO" (exactly) or none is exempt; any other gives its

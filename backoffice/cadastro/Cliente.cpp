@@ -633,6 +633,10 @@ void Cliente::Form_Resize()
 
 void Cliente::mObcihGerenciamentoFormulario_MudouAndamento()
 {
+    // Once the alteration the check made is left, the copy names the
+    // inclusion the user began again.
+    if (std::exchange(m_inclusaoContinuadaComoAlteracao, false))
+        setNo_AndamentoParaConcluirEReiniciar(Inclusao);
     EditingScreen::mObcihGerenciamentoFormulario_MudouAndamento();
     controle<QWidget>("cmdConcederPrazo")->setEnabled(andamento() == Alteracao);
     const bool incluindo = andamento() == Inclusao;
@@ -651,33 +655,48 @@ void Cliente::mObcihGerenciamentoFormulario_MudouAndamento()
 
 // The toolbar, the menus and their keys conclude with the focus where it
 // was: a document still in its box was never checked, and a person of it
-// would be stored again under a new code.
+// would be stored again under a new code. The document is held first, so
+// that another computer concluding a person of it waits, and what either
+// stored the other's check sees.
 void Cliente::antesDeConcluir()
 {
     if (andamento() != Inclusao)
         return;
-    if (!controle<QWidget>("Cd_CgcCpf")->hasFocus())
-        recusarDocumentoDeCliente();
-    else if (Cd_CgcCpf_LostFocus())
+    BOCliente documento;
+    documento.setObBOSistema(&sistema());
+    VOCliente& vo = documento.ObVO();
+    vo.Cd_CgcCpf = controle<MaskEdBox>("Cd_CgcCpf")->Text();
+    vo.Cd_PessoaUsuaria = empresaAtual().toInt();
+    vo.setCd_Cliente(numeroDoInicio(controle<TextBox>("Cd_Cliente")->Text()));
+    documento.TravarDocumento();
+    if (controle<QWidget>("Cd_CgcCpf")->hasFocus() ? Cd_CgcCpf_LostFocus() : donoGravadoDepoisDaChecagem(documento))
         suspenderConclusao();
 }
 
-// The customer's number stored since the document's box was left (by
-// another computer, say).
-void Cliente::recusarDocumentoDeCliente()
+// Stored by another computer, say: a customer's number of the company is
+// refused; a person of it other than the one the screen holds is brought in
+// as the box's check brings one, for the next conclusion to make him a
+// customer.
+bool Cliente::donoGravadoDepoisDaChecagem(BOCliente& documento)
 {
-    const QString documento = controle<MaskEdBox>("Cd_CgcCpf")->Text();
-    if (BOModulo::RetiraMarcadoCnpjCpf(documento).trimmed().isEmpty())
-        return;
-    BOCliente outro;
-    outro.setObBOSistema(&sistema());
-    outro.ObVO().Cd_CgcCpf = documento;
-    outro.ObVO().Cd_PessoaUsuaria = empresaAtual().toInt();
-    if (outro.CnpjOuCpfCadastradoComoCliente())
+    if (BOModulo::RetiraMarcadoCnpjCpf(documento.ObVO().Cd_CgcCpf).trimmed().isEmpty())
+        return false;
+    if (documento.CnpjOuCpfCadastradoComoCliente())
         throw Erro(ErroNumero::RegraDeNegocio,
                    QStringLiteral("Encontrado registro do ") + controle<QLabel>("Lbl(3)")->text()
                        + QStringLiteral(" no cadastro de cliente, inclusão não permitida."),
                    QString());
+    if (!documento.CnpjOuCpfCadastradoComoOutraPessoa())
+        return false;
+    trazerPessoa(documento.ObVO().Cd_Cliente());
+    return true;
+}
+
+// Concluir e Reiniciar after the document's check made it an alteration
+// goes on including, as the user began.
+int32_t Cliente::andamentoAoReiniciar() const
+{
+    return m_inclusaoContinuadaComoAlteracao ? Inclusao : EditingScreen::andamentoAoReiniciar();
 }
 
 // A file's failure reported inside the conclusion's transaction would roll
@@ -998,30 +1017,50 @@ bool Cliente::Cd_CgcCpf_LostFocus()
         VOCliente& vo = m_cliente.ObVO();
         vo.Cd_CgcCpf = documento;
         vo.Cd_PessoaUsuaria = empresaAtual().toInt();
-        const QString tipo = controle<QLabel>("Lbl(3)")->text();
-        QWidget& registro = *controle<QWidget>("Cd_IestRg");
-        if (m_cliente.CnpjOuCpfCadastradoComoCliente()) {
-            controle<TextBox>("Cd_Cliente")->setText(QString::number(vo.Cd_Cliente()));
-            cmdBuscarDadosPersistidos_Click();
-            CaixaMensagem::atual().mostrar(
-                QStringLiteral("Encontrado registro do ") + tipo
-                    + QStringLiteral(" no cadastro de cliente, inclusão não permitida, a operação poderá ser "
-                                     "continuada como alteração."),
-                tipo + QStringLiteral(" Cadastrado"), vbOKOnly, vbExclamation);
-            ObcihGerenciamentoFormulario()->setNo_Andamento(Alteracao);
-            registro.setFocus(Qt::OtherFocusReason);
-        } else if (m_cliente.CnpjOuCpfCadastradoComoPessoa()) {
-            controle<TextBox>("Cd_Cliente")->setText(QString::number(vo.Cd_Cliente()));
-            m_cliente.ConsultarPessoa(false);
-            FacadeForm::TransferirBOParaForm(*this, m_cliente);
-            SelecionarCidadesDoRegistro();
-            registro.setFocus(Qt::OtherFocusReason);
-        } else {
+        if (m_cliente.CnpjOuCpfCadastradoComoCliente())
+            continuarComoAlteracao(vo.Cd_Cliente());
+        else if (m_cliente.CnpjOuCpfCadastradoComoPessoa())
+            trazerPessoa(vo.Cd_Cliente());
+        else
             deNinguem = true;
-        }
         conexao.fechar();
     });
     return !deNinguem;
+}
+
+// The success message is chosen by the copy of the operation, which
+// follows the state.
+void Cliente::continuarComoAlteracao(int32_t cliente)
+{
+    controle<TextBox>("Cd_Cliente")->setText(QString::number(cliente));
+    cmdBuscarDadosPersistidos_Click();
+    const QString tipo = controle<QLabel>("Lbl(3)")->text();
+    CaixaMensagem::atual().mostrar(QStringLiteral("Encontrado registro do ") + tipo
+                                       + QStringLiteral(" no cadastro de cliente, inclusão não permitida, a operação "
+                                                        "poderá ser continuada como alteração."),
+                                   tipo + QStringLiteral(" Cadastrado"), vbOKOnly, vbExclamation);
+    ObcihGerenciamentoFormulario()->setNo_Andamento(Alteracao);
+    setNo_AndamentoParaConcluirEReiniciar(Alteracao);
+    m_inclusaoContinuadaComoAlteracao = true;
+    controle<QWidget>("Cd_IestRg")->setFocus(Qt::OtherFocusReason);
+}
+
+// The person row names no state nor city: the record takes those of his
+// street or district, and the city's reaction refills street and district
+// from the record. The record's own district name, which a person's read
+// leaves empty, is copied over the one shown: the names are read again.
+void Cliente::trazerPessoa(int32_t pessoa)
+{
+    controle<TextBox>("Cd_Cliente")->setText(QString::number(pessoa));
+    VOCliente& vo = m_cliente.ObVO();
+    vo.setCd_Cliente(pessoa);
+    vo.Cd_PessoaUsuaria = empresaAtual().toInt();
+    m_cliente.ConsultarPessoa(false);
+    FacadeForm::TransferirBOParaForm(*this, m_cliente);
+    for (const Endereco& e : Enderecos)
+        codigoENome(e.codigo);
+    SelecionarCidadesDoRegistro();
+    controle<QWidget>("Cd_IestRg")->setFocus(Qt::OtherFocusReason);
 }
 
 // The flag is cleared on every path: a failed fetch does not leave the

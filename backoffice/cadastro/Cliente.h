@@ -23,6 +23,7 @@ public:
     BOCliente& ObBOCliente() { return m_cliente; }
 
     void antesDeConcluir() override;
+    int32_t andamentoAoReiniciar() const override;
     // The signature and sale instructions written after a stored inclusion
     // or alteration, each failure reported naming its file.
     void depoisDaGravacao(int32_t andamento) override;
@@ -83,8 +84,14 @@ private:
     // brought one in, or failed and said so: the screen changed under the
     // user, who is to see it before anything is stored.
     bool Cd_CgcCpf_LostFocus();
-    // An inclusion refused when its document is a customer's of the company.
-    void recusarDocumentoDeCliente();
+    // The customer of the document fetched, told and altered.
+    void continuarComoAlteracao(int32_t cliente);
+    // The person of the document brought in to become a customer.
+    void trazerPessoa(int32_t pessoa);
+    // Inside the conclusion's transaction, the owners of the document (the
+    // record of its lookups, holding the code concluded) stored since its
+    // box was left: true when a person was brought in.
+    bool donoGravadoDepoisDaChecagem(BOCliente& documento);
     void SelecionarCidadesDoRegistro();
     void ConsultarDataDeInclusao();
     void publicarRelatorios();
@@ -114,4 +121,6 @@ private:
     BOCliente m_cliente;
     std::unique_ptr<SelecaoDeData> m_data;
     bool m_carregando = false;
+    // The document's check turned the inclusion begun into an alteration.
+    bool m_inclusaoContinuadaComoAlteracao = false;
 };

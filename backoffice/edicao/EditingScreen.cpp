@@ -100,6 +100,11 @@ void EditingScreen::setNo_AndamentoParaConcluirEReiniciar(int32_t valor)
     m_copiaDoAndamento = valor;
 }
 
+int32_t EditingScreen::andamentoAoReiniciar() const
+{
+    return temCopiaDoAndamento() ? m_copiaDoAndamento : andamento();
+}
+
 void EditingScreen::Concluir()
 {
     m_suspensa = false;

@@ -138,6 +138,10 @@ public:
     int32_t No_AndamentoParaConcluirEReiniciar() const;
     void setNo_AndamentoParaConcluirEReiniciar(int32_t valor);
     bool temCopiaDoAndamento() const { return !(m_opcoes & SemCopiaDoAndamento); }
+    // The operation Concluir e Reiniciar lays the screen out for again, read
+    // before it concludes: the copy's (the state's, on a screen without
+    // one), unless the screen keeps the one its user began.
+    virtual int32_t andamentoAoReiniciar() const;
 
     // The pending operation concluded: antesDeConcluir, then
     // concluirOperacao. An error leaves it with the screen's name: one

@@ -333,16 +333,15 @@ bool MainWindowEditing::confirmarConclusao(EditingScreen& tela)
 }
 
 // Concluir asks its confirmations first; Concluir e Reiniciar asks none,
-// concludes in the same bracket and goes back to the operation it was in
-// (the state it concluded, on a screen that keeps no copy of it).
+// concludes in the same bracket and goes back to the operation the screen
+// names for it (andamentoAoReiniciar).
 void MainWindowEditing::concluir(QWidget& widget, bool reiniciar)
 {
     EditingScreen& tela = contratoDa(widget);
     const Formulario::BusyGuard ocupado(tela);
     int32_t lembrado = 0;
     if (reiniciar)
-        lembrado = tela.temCopiaDoAndamento() ? tela.No_AndamentoParaConcluirEReiniciar()
-                                              : estadoDa(tela).No_Andamento();
+        lembrado = tela.andamentoAoReiniciar();
     else if (!confirmarConclusao(tela))
         return;
     const int naoEncontradosAntes = tela.registrosNaoEncontrados();

@@ -23,6 +23,7 @@
 #include "SelecaoDeData.h"
 #include "DTPicker.h"
 #include "ComboBox.h"
+#include "Connection.h"
 #include "ConteudoDeArquivo.h"
 #include "MainWindowEditing.h"
 #include "MaskEdBox.h"
@@ -40,8 +41,11 @@
 #include <QToolBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cstdio>
+#include <chrono>
 #include <functional>
 #include <ostream>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -224,8 +228,7 @@ protected:
     }
 
     // From the focused box on, the state SP and the city CAMPINAS (the
-    // first after "SELECIONE ->" and the state's list): a supplier brought
-    // in has neither.
+    // first after "SELECIONE ->" and the state's list).
     void escolherCampinas()
     {
         ASSERT_TRUE(tabAte("Cd_Uf"));
@@ -252,6 +255,11 @@ protected:
     void novoClienteComODocumentoPorUltimo(const char* nome, const char* documento, bool juridica = false)
     {
         janela->menu("mnuEdicaoIncluir");
+        ASSERT_NO_FATAL_FAILURE(digitarClienteComODocumentoPorUltimo(nome, documento, juridica));
+    }
+    // The same on a screen already including, from the type's box.
+    void digitarClienteComODocumentoPorUltimo(const char* nome, const char* documento, bool juridica)
+    {
         ASSERT_EQ(foco(), QStringLiteral("No_TipoPessoa"));
         teclar(juridica ? Qt::Key_End : Qt::Key_Down);
         teclar(Qt::Key_Tab, Qt::ShiftModifier);
@@ -1398,8 +1406,10 @@ void PrintTo(const DocumentoNaConclusao& c, std::ostream* saida)
     *saida << c.caso;
 }
 
-// A customer of the company (45, ANA) and two suppliers only, a natural
-// person (60, CARLOS) and a company (61, POSTO BOM), all in CAMPINAS.
+// A customer of the company (45, ANA) in CAMPINAS and two suppliers only: a
+// natural person (60, CARLOS) of a street and district in CAMPINAS, billed
+// at a street and district of BELO HORIZONTE, and a company (61, POSTO BOM)
+// of a district alone on both addresses, CAMPINAS's and BELO HORIZONTE's.
 class ConclusaoComODocumentoNoFoco : public ClienteTest, public ::testing::WithParamInterface<DocumentoNaConclusao> {
 protected:
     void SetUp() override
@@ -1409,21 +1419,48 @@ protected:
             return;
         pastaCompartilhada();
         gravarCliente(45, "ANA", "529.982.247-25");
-        gravarFornecedor(60, "CARLOS", 1, "111.444.777-35", "MG555");
-        gravarFornecedor(61, "POSTO BOM", 2, "11.222.333/0001-81", "ISENTO");
+        executar(QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, "
+                                "Cd_TituloEPatente) VALUES (9, 10, 0, 'RUA DA BAHIA', 0)"));
+        gravarFornecedor(60, "CARLOS", 1, "111.444.777-35", "MG555",
+                         "7, 100, 'FUNDOS', 6, '13010-000', 9, 200, 'SALA 2', 5, '30110-000'");
+        gravarFornecedor(61, "POSTO BOM", 2, "11.222.333/0001-81", "ISENTO",
+                         "NULL, 1500, '', 6, '13020-000', NULL, 0, '', 5, '30120-000'");
     }
-    // A person of street 7 and district 6, with no customer's state and city.
-    void gravarFornecedor(int32_t codigo, const char* nome, int tipo, const char* documento, const char* inscricao)
+    // A person with no customer's state and city: his address given in the
+    // order of EnderecoDaPessoa's columns.
+    void gravarFornecedor(int32_t codigo, const char* nome, int tipo, const char* documento, const char* inscricao,
+                          const char* endereco)
     {
         executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_IEstRg, "
-                                "Nm_Fantasia, Cd_Logradouro, Cd_Bairro) VALUES (%1, '%2', %3, '%4', '%5', "
-                                "'FANTASIA %1', 7, 6)")
+                                "Nm_Fantasia, %6) VALUES (%1, '%2', %3, '%4', '%5', 'FANTASIA %1', %7)")
                      .arg(codigo)
                      .arg(QLatin1String(nome))
                      .arg(tipo)
-                     .arg(QLatin1String(documento), QLatin1String(inscricao)));
+                     .arg(QLatin1String(documento), QLatin1String(inscricao), EnderecoDaPessoa.join(u','),
+                          QLatin1String(endereco)));
         executar(QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor) VALUES (1, %1)").arg(codigo));
     }
+    // The person row's address columns as stored, NULL told apart.
+    QStringList enderecoGravado(int32_t pessoa)
+    {
+        QStringList valores;
+        for (const QString& coluna : EnderecoDaPessoa) {
+            const Variant v =
+                ler(QStringLiteral("SELECT %1 AS v FROM Pessoa WHERE Cd_Pessoa = %2").arg(coluna).arg(pessoa));
+            valores << coluna + QLatin1Char('=') + (v.ehNull() ? QStringLiteral("NULL") : v.paraString());
+        }
+        return valores;
+    }
+    QString doCliente(const char* coluna, int32_t cliente)
+    {
+        return ler(QStringLiteral("SELECT %1 AS v FROM Cliente WHERE Cd_Cliente = %2").arg(QLatin1String(coluna)).arg(cliente))
+            .paraString();
+    }
+    static inline const QStringList EnderecoDaPessoa{
+        QStringLiteral("Cd_Logradouro"),    QStringLiteral("No_Imovel"),    QStringLiteral("Ds_Complemento"),
+        QStringLiteral("Cd_Bairro"),        QStringLiteral("Cd_Ep"),        QStringLiteral("Cd_LogradouroCob"),
+        QStringLiteral("No_ImovelCob"),     QStringLiteral("Ds_ComplementoCob"), QStringLiteral("Cd_BairroCob"),
+        QStringLiteral("Cd_EpCob")};
     int pessoasDoDocumento(const DocumentoNaConclusao& c)
     {
         return contar(QStringLiteral("Pessoa"), QStringLiteral("Cd_CgcCpf = '%1'").arg(QLatin1String(c.gravado)));
@@ -1493,7 +1530,6 @@ TEST_P(ConclusaoComODocumentoNoFoco, ChecaODocumentoAntesDeGravar)
     EXPECT_EQ(contar(QStringLiteral("Cliente")), 1) << "nobody made a customer yet";
     teste::fotografar(*tela, QStringLiteral("Cliente-pessoa-trazida-na-conclusao-") + QLatin1String(c.caso));
 
-    escolherCampinas();
     caixas.esperar(sucesso, vbOK);
     janela->menu("mnuEdicaoConcluir");
     EXPECT_EQ(caixas.pendentes(), size_t(0));
@@ -1533,7 +1569,6 @@ TEST_F(ConclusaoComODocumentoNoFoco, GravacaoRecusadaDepoisDaPessoaTrazida)
     teclar(Qt::Key_End);
     teclar(Qt::Key_Home, Qt::ShiftModifier);
     digitar(QStringLiteral("MG777"));
-    escolherCampinas();
     teste::criarRecusa(banco, [this](const QString& sql) { executar(sql); }, QStringLiteral("BEFORE INSERT ON Cliente"));
     {
         teste::CaixaQueAnota vistas;
@@ -1558,6 +1593,275 @@ TEST_F(ConclusaoComODocumentoNoFoco, GravacaoRecusadaDepoisDaPessoaTrazida)
     EXPECT_EQ(inscricao(), QStringLiteral("MG777"));
     EXPECT_EQ(pessoasDoDocumento(c), 1);
     EXPECT_EQ(clienteDoDocumento(c), 60);
+}
+
+// A supplier brought in by the document's Tab or by the conclusion shows
+// his address as his row keeps it: the state and city of his street (of
+// his district when he has none) on both addresses, street and district
+// with their names. Concluded untouched, his row's address stays as it
+// was and the customer row holds those states and cities.
+TEST_F(ConclusaoComODocumentoNoFoco, EnderecoDaPessoaTrazidaComoGravado)
+{
+    struct Caso {
+        const char* nome;
+        bool juridica;
+        const char* digitado;
+        int32_t codigo;
+        bool pelaConclusao;
+        const char* logradouro;
+        const char* bairro;
+        const char* logradouroCob;
+        const char* bairroCob;
+    };
+    const Caso casos[] = {
+        {"FornecedorPorCpfPeloTab", false, "11144477735", 60, false, "RUA BARAO", "CAMBUI", "RUA DA BAHIA", "SAVASSI"},
+        {"FornecedorPorCpfPelaConclusao", false, "11144477735", 60, true, "RUA BARAO", "CAMBUI", "RUA DA BAHIA",
+         "SAVASSI"},
+        {"EmpresaPorCnpjPeloTab", true, "11222333000181", 61, false, "", "CAMBUI", "", "SAVASSI"},
+        {"EmpresaPorCnpjPelaConclusao", true, "11222333000181", 61, true, "", "CAMBUI", "", "SAVASSI"},
+    };
+    abrirComTodos();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QStringList antes = enderecoGravado(c.codigo);
+        janela->menu("mnuEdicaoIncluir");
+        teclar(c.juridica ? Qt::Key_End : Qt::Key_Down);
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+        teclar(Qt::Key_Home);
+        digitar(QLatin1String(c.digitado));
+        if (c.pelaConclusao)
+            janela->menu("mnuEdicaoConcluir");
+        else
+            teclar(Qt::Key_Tab);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        ASSERT_EQ(texto("Cd_Cliente"), QString::number(c.codigo));
+        EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+        EXPECT_EQ(contar(QStringLiteral("Cliente"), QStringLiteral("Cd_Cliente = %1").arg(c.codigo)), 0);
+        const std::pair<const char*, QString> vistos[] = {
+            {"Cd_Uf", QStringLiteral("SP")},
+            {"Cd_Cidade", QStringLiteral("CAMPINAS")},
+            {"Nm_Logradouro", QLatin1String(c.logradouro)},
+            {"Cd_Bairro", QStringLiteral("6")},
+            {"Nm_Bairro", QLatin1String(c.bairro)},
+            {"Cd_UFCob", QStringLiteral("MINAS GERAIS")},
+            {"Cd_CidadeCob", QStringLiteral("BELO HORIZONTE")},
+            {"Nm_LogradouroCob", QLatin1String(c.logradouroCob)},
+            {"Cd_BairroCob", QStringLiteral("5")},
+            {"Nm_BairroCob", QLatin1String(c.bairroCob)},
+        };
+        for (const auto& [nome, visto] : vistos) {
+            auto* l = tela->controle<ComboBox>(nome);
+            EXPECT_EQ((l ? l->Text() : texto(nome)).toStdString(), visto.toStdString()) << nome;
+        }
+        EXPECT_EQ(texto("Cd_Logradouro"), QLatin1String(c.codigo == 60 ? "7" : "0"));
+        EXPECT_EQ(texto("Cd_LogradouroCob"), QLatin1String(c.codigo == 60 ? "9" : "0"));
+        if (c.codigo == 60 && c.pelaConclusao) {
+            teste::fotografar(*tela, QStringLiteral("Cliente-fornecedor-trazido-geral"));
+            teclar(Qt::Key_B, Qt::AltModifier);
+            teste::fotografar(*tela, QStringLiteral("Cliente-fornecedor-trazido-cobranca"));
+            teclar(Qt::Key_G, Qt::AltModifier);
+        }
+
+        caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(enderecoGravado(c.codigo).join(u' ').toStdString(), antes.join(u' ').toStdString());
+        const std::pair<const char*, const char*> doRegistro[] = {
+            {"Cd_UF", "2"}, {"Cd_Cidade", "20"}, {"Cd_UFCob", "1"}, {"Cd_CidadeCob", "10"}};
+        for (const auto& [coluna, valor] : doRegistro)
+            EXPECT_EQ(doCliente(coluna, c.codigo), QLatin1String(valor)) << coluna;
+        executar(QStringLiteral("DELETE FROM Cliente WHERE Cd_Cliente = %1").arg(c.codigo));
+    }
+}
+
+// The state changed after the supplier came across still gets the
+// cascade: its "SELECIONE ->" disables the city; another state reloads the
+// cities and empties the street and district, and a city chosen then shows
+// "0" in both.
+TEST_F(ConclusaoComODocumentoNoFoco, EstadoMudadoDepoisDaPessoaTrazida)
+{
+    abrirComTodos();
+    janela->menu("mnuEdicaoIncluir");
+    teclar(Qt::Key_Down);
+    teclar(Qt::Key_Tab);
+    teclar(Qt::Key_Home);
+    digitar(QStringLiteral("11144477735"));
+    teclar(Qt::Key_Tab);
+    ASSERT_EQ(texto("Cd_Cliente"), QStringLiteral("60"));
+    ASSERT_TRUE(tabAte("Cd_Uf"));
+    teclar(Qt::Key_Home);
+    EXPECT_FALSE(lista("Cd_Cidade").isEnabled());
+    EXPECT_EQ(texto("Cd_Logradouro"), QStringLiteral("7"));
+    teclar(Qt::Key_Down);
+    ASSERT_EQ(lista("Cd_Uf").Text(), QStringLiteral("MINAS GERAIS"));
+    EXPECT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("SELECIONE ->"));
+    EXPECT_EQ(texto("Cd_Logradouro"), QString());
+    EXPECT_EQ(texto("Cd_Bairro"), QString());
+    ASSERT_TRUE(tabAte("Cd_Cidade"));
+    teclar(Qt::Key_Down);
+    ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("BELO HORIZONTE"));
+    EXPECT_EQ(texto("Cd_Logradouro"), QStringLiteral("0"));
+    EXPECT_EQ(texto("Cd_Bairro"), QStringLiteral("0"));
+}
+
+// A customer's document found by Tab or by the conclusion goes on as an
+// alteration: its success is told as an alteration, the person altered
+// and no other stored. "Concluir e Reiniciar" then includes again, as the
+// user began: the next customer typed is told included.
+TEST_F(ClienteTest, InclusaoContinuadaComoAlteracao)
+{
+    const Caixa encontrado{QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, "
+                                          "a operação poderá ser continuada como alteração."),
+                           QStringLiteral("CPF Cadastrado"), vbOKOnly, vbExclamation};
+    struct Caso {
+        const char* nome;
+        bool pelaConclusao;
+        bool reiniciar;
+    };
+    const Caso casos[] = {
+        {"PeloTab", false, false},
+        {"PelaConclusao", true, false},
+        {"PeloTabEReiniciar", false, true},
+        {"PelaConclusaoEReiniciar", true, true},
+    };
+    pastaCompartilhada();
+    gravarCliente(45, "ANA", "529.982.247-25");
+    abrirComTodos();
+    int novos = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        janela->menu("mnuEdicaoIncluir");
+        teclar(Qt::Key_Down);
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+        teclar(Qt::Key_Home);
+        digitar(QStringLiteral("52998224725"));
+        caixas.esperar(encontrado, vbOK);
+        c.pelaConclusao ? janela->menu("mnuEdicaoConcluir") : teclar(Qt::Key_Tab);
+        ASSERT_EQ(caixas.pendentes(), size_t(0));
+        ASSERT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
+        EXPECT_EQ(tela->windowTitle(), QStringLiteral("Cliente - Alteracao"));
+        ASSERT_TRUE(tabAte("Nm_Fantasia"));
+        teclar(Qt::Key_End);
+        teclar(Qt::Key_Home, Qt::ShiftModifier);
+        const QString fantasia = QStringLiteral("FANTASIA ") + QString::fromLatin1(c.nome).toUpper();
+        digitar(fantasia);
+        caixas.esperar(informacao("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+        janela->menu(c.reiniciar ? "mnuEdicaoConcluirINovo" : "mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Fantasia AS v FROM Pessoa WHERE Cd_Pessoa = 45")).paraString(), fantasia);
+        EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Cd_CgcCpf = '529.982.247-25'")), 1);
+        EXPECT_EQ(contar(QStringLiteral("Cliente")), 1 + novos);
+        if (!c.reiniciar) {
+            EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 0);
+            continue;
+        }
+        ASSERT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
+        EXPECT_EQ(tela->windowTitle(), QStringLiteral("Cliente - Inclusao"));
+        const QByteArray nome = QByteArray("NOVO ") + c.nome;
+        const QByteArray documento = novos == 0 ? "12345678909" : "98765432100";
+        ASSERT_NO_FATAL_FAILURE(digitarClienteComODocumentoPorUltimo(nome.constData(), documento.constData(), false));
+        caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = '%1'").arg(QString::fromLatin1(nome).toUpper())), 1);
+        EXPECT_EQ(contar(QStringLiteral("Cliente")), 2 + novos++);
+    }
+}
+
+// Another computer stores a supplier of the document checked as nobody's,
+// before this screen concludes or while it concludes (holding the
+// document until this conclusion waits on it): the conclusion stores
+// nothing and brings that supplier in; the next one makes him the one
+// customer of the document.
+TEST_F(ClienteTest, DocumentoGravadoPorOutroComputadorTrazidoNaConclusao)
+{
+    const QString documento = QStringLiteral("123.456.789-09");
+    const char* const casos[] = {"outro-computador-antes", "outro-computador-ao-mesmo-tempo"};
+    for (const char* caso : casos) {
+        if (!teste::PassoMorto::ehOPasso(QLatin1String(caso)))
+            continue;
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(sistema.ObVO());
+        const QString rotulo = QStringLiteral("OutroComputador");
+        sistema.AbrirConexao(rotulo);
+        sistema.ObVO().IniciarTransacao(rotulo);
+        BOCliente outro;
+        outro.setObBOSistema(&sistema);
+        outro.ObVO().Cd_CgcCpf = documento;
+        outro.ObVO().Cd_PessoaUsuaria = 1;
+        outro.TravarDocumento();
+        ASSERT_FALSE(outro.CnpjOuCpfCadastradoComoOutraPessoa());
+        db::Connection& conexao = sistema.ObVO().ConnectionDb();
+        conexao.Execute(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_Logradouro, "
+                                       "Cd_Bairro, Cd_LogradouroCob, Cd_BairroCob) VALUES (70, 'DO OUTRO', 1, '%1', "
+                                       "7, 6, 7, 6)")
+                            .arg(documento));
+        conexao.Execute(QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor) VALUES (1, 70)"));
+        if (qstrcmp(caso, "outro-computador-ao-mesmo-tempo") == 0) {
+            std::printf("segurando\n");
+            std::fflush(stdout);
+            // Until this computer's conclusion waits on the document: on
+            // PostgreSQL its lock is seen waiting; SQLite's writing
+            // transactions wait on one another, which no query shows.
+            const auto esperando = [&] {
+                return sistema.ObVO()
+                           .CarregarRs(sistema.ObVO().StringConexao(),
+                                       QStringLiteral("SELECT COUNT(*) AS n FROM pg_locks WHERE locktype = 'advisory' "
+                                                      "AND NOT granted"))
+                           .valor(QStringLiteral("n"))
+                           .paraLong()
+                       > 0;
+            };
+            if (banco.cdBD() == 21)
+                for (int i = 0; i < 150 && !esperando(); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        }
+        sistema.ObVO().GravarTransacao(rotulo);
+        sistema.FecharConexao(rotulo);
+        return;
+    }
+    pastaCompartilhada();
+    abrirComTodos();
+    for (const char* caso : casos) {
+        SCOPED_TRACE(caso);
+        executar(QStringLiteral("DELETE FROM Cliente"));
+        executar(QStringLiteral("DELETE FROM Fornecedor"));
+        executar(QStringLiteral("DELETE FROM Pessoa"));
+        novoClienteComODocumentoPorUltimo("NOME DIGITADO", "12345678909");
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+        ASSERT_EQ(tela->controle<QLineEdit>("Cd_Cliente")->text(), QString());
+        teste::PassoEmOutroProcesso outro(QLatin1String(caso), banco);
+        QString saida;
+        const bool aoMesmoTempo = qstrcmp(caso, "outro-computador-ao-mesmo-tempo") == 0;
+        if (aoMesmoTempo) {
+            ASSERT_TRUE(outro.esperar("segurando\n")) << (outro.terminar(saida, 0), saida.toStdString());
+        } else {
+            ASSERT_TRUE(outro.terminar(saida)) << saida.toStdString();
+        }
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        if (aoMesmoTempo) {
+            EXPECT_TRUE(outro.terminar(saida)) << saida.toStdString();
+        }
+        EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Cd_CgcCpf = '%1'").arg(documento)), 1);
+        EXPECT_EQ(contar(QStringLiteral("Cliente")), 0);
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
+        EXPECT_EQ(tela->controle<QLineEdit>("Cd_Cliente")->text(), QStringLiteral("70"));
+        EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("DO OUTRO"));
+        EXPECT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("CAMPINAS"));
+        EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+
+        caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Cd_CgcCpf = '%1'").arg(documento)), 1);
+        EXPECT_EQ(contar(QStringLiteral("Cliente"), QStringLiteral("Cd_Cliente = 70")), 1);
+        EXPECT_EQ(contar(QStringLiteral("Cliente")), 1);
+    }
 }
 
 // An unknown code is reported and the screen goes idle; a stored valid

@@ -8,6 +8,7 @@
 #include "TravaNoPostgreSQL.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -267,6 +268,111 @@ TEST_F(CadastrosDaRetaguarda, DataQueNaoExisteNoEmpenho)
         }
     }
     EXPECT_EQ(estacao.ler(guardada).paraData().date(), QDate(2026, 2, 28));
+}
+
+// The customer screen as a user works it: a supplier's CPF brings him in
+// with his address as stored (state and city of his street) and concluding
+// keeps his row's address; a customer's CPF goes on as an alteration,
+// announced as one; a CPF nobody had when its box was left, stored for a
+// supplier by another computer before the conclusion, brings that supplier
+// in instead of a second person, and the next conclusion makes him the one
+// customer of it.
+TEST_F(CadastrosDaRetaguarda, DocumentoDoClienteDeOutraPessoa)
+{
+    ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
+    estacao.executar(QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (6, 20, 'CAMBUI')"));
+    estacao.executar(QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, "
+                                    "Nm_Logradouro, Cd_TituloEPatente) VALUES (7, 20, 0, 'RUA BARAO', 0)"));
+    const auto fornecedor = [&](int32_t codigo, const char* nome, const char* cpf) {
+        estacao.executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, "
+                                        "Cd_Logradouro, No_Imovel, Cd_Bairro, Cd_Ep, Cd_LogradouroCob, No_ImovelCob, "
+                                        "Cd_BairroCob, Cd_EpCob) VALUES (%1, '%2', 1, '%3', 7, 100, 6, '13010-000', "
+                                        "7, 100, 6, '13010-000')")
+                             .arg(codigo)
+                             .arg(QLatin1String(nome), QLatin1String(cpf)));
+        estacao.executar(QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor) VALUES (%1, %2)")
+                             .arg(EstacaoDemo::Empresa)
+                             .arg(codigo));
+    };
+    const auto enderecoGravado = [&](int32_t codigo) {
+        QStringList valores;
+        for (const char* coluna :
+             {"Cd_Logradouro", "No_Imovel", "Cd_Bairro", "Cd_Ep", "Cd_LogradouroCob", "Cd_BairroCob", "Cd_EpCob"})
+            valores << estacao
+                           .ler(QStringLiteral("SELECT %1 FROM Pessoa WHERE Cd_Pessoa = %2")
+                                    .arg(QLatin1String(coluna))
+                                    .arg(codigo))
+                           .paraString();
+        return valores.join(u'/');
+    };
+    fornecedor(60, "CARLOS", "111.444.777-35");
+    const QString enderecoDoFornecedor = enderecoGravado(60);
+    ASSERT_EQ(enderecoDoFornecedor.toStdString(), "7/100/6/13010-000/7/6/13010-000");
+    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+    ASSERT_NO_FATAL_FAILURE(abrirCadastro(retaguarda, QStringLiteral("mnuCadCliente"), TelaDoCliente));
+    const auto campo = [&](const char* nome) {
+        return retaguarda.ler(TelaDoCliente + u'/' + QLatin1String(nome)).texto;
+    };
+    // "Incluir", the type, and the CPF typed into its box and left with Tab.
+    const auto incluirComCpf = [&](const QString& cpf) {
+        ASSERT_NO_FATAL_FAILURE(pedirComando(retaguarda, QStringLiteral("mnuEdicaoIncluir")));
+        ASSERT_TRUE(teste::esperarAte([&] { return retaguarda.ler(teste::ClienteDoCanal::Foco).nome == u"No_TipoPessoa"; },
+                                      Prazo));
+        ASSERT_NO_FATAL_FAILURE(escolherNoFoco(retaguarda, QStringLiteral("FÍSICA")));
+        ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("Cd_CgcCpf")));
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Home")));
+        digitarNoFoco(retaguarda, cpf);
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Tab")));
+    };
+    const auto pessoasDoCpf = [&](const char* cpf) {
+        return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE Cd_CgcCpf = '%1'").arg(QLatin1String(cpf)))
+            .paraLong();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(incluirComCpf(QStringLiteral("11144477735")));
+    ASSERT_TRUE(teste::esperarAte([&] { return campo("Cd_Cliente") == u"60"; }, Prazo)) << campo("Cd_Cliente").toStdString();
+    EXPECT_EQ(campo("Nm_Pessoa").toStdString(), "CARLOS");
+    EXPECT_EQ(campo("Cd_Uf").toStdString(), "SAO PAULO");
+    EXPECT_EQ(campo("Cd_Cidade").toStdString(), "CAMPINAS");
+    EXPECT_EQ(campo("Nm_Logradouro").toStdString(), "RUA BARAO");
+    EXPECT_EQ(campo("Nm_Bairro").toStdString(), "CAMBUI");
+    ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+    EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), "Registro incluído com sucesso!");
+    EXPECT_EQ(enderecoGravado(60).toStdString(), enderecoDoFornecedor.toStdString());
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Cd_Cidade FROM Cliente WHERE Cd_Cliente = 60")).paraLong(), 20);
+
+    const QString recusa = retaguarda.responderCaixa(QStringLiteral("OK"));
+    ASSERT_TRUE(recusa.isEmpty()) << recusa.toStdString();
+    ASSERT_NO_FATAL_FAILURE(incluirComCpf(QStringLiteral("52998224725")));
+    ASSERT_TRUE(teste::esperarAte([&] { return campo("Cd_Cliente") == QString::number(CodigoDoCliente); }, Prazo));
+    ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, QStringLiteral("Alt+G"), QStringLiteral("Nm_Fantasia")));
+    digitarNoFoco(retaguarda, QStringLiteral("ANINHA"));
+    ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+    EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Nm_Fantasia FROM Pessoa WHERE Cd_Pessoa = %1").arg(CodigoDoCliente))
+                  .paraString()
+                  .toStdString(),
+              "ANINHA");
+    EXPECT_EQ(pessoasDoCpf("529.982.247-25"), 1);
+
+    ASSERT_NO_FATAL_FAILURE(incluirComCpf(QStringLiteral("12345678909")));
+    ASSERT_TRUE(teste::esperarAte([&] { return retaguarda.ler(teste::ClienteDoCanal::Foco).nome == u"Cd_IestRg"; },
+                                  Prazo));
+    // Typed after the box was left, and shown once its check has run.
+    digitarNoFoco(retaguarda, QStringLiteral("SP1"));
+    ASSERT_TRUE(teste::esperarAte([&] { return campo("Cd_IestRg") == u"SP1"; }, Prazo)) << campo("Cd_IestRg").toStdString();
+    fornecedor(70, "DO OUTRO", "123.456.789-09");
+    ASSERT_NO_FATAL_FAILURE(pedirComando(retaguarda, QStringLiteral("mnuEdicaoConcluir")));
+    ASSERT_TRUE(teste::esperarAte([&] { return campo("Cd_Cliente") == u"70"; }, Prazo)) << campo("Cd_Cliente").toStdString();
+    EXPECT_EQ(campo("Nm_Pessoa").toStdString(), "DO OUTRO");
+    EXPECT_EQ(pessoasDoCpf("123.456.789-09"), 1);
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Cliente WHERE Cd_Cliente = 70")).paraLong(), 0)
+        << QJsonDocument(retaguarda.dialogos()).toJson().toStdString();
+    ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+    EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), "Registro incluído com sucesso!");
+    EXPECT_EQ(pessoasDoCpf("123.456.789-09"), 1);
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Cliente WHERE Cd_Cliente = 70")).paraLong(), 1);
 }
 
 // The office changes the first fuel's price by keys and saves: Hidrax sends

@@ -7,7 +7,12 @@
 #include "EstacaoDeTeste.h"
 #include "PassoMorto.h"
 #include "PontoDeParada.h"
+#include "TransacaoAberta.h"
 #include "VOContaAReceber.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -133,6 +138,103 @@ TEST_F(DALClienteTest, ConsultarPessoaPeloDocumento)
         EXPECT_EQ(e.numero(), ErroNumero::ChaveNaoInformada);
         EXPECT_TRUE(e.fonte().contains(QLatin1String("DALCliente.ConsultarPessoa"))) << e.fonte().toStdString();
     }
+}
+
+// Each address takes the state and city of its street, else of its district
+// (a street unknown, or of a city of no state, names none); the customer's
+// own read keeps the state and city his row stores.
+TEST_F(DALClienteTest, ConsultarPessoaTomaEstadoECidadeDoEndereco)
+{
+    executar(QStringLiteral("INSERT INTO UF (Cd_UF, Ds_SiglaUF, Nm_UF) VALUES (1, 'MG', 'MINAS'), (2, 'SP', 'SP')"));
+    semReferencias([&] {
+        executar(QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Cd_UF, Nm_Cidade) VALUES (10, 1, 'BH'), "
+                                "(20, 2, 'CAMPINAS'), (30, 99, 'SEM ESTADO')"));
+    });
+    executar(QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Nm_Logradouro) VALUES (7, 20, 'R7'), "
+                            "(8, 30, 'R8'), (9, 10, 'R9')"));
+    executar(QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (5, 10, 'B5'), (6, 20, 'B6')"));
+    const struct {
+        const char* caso;
+        const char* endereco;  // street, district, billing street, billing district
+        int32_t uf, cidade, ufCob, cidadeCob;
+    } casos[] = {
+        {"ruaAntesDoBairro", "7, 5, 9, 6", 2, 20, 1, 10},
+        {"soBairro", "NULL, 6, NULL, 5", 2, 20, 1, 10},
+        {"ruaDesconhecida", "77, 5, 0, 0", 1, 10, 0, 0},
+        {"ruaDeCidadeSemEstado", "8, 6, 8, NULL", 2, 20, 0, 0},
+        {"nenhum", "NULL, NULL, NULL, NULL", 0, 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QStringList v = QString::fromLatin1(c.endereco).split(QStringLiteral(", "));
+        executar(QStringLiteral("UPDATE Pessoa SET Cd_Logradouro = %1, Cd_Bairro = %2, Cd_LogradouroCob = %3, "
+                                "Cd_BairroCob = %4 WHERE Cd_Pessoa = 20")
+                     .arg(v[0], v[1], v[2], v[3]));
+        VOCliente& vo = cliente(1, 20);
+        vo.Cd_UF = vo.Cd_Cidade = vo.Cd_UFCob = vo.Cd_CidadeCob = 55;
+        dal.ConsultarPessoa();
+        EXPECT_EQ(vo.Nm_Pessoa, QStringLiteral("BETO"));
+        EXPECT_EQ(vo.Cd_UF, c.uf);
+        EXPECT_EQ(vo.Cd_Cidade, c.cidade);
+        EXPECT_EQ(vo.Cd_UFCob, c.ufCob);
+        EXPECT_EQ(vo.Cd_CidadeCob, c.cidadeCob);
+    }
+    executar(QStringLiteral("UPDATE Pessoa SET Cd_Logradouro = 7, Cd_Bairro = 6 WHERE Cd_Pessoa = 10"));
+    executar(QStringLiteral("UPDATE Cliente SET Cd_UF = 1, Cd_Cidade = 10 WHERE Cd_Cliente = 10"));
+    VOCliente& vo = cliente(1, 10);
+    dal.Consultar(false, false);
+    EXPECT_EQ(vo.Cd_UF, 1);
+    EXPECT_EQ(vo.Cd_Cidade, 10);
+}
+
+// Another person of the document than the record's own. A station holding
+// the document makes the next one to hold it wait for its commit, whose
+// lookup then sees the person the first stored.
+TEST_F(DALClienteTest, OutraPessoaDoDocumentoDepoisDeQuemOSegura)
+{
+    VOCliente& vo = cliente(1, 20);
+    vo.Cd_CgcCpf = QStringLiteral("333");
+    EXPECT_FALSE(dal.CnpjOuCpfCadastradoComoOutraPessoa()) << "his own";
+    vo.setCd_Cliente(10);
+    EXPECT_TRUE(dal.CnpjOuCpfCadastradoComoOutraPessoa());
+    EXPECT_EQ(vo.Cd_Cliente(), 20);
+    dal.TravarDocumento();  // outside a transaction: nothing to hold
+
+    const QString documento = QStringLiteral("987.654.321-00");
+    sistema.IniciarTransacao(QStringLiteral("A"));
+    cliente(1, 0).Cd_CgcCpf = documento;
+    dal.TravarDocumento();
+    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf) VALUES (31, 'DE A', '%1')").arg(documento));
+    std::atomic<bool> aGravou = false;
+    bool bViuAGravacao = false, bAchou = false;
+    int32_t achado = 0;
+    QString falhaB;
+    std::thread b([&] {
+        try {
+            EstacaoDeTeste estacao(banco);
+            TransacaoAberta transacao(estacao.sistema, QStringLiteral("B"));
+            DALCliente outro;
+            outro.setObVOSistema(&estacao.sistema);
+            outro.ObVO().Cd_PessoaUsuaria = 1;
+            outro.ObVO().Cd_CgcCpf = documento;
+            outro.TravarDocumento();
+            bViuAGravacao = aGravou;
+            bAchou = outro.CnpjOuCpfCadastradoComoOutraPessoa();
+            achado = outro.ObVO().Cd_Cliente();
+            transacao.gravar();
+        } catch (const Erro& e) {
+            falhaB = QStringLiteral("%1 %2 %3").arg(e.numero()).arg(e.descricao(), e.fonte());
+        }
+    });
+    // Time for B to reach the document and wait on it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    aGravou = true;
+    sistema.GravarTransacao(QStringLiteral("A"));
+    b.join();
+    ASSERT_TRUE(falhaB.isEmpty()) << falhaB.toStdString();
+    EXPECT_TRUE(bViuAGravacao);
+    EXPECT_TRUE(bAchou);
+    EXPECT_EQ(achado, 31);
 }
 
 // Both rows updated; the person only: updated, the customer inserted;
