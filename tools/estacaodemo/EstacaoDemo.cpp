@@ -575,6 +575,9 @@ bool EstacaoDemo::preparar(const Banco& banco, Movimento movimento)
     BOSistema sistema;
     if (!apontarPrograma(sistema, banco))
         return false;
+    // The one place a station's embedded database is made.
+    if (sistema.ObVO().Cd_BD == BancoDadosAcess1997)
+        db::Connection::criarBancoSQLite(sistema.ObVO().ServidorBd);
     sistema.AbrirConexao(Rotulo);
     db::Connection& conexao = sistema.ObVO().ConnectionDb();
     CriadorBanco().criar(conexao);
