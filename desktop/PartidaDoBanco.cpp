@@ -33,8 +33,9 @@ QString textoDoBancoVazio(const VOSistema& vo)
 {
     if (vo.Cd_BD == BancoDadosAcess1997)
         return QStringLiteral("O banco de dados SQLite \"%1\" está vazio: não tem as tabelas do sistema.").arg(vo.ServidorBd);
-    return QStringLiteral("O banco de dados \"%1\" do servidor \"%2\" está vazio: não tem as tabelas do sistema. "
-                          "Prepare-o com o comando: %3")
+    // The command on a line of its own, so that the box does not break it.
+    return QStringLiteral("O banco de dados \"%1\" do servidor \"%2\" está vazio: não tem as tabelas do sistema.\r\n"
+                          "Prepare-o com o comando:\r\n%3")
         .arg(vo.Nm_BancoDeDados, vo.ServidorBd, QLatin1String(PartidaDoBanco::ComandoQuePreparaOServidor));
 }
 

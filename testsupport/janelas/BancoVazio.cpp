@@ -17,8 +17,8 @@ CaixaMensagemRoteirizada::Caixa BancoVazio::aviso() const
 {
     const QString texto =
         emPostgreSQL()
-            ? QStringLiteral("O banco de dados \"%1\" do servidor \"%2\" está vazio: não tem as tabelas do sistema. "
-                             "Prepare-o com o comando: ./run.sh --postgresql HOST[:PORTA] BANCO USUARIO")
+            ? QStringLiteral("O banco de dados \"%1\" do servidor \"%2\" está vazio: não tem as tabelas do sistema.\r\n"
+                             "Prepare-o com o comando:\r\n./run.sh --postgresql HOST[:PORTA] BANCO USUARIO")
                   .arg(m_banco.nomeBanco(), m_banco.servidor())
             : QStringLiteral("O banco de dados SQLite \"%1\" está vazio: não tem as tabelas do sistema.")
                   .arg(m_banco.servidor());
