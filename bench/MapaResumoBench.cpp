@@ -80,6 +80,7 @@ struct Banco {
         sistema.Cd_BD = BancoDadosAcess1997;
         sistema.Provider = QStringLiteral("SQLite");
         sistema.ServidorBd = pasta.path() + QStringLiteral("/mapa.db");
+        db::Connection::criarBancoSQLite(sistema.ServidorBd);
         Catalogo::padrao().tornarAtual();
         sistema.AbrirConexao(QStringLiteral("Bench"));
         CriadorBanco(Catalogo::padrao()).criar(sistema.ConnectionDb());

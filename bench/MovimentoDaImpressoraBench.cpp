@@ -78,6 +78,7 @@ struct Banco {
         sistema.Cd_BD = BancoDadosAcess1997;
         sistema.Provider = QStringLiteral("SQLite");
         sistema.ServidorBd = pasta.path() + QStringLiteral("/movimento.db");
+        db::Connection::criarBancoSQLite(sistema.ServidorBd);
         empresa.setCd_PessoaUsuaria(1);
         sistema.setObVOEmpresaUsuaria(&empresa);
         Catalogo::padrao().tornarAtual();

@@ -104,6 +104,7 @@ void BM_Recordset(benchmark::State& state)
     QTemporaryDir pasta;
     db::Esquema::instalar(&esquema());
     db::Connection c;
+    db::Connection::criarBancoSQLite(pasta.path() + QStringLiteral("/rs.db"));
     c.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1/rs.db;").arg(pasta.path()));
     c.Open();
     for (auto _ : state) {

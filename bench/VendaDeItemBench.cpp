@@ -49,6 +49,7 @@ struct Banco {
         vo.Cd_BD = BancoDadosAcess1997;
         vo.Provider = QStringLiteral("SQLite");
         vo.ServidorBd = pasta.path() + QLatin1Char('/') + QLatin1String(nome);
+        db::Connection::criarBancoSQLite(vo.ServidorBd);
         Catalogo::padrao().tornarAtual();
         sistema.AbrirConexao(rotulo);
         db::Connection& c = con();

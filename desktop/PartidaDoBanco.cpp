@@ -3,6 +3,8 @@
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "Catalogo.h"
+#include "CriadorBanco.h"
+#include "Enumeracoes.h"
 #include "Erro.h"
 #include "GravadorDeLogDeErros.h"
 #include "InstalacaoDasJanelas.h"
@@ -27,7 +29,34 @@ bool abriu(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& me
     }
 }
 
+QString textoDoBancoVazio(const VOSistema& vo)
+{
+    if (vo.Cd_BD == BancoDadosAcess1997)
+        return QStringLiteral("O banco de dados SQLite \"%1\" está vazio: não tem as tabelas do sistema.").arg(vo.ServidorBd);
+    // The command on a line of its own, so that the box does not break it.
+    return QStringLiteral("O banco de dados \"%1\" do servidor \"%2\" está vazio: não tem as tabelas do sistema.\r\n"
+                          "Prepare-o com o comando:\r\n%3")
+        .arg(vo.Nm_BancoDeDados, vo.ServidorBd, QLatin1String(PartidaDoBanco::ComandoQuePreparaOServidor));
+}
+
 }  // namespace
+
+bool PartidaDoBanco::avisarSeVazio(BOSistema& sistema)
+{
+    const QString rotulo = QStringLiteral("PartidaDoBanco.avisarSeVazio");
+    bool vazio = false;
+    try {
+        sistema.AbrirConexao(rotulo);
+        vazio = CriadorBanco().bancoNovo(sistema.ObVO().ConnectionDb());
+    } catch (const Erro&) {
+        // The caller's own open meets it and reports it its own way.
+    }
+    semPropagarFalha([&] { sistema.FecharConexao(rotulo); });
+    if (vazio)
+        CaixaMensagem::atual().mostrar(textoDoBancoVazio(sistema.ObVO()), QStringLiteral("Banco de dados vazio"),
+                                       vbOKOnly, vbCritical);
+    return vazio;
+}
 
 bool PartidaDoBanco::iniciar(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& metodo,
                              const QString& servidor)

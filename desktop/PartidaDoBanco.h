@@ -13,6 +13,16 @@ class VOSistema;
 // The start-up of every program reaching its database.
 class PartidaDoBanco {
 public:
+    // The command that prepares a station's database on a server.
+    static constexpr const char ComandoQuePreparaOServidor[] = "./run.sh --postgresql HOST[:PORTA] BANCO USUARIO";
+
+    // Whether the database the settings name opens but holds none of the
+    // system's tables (no Parametro): a box then says so and, on a server,
+    // names the command that prepares it. The open is nested in the caller's
+    // when there is one, so the caller closes its own. A database that does
+    // not open is left to the caller's own open: false.
+    static bool avisarSeVazio(BOSistema& sistema);
+
     // Opens the shared connection under the program's label. While it does
     // not open, the failure is logged and the user is asked whether to point
     // at another database: Yes opens the database-location screen and tries

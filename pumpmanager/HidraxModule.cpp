@@ -160,12 +160,12 @@ void HidraxModule::servidorDaLinhaDeComando(const QStringList& argumentos)
 }
 
 // The main window is created here, hidden, for its database-location
-// dialog; it is loaded only once the database opened. False when the user
-// gave up.
+// dialog; it is loaded only once the database opened (an empty one counts
+// as one that did not). False when the user gave up.
 bool HidraxModule::abrirBanco()
 {
     m_principal = std::make_unique<Principal>(*m_sistema, m_gravador, m_versao, m_linha);
-    while (!ConsultarEmpresaUsuaria()) {
+    while (PartidaDoBanco::avisarSeVazio(*m_sistema) || !ConsultarEmpresaUsuaria()) {
         if (!PartidaDoBanco::perguntarNovaFonte(m_sistema->ObVO(), QStringLiteral("Erro na abertura do banco de dados"),
                                                 vbDefaultButton2))
             return false;

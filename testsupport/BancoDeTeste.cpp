@@ -64,6 +64,9 @@ BancoDeTeste::BancoDeTeste()
         m_pasta = pasta.path();
         m_servidor = m_pasta + QStringLiteral("/vexo.db");
         m_disponivel = pasta.isValid();
+        // As a server's new database is made below: an open never makes one.
+        if (m_disponivel)
+            db::Connection::criarBancoSQLite(m_servidor);
         return;
     }
     const QString porta = ambiente("VEXO_PG_PORT");

@@ -10,8 +10,8 @@ namespace teste {
 // True when this run's database tests target PostgreSQL (VEXO_TEST_BD=postgresql).
 bool emPostgreSQL();
 
-// A fresh, empty database of the engine under test: an SQLite file in a
-// temporary folder, or a new database on the PostgreSQL server given by
+// A fresh, empty database of the engine under test: an empty SQLite file
+// made in a temporary folder, or a new database on the PostgreSQL server given by
 // VEXO_PG_HOST (127.0.0.1), VEXO_PG_PORT, VEXO_PG_USER and VEXO_PG_PASSWORD.
 // The destructor removes it.
 class BancoDeTeste {

@@ -176,10 +176,11 @@ bool Partida::pastasProntas()
     return true;
 }
 
-// The folder tree is not checked again once the database is pointed elsewhere.
+// The folder tree is not checked again once the database is pointed
+// elsewhere. An empty database counts as one that did not open.
 bool Partida::bancoAberto()
 {
-    while (!Vexo::ConsultarEmpresaUsuaria()) {
+    while (PartidaDoBanco::avisarSeVazio(Vexo::ObBOSistema()) || !Vexo::ConsultarEmpresaUsuaria()) {
         if (!novoCaminho(PartidaDoBanco::perguntarNovaFonte(
                 Vexo::ObBOSistema().ObVO(), QStringLiteral("Erro na abertura do banco de dados"), vbDefaultButton2)))
             return false;

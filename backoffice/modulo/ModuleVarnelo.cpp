@@ -14,6 +14,7 @@
 #include "Erro.h"
 #include "InstalacaoDaImpressao.h"
 #include "ModuloDoPrograma.h"
+#include "PartidaDoBanco.h"
 #include "Relogio.h"
 #include "Splash.h"
 #include "VOSistema.h"
@@ -339,7 +340,7 @@ private:
             bool aberto = false;
             if (!passo([&] { aberto = ModuleVarnelo::ObBOSistema().AbrirConexao(rotuloDoTeste); }))
                 return false;
-            if (aberto)
+            if (aberto && !vazio())
                 return true;
             const QString servidor = ModuleVarnelo::ObBOSistema().ObVO().ServidorBd.toUpper();
             if (!sim(QStringLiteral("Ocorreu um erro na abertura do banco de dados, a fonte atual e '") + servidor
@@ -352,6 +353,17 @@ private:
                 }))
                 return false;
         }
+    }
+
+    // An empty database counts as one that did not open: the test
+    // connection is closed, so that a new source is opened afresh.
+    static bool vazio()
+    {
+        BOSistema& sistema = ModuleVarnelo::ObBOSistema();
+        if (!PartidaDoBanco::avisarSeVazio(sistema))
+            return false;
+        sistema.FecharConexao(rotuloDoTeste);
+        return true;
     }
 
     // A step run again after the folder question's Yes; an unspecified

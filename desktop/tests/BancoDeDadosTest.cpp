@@ -3,6 +3,7 @@
 #include "CaixaMensagemRoteirizada.h"
 #include "Caminhos.h"
 #include "ComboBox.h"
+#include "Connection.h"
 #include "ExecutorModalRoteirizado.h"
 #include "GravadorDeLogDeErros.h"
 #include "NovoCaminhoBD.h"
@@ -180,6 +181,7 @@ TEST_F(NovoCaminhoBDTest, PartidaSemBancoAbreATelaEDepoisOBanco)
     guardado.ServidorBdPadrao = pasta.caminho(QStringLiteral("nao/existe/vexo.db"));
     sistema.Salvar();
     const QString novo = pasta.caminho(QStringLiteral("vexo.db"));
+    db::Connection::criarBancoSQLite(novo);
     const QString pergunta = QStringLiteral("Ocorreu um erro na abertura do banco de dados, a fonte atual e '")
                              + guardado.ServidorBdPadrao.toUpper()
                              + QStringLiteral("' voce gostaria de informar uma nova fonte?");
@@ -193,17 +195,17 @@ TEST_F(NovoCaminhoBDTest, PartidaSemBancoAbreATelaEDepoisOBanco)
     });
     EXPECT_TRUE(PartidaDoBanco::iniciar(partida, gravador, QStringLiteral("Teste.Main")));
     EXPECT_EQ(partida.ObVO().Nm_MetodoAbriuConexao, QStringLiteral("Teste.Main"));
-    EXPECT_TRUE(QFile::exists(novo));
     partida.FecharConexao(QStringLiteral("Teste.Main"));
     BOSistema lido;
     lido.Consultar(false);
     EXPECT_EQ(lido.ObVO().ServidorBdPadrao, novo);
 }
 
-// A new installation has no settings yet and opens its embedded database
-// without asking.
+// A new installation has no settings yet and opens its embedded database,
+// which its preparation made, without asking.
 TEST_F(NovoCaminhoBDTest, PartidaNovaAbreOBancoEmbutido)
 {
+    db::Connection::criarBancoSQLite(pasta.caminho(QStringLiteral("Vexo.db")));
     CaixaMensagemRoteirizada caixa;
     EXPECT_TRUE(PartidaDoBanco::iniciar(sistema, gravador, QStringLiteral("Teste.Main")));
     EXPECT_EQ(sistema.ObVO().ServidorBd, pasta.caminho(QStringLiteral("Vexo.db")));

@@ -2,6 +2,7 @@
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
 #include "Sessao.h"
+#include "SessaoSQLite.h"
 #include "TextoSql.h"
 
 #include <optional>
@@ -205,6 +206,11 @@ void Connection::Execute(const QString& sql, int& RecordsAffected)
     RecordsAffected = 0;
     for (const QString& instrucao : TextoSql::instrucoes(sql))
         RecordsAffected += sessao->executarPreparado(instrucao, {}, fonte);
+}
+
+void Connection::criarBancoSQLite(const QString& arquivo)
+{
+    SessaoSQLite::criarArquivo(arquivo);
 }
 
 Motor Connection::motor() const

@@ -18,7 +18,7 @@ constexpr int adStateOpen = 1;
 // The stand-in of an ADO connection: SQLite on the engine's own calls,
 // PostgreSQL over Qt's driver. The connection string names
 // the engine:
-//   Provider=SQLite;Data Source=<file>;
+//   Provider=SQLite;Data Source=<file>;   (an existing file: see criarBancoSQLite)
 //   Provider=PostgreSQL;Data Source=<host>[:port|,port];Initial Catalog=<db>;User ID=<u>;Password=<p>;
 // Keys are case-insensitive; a value may be quoted with " or ' (doubled
 // inside) when it holds ';'. Failures raise Erro with the numbers the
@@ -73,6 +73,11 @@ public:
     void Execute(const QString& sql, int& RecordsAffected);
 
     Motor motor() const;
+
+    // An empty SQLite database made at the path, where there is no file:
+    // only what prepares a new database calls it, since an open never makes
+    // one. A failure raises 0x80004005 naming the path.
+    static void criarBancoSQLite(const QString& arquivo);
 
 protected:
     // Opening the engine's connection; tests override it to inject failures.

@@ -21,9 +21,13 @@ public:
     LigacaoSQLite(const LigacaoSQLite&) = delete;
     LigacaoSQLite& operator=(const LigacaoSQLite&) = delete;
 
-    // Opens the file, making it when there is none; the engine's error when
-    // it cannot, with nothing left open.
-    QSqlError abrir(const QString& arquivo);
+    // Whether an open may make the file: only what prepares a new database
+    // does, so that a wrong text given as a data file leaves nothing behind.
+    enum class Abertura { Existente, Criando };
+
+    // Opens the file; the engine's error when it cannot, with nothing left
+    // open.
+    QSqlError abrir(const QString& arquivo, Abertura abertura = Abertura::Existente);
     bool aberta() const { return m_alca != nullptr; }
     sqlite3* alca() const { return m_alca; }
     InstrucoesGuardadas& instrucoes() { return m_instrucoes; }

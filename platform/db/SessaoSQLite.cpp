@@ -16,10 +16,36 @@ namespace {
 
 const QString fonteAbrir = QStringLiteral("Connection.Open");
 
-[[noreturn]] void recusar(const QString& arquivo, const QString& motivo)
+// What keeps the path from naming a file to open, or to make; empty when
+// nothing does.
+QString impedimento(const QString& arquivo, LigacaoSQLite::Abertura abertura)
 {
-    throw Erro(ErroNumero::FalhaGenerica,
-               QStringLiteral("Não foi possível abrir o banco SQLite \"%1\": %2").arg(arquivo, motivo), fonteAbrir);
+    if (arquivo.isEmpty())
+        return QStringLiteral("a string de conexão não informa o arquivo (Data Source).");
+    const QFileInfo info(arquivo);
+    if (!info.absoluteDir().exists())
+        return QStringLiteral("a pasta \"%1\" não existe.").arg(QDir::toNativeSeparators(info.absolutePath()));
+    if (info.isDir())
+        return QStringLiteral("o caminho é uma pasta.");
+    if (abertura == LigacaoSQLite::Abertura::Existente && !info.exists())
+        return QStringLiteral("o arquivo não existe.");
+    return {};
+}
+
+// A failure raises 0x80004005 naming the path as it was given.
+void abrirLigacao(LigacaoSQLite& ligacao, const QString& arquivo, LigacaoSQLite::Abertura abertura,
+                  const QString& fonte)
+{
+    const QString oQue = (abertura == LigacaoSQLite::Abertura::Criando
+                              ? QStringLiteral("Não foi possível criar o banco SQLite \"%1\"")
+                              : QStringLiteral("Não foi possível abrir o banco SQLite \"%1\""))
+                             .arg(arquivo);
+    const QString motivo = impedimento(arquivo, abertura);
+    if (!motivo.isEmpty())
+        throw Erro(ErroNumero::FalhaGenerica, oQue + QStringLiteral(": ") + motivo, fonte);
+    const QSqlError erro = ligacao.abrir(arquivo, abertura);
+    if (erro.isValid())
+        throw MapaErros::daAbertura(erro, oQue, fonte);
 }
 
 // A time-out of 0 waits without limit, as ADO's did.
@@ -117,17 +143,13 @@ void SessaoSQLite::abrirBanco(const ParametrosConexao& parametros, int, int comm
 
 void SessaoSQLite::abrirArquivo(const QString& arquivo)
 {
-    if (arquivo.isEmpty())
-        recusar(arquivo, QStringLiteral("a string de conexão não informa o arquivo (Data Source)."));
-    const QFileInfo info(arquivo);
-    if (!info.absoluteDir().exists())
-        recusar(arquivo, QStringLiteral("a pasta \"%1\" não existe.").arg(QDir::toNativeSeparators(info.absolutePath())));
-    if (info.isDir())
-        recusar(arquivo, QStringLiteral("o caminho é uma pasta."));
-    const QSqlError erro = m_ligacao.abrir(arquivo);
-    if (erro.isValid())
-        throw MapaErros::daAbertura(erro, QStringLiteral("Não foi possível abrir o banco SQLite \"%1\"").arg(arquivo),
-                                    fonteAbrir);
+    abrirLigacao(m_ligacao, arquivo, LigacaoSQLite::Abertura::Existente, fonteAbrir);
+}
+
+void SessaoSQLite::criarArquivo(const QString& arquivo)
+{
+    LigacaoSQLite ligacao;
+    abrirLigacao(ligacao, arquivo, LigacaoSQLite::Abertura::Criando, QStringLiteral("Connection.criarBancoSQLite"));
 }
 
 void SessaoSQLite::configurar(int commandTimeout)

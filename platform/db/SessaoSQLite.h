@@ -17,6 +17,9 @@ public:
     static std::shared_ptr<SessaoSQLite> criar(const ParametrosConexao& parametros);
     explicit SessaoSQLite(LigacaoSQLite ligacao);
     ~SessaoSQLite() override;
+    // An empty database file where there is none; one already there is left
+    // as it is. A failure is raised.
+    static void criarArquivo(const QString& arquivo);
 
 private:
     void aplicarCommandTimeout(int segundos) override;

@@ -552,6 +552,9 @@ void gravarPosto(BOSistema& sistema, EstacaoDemo::Movimento movimento,
 // settings name.
 void gravarBanco(BOSistema& sistema, EstacaoDemo::Movimento movimento)
 {
+    // The one place a station's embedded database is made.
+    if (sistema.ObVO().Cd_BD == BancoDadosAcess1997)
+        db::Connection::criarBancoSQLite(sistema.ObVO().ServidorBd);
     sistema.AbrirConexao(Rotulo);
     db::Connection& conexao = sistema.ObVO().ConnectionDb();
     CriadorBanco().criar(conexao);

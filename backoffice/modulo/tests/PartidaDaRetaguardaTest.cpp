@@ -1,11 +1,13 @@
 #include "RetaguardaNoBanco.h"
 
+#include "BancoVazio.h"
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
 #include "FilaEmPdf.h"
 #include "ImpressaoInstalada.h"
 #include "GravadorDeLogDeErros.h"
 #include "NovoCaminhoBD.h"
+#include "PastaDeTrabalhoTemporaria.h"
 #include "PastaSemEscrita.h"
 #include "TextBox.h"
 
@@ -87,6 +89,19 @@ TEST_F(PartidaDaRetaguardaTest, ComoTabela)
     const QString ausente = servidorAusente();
     const QString vazia = QString();
     const QString faltando = pasta.caminho(QStringLiteral("sumiu"));
+    // A server's text given to a station still on its embedded file.
+    const QString hostEPorta = QStringLiteral("127.0.0.1:5432");
+    const auto noSQLite = [](VOSistema& vo) {
+        vo.Cd_BD = BancoDadosAcess1997;
+        vo.Provider = QStringLiteral("SQLite");
+    };
+    const teste::BancoVazio vazio;
+    // The manager prepares the database, as the box told, and confirms the same source.
+    const Tela preparadoEConfirmado = [&](QDialog& d) {
+        vazio.preparar();
+        gravarNaTela(vazio.servidor(), boa)(d);
+    };
+    const teste::PastaDeTrabalhoTemporaria trabalho;
     const std::vector<Caso> casos = {
         {"pasta vazia e Nao", [](VOSistema& vo) { vo.Ds_PathArquivos.clear(); }, {},
          {{perguntaDaPasta(vazia), vbNo}}, {}, Resultado::Encerrada, false},
@@ -103,6 +118,15 @@ TEST_F(PartidaDaRetaguardaTest, ComoTabela)
          {{perguntaDoBanco(ausente), vbYes}}, {gravarNaTela(banco.servidor(), boa)}, Resultado::Rodando, false},
         {"banco inalcancavel e Nao", [&](VOSistema& vo) { vo.ServidorBdPadrao = ausente; }, {},
          {{perguntaDoBanco(ausente), vbNo}}, {}, Resultado::Encerrada, false},
+        {"host e porta num SQLite, Sim e servidor bom", noSQLite, {hostEPorta},
+         {{perguntaDoBanco(hostEPorta), vbYes}}, {gravarNaTela(banco.servidor(), boa)}, Resultado::Rodando, false},
+        {"host e porta num SQLite e Nao", noSQLite, {hostEPorta}, {{perguntaDoBanco(hostEPorta), vbNo}}, {},
+         Resultado::Encerrada, false},
+        {"banco vazio e Nao", [&](VOSistema& vo) { vazio.apontar(vo); }, {},
+         {{vazio.aviso(), vbOK}, {perguntaDoBanco(vazio.servidor()), vbNo}}, {}, Resultado::Encerrada, false},
+        {"banco vazio, Sim e preparado", [&](VOSistema& vo) { vazio.apontar(vo); }, {},
+         {{vazio.aviso(), vbOK}, {perguntaDoBanco(vazio.servidor()), vbYes}}, {preparadoEConfirmado},
+         Resultado::Rodando, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -123,6 +147,7 @@ TEST_F(PartidaDaRetaguardaTest, ComoTabela)
         EXPECT_EQ(loginsPedidos, c.resultado == Resultado::Rodando ? 1 : 0);
         EXPECT_EQ(!logDoDia().isEmpty(), c.comLog) << logDoDia().toStdString();
         EXPECT_TRUE(ModuleVarnelo::ObBOSistema().ObVO().ConnectionDb().State() == db::adStateClosed);
+        EXPECT_EQ(trabalho.nomes(), QStringList()) << "a text not a file leaves none behind";
         QFile::remove(pasta.caminho(QStringLiteral("LogErros/2024-03-05Varnelo.log")));
         ModuleVarnelo::Descarregar();
     }

@@ -20,6 +20,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         strConexao = QStringLiteral("Provider=SQLite;Data Source=\"%1\";").arg(pasta.path() + QStringLiteral("/pdv.db"));
+        db::Connection::criarBancoSQLite(pasta.path() + QStringLiteral("/pdv.db"));
         terminal.setConnectionString(strConexao);
         terminal.Open();
         CriadorBanco(catalogo).criar(terminal);
@@ -111,9 +112,9 @@ TEST_F(DALCaixaImportacaoTest, LinhasDoTurnoLidasDoArquivoDoTerminal)
 
 TEST_F(DALCaixaImportacaoTest, ArquivoSemTabelaFalhaNomeandoOMembro)
 {
-    const Erro e = teste::erroDe([&] {
-        dal.rsVeiculo(QStringLiteral("Provider=SQLite;Data Source=\"%1\";").arg(pasta.path() + QStringLiteral("/vazio.db")));
-    });
+    const QString vazio = pasta.path() + QStringLiteral("/vazio.db");
+    db::Connection::criarBancoSQLite(vazio);
+    const Erro e = teste::erroDe([&] { dal.rsVeiculo(QStringLiteral("Provider=SQLite;Data Source=\"%1\";").arg(vazio)); });
     EXPECT_TRUE(e.fonte().endsWith(QLatin1String(" -> DALCaixa.rsVeiculo"))) << e.fonte().toStdString();
     EXPECT_TRUE(aberta()) << "the caller's connection stays open";
 }

@@ -2,9 +2,11 @@
 #include "GerenciadorNoBanco.h"
 
 #include "BOEmpresaUsuaria.h"
+#include "BancoVazio.h"
 #include "ConteudoDeArquivo.h"
 #include "ExecutorModalRoteirizado.h"
 #include "HidraxModule.h"
+#include "PastaDeTrabalhoTemporaria.h"
 #include "PastaSemEscrita.h"
 #include "SimuladorCBC04.h"
 #include "Timer.h"
@@ -119,6 +121,36 @@ TEST_F(HidraxModuleTest, ServidorDaLinhaDeComandoEhGuardadoAntesDeAbrir)
     EXPECT_EQ(relido.ObVO().ServidorBdPadrao, servidor);
     EXPECT_TRUE(logGeral().contains(QStringLiteral(", .ConsultarEmpresaUsuaria\r\n")));
     EXPECT_FALSE(QDir(pasta.caminho(QStringLiteral("LogAutomacao"))).exists());
+}
+
+// A server's text given to a station still on its embedded file is asked
+// about and leaves no file in the working folder.
+TEST_F(HidraxModuleTest, HostEPortaNumSQLiteNaoCriaArquivoEPergunta)
+{
+    const teste::PastaDeTrabalhoTemporaria trabalho;
+    const QString hostEPorta = QStringLiteral("127.0.0.1:5432");
+    guardar([](VOSistema& vo) {
+        vo.Cd_BD = BancoDadosAcess1997;
+        vo.Provider = QStringLiteral("SQLite");
+    });
+    caixas.esperar(perguntaDoBanco(hostEPorta), vbNo);
+    EXPECT_EQ(modulo.Main({hostEPorta}), HidraxModule::Partida::Encerrada);
+    EXPECT_EQ(trabalho.nomes(), QStringList());
+    EXPECT_TRUE(logGeral().contains(QStringLiteral("Não foi possível abrir o banco SQLite \"127.0.0.1:5432\": o arquivo não existe.")))
+        << logGeral().toStdString();
+}
+
+// An empty database is told as such before the question, and No ends the
+// start; no missing table is logged.
+TEST_F(HidraxModuleTest, BancoVazioAvisadoAntesDaPergunta)
+{
+    const teste::BancoVazio vazio;
+    guardar([&](VOSistema& vo) { vazio.apontar(vo); });
+    caixas.esperar(vazio.aviso(), vbOK);
+    caixas.esperar(perguntaDoBanco(vazio.servidor()), vbNo);
+    EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(logGeral().toStdString(), "");
 }
 
 // A company code without its row counts as a failed open: Yes offers the

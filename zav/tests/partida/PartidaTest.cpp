@@ -3,6 +3,7 @@
 #include "BOAtividadeEconomica.h"
 #include "BOEmpresaUsuaria.h"
 #include "BPImportarMovimentoCaixa.h"
+#include "BancoVazio.h"
 #include "Connection.h"
 #include "DialetoSql.h"
 #include "Recordset.h"
@@ -11,6 +12,7 @@
 #include "FilaEmPdf.h"
 #include "ImpressaoInstalada.h"
 #include "Partida.h"
+#include "PastaDeTrabalhoTemporaria.h"
 #include "PastaSemEscrita.h"
 #include "Splash.h"
 #include "TextBox.h"
@@ -195,6 +197,52 @@ TEST_F(PartidaTest, BancoInacessivelLevaAoDialogoDeLocalizacao)
     BOSistema relido;
     relido.Consultar(false);
     EXPECT_EQ(relido.ObVO().ServidorBdPadrao, banco.servidor());
+}
+
+// A server's text given to a station still on its embedded file names no
+// file: the question comes, no file is left in the working folder, and the
+// source chosen on the screen is opened.
+TEST_F(PartidaTest, HostEPortaNumSQLiteNaoCriaArquivoEPergunta)
+{
+    const teste::PastaDeTrabalhoTemporaria trabalho;
+    const QString hostEPorta = QStringLiteral("127.0.0.1:5432");
+    guardar([](VOSistema& vo) {
+        vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+        vo.Cd_BD = BancoDadosAcess1997;
+        vo.Provider = QStringLiteral("SQLite");
+    });
+    caixas.esperar(perguntaDoBanco(hostEPorta), vbYes);
+    teste::ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("BancoDeDados"), apontarParaOBancoDeTeste());
+    ASSERT_EQ(iniciar({hostEPorta}), Partida::Resultado::Rodando);
+    EXPECT_EQ(loginsPedidos, 1);
+    EXPECT_EQ(trabalho.nomes(), QStringList());
+    EXPECT_FALSE(QFile::exists(pasta.caminho(hostEPorta)));
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral("Não foi possível abrir o banco SQLite \"127.0.0.1:5432\": o arquivo não existe.")))
+        << logDoDia().toStdString();
+}
+
+// A database with none of the system's tables is told as such, naming on a
+// server the command that prepares it, before the question; once prepared,
+// the same source confirmed on the screen opens. No missing table is logged.
+TEST_F(PartidaTest, BancoVazioAvisadoAntesDaPerguntaEAbertoDepoisDePreparado)
+{
+    const teste::BancoVazio vazio;
+    guardar([&](VOSistema& vo) {
+        vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+        vazio.apontar(vo);
+    });
+    caixas.esperar(vazio.aviso(), vbOK);
+    caixas.esperar(perguntaDoBanco(vazio.servidor()), vbYes);
+    teste::ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("BancoDeDados"), [&](QDialog& d) {
+        vazio.preparar([this](db::Connection& c) { prepararBanco(c); });
+        d.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    ASSERT_EQ(iniciar(), Partida::Resultado::Rodando);
+    EXPECT_EQ(loginsPedidos, 1);
+    EXPECT_EQ(Vexo::ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), 1);
+    EXPECT_EQ(logDoDia().toStdString(), "");
 }
 
 // No to the question ends the start without opening the login; the location

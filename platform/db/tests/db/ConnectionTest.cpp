@@ -5,6 +5,7 @@
 #include "InstrucaoPostgreSQL.h"
 #include "LigacaoSQLite.h"
 #include "MapaErros.h"
+#include "PastaDeTrabalhoTemporaria.h"
 #include "Recordset.h"
 #include "ReservaPostgreSQL.h"
 #include "ReservaSQLite.h"
@@ -363,18 +364,55 @@ TEST_F(ConnectionBanco, CadaConexaoTemSeuManipuloFechadoAoDestruir)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 0);
 }
 
-TEST_F(ConnectionBanco, SqliteCriaOArquivoNovoNumaPastaExistente)
+// A text that names no file, a server's "host:port" among them, fails the
+// open as a connection that cannot be made, naming the text, and leaves no
+// file behind: neither the name nor its journal.
+TEST_F(ConnectionBanco, SqliteSoAbreUmArquivoQueExiste)
 {
-    if (teste::emPostgreSQL())
-        GTEST_SKIP() << "SQLite only";
+    const teste::PastaDeTrabalhoTemporaria trabalho;
+    for (const QString& fonte : {QStringLiteral("127.0.0.1:5432"), trabalho.caminho() + QStringLiteral("/ausente.db")}) {
+        SCOPED_TRACE(fonte.toStdString());
+        Connection nova;
+        nova.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(fonte));
+        const Erro e = erroDe([&] { nova.Open(); });
+        EXPECT_EQ(e.numero(), ErroNumero::FalhaGenerica);
+        EXPECT_EQ(e.descricao(), QStringLiteral("Não foi possível abrir o banco SQLite \"%1\": o arquivo não existe.").arg(fonte));
+        EXPECT_EQ(e.fonte(), QStringLiteral("Connection.Open"));
+        EXPECT_EQ(nova.State(), adStateClosed);
+        EXPECT_EQ(trabalho.nomes(), QStringList());
+    }
+}
+
+// Only the explicit creation makes a file, which then opens; made again over
+// a database it keeps what the database holds. A folder that is not there
+// is named and nothing is made.
+TEST_F(ConnectionBanco, SqliteCriaOArquivoSoPelaCriacao)
+{
     QTemporaryDir pasta;
     const QString arquivo = pasta.path() + QStringLiteral("/novo;banco.db");
+    Connection::criarBancoSQLite(arquivo);
     Connection nova;
     nova.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=\"%1\";").arg(arquivo));
     nova.Open();
     nova.Execute(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+    nova.Execute(QStringLiteral("INSERT INTO t (a) VALUES (7)"));
     nova.Close();
-    EXPECT_TRUE(QFileInfo::exists(arquivo));
+    ReservaSQLite::esvaziar();
+    Connection::criarBancoSQLite(arquivo);
+    nova.Open();
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT a FROM t"), &nova, adOpenStatic, adLockReadOnly);
+    EXPECT_EQ(rs.valor(QStringLiteral("a")).paraLong(), 7);
+    rs.Close();
+    nova.Close();
+
+    const QString semPasta = pasta.path() + QStringLiteral("/nao/existe/vexo.db");
+    const Erro e = erroDe([&] { Connection::criarBancoSQLite(semPasta); });
+    EXPECT_EQ(e.numero(), ErroNumero::FalhaGenerica);
+    EXPECT_EQ(e.descricao(), QStringLiteral("Não foi possível criar o banco SQLite \"%1\": a pasta \"%2\" não existe.")
+                                 .arg(semPasta, QDir::toNativeSeparators(pasta.path() + QStringLiteral("/nao/existe"))));
+    EXPECT_EQ(e.fonte(), QStringLiteral("Connection.criarBancoSQLite"));
+    EXPECT_FALSE(QDir(pasta.path() + QStringLiteral("/nao")).exists());
 }
 
 // A writer that meets another's lock waits for the command time-out and then
