@@ -1,6 +1,8 @@
 #include "DTPicker.h"
 
+#include "CaixaMensagem.h"
 #include "Data.h"
+#include "LegendaDoControle.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -56,6 +58,19 @@ bool DTPicker::dataExiste() const
     QString texto = text();
     int pos = 0;
     return validate(texto, pos) == QValidator::Acceptable;
+}
+
+// Worded as the register screens refuse a field's text, in the box the
+// date dialogs use for a wrong date.
+bool DTPicker::dataAceita()
+{
+    if (dataExiste())
+        return true;
+    CaixaMensagem::atual().mostrar(
+        QStringLiteral("O valor de %1 não é uma data válida.").arg(legendaDoControle(*this)),
+        QStringLiteral("Erro na data"), vbOKOnly, vbExclamation);
+    setFocus();
+    return false;
 }
 
 // Qt's parser, finding a day the month lacks, writes the month's last day

@@ -11,7 +11,7 @@
 // never moved to the month's last day, neither while typing nor when the
 // focus leaves or Enter is pressed. While the text is no real date
 // (`dataExiste` false) Value is still the last real one, so whoever takes
-// the date asks `dataExiste` first and refuses the text.
+// the date asks `dataAceita` (or `dataExiste`) first and refuses the text.
 class DTPicker : public QDateTimeEdit, public ControleVB {
     Q_OBJECT
 
@@ -24,6 +24,11 @@ public:
     void setCustomFormat(const QString& CustomFormat) { setDisplayFormat(CustomFormat); }
     // The text shown is a date (and time) that exists.
     bool dataExiste() const;
+    // For a screen about to act on Value: a text that is no real date is
+    // told to the user by the field's caption ("O valor de <caption> não é
+    // uma data válida."), the focus back on the field, the text kept, and
+    // the answer is false.
+    bool dataAceita();
 
     // The separator key ("/", ":"): ends the part being typed and goes on
     // to the next; right after a part filled itself, or before any digit of

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 DialogoDeData::DialogoDeData(const char* nome, const QString& caption, QWidget* pai)
     : Formulario(pai)
@@ -32,8 +33,22 @@ void DialogoDeData::dispor(const char* botaoConfirmar, const char* botaoCancelar
             grade->addWidget(w, linha++, 1);
     }
     grade->addLayout(botoes, linha, 0, 1, 2);
-    connect(controle<QPushButton>(botaoConfirmar), &QPushButton::clicked, this, [this] { confirmar(); });
+    connect(controle<QPushButton>(botaoConfirmar), &QPushButton::clicked, this, [this] {
+        if (datasAceitas())
+            confirmar();
+    });
     connect(controle<QPushButton>(botaoCancelar), &QPushButton::clicked, this, [this] { cancelar(); });
+}
+
+// The first picker whose text is no real date refuses the confirmation,
+// before any check of the dialog's own.
+bool DialogoDeData::datasAceitas() const
+{
+    const std::vector<QWidget*>& campos = Controles();
+    return std::all_of(campos.begin(), campos.end(), [](QWidget* w) {
+        auto* data = qobject_cast<DTPicker*>(w);
+        return !data || data->dataAceita();
+    });
 }
 
 DTPicker* DialogoDeData::picker(const char* nome) const

@@ -21,8 +21,12 @@ protected:
     // "Erro na data", exclamation.
     static void avisar(const QString& texto);
 
+    // Called once every picker holds a real date.
     virtual void confirmar() = 0;
     virtual void cancelar() = 0;
 
     void Form_KeyPress(int& KeyAscii) override;
+
+private:
+    bool datasAceitas() const;
 };

@@ -316,6 +316,8 @@ void Senha::consultarUsuario()
 
 bool Senha::dataDeAberturaAceita()
 {
+    if (!m_abertura->dataAceita())
+        return false;
     const DataDeAbertura::Recusa recusa = DataDeAbertura::recusa(m_abertura->Value(), Relogio::atual().agora());
     if (recusa == DataDeAbertura::Recusa::Nenhuma)
         return true;

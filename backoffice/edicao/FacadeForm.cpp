@@ -17,6 +17,7 @@
 #include "FlexGrid.h"
 #include "FiltroDeTeclas.h"
 #include "FormatoBR.h"
+#include "LegendaDoControle.h"
 #include "MaskEdBox.h"
 #include "ObjetoValor.h"
 #include "OptionButton.h"
@@ -759,7 +760,7 @@ void SelecionarComboPorItemData(ComboBox& combo, int16_t valor)
 
 Erro RecusaDoCampo(const QWidget& campo, int32_t numero, const char* motivo, const QString& rotina)
 {
-    return Erro(numero, QStringLiteral("O valor de %1 %2.").arg(ScreenControls::legenda(campo), QString::fromUtf8(motivo)),
+    return Erro(numero, QStringLiteral("O valor de %1 %2.").arg(legendaDoControle(campo), QString::fromUtf8(motivo)),
                 campo.objectName() + QStringLiteral(", ") + rotina);
 }
 

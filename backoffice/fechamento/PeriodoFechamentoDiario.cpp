@@ -68,6 +68,8 @@ bool PeriodoFechamentoDiario::Form_Load()
 
 void PeriodoFechamentoDiario::CmdOk_Click()
 {
+    if (!m_inicial->dataAceita() || !m_final->dataAceita())
+        return;
     if (m_final->Value() < m_inicial->Value()) {
         CaixaMensagem::atual().mostrar(QStringLiteral("Data final nao pode ser menor que a inicial."),
                                        QStringLiteral("Erro na data"), vbOKOnly, vbExclamation);

@@ -159,6 +159,10 @@ void AjusteOperacaoCupomFiscal::cmdGravarFechar_Click()
     try {
         if (!ObcihGerenciamentoFormulario()->Ic_PermitirAlteracao)
             negarAcesso("cmdGravarFechar_Click");
+        if (!controle<DTPicker>("Dt_Vencimento")->dataAceita() || !controle<DTPicker>("Dt_Fechamento")->dataAceita()) {
+            ObcihGerenciamentoFormulario()->setNo_Andamento(Alteracao);
+            return;
+        }
         VOSistema& vo = sistema().ObVO();
         ConexaoAberta leitura(vo, rotulo("cmdGravarFechar_Click"));
         ObBOCupomFiscal().Consultar(false);

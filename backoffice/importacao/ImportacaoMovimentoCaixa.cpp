@@ -138,8 +138,11 @@ int32_t ImportacaoMovimentoCaixa::escolhido(const char* nome, const QString& tex
     return combo.ItemData(combo.ListIndex());
 }
 
+// The shifts listed are the last real date's: a text that is none imports nothing.
 void ImportacaoMovimentoCaixa::cmdImportar_Click()
 {
+    if (!controle<DTPicker>("Dt_Abertura")->dataAceita())
+        return;
     const QString rotulo = rotuloDe("cmdImportar_Click");
     HandlerFailure::guardar(Nome, "cmdImportar_Click", [&] {
         QCoreApplication::processEvents();

@@ -107,6 +107,8 @@ QString FaturamentoAutomatico::cabecalho(int pagina) const
 
 void FaturamentoAutomatico::cmdBuscarDadosPersistidos_Click()
 {
+    if (!controle<DTPicker>("Dt_Faturamento")->dataAceita())
+        return;
     ConexaoAberta conexao(sistema().ObVO(), rotulo("cmdBuscarDadosPersistidos_Click"));
     db::Recordset rs =
         ObBPFaturamento().CuponsAFaturaRs(empresa(), controle<DTPicker>("Dt_Faturamento")->Value());

@@ -269,8 +269,11 @@ bool OpcoesECF::validar()
             return recusar(QStringLiteral("Informe um número no campo 'COO Final'"), m_cooFinal);
         if (No_COOFinal() < No_COOInicial())
             return recusar(QStringLiteral("'COO Inicial' maior que 'COO Final'"), m_cooInicial);
-    } else if (PorData() && Dt_Final() < Dt_Inicial()) {
-        return recusar(QStringLiteral("'Data Inicial' maior que 'Data Final'"), m_dataInicial);
+    } else if (PorData()) {
+        if (!m_dataInicial->dataAceita() || !m_dataFinal->dataAceita())
+            return false;
+        if (Dt_Final() < Dt_Inicial())
+            return recusar(QStringLiteral("'Data Inicial' maior que 'Data Final'"), m_dataInicial);
     }
     if (m_gerarArquivo->Value() == 1 && m_arquivo->Text().trimmed().isEmpty())
         return recusar(QStringLiteral("É obrigatório informar caminho e nome do arquivo"), m_arquivo);

@@ -46,6 +46,9 @@ OpcoesECF2::OpcoesECF2(VOSistema& sistema, GravadorDeLogDeErros& gravador, QWidg
     setTabOrder(controle<QWidget>("Drive"), m_dir);
     setTabOrder(m_dir, controle<QWidget>("OKButton"));
     definirTamanhoTwips(6285, 4005);
+    // The period's frame has no labels: a date refused is named as the other messages name it.
+    controle<DTPicker>("Dt_Inicial")->setToolTip(QStringLiteral("Data Inicial"));
+    controle<DTPicker>("Dt_Final")->setToolTip(QStringLiteral("Data Final"));
     m_listaImpressoras = controle<ComboBox>("No_Impressora");
     m_drive = controle<ComboBox>("Drive");
     m_drive->AddItem(QStringLiteral("c:"));
@@ -148,6 +151,8 @@ bool OpcoesECF2::recusar(const QString& mensagem, QWidget* foco)
 
 void OpcoesECF2::OKButton_Click()
 {
+    if (!controle<DTPicker>("Dt_Inicial")->dataAceita() || !controle<DTPicker>("Dt_Final")->dataAceita())
+        return;
     if (Dt_Final() < Dt_Inicial()) {
         recusar(QStringLiteral("'Data Inicial' maior que 'Data Final'"), controle<QWidget>("Dt_Inicial"));
         return;

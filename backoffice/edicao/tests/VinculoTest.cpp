@@ -9,6 +9,7 @@
 #include "MaskEdBox.h"
 #include "OptionButton.h"
 #include "ScreenBinding.h"
+#include "LegendaDoControle.h"
 #include "ScreenControls.h"
 #include "TelaDeTeste.h"
 #include "TextBox.h"
@@ -573,7 +574,7 @@ TEST_F(Vinculo, NumeroNoFormatoDaTelaGuardadoComoMostrado)
         }
         if (caso.guardado.ehEmpty()) {
             EXPECT_EQ(recusa.descricao(),
-                      QStringLiteral("O valor de %1 não é um número.").arg(ScreenControls::legenda(campo)));
+                      QStringLiteral("O valor de %1 não é um número.").arg(legendaDoControle(campo)));
         } else {
             EXPECT_EQ(recusa.numero(), 0) << recusa.descricao().toStdString();
             EXPECT_EQ(bo.ObVO().obter(QString::fromLatin1(caso.campo)), caso.guardado);

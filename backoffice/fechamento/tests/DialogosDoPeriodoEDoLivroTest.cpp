@@ -95,6 +95,36 @@ TEST_F(DialogosDoDiaTest, PeriodoFechamentoPeloTeclado)
     }
 }
 
+// A final day its month lacks: "&Ok" says so by the field's caption and the
+// dialog stays, nothing marked, the typed text kept; typed again, it closes
+// with that day.
+TEST_F(DialogosDoDiaTest, PeriodoRecusaDataQueNaoExiste)
+{
+    PeriodoFechamentoDiario periodo;
+    abrirComoAPrincipal(periodo, dia(29, 2), dia(4));
+    periodo.Fl_Cancelado().setValue(true);
+    mostrar<PeriodoFechamentoDiario>(periodo, [&](PeriodoFechamentoDiario& p) {
+        DigitacaoNoFoco::digitar(QStringLiteral("31022026"));
+        caixas.esperar({QStringLiteral("O valor de Final não é uma data válida."), QStringLiteral("Erro na data"),
+                        vbOKOnly, vbExclamation},
+                       vbOK);
+        teclar(Qt::Key_O, 1, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return caixas.pendentes() == 0; }, 1000));
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_TRUE(p.Fl_Cancelado().Value());
+        EXPECT_EQ(p.Dt_Final().text(), QStringLiteral("31/02/2026"));
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Dt_Final"));
+        teste::fotografar(p, QStringLiteral("PeriodoFechamentoDataRecusada"));
+        teclar(Qt::Key_A, 1, Qt::ControlModifier);
+        DigitacaoNoFoco::digitar(QStringLiteral("28022026"));
+        teclar(Qt::Key_O, 1, Qt::AltModifier);
+    });
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_FALSE(periodo.Fl_Cancelado().Value());
+    EXPECT_FALSE(periodo.Ic_ErroValidacao().Value());
+    EXPECT_EQ(periodo.Dt_Final().Value().date(), QDate(2026, 2, 28));
+}
+
 // Enter and Escape move the focus one control, also out of a picker, and
 // Escape never closes the dialog.
 TEST_F(DialogosDoDiaTest, PeriodoEnterEEscapeMovemOFocoUmaVez)

@@ -340,6 +340,55 @@ TEST_F(AjusteOperacaoCupomFiscalTest, BarraEEnterNosSeletoresDeData)
     }));
 }
 
+// A due or closing day its month lacks, typed: "Gravar e fechar" says so
+// by the field's caption and the screen stays, nothing stored, the typed
+// text kept and the focus back on it; typed again, the save stores it.
+TEST_F(AjusteOperacaoCupomFiscalTest, DataQueNaoExisteRecusadaNadaGravado)
+{
+    direitos({"FlMCupomFiscal_A"});
+    const struct {
+        const char* campo;
+        const char* legenda;
+    } casos[] = {{"Dt_Vencimento", "Data Vencimento"}, {"Dt_Fechamento", "Data Fatura"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        executar(QStringLiteral("DELETE FROM CupomFiscal"));
+        // Settled, so that saving it as it stands stores the screen's dates.
+        cupom(Tp_VendaAcertadaSemEmissaoNF);
+        const auto gravada = [&] {
+            const Variant v = doCupom(c.campo);
+            return v.ehNull() ? QStringLiteral("NULL") : v.paraData().toString(Qt::ISODate);
+        };
+        const QString antes = gravada();
+        AjusteOperacaoCupomFiscal tela;
+        ASSERT_TRUE(abrir(tela, [&] {
+            buscarPeloTeclado();
+            for (int i = 0; i < 40 && foco() != QLatin1String(c.campo); ++i)
+                teclar(Qt::Key_Return);
+            ASSERT_EQ(foco(), QLatin1String(c.campo));
+            const DTPicker& seletor = *tela.controle<DTPicker>(c.campo);
+            digitar(QStringLiteral("31022024"));
+            ASSERT_EQ(seletor.text(), QStringLiteral("31/02/2024"));
+            caixas.esperar({QStringLiteral("O valor de %1 não é uma data válida.").arg(QLatin1String(c.legenda)),
+                            QStringLiteral("Erro na data"), vbOKOnly, vbExclamation},
+                           vbOK);
+            gravarPorEnter();
+            EXPECT_EQ(caixas.pendentes(), 0u);
+            EXPECT_TRUE(tela.isVisible());
+            EXPECT_EQ(gravada(), antes);
+            EXPECT_EQ(seletor.text(), QStringLiteral("31/02/2024"));
+            EXPECT_EQ(foco(), QLatin1String(c.campo));
+            if (c.campo == casos[1].campo)
+                teste::fotografar(tela, QStringLiteral("AjusteCupomDataRecusada"));
+            teclar(Qt::Key_A, Qt::ControlModifier);
+            digitar(QStringLiteral("29022024"));
+            gravarPorEnter();
+            EXPECT_FALSE(tela.isVisible());
+        }));
+        EXPECT_EQ(gravada(), Data::civil(QDate(2024, 2, 29)).toString(Qt::ISODate));
+    }
+}
+
 TEST_F(AjusteOperacaoCupomFiscalTest, CupomInexistenteDeixaATelaOciosaComAsGradesVazias)
 {
     direitos({"FlMCupomFiscal_A"});

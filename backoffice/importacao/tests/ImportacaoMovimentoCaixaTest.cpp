@@ -176,6 +176,58 @@ TEST_F(ImportacaoMovimentoCaixaTest, ImportaOTurnoEscolhidoEFecha)
     EXPECT_EQ(contar(QStringLiteral("Caixa"), QStringLiteral("Cd_Caixa = %1").arg(T + 2)), 0);
 }
 
+// The shift of 31/01 chosen, then the month typed over as 02: the day no
+// longer exists and "&Importar" says so by the date's caption, imports
+// nothing and leaves the form, the typed text kept; the date typed again,
+// the same keys import that shift (a shift of nothing sold: the message
+// of success and the form closed).
+TEST_F(ImportacaoMovimentoCaixaTest, DataQueNaoExisteNaoImportaOTurnoListado)
+{
+    terminal.Execute(QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, No_Sequencial, "
+                                    "Dt_Abertura, Hr_Abertura, Cd_Situacao) VALUES (1, %1, 12, 3, %2, '07:00:00', 1)")
+                         .arg(T + 4)
+                         .arg(DialetoSql::date(Data::civil(QDate(2024, 1, 31)))));
+    caixas.esperar({QStringLiteral("O valor de Data abertura não é uma data válida."), QStringLiteral("Erro na data"),
+                    vbOKOnly, vbExclamation},
+                   vbOK);
+    caixas.esperar({QStringLiteral("Importação concluída com sucesso!"), QStringLiteral("Concluído"), vbOKOnly,
+                    vbInformation},
+                   vbOK);
+    const bool aberta = abrir([&](ImportacaoMovimentoCaixa& tela) {
+        escolherPista();
+        const DTPicker& data = *tela.controle<DTPicker>("Dt_Abertura");
+        digitar(QStringLiteral("31012024"));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Caixa"));
+        teclar(Qt::Key_Down);
+        ASSERT_EQ(escolhido(tela, "Cd_Caixa"), "MARIA-SEQ:3");
+        teclar(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(foco(), QStringLiteral("Dt_Abertura"));
+        teclar(Qt::Key_A, Qt::ControlModifier);
+        digitar(QStringLiteral("31022024"));
+        ASSERT_EQ(data.text(), QStringLiteral("31/02/2024"));
+        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdImportar"));
+        teclar(Qt::Key_Return);
+        EXPECT_EQ(caixas.pendentes(), 1u);
+        EXPECT_TRUE(tela.isVisible());
+        EXPECT_EQ(contar(QStringLiteral("Caixa"), QStringLiteral("Cd_Caixa = %1").arg(T + 4)), 0);
+        EXPECT_EQ(data.text(), QStringLiteral("31/02/2024"));
+        EXPECT_EQ(foco(), QStringLiteral("Dt_Abertura"));
+
+        teclar(Qt::Key_A, Qt::ControlModifier);
+        digitar(QStringLiteral("31012024"));
+        teclar(Qt::Key_Return);
+        EXPECT_EQ(escolhido(tela, "Cd_Caixa"), "MARIA-SEQ:3");
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdImportar"));
+        teclar(Qt::Key_Return);
+    });
+    EXPECT_FALSE(aberta);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
 // A choice missing is reported once and the form stays as it was left.
 TEST_F(ImportacaoMovimentoCaixaTest, EscolhaQueFaltaRelatadaUmaVezEAFormaFica)
 {

@@ -83,6 +83,33 @@ TEST_F(FaturamentoAutomaticoTest, DataDigitadaComAsBarras)
     EXPECT_TRUE(lista(0).List(0).startsWith(QStringLiteral("AUTO POSTO SUL")));
 }
 
+// A day its month lacks: the search says so by the date's caption and
+// finds nothing, the typed text kept and the focus back on it; the day
+// typed again, the search lists the coupon before it.
+TEST_F(FaturamentoAutomaticoTest, DataQueNaoExisteRecusadaNaBusca)
+{
+    pendente(1, "10", 8, QDate(2024, 2, 20));
+    ASSERT_TRUE(abrir());
+    const DTPicker& data = *tela->controle<DTPicker>("Dt_Faturamento");
+    digitar(QStringLiteral("31022024"));
+    ASSERT_EQ(data.text(), QStringLiteral("31/02/2024"));
+    caixas.esperar({QString::fromUtf8("O valor de Data não é uma data válida."), QStringLiteral("Erro na data"),
+                    vbOKOnly, vbExclamation},
+                   vbOK);
+    buscar();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(lista(0).ListCount(), 0);
+    EXPECT_FALSE(ativo("cmdFaturar"));
+    EXPECT_EQ(data.text(), QStringLiteral("31/02/2024"));
+    EXPECT_EQ(foco(), QStringLiteral("Dt_Faturamento"));
+
+    teclar(Qt::Key_A, Qt::ControlModifier);
+    digitar(QStringLiteral("29022024"));
+    buscar();
+    ASSERT_EQ(lista(0).ListCount(), 1);
+    EXPECT_TRUE(lista(0).List(0).startsWith(QStringLiteral("AUTO POSTO SUL")));
+}
+
 // One line per customer and closing date, in the order of the text: by
 // name, then by the "dd/mm/yy" of the closing date; 88 characters under
 // the header; the total of the lines chosen by keys.

@@ -4,11 +4,13 @@
 #include "ConteudoDeArquivo.h"
 #include "ComboBox.h"
 #include "DTPicker.h"
+#include "DigitacaoNoFoco.h"
 #include "ExecutorModalRoteirizado.h"
 #include "OpcoesECF.h"
 #include "OptionButton.h"
 #include "TextBox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +19,7 @@
 
 namespace {
 
+using teste::DigitacaoNoFoco;
 using teste::ExecutorModalRoteirizado;
 
 // The options dialog as the fiscal menu opens it (no printer row, a filter
@@ -138,6 +141,38 @@ TEST_F(OpcoesECFTest, ValidacaoDoOK)
             EXPECT_FALSE(opcoes->Fl_Cancelado());
         }
     }
+}
+
+// A start day its month lacks, typed under "Por Data": OK says so by the
+// field's caption and the dialog stays, the typed text kept and the focus
+// back on it; the day typed again, OK answers with it.
+TEST_F(OpcoesECFTest, DataQueNaoExisteRecusadaNoOK)
+{
+    opcoes->show();
+    QApplication::setActiveWindow(opcoes.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(opcoes.get()));
+    OptionButton& porData = c<OptionButton>("OptData");
+    QTest::mouseClick(&porData, Qt::LeftButton, {}, QPoint(6, porData.height() / 2));
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Dt_Inicial"));
+    DigitacaoNoFoco::digitar(QStringLiteral("31022024"));
+    const DTPicker& inicial = c<DTPicker>("Dt_Inicial");
+    ASSERT_EQ(inicial.text(), QStringLiteral("31/02/2024"));
+    caixas.esperar({QStringLiteral("O valor de Data Inicial não é uma data válida."), QStringLiteral("Erro na data"),
+                    vbOKOnly, vbExclamation},
+                   vbOK);
+    QTest::mouseClick(&c<QPushButton>("OKButton"), Qt::LeftButton);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(opcoes->isVisible());
+    EXPECT_EQ(inicial.text(), QStringLiteral("31/02/2024"));
+    EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Dt_Inicial"));
+
+    DigitacaoNoFoco::teclar(Qt::Key_A, Qt::ControlModifier);
+    DigitacaoNoFoco::digitar(QStringLiteral("29022024"));
+    QTest::mouseClick(&c<QPushButton>("OKButton"), Qt::LeftButton);
+    EXPECT_FALSE(opcoes->isVisible());
+    EXPECT_FALSE(opcoes->Fl_Cancelado());
+    EXPECT_TRUE(opcoes->PorData());
+    EXPECT_EQ(opcoes->Dt_Inicial().date(), QDate(2024, 2, 29));
 }
 
 // Typing under a filter chooses it; the path's text ticks and clears the

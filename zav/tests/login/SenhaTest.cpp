@@ -4,6 +4,7 @@
 #include "DigitacaoNoFoco.h"
 #include "ErroLancado.h"
 #include "OptionButton.h"
+#include "Retrato.h"
 #include "Timer.h"
 #include "Twips.h"
 
@@ -447,6 +448,45 @@ TEST_F(SenhaTest, EntradaSoPeloTecladoComEnter)
     EXPECT_TRUE(Vexo::Ic_UsuarioLogado());
     EXPECT_TRUE(principal.isVisible());
     EXPECT_FALSE(janela->isVisible());
+}
+
+// An opening day its month lacks, typed: "Entrar" says so by the date's
+// caption and nobody logs in, the typed text kept and the focus back on
+// it; the day typed again, Enter logs in.
+TEST_F(SenhaTest, DataDeAberturaQueNaoExisteRecusada)
+{
+    gravarCaixa(1, 1, hoje, Cd_SituacaoAberto);
+    carregar();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    DigitacaoNoFoco::digitar(QStringLiteral("ana"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    DigitacaoNoFoco::digitar(QStringLiteral("segredo"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Dt_Abertura"));
+    DigitacaoNoFoco::digitar(QStringLiteral("31022024"));
+    const DTPicker& abertura = *janela->controle<DTPicker>("Dt_Abertura");
+    ASSERT_EQ(abertura.text(), QStringLiteral("31/02/2024"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    caixas.esperar({QStringLiteral("O valor de Data abertura não é uma data válida."), QStringLiteral("Erro na data"),
+                    vbOKOnly, vbExclamation},
+                   vbOK);
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_FALSE(Vexo::Ic_UsuarioLogado());
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_FALSE(principal.isVisible());
+    EXPECT_EQ(abertura.text(), QStringLiteral("31/02/2024"));
+    EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Dt_Abertura"));
+    teste::fotografar(*janela, QStringLiteral("SenhaDataDeAberturaRecusada"));
+
+    DigitacaoNoFoco::teclar(Qt::Key_A, Qt::ControlModifier);
+    DigitacaoNoFoco::digitar(QStringLiteral("05032024"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_TRUE(Vexo::Ic_UsuarioLogado());
+    EXPECT_TRUE(principal.isVisible());
+    EXPECT_EQ(caixasGravados(), 1);
 }
 
 // The focus frame follows the focused field in the settings' colour, a
