@@ -16,15 +16,21 @@ vexo_em_grupo() {
 }
 
 # The processes whose TMPDIR is this run's folder or one below it: those a
-# test started in a group or session of its own too.
+# test started in a group or session of its own too. The folder is compared
+# as text, never as a pattern.
 vexo_processos_da_execucao() {
-  local padrao e pid
-  padrao="^TMPDIR=$(printf '%s' "$1" | sed 's/[][.*^$()+?{}|\\]/\\&/g')(/.*)?\$"
+  local pasta=$1 e pid linha
   for e in /proc/[0-9]*/environ; do
     pid=${e#/proc/}
     pid=${pid%/environ}
     [ "$pid" = $$ ] || [ "$pid" = "$BASHPID" ] && continue
-    { tr '\0' '\n' <"$e"; } 2>/dev/null | grep -q -E "$padrao" && echo "$pid"
+    {
+      while IFS= read -r -d '' linha; do
+        case $linha in
+          "TMPDIR=$pasta" | "TMPDIR=$pasta/"*) echo "$pid"; break ;;
+        esac
+      done <"$e"
+    } 2>/dev/null
   done
   return 0
 }

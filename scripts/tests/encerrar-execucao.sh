@@ -5,7 +5,7 @@ set -euo pipefail
 raiz=$(cd "$(dirname "$0")/../.." && pwd)
 pasta=$(mktemp -d)
 marcas=$(mktemp -d)
-trap 'rm -rf "$pasta" "$marcas"' EXIT
+trap 'kill "${vizinho:-}" 2>/dev/null; rm -rf "$pasta" "$pasta-vizinha" "$marcas"' EXIT
 
 cat >"$marcas/execucao.sh" <<FIM
 source "$raiz/scripts/grupo.sh"
@@ -15,6 +15,11 @@ export TMPDIR=$pasta
 mkdir -p "$pasta/dentro"
 vexo_em_grupo bash -c 'trap "" TERM; setsid sleep 300 & echo \$! >"$marcas/sessao"; sleep 300 & echo \$! >"$marcas/grupo"; wait'
 FIM
+# A process of another run, its TMPDIR beside this run's folder and named
+# alike, outlives the stop.
+mkdir -p "$pasta-vizinha"
+TMPDIR="$pasta-vizinha" sleep 300 &
+vizinho=$!
 bash "$marcas/execucao.sh" &
 execucao=$!
 for _ in $(seq 100); do [ -s "$marcas/sessao" ] && [ -s "$marcas/grupo" ] && break; sleep 0.1; done
@@ -32,5 +37,6 @@ for quem in sessao grupo; do
     exit 1
   fi
 done
+vivo "$vizinho" || { echo "a process of another run was ended too"; exit 1; }
 [ ! -e "$pasta/dentro" ] || { echo "the run's folder is still there"; exit 1; }
 echo "every process of the stopped run ended"
