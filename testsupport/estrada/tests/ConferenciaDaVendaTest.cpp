@@ -23,6 +23,44 @@ void PrintTo(const CupomAntigo& cupom, std::ostream* os)
     *os << cupom.nome;
 }
 
+// Coupon 100 of the road's printer on that day, and its item 1 of that
+// quantity, as the database holds them.
+void cupom100(teste::EstacaoDaEstrada& estacao, const QDateTime& dia, int concluido)
+{
+    estacao.executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                    "Dt_Emissao, Vl_Total, Ic_CupomConcluido, Ic_Excluido) VALUES (%1, %2, 100, %3, "
+                                    "10, %4, 0)")
+                         .arg(EstacaoDemo::Empresa)
+                         .arg(EstacaoDemo::Impressora)
+                         .arg(DialetoSql::date(dia))
+                         .arg(concluido));
+}
+
+void itemDoCupom100(teste::EstacaoDaEstrada& estacao, const QDateTime& dia, const QString& quantidade)
+{
+    estacao.executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                    "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Ic_Excluido) VALUES "
+                                    "(%1, %2, 100, %3, 1, %4, %5, 10, 0)")
+                         .arg(EstacaoDemo::Empresa)
+                         .arg(EstacaoDemo::Impressora)
+                         .arg(DialetoSql::date(dia))
+                         .arg(EstacaoDemo::Lubrificante)
+                         .arg(quantidade));
+}
+
+// The printer with coupon 100 open on one item of that many thousandths.
+EstadoECF impressoraComOCupom100(qint64 milesimos)
+{
+    EstadoECF impressora;
+    impressora.coo = 100;
+    impressora.documento = static_cast<int>(DocumentoECF::Cupom);
+    impressora.haCupom = true;
+    impressora.cupom.coo = 100;
+    impressora.cupom.itens.push_back(ItemCupomECF{1, QString::number(EstacaoDemo::Lubrificante), QStringLiteral("OLEO"),
+                                                  QStringLiteral("F"), milesimos, 10000, 1000, QStringLiteral("UN")});
+    return impressora;
+}
+
 class ConferenciaDaVenda : public ::testing::TestWithParam<CupomAntigo> {
 protected:
     teste::EstacaoDaEstrada estacao;
@@ -36,13 +74,7 @@ TEST_P(ConferenciaDaVenda, SoOsCuponsDaEstradaContamContraAImpressora)
     if (!estacao.disponivel())
         GTEST_SKIP() << "banco de teste indisponivel";
     estacao.preparar();
-    const QDateTime dia = Data::semHora(Relogio::atual().agora()).addDays(GetParam().dias);
-    estacao.executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
-                                    "Dt_Emissao, Vl_Total, Ic_CupomConcluido, Ic_Excluido) VALUES (%1, %2, 100, %3, "
-                                    "10, 0, 0)")
-                         .arg(EstacaoDemo::Empresa)
-                         .arg(EstacaoDemo::Impressora)
-                         .arg(DialetoSql::date(dia)));
+    cupom100(estacao, Data::semHora(Relogio::atual().agora()).addDays(GetParam().dias), 0);
     EXPECT_EQ(teste::divergenciasDaVenda(EstadoECF(), estacao).join(u'\n').toStdString(), GetParam().divergencias);
 }
 
@@ -68,29 +100,10 @@ TEST(ConferenciaDaVendaComCupomAntigo, OMesmoNumeroDeOutraImpressoraNaoConta)
     estacao.preparar();
     const QDateTime hoje = Data::semHora(Relogio::atual().agora());
     for (const auto& [dia, concluido] : {std::pair{hoje.addDays(-30), 1}, std::pair{hoje, 0}}) {
-        estacao.executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
-                                        "Dt_Emissao, Vl_Total, Ic_CupomConcluido, Ic_Excluido) VALUES (%1, %2, 100, %3, "
-                                        "10, %4, 0)")
-                             .arg(EstacaoDemo::Empresa)
-                             .arg(EstacaoDemo::Impressora)
-                             .arg(DialetoSql::date(dia))
-                             .arg(concluido));
-        estacao.executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
-                                        "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Ic_Excluido) VALUES "
-                                        "(%1, %2, 100, %3, 1, %4, 1, 10, 0)")
-                             .arg(EstacaoDemo::Empresa)
-                             .arg(EstacaoDemo::Impressora)
-                             .arg(DialetoSql::date(dia))
-                             .arg(EstacaoDemo::Lubrificante));
+        cupom100(estacao, dia, concluido);
+        itemDoCupom100(estacao, dia, QStringLiteral("1"));
     }
-    EstadoECF impressora;
-    impressora.coo = 100;
-    impressora.documento = static_cast<int>(DocumentoECF::Cupom);
-    impressora.haCupom = true;
-    impressora.cupom.coo = 100;
-    impressora.cupom.itens.push_back(ItemCupomECF{1, QString::number(EstacaoDemo::Lubrificante), QStringLiteral("OLEO"),
-                                                  QStringLiteral("F"), 1000, 10000, 1000, QStringLiteral("UN")});
-    EXPECT_EQ(teste::divergenciasDaVenda(impressora, estacao).join(u'\n').toStdString(), "");
+    EXPECT_EQ(teste::divergenciasDaVenda(impressoraComOCupom100(1000), estacao).join(u'\n').toStdString(), "");
 }
 
 // The open coupon's item as the printer sold it, and the database's row of
@@ -102,12 +115,7 @@ TEST(ConferenciaDaVendaDasQuantidades, ItemComOutraQuantidadeNoBancoDiverge)
         GTEST_SKIP() << "banco de teste indisponivel";
     estacao.preparar();
     const QDateTime hoje = Data::semHora(Relogio::atual().agora());
-    estacao.executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
-                                    "Dt_Emissao, Vl_Total, Ic_CupomConcluido, Ic_Excluido) VALUES (%1, %2, 100, %3, "
-                                    "10, 0, 0)")
-                         .arg(EstacaoDemo::Empresa)
-                         .arg(EstacaoDemo::Impressora)
-                         .arg(DialetoSql::date(hoje)));
+    cupom100(estacao, hoje, 0);
     const struct {
         const char* nome;
         const char* noBanco;  // Qt_Unidade as the row stores it
@@ -123,23 +131,9 @@ TEST(ConferenciaDaVendaDasQuantidades, ItemComOutraQuantidadeNoBancoDiverge)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         estacao.executar(QStringLiteral("DELETE FROM ItemCupomFiscal"));
-        estacao.executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
-                                        "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Ic_Excluido) VALUES "
-                                        "(%1, %2, 100, %3, 1, %4, %5, 10, 0)")
-                             .arg(EstacaoDemo::Empresa)
-                             .arg(EstacaoDemo::Impressora)
-                             .arg(DialetoSql::date(hoje))
-                             .arg(EstacaoDemo::Lubrificante)
-                             .arg(QLatin1String(c.noBanco)));
-        EstadoECF impressora;
-        impressora.coo = 100;
-        impressora.documento = static_cast<int>(DocumentoECF::Cupom);
-        impressora.haCupom = true;
-        impressora.cupom.coo = 100;
-        impressora.cupom.itens.push_back(ItemCupomECF{1, QString::number(EstacaoDemo::Lubrificante),
-                                                      QStringLiteral("OLEO"), QStringLiteral("F"), c.naImpressora,
-                                                      10000, 1000, QStringLiteral("UN")});
-        EXPECT_EQ(teste::divergenciasDaVenda(impressora, estacao).join(u'\n').toStdString(), c.divergencias);
+        itemDoCupom100(estacao, hoje, QLatin1String(c.noBanco));
+        EXPECT_EQ(teste::divergenciasDaVenda(impressoraComOCupom100(c.naImpressora), estacao).join(u'\n').toStdString(),
+                  c.divergencias);
     }
 }
 
