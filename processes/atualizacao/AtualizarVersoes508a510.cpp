@@ -1,8 +1,6 @@
 #include "BPAtualizarBancoDeDados.h"
 #include "QuadroDoPasso.h"
 
-#include "Catalogo.h"
-
 // The tables the chain's steps leave in the layout of their time, each
 // brought to its declaration: the foreign keys the program no longer
 // declares dropped (none holds data), the NOT NULLs of columns the records
@@ -42,18 +40,5 @@ void BPAtualizarBancoDeDados::AtualizarVersao510()
     QuadroDoPasso(*m_sistema, "AtualizarVersao510").rodar([](QuadroDoPasso& p) {
         p.ajustarAoCatalogo({"Cartao", "ContaAPagar", "ECFRegistro60Mestre", "Produto", "TipoCartaoCliente",
                              "VendaCartaoPorCupomFiscal"});
-    });
-}
-
-// The receivable type and the portfolio the billing writes: the customer's
-// statements join both, and a receivable without them shows in neither. A
-// station's own row under either code stays as it is, as does any
-// company's portfolio of that code.
-void BPAtualizarBancoDeDados::AtualizarVersao511()
-{
-    QuadroDoPasso(*m_sistema, "AtualizarVersao511").rodar([](QuadroDoPasso& p) {
-        for (const char* tabela : {"TipoContaAReceber", "CarCob"})
-            p.executarCadaUm(Catalogo::padrao().achar(QLatin1String(tabela))->insercoesDasLinhasAusentes());
-        p.fechar();
     });
 }
