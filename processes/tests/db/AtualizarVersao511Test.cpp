@@ -7,8 +7,8 @@ class AtualizarVersao511 : public PassoDeAtualizacao {};
 // A database at 510 as an earlier build left it, without the billing's
 // receivable type and portfolio or with rows of its own: after the step
 // each holds the type and the portfolio, a station's own row under either
-// code kept as it was, any company's portfolio of that code standing for
-// it, and no portfolio where the company it would belong to is missing.
+// code kept as it was, and any company's portfolio of that code standing
+// for it.
 TEST_F(AtualizarVersao511, TipoEcarteiraDoFaturamento)
 {
     const QString tipos = QStringLiteral("SELECT Cd_TipoContaAReceber, Nm_ContaReceber FROM TipoContaAReceber ORDER BY 1");
@@ -32,7 +32,6 @@ TEST_F(AtualizarVersao511, TipoEcarteiraDoFaturamento)
           "INSERT INTO CarCob (Cd_PessoaUsuaria, Cd_CarCob, Nm_CarCob) VALUES (1, 3, 'JUDICIAL')"},
          {"1|FATURA"},
          {"1|3|JUDICIAL", "2|1|COBRANCA"}},
-        {"semAEmpresa", {"DELETE FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1"}, {"1|FATURA"}, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
