@@ -390,14 +390,14 @@ TEST_F(FaturamentoSeletivoTest, FaturamentoDeTresCupons)
 
 // The customer's statement as the customer screen prints it, its texts
 // after the last column caption joined by "|".
-QString extrato(BOSistema& sistema, bool pendentes)
+QString extrato(bool pendentes)
 {
     teste::VisualizadorQueGuarda visualizador;
     BOCliente cliente;
     cliente.ObVO().setCd_Cliente(7);
     cliente.ObVO().Nm_Pessoa = QStringLiteral("TRANSPORTES LIMA");
     RLCliente relatorio;
-    relatorio.setObBOSistema(&sistema);
+    relatorio.setObBOSistema(ModuleVarnelo::ObBOSistema());
     if (pendentes)
         relatorio.RelatorioContaAReceberPendente(cliente, Data::civil(QDate(2024, 3, 5)));
     else
@@ -424,32 +424,35 @@ TEST_F(FaturamentoSeletivoTest, ContaFaturadaNosExtratosDoCliente)
     ASSERT_GT(conta, 0);
     const QString numero = QStringLiteral("|%1|").arg(conta);
 
-    const QString pendente = extrato(ModuleVarnelo::ObBOSistema(), true);
+    const QString pendente = extrato(true);
     EXPECT_TRUE(pendente.startsWith(QStringLiteral("FATURA|"))) << pendente.toStdString();
     EXPECT_TRUE(pendente.contains(numero)) << pendente.toStdString();
     EXPECT_TRUE(pendente.contains(QStringLiteral("|CARTEIRA|"))) << pendente.toStdString();
     EXPECT_TRUE(pendente.contains(QStringLiteral("TOTAL GERAL|125,00|0,00|125,00|"))) << pendente.toStdString();
-    EXPECT_TRUE(extrato(ModuleVarnelo::ObBOSistema(), false).startsWith(QStringLiteral("TOTAL GERAL|0,00|")));
+    EXPECT_TRUE(extrato(false).startsWith(QStringLiteral("TOTAL GERAL|0,00|")));
 
     executar(QStringLiteral("INSERT INTO Recebimento (Cd_PessoaUsuaria, No_Recebimento, Tp_DocDebito, No_DocDebito, "
                             "Vl_Amortizacao, Vl_Recebimento) VALUES (1, 1, 10, %1, 125, 125)")
                  .arg(conta));
+    BOSistema& sistema = ModuleVarnelo::ObBOSistema();
+    sistema.AbrirConexao(QStringLiteral("Teste"));
     BOContaAReceber recebida;
-    recebida.setObBOSistema(&ModuleVarnelo::ObBOSistema());
+    recebida.setObBOSistema(&sistema);
     recebida.ObVO().Cd_PessoaUsuaria = 1;
     recebida.ObVO().Cd_ContaAReceber = conta;
     recebida.Consultar();
     recebida.Alterar();
+    sistema.FecharConexao(QStringLiteral("Teste"));
     ASSERT_EQ(ler(QStringLiteral("SELECT Vl_Saldo AS v FROM ContaAReceber WHERE Cd_ContaAReceber = %1").arg(conta))
                   .paraDouble(),
               0.0);
 
-    const QString liquidada = extrato(ModuleVarnelo::ObBOSistema(), false);
+    const QString liquidada = extrato(false);
     EXPECT_TRUE(liquidada.startsWith(QStringLiteral("FATURA|"))) << liquidada.toStdString();
     EXPECT_TRUE(liquidada.contains(numero)) << liquidada.toStdString();
     EXPECT_TRUE(liquidada.contains(QStringLiteral("|CARTEIRA|"))) << liquidada.toStdString();
     EXPECT_TRUE(liquidada.contains(QStringLiteral("TOTAL GERAL|125,00|125,00|0,00"))) << liquidada.toStdString();
-    EXPECT_TRUE(extrato(ModuleVarnelo::ObBOSistema(), true).startsWith(QStringLiteral("TOTAL GERAL|0,00|")));
+    EXPECT_TRUE(extrato(true).startsWith(QStringLiteral("TOTAL GERAL|0,00|")));
     EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
