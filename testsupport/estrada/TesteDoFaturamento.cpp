@@ -359,6 +359,19 @@ void TesteDoFaturamento::mostrarRelatorioDoFaturamento(const QString& pdf)
     salvarRelatorioEmPdf(pdf);
 }
 
+void TesteDoFaturamento::imprimirContasPendentes(int32_t cliente, const QString& pdf)
+{
+    abrirCadastro(retaguarda, QStringLiteral("mnuCadCliente"), TelaDoCliente);
+    ASSERT_NO_FATAL_FAILURE(buscarNoCadastro(retaguarda, QStringLiteral("mnuEdicaoConsultar"), TelaDoCliente,
+                                             QStringLiteral("Cd_Cliente"), QString::number(cliente),
+                                             QStringLiteral("Nm_Pessoa")));
+    ASSERT_NO_FATAL_FAILURE(feito(retaguarda.responder(
+        QStringLiteral("DiaMesAno"), {ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("CmdOk"))})));
+    ASSERT_NO_FATAL_FAILURE(feito(retaguarda.menu(QStringLiteral("mnuEdicaoImprimir"))));
+    ASSERT_NO_FATAL_FAILURE(clicarNoMenu(QStringLiteral("mnuClienteContaAReceberPendente")));
+    salvarRelatorioEmPdf(pdf);
+}
+
 void TesteDoFaturamento::imprimirBoletasENotas(ClienteDoCanal& canal, const QString& janela, qint64 contas, qint64 notas)
 {
     const auto focado = [&](const char16_t* nome) {
