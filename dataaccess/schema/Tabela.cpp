@@ -108,11 +108,12 @@ QStringList Tabela::paisDaLinha(const QStringList& valores) const
 {
     QStringList consultas;
     for (const Estrangeira& e : m_estrangeiras) {
-        // A row may name itself as its parent; a NULL names none.
+        // A row may name itself as its parent.
         if (e.tabelaPai.compare(m_nome, Qt::CaseInsensitive) == 0)
             continue;
         QStringList condicoes;
         for (qsizetype k = 0; k < e.colunas.size(); ++k) {
+            // A key the row leaves out, or leaves NULL, names no parent.
             const qsizetype i = m_colunasIniciais.indexOf(e.colunas[k], Qt::CaseInsensitive);
             if (i < 0 || valores[i] == QLatin1String("NULL")) {
                 condicoes.clear();
