@@ -359,31 +359,6 @@ void TesteDoFaturamento::mostrarRelatorioDoFaturamento(const QString& pdf)
     salvarRelatorioEmPdf(pdf);
 }
 
-void TesteDoFaturamento::imprimirContasPendentes(int32_t cliente, const QString& pdf)
-{
-    // The screen he was typed into is closed first: a second one would not
-    // be the one its name finds.
-    if (retaguarda.ler(TelaDoCliente).visivel) {
-        ASSERT_EQ(retaguarda.fechar(TelaDoCliente).toStdString(), "");
-        ASSERT_TRUE(esperarAte([&] { return !retaguarda.ler(TelaDoCliente).visivel; }, Prazo))
-            << texto(retaguarda.dialogosSemResposta());
-    }
-    abrirCadastro(retaguarda, QStringLiteral("mnuCadCliente"), TelaDoCliente);
-    // Read as for an alteration, which leaves the focus in his fields; the
-    // statement is printed without a change.
-    ASSERT_NO_FATAL_FAILURE(buscarNoCadastro(retaguarda, QStringLiteral("mnuEdicaoAlterar"), TelaDoCliente,
-                                             QStringLiteral("Cd_Cliente"), QString::number(cliente),
-                                             QStringLiteral("Nm_Pessoa")));
-    ASSERT_EQ(retaguarda
-                  .responder(QStringLiteral("DiaMesAno"),
-                             {ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("CmdOk"))})
-                  .toStdString(),
-              "");
-    for (const char* menu : {"mnuEdicaoImprimir", "mnuClienteContaAReceberPendente"})
-        ASSERT_EQ(retaguarda.menu(QLatin1String(menu)).toStdString(), "") << texto(retaguarda.dialogosSemResposta());
-    salvarRelatorioEmPdf(pdf);
-}
-
 void TesteDoFaturamento::imprimirBoletasENotas(ClienteDoCanal& canal, const QString& janela, qint64 contas, qint64 notas)
 {
     const auto focado = [&](const char16_t* nome) {

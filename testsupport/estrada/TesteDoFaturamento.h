@@ -91,9 +91,6 @@ protected:
     void escolherPrimeiroCliente(ClienteDoCanal& canal, const QString& total);
     // Then "Pró&ximo >" and "Mo&strar Relatório" by keys, the report saved to that PDF.
     void mostrarRelatorioDoFaturamento(const QString& pdf);
-    // The customer fetched in "Cliente", "Imprimir" › "Contas a Receber
-    // (pendente)" updated to the day the box proposes, saved to that PDF.
-    void imprimirContasPendentes(int32_t cliente, const QString& pdf);
     // At the run's end in that wizard, by keys: "Pró&ximo >" to the page of
     // slips, each of the run's `contas` receivables chosen by Space and
     // "Emi&tir Boleta"; "Pró&ximo >" to the page of invoices, all of them

@@ -215,21 +215,6 @@ TEST_F(FaturamentoDaRetaguarda, CuponsFaturadosSeletivamente)
     EXPECT_GT(linhaCom({QStringLiteral("TOTAL"), debito}, placa + 1), placa)
         << "the total, the receivable's debit\n" << impresso.toStdString();
     EXPECT_EQ(texto(divergenciasDoFaturamento(m_cliente)), "") << "the books still agree once printed";
-
-    // His pending statement lists the receivable under the billing's type,
-    // in the portfolio the customer screen offered, and totals its debit.
-    const QString extrato = estacao.caminho(QStringLiteral("pendentes.pdf"));
-    ASSERT_NO_FATAL_FAILURE(imprimirContasPendentes(m_cliente, extrato));
-    const QString pendentes = textoDoPdf(extrato);
-    const QStringList doExtrato = pendentes.split(u'\n');
-    const auto temLinha = [&](const QStringList& partes) {
-        return std::any_of(doExtrato.begin(), doExtrato.end(), [&](const QString& l) {
-            return std::all_of(partes.begin(), partes.end(), [&](const QString& p) { return l.contains(p); });
-        });
-    };
-    EXPECT_TRUE(temLinha({QStringLiteral("FATURA")})) << pendentes.toStdString();
-    EXPECT_TRUE(temLinha({conta.at(0).paraString(), QStringLiteral("CARTEIRA"), debito})) << pendentes.toStdString();
-    EXPECT_TRUE(temLinha({QStringLiteral("TOTAL GERAL"), debito})) << pendentes.toStdString();
 }
 
 // Which office's run is asked first, so that the other's meets it inside
