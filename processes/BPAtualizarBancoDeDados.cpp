@@ -404,6 +404,7 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {507, &BPAtualizarBancoDeDados::AtualizarVersao508},
         {508, &BPAtualizarBancoDeDados::AtualizarVersao509},
         {509, &BPAtualizarBancoDeDados::AtualizarVersao510},
+        {510, &BPAtualizarBancoDeDados::AtualizarVersao511},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

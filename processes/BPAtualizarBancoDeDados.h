@@ -215,6 +215,7 @@ private:
     void AtualizarVersao508();
     void AtualizarVersao509();
     void AtualizarVersao510();
+    void AtualizarVersao511();
 
     BOSistema* m_sistema = nullptr;
 };

@@ -109,6 +109,9 @@ void Catalogo::verificarTabela(const Tabela& t) const
     for (const QList<Variant>& linha : t.m_linhasIniciais)
         if (linha.size() != t.m_colunasIniciais.size())
             recusar(QStringLiteral("A reference row of %1 does not match its columns").arg(t.nome()));
+    for (const QString& c : t.m_identificamAsLinhas)
+        if (!t.m_colunasIniciais.contains(c, Qt::CaseInsensitive))
+            recusar(QStringLiteral("The reference rows of %1 do not hold %2, which identifies them").arg(t.nome(), c));
 }
 
 // PostgreSQL keeps indexes and tables in one namespace per schema.

@@ -77,10 +77,16 @@ QStringList Tabela::insercoesIniciais() const
     return comandos;
 }
 
+Tabela& Tabela::linhaIdentificadaPor(const QStringList& colunas)
+{
+    m_identificamAsLinhas = colunas;
+    return *this;
+}
+
 QStringList Tabela::insercoesDasLinhasAusentes() const
 {
     QList<qsizetype> daChave;
-    for (const QString& c : m_chave)
+    for (const QString& c : m_identificamAsLinhas.isEmpty() ? m_chave : m_identificamAsLinhas)
         if (const qsizetype i = m_colunasIniciais.indexOf(c, Qt::CaseInsensitive); i >= 0) daChave << i;
     if (daChave.isEmpty())
         for (qsizetype i = 0; i < m_colunasIniciais.size(); ++i) daChave << i;
@@ -89,11 +95,37 @@ QStringList Tabela::insercoesDasLinhasAusentes() const
         QStringList valores, condicoes;
         for (const Variant& v : linha) valores << literal(v);
         for (const qsizetype i : daChave) condicoes << m_colunasIniciais[i] + QLatin1String(" = ") + valores[i];
-        comandos << QLatin1String("INSERT INTO ") + m_nome + lista(m_colunasIniciais) + QLatin1String(" SELECT ") +
-                        valores.join(QLatin1String(", ")) + QLatin1String(" WHERE NOT EXISTS (SELECT 1 FROM ") +
-                        m_nome + QLatin1String(" WHERE ") + condicoes.join(QLatin1String(" AND ")) + QLatin1Char(')');
+        QString sql = QLatin1String("INSERT INTO ") + m_nome + lista(m_colunasIniciais) + QLatin1String(" SELECT ") +
+                      valores.join(QLatin1String(", ")) + QLatin1String(" WHERE NOT EXISTS (SELECT 1 FROM ") + m_nome +
+                      QLatin1String(" WHERE ") + condicoes.join(QLatin1String(" AND ")) + QLatin1Char(')');
+        for (const QString& pai : paisDaLinha(valores)) sql += QLatin1String(" AND EXISTS (") + pai + QLatin1Char(')');
+        comandos << sql;
     }
     return comandos;
+}
+
+QStringList Tabela::paisDaLinha(const QStringList& valores) const
+{
+    QStringList consultas;
+    for (const Estrangeira& e : m_estrangeiras) {
+        // A row may name itself as its parent.
+        if (e.tabelaPai.compare(m_nome, Qt::CaseInsensitive) == 0)
+            continue;
+        QStringList condicoes;
+        for (qsizetype k = 0; k < e.colunas.size(); ++k) {
+            // A key the row leaves out, or leaves NULL, names no parent.
+            const qsizetype i = m_colunasIniciais.indexOf(e.colunas[k], Qt::CaseInsensitive);
+            if (i < 0 || valores[i] == QLatin1String("NULL")) {
+                condicoes.clear();
+                break;
+            }
+            condicoes << e.colunasPai[k] + QLatin1String(" = ") + valores[i];
+        }
+        if (!condicoes.isEmpty())
+            consultas << QLatin1String("SELECT 1 FROM ") + e.tabelaPai + QLatin1String(" WHERE ") +
+                             condicoes.join(QLatin1String(" AND "));
+    }
+    return consultas;
 }
 
 const Coluna* Tabela::achar(const QString& coluna) const

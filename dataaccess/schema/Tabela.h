@@ -47,6 +47,9 @@ public:
     // The reference rows every new database starts with, each value in the
     // order of `colunas`.
     Tabela& linhasIniciais(const QStringList& colunas, const QList<QList<Variant>>& linhas);
+    // The columns that tell whether a reference row is already stored, when
+    // not the key's (a code unique beyond its key).
+    Tabela& linhaIdentificadaPor(const QStringList& colunas);
 
     const QString& nome() const { return m_nome; }
     const QList<Coluna>& colunas() const { return m_colunas; }
@@ -65,12 +68,18 @@ public:
     // One INSERT per reference row, in declaration order.
     QStringList insercoesIniciais() const;
     // The same, each writing its row only where no stored row holds its key
-    // (its values in the key's columns), so stored rows stay as they are.
+    // (its values in the key's columns, or in those that identify it), so
+    // stored rows stay as they are, and only where the parents its foreign
+    // keys name are stored, so a database without them is left as it was.
     QStringList insercoesDasLinhasAusentes() const;
 
 private:
     friend class Catalogo;
     QString criacao(db::Motor motor) const;
+    // The queries that find the parents a reference row of these literal
+    // values names through its foreign keys (the catalogue has filled every
+    // parent's columns by then).
+    QStringList paisDaLinha(const QStringList& valores) const;
 
     QString m_nome;
     QList<Coluna> m_colunas;
@@ -79,5 +88,6 @@ private:
     QList<Estrangeira> m_estrangeiras;
     QStringList m_colunasIniciais;
     QList<QList<Variant>> m_linhasIniciais;
+    QStringList m_identificamAsLinhas;
     db::ColunasDaTabela m_info;
 };

@@ -56,7 +56,10 @@ void declararTabelasContabilidade(Catalogo& c)
                        {"Nm_Descricao", VarChar(100)},
                        {"Nm_MotivoReapresentar", VarChar(100)},
                        {"Nm_Mensagem", VarChar(255)}})
-        .chave({"Cd_TipoContaAReceber"});
+        .chave({"Cd_TipoContaAReceber"})
+        // The type the billing gives every receivable it writes.
+        .linhasIniciais({"Cd_TipoContaAReceber", "Nm_ContaReceber", "Nm_Descricao"},
+                        {{1, "FATURA", "FATURA DOS CUPONS A CRÉDITO"}});
 
     colunasDoRegistro(c.tabela("TipoContaAPagar"), VOTipoContaAPagar::Tabela(), {{"Ds_ContaAPagar", VarChar(30)}})
         .chave({"Cd_TipoContaAPagar"})

@@ -194,6 +194,12 @@ TEST(CatalogoRecusa, DeclaracoesDefeituosas)
         {"reference row with a value too many",
          [](Catalogo& c) { c.tabela("Outra").coluna("Cd_Outra", Long).linhasIniciais({"Cd_Outra"}, {{1, 2}}); },
          "Outra"},
+        {"reference rows identified by a column they do not hold",
+         [](Catalogo& c) {
+             c.tabela("Outra").coluna("Cd_Outra", Long).coluna("Nm_Outra", VarChar(10)).linhasIniciais(
+                 {"Cd_Outra"}, {{1}}).linhaIdentificadaPor({"Nm_Outra"});
+         },
+         "Nm_Outra"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);

@@ -15,7 +15,6 @@ const QString TelaDaCondicao = QStringLiteral("ConPag");
 const QString TelaDoCliente = QStringLiteral("Cliente");
 const QString Incluido = QStringLiteral("Registro incluído com sucesso!");
 const QString CreditoPorPlaca = QStringLiteral("A CREDITO C/PLACA");
-constexpr int32_t Carteira = 1;
 
 // A column the books compare, empty read as none: the differences name it, never fail on it.
 double valor(const Variant& v)
@@ -54,9 +53,6 @@ void TesteDoFaturamento::prepararCredito()
                             "Ds_AbreviadoTipoLogradouro) VALUES (8, 'AVENIDA', 'AV')"),
              QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, "
                             "Cd_TituloEPatente) VALUES (8, 20, 8, 'NORTE SUL', 0)"),
-             QStringLiteral("INSERT INTO CarCob (Cd_PessoaUsuaria, Cd_CarCob, Nm_CarCob) VALUES (%1, %2, 'CARTEIRA')")
-                 .arg(EstacaoDemo::Empresa)
-                 .arg(Carteira),
              QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda12 = 1, Fl_ImpNfFechamento = 1 WHERE "
                             "Cd_PessoaUsuaria = %1")
                  .arg(EstacaoDemo::Empresa),

@@ -1,6 +1,5 @@
 #include "MovimentoDoEscritorio.h"
 
-#include "BOCarCob.h"
 #include "BOCliente.h"
 #include "BOConPag.h"
 #include "BOContaAPagar.h"
@@ -15,7 +14,6 @@
 #include "Currency.h"
 #include "Data.h"
 #include "EstacaoDemo.h"
-#include "VOCarCob.h"
 #include "VOCliente.h"
 #include "VOConPag.h"
 #include "VOContaAPagar.h"
@@ -52,8 +50,8 @@ void MovimentoDoEscritorio::gravar()
     gravarCompra();
 }
 
-// The payment term, the wallet and the customer as the customer screen
-// stores them when typed.
+// The payment term and the customer as the customer screen stores them when
+// typed, in the portfolio every database holds.
 void MovimentoDoEscritorio::gravarCredito()
 {
     BOConPag condicao;
@@ -64,13 +62,6 @@ void MovimentoDoEscritorio::gravarCredito()
     c.No_TipoFaturamento = PrazoFixo;
     c.setQt_DiasPrazo(PrazoEmDias);
     condicao.Incluir();
-
-    BOCarCob carteira;
-    carteira.setObBOSistema(&m_sistema);
-    carteira.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
-    carteira.ObVO().Cd_CarCob = EstacaoDemo::Carteira;
-    carteira.ObVO().Nm_CarCob = QStringLiteral("CARTEIRA");
-    carteira.Incluir();
 
     BOCliente cliente;
     cliente.setObBOSistema(&m_sistema);

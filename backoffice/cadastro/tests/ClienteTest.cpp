@@ -2518,8 +2518,6 @@ protected:
             return;
         gravarCliente(12, "ANA", "529.982.247-25");
         for (const char* sql : {
-                 "INSERT INTO TipoContaAReceber (Cd_TipoContaAReceber, Nm_ContaReceber) VALUES (1, 'DUPLICATA')",
-                 "INSERT INTO CarCob (Cd_PessoaUsuaria, Cd_CarCob, Nm_CarCob) VALUES (1, 1, 'BANCO')",
                  "INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa, Cd_TipoContaAReceber, "
                  "Cd_CarCob, Dt_VencPro, Vl_Debito, Vl_Pagamentos, Vl_Saldo, Tx_Mora, Qt_DiasAtraso, Vl_ComJuros) "
                  "VALUES (1, 1, 12, 1, 1, '2026-12-07 00:00:00', 100, 0, 100, 3, 0, 0), "

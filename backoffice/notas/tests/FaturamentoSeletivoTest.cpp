@@ -1,11 +1,14 @@
 #include "FaturamentoNaTela.h"
 
 #include "FaturamentoAutomatico.h"
+#include "BOCliente.h"
 #include "BPFaturamento.h"
 #include "FaturamentoSeletivo.h"
 #include "FilaEmPdf.h"
 #include "InstalacaoDaImpressao.h"
+#include "RLCliente.h"
 #include "GatilhoNoSQLite.h"
+#include "VOCliente.h"
 
 #include <QLineEdit>
 #include <functional>
@@ -382,6 +385,74 @@ TEST_F(FaturamentoSeletivoTest, FaturamentoDeTresCupons)
     atalho(Qt::Key_I);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(aberta.isNull() || !aberta->isVisible());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// The customer's statement as the customer screen prints it, its texts
+// after the last column caption joined by "|".
+QString extrato(bool pendentes)
+{
+    teste::VisualizadorQueGuarda visualizador;
+    BOCliente cliente;
+    cliente.ObVO().setCd_Cliente(7);
+    cliente.ObVO().Nm_Pessoa = QStringLiteral("TRANSPORTES LIMA");
+    RLCliente relatorio;
+    relatorio.setObBOSistema(ModuleVarnelo::ObBOSistema());
+    if (pendentes)
+        relatorio.RelatorioContaAReceberPendente(cliente, Data::civil(QDate(2024, 3, 5)));
+    else
+        relatorio.RelatorioContaAReceberLiquidada(cliente);
+    if (visualizador.documentos.size() != 1)
+        return {};
+    QStringList textos = visualizador.documentos.back()->paginas.at(0).textos();
+    return textos.mid(textos.indexOf(QStringLiteral("C/JUROS")) + 1).join(QLatin1Char('|'));
+}
+
+// On a database as a new station's, whose one portfolio the customer holds,
+// the receivable the billing writes is in his pending statement under the
+// billing's type and that portfolio, and once a receipt settles it, in his
+// settled one.
+TEST_F(FaturamentoSeletivoTest, ContaFaturadaNosExtratosDoCliente)
+{
+    executar(QStringLiteral("UPDATE Cliente SET Cd_CarCob = 1 WHERE Cd_Cliente = 7"));
+    pendente(1, "125");
+    ASSERT_TRUE(abrir());
+    listar("7");
+    escolherAsPrimeiras(1);
+    faturar(vbYes);
+    const int32_t conta = ultimaConta();
+    ASSERT_GT(conta, 0);
+    const QString numero = QStringLiteral("|%1|").arg(conta);
+
+    const QString pendente = extrato(true);
+    EXPECT_TRUE(pendente.startsWith(QStringLiteral("FATURA|"))) << pendente.toStdString();
+    EXPECT_TRUE(pendente.contains(numero)) << pendente.toStdString();
+    EXPECT_TRUE(pendente.contains(QStringLiteral("|CARTEIRA|"))) << pendente.toStdString();
+    EXPECT_TRUE(pendente.contains(QStringLiteral("TOTAL GERAL|125,00|0,00|125,00|"))) << pendente.toStdString();
+    EXPECT_TRUE(extrato(false).startsWith(QStringLiteral("TOTAL GERAL|0,00|")));
+
+    executar(QStringLiteral("INSERT INTO Recebimento (Cd_PessoaUsuaria, No_Recebimento, Tp_DocDebito, No_DocDebito, "
+                            "Vl_Amortizacao, Vl_Recebimento) VALUES (1, 1, 10, %1, 125, 125)")
+                 .arg(conta));
+    BOSistema& sistema = ModuleVarnelo::ObBOSistema();
+    sistema.AbrirConexao(QStringLiteral("Teste"));
+    BOContaAReceber recebida;
+    recebida.setObBOSistema(&sistema);
+    recebida.ObVO().Cd_PessoaUsuaria = 1;
+    recebida.ObVO().Cd_ContaAReceber = conta;
+    recebida.Consultar();
+    recebida.Alterar();
+    sistema.FecharConexao(QStringLiteral("Teste"));
+    ASSERT_EQ(ler(QStringLiteral("SELECT Vl_Saldo AS v FROM ContaAReceber WHERE Cd_ContaAReceber = %1").arg(conta))
+                  .paraDouble(),
+              0.0);
+
+    const QString liquidada = extrato(false);
+    EXPECT_TRUE(liquidada.startsWith(QStringLiteral("FATURA|"))) << liquidada.toStdString();
+    EXPECT_TRUE(liquidada.contains(numero)) << liquidada.toStdString();
+    EXPECT_TRUE(liquidada.contains(QStringLiteral("|CARTEIRA|"))) << liquidada.toStdString();
+    EXPECT_TRUE(liquidada.contains(QStringLiteral("TOTAL GERAL|125,00|125,00|0,00"))) << liquidada.toStdString();
+    EXPECT_TRUE(extrato(true).startsWith(QStringLiteral("TOTAL GERAL|0,00|")));
     EXPECT_EQ(caixas.pendentes(), 0u);
 }
 

@@ -37,8 +37,8 @@ const QString cmc7 = QStringLiteral("001023460180045675300123456782");  // bank 
 // Company 1 on 05/03/2024 10:30: insolvency 30 days and the credit block 3
 // days after the extended due date, 5 days without interest. Customers 7
 // ANA and 8 BETO are blocked automatically, 6 DORA is not; 9 CARLA is a
-// person and no customer. Bank 341; type 1 asks for no document, type 2
-// for what each test sets.
+// person and no customer. Bank 341; type 1, the billing's every database
+// holds, asks for no document, type 2 for what each test sets.
 class BOContaAReceberTest : public BancoDoNegocio {
 protected:
     void preparar() override
@@ -49,7 +49,6 @@ protected:
             "INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf) "
             "VALUES (9, 'CARLA', 1, '529.982.247-25')",
             "INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (341, 'ITAU')",
-            "INSERT INTO TipoContaAReceber (Cd_TipoContaAReceber, Nm_ContaReceber) VALUES (1, 'DUPLICATA')",
             "INSERT INTO TipoContaAReceber (Cd_TipoContaAReceber, Nm_ContaReceber) VALUES (2, 'CHEQUE')"};
         sql << teste::clienteDaConta(7, "ANA", "111.444.777-35") << teste::clienteDaConta(8, "BETO", "123.456.789-09")
             << teste::clienteDaConta(6, "DORA", "935.411.347-80", 0);

@@ -350,8 +350,8 @@ protected:
     void preparar() override { sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1); }
 };
 
-// Two inserts in a row get consecutive codes; a company 0 is stored as the
-// user company's.
+// Two inserts in a row get consecutive codes, the first past the portfolio
+// every database holds; a company 0 is stored as the user company's.
 TEST_F(CarCobTest, DuasInclusoesCodigosConsecutivos)
 {
     BOCarCob carteira;
@@ -364,10 +364,11 @@ TEST_F(CarCobTest, DuasInclusoesCodigosConsecutivos)
         codigos << carteira.ObVO().Cd_CarCob;
     }
     ASSERT_EQ(codigos.size(), 2);
+    EXPECT_EQ(codigos[0], 2);
     EXPECT_EQ(codigos[1], codigos[0] + 1);
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_PessoaUsuaria, Cd_CarCob, Nm_CarCob FROM CarCob ORDER BY Cd_CarCob"),
                      camposDaLinha),
-              (QStringList{QStringLiteral("1/%1/Simples").arg(codigos[0]),
+              (QStringList{QStringLiteral("1/1/CARTEIRA"), QStringLiteral("1/%1/Simples").arg(codigos[0]),
                            QStringLiteral("1/%1/Cartório").arg(codigos[1])}));
 }
 

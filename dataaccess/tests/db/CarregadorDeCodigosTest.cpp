@@ -147,7 +147,8 @@ TEST_F(CarregadorDeCodigosTest, ListasDasOutrasTabelas)
         {"CarCob",
          "INSERT INTO CarCob (Cd_PessoaUsuaria, Cd_CarCob, Nm_CarCob) VALUES (1, 5, 'Judicial');"
          "INSERT INTO CarCob (Cd_PessoaUsuaria, Cd_CarCob, Nm_CarCob) VALUES (1, 2, 'Cartorio')",
-         "DELETE FROM CarCob", pelaDAL<DALCarCob>(), {"SELECIONE ->=0", "Cartorio=2", "Judicial=5"}, nullptr},
+         "DELETE FROM CarCob", pelaDAL<DALCarCob>(), {"SELECIONE ->=0", "CARTEIRA=1", "Cartorio=2", "Judicial=5"},
+         nullptr},
         // No prompt entry, and a blank trade name is shown as a prompt to type one.
         {"EmpresaUsuaria",
          "UPDATE Pessoa SET Nm_Fantasia = '   ' WHERE Cd_Pessoa = 1;"
@@ -169,9 +170,8 @@ TEST_F(CarregadorDeCodigosTest, ListasDasOutrasTabelas)
         {"TipoContaAPagar", nullptr, "DELETE FROM TipoContaAPagar", pelaDAL<DALTipoContaAPagar>(),
          {"SELECIONE ->=0", "CH-CHEQUE=3", "DM-DUPLICATA MERCANTIL=1", "NP-NOTA PROMISSORIA=2", "OUTROS=4"}, nullptr},
         {"TipoContaAReceber",
-         "INSERT INTO TipoContaAReceber (Cd_TipoContaAReceber, Nm_ContaReceber) VALUES (1, 'DUPLICATA');"
          "INSERT INTO TipoContaAReceber (Cd_TipoContaAReceber, Nm_ContaReceber) VALUES (2, 'CHEQUE')",
-         "DELETE FROM TipoContaAReceber", pelaDAL<DALTipoContaAReceber>(), {"SELECIONE ->=0", "CHEQUE=2", "DUPLICATA=1"},
+         "DELETE FROM TipoContaAReceber", pelaDAL<DALTipoContaAReceber>(), {"SELECIONE ->=0", "CHEQUE=2", "FATURA=1"},
          nullptr},
         {"TipoLanCCBancaria",
          "INSERT INTO TipoLanCCBancaria (Cd_TipoLanCCBancaria, Nm_TipoLanCCBancaria) VALUES (1, 'TARIFA');"

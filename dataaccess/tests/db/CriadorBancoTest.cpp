@@ -169,6 +169,75 @@ TEST_F(CriadorBancoTest, LinhasIniciaisDosPaisAntesDasDosFilhos)
     EXPECT_EQ(ler(QStringLiteral("SELECT Cd_Familia FROM Peca"), QStringLiteral("Cd_Familia")).paraLong(), 7);
 }
 
+// The reference rows written again into a database in use: only a row
+// whose identifying columns no stored row holds (the key, or the columns
+// the table names), and only where the parent it names is stored; the
+// stored rows stay as they are.
+TEST_F(CriadorBancoTest, LinhasAusentesSoOndeFaltamComSeusPais)
+{
+    using namespace tipos;
+    Catalogo catalogo;
+    for (auto declarar : gruposDeTabelas) declarar(catalogo);
+    catalogo.tabela("Familia")
+        .coluna("Cd_Familia", Long)
+        .coluna("Nm_Familia", VarChar(30))
+        .chave({"Cd_Familia"})
+        .linhasIniciais({"Cd_Familia", "Nm_Familia"}, {{7, "OLHO D'AGUA"}});
+    catalogo.tabela("Peca")
+        .coluna("Cd_Loja", Long)
+        .coluna("Cd_Peca", Long)
+        .coluna("Cd_Familia", Long)
+        .chave({"Cd_Loja", "Cd_Peca"})
+        .estrangeira("FK_Peca_Familia", {"Cd_Familia"}, "Familia")
+        .linhasIniciais({"Cd_Loja", "Cd_Peca", "Cd_Familia"}, {{1, 1, 7}})
+        .linhaIdentificadaPor({"Cd_Peca"});
+    catalogo.concluir();
+    CriadorBanco(catalogo).criar(conexao);
+    const auto linhas = [&](const char* sql) {
+        QStringList lidas;
+        db::Recordset rs;
+        rs.Open(QLatin1String(sql), &conexao, db::adOpenStatic, db::adLockReadOnly);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList valores;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                valores << (rs.Fields(i).Value().ehNull() ? QStringLiteral("NULL") : rs.Fields(i).Value().paraString());
+            lidas << valores.join(QLatin1Char('|'));
+        }
+        return lidas;
+    };
+    const struct {
+        const char* caso;
+        QStringList antes;
+        QStringList familias;
+        QStringList pecas;
+    } casos[] = {
+        {"sem linhas", {"DELETE FROM Peca", "DELETE FROM Familia"}, {"7|OLHO D'AGUA"}, {"1|1|7"}},
+        {"as guardadas ficam", {"UPDATE Familia SET Nm_Familia = 'RIO'", "UPDATE Peca SET Cd_Familia = NULL"},
+         {"7|RIO"}, {"1|1|NULL"}},
+        {"o codigo em outra loja", {"DELETE FROM Peca", "INSERT INTO Peca (Cd_Loja, Cd_Peca) VALUES (2, 1)"},
+         {"7|OLHO D'AGUA"}, {"2|1|NULL"}},
+        {"sem o pai", {"DELETE FROM Peca", "DELETE FROM Familia"}, {}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const QString& sql : c.antes) conexao.Execute(sql);
+        // With no family left, only the part's row is written again.
+        const bool semPai = c.familias.isEmpty();
+        for (const char* tabela : {"Familia", "Peca"}) {
+            if (semPai && QLatin1String(tabela) == QLatin1String("Familia"))
+                continue;
+            for (const QString& sql : catalogo.achar(QLatin1String(tabela))->insercoesDasLinhasAusentes())
+                conexao.Execute(sql);
+        }
+        EXPECT_EQ(linhas("SELECT Cd_Familia, Nm_Familia FROM Familia ORDER BY 1"), c.familias);
+        EXPECT_EQ(linhas("SELECT Cd_Loja, Cd_Peca, Cd_Familia FROM Peca ORDER BY 1, 2"), c.pecas);
+        conexao.Execute(QStringLiteral("DELETE FROM Peca"));
+        conexao.Execute(QStringLiteral("DELETE FROM Familia"));
+        for (const char* tabela : {"Familia", "Peca"})
+            for (const QString& sql : catalogo.achar(QLatin1String(tabela))->insercoesIniciais()) conexao.Execute(sql);
+    }
+}
+
 // A database made before these indexes joined the catalogue gets them, the
 // unique one refusing a repeat; a second pass finds nothing to do.
 TEST_F(CriadorBancoTest, IndicesAusentesDoBancoEmUsoSaoCriados)

@@ -313,7 +313,7 @@ class DALPessoaTodasTest : public BancoComDAL<DALPessoa> {};
 // person, readable with the connection closed, refusing changes.
 TEST_F(DALPessoaTodasTest, TodasAsPessoasDesligadas)
 {
-    for (const char* tabela : {"LayOutCamposNotaFiscalSaida", "LayOutNotaFiscalSaida", "EmpresaUsuaria"})
+    for (const char* tabela : {"CarCob", "LayOutCamposNotaFiscalSaida", "LayOutNotaFiscalSaida", "EmpresaUsuaria"})
         executar(QStringLiteral("DELETE FROM ") + QLatin1String(tabela));
     executar(QStringLiteral("DELETE FROM Pessoa"));
     db::Recordset vazio = dal.RsTodasPessoas();

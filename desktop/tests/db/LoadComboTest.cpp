@@ -78,7 +78,7 @@ TEST_F(LoadComboTest, LinhasDaoSelecioneECodigosComAPrimeiraEscolhida)
     ComboBox carteira;
     carteira.setObjectName(QStringLiteral("Cd_CarCob"));
     carregar(carteira);
-    EXPECT_EQ(itens(carteira), (QStringList{"SELECIONE ->=0", "Cartorio=5", "Judicial=5"}));
+    EXPECT_EQ(itens(carteira), (QStringList{"SELECIONE ->=0", "CARTEIRA=1", "Cartorio=5", "Judicial=5"}));
 }
 
 // An empty state table is written to the log without a box and never
@@ -121,7 +121,7 @@ TEST_F(LoadComboTest, ListasDeTiposFinanceirosNaOrdemDeCadaUma)
 {
     executar(QStringLiteral("INSERT INTO TipoCaixa (Cd_TipoCaixa, Nm_TipoCaixa) VALUES (2, 'PISTA')"));
     executar(QStringLiteral("INSERT INTO TipoContaAReceber (Cd_TipoContaAReceber, Nm_ContaReceber, Fl_Cobrar)"
-                            " VALUES (1, 'DUPLICATA', 1)"));
+                            " VALUES (3, 'DUPLICATA', 1)"));
     executar(QStringLiteral("INSERT INTO TipoContaAReceber (Cd_TipoContaAReceber, Nm_ContaReceber, Fl_Cobrar)"
                             " VALUES (2, 'CHEQUE', 0)"));
     executar(QStringLiteral("INSERT INTO TipoLanCCBancaria (Cd_TipoLanCCBancaria, Nm_TipoLanCCBancaria) VALUES (255, 'DEPOSITO')"));
@@ -144,8 +144,8 @@ TEST_F(LoadComboTest, ListasDeTiposFinanceirosNaOrdemDeCadaUma)
          {"SELECIONE ->=0", "VENDAS SEM CUPOM=3", "CONTAS RECEBIDAS SEM BAIXA=4", "CREDITO CLIENTES=5"}},
         {"Cd_TipoContaAPagar", "",
          {"SELECIONE ->=0", "CH-CHEQUE=3", "DM-DUPLICATA MERCANTIL=1", "NP-NOTA PROMISSORIA=2", "OUTROS=4"}},
-        {"Cd_TipoContaAReceber", "", {"SELECIONE ->=0", "CHEQUE=2", "DUPLICATA=1"}},
-        {"Cd_TipoContaAReceber", "Where Fl_Cobrar = 1", {"SELECIONE ->=0", "DUPLICATA=1"}},
+        {"Cd_TipoContaAReceber", "", {"SELECIONE ->=0", "CHEQUE=2", "DUPLICATA=3", "FATURA=1"}},
+        {"Cd_TipoContaAReceber", "Where Fl_Cobrar = 1", {"SELECIONE ->=0", "DUPLICATA=3"}},
         {"Cd_TipoLanCCBancaria", "", {"SELECIONE ->=0", "DEPOSITO=255", "TARIFA=1"}},
         {"Cd_TipoCaixa", "", {"SELECIONE ->=0", "PISTA=2"}},
     };
@@ -173,7 +173,7 @@ TEST_F(LoadComboTest, ListasFinanceirasSemLinhas)
     } vazias[] = {
         {"Cd_TipoDivergenciaCaixa", "Where No_NaturezaDivergencia = 3"},
         {"Cd_TipoContaAPagar", "Where Cd_TipoContaAPagar > 4"},
-        {"Cd_TipoContaAReceber", ""},
+        {"Cd_TipoContaAReceber", "Where Cd_TipoContaAReceber > 1"},
         {"Cd_TipoLanCCBancaria", ""},
     };
     for (const auto& v : vazias) {

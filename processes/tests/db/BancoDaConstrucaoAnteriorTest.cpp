@@ -369,8 +369,8 @@ TEST_F(FormasAnteriores, De509ComNulosQueOPassoPreenche)
     if (!preparar(f))
         GTEST_SKIP() << "banco de teste indisponivel";
     executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = 509"));
-    atualizarAte(510);
-    EXPECT_EQ(versao(), 510);
+    atualizarAte(BPAtualizarBancoDeDados::Revisao);
+    EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
     semDiferencas(diferencasDoCatalogo());
     EXPECT_EQ(linhas(f.consulta), f.esperadas);
 }

@@ -232,13 +232,13 @@ protected:
         recebimento(1, 4, 3, 1, 20, 5, 5, "'X4'", "'222'", "60", "'000404'");
         recebimento(1, 5, 1, 1, 10, 5, 6, "'C3'", "'222'", "30", "'000505'");
         recebimento(2, 6, 1, 1, 20, 5, 5, "'A1'", "'222'", "70", "'000606'");
-        for (const auto& [codigo, nome] : {std::pair{1, "DEVOLVIDO"}, std::pair{2, "SEM FUNDOS"}})
+        for (const auto& [codigo, nome] : {std::pair{3, "DEVOLVIDO"}, std::pair{4, "SEM FUNDOS"}})
             inserir(QStringLiteral("TipoContaAReceber"),
                     {{"Cd_TipoContaAReceber", QString::number(codigo)},
                      {"Nm_ContaReceber", QStringLiteral("'%1'").arg(QLatin1String(nome))}});
-        contaAReceber(1, 900, 62, 1, "'A1'", 8, 0, "100", "100");
-        contaAReceber(1, 901, 62, 2, "'A1'", 8, 0, "40", "40");
-        contaAReceber(2, 906, 62, 1, "'A1'", 8, 0, "70", "70");
+        contaAReceber(1, 900, 62, 3, "'A1'", 8, 0, "100", "100");
+        contaAReceber(1, 901, 62, 4, "'A1'", 8, 0, "40", "40");
+        contaAReceber(2, 906, 62, 3, "'A1'", 8, 0, "70", "70");
     }
     void recebimento(int empresa, int numero, int tipo, int banco, int documento, int lancamento, int deposito,
                      const char* cmc7, const char* cpf, const char* valor, const char* cheque)

@@ -58,9 +58,7 @@ protected:
 
     void contas()
     {
-        inserir(QStringLiteral("TipoContaAReceber"), {{"Cd_TipoContaAReceber", "1"}, {"Nm_ContaReceber", "'DUPLICATA'"}});
         inserir(QStringLiteral("TipoContaAReceber"), {{"Cd_TipoContaAReceber", "2"}, {"Nm_ContaReceber", "'CHEQUE'"}});
-        inserir(QStringLiteral("CarCob"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_CarCob", "1"}, {"Nm_CarCob", "'BANCO'"}});
         inserir(QStringLiteral("CarCob"), {{"Cd_PessoaUsuaria", "2"}, {"Cd_CarCob", "2"}, {"Nm_CarCob", "'COBRANCA'"}});
         receber({1, 1, 20, 0, 1, 5, "100", "0", "5", "101.5"});
         receber({1, 2, 21, 20, 1, 8, "50", "0", "3", "50.75"});
@@ -195,15 +193,15 @@ TEST_F(RLClienteContasTest, ContasAReceber)
         {"liquidadas", semData(&RLCliente::RelatorioContaAReceberLiquidada), "Contas a Receber Liquidada",
          "CONTAS A RECEBER LIQUIDADAS - AUTO LTDA(20)",
          {"CHEQUE", "6", "DOC6", "COBRANCA", "01/03/09", "04/03/09", "30,00", "30,00", "0,00", "TOTAL", "30,00",
-          "30,00", "0,00", "DUPLICATA", "4", "DOC4", "BANCO", "01/03/09", "02/03/09", "80,00", "80,00", "0,00",
+          "30,00", "0,00", "FATURA", "4", "DOC4", "CARTEIRA", "01/03/09", "02/03/09", "80,00", "80,00", "0,00",
           "TOTAL", "80,00", "80,00", "0,00", "TOTAL GERAL", "110,00", "110,00", "0,00"}},
         {"pendentes",
          [](RLCliente& r, BOCliente& c) { r.RelatorioContaAReceberPendente(c, teste::data(15)); },
          "Contas a Receber Pendente", "CONTAS A RECEBER PENDENTE - AUTO LTDA(20)",
          {"CHEQUE", "", "3", "", "DOC3", "COBRANCA", "01/03/09", "10/03/09", "1.234.567,89", "0,00",
           "1.234.567,89", "10", "1.240.000,00", "TOTAL", "1.234.567,89", "0,00", "1.234.567,89", "1.240.000,00",
-          "DUPLICATA", "", "1", "777", "DOC1", "BANCO", "01/03/09", "05/03/09", "100,00", "0,00", "100,00", "5",
-          "101,50", "*", "2", "", "DOC2", "BANCO", "01/03/09", "08/03/09", "50,00", "0,00", "50,00", "3", "50,75",
+          "FATURA", "", "1", "777", "DOC1", "CARTEIRA", "01/03/09", "05/03/09", "100,00", "0,00", "100,00", "5",
+          "101,50", "*", "2", "", "DOC2", "CARTEIRA", "01/03/09", "08/03/09", "50,00", "0,00", "50,00", "3", "50,75",
           "TOTAL", "150,00", "0,00", "150,00", "152,25", "TOTAL GERAL", "1.234.717,89", "0,00", "1.234.717,89",
           "1.240.152,25", "* CLIENTE AVALISTA DO DÉBITO"}},
     };
@@ -471,11 +469,11 @@ TEST_F(RLClientePrecoDiferenciadoTest, PaginasNoPdf)
     cliente(20, nome, 3);
     const std::pair<Membro, QStringList> casos[] = {
         {semData(&RLCliente::RelatorioContaAReceberLiquidada),
-         {"CONTAS A RECEBER LIQUIDADAS", "NÚMERO", "C/JUROS", "CHEQUE", "DOC6", "TOTAL", "DUPLICATA", "80,00",
+         {"CONTAS A RECEBER LIQUIDADAS", "NÚMERO", "C/JUROS", "CHEQUE", "DOC6", "TOTAL", "FATURA", "80,00",
           "TOTAL GERAL", "110,00"}},
         {[](RLCliente& r, BOCliente& c) { r.RelatorioContaAReceberPendente(c, teste::data(15)); },
          {"CONTAS A RECEBER PENDENTE", "VALORES ATUALIZADO ATÉ: 15/03/2009", "NF.Nº", "CHEQUE", "1.234.567,89",
-          "1.240.000,00", "DUPLICATA", "777", "TOTAL GERAL", "1.240.152,25", "* CLIENTE AVALISTA DO DÉBITO"}},
+          "1.240.000,00", "FATURA", "777", "TOTAL GERAL", "1.240.152,25", "* CLIENTE AVALISTA DO DÉBITO"}},
         {semData(&RLCliente::RelatorioCuponsACreditoNaoFaturado),
          {"CUPONS A CRÉDITO NÃO FATURADO", "BANCÁRIA", "DESCRIÇÃO", "HODOMETRO", "VENCIMENTO:", "20/03/2009",
           "ABC1234", "000.101", "1.234.567,89", "SUB TOTAL", "1.234.718,39"}},

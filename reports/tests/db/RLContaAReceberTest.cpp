@@ -27,8 +27,6 @@ protected:
         cliente(1, 125, 2);
         cliente(1, 126, 5);
         cliente(2, 125, 2);
-        inserir(QStringLiteral("TipoContaAReceber"), {{"Cd_TipoContaAReceber", "1"}, {"Nm_ContaReceber", "'DUPLICATA'"}});
-        inserir(QStringLiteral("CarCob"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_CarCob", "1"}, {"Nm_CarCob", "'BANCO'"}});
         receber(1, 1, 125, 15, "100", "3");
         receber(1, 2, 125, 5, "100", "3");
         receber(1, 3, 125, 20, "50", "3");
@@ -200,10 +198,10 @@ TEST_F(RLContaAReceberTest, JurosESomasDoCliente)
     EXPECT_FALSE(r.ContasAReceberPendenteGeral(false));
     conferir(ultimo(), "CONTAS A RECEBER PENDENTE (GERAL) - EXCLUÍDO INSOLVENTES", "SALDO+JUROS",
              {"ALFA (125)", "3333-1111",
-              "2", "DUPLICATA", "DOC2", "BANCO", "05/03/2009", "10 ", "100,00 ", "101,00 ",
-              "1", "DUPLICATA", "DOC1", "BANCO", "15/03/2009", "0 ", "100,00 ", "100,00 ",
-              "3", "DUPLICATA", "DOC3", "BANCO", "20/03/2009", "-5 ", "50,00 ", "50,00 ",
-              "4", "DUPLICATA", "DOC4", "BANCO", "25/03/2009", "-10 ", "30,00 ", "30,00 ",
+              "2", "FATURA", "DOC2", "CARTEIRA", "05/03/2009", "10 ", "100,00 ", "101,00 ",
+              "1", "FATURA", "DOC1", "CARTEIRA", "15/03/2009", "0 ", "100,00 ", "100,00 ",
+              "3", "FATURA", "DOC3", "CARTEIRA", "20/03/2009", "-5 ", "50,00 ", "50,00 ",
+              "4", "FATURA", "DOC4", "CARTEIRA", "25/03/2009", "-10 ", "30,00 ", "30,00 ",
               "SOMA DO CLIENTE", "280,00", "281,00", "TOTAL", "280,00", "281,00"});
     EXPECT_EQ(ultimo().legenda, QStringLiteral("Contas a receber pendente (Geral)"));
 }
@@ -242,9 +240,9 @@ TEST_F(RLContaAReceberTest, PorVencimentoComSomaDoDia)
     r.ContasAReceberPendenteGeralAgrupadoPorVencimento();
     const QStringList corpo = this->corpo(ultimo(), QStringLiteral("SALDO+JUROS"));
     ASSERT_GE(corpo.size(), 17);
-    EXPECT_EQ(corpo.mid(0, 17), (QStringList{"domingo, 1 março 2009", "BETA (126)", "7", "DUPLICATA", "DOC7", "14 ",
+    EXPECT_EQ(corpo.mid(0, 17), (QStringList{"domingo, 1 março 2009", "BETA (126)", "7", "FATURA", "DOC7", "14 ",
                                              "200,00 ", "200,00 ", "SOMA DIA", "200,00", "200,00",
-                                             "quinta-feira, 5 março 2009", "ALFA (125)", "2", "DUPLICATA", "DOC2",
+                                             "quinta-feira, 5 março 2009", "ALFA (125)", "2", "FATURA", "DOC2",
                                              "10 "}));
     EXPECT_EQ(corpo.mid(corpo.size() - 3), (QStringList{"TOTAL", "550,00", "551,00"}));
 }
