@@ -36,7 +36,9 @@
 #include <QFileDialog>
 #include <QFile>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QTextCursor>
@@ -270,6 +272,22 @@ protected:
         ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
         teclar(Qt::Key_Home);
         digitar(QLatin1String(documento));
+    }
+
+    // Closed by its frame, as the main window's screens are, which go with
+    // their frame once closed.
+    void fecharPelaMoldura()
+    {
+        auto* moldura = qobject_cast<QMdiSubWindow*>(tela->parentWidget());
+        ASSERT_NE(moldura, nullptr);
+        const QPointer<Cliente> fechada(tela);
+        tela->setAttribute(Qt::WA_DeleteOnClose);
+        moldura->setAttribute(Qt::WA_DeleteOnClose);
+        EXPECT_TRUE(moldura->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(fechada.isNull());
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        tela = nullptr;
     }
 
     std::unique_ptr<JanelaDeEdicao> janela;
@@ -1770,6 +1788,19 @@ TEST_F(ClienteTest, InclusaoContinuadaComoAlteracao)
     }
 }
 
+// A customer included by keys, the screen closed by its frame.
+TEST_F(ClienteTest, FechadaDepoisDaInclusao)
+{
+    pastaCompartilhada();
+    abrirComTodos();
+    ASSERT_NO_FATAL_FAILURE(novoClienteComODocumentoPorUltimo("NOVO", "12345678909"));
+    caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), size_t(0));
+    ASSERT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'NOVO'")), 1);
+    fecharPelaMoldura();
+}
+
 // Another computer stores a supplier of the document checked as nobody's,
 // before this screen concludes or while it concludes (holding the
 // document until this conclusion waits on it): the conclusion stores
@@ -2661,6 +2692,16 @@ TEST_F(ClienteRelatoriosDasContasTest, PendentesAtualizadosNaDataDigitada)
               QStringList{QStringLiteral("VALORES ATUALIZADO ATÉ: 27/12/2026")});
     EXPECT_EQ(pagina().textos(QStringLiteral("Qt_DiasAtraso")), QStringList{QStringLiteral("20")});
     EXPECT_EQ(pagina().textos(QStringLiteral("Vl_ComJuros")), QStringList{QStringLiteral("102,00")});
+}
+
+// The pending statement printed from the consulted customer, the screen
+// closed by its frame.
+TEST_F(ClienteRelatoriosDasContasTest, FechadaDepoisDoExtratoPendente)
+{
+    dataDaAtualizacao(QStringLiteral("27122026"));
+    escolher("mnuClienteContaAReceberPendente");
+    ASSERT_EQ(mostrados(), size_t(1));
+    fecharPelaMoldura();
 }
 
 // The list price goes to 6,00: the special price is worked out again
