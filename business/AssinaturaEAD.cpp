@@ -42,21 +42,28 @@ int semSenha(char*, int, int, void*)
     return 0;
 }
 
-Chave chaveDoArquivo(const QString& caminho, QString& motivo)
+// The key the PEM text holds, from `origem` (named in the reason), as signing takes it.
+Chave chaveDoTexto(const QByteArray& pem, const QString& origem, QString& motivo)
 {
-    QByteArray pem = ArquivoDeChavePrivada::ler(caminho, motivo);
     Chave chave(nullptr, &EVP_PKEY_free);
-    if (pem.isEmpty())
-        return chave;
     const std::unique_ptr<BIO, decltype(&BIO_free)> entrada(BIO_new_mem_buf(pem.constData(), static_cast<int>(pem.size())),
                                                             &BIO_free);
     if (entrada)
         chave.reset(PEM_read_bio_PrivateKey(entrada.get(), nullptr, semSenha, nullptr));
-    OPENSSL_cleanse(pem.data(), static_cast<size_t>(pem.size()));
     if (!chave || !EVP_PKEY_is_a(chave.get(), "RSA") || EVP_PKEY_get_size(chave.get()) != bytesDaAssinatura) {
         chave.reset();
-        motivo = QStringLiteral("o arquivo da chave %1 não contém uma chave privada RSA de 1024 bits").arg(caminho);
+        motivo = QStringLiteral("o arquivo da chave %1 não contém uma chave privada RSA de 1024 bits").arg(origem);
     }
+    return chave;
+}
+
+Chave chaveDoArquivo(const QString& caminho, QString& motivo)
+{
+    QByteArray pem = ArquivoDeChavePrivada::ler(caminho, motivo);
+    if (pem.isEmpty())
+        return Chave(nullptr, &EVP_PKEY_free);
+    Chave chave = chaveDoTexto(pem, caminho, motivo);
+    OPENSSL_cleanse(pem.data(), static_cast<size_t>(pem.size()));
     return chave;
 }
 
@@ -110,6 +117,17 @@ bool AssinaturaEAD::instalarChave(const QString& pastaPrograma, const QByteArray
 {
     return ArquivoDeChavePrivada::gravar(QDir(pastaPrograma).filePath(ArquivoPadrao), pem)
            && ArquivoIni::gravarPerfil(iniDaPasta(pastaPrograma), Secao, ChaveDoArquivo, ArquivoPadrao);
+}
+
+QByteArray AssinaturaEAD::chavePublica(const QByteArray& pem, const QString& origem, QString& motivo)
+{
+    const Chave chave = chaveDoTexto(pem, origem, motivo);
+    const std::unique_ptr<BIO, decltype(&BIO_free)> saida(BIO_new(BIO_s_mem()), &BIO_free);
+    if (!chave || !saida || PEM_write_bio_PUBKEY(saida.get(), chave.get()) != 1)
+        return {};
+    char* dados = nullptr;
+    const long tamanho = BIO_get_mem_data(saida.get(), &dados);
+    return QByteArray(dados, static_cast<qsizetype>(tamanho));
 }
 
 QString AssinaturaEAD::assinar(const QString& arquivo, QString& motivo)

@@ -19,6 +19,10 @@ public:
     // its owner only, and names it in the folder's Vexo.ini; false when the
     // file cannot be written.
     static bool instalarChave(const QString& pastaPrograma, const QByteArray& pem);
+    // The public key, as PEM text, of the private key in the PEM text `pem`
+    // read from `origem`; empty, with the reason in `motivo`, when it holds
+    // no key that signing takes.
+    static QByteArray chavePublica(const QByteArray& pem, const QString& origem, QString& motivo);
 
     // Signs the file (a path of this machine) and returns the signature's
     // digits; an empty text, with the file untouched, when it cannot: when the

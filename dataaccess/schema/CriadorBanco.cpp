@@ -72,10 +72,17 @@ bool CriadorBanco::bancoNovo(db::Connection& conexao) const
 void CriadorBanco::criar(db::Connection& conexao) const
 {
     relancarComFonte("CriadorBanco", "criar", [&] {
-        conexao.BeginTrans();
-        try {
+        const auto executar = [&] {
             for (const QString& comando : m_catalogo.ddl(conexao.motor())) conexao.Execute(comando);
             for (const QString& comando : linhasIniciais(m_catalogo)) conexao.Execute(comando);
+        };
+        if (conexao.emTransacao()) {
+            executar();
+            return;
+        }
+        conexao.BeginTrans();
+        try {
+            executar();
             conexao.CommitTrans();
         } catch (...) {
             desfazer(conexao);

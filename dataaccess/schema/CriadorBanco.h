@@ -16,7 +16,9 @@ public:
     bool bancoNovo(db::Connection& conexao) const;
     // Every table and index of the catalogue, then Parametro.No_VersaoBD set to
     // the current version, the user company 1 and the tables' reference rows,
-    // all in one transaction: a failure leaves nothing.
+    // all in one transaction: a failure leaves nothing. On a connection whose
+    // transaction is running they join it, and its owner commits or rolls
+    // them back with the rest of its work.
     void criar(db::Connection& conexao) const;
     // Creates the database when it is new; true when it did.
     bool criarSeNovo(db::Connection& conexao) const;

@@ -1,6 +1,8 @@
 #include "ArquivoDeChavePrivada.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <openssl/bio.h>
@@ -42,19 +44,29 @@ QByteArray ArquivoDeChavePrivada::gerarRSA(int bits)
 
 bool ArquivoDeChavePrivada::gravar(const QString& caminho, const QByteArray& pem)
 {
-    const Descritor arquivo(::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                                   S_IRUSR | S_IWUSR));
-    // An existing file keeps its mode through O_CREAT: narrowed before writing.
-    if (arquivo.fd < 0 || ::fchmod(arquivo.fd, S_IRUSR | S_IWUSR) != 0)
+    const QFileInfo destino(caminho);
+    QByteArray temporario =
+        QFile::encodeName(destino.absolutePath() + QStringLiteral("/.") + destino.fileName()) + ".XXXXXX";
+    // mkostemp creates the file with mode 0600, before any byte of the key.
+    const Descritor arquivo(::mkostemp(temporario.data(), O_CLOEXEC));
+    if (arquivo.fd < 0)
         return false;
     qsizetype escrito = 0;
     while (escrito < pem.size()) {
         const ssize_t n = ::write(arquivo.fd, pem.constData() + escrito, static_cast<size_t>(pem.size() - escrito));
         if (n <= 0)
-            return false;
+            break;
         escrito += n;
     }
-    return ::fsync(arquivo.fd) == 0;
+    // The whole key takes the file's name in one rename: a kill part-way
+    // leaves the key that was there, never a cut one.
+    if (escrito < pem.size() || ::fsync(arquivo.fd) != 0
+        || ::rename(temporario.constData(), QFile::encodeName(destino.absoluteFilePath()).constData()) != 0) {
+        ::unlink(temporario.constData());
+        return false;
+    }
+    const Descritor pasta(::open(QFile::encodeName(destino.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return pasta.fd >= 0 && ::fsync(pasta.fd) == 0;
 }
 
 QByteArray ArquivoDeChavePrivada::ler(const QString& caminho, QString& motivo)

@@ -10,8 +10,8 @@ class ArquivoDeChavePrivada {
 public:
     // A new RSA key of `bits` bits as unencrypted PEM text.
     static QByteArray gerarRSA(int bits);
-    // Creates or empties the file with mode 0600, then writes the text; false
-    // when it cannot.
+    // Puts the text in place of the file, whole, with mode 0600; false when
+    // it cannot, the file then as it was.
     static bool gravar(const QString& caminho, const QByteArray& pem);
     // The file's text; empty, with the reason in `motivo`, when it cannot be
     // read or others may reach it.

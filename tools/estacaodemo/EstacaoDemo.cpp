@@ -15,10 +15,12 @@
 #include "FigurasDosEstados.h"
 #include "GravacaoOndeFalta.h"
 #include "MovimentoDoEscritorio.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "Data.h"
 #include "SimuladorCBC04.h"
+#include "TransacaoAberta.h"
 #include "VOECF.h"
 #include "VOSistema.h"
 #include "VOUsuario.h"
@@ -31,6 +33,8 @@
 namespace {
 
 const QString Rotulo = QStringLiteral("EstacaoDemo.preparar");
+// The owner of the database's one transaction, which the rows' own joins.
+const QString RotuloDoBanco = QStringLiteral("EstacaoDemo.gravarBanco");
 
 // The software fiscal printer's own serial number and the model whose driver
 // speaks to it.
@@ -549,16 +553,23 @@ void gravarPosto(BOSistema& sistema, EstacaoDemo::Movimento movimento,
 }
 
 // The catalogue's tables and the station's rows on the database the
-// settings name.
-void gravarBanco(BOSistema& sistema, EstacaoDemo::Movimento movimento)
+// settings name, then the caller's own rows, all in one transaction: a
+// failure or a kill at any moment leaves none of them.
+void gravarBanco(BOSistema& sistema, EstacaoDemo::Movimento movimento, const EstacaoDemo::Tambem& tambem = {})
 {
     // The one place a station's embedded database is made.
     if (sistema.ObVO().Cd_BD == BancoDadosAcess1997)
         db::Connection::criarBancoSQLite(sistema.ObVO().ServidorBd);
     sistema.AbrirConexao(Rotulo);
     db::Connection& conexao = sistema.ObVO().ConnectionDb();
+    TransacaoAberta transacao(sistema.ObVO(), RotuloDoBanco);
     CriadorBanco().criar(conexao);
+    PontoDeParada::aqui("EstacaoDemo.tabelasCriadas");
     gravarPosto(sistema, movimento, [&](const QString& sql) { conexao.Execute(sql); });
+    if (tambem)
+        tambem(conexao);
+    PontoDeParada::aqui("EstacaoDemo.antesDeGravar");
+    transacao.gravar();
     sistema.FecharConexao(Rotulo);
 }
 
@@ -596,15 +607,17 @@ bool apontarPrograma(BOSistema& sistema, const EstacaoDemo::Banco& banco)
 }
 
 // The shared folder with the states' figures, the settings and the
-// station's own signing key, readable by this user only.
-void gravarPrograma(BOSistema& sistema)
+// station's signing key `chave` (none when empty), readable by this user
+// only.
+void gravarPrograma(BOSistema& sistema, const QByteArray& chave)
 {
     const VOSistema& vo = sistema.ObVO();
     QDir().mkpath(vo.Ds_PathArquivos);
     if (!FigurasDosEstados::desenhar(vo.Ds_PathArquivos))
         throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("As figuras dos estados não puderam ser gravadas"), Rotulo);
     sistema.Salvar();
-    if (!AssinaturaEAD::instalarChave(Caminhos::pastaPrograma(), ArquivoDeChavePrivada::gerarRSA(1024)))
+    PontoDeParada::aqui("EstacaoDemo.configuracoesGravadas");
+    if (!chave.isEmpty() && !AssinaturaEAD::instalarChave(Caminhos::pastaPrograma(), chave))
         throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("A chave EAD da estação não pôde ser gravada"), Rotulo);
 }
 
@@ -634,24 +647,29 @@ bool EstacaoDemo::preparar(const Banco& banco, Movimento movimento)
     if (!apontarPrograma(sistema, banco))
         return false;
     gravarBanco(sistema, movimento);
-    gravarPrograma(sistema);
+    gravarPrograma(sistema, ArquivoDeChavePrivada::gerarRSA(1024));
     return true;
 }
 
-void EstacaoDemo::prepararBanco(const Banco& banco, Movimento movimento)
+void EstacaoDemo::prepararBanco(const Banco& banco, Movimento movimento, const Tambem& tambem)
 {
     BOSistema sistema;
     banco(sistema.ObVO());
     sistema.ObVO().Cd_PessoaUsuaria = Empresa;
-    gravarBanco(sistema, movimento);
+    gravarBanco(sistema, movimento, tambem);
 }
 
 bool EstacaoDemo::configurar(const Banco& banco)
 {
+    return configurar(banco, ArquivoDeChavePrivada::gerarRSA(1024));
+}
+
+bool EstacaoDemo::configurar(const Banco& banco, const QByteArray& chave)
+{
     BOSistema sistema;
     if (!apontarPrograma(sistema, banco))
         return false;
-    gravarPrograma(sistema);
+    gravarPrograma(sistema, chave);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -93,13 +94,19 @@ public:
     // Prepares the program folder; false when it was already prepared and
     // nothing was done. A failure is raised.
     static bool preparar(const Banco& banco = {}, Movimento movimento = Movimento::Nenhum);
+    // The caller's own rows written last in the station's transaction, on its connection.
+    using Tambem = std::function<void(db::Connection&)>;
+
     // The station's database alone, on the database `banco` names, which
-    // holds no table yet; the program folder is not touched. A failure is
-    // raised.
-    static void prepararBanco(const Banco& banco, Movimento movimento);
+    // holds no table yet, in one transaction with `tambem`'s rows; the
+    // program folder is not touched. A failure is raised, and leaves the
+    // database as it was.
+    static void prepararBanco(const Banco& banco, Movimento movimento, const Tambem& tambem = {});
     // The program folder's settings alone, over a database that already
-    // holds an older station; false when the folder was already prepared.
+    // holds an older station, with a new signing key, or with `chave` (none
+    // when empty); false when the folder was already prepared.
     static bool configurar(const Banco& banco);
+    static bool configurar(const Banco& banco, const QByteArray& chave);
     // The station's rows over that database once the programs have brought
     // its schema up: its schema and every row already there left as they
     // are (the upgrade's own rows among them), but the users and the

@@ -1,12 +1,14 @@
 #include "EstacaoNoServidor.h"
 
+#include "AssinaturaEAD.h"
 #include "BOSistema.h"
-#include "Catalogo.h"
+#include "Caminhos.h"
 #include "Connection.h"
 #include "CriadorBanco.h"
 #include "DialetoSql.h"
 #include "Enumeracoes.h"
 #include "Erro.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "VOSistema.h"
 
@@ -36,6 +38,52 @@ Variant ler(db::Connection& conexao, const QString& sql)
     return valor;
 }
 
+// The preparations' lock, one for each database of the server.
+constexpr qint64 ChaveDoBloqueio = 0x5645584F50524550;
+
+// Holds the server's lock while in scope: unlocked, and the session logged
+// out for good, never kept for a later open with the lock still held.
+class Bloqueio {
+public:
+    explicit Bloqueio(db::Connection& conexao) : m_conexao(conexao) {}
+    Bloqueio(const Bloqueio&) = delete;
+    Bloqueio& operator=(const Bloqueio&) = delete;
+    ~Bloqueio()
+    {
+        try {
+            m_conexao.Execute(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+        } catch (...) {
+        }
+        try {
+            m_conexao.fecharDeVez();
+        } catch (...) {
+        }
+    }
+
+private:
+    db::Connection& m_conexao;
+};
+
+const QString MarcaDaChavePublica = QStringLiteral("-----BEGIN PUBLIC KEY-----");
+
+// The station's public key its database records, as the comment of its
+// Parametro table; empty when it records none.
+QByteArray chaveRegistrada(db::Connection& conexao)
+{
+    const QString texto =
+        ler(conexao, QStringLiteral("SELECT obj_description(c.oid, 'pg_class') FROM pg_class c JOIN pg_namespace n "
+                                    "ON n.oid = c.relnamespace WHERE n.nspname = current_schema() AND "
+                                    "c.relname = 'parametro'"))
+            .paraString();
+    return texto.startsWith(MarcaDaChavePublica) ? texto.toLatin1() : QByteArray();
+}
+
+void registrarChave(db::Connection& conexao, const ChaveDaEstacao& chave)
+{
+    conexao.Execute(QStringLiteral("COMMENT ON TABLE Parametro IS %1")
+                        .arg(DialetoSql::text(QString::fromLatin1(chave.publica()))));
+}
+
 }  // namespace
 
 EstacaoDemo::Banco EstacaoNoServidor::banco() const
@@ -50,15 +98,36 @@ EstacaoDemo::Banco EstacaoNoServidor::banco() const
     };
 }
 
-EstacaoNoServidor::Resultado EstacaoNoServidor::preparar(EstacaoDemo::Movimento movimento)
+EstacaoNoServidor::Resultado EstacaoNoServidor::preparar(EstacaoDemo::Movimento movimento, const Aviso& aviso)
 {
     db::Connection conexao;
     abrirOuCriar(conexao);
+    const Bloqueio bloqueio(conexao);
+    bloquear(conexao, aviso);
+    return prepararBloqueado(conexao, movimento);
+}
+
+// The station's key goes to the folder before the database names it, and
+// leaves it again if the database does not.
+EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection& conexao,
+                                                                  EstacaoDemo::Movimento movimento)
+{
     const bool jaTem = temEstacao(conexao);
-    conexao.Close();
-    if (!jaTem)
-        prepararBanco(movimento);
-    apontarPasta();
+    ChaveDaEstacao chave = ChaveDaEstacao::escolher(m_chaveDada, jaTem ? chaveRegistrada(conexao) : QByteArray());
+    chave.gravarNaPasta();
+    PontoDeParada::aqui("EstacaoNoServidor.chaveNaPasta");
+    try {
+        if (!jaTem)
+            EstacaoDemo::prepararBanco(banco(), movimento, [&](db::Connection& c) { registrarChave(c, chave); });
+        else if (chave.nova())
+            registrarChave(conexao, chave);
+    } catch (...) {
+        chave.desfazer();
+        throw;
+    }
+    PontoDeParada::aqui("EstacaoNoServidor.bancoGravado");
+    apontarPasta(chave);
+    m_arquivoDaChave = chave.temChave() ? chave.arquivo() : QString();
     return jaTem ? Resultado::JaPreparada : Resultado::Preparada;
 }
 
@@ -94,10 +163,9 @@ bool EstacaoNoServidor::criarSeAusente() const
     } catch (const Erro&) {
         return false;
     }
-    if (!ler(manutencao, QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = %1")
-                             .arg(DialetoSql::text(m_endereco.banco)))
-             .paraLong()
-             == 0) {
+    const QString existe =
+        QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = %1").arg(DialetoSql::text(m_endereco.banco));
+    if (ler(manutencao, existe).paraLong() != 0) {
         manutencao.Close();
         return false;
     }
@@ -112,9 +180,31 @@ bool EstacaoNoServidor::criarSeAusente() const
                                "o administrador do servidor o cria com: %4 OWNER %5")
                     .arg(m_endereco.banco, m_endereco.servidor, m_endereco.usuario, criacao,
                          identificador(m_endereco.usuario)));
-    manutencao.Execute(criacao);
+    try {
+        manutencao.Execute(criacao);
+    } catch (const Erro&) {
+        // Another computer's command made it meanwhile.
+        if (ler(manutencao, existe).paraLong() == 0)
+            throw;
+    }
     manutencao.Close();
     return true;
+}
+
+// Waits, as long as it lasts, for another computer's preparation of the
+// database: the lock is the server's, so it ends with that command however
+// it ends.
+void EstacaoNoServidor::bloquear(db::Connection& conexao, const Aviso& aviso) const
+{
+    if (ler(conexao, QStringLiteral("SELECT CASE WHEN pg_try_advisory_lock(%1) THEN 1 ELSE 0 END").arg(ChaveDoBloqueio))
+            .paraLong()
+        == 1)
+        return;
+    if (aviso)
+        aviso(QStringLiteral("Outro computador está preparando o banco \"%1\" do servidor %2; aguardando que termine")
+                  .arg(m_endereco.banco, m_endereco.servidor));
+    conexao.setCommandTimeout(0);
+    ler(conexao, QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_lock(%1)) AS bloqueio").arg(ChaveDoBloqueio));
 }
 
 // A station's database holds the version table; a database holding
@@ -131,8 +221,10 @@ bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
         recusar(QStringLiteral("O banco \"%1\" do servidor %2 está na codificação %3; a estação precisa de um banco "
                                "em UTF8")
                     .arg(m_endereco.banco, m_endereco.servidor, codificacao));
-    if (ler(conexao, QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = "
-                                    "current_schema()"))
+    // The schema's catalogue lists every relation, whoever owns it and
+    // whatever this role may read of it.
+    if (ler(conexao, QStringLiteral("SELECT COUNT(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                    "WHERE n.nspname = current_schema()"))
             .paraLong()
         > 0)
         recusar(QStringLiteral("O banco \"%1\" do servidor %2 já tem tabelas e não é o de uma estação; escolha um "
@@ -141,41 +233,16 @@ bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
     return false;
 }
 
-// The database was empty: a preparation that fails leaves it empty again,
-// for the next try to prepare.
-void EstacaoNoServidor::prepararBanco(EstacaoDemo::Movimento movimento) const
-{
-    try {
-        EstacaoDemo::prepararBanco(banco(), movimento);
-    } catch (...) {
-        esvaziar();
-        throw;
-    }
-}
-
-// The catalogue's tables dropped; a failure here adds nothing to the one
-// being reported.
-void EstacaoNoServidor::esvaziar() const noexcept
-{
-    try {
-        db::Connection conexao;
-        abrir(conexao, m_endereco.banco);
-        const auto& tabelas = Catalogo::padrao().ordemDeCriacao();
-        for (auto t = tabelas.rbegin(); t != tabelas.rend(); ++t)
-            conexao.Execute(QStringLiteral("DROP TABLE IF EXISTS %1 CASCADE").arg((*t)->nome()));
-        conexao.Close();
-    } catch (...) {
-    }
-}
-
 // A new folder gets the station's settings; a folder that has settings
-// already keeps them but for the database's.
-void EstacaoNoServidor::apontarPasta() const
+// already keeps them but for the database's. Either way the key is named.
+void EstacaoNoServidor::apontarPasta(const ChaveDaEstacao& chave) const
 {
-    if (EstacaoDemo::configurar(banco()))
+    if (EstacaoDemo::configurar(banco(), chave.pem()))
         return;
     BOSistema sistema;
     sistema.Consultar(false);
     banco()(sistema.ObVO());
     sistema.Salvar();
+    if (chave.temChave() && !AssinaturaEAD::instalarChave(Caminhos::pastaPrograma(), chave.pem()))
+        recusar(QStringLiteral("a chave EAD da estação não pôde ser gravada em %1").arg(chave.arquivo()));
 }

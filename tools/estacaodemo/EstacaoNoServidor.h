@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ChaveDaEstacao.h"
 #include "EstacaoDemo.h"
 
 #include <QString>
+#include <functional>
 
 class VOSistema;
 namespace db {
@@ -12,8 +14,13 @@ class Connection;
 // The station on a database of a PostgreSQL server, for every computer
 // of the station: the database reached (created, in UTF8, when the server
 // lacks it and the user may create one), the station prepared there unless
-// one is there already, then this program folder's settings pointed at it.
-// Nothing is written to the folder before the database holds the station.
+// one is there already, then this program folder's settings pointed at it,
+// with the station's signing key (ChaveDaEstacao). The check and the whole
+// preparation run under a lock the server holds for the database, and the
+// station is written in one transaction, its key's public part with it: two
+// computers at once, or a kill at any moment, leave no station or a whole
+// one. Nothing but the key is written to the folder before the database
+// holds the station.
 class EstacaoNoServidor {
 public:
     struct Endereco {
@@ -23,23 +30,35 @@ public:
         QString senha;
     };
     enum class Resultado { Preparada, JaPreparada };
+    // Told while another computer's preparation of the database holds it.
+    using Aviso = std::function<void(const QString&)>;
 
-    explicit EstacaoNoServidor(Endereco endereco) : m_endereco(std::move(endereco)) {}
+    // `chaveDada`: the file of the station's signing key given to the
+    // command, empty when none was.
+    EstacaoNoServidor(Endereco endereco, QString chaveDada = {})
+        : m_endereco(std::move(endereco)), m_chaveDada(std::move(chaveDada))
+    {
+    }
 
     // A failure is raised with the reason in Portuguese; the folder's
-    // settings are then as they were.
-    Resultado preparar(EstacaoDemo::Movimento movimento);
+    // settings and key are then as they were.
+    Resultado preparar(EstacaoDemo::Movimento movimento, const Aviso& aviso = {});
     // The settings naming the database.
     EstacaoDemo::Banco banco() const;
+    // The folder's key file once prepared; empty when the folder got no key
+    // (the station has one this folder was not given).
+    QString arquivoDaChave() const { return m_arquivoDaChave; }
 
 private:
     void abrir(db::Connection& conexao, const QString& banco) const;
     void abrirOuCriar(db::Connection& conexao) const;
     bool criarSeAusente() const;
+    void bloquear(db::Connection& conexao, const Aviso& aviso) const;
+    Resultado prepararBloqueado(db::Connection& conexao, EstacaoDemo::Movimento movimento);
     bool temEstacao(db::Connection& conexao) const;
-    void prepararBanco(EstacaoDemo::Movimento movimento) const;
-    void esvaziar() const noexcept;
-    void apontarPasta() const;
+    void apontarPasta(const ChaveDaEstacao& chave) const;
 
     Endereco m_endereco;
+    QString m_chaveDada;
+    QString m_arquivoDaChave;
 };

@@ -4,11 +4,13 @@
 // CBC04 box simulator's forecourt. A folder already prepared, or holding a
 // database, is left untouched.
 //
-// estacaodemo --postgresql HOST[:PORTA] BANCO USUARIO [--vazia]: the same
-// station (or, with --vazia, the company, its manager and the reference
-// rows alone) on a database of a PostgreSQL server, and VEXO_HOME's
-// settings pointed at it; a database already holding a station is only
-// pointed at. The password comes from PGPASSWORD, else from the terminal.
+// estacaodemo --postgresql HOST[:PORTA] BANCO USUARIO [--vazia] [--chave
+// ARQUIVO]: the same station (or, with --vazia, the company, its manager
+// and the reference rows alone) on a database of a PostgreSQL server, and
+// VEXO_HOME's settings pointed at it, with the station's signing key (the
+// file given, the folder's own or a new one); a database already holding a
+// station is only pointed at. The password comes from PGPASSWORD, else from
+// the terminal.
 #include "Catalogo.h"
 #include "Caminhos.h"
 #include "Erro.h"
@@ -18,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 #include <iostream>
@@ -28,7 +31,8 @@
 namespace {
 
 const QString Uso = QStringLiteral("Uso: estacaodemo [PASTA]\n"
-                                   "     estacaodemo --postgresql SERVIDOR[:PORTA] BANCO USUARIO [--vazia]\n"
+                                   "     estacaodemo --postgresql SERVIDOR[:PORTA] BANCO USUARIO [--vazia] [--chave "
+                                   "ARQUIVO]\n"
                                    "(a senha do usuário vem de PGPASSWORD ou é pedida no terminal)");
 
 // Typed at the terminal without echo; empty when no terminal is there.
@@ -62,6 +66,12 @@ int prepararNaPasta(QTextStream& saida)
 int prepararNoServidor(QStringList argumentos, QTextStream& saida)
 {
     const bool vazia = argumentos.removeAll(QStringLiteral("--vazia")) > 0;
+    const qsizetype opcaoDaChave = argumentos.indexOf(QStringLiteral("--chave"));
+    QString chave;
+    if (opcaoDaChave >= 0 && opcaoDaChave + 1 < argumentos.size()) {
+        chave = QFileInfo(argumentos.takeAt(opcaoDaChave + 1)).absoluteFilePath();
+        argumentos.removeAt(opcaoDaChave);
+    }
     if (argumentos.size() != 3 || argumentos.contains(QString()) || argumentos.first().startsWith(QLatin1Char('-'))) {
         QTextStream(stderr) << Uso << Qt::endl;
         return 2;
@@ -72,9 +82,11 @@ int prepararNoServidor(QStringList argumentos, QTextStream& saida)
     const QString onde = QStringLiteral("banco \"%1\" do servidor %2").arg(endereco.banco, endereco.servidor);
     const QString pasta = Caminhos::pastaPrograma();
     try {
-        EstacaoNoServidor estacao(endereco);
+        EstacaoNoServidor estacao(endereco, chave);
         const auto movimento = vazia ? EstacaoDemo::Movimento::EstacaoVazia : EstacaoDemo::Movimento::DoEscritorio;
-        if (estacao.preparar(movimento) == EstacaoNoServidor::Resultado::JaPreparada)
+        const auto avisar = [&](const QString& aviso) { saida << aviso << Qt::endl; };
+        const auto resultado = estacao.preparar(movimento, avisar);
+        if (resultado == EstacaoNoServidor::Resultado::JaPreparada)
             saida << "O " << onde << " já tem uma estação: só as configurações desta pasta foram gravadas" << Qt::endl;
         else if (vazia)
             saida << "Estação vazia preparada no " << onde << "; login " << EstacaoDemo::LoginDoGerente << ", senha "
@@ -85,6 +97,13 @@ int prepararNoServidor(QStringList argumentos, QTextStream& saida)
                   << Qt::endl;
         saida << "Configurações gravadas em " << QDir(pasta).filePath(QStringLiteral("Vexo.ini"))
               << "; ./run.sh, ./run.sh --retaguarda e ./run.sh --bombas abrem a estação" << Qt::endl;
+        if (estacao.arquivoDaChave().isEmpty())
+            QTextStream(stderr) << "Atenção: esta pasta não tem a chave EAD da estação e não assina arquivos fiscais; "
+                                << ChaveDaEstacao::ComoTrazer << Qt::endl;
+        else
+            saida << "A chave EAD da estação está em " << estacao.arquivoDaChave()
+                  << " (legível só pelo dono); cada outro computador da estação a recebe com --chave ARQUIVO"
+                  << Qt::endl;
         return 0;
     } catch (...) {
         const Erro e = Erro::atual();

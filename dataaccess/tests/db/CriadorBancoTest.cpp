@@ -273,4 +273,25 @@ TEST_F(CriadorBancoTest, FalhaNaCriacaoNaoDeixaNada)
     EXPECT_TRUE(criador.bancoNovo(conexao));
 }
 
+// Inside the caller's transaction the tables are the caller's: still
+// running after the creation, they go with its rollback and stay with its
+// commit, beside its own rows.
+TEST_F(CriadorBancoTest, NaTransacaoDeQuemChamaCaiOuFicaComEla)
+{
+    CriadorBanco criador;
+    for (const bool gravar : {false, true}) {
+        SCOPED_TRACE(gravar);
+        conexao.BeginTrans();
+        criador.criar(conexao);
+        ASSERT_TRUE(conexao.emTransacao());
+        conexao.Execute(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa) VALUES (2)"));
+        if (gravar)
+            conexao.CommitTrans();
+        else
+            conexao.RollbackTrans();
+        EXPECT_EQ(criador.bancoNovo(conexao), !gravar);
+    }
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS Qt FROM Pessoa"), QStringLiteral("Qt")).paraLong(), 2);
+}
+
 }  // namespace
