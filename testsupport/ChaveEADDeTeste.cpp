@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <memory>
+#include <utility>
 #include <openssl/bio.h>
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
@@ -68,7 +69,9 @@ void nomearArquivo(const QString& pastaPrograma, const QString& nome)
 
 }  // namespace
 
-ChaveEADDeTeste::ChaveEADDeTeste() : pemPrivado(ArquivoDeChavePrivada::gerarRSA(1024))
+ChaveEADDeTeste::ChaveEADDeTeste() : ChaveEADDeTeste(ArquivoDeChavePrivada::gerarRSA(1024)) {}
+
+ChaveEADDeTeste::ChaveEADDeTeste(QByteArray pem) : pemPrivado(std::move(pem))
 {
     const Bio entrada(BIO_new_mem_buf(pemPrivado.constData(), static_cast<int>(pemPrivado.size())), &BIO_free);
     const Chave chave(PEM_read_bio_PrivateKey(entrada.get(), nullptr, nullptr, nullptr), &EVP_PKEY_free);

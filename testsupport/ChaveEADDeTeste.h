@@ -11,6 +11,8 @@ namespace teste {
 class ChaveEADDeTeste {
 public:
     ChaveEADDeTeste();
+    // The key of that private PEM text, made elsewhere.
+    explicit ChaveEADDeTeste(QByteArray pem);
 
     // The private key into "chave-ead.pem" of the folder, mode 0600, named
     // by section "EAD" of its Vexo.ini.

@@ -71,7 +71,8 @@ const QString MarcaDaChavePublica = QStringLiteral("-----BEGIN PUBLIC KEY-----")
 QByteArray chaveRegistrada(db::Connection& conexao)
 {
     const QString texto =
-        ler(conexao, QStringLiteral("SELECT obj_description(c.oid, 'pg_class') FROM pg_class c JOIN pg_namespace n "
+        ler(conexao, QStringLiteral("SELECT COALESCE(obj_description(c.oid, 'pg_class'), '') FROM pg_class c JOIN "
+                                    "pg_namespace n "
                                     "ON n.oid = c.relnamespace WHERE n.nspname = current_schema() AND "
                                     "c.relname = 'parametro'"))
             .paraString();
@@ -140,8 +141,9 @@ void EstacaoNoServidor::abrir(db::Connection& conexao, const QString& banco) con
     conexao.Open();
 }
 
-// A database the server lacks is created first; any other refusal is the
-// server's own, as it gave it.
+// A database the server lacks is created first, and one another computer's
+// command has just made is opened; any other refusal is the server's own,
+// as it gave it.
 void EstacaoNoServidor::abrirOuCriar(db::Connection& conexao) const
 {
     try {
@@ -154,7 +156,8 @@ void EstacaoNoServidor::abrirOuCriar(db::Connection& conexao) const
     abrir(conexao, m_endereco.banco);
 }
 
-// False when the server holds a database of that name, or cannot be asked.
+// True when the server holds the database now, made here or meanwhile by
+// another computer's command; false when the server cannot be asked.
 bool EstacaoNoServidor::criarSeAusente() const
 {
     db::Connection manutencao;
@@ -167,7 +170,7 @@ bool EstacaoNoServidor::criarSeAusente() const
         QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = %1").arg(DialetoSql::text(m_endereco.banco));
     if (ler(manutencao, existe).paraLong() != 0) {
         manutencao.Close();
-        return false;
+        return true;
     }
     const bool pode = ler(manutencao, QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = current_user "
                                                      "AND (rolcreatedb OR rolsuper)"))

@@ -3,6 +3,7 @@
 
 #include "PrazosDeEspera.h"
 #include "EsperaComPrazo.h"
+#include "Servidor.h"
 #include "ServidorPostgreSQLTemporario.h"
 #include "VOSistema.h"
 
@@ -309,63 +310,7 @@ TEST_F(ComandoDeExecucao, RetaguardaEncontraAsLinhasDaDemonstracao)
     EXPECT_TRUE(teste::esperarAte([&] { return !canal.janelas().contains(QStringLiteral("PeriodoDiaMesAno")); }, Prazo));
 }
 
-// A PostgreSQL server as the README's server command names it.
-struct Servidor {
-    QString host;
-    int porta = 0;
-    QString usuario;
-    QString senha;
-
-    QString endereco() const { return host + QLatin1Char(':') + QString::number(porta); }
-};
-
-// The statements run on a database of the server by a connection of the
-// test's own; the first failure's text, empty when all ran.
-QString administrar(const Servidor& servidor, const QStringList& sql, const QString& banco = QStringLiteral("postgres"))
-{
-    QString falha;
-    {
-        QSqlDatabase conexao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("administracao"));
-        conexao.setHostName(servidor.host);
-        conexao.setPort(servidor.porta);
-        conexao.setUserName(servidor.usuario);
-        conexao.setPassword(servidor.senha);
-        conexao.setDatabaseName(banco);
-        if (!conexao.open()) {
-            falha = conexao.lastError().text();
-        } else {
-            QSqlQuery consulta(conexao);
-            for (const QString& comando : sql)
-                if (falha.isEmpty() && !consulta.exec(comando))
-                    falha = comando + QStringLiteral(": ") + consulta.lastError().text();
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("administracao"));
-    return falha;
-}
-
-// The first field of the query's first row, as text; the failure's text when it failed.
-std::string ler(const Servidor& servidor, const QString& sql, const QString& banco = QStringLiteral("postgres"))
-{
-    QString valor;
-    {
-        QSqlDatabase conexao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("leitura"));
-        conexao.setHostName(servidor.host);
-        conexao.setPort(servidor.porta);
-        conexao.setUserName(servidor.usuario);
-        conexao.setPassword(servidor.senha);
-        conexao.setDatabaseName(banco);
-        QSqlQuery consulta(conexao);
-        if (!conexao.open())
-            valor = conexao.lastError().text();
-        else if (!consulta.exec(sql) || !consulta.next())
-            valor = consulta.lastError().text();
-        else
-            valor = consulta.value(0).toString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("leitura"));
-    return valor.toStdString();
-}
+using teste::Servidor;
 
 // The README's server command, `./run.sh --postgresql HOST[:PORTA] BANCO
 // USUARIO [--vazia]`, against the test command's cluster (VEXO_PG_*), on
@@ -383,9 +328,7 @@ protected:
         ComandoDeExecucao::SetUp();
         if (qEnvironmentVariableIsEmpty("VEXO_PG_PORT"))
             GTEST_SKIP() << "sem o servidor PostgreSQL de teste (VEXO_PG_PORT)";
-        servidor = {qEnvironmentVariable("VEXO_PG_HOST", QStringLiteral("127.0.0.1")),
-                    qEnvironmentVariable("VEXO_PG_PORT").toInt(), qEnvironmentVariable("VEXO_PG_USER", QStringLiteral("vexo")),
-                    qEnvironmentVariable("VEXO_PG_PASSWORD")};
+        servidor = Servidor::doAmbiente();
         banco = QStringLiteral("Vexo_Comando_%1").arg(QCoreApplication::applicationPid());
         ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
     }
@@ -630,9 +573,11 @@ TEST_F(ComandoNoServidor, OutraPastaSoApontaParaOBancoPreparado)
     QSettings antes(QDir(embutida).filePath(QStringLiteral("Vexo.ini")), QSettings::IniFormat);
     const QString compartilhada = antes.value(QStringLiteral("Persistencia/Ds_PathArquivos")).toString();
     ASSERT_FALSE(compartilhada.isEmpty());
+    // Each brings the station's signing key, copied from the first computer.
+    const QStringList chave{QStringLiteral("--chave"), QDir(programa()).filePath(QStringLiteral("chave-ead.pem"))};
     for (const QString& outra : {segunda, embutida}) {
         SCOPED_TRACE(outra.toStdString());
-        const Fim fim = prepararNoServidor(outra);
+        const Fim fim = prepararNoServidor(outra, chave);
         ASSERT_EQ(fim.codigo, 0) << fim.erros.toStdString();
         EXPECT_TRUE(fim.saida.contains(QStringLiteral("já tem uma estação: só as configurações desta pasta foram "
                                                       "gravadas")))
@@ -775,7 +720,7 @@ TEST_F(ComandoNoServidor, RecusaNaoGravaNadaEANovaTentativaPrepara)
         EXPECT_TRUE(falha.erros.contains(c.motivo)) << falha.erros.toStdString();
         EXPECT_TRUE(falha.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
             << falha.erros.toStdString();
-        for (const char* arquivo : {"Vexo.ini", "Source"})
+        for (const char* arquivo : {"Vexo.ini", "Source", "chave-ead.pem"})
             EXPECT_FALSE(QFile::exists(QDir(programa).filePath(QLatin1String(arquivo)))) << arquivo;
         ASSERT_EQ(c.desarmar().toStdString(), "");
 

@@ -1,0 +1,418 @@
+#include "ArquivoDeChavePrivada.h"
+#include "AssinaturaEAD.h"
+#include "CaminhosDaConstrucao.h"
+#include "ChaveEADDeTeste.h"
+#include "PontoDeParada.h"
+#include "EsperaComPrazo.h"
+#include "PrazosDeEspera.h"
+#include "Servidor.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using teste::Servidor;
+
+constexpr int Prazo = teste::prazo::Janela;
+
+// The README's server command, `./run.sh --postgresql HOST[:PORTA] BANCO
+// USUARIO [--vazia] [--chave ARQUIVO]`, as administrators run it on the
+// computers of a station, against the test command's cluster (VEXO_PG_*),
+// on a database of this test's own, removed at the end with the roles it
+// made.
+class PreparoNoServidor : public ::testing::Test {
+protected:
+    struct Fim {
+        int codigo = -1;
+        QString saida;
+        QString erros;
+    };
+
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("VEXO_PG_PORT"))
+            GTEST_SKIP() << "sem o servidor PostgreSQL de teste (VEXO_PG_PORT)";
+        ASSERT_TRUE(pastas.isValid());
+        servidor = Servidor::doAmbiente();
+        banco = QStringLiteral("Vexo_Preparo_%1").arg(QCoreApplication::applicationPid());
+        ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+    }
+
+    void TearDown() override
+    {
+        if (servidor.porta > 0) {
+            EXPECT_EQ(administrar(servidor, {remocao(), QStringLiteral("DROP ROLE IF EXISTS %1").arg(papel())})
+                          .toStdString(),
+                      "");
+        }
+    }
+
+    QString remocao() const { return QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(banco); }
+    static QString papel() { return QStringLiteral("vexo_posto_%1").arg(QCoreApplication::applicationPid()); }
+    QString pasta(const QString& nome) const { return QDir(pastas.path()).filePath(nome); }
+    static QString chaveDe(const QString& programa) { return QDir(programa).filePath(QStringLiteral("chave-ead.pem")); }
+
+    // The command started on the folder, with no terminal: the password
+    // from PGPASSWORD; `ponto` a stop point of the test build, or none.
+    std::unique_ptr<QProcess> iniciar(const QString& programa, const QStringList& opcoes = {},
+                                      const QString& usuario = {}, const QString& ponto = {})
+    {
+        QDir().mkpath(programa);
+        auto processo = std::make_unique<QProcess>();
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char* nome : {"DISPLAY", "WAYLAND_DISPLAY", "VEXO_PONTO_DE_PARADA"})
+            ambiente.remove(QLatin1String(nome));
+        ambiente.insert(QStringLiteral("VEXO_HOME"), programa);
+        ambiente.insert(QStringLiteral("VEXO_BIN"), teste::pastaDosProgramas());
+        ambiente.insert(QStringLiteral("PGPASSWORD"), servidor.senha);
+        if (!ponto.isEmpty())
+            ambiente.insert(QStringLiteral("VEXO_PONTO_DE_PARADA"), ponto);
+        processo->setProcessEnvironment(ambiente);
+        processo->start(teste::naPastaDasFontes(u"run.sh"),
+                        QStringList{QStringLiteral("--postgresql"), servidor.endereco(), banco,
+                                    usuario.isEmpty() ? servidor.usuario : usuario}
+                            + opcoes);
+        processo->waitForStarted(Prazo);
+        processo->closeWriteChannel();
+        return processo;
+    }
+
+    static Fim esperar(QProcess& processo)
+    {
+        Fim fim;
+        if (processo.waitForFinished(Prazo) && processo.exitStatus() == QProcess::NormalExit)
+            fim.codigo = processo.exitCode();
+        fim.saida = QString::fromUtf8(processo.readAllStandardOutput());
+        fim.erros = QString::fromUtf8(processo.readAllStandardError());
+        return fim;
+    }
+
+    Fim preparar(const QString& programa, const QStringList& opcoes = {}, const QString& usuario = {})
+    {
+        return esperar(*iniciar(programa, opcoes, usuario));
+    }
+
+    // Each table of the database with its rows, "tabela=n" in the tables'
+    // order; empty when it holds none.
+    std::string retrato()
+    {
+        return ler(servidor,
+                   QStringLiteral("SELECT COALESCE(string_agg(c.relname || '=' || (xpath('/row/n/text()', "
+                                  "query_to_xml(format('SELECT COUNT(*) AS n FROM public.%I', c.relname), false, true, "
+                                  "'')))[1]::text, ' ' ORDER BY c.relname), '') FROM pg_class c JOIN pg_namespace s ON "
+                                  "s.oid = c.relnamespace WHERE s.nspname = 'public' AND c.relkind = 'r'"),
+                   banco);
+    }
+
+    // The station's public key the database records.
+    std::string registrada()
+    {
+        return ler(servidor, QStringLiteral("SELECT COALESCE(obj_description('parametro'::regclass, 'pg_class'), '')"),
+                   banco);
+    }
+
+    // What the folder's settings say of the database and the key.
+    static QString configuracoes(const QString& programa)
+    {
+        QSettings ini(QDir(programa).filePath(QStringLiteral("Vexo.ini")), QSettings::IniFormat);
+        QStringList valores;
+        for (const char* chave : {"Persistencia/Cd_BD", "Persistencia/Provider", "Persistencia/Nm_BancoDeDados",
+                                  "Persistencia/Nm_UsuarioBD", "EAD/Ds_ArquivoChaveEAD"})
+            valores << ini.value(QLatin1String(chave)).toString();
+        QFile source(QDir(programa).filePath(QStringLiteral("Source")));
+        valores << (source.open(QIODevice::ReadOnly) ? QString::fromLatin1(source.readAll()).trimmed() : QString());
+        return valores.join(QLatin1Char(' '));
+    }
+
+    // With the key named, or not.
+    QString esperadas(bool comChave = true) const
+    {
+        return QStringList{QStringLiteral("21"), QStringLiteral("PostgreSQL"), banco, servidor.usuario,
+                           comChave ? QStringLiteral("chave-ead.pem") : QString(), servidor.endereco()}
+            .join(QLatin1Char(' '));
+    }
+
+    // The public key of the folder's key file, as signing reads it; the
+    // reason when it cannot.
+    static std::string publicaDe(const QString& arquivo)
+    {
+        QString motivo;
+        const QByteArray pem = ArquivoDeChavePrivada::ler(arquivo, motivo);
+        const QByteArray publica = pem.isEmpty() ? QByteArray() : AssinaturaEAD::chavePublica(pem, arquivo, motivo);
+        return publica.isEmpty() ? motivo.toStdString() : publica.toStdString();
+    }
+
+    static QByteArray conteudo(const QString& arquivo)
+    {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // A fiscal file signed on the folder as its programs sign one: with the
+    // key its settings name.
+    static QByteArray assinadoNa(const QString& programa)
+    {
+        const QByteArray antes = qgetenv("VEXO_HOME");
+        qputenv("VEXO_HOME", QFile::encodeName(programa));
+        const QString arquivo = QDir(programa).filePath(QStringLiteral("fiscal.txt"));
+        QFile f(arquivo);
+        f.open(QIODevice::WriteOnly);
+        f.write("E1ABC\r\nE2DEF\r\n");
+        f.close();
+        QString motivo;
+        const QString digitos = AssinaturaEAD::assinar(arquivo, motivo);
+        qputenv("VEXO_HOME", antes);
+        return digitos.isEmpty() ? motivo.toUtf8() : conteudo(arquivo);
+    }
+
+    // A station prepared uninterrupted on the database, as each round's is
+    // to be: its tables and their rows; the database removed again.
+    std::string estacaoInteira()
+    {
+        const Fim fim = preparar(pasta(QStringLiteral("referencia")));
+        EXPECT_EQ(fim.codigo, 0) << fim.erros.toStdString();
+        const std::string inteira = retrato();
+        EXPECT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+        return inteira;
+    }
+
+    Servidor servidor;
+    QString banco;
+    QTemporaryDir pastas;
+};
+
+// Two computers set up at once on one new database, or on one empty one:
+// the second waits for the first and finds its station. Each round one
+// station, whole, both folders pointed at it, and one signing key, the
+// station's, in the folder of the computer that made it.
+TEST_F(PreparoNoServidor, DuasAoMesmoTempoFazemUmaEstacaoInteira)
+{
+    const std::string inteira = estacaoInteira();
+    ASSERT_NE(inteira.find("usuario=2"), std::string::npos) << inteira;
+    ASSERT_NE(inteira.find("pessoa=6"), std::string::npos) << inteira;
+    ASSERT_NE(inteira.find("lmc=2"), std::string::npos) << inteira;
+    const struct {
+        const char* rodada;
+        bool bancoVazio;  // made by the administrator before, else the commands make it
+    } rodadas[] = {{"banco novo", false}, {"banco vazio", true}, {"banco novo outra vez", false},
+                   {"banco vazio outra vez", true}};
+    int n = 0;
+    for (const auto& r : rodadas) {
+        SCOPED_TRACE(r.rodada);
+        ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+        if (r.bancoVazio) {
+            ASSERT_EQ(administrar(servidor, {QStringLiteral("CREATE DATABASE \"%1\" ENCODING 'UTF8' TEMPLATE template0")
+                                                 .arg(banco)})
+                          .toStdString(),
+                      "");
+        }
+        const QStringList programas{pasta(QStringLiteral("a%1").arg(n)), pasta(QStringLiteral("b%1").arg(n))};
+        ++n;
+        std::vector<std::unique_ptr<QProcess>> comandos;
+        for (const QString& programa : programas)
+            comandos.push_back(iniciar(programa));
+        QList<Fim> fins;
+        for (auto& comando : comandos)
+            fins << esperar(*comando);
+        int preparadas = 0;
+        for (qsizetype i = 0; i < fins.size(); ++i) {
+            const Fim& fim = fins.at(i);
+            const QString& programa = programas.at(i);
+            SCOPED_TRACE(programa.toStdString());
+            ASSERT_EQ(fim.codigo, 0) << fim.saida.toStdString() << fim.erros.toStdString();
+            const bool preparou = fim.saida.contains(QStringLiteral("Estação de demonstração preparada no banco"));
+            preparadas += preparou;
+            EXPECT_TRUE(preparou || fim.saida.contains(QStringLiteral("já tem uma estação"))) << fim.saida.toStdString();
+            EXPECT_EQ(configuracoes(programa).toStdString(), esperadas(preparou).toStdString());
+            if (preparou)
+                EXPECT_EQ(publicaDe(chaveDe(programa)), registrada());
+            else
+                EXPECT_FALSE(QFile::exists(chaveDe(programa))) << "a key of its own";
+        }
+        EXPECT_EQ(preparadas, 1);
+        EXPECT_EQ(retrato(), inteira);
+    }
+}
+
+// The first computer's command killed (SIGKILL) at each moment of its
+// preparation: the database then holds no station or a whole one, never
+// part of one; the same command again finds or prepares it whole, and the
+// folder gets its settings, its Source and the key the station records.
+TEST_F(PreparoNoServidor, MortaEmQualquerMomentoDeixaNadaOuAEstacaoInteira)
+{
+    const std::string inteira = estacaoInteira();
+    const struct {
+        const char* ponto;
+        bool bancoGravado;  // the station committed when the kill came
+    } momentos[] = {
+        {"EstacaoNoServidor.chaveNaPasta", false},       {"EstacaoDemo.tabelasCriadas", false},
+        {"EstacaoDemo.antesDeGravar", false},            {"EstacaoNoServidor.bancoGravado", true},
+        {"EstacaoDemo.configuracoesGravadas", true},
+    };
+    for (const auto& m : momentos) {
+        SCOPED_TRACE(m.ponto);
+        ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+        const QString programa = pasta(QString::fromLatin1(m.ponto));
+        const std::unique_ptr<QProcess> morto = iniciar(programa, {}, {}, QString::fromLatin1(m.ponto));
+        const QByteArray aviso = QByteArray(PontoDeParada::aviso) + m.ponto + '\n';
+        QByteArray saida;
+        const QDeadlineTimer prazo(Prazo);
+        while (!saida.contains(aviso) && morto->state() == QProcess::Running && !prazo.hasExpired()) {
+            morto->waitForReadyRead(100);
+            saida += morto->readAllStandardOutput();
+        }
+        ASSERT_TRUE(saida.contains(aviso)) << saida.toStdString() << morto->readAllStandardError().toStdString();
+        morto->kill();
+        morto->waitForFinished(Prazo);
+        // The server sees the client gone once it reads from it: the
+        // station's transaction then ends.
+        std::string depois;
+        ASSERT_TRUE(teste::esperarAte(
+            [&] {
+                depois = retrato();
+                return depois == (m.bancoGravado ? inteira : std::string());
+            },
+            Prazo))
+            << depois;
+
+        const Fim nova = preparar(programa);
+        ASSERT_EQ(nova.codigo, 0) << nova.erros.toStdString();
+        EXPECT_TRUE(nova.saida.contains(m.bancoGravado ? QStringLiteral("já tem uma estação")
+                                                       : QStringLiteral("Estação de demonstração preparada")))
+            << nova.saida.toStdString();
+        EXPECT_EQ(retrato(), inteira);
+        EXPECT_EQ(configuracoes(programa).toStdString(), esperadas().toStdString());
+        EXPECT_EQ(QFile::permissions(chaveDe(programa)), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                                                             | QFile::WriteUser);
+        EXPECT_EQ(publicaDe(chaveDe(programa)), registrada());
+    }
+}
+
+// The administrator gives the station's role a database holding a table of
+// another role that this one may not read: the command refuses it as a
+// database of another use, and writes nothing, there or in the folder.
+TEST_F(PreparoNoServidor, TabelaQueOPapelNaoVeRecusaOBanco)
+{
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("CREATE ROLE %1 LOGIN").arg(papel()),
+                                     QStringLiteral("CREATE DATABASE \"%1\" OWNER %2 ENCODING 'UTF8' TEMPLATE template0")
+                                         .arg(banco, papel())})
+                  .toStdString(),
+              "");
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("CREATE TABLE public.alheia (n int)")}, banco).toStdString(), "");
+    const QString programa = pasta(QStringLiteral("posto"));
+    const Fim fim = preparar(programa, {}, papel());
+    EXPECT_EQ(fim.codigo, 1) << fim.saida.toStdString();
+    EXPECT_TRUE(fim.erros.contains(QStringLiteral("já tem tabelas e não é o de uma estação"))) << fim.erros.toStdString();
+    EXPECT_TRUE(fim.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
+        << fim.erros.toStdString();
+    EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
+              "");
+    EXPECT_EQ(ler(servidor,
+                  QStringLiteral("SELECT string_agg(c.relname, ' ') FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                                 "c.relnamespace WHERE n.nspname = 'public'"),
+                  banco),
+              "alheia");
+}
+
+// A second computer of the station signs with the first one's key, which
+// its command is given; it never makes a key of its own: without one it
+// is pointed at the station and told how to bring the key; a key that is
+// not the station's, or that others may read, is refused with nothing
+// written; a folder holding a key of its own is not pointed at the station
+// until it is given the station's. The second folder's fiscal files then
+// verify with the first folder's public key.
+TEST_F(PreparoNoServidor, SegundoComputadorAssinaComAChaveDaEstacao)
+{
+    const QString primeiro = pasta(QStringLiteral("primeiro"));
+    ASSERT_EQ(preparar(primeiro).codigo, 0);
+    const teste::ChaveEADDeTeste daEstacao(conteudo(chaveDe(primeiro)));
+    ASSERT_EQ(registrada(), daEstacao.pemPublico.toStdString());
+
+    const QString segundo = pasta(QStringLiteral("segundo"));
+    const Fim semChave = preparar(segundo);
+    ASSERT_EQ(semChave.codigo, 0) << semChave.erros.toStdString();
+    EXPECT_TRUE(semChave.saida.contains(QStringLiteral("já tem uma estação"))) << semChave.saida.toStdString();
+    EXPECT_TRUE(semChave.erros.contains(QStringLiteral("Atenção: esta pasta não tem a chave EAD da estação")))
+        << semChave.erros.toStdString();
+    EXPECT_EQ(configuracoes(segundo).toStdString(), esperadas(false).toStdString());
+    EXPECT_FALSE(QFile::exists(chaveDe(segundo)));
+
+    const QString exposta = pasta(QStringLiteral("exposta.pem"));
+    ASSERT_TRUE(QFile::copy(chaveDe(primeiro), exposta));
+    QFile::setPermissions(exposta, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QString outra = pasta(QStringLiteral("outra.pem"));
+    ASSERT_TRUE(ArquivoDeChavePrivada::gravar(outra, ArquivoDeChavePrivada::gerarRSA(1024)));
+    const struct {
+        const char* caso;
+        QString arquivo;
+        QString motivo;
+    } recusadas[] = {
+        {"legivel por outros", exposta, QStringLiteral("pode ser lido por outros usuários (modo 0644)")},
+        {"outra chave", outra, QStringLiteral("não é a da estação deste banco")},
+    };
+    const QByteArray ini = conteudo(QDir(segundo).filePath(QStringLiteral("Vexo.ini")));
+    for (const auto& r : recusadas) {
+        SCOPED_TRACE(r.caso);
+        const Fim fim = preparar(segundo, {QStringLiteral("--chave"), r.arquivo});
+        EXPECT_EQ(fim.codigo, 1) << fim.saida.toStdString();
+        EXPECT_TRUE(fim.erros.contains(r.motivo)) << fim.erros.toStdString();
+        EXPECT_FALSE(QFile::exists(chaveDe(segundo)));
+        EXPECT_EQ(conteudo(QDir(segundo).filePath(QStringLiteral("Vexo.ini"))), ini);
+    }
+
+    // A folder of the embedded demonstration, with its own key.
+    const QString embutida = pasta(QStringLiteral("embutida"));
+    ASSERT_TRUE(QDir().mkpath(embutida));
+    QProcess demonstracao;
+    demonstracao.start(teste::programaConstruido(u"estacaodemo"), {embutida});
+    ASSERT_TRUE(demonstracao.waitForFinished(Prazo) && demonstracao.exitCode() == 0);
+    const QByteArray propria = conteudo(chaveDe(embutida));
+    const QByteArray iniDaEmbutida = conteudo(QDir(embutida).filePath(QStringLiteral("Vexo.ini")));
+    const Fim comPropria = preparar(embutida);
+    EXPECT_EQ(comPropria.codigo, 1) << comPropria.saida.toStdString();
+    EXPECT_TRUE(comPropria.erros.contains(QStringLiteral("assina com outra chave EAD que não a desta pasta")))
+        << comPropria.erros.toStdString();
+    EXPECT_EQ(conteudo(chaveDe(embutida)), propria);
+    EXPECT_EQ(conteudo(QDir(embutida).filePath(QStringLiteral("Vexo.ini"))), iniDaEmbutida);
+
+    for (const QString& programa : {segundo, embutida}) {
+        SCOPED_TRACE(programa.toStdString());
+        const Fim fim = preparar(programa, {QStringLiteral("--chave"), chaveDe(primeiro)});
+        ASSERT_EQ(fim.codigo, 0) << fim.erros.toStdString();
+        EXPECT_EQ(fim.erros.toStdString(), "");
+        EXPECT_TRUE(fim.saida.contains(QStringLiteral("A chave EAD da estação está em ") + chaveDe(programa)))
+            << fim.saida.toStdString();
+        EXPECT_EQ(configuracoes(programa).toStdString(), esperadas().toStdString());
+        const QByteArray assinado = assinadoNa(programa);
+        EXPECT_TRUE(daEstacao.confere(assinado)) << assinado.toStdString();
+    }
+}
+
+// A station whose database records no key (prepared before it kept one)
+// and a folder whose settings are there but whose key is not: the folder
+// gets a key, which the station then records as its own.
+TEST_F(PreparoNoServidor, PastaSemChaveDeEstacaoSemChaveRecebeAChave)
+{
+    const QString programa = pasta(QStringLiteral("posto"));
+    ASSERT_EQ(preparar(programa).codigo, 0);
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("COMMENT ON TABLE parametro IS NULL")}, banco).toStdString(), "");
+    ASSERT_TRUE(QFile::remove(chaveDe(programa)));
+
+    const Fim fim = preparar(programa);
+    ASSERT_EQ(fim.codigo, 0) << fim.erros.toStdString();
+    EXPECT_TRUE(fim.saida.contains(QStringLiteral("já tem uma estação"))) << fim.saida.toStdString();
+    EXPECT_EQ(configuracoes(programa).toStdString(), esperadas().toStdString());
+    EXPECT_EQ(publicaDe(chaveDe(programa)), registrada());
+    EXPECT_EQ(teste::ChaveEADDeTeste(conteudo(chaveDe(programa))).pemPublico.toStdString(), registrada());
+}
+
+}  // namespace

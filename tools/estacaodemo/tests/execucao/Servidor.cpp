@@ -1,0 +1,60 @@
+#include "Servidor.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace teste {
+
+Servidor Servidor::doAmbiente()
+{
+    return {qEnvironmentVariable("VEXO_PG_HOST", QStringLiteral("127.0.0.1")), qEnvironmentVariable("VEXO_PG_PORT").toInt(),
+            qEnvironmentVariable("VEXO_PG_USER", QStringLiteral("vexo")), qEnvironmentVariable("VEXO_PG_PASSWORD")};
+}
+
+QString administrar(const Servidor& servidor, const QStringList& sql, const QString& banco)
+{
+    QString falha;
+    {
+        QSqlDatabase conexao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("administracao"));
+        conexao.setHostName(servidor.host);
+        conexao.setPort(servidor.porta);
+        conexao.setUserName(servidor.usuario);
+        conexao.setPassword(servidor.senha);
+        conexao.setDatabaseName(banco);
+        if (!conexao.open()) {
+            falha = conexao.lastError().text();
+        } else {
+            QSqlQuery consulta(conexao);
+            for (const QString& comando : sql)
+                if (falha.isEmpty() && !consulta.exec(comando))
+                    falha = comando + QStringLiteral(": ") + consulta.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("administracao"));
+    return falha;
+}
+
+std::string ler(const Servidor& servidor, const QString& sql, const QString& banco)
+{
+    QString valor;
+    {
+        QSqlDatabase conexao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("leitura"));
+        conexao.setHostName(servidor.host);
+        conexao.setPort(servidor.porta);
+        conexao.setUserName(servidor.usuario);
+        conexao.setPassword(servidor.senha);
+        conexao.setDatabaseName(banco);
+        QSqlQuery consulta(conexao);
+        if (!conexao.open())
+            valor = conexao.lastError().text();
+        else if (!consulta.exec(sql) || !consulta.next())
+            valor = consulta.lastError().text();
+        else
+            valor = consulta.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("leitura"));
+    return valor.toStdString();
+}
+
+}  // namespace teste
