@@ -6,10 +6,12 @@
 # the same folder, until the program ends; the simulator takes its commands
 # from this terminal. Other arguments go to the program, which takes them as
 # the database server of its engine and saves it as the default.
-# --postgresql HOST[:PORTA] BANCO USUARIO [--vazia] starts no program: it
-# prepares the station (empty with --vazia) on that PostgreSQL database,
-# unless a station is there already, and points the program folder at it;
-# the password comes from PGPASSWORD, else it is asked at the terminal.
+# --postgresql HOST[:PORTA] BANCO USUARIO [--vazia] [--chave ARQUIVO] starts
+# no program: it prepares the station (empty with --vazia) on that
+# PostgreSQL database, unless a station is there already, and points the
+# program folder at it, with the station's signing key (ARQUIVO, copied from
+# the computer that prepared it); the password comes from PGPASSWORD, else
+# it is asked at the terminal.
 # VEXO_BIN names a folder of programs already built, used as they are.
 set -euo pipefail
 VEXO_RAIZ=$(cd "$(dirname "$0")" && pwd)
