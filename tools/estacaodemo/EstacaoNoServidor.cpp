@@ -51,7 +51,7 @@ public:
     ~Bloqueio()
     {
         try {
-            m_conexao.Execute(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+            m_conexao.Execute(QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_unlock_all()) AS desbloqueio"));
         } catch (...) {
         }
         try {
