@@ -243,26 +243,37 @@ TEST_F(PreparoNoServidor, DuasAoMesmoTempoFazemUmaEstacaoInteira)
     }
 }
 
-// The first computer's command killed (SIGKILL) at each moment of its
-// preparation: the database then holds no station or a whole one, never
-// part of one; the same command again finds or prepares it whole, and the
-// folder gets its settings, its Source and the key the station records.
+// The command killed (SIGKILL) at each moment of its preparation, on the
+// first computer and on a second one given the station's key: the database
+// then holds no station or a whole one, never part of one; the same command
+// again finds or prepares it whole, and the folder gets its settings, its
+// Source and the key the station records.
 TEST_F(PreparoNoServidor, MortaEmQualquerMomentoDeixaNadaOuAEstacaoInteira)
 {
     const std::string inteira = estacaoInteira();
     const struct {
         const char* ponto;
         bool bancoGravado;  // the station committed when the kill came
+        bool segundo;       // the second computer's command, the station prepared by the first
     } momentos[] = {
-        {"EstacaoNoServidor.chaveNaPasta", false},       {"EstacaoDemo.tabelasCriadas", false},
-        {"EstacaoDemo.antesDeGravar", false},            {"EstacaoNoServidor.bancoGravado", true},
-        {"EstacaoDemo.configuracoesGravadas", true},
+        {"EstacaoNoServidor.chaveNaPasta", false, false},     {"EstacaoDemo.tabelasCriadas", false, false},
+        {"EstacaoDemo.antesDeGravar", false, false},          {"EstacaoNoServidor.bancoGravado", true, false},
+        {"EstacaoDemo.configuracoesGravadas", true, false},   {"EstacaoNoServidor.chaveNaPasta", true, true},
+        {"EstacaoDemo.configuracoesGravadas", true, true},
     };
+    int n = 0;
     for (const auto& m : momentos) {
         SCOPED_TRACE(m.ponto);
+        SCOPED_TRACE(m.segundo);
         ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
-        const QString programa = pasta(QString::fromLatin1(m.ponto));
-        const std::unique_ptr<QProcess> morto = iniciar(programa, {}, {}, QString::fromLatin1(m.ponto));
+        const QString programa = pasta(QStringLiteral("%1%2").arg(QString::fromLatin1(m.ponto)).arg(n++));
+        QStringList opcoes;
+        if (m.segundo) {
+            const QString primeiro = programa + QStringLiteral(".primeiro");
+            ASSERT_EQ(preparar(primeiro).codigo, 0);
+            opcoes = QStringList{QStringLiteral("--chave"), chaveDe(primeiro)};
+        }
+        const std::unique_ptr<QProcess> morto = iniciar(programa, opcoes, {}, QString::fromLatin1(m.ponto));
         const QByteArray aviso = QByteArray(PontoDeParada::aviso) + m.ponto + '\n';
         QByteArray saida;
         const QDeadlineTimer prazo(Prazo);
@@ -284,7 +295,7 @@ TEST_F(PreparoNoServidor, MortaEmQualquerMomentoDeixaNadaOuAEstacaoInteira)
             Prazo))
             << depois;
 
-        const Fim nova = preparar(programa);
+        const Fim nova = preparar(programa, opcoes);
         ASSERT_EQ(nova.codigo, 0) << nova.erros.toStdString();
         EXPECT_TRUE(nova.saida.contains(m.bancoGravado ? QStringLiteral("já tem uma estação")
                                                        : QStringLiteral("Estação de demonstração preparada")))
