@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -206,6 +207,7 @@ TEST_F(PreparoNoServidor, DuasAoMesmoTempoFazemUmaEstacaoInteira)
     } rodadas[] = {{"banco novo", false}, {"banco vazio", true}, {"banco novo outra vez", false},
                    {"banco vazio outra vez", true}};
     int n = 0;
+    int esperas = 0;  // rounds where one command waited for the other: they ran together
     for (const auto& r : rodadas) {
         SCOPED_TRACE(r.rodada);
         ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
@@ -224,6 +226,8 @@ TEST_F(PreparoNoServidor, DuasAoMesmoTempoFazemUmaEstacaoInteira)
         for (auto& comando : comandos)
             fins << esperar(*comando);
         int preparadas = 0;
+        esperas += fins.first().saida.contains(QStringLiteral("aguardando que termine"))
+                   || fins.last().saida.contains(QStringLiteral("aguardando que termine"));
         for (qsizetype i = 0; i < fins.size(); ++i) {
             const Fim& fim = fins.at(i);
             const QString& programa = programas.at(i);
@@ -241,6 +245,7 @@ TEST_F(PreparoNoServidor, DuasAoMesmoTempoFazemUmaEstacaoInteira)
         EXPECT_EQ(preparadas, 1);
         EXPECT_EQ(retrato(), inteira);
     }
+    EXPECT_GT(esperas, 0);
 }
 
 // The command killed (SIGKILL) at each moment of its preparation, on the
