@@ -1,6 +1,8 @@
 #include "ArquivoDeChavePrivada.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,6 +42,19 @@ TEST(ArquivoDeChavePrivada, DireitoDeOutrosRecusaALeitura)
         EXPECT_EQ(ArquivoDeChavePrivada::ler(caminho, motivo), QByteArray());
         EXPECT_TRUE(motivo.contains(QStringLiteral("(modo %1)").arg(QLatin1String(modo)))) << motivo.toStdString();
     }
+}
+
+// A key that cannot take the file's place leaves the place as it was and
+// no copy of itself beside it.
+TEST(ArquivoDeChavePrivada, GravacaoRecusadaNaoDeixaCopiaDaChave)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("chave.pem"));
+    ASSERT_TRUE(QDir().mkpath(QDir(caminho).filePath(QStringLiteral("ocupada"))));
+    EXPECT_FALSE(ArquivoDeChavePrivada::gravar(caminho, ArquivoDeChavePrivada::gerarRSA(1024)));
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
+              "chave.pem");
+    EXPECT_TRUE(QFileInfo(caminho).isDir());
 }
 
 }  // namespace
