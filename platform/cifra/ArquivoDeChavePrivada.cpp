@@ -65,7 +65,8 @@ bool ArquivoDeChavePrivada::gravar(const QString& caminho, const QByteArray& pem
         ::unlink(temporario.constData());
         return false;
     }
-    const Descritor pasta(::open(QFile::encodeName(destino.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descritor pasta(
+        ::open(QFile::encodeName(destino.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return pasta.fd >= 0 && ::fsync(pasta.fd) == 0;
 }
 

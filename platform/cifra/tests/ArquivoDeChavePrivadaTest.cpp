@@ -52,8 +52,8 @@ TEST(ArquivoDeChavePrivada, GravacaoRecusadaNaoDeixaCopiaDaChave)
     const QString caminho = pasta.filePath(QStringLiteral("chave.pem"));
     ASSERT_TRUE(QDir().mkpath(QDir(caminho).filePath(QStringLiteral("ocupada"))));
     EXPECT_FALSE(ArquivoDeChavePrivada::gravar(caminho, ArquivoDeChavePrivada::gerarRSA(1024)));
-    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
-              "chave.pem");
+    const QStringList nomes = QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_EQ(nomes.join(u' ').toStdString(), "chave.pem");
     EXPECT_TRUE(QFileInfo(caminho).isDir());
 }
 
