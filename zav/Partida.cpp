@@ -8,6 +8,7 @@
 #include "Erro.h"
 #include "GravadorDeLogDeErros.h"
 #include "InstalacaoDaImpressao.h"
+#include "ModuloDoPrograma.h"
 #include "NovoCaminhoBD.h"
 #include "PartidaDoBanco.h"
 #include "Relogio.h"
