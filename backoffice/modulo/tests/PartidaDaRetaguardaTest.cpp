@@ -10,6 +10,7 @@
 #include "NovoCaminhoBD.h"
 #include "PastaDeTrabalhoTemporaria.h"
 #include "PastaSemEscrita.h"
+#include "ReservaSQLite.h"
 #include "ServidorQueNaoResponde.h"
 #include "ServidorQueRecusaOLogin.h"
 #include "TextBox.h"
@@ -17,6 +18,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QPushButton>
 #include <QTest>
 #include <optional>
@@ -258,6 +261,40 @@ TEST_F(PartidaDaRetaguardaTest, ServidorQueNaoRespondeEsperadoUmaVez)
     EXPECT_GE(espera.elapsed(), teste::ServidorQueNaoResponde::EsperaMinimaMs);
     EXPECT_LT(espera.elapsed(), teste::ServidorQueNaoResponde::EsperaMaximaMs);
     EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// Another program's SQLite database given as the station's is only looked
+// at: told to have none of the system's tables, asked about, and left byte
+// for byte as it was, with no journal beside it.
+TEST_F(PartidaDaRetaguardaTest, BancoSQLiteAlheioFicaComoEstava)
+{
+    const QString alheio = pasta.caminho(QStringLiteral("outro-programa.db"));
+    {
+        QSqlDatabase outro = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outro-programa"));
+        outro.setDatabaseName(alheio);
+        ASSERT_TRUE(outro.open());
+        QSqlQuery(outro).exec(QStringLiteral("CREATE TABLE Agenda (Id INTEGER PRIMARY KEY, Nome TEXT)"));
+        QSqlQuery(outro).exec(QStringLiteral("INSERT INTO Agenda VALUES (1, 'Ana')"));
+        outro.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("outro-programa"));
+    const QByteArray antes = teste::conteudo(alheio);
+    ASSERT_FALSE(antes.isEmpty());
+    guardar([&](VOSistema& vo) {
+        vo.Cd_BD = BancoDadosAcess1997;
+        vo.Provider = QStringLiteral("SQLite");
+        vo.ServidorBdPadrao = alheio;
+    });
+    caixas.esperar({QStringLiteral("O banco de dados SQLite \"%1\" está vazio: não tem as tabelas do sistema.").arg(alheio),
+                    QStringLiteral("Banco de dados vazio"), vbOKOnly, vbCritical},
+                   vbOK);
+    caixas.esperar(perguntaDoBanco(alheio), vbNo);
+    EXPECT_EQ(iniciar(), Resultado::Encerrada);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    db::ReservaSQLite::esvaziar();
+    EXPECT_EQ(teste::conteudo(alheio), antes);
+    for (const char* sufixo : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(QFile::exists(alheio + QLatin1String(sufixo))) << sufixo;
 }
 
 }  // namespace
