@@ -25,9 +25,15 @@ public:
             QCoreApplication::processEvents();
     }
     // The civil time is the machine's wall clock, so its zone turns it into
-    // the system's instant.
+    // the system's instant. A test build never reaches the system: the
+    // machine its tests share keeps its clock, and the program meets the
+    // refusal of a user without the right.
     void acertarComputador(const QDateTime& momento) override
     {
+#ifdef VEXO_RELOGIO_SEM_ACERTO
+        Q_UNUSED(momento);
+        throw Erro::doRuntime(ErroNumero::PermissaoNegada);
+#else
         const QDate dia = momento.date();
         const QTime hora = momento.time();
         std::tm campos{};
@@ -41,6 +47,7 @@ public:
         const timespec instante{std::mktime(&campos), 0};
         if (clock_settime(CLOCK_REALTIME, &instante) != 0)
             throw Erro::doRuntime(ErroNumero::PermissaoNegada);
+#endif
     }
 };
 

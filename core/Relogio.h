@@ -13,7 +13,8 @@ public:
     virtual void dormir(int ms) = 0;
     virtual void cederInterface() = 0;       // lets pending events run
     // Sets the computer's date and time (whole seconds); a refusal of the
-    // system raises error 70.
+    // system raises error 70. The machine's clock of a test build always
+    // refuses (VEXO_RELOGIO_SEM_ACERTO, core/CMakeLists.txt).
     virtual void acertarComputador(const QDateTime& momento) = 0;
     // Milliseconds on a clock that setting the computer's clock does not
     // move; only differences mean anything.

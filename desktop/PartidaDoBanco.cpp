@@ -58,6 +58,16 @@ bool PartidaDoBanco::avisarSeVazio(BOSistema& sistema)
     return vazio;
 }
 
+bool PartidaDoBanco::testarNumaAbertura(BOSistema& sistema, const QString& rotulo, const Registro& registrando,
+                                         const std::function<bool()>& lerEmpresa)
+{
+    if (!registrando([&] { sistema.AbrirConexao(rotulo); }))
+        return false;
+    const bool lida = !avisarSeVazio(sistema) && lerEmpresa();
+    semPropagarFalha([&] { sistema.FecharConexao(rotulo); });
+    return lida;
+}
+
 bool PartidaDoBanco::iniciar(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& metodo,
                              const QString& servidor)
 {

@@ -23,6 +23,17 @@ public:
     // not open is left to the caller's own open: false.
     static bool avisarSeVazio(BOSistema& sistema);
 
+    // One round of a start-up's database test under one open, so that a
+    // server that does not answer is waited for once a round: the shared
+    // connection opened under the label of the program's company read (a
+    // failure goes through registrando, which logs it as that read's own
+    // and gives false), the empty database told of, then lerEmpresa, which
+    // opens and closes under the same label, so that its close ends the
+    // round's open. True once the company was read.
+    using Registro = std::function<bool(const std::function<void()>& passo)>;
+    static bool testarNumaAbertura(BOSistema& sistema, const QString& rotulo, const Registro& registrando,
+                                   const std::function<bool()>& lerEmpresa);
+
     // Opens the shared connection under the program's label. While it does
     // not open, the failure is logged and the user is asked whether to point
     // at another database: Yes opens the database-location screen and tries

@@ -165,7 +165,9 @@ void HidraxModule::servidorDaLinhaDeComando(const QStringList& argumentos)
 bool HidraxModule::abrirBanco()
 {
     m_principal = std::make_unique<Principal>(*m_sistema, m_gravador, m_versao, m_linha);
-    while (PartidaDoBanco::avisarSeVazio(*m_sistema) || !ConsultarEmpresaUsuaria()) {
+    const auto registrando = [this](const std::function<void()>& passo) { return registrandoNaEmpresa(passo); };
+    while (!PartidaDoBanco::testarNumaAbertura(*m_sistema, RotuloEmpresa, registrando,
+                                               [this] { return ConsultarEmpresaUsuaria(); })) {
         if (!PartidaDoBanco::perguntarNovaFonte(m_sistema->ObVO(), QStringLiteral("Erro na abertura do banco de dados"),
                                                 vbDefaultButton2))
             return false;
@@ -177,12 +179,21 @@ bool HidraxModule::abrirBanco()
 
 bool HidraxModule::ConsultarEmpresaUsuaria()
 {
-    try {
+    return registrandoNaEmpresa([&] {
         m_sistema->AbrirConexao(RotuloEmpresa);
         m_empresa->ObVO().setCd_PessoaUsuaria(m_sistema->ObVO().Cd_PessoaUsuaria);
         m_empresa->Consultar(false);
         m_sistema->setObBOEmpresaUsuaria(m_empresa);
         m_sistema->FecharConexao(RotuloEmpresa);
+    });
+}
+
+// A failure of the company's read, its open included, is logged without a
+// box and gives false.
+bool HidraxModule::registrandoNaEmpresa(const std::function<void()>& passo)
+{
+    try {
+        passo();
         return true;
     } catch (...) {
         const Erro e = Erro::atual();

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class BOEmpresaUsuaria;
@@ -56,6 +57,7 @@ private:
     void MostrarAndamento(const QString& texto);
     void servidorDaLinhaDeComando(const QStringList& argumentos);
     bool abrirBanco();
+    bool registrandoNaEmpresa(const std::function<void()>& passo);
     void descarregarJanelasDePartida();
 
     Principal::FabricaDeLinha m_linha;

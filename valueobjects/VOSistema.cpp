@@ -10,7 +10,9 @@
 
 #include <QCoreApplication>
 #include <QSysInfo>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 
 namespace {
 
@@ -74,17 +76,29 @@ const QString rotuloFechaQualquerDono = QStringLiteral("Erros.GravaLogEMostraErr
 const QString rotuloCancelaQualquerDono = QStringLiteral("GravaLogEMostraErro");
 const QString rotuloDaRegraDoTempo = QStringLiteral("AbrirConexao");
 
+// Whether an open that failed waited out the connection's time-out (a
+// server that does not answer). The engines count that wait in whole
+// seconds of the wall clock, so it may end up to a second short.
+bool esperouOPrazo(const db::Connection& conexao, std::chrono::steady_clock::time_point inicio)
+{
+    const int segundos = conexao.ConnectionTimeout();
+    return segundos > 0 && std::chrono::steady_clock::now() - inicio >= std::chrono::seconds(std::max(segundos - 1, 1));
+}
+
 // Runs one step of AbrirConexao; the database's generic failure repeats it
-// after 100 ms, at most twice in all within one call.
+// after 100 ms, at most twice in all within one call. An open that waited out
+// its time-out is not repeated: a start waits that long once an open.
 template <class F>
-void passoDaAbertura(int& falhasGenericas, F&& passo)
+void passoDaAbertura(int& falhasGenericas, F&& passo, const db::Connection* abrindo = nullptr)
 {
     for (;;) {
+        const auto inicio = std::chrono::steady_clock::now();
         try {
             passo();
             return;
         } catch (const Erro& e) {
-            if (e.numero() != ErroNumero::FalhaGenerica || ++falhasGenericas >= 3)
+            if (e.numero() != ErroNumero::FalhaGenerica || ++falhasGenericas >= 3
+                || (abrindo && esperouOPrazo(*abrindo, inicio)))
                 throw;
         }
         Relogio::atual().dormir(100);
@@ -175,7 +189,7 @@ bool VOSistema::AbrirConexao(const QString& Metodo)
         db::Connection& conexao = ConnectionDb();
         if (conexao.State() == db::adStateClosed) {
             passoDaAbertura(falhasGenericas, [&] { conexao.setConnectionString(StringConexao()); });
-            passoDaAbertura(falhasGenericas, [&] { conexao.Open(); });
+            passoDaAbertura(falhasGenericas, [&] { conexao.Open(); }, &conexao);
             Nm_MetodoAbriuConexao = Metodo;
             m_abriuConexaoMs = Relogio::atual().decorridoMs();
             m_idadeIsentaAnotada = false;
@@ -234,7 +248,7 @@ void VOSistema::aplicarLimitesDeTempo(int& falhasGenericas)
         // age on.
         passoDaAbertura(falhasGenericas, [&] { conexao.fecharDeVez(); });
         passoDaAbertura(falhasGenericas, [&] { conexao.setConnectionString(StringConexao()); });
-        passoDaAbertura(falhasGenericas, [&] { conexao.Open(); });
+        passoDaAbertura(falhasGenericas, [&] { conexao.Open(); }, &conexao);
     } else if (idadeDaConexao() >= 40) {
         GravaLogConexaoAberta(Nm_MetodoAbriuConexao, aberturaPeloDecorrido());
     }

@@ -8,6 +8,7 @@
 #include "Erro.h"
 #include "GravadorDeLogDeErros.h"
 #include "InstalacaoDaImpressao.h"
+#include "ModuloDoPrograma.h"
 #include "NovoCaminhoBD.h"
 #include "PartidaDoBanco.h"
 #include "Relogio.h"
@@ -177,10 +178,15 @@ bool Partida::pastasProntas()
 }
 
 // The folder tree is not checked again once the database is pointed
-// elsewhere. An empty database counts as one that did not open.
+// elsewhere. An empty database counts as one that did not open; a refused
+// login as any other failure. One open a round.
 bool Partida::bancoAberto()
 {
-    while (PartidaDoBanco::avisarSeVazio(Vexo::ObBOSistema()) || !Vexo::ConsultarEmpresaUsuaria()) {
+    const auto registrando = [](const std::function<void()>& passo) {
+        return Vexo::modulo().relatar("ConsultarEmpresaUsuaria", false, passo);
+    };
+    while (!PartidaDoBanco::testarNumaAbertura(Vexo::ObBOSistema(), QStringLiteral("vexo.ConsultarEmpresaUsuaria"),
+                                               registrando, [] { return Vexo::ConsultarEmpresaUsuaria(); })) {
         if (!novoCaminho(PartidaDoBanco::perguntarNovaFonte(
                 Vexo::ObBOSistema().ObVO(), QStringLiteral("Erro na abertura do banco de dados"), vbDefaultButton2)))
             return false;

@@ -338,7 +338,7 @@ private:
     {
         for (;;) {
             bool aberto = false;
-            if (!passo([&] { aberto = ModuleVarnelo::ObBOSistema().AbrirConexao(rotuloDoTeste); }))
+            if (!passo([&] { aberto = abrirOTeste(); }))
                 return false;
             if (aberto && !vazio())
                 return true;
@@ -352,6 +352,24 @@ private:
                     ModuleVarnelo::ConsultarSistema();
                 }))
                 return false;
+        }
+    }
+
+    // A login the server refuses counts as a failed open, as a server that
+    // cannot be reached: the manager is asked for another source (a folder
+    // whose stored login is wrong is not locked out), and the log keeps why.
+    bool abrirOTeste()
+    {
+        try {
+            return ModuleVarnelo::ObBOSistema().AbrirConexao(rotuloDoTeste);
+        } catch (...) {
+            const Erro e = Erro::atual();
+            if (e.numero() != ErroNumero::FalhaLogin)
+                throw;
+            GravadorDeLogDeErros& g = ModuleVarnelo::gravador();
+            g.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", vexo.Main"),
+                                  QStringLiteral("Main"), false, g.NomeArquivoLog(), false, true);
+            return false;
         }
     }
 

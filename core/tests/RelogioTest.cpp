@@ -1,4 +1,5 @@
 #include "Data.h"
+#include "Erro.h"
 #include "RelogioFalso.h"
 
 #include <gtest/gtest.h>
@@ -48,4 +49,20 @@ TEST(Relogio, CederDaVezAoRestoDoPrograma)
     EXPECT_EQ(respostas, 4);
     EXPECT_EQ(relogio.vezesQueCedeu(), 4);
     EXPECT_TRUE(relogio.sonos().empty());
+}
+
+// The machine a test build runs on keeps its clock: setting it is refused as
+// a system refuses a user without the right. The moment asked is the current
+// second, so that a build that did reach the system would move the shared
+// machine's clock by less than a second.
+TEST(Relogio, DaMaquinaNaConstrucaoDeTesteRecusaSerAcertado)
+{
+    Relogio& maquina = Relogio::atual();
+    ASSERT_EQ(dynamic_cast<RelogioFalso*>(&maquina), nullptr);
+    try {
+        maquina.acertarComputador(maquina.agoraEmSegundos());
+        ADD_FAILURE() << "o relógio da máquina foi acertado";
+    } catch (const Erro& e) {
+        EXPECT_EQ(e.numero(), ErroNumero::PermissaoNegada);
+    }
 }

@@ -39,8 +39,10 @@ QSqlError LigacaoSQLite::abrir(const QString& arquivo, Abertura abertura)
     fechar();
     // One thread at a time uses a handle (see ReservaSQLite): the engine
     // needs no lock of its own around it.
-    const int modo = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE
-                     | (abertura == Abertura::Criando ? SQLITE_OPEN_CREATE : 0);
+    const int acesso = abertura == Abertura::SoLeitura ? SQLITE_OPEN_READONLY
+                       : abertura == Abertura::Criando ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                       : SQLITE_OPEN_READWRITE;
+    const int modo = acesso | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
     sqlite3* alca = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(arquivo).constData(), &alca, modo, nullptr);
     if (rc != SQLITE_OK) {

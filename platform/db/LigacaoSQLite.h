@@ -23,7 +23,8 @@ public:
 
     // Whether an open may make the file: only what prepares a new database
     // does, so that a wrong text given as a data file leaves nothing behind.
-    enum class Abertura { Existente, Criando };
+    // SoLeitura looks at an existing file without any right to write it.
+    enum class Abertura { Existente, Criando, SoLeitura };
 
     // Opens the file; the engine's error when it cannot, with nothing left
     // open.

@@ -40,6 +40,7 @@ public:
         Identidade identidade;
         std::optional<qint64> esperaAjustada;
         LigacaoSQLite ligacao;
+        bool daEstacao = false;
     };
 
     // The file a path names now, none when there is none.

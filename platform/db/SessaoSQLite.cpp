@@ -5,6 +5,7 @@
 #include "ParametrosConexao.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <limits>
@@ -27,7 +28,7 @@ QString impedimento(const QString& arquivo, LigacaoSQLite::Abertura abertura)
         return QStringLiteral("a pasta \"%1\" não existe.").arg(QDir::toNativeSeparators(info.absolutePath()));
     if (info.isDir())
         return QStringLiteral("o caminho é uma pasta.");
-    if (abertura == LigacaoSQLite::Abertura::Existente && !info.exists())
+    if (abertura != LigacaoSQLite::Abertura::Criando && !info.exists())
         return QStringLiteral("o arquivo não existe.");
     return {};
 }
@@ -53,6 +54,43 @@ int esperaEmMs(int segundos)
 {
     return int(qMin<qint64>(segundos > 0 ? qint64(segundos) * 1000 : std::numeric_limits<int>::max(),
                             std::numeric_limits<int>::max()));
+}
+
+// The header of a database in WAL mode: its read and write versions are 2.
+bool emWal(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray cabecalho = f.read(20);
+    return cabecalho.size() == 20 && cabecalho.startsWith(QByteArrayView("SQLite format 3\0", 16))
+           && cabecalho.at(18) == 2 && cabecalho.at(19) == 2;
+}
+
+// Whether the file holds a station's database, looked at without the right
+// to write it: in WAL mode, as every station's file is from its birth, or
+// holding the system's version table (a copy brought back, an earlier
+// build's file). Its first read fails the open of what is not a database.
+bool daEstacao(const QString& arquivo, int commandTimeout)
+{
+    if (emWal(arquivo))
+        return true;
+    LigacaoSQLite leitura;
+    abrirLigacao(leitura, arquivo, LigacaoSQLite::Abertura::SoLeitura, fonteAbrir);
+    sqlite3_busy_timeout(leitura.alca(), esperaEmMs(commandTimeout));
+    sqlite3_stmt* consulta = nullptr;
+    int rc = sqlite3_prepare_v2(leitura.alca(),
+                                "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Parametro' COLLATE NOCASE",
+                                -1, &consulta, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(consulta);
+    sqlite3_finalize(consulta);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw Erro(ErroNumero::FalhaGenerica,
+                   QStringLiteral("Não foi possível abrir o banco SQLite \"%1\": %2")
+                       .arg(arquivo, QString::fromUtf8(sqlite3_errmsg(leitura.alca()))),
+                   fonteAbrir);
+    return rc == SQLITE_ROW;
 }
 
 // The file a data source names: its canonical path, known again from one
@@ -90,6 +128,7 @@ std::shared_ptr<SessaoSQLite> SessaoSQLite::criar(const ParametrosConexao& param
     if (!guardado)
         return std::make_shared<SessaoSQLite>(LigacaoSQLite());
     auto sessao = std::make_shared<SessaoSQLite>(std::move(guardado->ligacao));
+    sessao->m_daEstacao = guardado->daEstacao;
     sessao->m_autorizador = std::move(guardado->autorizador);
     *sessao->m_autorizador = sessao.get();
     sessao->m_arquivo = arquivo->canonico;
@@ -113,8 +152,8 @@ SessaoSQLite::~SessaoSQLite()
         return;
     *m_autorizador = nullptr;
     if (m_identidade && reusavel() && semTabelasTemporarias()) {
-        ReservaSQLite::devolver({std::move(m_autorizador), *m_identidade, m_esperaAjustada, std::move(m_ligacao)},
-                                m_arquivo);
+        ReservaSQLite::devolver(
+            {std::move(m_autorizador), *m_identidade, m_esperaAjustada, std::move(m_ligacao), m_daEstacao}, m_arquivo);
         return;
     }
     // The handle closes after this session's cell is gone.
@@ -127,7 +166,7 @@ void SessaoSQLite::abrirBanco(const ParametrosConexao& parametros, int, int comm
     const QString arquivo = parametros.dataSource();
     setLocal(QStringLiteral("SQLite \"%1\"").arg(arquivo));
     if (!m_ligacao.aberta())
-        abrirArquivo(arquivo);
+        abrirArquivo(arquivo, commandTimeout);
     try {
         configurar(commandTimeout);
     } catch (const Erro& e) {
@@ -141,15 +180,26 @@ void SessaoSQLite::abrirBanco(const ParametrosConexao& parametros, int, int comm
     m_identidade = ReservaSQLite::identidade(m_arquivo);
 }
 
-void SessaoSQLite::abrirArquivo(const QString& arquivo)
+// Looked at first: a file given by mistake (an empty one, another program's
+// database) is opened as it is, and nothing this layer does writes to it.
+void SessaoSQLite::abrirArquivo(const QString& arquivo, int commandTimeout)
 {
+    m_daEstacao = daEstacao(arquivo, commandTimeout);
     abrirLigacao(m_ligacao, arquivo, LigacaoSQLite::Abertura::Existente, fonteAbrir);
 }
 
+// A station's file is born in WAL mode.
 void SessaoSQLite::criarArquivo(const QString& arquivo)
 {
+    const QString fonte = QStringLiteral("Connection.criarBancoSQLite");
+    const bool nova = !QFileInfo::exists(arquivo);
     LigacaoSQLite ligacao;
-    abrirLigacao(ligacao, arquivo, LigacaoSQLite::Abertura::Criando, QStringLiteral("Connection.criarBancoSQLite"));
+    abrirLigacao(ligacao, arquivo, LigacaoSQLite::Abertura::Criando, fonte);
+    if (nova && sqlite3_exec(ligacao.alca(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw Erro(ErroNumero::FalhaGenerica,
+                   QStringLiteral("Não foi possível criar o banco SQLite \"%1\": %2")
+                       .arg(arquivo, QString::fromUtf8(sqlite3_errmsg(ligacao.alca()))),
+                   fonte);
 }
 
 void SessaoSQLite::configurar(int commandTimeout)
@@ -166,7 +216,8 @@ void SessaoSQLite::configurar(int commandTimeout)
 
 void SessaoSQLite::ajustar()
 {
-    executarDireto(QStringLiteral("PRAGMA journal_mode = WAL"), fonteAbrir);
+    if (m_daEstacao)
+        executarDireto(QStringLiteral("PRAGMA journal_mode = WAL"), fonteAbrir);
     // FULL, not NORMAL. In WAL mode NORMAL would keep a committed sale across
     // a crash of the program, since the commit is already with the system,
     // but a power cut could take the last commits with it: sales and closed

@@ -17,8 +17,8 @@ public:
     static std::shared_ptr<SessaoSQLite> criar(const ParametrosConexao& parametros);
     explicit SessaoSQLite(LigacaoSQLite ligacao);
     ~SessaoSQLite() override;
-    // An empty database file where there is none; one already there is left
-    // as it is. A failure is raised.
+    // An empty database file, in WAL mode, where there is none; one already
+    // there is left as it is. A failure is raised.
     static void criarArquivo(const QString& arquivo);
 
 private:
@@ -32,9 +32,10 @@ private:
     // Preparing is the engine's own parse, and a sale reads the same rows
     // by the same text again and again.
     bool guardaLeiturasSemValores() const override { return true; }
-    void abrirArquivo(const QString& arquivo);
+    void abrirArquivo(const QString& arquivo, int commandTimeout);
     void configurar(int commandTimeout);
-    // The journal, sync and foreign keys of every session.
+    // The sync and foreign keys of every session; the journal of a station's
+    // file.
     void ajustar();
     // Temporary tables belong to the connection that made them; a handle
     // holding some is not handed to another.
@@ -50,6 +51,9 @@ private:
     std::optional<qint64> m_esperaAjustada;
     // Where the handle's authoriser finds this session.
     std::unique_ptr<SessaoSQLite*> m_autorizador;
+    // The file holds a station's database (seen before anything was
+    // written): only then is the journal set on it.
+    bool m_daEstacao = false;
 };
 
 }  // namespace db

@@ -4,15 +4,22 @@
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
 #include "FilaEmPdf.h"
+#include "FonteDeDadosPorTeclas.h"
 #include "ImpressaoInstalada.h"
 #include "GravadorDeLogDeErros.h"
 #include "NovoCaminhoBD.h"
 #include "PastaDeTrabalhoTemporaria.h"
 #include "PastaSemEscrita.h"
+#include "ReservaSQLite.h"
+#include "ServidorQueNaoResponde.h"
+#include "ServidorQueRecusaOLogin.h"
 #include "TextBox.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QPushButton>
 #include <QTest>
 #include <optional>
@@ -217,18 +224,77 @@ TEST_F(PartidaDaRetaguardaTest, PastaSomenteLeituraNaoPara)
     EXPECT_EQ(logDoDia().toStdString(), "");
 }
 
-// A server that refuses the login ends the start with its message and a record.
-TEST_F(PartidaDaRetaguardaTest, LoginRecusadoPeloServidorEncerra)
+// A folder whose stored login the server refuses is not locked out: the
+// refusal goes to the log, the question comes, and the "Fonte de Dados"
+// screen, answered by keys, points the folder back at the station's
+// database, on which the start goes on to the login.
+TEST_F(PartidaDaRetaguardaTest, LoginRecusadoPerguntaEAFonteDeDadosApontaDeVolta)
 {
-    if (banco.cdBD() != 21)
-        GTEST_SKIP() << "só o servidor recusa um login";
-    guardar([](VOSistema& vo) { vo.Nm_UsuarioBD = QStringLiteral("ninguem_vexo"); });
-    caixas.esperar({QStringLiteral("Erro na conexão com o banco de dados"), ModuleVarnelo::TituloAplicacao, vbOKOnly,
-                    vbCritical},
+    const teste::ServidorQueRecusaOLogin recusa;
+    if (!recusa.disponivel())
+        GTEST_SKIP() << recusa.relato().toStdString();
+    guardar([&](VOSistema& vo) { recusa.apontar(vo); });
+    caixas.esperar(perguntaDoBanco(recusa.servidor()), vbYes);
+    teste::ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("BancoDeDados"), teste::fonteDeDadosPorTeclas(banco));
+    EXPECT_EQ(iniciar(), Resultado::Rodando);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(loginsPedidos, 1);
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral("-2147217843"))) << logDoDia().toStdString();
+    BOSistema relido;
+    relido.Consultar(false);
+    EXPECT_EQ(relido.ObVO().Cd_BD, banco.cdBD());
+    EXPECT_EQ(relido.ObVO().ServidorBdPadrao, banco.servidor());
+}
+
+// A server that does not answer is waited for once a round: the question
+// comes within the connection's time-out and a little, and No ends the start.
+TEST_F(PartidaDaRetaguardaTest, ServidorQueNaoRespondeEsperadoUmaVez)
+{
+    const teste::ServidorQueNaoResponde mudo;
+    ASSERT_TRUE(mudo.disponivel());
+    guardar([&](VOSistema& vo) { mudo.apontar(vo); });
+    caixas.esperar(perguntaDoBanco(mudo.servidor()), vbNo);
+    QElapsedTimer espera;
+    espera.start();
+    EXPECT_EQ(iniciar(), Resultado::Encerrada);
+    EXPECT_GE(espera.elapsed(), teste::ServidorQueNaoResponde::EsperaMinimaMs);
+    EXPECT_LT(espera.elapsed(), teste::ServidorQueNaoResponde::EsperaMaximaMs);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// Another program's SQLite database given as the station's is only looked
+// at: told to have none of the system's tables, asked about, and left byte
+// for byte as it was, with no journal beside it.
+TEST_F(PartidaDaRetaguardaTest, BancoSQLiteAlheioFicaComoEstava)
+{
+    const QString alheio = pasta.caminho(QStringLiteral("outro-programa.db"));
+    {
+        QSqlDatabase outro = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outro-programa"));
+        outro.setDatabaseName(alheio);
+        ASSERT_TRUE(outro.open());
+        QSqlQuery(outro).exec(QStringLiteral("CREATE TABLE Agenda (Id INTEGER PRIMARY KEY, Nome TEXT)"));
+        QSqlQuery(outro).exec(QStringLiteral("INSERT INTO Agenda VALUES (1, 'Ana')"));
+        outro.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("outro-programa"));
+    const QByteArray antes = teste::conteudo(alheio);
+    ASSERT_FALSE(antes.isEmpty());
+    guardar([&](VOSistema& vo) {
+        vo.Cd_BD = BancoDadosAcess1997;
+        vo.Provider = QStringLiteral("SQLite");
+        vo.ServidorBdPadrao = alheio;
+    });
+    caixas.esperar({QStringLiteral("O banco de dados SQLite \"%1\" está vazio: não tem as tabelas do sistema.").arg(alheio),
+                    QStringLiteral("Banco de dados vazio"), vbOKOnly, vbCritical},
                    vbOK);
-    EXPECT_EQ(iniciar(), Resultado::Falhou);
-    EXPECT_EQ(loginsPedidos, 0);
-    EXPECT_TRUE(logDoDia().contains(QStringLiteral(", vexo.Main"))) << logDoDia().toStdString();
+    caixas.esperar(perguntaDoBanco(alheio), vbNo);
+    EXPECT_EQ(iniciar(), Resultado::Encerrada);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    db::ReservaSQLite::esvaziar();
+    EXPECT_EQ(teste::conteudo(alheio), antes);
+    for (const char* sufixo : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(QFile::exists(alheio + QLatin1String(sufixo))) << sufixo;
 }
 
 }  // namespace

@@ -5,14 +5,18 @@
 #include "BancoVazio.h"
 #include "ConteudoDeArquivo.h"
 #include "ExecutorModalRoteirizado.h"
+#include "FonteDeDadosPorTeclas.h"
 #include "HidraxModule.h"
 #include "PastaDeTrabalhoTemporaria.h"
 #include "PastaSemEscrita.h"
+#include "ServidorQueNaoResponde.h"
+#include "ServidorQueRecusaOLogin.h"
 #include "SimuladorCBC04.h"
 #include "Timer.h"
 #include "VariavelDeAmbiente.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -199,6 +203,48 @@ TEST_F(HidraxModuleTest, PastaQueNaoSeCriaEhPulada)
     EXPECT_FALSE(QDir(pasta.caminho(QStringLiteral("drive_c/TEF_DIAL"))).exists());
     EXPECT_TRUE(QDir(sistema.ObVO().Ds_PathArquivos + QStringLiteral("/IVenda/Veiculo")).exists());
     EXPECT_EQ(logGeral().toStdString(), "");
+}
+
+// A folder whose stored login the server refuses counts as a failed open:
+// logged without a box, the question comes, and the "Fonte de Dados" screen,
+// answered by keys, points the folder back at the station's database, on
+// which the main window loads.
+TEST_F(HidraxModuleTest, LoginRecusadoPerguntaEAFonteDeDadosApontaDeVolta)
+{
+    const teste::ServidorQueRecusaOLogin recusa;
+    if (!recusa.disponivel())
+        GTEST_SKIP() << recusa.relato().toStdString();
+    guardar([&](VOSistema& vo) { recusa.apontar(vo); });
+    caixas.esperar(perguntaDoBanco(recusa.servidor()), vbYes);
+    teste::ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("BancoDeDados"), teste::fonteDeDadosPorTeclas(banco));
+    ASSERT_EQ(modulo.Main({}), HidraxModule::Partida::Rodando);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    ASSERT_NE(modulo.principal(), nullptr);
+    EXPECT_EQ(modulo.ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), 1);
+    EXPECT_TRUE(logGeral().contains(QStringLiteral("-2147217843"))) << logGeral().toStdString();
+    BOSistema relido;
+    relido.Consultar(false);
+    EXPECT_EQ(relido.ObVO().Cd_BD, banco.cdBD());
+    EXPECT_EQ(relido.ObVO().ServidorBdPadrao, banco.servidor());
+}
+
+// A server that does not answer is waited for once a round: the empty
+// database's look and the company's read share one open, so the question
+// comes within the connection's time-out and a little.
+TEST_F(HidraxModuleTest, ServidorQueNaoRespondeEsperadoUmaVez)
+{
+    const teste::ServidorQueNaoResponde mudo;
+    ASSERT_TRUE(mudo.disponivel());
+    guardar([&](VOSistema& vo) { mudo.apontar(vo); });
+    caixas.esperar(perguntaDoBanco(mudo.servidor()), vbNo);
+    QElapsedTimer espera;
+    espera.start();
+    EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada);
+    EXPECT_GE(espera.elapsed(), teste::ServidorQueNaoResponde::EsperaMinimaMs);
+    EXPECT_LT(espera.elapsed(), teste::ServidorQueNaoResponde::EsperaMaximaMs);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(logGeral().count(QStringLiteral(", .ConsultarEmpresaUsuaria\r\n")), 1);
 }
 
 }  // namespace

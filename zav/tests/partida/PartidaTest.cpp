@@ -10,16 +10,20 @@
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
 #include "FilaEmPdf.h"
+#include "FonteDeDadosPorTeclas.h"
 #include "ImpressaoInstalada.h"
 #include "Partida.h"
 #include "PastaDeTrabalhoTemporaria.h"
 #include "PastaSemEscrita.h"
+#include "ServidorQueNaoResponde.h"
+#include "ServidorQueRecusaOLogin.h"
 #include "Splash.h"
 #include "TextBox.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -453,6 +457,54 @@ TEST_F(PartidaTest, TerminalComBancoProprioPreparaOBancoNaPartida)
         Vexo::Descarregar();
         conexao.Close();
     }
+}
+
+// A folder whose stored login the server refuses counts as a failed open:
+// the refusal goes to the log, the question comes, and the "Fonte de Dados"
+// screen, answered by keys, points the folder back at the station's
+// database, which opens.
+TEST_F(PartidaTest, LoginRecusadoPerguntaEAFonteDeDadosApontaDeVolta)
+{
+    const teste::ServidorQueRecusaOLogin recusa;
+    if (!recusa.disponivel())
+        GTEST_SKIP() << recusa.relato().toStdString();
+    guardar([&](VOSistema& vo) {
+        vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+        recusa.apontar(vo);
+    });
+    caixas.esperar(perguntaDoBanco(recusa.servidor()), vbYes);
+    teste::ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("BancoDeDados"), teste::fonteDeDadosPorTeclas(banco));
+    ASSERT_EQ(iniciar(), Partida::Resultado::Rodando);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(loginsPedidos, 1);
+    EXPECT_EQ(Vexo::ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), 1);
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral("-2147217843"))) << logDoDia().toStdString();
+    BOSistema relido;
+    relido.Consultar(false);
+    EXPECT_EQ(relido.ObVO().Cd_BD, banco.cdBD());
+    EXPECT_EQ(relido.ObVO().ServidorBdPadrao, banco.servidor());
+}
+
+// A server that does not answer is waited for once a round: the empty
+// database's look and the company's read share one open, so the question
+// comes within the connection's time-out and a little.
+TEST_F(PartidaTest, ServidorQueNaoRespondeEsperadoUmaVez)
+{
+    const teste::ServidorQueNaoResponde mudo;
+    ASSERT_TRUE(mudo.disponivel());
+    guardar([&](VOSistema& vo) {
+        vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+        mudo.apontar(vo);
+    });
+    caixas.esperar(perguntaDoBanco(mudo.servidor()), vbNo);
+    QElapsedTimer espera;
+    espera.start();
+    EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada);
+    EXPECT_GE(espera.elapsed(), teste::ServidorQueNaoResponde::EsperaMinimaMs);
+    EXPECT_LT(espera.elapsed(), teste::ServidorQueNaoResponde::EsperaMaximaMs);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(logDoDia().count(QStringLiteral(", vexo.ConsultarEmpresaUsuaria\r\n")), 1);
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+#include "BancoDeTeste.h"
+#include "Connection.h"
+#include "ConteudoDeArquivo.h"
+#include "Recordset.h"
+#include "ReservaSQLite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace db;
+
+namespace {
+
+// A database another program made: its own table, the rollback journal.
+void criarAlheio(const QString& caminho, const char* sql)
+{
+    sqlite3* alca = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(caminho).constData(), &alca,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(alca, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(alca);
+    sqlite3_close(alca);
+}
+
+QString valorDe(Connection& c, const QString& sql)
+{
+    Recordset rs;
+    rs.Open(sql, &c);
+    return rs.Fields(0).Value().paraString();
+}
+
+QStringList arquivosDa(const QString& pasta)
+{
+    return QDir(pasta).entryList(QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+// A file given as the station's database is looked at before anything is
+// written to it: an empty file and another program's database are opened,
+// read (the look for the system's tables) and closed byte for byte as they
+// were, no journal beside them; a file holding the system's version table
+// gets the station's journal, as a new station's file has from its birth.
+TEST(ArquivoSQLiteAlheio, AberturaSoGravaNoArquivoDaEstacao)
+{
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "arquivos do SQLite";
+    const struct {
+        const char* nome;
+        const char* sql;  // null: an empty file
+        bool daEstacao;
+    } casos[] = {
+        {"vazio", nullptr, false},
+        {"alheio", "CREATE TABLE Cliente (Id INTEGER PRIMARY KEY, Nome TEXT); INSERT INTO Cliente VALUES (1, 'x')",
+         false},
+        {"estacao antiga", "CREATE TABLE Parametro (No_VersaoBD INTEGER); INSERT INTO Parametro VALUES (501)", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("banco.db"));
+        if (c.sql) {
+            criarAlheio(caminho, c.sql);
+        } else {
+            QFile vazio(caminho);
+            ASSERT_TRUE(vazio.open(QIODevice::WriteOnly));
+        }
+        const QByteArray antes = teste::conteudo(caminho);
+        {
+            Connection conexao;
+            conexao.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(caminho));
+            conexao.Open();
+            EXPECT_EQ(valorDe(conexao, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Parametro'")),
+                      c.daEstacao ? QStringLiteral("1") : QStringLiteral("0"));
+            EXPECT_EQ(valorDe(conexao, QStringLiteral("PRAGMA journal_mode")),
+                      c.daEstacao ? QStringLiteral("wal") : QStringLiteral("delete"));
+            conexao.Close();
+            // Taken again from the reserve, the handle keeps what it found.
+            conexao.Open();
+            EXPECT_EQ(valorDe(conexao, QStringLiteral("PRAGMA journal_mode")),
+                      c.daEstacao ? QStringLiteral("wal") : QStringLiteral("delete"));
+            conexao.Close();
+        }
+        ReservaSQLite::esvaziar();
+        if (c.daEstacao)
+            continue;
+        EXPECT_EQ(teste::conteudo(caminho), antes);
+        EXPECT_EQ(arquivosDa(pasta.path()), QStringList{QStringLiteral("banco.db")});
+    }
+}
+
+// The preparation's new file is the station's from its birth.
+TEST(ArquivoSQLiteAlheio, ArquivoNovoNasceNoDiarioDaEstacao)
+{
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "arquivos do SQLite";
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("novo.db"));
+    Connection::criarBancoSQLite(caminho);
+    const QByteArray cabecalho = teste::conteudo(caminho).left(20);
+    ASSERT_EQ(cabecalho.size(), 20);
+    EXPECT_EQ(cabecalho.at(18), 2);
+    EXPECT_EQ(cabecalho.at(19), 2);
+}
