@@ -17,10 +17,18 @@ using namespace tipos;
 // each company's reminders.
 void declararTabelasCadastrosGerais(Catalogo& c)
 {
-    // The means of payment and the flags that drive their handling.
+    // The means of payment and the flags that drive their handling. Cash is
+    // type 5 wherever the programs store a receipt of their own (a sale's
+    // change, a supply, a coupon's settlement, the shift's cash), and no
+    // screen registers a type: it is every station's, shown in the sale
+    // and taking change.
     colunasDoRegistro(c.tabela("TipoRecebimento"), VOTipoRecebimento::Tabela(),
                       {{"Nm_TipoRecebimento", VarChar(40)}, {"Nm_Mensagem", VarChar(200)}})
-        .chave({"Cd_TipoRecebimento"});
+        .chave({"Cd_TipoRecebimento"})
+        .linhasIniciais({"Cd_TipoRecebimento", "Nm_TipoRecebimento", "Fl_DisNaVenda", "Fl_eTefCRT", "Fl_eTecBanCRT",
+                         "Fl_AceitarDataAtual", "Fl_AceitarValorNegativo", "Fl_AceitarValorPositivo",
+                         "Fl_PermitirTrocoNaVenda", "Fl_AceitarDuplicidade"},
+                        {{5, "DINHEIRO", 1, 0, 0, 1, 1, 1, 1, 1}});
 
     // The company's line of business; its code is a text the user gives.
     colunasDoRegistro(c.tabela("AtividadeEconomica"), VOAtividadeEconomica::Tabela(),
