@@ -51,7 +51,11 @@ public:
     static constexpr int32_t SegundoCombustivel = 11;  // sold at the box's last nozzle
     static constexpr uint8_t GrupoDeCaixa = 1;
     static constexpr int32_t ContaDaMargem = 311;  // the first fuel's; the second's follows it
-    static constexpr int32_t Dinheiro = 5;  // the receipt type of cash
+    // The margin accounts of the chart a product typed in takes: the
+    // lubricant's, and any other goods of the shop's.
+    static constexpr int32_t ContaDaMargemDosLubrificantes = 315;
+    static constexpr int32_t ContaDaMargemDaLoja = 316;
+    static constexpr int32_t Dinheiro = 5;  // the receipt type of cash, the catalogue's
     static constexpr uint8_t PortaDaAutomacao = 2;
     static constexpr uint8_t TipoNFDeVenda = 1;  // the billing invoices' type
     static constexpr uint8_t TipoNFDeEntrada = 2;
