@@ -129,15 +129,16 @@ TEST_P(LinhasDosProgramas, ContaDeMargemDeCadaProdutoNoPlano)
     }
 }
 
-// Cash, under the code the programs store a sale's change with, shown in
-// the sale and taking change and either sign.
+// Cash, under the code the programs store a sale's change with, offered in
+// the sale and for a supply, taking change and either sign; no flag of it
+// unwritten (the supply's list reads each).
 TEST_P(LinhasDosProgramas, DinheiroComTroco)
 {
-    EXPECT_EQ(linhas(QStringLiteral("SELECT Nm_TipoRecebimento, Fl_DisNaVenda, Fl_PermitirTrocoNaVenda, "
-                                    "Fl_AceitarValorNegativo, Fl_AceitarValorPositivo, Fl_AceitarDataAtual FROM "
-                                    "TipoRecebimento WHERE Cd_TipoRecebimento = %1")
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Nm_TipoRecebimento, Fl_DisNaVenda, Fl_DisParaSuprimento, "
+                                    "Fl_PermitirTrocoNaVenda, Fl_AceitarValorNegativo, Fl_AceitarValorPositivo, "
+                                    "Fl_AceitarDataAtual FROM TipoRecebimento WHERE Cd_TipoRecebimento = %1")
                          .arg(EstacaoDemo::Dinheiro)),
-              QStringList{QStringLiteral("DINHEIRO|True|True|True|True|True")});
+              QStringList{QStringLiteral("DINHEIRO|True|True|True|True|True|True")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Estacoes, LinhasDosProgramas, ::testing::ValuesIn(Estacoes),
