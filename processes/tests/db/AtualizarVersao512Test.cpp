@@ -38,7 +38,7 @@ protected:
 
 // A database at 511 whose cash type is missing, or holds a row of the
 // station's own under its code: after the step cash is there, offered in
-// the sale and for a supply and taking change, and a sale's change passes
+// the sale and taking change, and a sale's change passes
 // its rules; a station's row of that code, and its other types, stay as
 // they were.
 TEST_F(AtualizarVersao512, DinheiroDasVendasComTroco)
@@ -52,11 +52,11 @@ TEST_F(AtualizarVersao512, DinheiroDasVendasComTroco)
         QStringList tipos;
         bool troco;
     } casos[] = {
-        {"semNenhum", {}, {"5|DINHEIRO|True|True|True|True"}, true},
+        {"semNenhum", {}, {"5|DINHEIRO|True|True|True|False"}, true},
         {"outrosDaEstacao",
          {"INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_DisNaVenda) VALUES (1, 'ESPECIE', 1)",
           "INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_DisNaVenda) VALUES (10, 'CARTAO', 1)"},
-         {"1|ESPECIE|True|NULL|NULL|NULL", "5|DINHEIRO|True|True|True|True", "10|CARTAO|True|NULL|NULL|NULL"},
+         {"1|ESPECIE|True|NULL|NULL|NULL", "5|DINHEIRO|True|True|True|False", "10|CARTAO|True|NULL|NULL|NULL"},
          true},
         {"oDaEstacaoNoCodigo",
          {"INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_DisNaVenda, Fl_AceitarDataAtual, "

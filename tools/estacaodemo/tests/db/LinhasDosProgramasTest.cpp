@@ -2,6 +2,8 @@
 #include "BOSistema.h"
 #include "BancoDeTeste.h"
 #include "Catalogo.h"
+#include "Coluna.h"
+#include "Tabela.h"
 #include "ConexaoAberta.h"
 #include "Esquema.h"
 #include "EstacaoDemo.h"
@@ -130,15 +132,26 @@ TEST_P(LinhasDosProgramas, ContaDeMargemDeCadaProdutoNoPlano)
 }
 
 // Cash, under the code the programs store a sale's change with, offered in
-// the sale and for a supply, taking change and either sign; no flag of it
-// unwritten (the supply's list reads each).
+// the sale (its value typed, none proposed: not a supply's type), taking
+// change and either sign; no flag of it unwritten (the supply's list reads
+// each).
 TEST_P(LinhasDosProgramas, DinheiroComTroco)
 {
     EXPECT_EQ(linhas(QStringLiteral("SELECT Nm_TipoRecebimento, Fl_DisNaVenda, Fl_DisParaSuprimento, "
                                     "Fl_PermitirTrocoNaVenda, Fl_AceitarValorNegativo, Fl_AceitarValorPositivo, "
                                     "Fl_AceitarDataAtual FROM TipoRecebimento WHERE Cd_TipoRecebimento = %1")
                          .arg(EstacaoDemo::Dinheiro)),
-              QStringList{QStringLiteral("DINHEIRO|True|True|True|True|True|True")});
+              QStringList{QStringLiteral("DINHEIRO|True|False|True|True|True|True")});
+    QStringList semValor;
+    for (const Coluna& c : Catalogo::padrao().achar(QStringLiteral("TipoRecebimento"))->colunas())
+        if (c.nome.startsWith(QLatin1String("Fl_")) || c.nome.startsWith(QLatin1String("Ic_")))
+            semValor << QStringLiteral("CASE WHEN %1 IS NULL THEN '%1' ELSE '' END").arg(c.nome);
+    ASSERT_FALSE(semValor.isEmpty());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT %1 FROM TipoRecebimento WHERE Cd_TipoRecebimento = %2")
+                         .arg(semValor.join(QStringLiteral(" || ")))
+                         .arg(EstacaoDemo::Dinheiro)),
+              QStringList{QString()})
+        << "flags without a value";
 }
 
 INSTANTIATE_TEST_SUITE_P(Estacoes, LinhasDosProgramas, ::testing::ValuesIn(Estacoes),
