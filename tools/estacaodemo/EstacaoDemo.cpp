@@ -523,6 +523,10 @@ QStringList gerencia()
         QStringLiteral("UPDATE SequenciadorGeral SET No_Sequencial = %1 WHERE Nm_Atributo = 'Cd_Pessoa' AND "
                        "No_Sequencial < %1")
             .arg(EstacaoDemo::Fornecedor + 1),
+        // The stock ledger's next entry, which the fiscal menu's stock file
+        // reads before anything was sold, as the sequencer's first.
+        QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) SELECT 'Cd_LancamentoCardex', 1 "
+                       "WHERE NOT EXISTS (SELECT 1 FROM SequenciadorGeral WHERE Nm_Atributo = 'Cd_LancamentoCardex')"),
         usuarioComTodosOsDireitos(EstacaoDemo::UsuarioDoGerente, EstacaoDemo::LoginDoGerente, EstacaoDemo::Gerente),
     };
 }

@@ -154,6 +154,15 @@ TEST_P(LinhasDosProgramas, DinheiroComTroco)
         << "flags without a value";
 }
 
+// The stock ledger's next entry, which the fiscal menu's stock file reads
+// on a station that has sold nothing yet.
+TEST_P(LinhasDosProgramas, ProximoLancamentoDoKardex)
+{
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SequenciadorGeral WHERE Nm_Atributo = 'Cd_LancamentoCardex' "
+                                    "AND No_Sequencial > 0")),
+              QStringList{QStringLiteral("1")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Estacoes, LinhasDosProgramas, ::testing::ValuesIn(Estacoes),
                          [](const ::testing::TestParamInfo<Estacao>& i) { return std::string(i.param.nome); });
 
