@@ -33,7 +33,6 @@ void preencher(db::Connection& c)
     c.BeginTrans();
     c.Execute(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, Fl_VendBomba) "
                              "VALUES (1, 1, 'GASOLINA', 1, 1), (1, 2, 'AGUA', 1, 0)"));
-    c.Execute(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento) VALUES (5, 'DINHEIRO')"));
     const QString dia = DALModulo::DateSemHoraToSql(Data::civil(QDate(2026, 12, 17)));
     for (int n = 1; n <= cupons; ++n) {
         c.Execute(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "

@@ -67,7 +67,6 @@ void preencher(db::Connection& c)
                           .arg(DALModulo::DateSemHoraToSql(primeiroDia.addDays(d)))
                           .arg(p * 100 + d)
                           .arg(3000 + d * 10.5));
-    c.Execute(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento) VALUES (5, 'DINHEIRO')"));
     const QString dia = DALModulo::DateSemHoraToSql(primeiroDia);
     for (int n = 1; n <= cupons; ++n) {
         c.Execute(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "

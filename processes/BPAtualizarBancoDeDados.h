@@ -216,6 +216,7 @@ private:
     void AtualizarVersao509();
     void AtualizarVersao510();
     void AtualizarVersao511();
+    void AtualizarVersao512();
 
     BOSistema* m_sistema = nullptr;
 };

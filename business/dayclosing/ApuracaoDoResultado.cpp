@@ -6,6 +6,7 @@
 #include "BOSistema.h"
 #include "Currency.h"
 #include "DALFecDiario.h"
+#include "Erro.h"
 #include "ErrosMelvane.h"
 #include "FormatoBR.h"
 #include "PontoDeParada.h"
@@ -129,9 +130,20 @@ QString historicoDeVenda(const db::Recordset& rs, const char* inicio)
            texto(rs, "Nm_Produto").trimmed();
 }
 
-int32_t contaDaMargem(const db::Recordset& rs)
+// A product without a margin account fails the step as a Null would, but
+// its message names the product and what the manager fills in; `movimento`
+// says how the product moved on the day ("vendido", "devolvido").
+int32_t contaDaMargem(const db::Recordset& rs, const char* movimento)
 {
-    return campo(rs, "Cd_ContaMargemContribuicao").paraLong();
+    const Variant conta = campo(rs, "Cd_ContaMargemContribuicao");
+    if (!conta.ehNull())
+        return conta.paraLong();
+    // The stock ledger's rows name a registered product (its foreign key).
+    const QString descricao =
+        QStringLiteral("O produto %1, %2 no dia, não tem conta margem contribuição: informe a \"Conta Margem "
+                       "Contrib.\" do produto em Cadastro › Produto / Serviço e feche o dia novamente.")
+            .arg(texto(rs, "Nm_Produto").trimmed(), QLatin1String(movimento));
+    throw Erro(ErroNumero::UsoInvalidoDeNull, descricao, QString());
 }
 
 Lancamento margemDeContribuicao(const db::Recordset& rs, const VOEmpresaUsuaria&)
@@ -142,7 +154,7 @@ Lancamento margemDeContribuicao(const db::Recordset& rs, const VOEmpresaUsuaria&
     const Currency arredondada = Currency::deDouble(*m, 2);
     if (arredondada == Currency())
         return std::nullopt;
-    return lancamento(contaDaMargem(rs), arredondada, historicoDeVenda(rs, "VENDA "));
+    return lancamento(contaDaMargem(rs, "vendido"), arredondada, historicoDeVenda(rs, "VENDA "));
 }
 
 // Left to the entry's rounding to cents: a return below half a cent books 0.00.
@@ -151,7 +163,7 @@ Lancamento devolucaoDeVendas(const db::Recordset& rs, const VOEmpresaUsuaria&)
     const std::optional<double> m = margem(rs);
     if (!m || *m == 0)
         return std::nullopt;
-    return lancamento(contaDaMargem(rs), -Currency::deDouble(*m), historicoDeVenda(rs, "DEV.VENDA "));
+    return lancamento(contaDaMargem(rs, "devolvido"), -Currency::deDouble(*m), historicoDeVenda(rs, "DEV.VENDA "));
 }
 
 Lancamento perdasESobras(const db::Recordset& rs, const VOEmpresaUsuaria& e)

@@ -17,10 +17,25 @@ using namespace tipos;
 // each company's reminders.
 void declararTabelasCadastrosGerais(Catalogo& c)
 {
-    // The means of payment and the flags that drive their handling.
+    // The means of payment and the flags that drive their handling. Cash is
+    // type 5 wherever the programs store a receipt of their own (a sale's
+    // change, a supply, a coupon's settlement, the shift's cash), and no
+    // screen registers a type: it is every station's, offered in the sale
+    // and for a receivable, today's date and either sign accepted, change
+    // given, nothing typed in. Not one of the supply's types, which the sale
+    // would propose the whole amount due for. Every flag written, as the
+    // screens read each one.
     colunasDoRegistro(c.tabela("TipoRecebimento"), VOTipoRecebimento::Tabela(),
                       {{"Nm_TipoRecebimento", VarChar(40)}, {"Nm_Mensagem", VarChar(200)}})
-        .chave({"Cd_TipoRecebimento"});
+        .chave({"Cd_TipoRecebimento"})
+        .linhasIniciais(
+            {"Cd_TipoRecebimento", "Nm_TipoRecebimento", "Fl_DisNaVenda", "Fl_DisParaSuprimento", "Fl_DisCobranca",
+             "Fl_AceitarDataAtual", "Fl_AceitarDataPassada", "Fl_AceitarDataFutura", "Fl_AceitarValorPositivo",
+             "Fl_AceitarValorNegativo", "Fl_AceitarDuplicidade", "Fl_PermitirTrocoNaVenda", "Fl_SomarNoFaturamento",
+             "Fl_eCheque", "Fl_eTefCRT", "Fl_eTecBanCRT", "Fl_eTecBanCHQ", "Fl_eTefCHQ", "Fl_AvisarParaAnotaNUmero",
+             "Fl_DigOperacao", "Fl_DigNumero", "Fl_DigConta", "Fl_DigAgencia", "Fl_DigBanco", "Fl_DigCmc7",
+             "Ic_ExigirRecebimentoMesmoValorCompra", "Vl_AdmitidoDiferencaValorCompraERecebimento"},
+            {{5, "DINHEIRO", 1, 0, 1, 1, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
 
     // The company's line of business; its code is a text the user gives.
     colunasDoRegistro(c.tabela("AtividadeEconomica"), VOAtividadeEconomica::Tabela(),

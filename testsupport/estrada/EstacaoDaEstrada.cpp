@@ -6,7 +6,6 @@
 #include "DialetoSql.h"
 #include "Esquema.h"
 #include "EstacaoDemo.h"
-#include "IdentificacaoDoSimulador.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "VOSistema.h"
@@ -65,7 +64,6 @@ EstacaoDemo::Banco EstacaoDaEstrada::apontarBanco()
 void EstacaoDaEstrada::crescer()
 {
     m_banco.apontar(m_sistema.ObVO());
-    executar(teste::identificacaoDoSimulador());
     m_chave.configurar(caminho());
     QDir().mkpath(pastaDoMovimento());
 }

@@ -110,6 +110,46 @@ void TesteDaRetaguarda::pagarEmDinheiro(const QString& valor)
         << divergencias() << texto(dialogosSemResposta()) << logDeErros();
 }
 
+void TesteDaRetaguarda::venderProdutoPeloCodigo(const ProdutoNoCaixa& p, size_t itens)
+{
+    // The item step starts from its first field, the nature; a sold item
+    // leaves the focus on "Vender", which Enter presses for the next one.
+    const auto foco = [&] { return canal.ler(ClienteDoCanal::Foco).nome; };
+    ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdVenderItens" || foco() == u"Tp_NaturezaProduto"; }, Prazo))
+        << foco().toStdString();
+    if (foco() == u"cmdVenderItens") {
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
+    }
+    ASSERT_TRUE(esperarAte([&] { return foco() == u"Tp_NaturezaProduto"; }, Prazo)) << foco().toStdString();
+    ASSERT_NO_FATAL_FAILURE(escolherNoFoco(canal, QStringLiteral("PRODUTO")));
+    ASSERT_TRUE(esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Qt_Unidade")); }, Prazo));
+    ASSERT_NO_FATAL_FAILURE(clicarNoCampo(QStringLiteral("Qt_Unidade"), QStringLiteral("Qt_Unidade")));
+    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(p.unidades)));
+    ASSERT_NO_FATAL_FAILURE(clicarNoCampo(QStringLiteral("Cd_Produto"), QStringLiteral("Cd_Produto")));
+    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(p.codigo)));
+    // Leaving the code for the point of sale reads the product: its name and the units' total shown.
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
+    ASSERT_TRUE(esperarAte([&] {
+        return foco() == u"Cd_PonVen" && canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto == p.nome
+            && canal.ler(QStringLiteral("CupomFiscal/Vl_TotalLiquido")).texto == p.total;
+    }, Prazo)) << canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto.toStdString() << " "
+               << canal.ler(QStringLiteral("CupomFiscal/Vl_TotalLiquido")).texto.toStdString()
+               << texto(dialogosSemResposta());
+    // Past the point of sale the tab order reaches the step's ">", which Enter presses.
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
+    ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdConcluir(3)"; }, Prazo)) << foco().toStdString();
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
+    ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(itens); }, Prazo))
+        << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+}
+
+void TesteDaRetaguarda::clicarNoCampo(const QString& controle, const QString& campo)
+{
+    ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(QStringLiteral("CupomFiscal/") + controle));
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == campo; }, Prazo))
+        << canal.ler(ClienteDoCanal::Foco).nome.toStdString();
+}
+
 void TesteDaRetaguarda::iniciarVarnelo()
 {
     ASSERT_TRUE(varnelo.iniciar(diaDaEstrada.ambiente(estacao.ambiente(), UmDia)));
@@ -482,6 +522,18 @@ void TesteDaRetaguarda::fecharEConferirCaixa(int32_t funcionario)
 {
     ASSERT_NO_FATAL_FAILURE(fecharCaixa(funcionario));
     conferirCaixa(funcionario);
+}
+
+void TesteDaRetaguarda::fecharEConferirCaixasDoDia()
+{
+    const QStringList funcionarios = estacao.coluna(
+        QStringLiteral("SELECT DISTINCT Cd_Funcionario FROM Caixa WHERE Cd_PessoaUsuaria = %1 AND Dt_Abertura = %2 "
+                       "AND Cd_Situacao <> %3 ORDER BY Cd_Funcionario")
+            .arg(EstacaoDemo::Empresa)
+            .arg(DialetoSql::date(Data::civil(diaVendido())))
+            .arg(Cd_SituacaoConferido));
+    for (const QString& funcionario : funcionarios)
+        ASSERT_NO_FATAL_FAILURE(fecharEConferirCaixa(funcionario.toInt()));
 }
 
 void TesteDaRetaguarda::fecharCaixa(int32_t funcionario)

@@ -59,6 +59,19 @@ protected:
     void venderItemDaBomba(int bomba, size_t itens, const QString& total = TotalDoAbastecimento);
     // The coupon paid in cash (100,00 covers one item): done when the printer closed it.
     void pagarEmDinheiro(const QString& valor = QStringLiteral("100,00"));
+    // A product sold at the till by its code: the units typed, and the name
+    // and the units' total the screen shows once the code is left.
+    struct ProdutoNoCaixa {
+        int32_t codigo;
+        int unidades;
+        QString nome;
+        QString total;
+    };
+    // On the open coupon, that product as its next item, by its code typed
+    // at the till: done when the printer and the database hold `itens` items.
+    void venderProdutoPeloCodigo(const ProdutoNoCaixa& produto, size_t itens);
+    // A control of ZAV's sale screen clicked: done once that field has the focus.
+    void clicarNoCampo(const QString& controle, const QString& campo);
 
     // Varnelo started a day after the road's clock, its channel connected.
     void iniciarVarnelo();
@@ -110,6 +123,9 @@ protected:
     // given the forecourt's cash group when it has none, and moved to
     // "FECHADO" (stored at once), then to "CONFERIDO", concluded.
     void fecharEConferirCaixa(int32_t funcionario);
+    // The same for each staff member with a shift of the sold day not yet
+    // conferred: the cashier's, and the attendant's that holds the nozzles.
+    void fecharEConferirCaixasDoDia();
     // Its two halves: up to "FECHADO" stored, then on the same screen "CONFERIDO" concluded.
     void fecharCaixa(int32_t funcionario);
     void conferirCaixa(int32_t funcionario);

@@ -213,13 +213,6 @@ void TesteDoFaturamento::abrirCupomACredito(int32_t cliente, const QString& plac
     ASSERT_TRUE(esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias() << texto(dialogosSemResposta());
 }
 
-void TesteDoFaturamento::clicarNoCampo(const QString& controle, const QString& campo)
-{
-    ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(QStringLiteral("CupomFiscal/") + controle));
-    ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == campo; }, Prazo))
-        << canal.ler(ClienteDoCanal::Foco).nome.toStdString();
-}
-
 void TesteDoFaturamento::concluirCupomACredito()
 {
     ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdTerminarCupom")));

@@ -113,8 +113,6 @@ protected:
     // Every slip and invoice printed so far, in order.
     QList<DocumentoImpresso> impressos;
 
-    // A control of ZAV's sale screen clicked: done once that field has the focus.
-    void clicarNoCampo(const QString& controle, const QString& campo);
     // The field reached (on the page of that access key, when given), then
     // its entry chosen, or its text replaced by the keys typed.
     void escolherEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo, const QString& texto);

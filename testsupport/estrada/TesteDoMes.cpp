@@ -21,10 +21,11 @@ namespace {
 
 const std::string Exportado = "Exportação concluída com sucesso!";
 const QString TelaDoProduto = QStringLiteral("Produto");
-// The shop product's group, nature and margin account: none of the demonstration's.
+// The shop product's group and nature, none of the demonstration's; its
+// margin account is the station's shop account, which no screen makes.
 constexpr int32_t GrupoDaLoja = 3;
 constexpr int32_t NaturezaDaLoja = 3;
-constexpr int32_t ContaDaLoja = 315;
+constexpr int32_t ContaDaLoja = EstacaoDemo::ContaDaMargemDaLoja;
 
 }  // namespace
 
@@ -185,15 +186,7 @@ void TesteDoMes::conferirDiaNaRetaguarda(const QList<Compra>& compras)
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
     for (const Compra& compra : compras)
         ASSERT_NO_FATAL_FAILURE(comprarNoDia(compra));
-    // Each staff member with a shift on the day: the cashier's, and the attendant's that holds the nozzles.
-    const QStringList funcionarios = estacao.coluna(
-        QStringLiteral("SELECT DISTINCT Cd_Funcionario FROM Caixa WHERE Cd_PessoaUsuaria = %1 AND Dt_Abertura = %2 "
-                       "AND Cd_Situacao <> %3 ORDER BY Cd_Funcionario")
-            .arg(EstacaoDemo::Empresa)
-            .arg(DialetoSql::date(Data::civil(diaVendido())))
-            .arg(Cd_SituacaoConferido));
-    for (const QString& funcionario : funcionarios)
-        ASSERT_NO_FATAL_FAILURE(fecharEConferirCaixa(funcionario.toInt()));
+    ASSERT_NO_FATAL_FAILURE(fecharEConferirCaixasDoDia());
     QHash<int, int> recebidos;
     for (const Compra& compra : compras)
         recebidos[compra.item.tanque] += compra.item.litros;
@@ -515,10 +508,6 @@ void TesteDoMes::prepararLoja()
                             "Cd_CFOPCompraInterestadual, Cd_CFOPVendaEstadual, Cd_CFOPVendaInterestadual) VALUES (%1, "
                             "'REVENDA DE MERCADORIAS', '1102', '2102', '5102', '6102')")
                  .arg(NaturezaDaLoja),
-             QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Cd_Nivel1, Cd_Nivel2, "
-                            "Cd_Nivel3, Nm_ContaContabil) VALUES (%1, %2, 3, 1, 5, 'MARGEM DE CONTRIBUIÇÃO LOJA')")
-                 .arg(EstacaoDemo::Empresa)
-                 .arg(ContaDaLoja),
          })
         estacao.executar(sql);
 }
@@ -619,43 +608,10 @@ void TesteDoMes::venderComLoja(const Bico& bico)
     ASSERT_NO_FATAL_FAILURE(abastecerNoBico(caixa, bico.endereco));
     abrirCupom();
     ASSERT_TRUE(esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
-    ASSERT_NO_FATAL_FAILURE(venderProdutoPeloCodigo(1));
+    const ProdutoDoMes& p = produtoDoMes();
+    ASSERT_NO_FATAL_FAILURE(venderProdutoPeloCodigo({produtoDaLoja, p.unidades, p.nome, p.total}, 1));
     ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(bico.bomba, 2, bico.total));
     pagarEmDinheiro();
-}
-
-void TesteDoMes::venderProdutoPeloCodigo(size_t itens)
-{
-    const ProdutoDoMes& p = produtoDoMes();
-    // The item step starts from its first field, the nature; a sold item
-    // leaves the focus on "Vender", which Enter presses for the next one.
-    const auto foco = [&] { return canal.ler(ClienteDoCanal::Foco).nome; };
-    ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdVenderItens" || foco() == u"Tp_NaturezaProduto"; }, Prazo))
-        << foco().toStdString();
-    if (foco() == u"cmdVenderItens") {
-        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
-    }
-    ASSERT_TRUE(esperarAte([&] { return foco() == u"Tp_NaturezaProduto"; }, Prazo)) << foco().toStdString();
-    ASSERT_NO_FATAL_FAILURE(escolherNoFoco(canal, QStringLiteral("PRODUTO")));
-    ASSERT_TRUE(esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Qt_Unidade")); }, Prazo));
-    ASSERT_NO_FATAL_FAILURE(clicarNoCampo(QStringLiteral("Qt_Unidade"), QStringLiteral("Qt_Unidade")));
-    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(p.unidades)));
-    ASSERT_NO_FATAL_FAILURE(clicarNoCampo(QStringLiteral("Cd_Produto"), QStringLiteral("Cd_Produto")));
-    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(produtoDaLoja)));
-    // Leaving the code for the point of sale reads the product: its name and the units' total shown.
-    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
-    ASSERT_TRUE(esperarAte([&] {
-        return foco() == u"Cd_PonVen" && canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto == p.nome
-            && canal.ler(QStringLiteral("CupomFiscal/Vl_TotalLiquido")).texto == p.total;
-    }, Prazo)) << canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto.toStdString() << " "
-               << canal.ler(QStringLiteral("CupomFiscal/Vl_TotalLiquido")).texto.toStdString()
-               << texto(dialogosSemResposta());
-    // Past the point of sale the tab order reaches the step's ">", which Enter presses.
-    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
-    ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdConcluir(3)"; }, Prazo)) << foco().toStdString();
-    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
-    ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(itens); }, Prazo))
-        << divergencias() << texto(dialogosSemResposta()) << logDeErros();
 }
 
 void TesteDoMes::venderNoCartao(const Bico& bico)

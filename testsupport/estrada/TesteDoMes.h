@@ -176,16 +176,13 @@ protected:
 
     // In Varnelo, the shop product typed field by field into "Produto /
     // Serviço" and concluded, its row read back as typed (its code into
-    // `produtoDaLoja`); its group, nature and margin account written first, as a
-    // station holds them.
+    // `produtoDaLoja`); its group and nature written first, as a station
+    // holds them, its margin account the station's shop account.
     void cadastrarProdutoDoMes();
     void prepararLoja();
     void conferirProdutoGravado();
     // One cash coupon: the shop product's units typed by code, then the dispensing.
     void venderComLoja(const Bico& bico);
-    // On the open coupon, the shop product as its next item, by its code
-    // typed at the till: done when the printer and the database hold `itens` items.
-    void venderProdutoPeloCodigo(size_t itens);
 
     CaixaCBC04EmProcesso caixa;
     ProgramaEmProcesso hidrax;

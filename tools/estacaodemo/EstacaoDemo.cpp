@@ -12,6 +12,7 @@
 #include "DialetoSql.h"
 #include "Enumeracoes.h"
 #include "Erro.h"
+#include "EstadoECF.h"
 #include "FigurasDosEstados.h"
 #include "GravacaoOndeFalta.h"
 #include "MovimentoDoEscritorio.h"
@@ -102,7 +103,9 @@ QStringList classesDosCombustiveis()
 }
 
 // The chart the day's result is booked on: the result (3) with its revenues
-// (31: the fuels' margins, interest, surcharges) and its costs (32:
+// (31: the fuels', the lubricants' and the shop's margins, interest,
+// surcharges; no screen registers an account, and a product is saved and
+// its day closed only with its margin account) and its costs (32:
 // discounts, bad debts, fuel losses and gains), the company's accounts among
 // them; bad debts are booked at the day's closing.
 QStringList contabilidade()
@@ -119,6 +122,8 @@ QStringList contabilidade()
         {EstacaoDemo::ContaDaMargem + 1, "3, 1, 2", "MARGEM DE CONTRIBUIÇÃO ETANOL"},
         {313, "3, 1, 3", "JUROS RECEBIDOS"},
         {314, "3, 1, 4", "ACRÉSCIMOS NO FATURAMENTO"},
+        {EstacaoDemo::ContaDaMargemDosLubrificantes, "3, 1, 5", "MARGEM DE CONTRIBUIÇÃO LUBRIFICANTES"},
+        {EstacaoDemo::ContaDaMargemDaLoja, "3, 1, 6", "MARGEM DE CONTRIBUIÇÃO LOJA"},
         {32, "3, 2, Null", "CUSTOS E PERDAS"},
         {321, "3, 2, 1", "DESCONTOS NO FATURAMENTO"},
         {322, "3, 2, 2", "INADIMPLÊNCIA"},
@@ -202,18 +207,14 @@ QStringList pista(int litrosComprados)
     return sql;
 }
 
-// The sale screen's point of sale, cash taken with change, and the settled
-// sale without an invoice as the company's one sale condition.
+// The sale screen's point of sale and the settled sale without an invoice
+// as the company's one sale condition; cash, taken with change, is the
+// catalogue's receipt type.
 QStringList venda()
 {
     return {
         QStringLiteral("INSERT INTO PonVen (Cd_PessoaUsuaria, Cd_PonVen, Nm_PonVen) VALUES (%1, 1, 'PISTA')")
             .arg(EstacaoDemo::Empresa),
-        QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_DisNaVenda, "
-                       "Fl_eTefCRT, Fl_eTecBanCRT, Fl_AceitarDataAtual, Fl_AceitarValorNegativo, "
-                       "Fl_AceitarValorPositivo, Fl_PermitirTrocoNaVenda, Fl_AceitarDuplicidade) "
-                       "VALUES (%1, 'DINHEIRO', 1, 0, 0, 1, 1, 1, 1, 1)")
-            .arg(EstacaoDemo::Dinheiro),
         QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda21 = 1, No_TipoTelaInicialDeVendas = 1"),
     };
 }
@@ -447,7 +448,8 @@ QStringList empresa()
 }
 
 // The lubricant the credit customer's coupons sell, of the fuels' nature,
-// and the company selling on credit by requisition.
+// its margin on the lubricants' account, and the company selling on credit
+// by requisition.
 QStringList lubrificante()
 {
     return {
@@ -456,16 +458,30 @@ QStringList lubrificante()
         QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco, No_Tipo, Cd_Unidade, "
                        "Fl_VendBomba, No_SitTributaria, No_TribIcms, Ic_Ativo, Ic_PermitidoVenderFracaoDeUnidade, "
                        "Qt_EstoqueInicial, Qt_Estoque, Vl_CustoMedioInicial, Vl_CustoMedio, Cd_GrupoProduto, "
-                       "Cd_Natureza, No_TribPIS, No_TribCofins) VALUES (%1, %2, 'ÓLEO LUBRIFICANTE 1L', %3, 1, 'UN', "
-                       "0, '060', 6, 1, 0, %4, %4, 15, 15, %5, %6, 0, 0)")
+                       "Cd_Natureza, No_TribPIS, No_TribCofins, Cd_ContaMargemContribuicao) VALUES (%1, %2, "
+                       "'ÓLEO LUBRIFICANTE 1L', %3, 1, 'UN', 0, '060', 6, 1, 0, %4, %4, 15, 15, %5, %6, 0, 0, %7)")
             .arg(EstacaoDemo::Empresa)
             .arg(EstacaoDemo::Lubrificante)
             .arg(EstacaoDemo::PrecoDoLubrificante)
             .arg(EstacaoDemo::EstoqueDoLubrificante)
             .arg(EstacaoDemo::GrupoDosLubrificantes)
-            .arg(EstacaoDemo::NaturezaDosCombustiveis),
+            .arg(EstacaoDemo::NaturezaDosCombustiveis)
+            .arg(EstacaoDemo::ContaDaMargemDosLubrificantes),
         QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda13 = 1 WHERE Cd_PessoaUsuaria = %1").arg(EstacaoDemo::Empresa),
     };
+}
+
+// The software printer identifies itself by texts of its own (its state's
+// first values), which the catalogue holds under no code: the station
+// gives them the code it reports, 03 05 02 (a BEMATECH model's), so that
+// the fiscal day's files are named after it.
+QString identificacaoDaImpressora()
+{
+    const EstadoECF simulador;
+    return QStringLiteral("UPDATE IdentificacaoECF SET Ds_TipoECF = %1, Ds_MarcaECF = %2, Ds_ModeloECF = %3, "
+                          "Ds_VersaoSoftwareBasicoECF = %4 WHERE Cd_MarcaECF = 3 AND Cd_Modelo = 5 AND Cd_Versao = 2")
+        .arg(DialetoSql::text(simulador.tipo), DialetoSql::text(simulador.marca), DialetoSql::text(simulador.modelo),
+             DialetoSql::text(simulador.firmware));
 }
 
 // The software printer, unless the station already holds that printer.
@@ -511,6 +527,10 @@ QStringList gerencia()
         QStringLiteral("UPDATE SequenciadorGeral SET No_Sequencial = %1 WHERE Nm_Atributo = 'Cd_Pessoa' AND "
                        "No_Sequencial < %1")
             .arg(EstacaoDemo::Fornecedor + 1),
+        // The stock ledger's next entry, which the fiscal menu's stock file
+        // reads before anything was sold, as the sequencer's first.
+        QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) SELECT 'Cd_LancamentoCardex', 1 "
+                       "WHERE NOT EXISTS (SELECT 1 FROM SequenciadorGeral WHERE Nm_Atributo = 'Cd_LancamentoCardex')"),
         usuarioComTodosOsDireitos(EstacaoDemo::UsuarioDoGerente, EstacaoDemo::LoginDoGerente, EstacaoDemo::Gerente),
     };
 }
@@ -538,7 +558,8 @@ void gravarPosto(BOSistema& sistema, EstacaoDemo::Movimento movimento,
     for (const QString& sql : gerencia() + doPosto(caixa()) + contabilidade()
                                   + doPosto(pista(doEscritorio ? EstacaoDemo::LitrosComprados : 0)) + venda()
                                   + notasFiscais() + cadastros() + doPosto(fornecedor()) + empresa()
-                                  + (doEscritorio ? lubrificante() : QStringList()))
+                                  + (doEscritorio ? lubrificante() : QStringList())
+                                  + QStringList{identificacaoDaImpressora()})
         executar(sql);
     incluirImpressora(sistema);
     if (doEscritorio) {

@@ -13,14 +13,17 @@ class Connection;
 // The program folder of the demonstration: the settings pointing at an
 // embedded database made from the catalogue, with one company selling fuel
 // (its documents and address what the fiscal files name it by),
-// its cashier, its office manager and its fiscal printer (the software one), and the forecourt
+// its cashier, its office manager and its fiscal printer (the software one,
+// with the identification it reports), and the forecourt
 // the CBC04 box simulator serves: a nozzle row for each of its nozzles,
 // numbered from 1 in its order and held by an attendant's shift, selling
 // one fuel at the box's price, and the pump-automation settings of this
 // computer (CBC04 on COM2); a second fuel on the box's last nozzle; the
 // forecourt's cash group; the chart of accounts and the company's accounts
-// the day's result is booked on; what the sale screen sells with: a point of
-// sale, cash with change and the settled sale without an invoice; its EAD
+// the day's result is booked on (a margin account for every product it
+// sells, and the lubricants' and the shop's for those typed in); what the
+// sale screen sells with: a point of sale and the settled sale without an
+// invoice (cash, with change, is the catalogue's); its EAD
 // signing key in a file of its own that only this user may read; the
 // start of its fuel book, yesterday closed (each fuel's pipe system, tank,
 // strapping table, opening page and stock row, and the book's tolerance of
@@ -52,7 +55,11 @@ public:
     static constexpr int32_t SegundoCombustivel = 11;  // sold at the box's last nozzle
     static constexpr uint8_t GrupoDeCaixa = 1;
     static constexpr int32_t ContaDaMargem = 311;  // the first fuel's; the second's follows it
-    static constexpr int32_t Dinheiro = 5;  // the receipt type of cash
+    // The margin accounts of the chart a product typed in takes: the
+    // lubricant's, and any other goods of the shop's.
+    static constexpr int32_t ContaDaMargemDosLubrificantes = 315;
+    static constexpr int32_t ContaDaMargemDaLoja = 316;
+    static constexpr int32_t Dinheiro = 5;  // the receipt type of cash, the catalogue's
     static constexpr uint8_t PortaDaAutomacao = 2;
     static constexpr uint8_t TipoNFDeVenda = 1;  // the billing invoices' type
     static constexpr uint8_t TipoNFDeEntrada = 2;

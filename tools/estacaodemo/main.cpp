@@ -59,7 +59,9 @@ int prepararNaPasta(QTextStream& saida)
         saida << "Estacao de demonstracao preparada; login " << EstacaoDemo::Login << " (caixa) ou "
               << EstacaoDemo::LoginDoGerente << " (retaguarda), senha " << EstacaoDemo::Senha << Qt::endl;
     else
-        saida << "Estacao de demonstracao ja preparada" << Qt::endl;
+        // Whatever station the settings name: the demonstration, an empty
+        // one or another on a server, left as it is.
+        saida << "A pasta " << Caminhos::pastaPrograma() << " já tem uma estação: nada foi preparado" << Qt::endl;
     return 0;
 }
 

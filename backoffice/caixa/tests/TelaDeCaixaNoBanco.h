@@ -98,8 +98,10 @@ protected:
         executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1 WHERE Cd_PessoaUsuaria = 1")
                      .arg(DialetoSql::date(dia)));
     }
+    // The case's type in place of a reference row of its code (cash, 5).
     void tipoDeRecebimento(int32_t codigo, const char* nome, bool naVenda = true)
     {
+        executar(QStringLiteral("DELETE FROM TipoRecebimento WHERE Cd_TipoRecebimento = %1").arg(codigo));
         executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, No_TipoPagamento, "
                                 "No_TipoVencimento, Fl_AceitarDataAtual, Fl_AceitarValorPositivo, "
                                 "Fl_AceitarValorNegativo, Fl_AceitarDuplicidade, Fl_DisNaVenda, Fl_DisCobranca, "

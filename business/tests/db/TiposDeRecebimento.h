@@ -2,6 +2,8 @@
 
 #include "BOSistema.h"
 #include "BOTipoRecebimento.h"
+#include "Connection.h"
+#include "VOSistema.h"
 #include "VOTipoRecebimento.h"
 
 #include <functional>
@@ -10,10 +12,13 @@ namespace recebimentos {
 
 // Stores a receipt type through its business object (the caller holds the
 // connection): every date and sign accepted, a document allowed twice,
-// nothing to type in, unless `ajustar` says otherwise.
+// nothing to type in, unless `ajustar` says otherwise. The case's type takes
+// the place of a reference row of its code (cash, 5).
 inline void gravarTipo(BOSistema& sistema, int32_t codigo, const QString& nome,
                        const std::function<void(VOTipoRecebimento&)>& ajustar = {})
 {
+    sistema.ObVO().ConnectionDb().Execute(
+        QStringLiteral("DELETE FROM TipoRecebimento WHERE Cd_TipoRecebimento = %1").arg(codigo));
     BOTipoRecebimento bo;
     bo.setObBOSistema(&sistema);
     VOTipoRecebimento& t = bo.ObVO();

@@ -26,6 +26,8 @@ public:
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (12, 'ANA ')"));
         executar(QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (1, 12)"));
+        // The case's own cash in place of the catalogue's.
+        executar(QStringLiteral("DELETE FROM TipoRecebimento WHERE Cd_TipoRecebimento = 5"));
         inserir("TipoRecebimento", {{"Cd_TipoRecebimento", "5"}, {"Nm_TipoRecebimento", "'DINHEIRO'"},
                                     {"Fl_AceitarDataAtual", "1"}, {"Fl_AceitarValorPositivo", "1"},
                                     {"Fl_AceitarValorNegativo", "1"}, {"Fl_AceitarDuplicidade", "1"}});

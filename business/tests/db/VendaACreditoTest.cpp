@@ -90,7 +90,7 @@ protected:
 // credit coupons not yet invoiced and open receivables of his company.
 TEST_F(VendaACreditoTest, FigurasDeCreditoDoCliente)
 {
-    executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Fl_eCheque) VALUES (5, 1)"));
+    executar(QStringLiteral("UPDATE TipoRecebimento SET Fl_eCheque = 1 WHERE Cd_TipoRecebimento = 5"));
     executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Fl_eCheque) VALUES (6, 0)"));
     const char* doc = "11.222.333/0001-81";
     cheque(1, doc, "", Data::civil(QDate(2024, 2, 29), QTime(8, 0)), "100");  // five days before: counts
@@ -131,7 +131,7 @@ TEST_F(VendaACreditoTest, FigurasDeCreditoDoCliente)
 
 TEST_F(VendaACreditoTest, ClienteSemDocumentoNaoSomaCheques)
 {
-    executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Fl_eCheque) VALUES (5, 1)"));
+    executar(QStringLiteral("UPDATE TipoRecebimento SET Fl_eCheque = 1 WHERE Cd_TipoRecebimento = 5"));
     cheque(1, "", "", dia(5), "100");
     cliente(8, "Sem Documento", "");
     bo.ObVO().Cd_PessoaUsuaria = 1;

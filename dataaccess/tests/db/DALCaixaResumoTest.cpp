@@ -15,6 +15,8 @@ class DALCaixaResumoTest : public teste::CuponsNoBanco<DALCaixa> {
 protected:
     void dados() override
     {
+        // The case's own cash in place of the catalogue's.
+        this->executar(QStringLiteral("DELETE FROM TipoRecebimento WHERE Cd_TipoRecebimento = 5"));
         inserir(QStringLiteral("TipoRecebimento"), {{"Cd_TipoRecebimento", "5"}, {"Nm_TipoRecebimento", "'DINHEIRO'"}});
         inserir(QStringLiteral("TipoRecebimento"), {{"Cd_TipoRecebimento", "7"}, {"Nm_TipoRecebimento", "'CHEQUE'"}});
         produto(1, "GASOLINA", 1, true);

@@ -17,6 +17,8 @@ protected:
         produto(10, "GASOLINA", TipoProdutos, true);
         produto(20, "AGUA", TipoProdutos);
         produto(30, "LAVAGEM", TipoServicos);
+        // The case's own cash in place of the catalogue's.
+        this->executar(QStringLiteral("DELETE FROM TipoRecebimento WHERE Cd_TipoRecebimento = 5"));
         inserir(QStringLiteral("TipoRecebimento"), {{"Cd_TipoRecebimento", "5"}, {"Nm_TipoRecebimento", "'DINHEIRO'"}});
         inserir(QStringLiteral("TipoRecebimento"), {{"Cd_TipoRecebimento", "6"}, {"Nm_TipoRecebimento", "'CHEQUE'"}});
     }

@@ -374,8 +374,7 @@ class RecebimentosPorPeriodoTest : public DALECFTest {
 protected:
     void dados() override
     {
-        executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento) "
-                                "VALUES (5, 'DINHEIRO')"));
+        // Cash, 5, is the catalogue's.
         executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento) "
                                 "VALUES (7, 'CHEQUE')"));
     }

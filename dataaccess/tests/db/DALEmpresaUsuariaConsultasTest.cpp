@@ -141,6 +141,8 @@ TEST_F(ConsultasDaEmpresaTest, ListasDaEmpresa)
     executar(QStringLiteral("INSERT INTO Bomba (Cd_PessoaUsuaria, Cd_Bomba) VALUES (1, 2)"));
     for (int empresa : {1, 2})
         executar(QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora) VALUES (%1, 3)").arg(empresa));
+    // The case's type alone, the catalogue's cash left out.
+    executar(QStringLiteral("DELETE FROM TipoRecebimento"));
     executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento) VALUES (1, 'DINHEIRO')"));
     const auto cupom = [&](int empresa, int numero, const char* conta) {
         executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao,"

@@ -14,7 +14,9 @@ class DALTipoRecebimentoTest : public BancoComDAL<DALTipoRecebimento> {
 protected:
     void dados() override
     {
-        // Two cheque types that differ by due kind, one not offered at sale.
+        // Two cheque types that differ by due kind, one not offered at sale;
+        // these alone, the catalogue's cash left out.
+        executar(QStringLiteral("DELETE FROM TipoRecebimento"));
         inserir(3, "Dinheiro", PagamentoDinheiro, VencimentoAVista, true);
         inserir(7, "Cheque a vista", PagamentoCheque, VencimentoAVista, true);
         inserir(8, "Cheque pre", PagamentoCheque, VencimentoAPrazo, false);

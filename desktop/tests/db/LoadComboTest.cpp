@@ -207,6 +207,8 @@ namespace {
 // terminals by name, whatever the variant.
 TEST_F(LoadComboTest, TiposDeRecebimentoETurnosPelaVariante)
 {
+    // The case's types alone, the catalogue's cash left out.
+    executar(QStringLiteral("DELETE FROM TipoRecebimento"));
     executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_eCheque) "
                             "VALUES (3, 'CHEQUE', 1)"));
     executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_eCheque) "

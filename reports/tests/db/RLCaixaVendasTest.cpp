@@ -77,8 +77,10 @@ protected:
         item(1, cupom, dia(5), noItem, produto, quantidade, preco,
              {{"Cd_PonVen", "1"}, {"Vl_UnitTabela", QLatin1String(preco)}});
     }
+    // The case's type in place of a reference row of its code (cash, 5).
     void tipo(int codigo, const char* nome, int forma)
     {
+        executar(QStringLiteral("DELETE FROM TipoRecebimento WHERE Cd_TipoRecebimento = %1").arg(codigo));
         inserir(QStringLiteral("TipoRecebimento"), {{"Cd_TipoRecebimento", QString::number(codigo)},
                                                     {"Nm_TipoRecebimento", QStringLiteral("'%1'").arg(QLatin1String(nome))},
                                                     {"No_TipoPagamento", QString::number(forma)}});

@@ -37,6 +37,8 @@ protected:
             {5, "CARTAO TECBAN", "Fl_DisNaVenda, Fl_eTecBanCRT"},
             {6, "PERMUTA", "Fl_DigNumero"},
         };
+        // The station's types are these alone, the catalogue's cash among them replaced.
+        executar(QStringLiteral("DELETE FROM TipoRecebimento"));
         for (const Tipo& t : tipos) {
             executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento) "
                                     "VALUES (%1, '%2')")

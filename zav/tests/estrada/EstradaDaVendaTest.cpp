@@ -157,10 +157,8 @@ TEST_F(EstradaDaVenda, ArquivosAssinadosDoMenuFiscalEDepoisUmaVenda)
     teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
     teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     ASSERT_NO_FATAL_FAILURE(iniciarHidrax(caixa, hidrax));
-    // The stock's run reads the ledger's next entry number, which a station
-    // that has sold nothing yet does not have.
-    estacao.executar(QStringLiteral(
-        "INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('Cd_LancamentoCardex', 1)"));
+    // The stock's run reads the ledger's next entry number, which the
+    // station holds before it has sold anything.
     iniciarZAV();
     entrar(true);
     const struct {

@@ -55,6 +55,8 @@ protected:
                                         "Cd_Unidade) VALUES (1, 1, 'DIESEL', 1, 'LT')"),
                          QStringLiteral("INSERT INTO PonVen (Cd_PessoaUsuaria, Cd_PonVen, Nm_PonVen) VALUES (1, 1, "
                                         "'PISTA')"),
+                         // The case's own cash in place of the catalogue's.
+                         QStringLiteral("DELETE FROM TipoRecebimento WHERE Cd_TipoRecebimento = 5"),
                          QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, "
                                         "Fl_DisNaVenda, Fl_eTefCRT, Fl_eTecBanCRT, Fl_AceitarDataAtual, Fl_AceitarValorNegativo) "
                                         "VALUES (5, 'DINHEIRO', 1, 0, 0, 1, 1)"),

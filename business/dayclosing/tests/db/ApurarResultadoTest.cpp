@@ -182,8 +182,20 @@ TEST_F(ApurarResultadoTest, PassoQueFalhaParaAApuracao)
              cardex(20, 20, 2, 30, 20);
              despesa("ABC LTDA", 123, nullptr, "ALUGUEL", "800");
          },
-         ErroNumero::UsoInvalidoDeNull, QString(), QStringLiteral("IncluirVl_MargemContribuicaoContaContabil"),
+         ErroNumero::UsoInvalidoDeNull,
+         QStringLiteral("O produto OLEO 1L, vendido no dia, não tem conta margem contribuição: informe a \"Conta "
+                        "Margem Contrib.\" do produto em Cadastro › Produto / Serviço e feche o dia novamente."),
+         QStringLiteral("IncluirVl_MargemContribuicaoContaContabil"),
          {{1, 101, "3.5", "JUROS RECEBIDOS CLIENTES DIVERSOS"}}},
+        {"produto devolvido sem conta de margem",
+         [&] {
+             executar(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = Null WHERE Cd_Produto = 20"));
+             cardex(20, 12, 1, 30, 20);
+         },
+         ErroNumero::UsoInvalidoDeNull,
+         QStringLiteral("O produto OLEO 1L, devolvido no dia, não tem conta margem contribuição: informe a \"Conta "
+                        "Margem Contrib.\" do produto em Cadastro › Produto / Serviço e feche o dia novamente."),
+         QStringLiteral("IncluirVl_DevVendasLanContaContabil"), {}},
         {"item de despesa sem conta",
          [&] {
              recebimento(dia(15), "3.5", "10");

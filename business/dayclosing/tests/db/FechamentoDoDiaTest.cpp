@@ -34,6 +34,32 @@ TEST_F(FechamentoDoDiaTest, DiaTrabalhadoFechaInteiro)
                   .join(QLatin1Char('|')).toStdString(), "14 0,5");
 }
 
+// The oil sold on the day without a margin account stops the closing at the
+// result with the product named and what to fill in; nothing of the run
+// stays and the day is open; once the account is given, the same closing
+// closes the day.
+TEST_F(FechamentoDoDiaTest, ProdutoSemContaDeMargemParaNoResultadoEFechaDepoisDeInformada)
+{
+    executar(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = NULL WHERE Cd_Produto = 20"));
+    const QStringList antes = estadoDoDia();
+    QString texto;
+    QStringList relatos;
+    const Erro e = teste::erroDe([&] { fechar(sistema, texto, &relatos); });
+    EXPECT_EQ(e.numero(), ErroNumero::UsoInvalidoDeNull);
+    EXPECT_EQ(e.descricao().toStdString(),
+              "O produto OLEO 1L, vendido no dia, não tem conta margem contribuição: informe a \"Conta Margem "
+              "Contrib.\" do produto em Cadastro › Produto / Serviço e feche o dia novamente.");
+    EXPECT_EQ(relatos.join(QLatin1Char(' ')).toStdString(), todosPassaram.section(u' ', 0, 13).toStdString())
+        << "the steps before the result passed";
+    EXPECT_EQ(ultimoFechamento(), dia(30));
+    EXPECT_EQ(estadoDoDia().join(u'\n').toStdString(), antes.join(u'\n').toStdString());
+
+    executar(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = 202 WHERE Cd_Produto = 20"));
+    EXPECT_TRUE(fechar(sistema, texto)) << texto.toStdString();
+    EXPECT_EQ(ultimoFechamento(), dia(31));
+    EXPECT_EQ(postagens().join(QLatin1Char('|')).toStdString(), postagensDoDia().toStdString());
+}
+
 }  // namespace
 
 namespace {

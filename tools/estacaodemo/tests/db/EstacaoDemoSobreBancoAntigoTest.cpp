@@ -176,6 +176,33 @@ TEST_P(EstacaoDemoSobreBancoAntigo, EmpresaComDocumentoProprioFicaComoEsta)
     EXPECT_EQ(ler(antiga->banco(), consultas(DaEmpresa)).join(u'\n').toStdString(), antes.join(u'\n').toStdString());
 }
 
+// The fuel book's tolerance an older station set is its own, kept when
+// seeded; one that set none (0 or nothing) gets the demonstration's 1 %.
+TEST_P(EstacaoDemoSobreBancoAntigo, ToleranciaDoLivroDaEstacaoFica)
+{
+    const struct {
+        const char* propria;
+        double depois;
+    } casos[] = {{"0.5", 0.5}, {"2", 2}, {"0", 1}, {"NULL", 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.propria);
+        {
+            BOSistema sistema;
+            antiga->banco().apontar(sistema.ObVO());
+            ConexaoAberta aberta(sistema.ObVO(), Rotulo);
+            sistema.ObVO().ConnectionDb().Execute(
+                QStringLiteral("UPDATE EmpresaUsuaria SET Tx_MaxPerdaSobra = %1 WHERE Cd_PessoaUsuaria = 1")
+                    .arg(QLatin1String(c.propria)));
+            aberta.fechar();
+        }
+        semear();
+        const QStringList lida =
+            ler(antiga->banco(), {QStringLiteral("SELECT Tx_MaxPerdaSobra FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1")});
+        ASSERT_EQ(lida.size(), 1);
+        EXPECT_DOUBLE_EQ(QString(lida.first()).replace(u',', u'.').toDouble(), c.depois) << lida.first().toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Partidas, EstacaoDemoSobreBancoAntigo,
                          ::testing::Values(EstacaoAntiga::Versao18, EstacaoAntiga::ConstrucaoAnterior),
                          [](const auto& info) {

@@ -529,7 +529,7 @@ TEST_F(ComandoNoServidor, PreparaAEstacaoQueOsProgramasAbrem)
 
     {
         teste::ClienteDoCanal canal;
-        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "Estacao de demonstracao ja preparada"));
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "já tem uma estação: nada foi preparado"));
         EXPECT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8())) << saida.toStdString();
         ASSERT_NO_FATAL_FAILURE(encerrar());
     }
@@ -589,7 +589,7 @@ TEST_F(ComandoNoServidor, OutraPastaSoApontaParaOBancoPreparado)
 
     usarPasta(segunda);
     teste::ClienteDoCanal canal;
-    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "Estacao de demonstracao ja preparada"));
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "já tem uma estação: nada foi preparado"));
     EXPECT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8())) << saida.toStdString();
 }
 
@@ -605,7 +605,7 @@ TEST_F(ComandoNoServidor, SintegraDoDiaIgualAoDaEstacaoEmbutida)
         SCOPED_TRACE(estacao.toStdString());
         usarPasta(estacao);
         teste::ClienteDoCanal canal;
-        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "Estacao de demonstracao ja preparada"));
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "já tem uma estação: nada foi preparado"));
         const QString arquivo = QDir(estacao).filePath(QStringLiteral("sintegra.txt"));
         ASSERT_NO_FATAL_FAILURE(exportarSintegraDeOntem(canal, arquivo));
         QFile lido(arquivo);
@@ -636,7 +636,7 @@ TEST_F(ComandoNoServidor, EstacaoVaziaSemPistaNemMovimento)
 
     {
         teste::ClienteDoCanal canal;
-        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "Estacao de demonstracao ja preparada"));
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "já tem uma estação: nada foi preparado"));
         EXPECT_EQ(canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString(), "");
         EXPECT_TRUE(canal.errosAdiados().isEmpty()) << QJsonDocument(canal.errosAdiados()).toJson().toStdString();
         ASSERT_NO_FATAL_FAILURE(encerrar());
