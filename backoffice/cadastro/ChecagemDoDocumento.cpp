@@ -1,6 +1,10 @@
 #include "ChecagemDoDocumento.h"
 
+#include "BOModuloDocumentos.h"
+#include "BOSistema.h"
+#include "ConexaoAberta.h"
 #include "Formulario.h"
+#include "VOSistema.h"
 
 #include <QFocusEvent>
 #include <QWidget>
@@ -23,6 +27,26 @@ bool ChecagemDoDocumento::antesDaTransacao(bool incluindo)
 {
     m_doPapel = 0;
     return incluindo && m_documento.hasFocus() && m_reacoes.aoDeixarACaixa();
+}
+
+// The dispatcher's transaction holds the connection open; a conclusion
+// called on its own opens one.
+bool ChecagemDoDocumento::naTransacao(bool incluindo, BOSistema& sistema, const QString& documento,
+                                      const Consultas& consultas)
+{
+    if (!incluindo || BOModulo::RetiraMarcadoCnpjCpf(documento).trimmed().isEmpty())
+        return false;
+    ConexaoAberta conexao(sistema.ObVO(), QStringLiteral("ChecagemDoDocumento.naTransacao"));
+    consultas.travar();
+    bool parar = true;
+    if (consultas.doPapel())
+        m_doPapel = consultas.codigoEncontrado();
+    else if (consultas.deOutraPessoa())
+        m_reacoes.trazerPessoa(consultas.codigoEncontrado());
+    else
+        parar = false;
+    conexao.fechar();
+    return parar;
 }
 
 void ChecagemDoDocumento::depoisDaTransacao()

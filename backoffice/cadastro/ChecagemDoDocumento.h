@@ -1,11 +1,10 @@
 #pragma once
 
-#include "BOModuloDocumentos.h"
-
 #include <QString>
 #include <cstdint>
 #include <functional>
 
+class BOSistema;
 class Formulario;
 class QEvent;
 class QWidget;
@@ -49,22 +48,24 @@ public:
     // own lookup, which gives the record the holder's code.
     template <class BO> bool naTransacao(bool incluindo, BO& bo, bool (BO::*doPapel)())
     {
-        if (!incluindo || BOModulo::RetiraMarcadoCnpjCpf(bo.ObVO().Cd_CgcCpf).trimmed().isEmpty())
-            return false;
-        bo.TravarDocumento();
-        if ((bo.*doPapel)()) {
-            m_doPapel = bo.ObVO().Cd_Pessoa();
-            return true;
-        }
-        if (!bo.CnpjOuCpfCadastradoComoOutraPessoa())
-            return false;
-        m_reacoes.trazerPessoa(bo.ObVO().Cd_Pessoa());
-        return true;
+        return naTransacao(incluindo, *bo.ObBOSistema(), bo.ObVO().Cd_CgcCpf,
+                           {[&bo] { bo.TravarDocumento(); }, [&bo, doPapel] { return (bo.*doPapel)(); },
+                            [&bo] { return bo.CnpjOuCpfCadastradoComoOutraPessoa(); },
+                            [&bo] { return bo.ObVO().Cd_Pessoa(); }});
     }
     // Once the transaction is closed: the holder found inside it, asked about.
     void depoisDaTransacao();
 
 private:
+    // The role object's steps the check takes.
+    struct Consultas {
+        std::function<void()> travar;
+        std::function<bool()> doPapel;
+        std::function<bool()> deOutraPessoa;
+        std::function<int32_t()> codigoEncontrado;
+    };
+    bool naTransacao(bool incluindo, BOSistema& sistema, const QString& documento, const Consultas& consultas);
+
     QWidget& m_documento;
     Reacoes m_reacoes;
     int32_t m_doPapel = 0;
