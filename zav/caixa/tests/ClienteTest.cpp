@@ -309,7 +309,7 @@ TEST_F(ClienteTest, FornecedorRecusadoComoClienteNadaGrava)
                    vbOK);
     gravar(*janela);
     EXPECT_EQ(caixas.pendentes(), size_t(0));
-    EXPECT_TRUE(janela->isVisible());
+    ASSERT_TRUE(janela->isVisible());
     EXPECT_EQ(janela->Retorno(), 0);
     EXPECT_EQ(clientes(), 0);
     EXPECT_EQ(pessoasDoDocumento(cnpj), 1);
@@ -317,7 +317,7 @@ TEST_F(ClienteTest, FornecedorRecusadoComoClienteNadaGrava)
     EXPECT_EQ(janela->controle<TextBox>("Nm_Pessoa")->Text(), QStringLiteral("POSTO"));
 
     executar(QStringLiteral("UPDATE Pessoa SET Cd_IEstRg = 'ISENTO' WHERE Cd_Pessoa = 61"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    gravar(*janela);
     EXPECT_EQ(caixas.pendentes(), size_t(0));
     EXPECT_EQ(janela->Retorno(), 61);
     EXPECT_EQ(clientes(), 1);
