@@ -25,6 +25,7 @@
 #include "DTPicker.h"
 #include "ComboBox.h"
 #include "Connection.h"
+#include "DialetoSql.h"
 #include "ConteudoDeArquivo.h"
 #include "MainWindowEditing.h"
 #include "MaskEdBox.h"
@@ -1127,6 +1128,40 @@ TEST_F(ClienteTest, PerguntaDoDocumentoNaConclusaoForaDaTransacao)
     EXPECT_EQ(contar(QStringLiteral("GrupoCliente"), QStringLiteral("Cd_GrupoCliente = 9")), 1);
     EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'OUTRA ANA'")), 0);
     EXPECT_EQ(contar(QStringLiteral("Cliente")), 1);
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+}
+
+// Another computer writing, holding the station's file (SQLite) or the
+// document (an office concluding a person of it, PostgreSQL) while this
+// screen concludes with the focus in the document's box: the box's check
+// reads before any transaction, so its question comes at once instead of
+// after the other's wait, and nothing is stored.
+TEST_F(ClienteTest, PerguntaDoDocumentoComOutroComputadorGravando)
+{
+    pastaCompartilhada();
+    gravarCliente(45, "ANA", "529.982.247-25");
+    abrirComTodos();
+    novoClienteComODocumentoPorUltimo("OUTRA ANA", "52998224725");
+    ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+    db::Connection outra;
+    outra.setConnectionString(banco.stringConexao());
+    outra.Open();
+    outra.BeginTrans();
+    const QString travar = DialetoSql::doBanco(banco.cdBD())->travarDocumento(QStringLiteral("52998224725"));
+    if (!travar.isEmpty())
+        outra.Execute(travar);
+    outra.Execute(QStringLiteral("INSERT INTO GrupoCliente (Cd_GrupoCliente, Nm_GrupoCliente) VALUES (9, 'DE FORA')"));
+    caixas.esperar({QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, "
+                                   "a operação poderá ser continuada como alteração."),
+                    QStringLiteral("CPF Cadastrado"), vbOKOnly, vbExclamation},
+                   vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    outra.CommitTrans();
+    outra.Close();
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'OUTRA ANA'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("GrupoCliente"), QStringLiteral("Cd_GrupoCliente = 9")), 1);
     EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
     EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
 }

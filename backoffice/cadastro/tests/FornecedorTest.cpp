@@ -6,6 +6,7 @@
 #include "ComboBox.h"
 #include "ConteudoDeArquivo.h"
 #include "Connection.h"
+#include "DialetoSql.h"
 #include "EscritaDuranteACaixa.h"
 #include "Fornecedor.h"
 #include "MaskEdBox.h"
@@ -508,6 +509,34 @@ TEST_F(FornecedorTest, DocumentoNoFocoNaConclusao)
         }
         janela->menu("mnuEdicaoCancelar");
     }
+}
+
+// Another computer writing, holding the station's file (SQLite) or the
+// document (PostgreSQL), while this screen concludes with the focus in the
+// document's box: its check reads before any transaction, so the question
+// comes at once instead of after the other's wait, and nothing is stored.
+TEST_F(FornecedorTest, PerguntaDoDocumentoComOutroComputadorGravando)
+{
+    abrirComTodos();
+    ASSERT_NO_FATAL_FAILURE(incluirComODocumentoPorUltimo(2, "NOME DIGITADO", "11222333000181"));
+    db::Connection outra;
+    outra.setConnectionString(banco.stringConexao());
+    outra.Open();
+    outra.BeginTrans();
+    const QString travar = DialetoSql::doBanco(banco.cdBD())->travarDocumento(QStringLiteral("11222333000181"));
+    if (!travar.isEmpty())
+        outra.Execute(travar);
+    outra.Execute(QStringLiteral("INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (990, 'DE FORA')"));
+    caixas.esperar(fornecedorEncontrado("CNPJ"), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    outra.CommitTrans();
+    outra.Close();
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(pessoasDoDocumento(Cnpj), 1);
+    EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'NOME DIGITADO'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("Banco"), QStringLiteral("Cd_Banco = 990")), 1);
+    EXPECT_EQ(andamento(), 2);
+    EXPECT_EQ(texto("Nm_Pessoa"), QStringLiteral("ABC LTDA"));
 }
 
 // The document checked as nobody's when its box was left, then stored by
