@@ -577,6 +577,7 @@ TEST_F(FornecedorTest, DocumentoGravadoPorOutroEscritorioDepoisDeDeixado)
         }
         EXPECT_EQ(andamento(), 1);
         EXPECT_FALSE(outra.escreveu()) << "no box";
+        teste::fotografar(*tela, QStringLiteral("Fornecedor-pessoa-de-outro-escritorio-trazida-na-conclusao"));
         ASSERT_NO_FATAL_FAILURE(enderecoEmBeloHorizonte());
         caixas.esperar(incluido(), vbOK);
         janela->menu("mnuEdicaoConcluir");

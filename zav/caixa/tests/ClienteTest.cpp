@@ -6,6 +6,7 @@
 #include "MaskEdBox.h"
 #include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
+#include "Retrato.h"
 #include "TextBox.h"
 
 #include <QApplication>
@@ -276,6 +277,7 @@ TEST_F(ClienteTest, CpfDeFornecedorViraCliente)
         const QString antes = pessoaGravada(60);
         auto janela = abrir();
         digitar(*janela, QStringLiteral("ANA"));
+        teste::fotografar(*janela, QStringLiteral("ZAV-Cliente-cpf-de-fornecedor"));
         gravar(*janela);
         EXPECT_EQ(caixas.pendentes(), size_t(0));
         EXPECT_EQ(janela->Retorno(), 60);
