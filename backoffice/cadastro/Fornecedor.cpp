@@ -416,6 +416,9 @@ void Fornecedor::continuarComoAlteracao(int32_t fornecedor)
     controle<QWidget>("Cd_IestRg")->setFocus(Qt::OtherFocusReason);
 }
 
+// The record's own street and district names, which a person's read leaves
+// empty, are copied over those shown: the names are read again, for codes
+// the boxes already held raise no change.
 void Fornecedor::trazerPessoa(int32_t pessoa)
 {
     texto("Cd_Fornecedor").setText(QString::number(pessoa));
@@ -426,6 +429,8 @@ void Fornecedor::trazerPessoa(int32_t pessoa)
     Ic_CarregandoRegistro = true;
     semPropagarFalha([&] { FacadeForm::TransferirBOParaForm(*this, m_fornecedor); });
     Ic_CarregandoRegistro = false;
+    Cd_Logradouro_Change();
+    Cd_Bairro_Change();
     PosicionarCidade();
     controle<QWidget>("Cd_IestRg")->setFocus(Qt::OtherFocusReason);
 }

@@ -568,6 +568,8 @@ TEST_F(FornecedorTest, DocumentoGravadoPorOutroEscritorioDepoisDeDeixado)
         EXPECT_EQ(contar(QStringLiteral("Fornecedor"), QStringLiteral("Cd_Fornecedor = 70")), fornecedor ? 1 : 0);
         EXPECT_EQ(texto("Cd_Fornecedor"), QStringLiteral("70"));
         EXPECT_EQ(texto("Nm_Pessoa"), QStringLiteral("DO OUTRO"));
+        EXPECT_EQ(texto("Nm_Logradouro"), QStringLiteral("RUA DA BAHIA"));
+        EXPECT_EQ(texto("Nm_Bairro"), QStringLiteral("CENTRO"));
         EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
         if (fornecedor) {
             EXPECT_EQ(andamento(), 2);
