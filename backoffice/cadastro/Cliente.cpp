@@ -19,6 +19,7 @@
 #include "VOBairro.h"
 #include "VOLogradouro.h"
 #include "BOUsuario.h"
+#include "ChecagemDoDocumento.h"
 #include "CheckBox.h"
 #include "CommonDialog.h"
 #include "ComboBox.h"
@@ -335,14 +336,6 @@ QString empresaAtual()
     return QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
 }
 
-// A pop-up menu or another window holds the focus for a while, and busy
-// work moves it itself: the document's field was not left by the user.
-bool campoDeixado(const QEvent& evento, const Formulario& tela)
-{
-    const Qt::FocusReason motivo = static_cast<const QFocusEvent&>(evento).reason();
-    return motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && !tela.Ocupado();
-}
-
 bool flagDoUsuario(const char* nome)
 {
     return EditingContext::ObBOUsuario().ObVO().obter(QString::fromLatin1(nome)).paraLong() == Fl_OpcaoPermitida;
@@ -528,9 +521,14 @@ void Cliente::ligarEventos()
             static_cast<TextBox&>(numero).setText(QString());
     });
     ligar(controle<QWidget>("Cd_CgcCpf"), LostFocus, "Cd_CgcCpf_LostFocus", [this](QFocusEvent& e) {
-        if (campoDeixado(e, *this))
+        if (ChecagemDoDocumento::campoDeixado(e, *this))
             Cd_CgcCpf_LostFocus();
     });
+    m_documento = std::make_unique<ChecagemDoDocumento>(
+        *controle<QWidget>("Cd_CgcCpf"),
+        ChecagemDoDocumento::Reacoes{[this] { return Cd_CgcCpf_LostFocus(); },
+                                     [this](int32_t cliente) { continuarComoAlteracao(cliente); },
+                                     [this](int32_t pessoa) { trazerPessoa(pessoa); }});
     for (const Endereco& e : Enderecos)
         ligar(controle<QLineEdit>(e.codigo), &QLineEdit::textChanged, QByteArray(e.codigo) + "_Change",
               [this, codigo = e.codigo] { codigoENome(codigo); });
@@ -653,43 +651,33 @@ void Cliente::mObcihGerenciamentoFormulario_MudouAndamento()
         foco.setFocus(Qt::OtherFocusReason);
 }
 
-// The toolbar, the menus and their keys conclude with the focus where it
-// was: a document still in its box was never checked, and a person of it
-// would be stored again under a new code. The document is held first, so
-// that another computer concluding a person of it waits, and what either
-// stored the other's check sees.
+// A document still in its box when the conclusion is asked for was never
+// checked, and a person of it would be stored again under a new code.
+void Cliente::antesDaTransacao()
+{
+    if (m_documento->antesDaTransacao(andamento() == Inclusao))
+        suspenderConclusao();
+}
+
+// Stored by another computer since the box's check, say: a customer of the
+// company is asked about once the transaction is closed; a person other than
+// the one the screen holds is brought in, for the next conclusion to make
+// him a customer.
 void Cliente::antesDeConcluir()
 {
-    if (andamento() != Inclusao)
-        return;
     BOCliente documento;
     documento.setObBOSistema(&sistema());
     VOCliente& vo = documento.ObVO();
     vo.Cd_CgcCpf = controle<MaskEdBox>("Cd_CgcCpf")->Text();
     vo.Cd_PessoaUsuaria = empresaAtual().toInt();
     vo.setCd_Cliente(numeroDoInicio(controle<TextBox>("Cd_Cliente")->Text()));
-    documento.TravarDocumento();
-    if (controle<QWidget>("Cd_CgcCpf")->hasFocus() ? Cd_CgcCpf_LostFocus() : donoGravadoDepoisDaChecagem(documento))
+    if (m_documento->naTransacao(andamento() == Inclusao, documento, &BOCliente::CnpjOuCpfCadastradoComoCliente))
         suspenderConclusao();
 }
 
-// Stored by another computer, say: a customer's number of the company is
-// refused; a person of it other than the one the screen holds is brought in
-// as the box's check brings one, for the next conclusion to make him a
-// customer.
-bool Cliente::donoGravadoDepoisDaChecagem(BOCliente& documento)
+void Cliente::depoisDaSuspensao()
 {
-    if (BOModulo::RetiraMarcadoCnpjCpf(documento.ObVO().Cd_CgcCpf).trimmed().isEmpty())
-        return false;
-    if (documento.CnpjOuCpfCadastradoComoCliente())
-        throw Erro(ErroNumero::RegraDeNegocio,
-                   QStringLiteral("Encontrado registro do ") + controle<QLabel>("Lbl(3)")->text()
-                       + QStringLiteral(" no cadastro de cliente, inclusão não permitida."),
-                   QString());
-    if (!documento.CnpjOuCpfCadastradoComoOutraPessoa())
-        return false;
-    trazerPessoa(documento.ObVO().Cd_Cliente());
-    return true;
+    m_documento->depoisDaTransacao();
 }
 
 // Concluir e Reiniciar after the document's check made it an alteration

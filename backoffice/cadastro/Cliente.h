@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class ChecagemDoDocumento;
 class ComboBox;
 class RLCliente;
 class SelecaoDeData;
@@ -22,7 +23,9 @@ public:
 
     BOCliente& ObBOCliente() { return m_cliente; }
 
+    void antesDaTransacao() override;
     void antesDeConcluir() override;
+    void depoisDaSuspensao() override;
     int32_t andamentoAoReiniciar() const override;
     // The signature and sale instructions written after a stored inclusion
     // or alteration, each failure reported naming its file.
@@ -88,10 +91,6 @@ private:
     void continuarComoAlteracao(int32_t cliente);
     // The person of the document brought in to become a customer.
     void trazerPessoa(int32_t pessoa);
-    // Inside the conclusion's transaction, the owners of the document (the
-    // record of its lookups, holding the code concluded) stored since its
-    // box was left: true when a person was brought in.
-    bool donoGravadoDepoisDaChecagem(BOCliente& documento);
     void SelecionarCidadesDoRegistro();
     void ConsultarDataDeInclusao();
     void publicarRelatorios();
@@ -120,6 +119,7 @@ private:
 
     BOCliente m_cliente;
     std::unique_ptr<SelecaoDeData> m_data;
+    std::unique_ptr<ChecagemDoDocumento> m_documento;
     bool m_carregando = false;
     // The document's check turned the inclusion begun into an alteration.
     bool m_inclusaoContinuadaComoAlteracao = false;

@@ -3,6 +3,7 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
+#include "ChecagemDoDocumento.h"
 #include "ComboBox.h"
 #include "ConexaoAberta.h"
 #include "EditingContext.h"
@@ -224,7 +225,15 @@ void Fornecedor::ligarEventos()
         SSTabForm_Click(std::exchange(anterior, atual));
     });
     ligar(this, GotFocus, "Form_GotFocus", [this](QWidget& w) { mostrarPaginaDe(w); });
-    ligar(controle<QWidget>("Cd_CgcCpf"), LostFocus, "Cd_CgcCpf_LostFocus", &Fornecedor::Cd_CgcCpf_LostFocus);
+    ligar(controle<QWidget>("Cd_CgcCpf"), LostFocus, "Cd_CgcCpf_LostFocus", [this](QFocusEvent& e) {
+        if (ChecagemDoDocumento::campoDeixado(e, *this))
+            Cd_CgcCpf_LostFocus();
+    });
+    m_documento = std::make_unique<ChecagemDoDocumento>(
+        *controle<QWidget>("Cd_CgcCpf"),
+        ChecagemDoDocumento::Reacoes{[this] { return Cd_CgcCpf_LostFocus(); },
+                                     [this](int32_t fornecedor) { continuarComoAlteracao(fornecedor); },
+                                     [this](int32_t pessoa) { trazerPessoa(pessoa); }});
 }
 
 // ---- load ----
@@ -363,45 +372,96 @@ void Fornecedor::No_TipoPessoa_Change()
     PessoaNaTela::mostrarTipoDePessoa(*this, itemEscolhido(lista("No_TipoPessoa")));
 }
 
-void Fornecedor::Cd_CgcCpf_LostFocus()
+bool Fornecedor::Cd_CgcCpf_LostFocus()
 {
     const QString documento = controle<MaskEdBox>("Cd_CgcCpf")->Text();
     VOFornecedor& vo = m_fornecedor.ObVO();
     vo.Cd_CgcCpf = documento;
     const bool temDigito = std::any_of(documento.begin(), documento.end(), [](QChar c) { return c.isDigit(); });
     if (andamento() != Inclusao || documento.trimmed().isEmpty() || !temDigito)
-        return;
+        return false;
     const QString rotulo = QLatin1String(Nome) + QStringLiteral(".Cd_CgcCpf_LostFocus");
     ConexaoAberta conexao(sistema().ObVO(), rotulo);
+    bool mudou = true;
     try {
         vo.Cd_CgcCpf = documento;
         vo.Cd_PessoaUsuaria = empresaAtual().toInt();
-        if (m_fornecedor.CnpjOuCpfCadastradoComoFornecedor()) {
-            texto("Cd_Fornecedor").setText(QString::number(vo.Cd_Fornecedor()));
-            cmdBuscarDadosPersistidos_Click();
-            const QString legenda = controle<QLabel>("Lbl(3)")->text();
-            CaixaMensagem::atual().mostrar(QStringLiteral("Encontrado registro do ") + legenda
-                                               + QStringLiteral(" no cadastro de Fornecedor, inclusão não permitida, a "
-                                                                "operação poderá ser continuada como alteração."),
-                                           legenda + QStringLiteral(" Cadastrado"), vbOKOnly, vbExclamation);
-            ObcihGerenciamentoFormulario()->setNo_Andamento(Alteracao);
-            controle<QWidget>("Cd_IestRg")->setFocus(Qt::OtherFocusReason);
-        } else if (m_fornecedor.CnpjOuCpfCadastradoComoPessoa()) {
-            texto("Cd_Fornecedor").setText(QString::number(vo.Cd_Fornecedor()));
-            m_fornecedor.ConsultarPessoa(false);
-            Ic_CarregandoRegistro = true;
-            semPropagarFalha([&] { FacadeForm::TransferirBOParaForm(*this, m_fornecedor); });
-            Ic_CarregandoRegistro = false;
-            PosicionarCidade();
-            controle<QWidget>("Cd_IestRg")->setFocus(Qt::OtherFocusReason);
-        }
+        if (m_fornecedor.CnpjOuCpfCadastradoComoFornecedor())
+            continuarComoAlteracao(vo.Cd_Fornecedor());
+        else if (m_fornecedor.CnpjOuCpfCadastradoComoPessoa())
+            trazerPessoa(vo.Cd_Fornecedor());
+        else
+            mudou = false;
     } catch (...) {
         Ic_CarregandoRegistro = false;
         const Erro e = Erro::atual();
-        if (e.numero() != NaoEncontrado)
+        mudou = e.numero() != NaoEncontrado;
+        if (mudou)
             HandlerFailure::relatar(e, Nome, "Cd_CgcCpf_LostFocus");
     }
     conexao.fechar();
+    return mudou;
+}
+
+void Fornecedor::continuarComoAlteracao(int32_t fornecedor)
+{
+    texto("Cd_Fornecedor").setText(QString::number(fornecedor));
+    cmdBuscarDadosPersistidos_Click();
+    const QString legenda = controle<QLabel>("Lbl(3)")->text();
+    CaixaMensagem::atual().mostrar(QStringLiteral("Encontrado registro do ") + legenda
+                                       + QStringLiteral(" no cadastro de Fornecedor, inclusão não permitida, a "
+                                                        "operação poderá ser continuada como alteração."),
+                                   legenda + QStringLiteral(" Cadastrado"), vbOKOnly, vbExclamation);
+    ObcihGerenciamentoFormulario()->setNo_Andamento(Alteracao);
+    controle<QWidget>("Cd_IestRg")->setFocus(Qt::OtherFocusReason);
+}
+
+// The record's own street and district names, which a person's read leaves
+// empty, are copied over those shown: the names are read again, for codes
+// the boxes already held raise no change.
+void Fornecedor::trazerPessoa(int32_t pessoa)
+{
+    texto("Cd_Fornecedor").setText(QString::number(pessoa));
+    VOFornecedor& vo = m_fornecedor.ObVO();
+    vo.setCd_Fornecedor(pessoa);
+    vo.Cd_PessoaUsuaria = empresaAtual().toInt();
+    m_fornecedor.ConsultarPessoa(false);
+    Ic_CarregandoRegistro = true;
+    semPropagarFalha([&] { FacadeForm::TransferirBOParaForm(*this, m_fornecedor); });
+    Ic_CarregandoRegistro = false;
+    Cd_Logradouro_Change();
+    Cd_Bairro_Change();
+    PosicionarCidade();
+    controle<QWidget>("Cd_IestRg")->setFocus(Qt::OtherFocusReason);
+}
+
+// A document still in its box when the conclusion is asked for was never
+// checked, and a person of it would be stored again under a new code.
+void Fornecedor::antesDaTransacao()
+{
+    if (m_documento->antesDaTransacao(andamento() == Inclusao))
+        suspenderConclusao();
+}
+
+// Stored by another computer since the box's check, say: a supplier of the
+// company is asked about once the transaction is closed; a person other than
+// the one the screen holds is brought in, for the next conclusion to make
+// him a supplier.
+void Fornecedor::antesDeConcluir()
+{
+    BOFornecedor documento;
+    documento.setObBOSistema(&sistema());
+    VOFornecedor& vo = documento.ObVO();
+    vo.Cd_CgcCpf = controle<MaskEdBox>("Cd_CgcCpf")->Text();
+    vo.Cd_PessoaUsuaria = empresaAtual().toInt();
+    vo.setCd_Fornecedor(codigoDe(texto("Cd_Fornecedor").Text()));
+    if (m_documento->naTransacao(andamento() == Inclusao, documento, &BOFornecedor::CnpjOuCpfCadastradoComoFornecedor))
+        suspenderConclusao();
+}
+
+void Fornecedor::depoisDaSuspensao()
+{
+    m_documento->depoisDaTransacao();
 }
 
 void Fornecedor::Cd_Uf_Change()

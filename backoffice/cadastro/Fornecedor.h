@@ -3,6 +3,9 @@
 #include "BOFornecedor.h"
 #include "EditingScreen.h"
 
+#include <memory>
+
+class ChecagemDoDocumento;
 class ComboBox;
 class TabbedPages;
 class TextBox;
@@ -35,6 +38,9 @@ public slots:
 protected:
     bool Form_Load() override;
     void teclaDaTela(int& KeyAscii) override;
+    void antesDaTransacao() override;
+    void antesDeConcluir() override;
+    void depoisDaSuspensao() override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -46,7 +52,13 @@ private:
     void carregarListas();
 
     void No_TipoPessoa_Change();
-    void Cd_CgcCpf_LostFocus();
+    // While including: the supplier of the document typed fetched, told and
+    // altered, or a person of it brought in to become a supplier. True when
+    // one was, or the lookup failed and said so: the screen changed under
+    // the user, who is to see it before anything is stored.
+    bool Cd_CgcCpf_LostFocus();
+    void continuarComoAlteracao(int32_t fornecedor);
+    void trazerPessoa(int32_t pessoa);
     void Cd_Uf_Change();
     void Cd_Cidade_Change();
     void Cd_Logradouro_Change();
@@ -61,5 +73,6 @@ private:
     TabbedPages& SSTabForm() const;
 
     BOFornecedor m_fornecedor;
+    std::unique_ptr<ChecagemDoDocumento> m_documento;
     bool Ic_CarregandoRegistro = false;
 };

@@ -108,10 +108,29 @@ int32_t EditingScreen::andamentoAoReiniciar() const
 void EditingScreen::Concluir()
 {
     m_suspensa = false;
-    try {
+    comoNoConcluir([this] {
         antesDeConcluir();
         if (!m_suspensa)
             concluirOperacao();
+    });
+}
+
+bool EditingScreen::checarAntesDaTransacao()
+{
+    m_suspensa = false;
+    comoNoConcluir([this] { antesDaTransacao(); });
+    return !m_suspensa;
+}
+
+void EditingScreen::perguntarDepoisDaTransacao()
+{
+    comoNoConcluir([this] { depoisDaSuspensao(); });
+}
+
+void EditingScreen::comoNoConcluir(const std::function<void()>& passo)
+{
+    try {
+        passo();
     } catch (const SemConclusao&) {
         semMembro(*this, QStringLiteral("Concluir"));
     } catch (...) {

@@ -50,8 +50,12 @@ struct DireitosDeEdicao {
 //   No_AndamentoParaConcluirEReiniciar
 //                                  kept here unless the screen is built
 //                                  SemCopiaDoAndamento
-//   Concluir                       antesDeConcluir (the screen's checks,
-//                                  which may suspend it), then
+//   Concluir                       antesDaTransacao (the checks that may
+//                                  ask, before the transaction), then
+//                                  antesDeConcluir (the screen's checks,
+//                                  which may suspend it, asking nothing;
+//                                  depoisDaSuspensao asks once the
+//                                  transaction is closed), then
 //                                  concluirOperacao: ConcluirForm on
 //                                  the object given to
 //                                  definirObjetoDeNegocio unless overridden;
@@ -149,6 +153,14 @@ public:
     // source kept where the screen asked conservarFonteNaFaixa), any other
     // with " -> <screen>.Concluir, " added to its source.
     virtual void Concluir();
+    // Before the caller opens the conclusion's transaction: the screen's
+    // checks that may ask the user (antesDaTransacao), for no box is shown
+    // while the transaction holds the database. False when they suspended
+    // the conclusion; an error leaves as Concluir's do.
+    bool checarAntesDaTransacao();
+    // Once the conclusion's transaction is closed after a suspension: what
+    // its checks found, asked of the user (depoisDaSuspensao).
+    void perguntarDepoisDaTransacao();
     // Whether the last Concluir stopped at the screen's checks
     // (suspenderConclusao): nothing stored nor to announce, the screen left
     // in its state for the user to look at again.
@@ -231,6 +243,12 @@ protected:
     // The screen's own steps before the pending operation is concluded
     // (checks, values set on the controls); none unless the screen has them.
     virtual void antesDeConcluir() {}
+    // The screen's checks that may ask the user, run before the transaction
+    // of the conclusion (and before antesDeConcluir); they may suspend it.
+    virtual void antesDaTransacao() {}
+    // A check inside the transaction suspended the conclusion without a
+    // word: the screen asks or shows what it found, the transaction closed.
+    virtual void depoisDaSuspensao() {}
     // From antesDeConcluir, which then returns: what the check found is on
     // the screen for the user to see, so the pending operation is not
     // concluded; its caller stores nothing, announces nothing and leaves the
@@ -276,6 +294,8 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
+    // A step of the conclusion, its error leaving with the screen's name.
+    void comoNoConcluir(const std::function<void()>& passo);
     void ativar();
     void fecharPorEsc();
     bool naPrimeiraParada() const;

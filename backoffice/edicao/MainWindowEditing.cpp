@@ -346,10 +346,7 @@ void MainWindowEditing::concluir(QWidget& widget, bool reiniciar)
         return;
     const int naoEncontradosAntes = tela.registrosNaoEncontrados();
     const int32_t andamento = estadoDa(tela).No_Andamento();
-    ColcheteDaConclusao colchete(andamento);
-    tela.Concluir();
-    colchete.fechar();
-    if (tela.conclusaoSuspensa())
+    if (!concluirNoColchete(tela, andamento))
         return;
     const bool registroSumiu = tela.registrosNaoEncontrados() != naoEncontradosAntes;
     if (!registroSumiu)
@@ -372,11 +369,23 @@ void MainWindowEditing::salvar(QWidget& widget)
     EditingScreen& tela = contratoDa(widget);
     const int naoEncontradosAntes = tela.registrosNaoEncontrados();
     const int32_t andamento = estadoDa(tela).No_Andamento();
+    if (concluirNoColchete(tela, andamento) && tela.registrosNaoEncontrados() == naoEncontradosAntes)
+        tela.depoisDaGravacao(andamento);
+}
+
+// No box while the transaction holds the database: the checks that may ask
+// run before it, and what a check inside it found is asked once it closed.
+bool MainWindowEditing::concluirNoColchete(EditingScreen& tela, int32_t andamento)
+{
+    if (!tela.checarAntesDaTransacao())
+        return false;
     ColcheteDaConclusao colchete(andamento);
     tela.Concluir();
     colchete.fechar();
-    if (!tela.conclusaoSuspensa() && tela.registrosNaoEncontrados() == naoEncontradosAntes)
-        tela.depoisDaGravacao(andamento);
+    if (!tela.conclusaoSuspensa())
+        return true;
+    tela.perguntarDepoisDaTransacao();
+    return false;
 }
 
 void MainWindowEditing::mensagemDeSucesso(int32_t copia)

@@ -98,6 +98,9 @@ private:
     void iniciarOperacao(QWidget& tela, int32_t andamento);
     void concluir(QWidget& tela, bool reiniciar);
     void salvar(QWidget& tela);
+    // The screen's conclusion in the dispatcher's transaction, its checks
+    // that ask before it; false when a check suspended it.
+    bool concluirNoColchete(EditingScreen& tela, int32_t andamento);
     bool confirmarConclusao(EditingScreen& tela);
     void mensagemDeSucesso(int32_t copia);
 

@@ -9,6 +9,7 @@
 #include "LoadCombo.h"
 #include "MaskEdBox.h"
 #include "TextBox.h"
+#include "TransacaoAberta.h"
 #include "VOCliente.h"
 #include "VOSistema.h"
 #include "Variant.h"
@@ -132,7 +133,9 @@ void Cliente::preencher(VOCliente& vo, bool novo) const
         vo.No_SituacaoCredito = SituacaoCreditoADefinir;
 }
 
-// The customer writes itself: no transaction of the screen's.
+// The document is held from its lookup to the insert: two tills
+// registering one document meet at its lock, and the second finds the
+// first's customer. The question is asked once it is released.
 void Cliente::cmdGravarFechar_Click()
 {
     protegido("cmdGravarFechar_Click", [&] {
@@ -142,8 +145,11 @@ void Cliente::cmdGravarFechar_Click()
         preencher(vo, true);
         VOSistema& sistema = m_sistema.ObVO();
         ConexaoAberta conexao(sistema, rotulo("cmdGravarFechar_Click"));
+        TransacaoAberta transacao(sistema, rotulo("cmdGravarFechar_Click"));
+        cliente.TravarDocumento();
         if (cliente.CnpjOuCpfCadastradoComoCliente()) {
             cliente.Consultar(true, false);
+            transacao.gravar();
             conexao.fechar();
             if (CaixaMensagem::atual().mostrar(QStringLiteral("Cliente cadastrado, deseja alterar?"),
                                                QStringLiteral("Cliente Cadastrado"), vbYesNo, vbQuestion,
@@ -155,12 +161,33 @@ void Cliente::cmdGravarFechar_Click()
                 alteracao.fechar();
             }
         } else {
+            if (cliente.CnpjOuCpfCadastradoComoPessoa())
+                trazerPessoa(cliente);
             cliente.Incluir();
+            transacao.gravar();
             conexao.fechar();
         }
         m_retorno = vo.Cd_Cliente();
         hide();
     });
+}
+
+// A person of another role (a supplier, an employee, another company's
+// customer) holding the document becomes the customer under his code, his
+// person row kept as stored: one person per document. The state and city
+// typed serve only an address of his that names none.
+void Cliente::trazerPessoa(BOCliente& cliente) const
+{
+    VOCliente& vo = cliente.ObVO();
+    const int32_t uf = vo.Cd_UF;
+    const int32_t cidade = vo.Cd_Cidade;
+    cliente.ConsultarPessoa(false);
+    vo.Cd_PessoaUsuaria = empresa();
+    vo.No_SituacaoCredito = SituacaoCreditoADefinir;
+    if (vo.Cd_UF == 0) {
+        vo.Cd_UF = uf;
+        vo.Cd_Cidade = cidade;
+    }
 }
 
 void Cliente::cmdFecharSemGravar_Click()

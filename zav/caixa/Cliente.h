@@ -4,13 +4,15 @@
 
 #include <cstdint>
 
+class BOCliente;
 class ComboBox;
 class MaskEdBox;
 class VOCliente;
 
 // "Cliente (Inclusão)": a customer registered from the sale with a handful
 // of fields, or, when its CPF/CNPJ already belongs to a customer of the
-// company, that customer brought up to date if the cashier says so. The
+// company, that customer brought up to date if the cashier says so; a
+// person of another role with the CPF/CNPJ becomes the customer. The
 // opener reads the customer's code in Retorno after the modal display.
 class Cliente : public DialogoDoCaixa {
     Q_OBJECT
@@ -36,6 +38,9 @@ private:
     // The screen's fields into the record; the credit situation only for a
     // new customer.
     void preencher(VOCliente& vo, bool novo) const;
+    // The person of the document found by the record's lookup into the
+    // record, as the customer to include under his code.
+    void trazerPessoa(BOCliente& cliente) const;
 
     int32_t m_retorno = 0;
     ComboBox* m_tipo = nullptr;

@@ -8,6 +8,7 @@
 #include "Cliente.h"
 #include "Erro.h"
 #include "ErroLancado.h"
+#include "EscritaDuranteACaixa.h"
 #include "GatilhoNoSQLite.h"
 #include "RLCliente.h"
 #include "PassoEmOutroProcesso.h"
@@ -24,6 +25,7 @@
 #include "DTPicker.h"
 #include "ComboBox.h"
 #include "Connection.h"
+#include "DialetoSql.h"
 #include "ConteudoDeArquivo.h"
 #include "MainWindowEditing.h"
 #include "MaskEdBox.h"
@@ -1066,8 +1068,10 @@ TEST_F(ClienteTest, DocumentoDeClienteChecadoNaConclusao)
 }
 
 // A document that was nobody's when its box was left, and is a customer's
-// of the company by the conclusion (stored from another computer):
-// refused, nothing stored, the screen still including what was typed.
+// of the company by the conclusion (stored from another computer): the
+// check inside the conclusion's transaction refuses, nothing stored, and
+// the screen then asks, once the transaction is closed, going on as that
+// customer's alteration.
 TEST_F(ClienteTest, DocumentoDeClienteGravadoDepoisDeChecadoRecusado)
 {
     pastaCompartilhada();
@@ -1076,14 +1080,90 @@ TEST_F(ClienteTest, DocumentoDeClienteGravadoDepoisDeChecadoRecusado)
     teclar(Qt::Key_Tab);
     ASSERT_EQ(foco(), QStringLiteral("Cd_IestRg"));
     gravarCliente(45, "ANA", "529.982.247-25");
-    caixas.esperar(erro(QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida.")),
+    caixas.esperar({QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, "
+                                   "a operação poderá ser continuada como alteração."),
+                    QStringLiteral("CPF Cadastrado"), vbOKOnly, vbExclamation},
                    vbOK);
+    teste::EscritaDuranteACaixa outra(banco, QStringLiteral("529.982.247-25"),
+                                      QStringLiteral("INSERT INTO GrupoCliente (Cd_GrupoCliente, Nm_GrupoCliente) "
+                                                     "VALUES (9, 'DE FORA')"));
     janela->menu("mnuEdicaoConcluir");
     EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(outra.falha.toStdString(), "");
+    EXPECT_LT(outra.milissegundos, 1000) << "another writer waited on the box";
+    EXPECT_EQ(contar(QStringLiteral("GrupoCliente"), QStringLiteral("Cd_GrupoCliente = 9")), 1);
     EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Cd_CgcCpf = '529.982.247-25'")), 1);
     EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'OUTRA ANA'")), 0);
-    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
-    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("OUTRA ANA"));
+    EXPECT_EQ(contar(QStringLiteral("Cliente")), 1);
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
+    EXPECT_EQ(tela->controle<QLineEdit>("Cd_Cliente")->text(), QStringLiteral("45"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+}
+
+// "Concluir" with the focus still in the document's box: its question is
+// asked before the conclusion's transaction begins, so another computer
+// (the till on the station's file, an office holding the same document)
+// writes at once while the box is up, and nothing of the inclusion is
+// stored; the screen goes on as the customer's alteration.
+TEST_F(ClienteTest, PerguntaDoDocumentoNaConclusaoForaDaTransacao)
+{
+    pastaCompartilhada();
+    gravarCliente(45, "ANA", "529.982.247-25");
+    abrirComTodos();
+    novoClienteComODocumentoPorUltimo("OUTRA ANA", "52998224725");
+    ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+    caixas.esperar({QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, "
+                                   "a operação poderá ser continuada como alteração."),
+                    QStringLiteral("CPF Cadastrado"), vbOKOnly, vbExclamation},
+                   vbOK);
+    teste::EscritaDuranteACaixa outra(banco, QStringLiteral("529.982.247-25"),
+                                      QStringLiteral("INSERT INTO GrupoCliente (Cd_GrupoCliente, Nm_GrupoCliente) "
+                                                     "VALUES (9, 'DE FORA')"));
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    ASSERT_TRUE(outra.escreveu());
+    EXPECT_EQ(outra.falha.toStdString(), "");
+    EXPECT_LT(outra.milissegundos, 1000) << "another writer waited on the box";
+    EXPECT_EQ(contar(QStringLiteral("GrupoCliente"), QStringLiteral("Cd_GrupoCliente = 9")), 1);
+    EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'OUTRA ANA'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("Cliente")), 1);
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+}
+
+// Another computer writing, holding the station's file (SQLite) or the
+// document (an office concluding a person of it, PostgreSQL) while this
+// screen concludes with the focus in the document's box: the box's check
+// reads before any transaction, so its question comes at once instead of
+// after the other's wait, and nothing is stored.
+TEST_F(ClienteTest, PerguntaDoDocumentoComOutroComputadorGravando)
+{
+    pastaCompartilhada();
+    gravarCliente(45, "ANA", "529.982.247-25");
+    abrirComTodos();
+    novoClienteComODocumentoPorUltimo("OUTRA ANA", "52998224725");
+    ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+    db::Connection outra;
+    outra.setConnectionString(banco.stringConexao());
+    outra.Open();
+    outra.BeginTrans();
+    const QString travar = DialetoSql::doBanco(banco.cdBD())->travarDocumento(QStringLiteral("52998224725"));
+    if (!travar.isEmpty())
+        outra.Execute(travar);
+    outra.Execute(QStringLiteral("INSERT INTO GrupoCliente (Cd_GrupoCliente, Nm_GrupoCliente) VALUES (9, 'DE FORA')"));
+    caixas.esperar({QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, "
+                                   "a operação poderá ser continuada como alteração."),
+                    QStringLiteral("CPF Cadastrado"), vbOKOnly, vbExclamation},
+                   vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    outra.CommitTrans();
+    outra.Close();
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'OUTRA ANA'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("GrupoCliente"), QStringLiteral("Cd_GrupoCliente = 9")), 1);
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
 }
 
 // The two rich-text boxes keep accents and lower case as typed, on the

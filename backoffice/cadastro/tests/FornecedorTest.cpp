@@ -5,8 +5,13 @@
 #include "CaminhoNoMenu.h"
 #include "ComboBox.h"
 #include "ConteudoDeArquivo.h"
+#include "Connection.h"
+#include "DialetoSql.h"
+#include "EscritaDuranteACaixa.h"
 #include "Fornecedor.h"
 #include "MaskEdBox.h"
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
 #include "PeriodoPeloTeclado.h"
 #include "PopUpRelatorios.h"
 #include "Retrato.h"
@@ -19,6 +24,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QTabWidget>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -94,6 +102,73 @@ protected:
         digitar(QLatin1String(digitos));
         teclar(Qt::Key_Return);
     }
+    // From the name on, by keys: MINAS GERAIS, BELO HORIZONTE, street 7 and
+    // district 5.
+    void enderecoEmBeloHorizonte()
+    {
+        ASSERT_TRUE(irPara(QStringLiteral("Cd_Uf")));
+        teclar(Qt::Key_Home);
+        teclar(Qt::Key_Down);
+        teclar(Qt::Key_Down);
+        ASSERT_EQ(lista("Cd_Uf").Text(), QStringLiteral("MINAS GERAIS"));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Cidade"));
+        teclar(Qt::Key_Down);
+        ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("BELO HORIZONTE"));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Logradouro"));
+        teclar(Qt::Key_End);
+        teclar(Qt::Key_Backspace);
+        digitar(QStringLiteral("7"));
+        ASSERT_TRUE(irPara(QStringLiteral("Cd_Bairro")));
+        teclar(Qt::Key_End);
+        teclar(Qt::Key_Backspace);
+        digitar(QStringLiteral("5"));
+        ASSERT_EQ(texto("Nm_Bairro"), QStringLiteral("CENTRO"));
+    }
+    // An inclusion typed by keys, the person type by its arrows, the name
+    // and the address, the document typed last into its box, which keeps
+    // the focus.
+    void incluirComODocumentoPorUltimo(int setas, const char* nome, const char* digitos)
+    {
+        ASSERT_NO_FATAL_FAILURE(incluirDocumento(setas, ""));
+        ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+        digitar(QLatin1String(nome));
+        ASSERT_NO_FATAL_FAILURE(enderecoEmBeloHorizonte());
+        QTest::mouseClick(tela->controle<QWidget>("Cd_CgcCpf"), Qt::LeftButton);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+        teclar(Qt::Key_Home);
+        digitar(QLatin1String(digitos));
+    }
+    int pessoasDoDocumento(const char* documento)
+    {
+        return contar(QStringLiteral("Pessoa"), QStringLiteral("Cd_CgcCpf = '%1'").arg(QLatin1String(documento)));
+    }
+    static Caixa fornecedorEncontrado(const char* tipo)
+    {
+        const QString t = QLatin1String(tipo);
+        return {QStringLiteral("Encontrado registro do ") + t
+                    + QStringLiteral(" no cadastro de Fornecedor, inclusão não permitida, a operação poderá ser "
+                                     "continuada como alteração."),
+                t + QStringLiteral(" Cadastrado"), vbOKOnly, vbExclamation};
+    }
+    static Caixa incluido()
+    {
+        return {QStringLiteral("Registro incluído com sucesso!"), QStringLiteral("Registro incluído"), vbOKOnly,
+                vbInformation};
+    }
+    // Person 70 "DO OUTRO" of the CPF 123.456.789-09 in the centre of BELO
+    // HORIZONTE, with his row of the role (Cliente or Fornecedor) in company 1.
+    static QStringList pessoaDeOutroEscritorio(const char* papel)
+    {
+        const bool cliente = qstrcmp(papel, "Cliente") == 0;
+        return {QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_Logradouro, "
+                               "Cd_Bairro) VALUES (70, 'DO OUTRO', 1, '123.456.789-09', 7, 5)"),
+                cliente ? QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Cd_UF, Cd_Cidade, Cd_UFCob, "
+                                         "Cd_CidadeCob, No_SituacaoCredito) VALUES (1, 70, 1, 10, 1, 10, 2)")
+                        : QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor) VALUES (1, 70)")};
+    }
+
     static bool irPara(const QString& controle)
     {
         for (int i = 0; i < 60 && foco() != controle; ++i)
@@ -378,6 +453,212 @@ TEST_F(FornecedorTest, RecusaDoCpf)
         EXPECT_TRUE(e.fonte().endsWith(QLatin1String(" -> Fornecedor.Concluir, "))) << e.fonte().toStdString();
     }
     EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'MARIA'")), 0);
+}
+
+// "Concluir" with the focus still in the document's box runs the box's
+// check before the conclusion's transaction: a person of the document
+// (only a customer's) is brought in and nothing stored; a supplier's is
+// asked about, while another computer writes at once, and goes on as his
+// alteration; nobody's is included. Never a second person of a document.
+TEST_F(FornecedorTest, DocumentoNoFocoNaConclusao)
+{
+    const struct {
+        const char* caso;
+        int setas;
+        const char* digitos;
+        const char* gravado;
+        int32_t dono;  // 0: nobody
+        bool pergunta;
+    } casos[] = {
+        {"pessoa", 1, "52998224725", Cpf, 50, false},
+        {"fornecedor", 2, "11222333000181", Cnpj, 30, true},
+        {"ninguem", 1, "12345678909", "123.456.789-09", 0, false},
+    };
+    abrirComTodos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_NO_FATAL_FAILURE(incluirComODocumentoPorUltimo(c.setas, "NOME DIGITADO", c.digitos));
+        teste::EscritaDuranteACaixa outra(banco, QLatin1String(c.gravado),
+                                          QStringLiteral("INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (%1, 'DE FORA')")
+                                              .arg(900 + c.setas * 10 + c.dono));
+        if (c.pergunta)
+            caixas.esperar(fornecedorEncontrado("CNPJ"), vbOK);
+        if (c.dono == 0)
+            caixas.esperar(incluido(), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(pessoasDoDocumento(c.gravado), 1);
+        EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'NOME DIGITADO'")), c.dono == 0 ? 1 : 0);
+        if (c.dono == 0) {
+            EXPECT_EQ(andamento(), 0);
+            EXPECT_EQ(contar(QStringLiteral("Fornecedor")), 2);
+            executar(QStringLiteral("DELETE FROM Fornecedor WHERE Cd_Fornecedor <> 30"));
+            continue;
+        }
+        EXPECT_EQ(contar(QStringLiteral("Fornecedor")), 1) << "nobody made a supplier";
+        EXPECT_EQ(texto("Cd_Fornecedor"), QString::number(c.dono));
+        EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+        if (c.pergunta) {
+            EXPECT_EQ(outra.falha.toStdString(), "");
+            EXPECT_LT(outra.milissegundos, 1000) << "another writer waited on the box";
+            EXPECT_EQ(andamento(), 2);
+            EXPECT_EQ(texto("Nm_Pessoa"), QStringLiteral("ABC LTDA"));
+        } else {
+            EXPECT_EQ(andamento(), 1);
+            EXPECT_EQ(texto("Nm_Pessoa"), QStringLiteral("JOAO DA SILVA"));
+        }
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
+// Another computer writing, holding the station's file (SQLite) or the
+// document (PostgreSQL), while this screen concludes with the focus in the
+// document's box: its check reads before any transaction, so the question
+// comes at once instead of after the other's wait, and nothing is stored.
+TEST_F(FornecedorTest, PerguntaDoDocumentoComOutroComputadorGravando)
+{
+    abrirComTodos();
+    ASSERT_NO_FATAL_FAILURE(incluirComODocumentoPorUltimo(2, "NOME DIGITADO", "11222333000181"));
+    db::Connection outra;
+    outra.setConnectionString(banco.stringConexao());
+    outra.Open();
+    outra.BeginTrans();
+    const QString travar = DialetoSql::doBanco(banco.cdBD())->travarDocumento(QStringLiteral("11222333000181"));
+    if (!travar.isEmpty())
+        outra.Execute(travar);
+    outra.Execute(QStringLiteral("INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (990, 'DE FORA')"));
+    caixas.esperar(fornecedorEncontrado("CNPJ"), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    outra.CommitTrans();
+    outra.Close();
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(pessoasDoDocumento(Cnpj), 1);
+    EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'NOME DIGITADO'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("Banco"), QStringLiteral("Cd_Banco = 990")), 1);
+    EXPECT_EQ(andamento(), 2);
+    EXPECT_EQ(texto("Nm_Pessoa"), QStringLiteral("ABC LTDA"));
+}
+
+// The document checked as nobody's when its box was left, then stored by
+// another office before the conclusion: a customer of it is brought in and
+// nothing stored, the next conclusion making him the supplier of the one
+// person; a supplier of it is asked about once the conclusion's transaction
+// is closed, another computer writing at once meanwhile, and the inclusion
+// goes on as his alteration.
+TEST_F(FornecedorTest, DocumentoGravadoPorOutroEscritorioDepoisDeDeixado)
+{
+    abrirComTodos();
+    for (const char* papel : {"Cliente", "Fornecedor"}) {
+        SCOPED_TRACE(papel);
+        const bool fornecedor = qstrcmp(papel, "Fornecedor") == 0;
+        ASSERT_NO_FATAL_FAILURE(incluirComODocumentoPorUltimo(1, "NOME DIGITADO", "12345678909"));
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(texto("Cd_Fornecedor"), QString());
+        for (const QString& sql : pessoaDeOutroEscritorio(papel))
+            banco.executarDeFora(sql);
+        teste::EscritaDuranteACaixa outra(banco, QStringLiteral("123.456.789-09"),
+                                          QStringLiteral("INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (%1, 'DE FORA')")
+                                              .arg(fornecedor ? 991 : 990));
+        if (fornecedor)
+            caixas.esperar(fornecedorEncontrado("CPF"), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(pessoasDoDocumento("123.456.789-09"), 1);
+        EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'NOME DIGITADO'")), 0);
+        EXPECT_EQ(contar(QStringLiteral("Fornecedor"), QStringLiteral("Cd_Fornecedor = 70")), fornecedor ? 1 : 0);
+        EXPECT_EQ(texto("Cd_Fornecedor"), QStringLiteral("70"));
+        EXPECT_EQ(texto("Nm_Pessoa"), QStringLiteral("DO OUTRO"));
+        EXPECT_EQ(texto("Nm_Logradouro"), QStringLiteral("RUA DA BAHIA"));
+        EXPECT_EQ(texto("Nm_Bairro"), QStringLiteral("CENTRO"));
+        EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+        if (fornecedor) {
+            EXPECT_EQ(andamento(), 2);
+            EXPECT_EQ(outra.falha.toStdString(), "");
+            EXPECT_LT(outra.milissegundos, 1000) << "another writer waited on the box";
+            continue;
+        }
+        EXPECT_EQ(andamento(), 1);
+        EXPECT_FALSE(outra.escreveu()) << "no box";
+        teste::fotografar(*tela, QStringLiteral("Fornecedor-pessoa-de-outro-escritorio-trazida-na-conclusao"));
+        ASSERT_NO_FATAL_FAILURE(enderecoEmBeloHorizonte());
+        caixas.esperar(incluido(), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(pessoasDoDocumento("123.456.789-09"), 1);
+        EXPECT_EQ(contar(QStringLiteral("Fornecedor"), QStringLiteral("Cd_Fornecedor = 70")), 1);
+        EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa AS v FROM Pessoa WHERE Cd_Pessoa = 70")).paraString(),
+                  QStringLiteral("DO OUTRO"));
+        for (const char* tabela : {"Cliente", "Fornecedor"})
+            executar(QStringLiteral("DELETE FROM %1 WHERE %1.Cd_%1 = 70").arg(QLatin1String(tabela)));
+        executar(QStringLiteral("DELETE FROM Pessoa WHERE Cd_Pessoa = 70"));
+    }
+}
+
+// Another office concludes a customer of the document at the same instant,
+// holding the document until this conclusion waits on it: the conclusion
+// stores nothing and brings that person in, and the next one makes him the
+// supplier of the one person.
+TEST_F(FornecedorTest, DoisEscritoriosAoMesmoTempo)
+{
+    const QString passo = QStringLiteral("fornecedor-outro-escritorio-ao-mesmo-tempo");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(sistema.ObVO());
+        const QString rotulo = QStringLiteral("OutroEscritorio");
+        sistema.AbrirConexao(rotulo);
+        sistema.ObVO().IniciarTransacao(rotulo);
+        BOFornecedor outro;
+        outro.setObBOSistema(&sistema);
+        outro.ObVO().Cd_CgcCpf = QStringLiteral("123.456.789-09");
+        outro.ObVO().Cd_PessoaUsuaria = 1;
+        outro.TravarDocumento();
+        ASSERT_FALSE(outro.CnpjOuCpfCadastradoComoPessoa());
+        for (const QString& sql : pessoaDeOutroEscritorio("Cliente"))
+            sistema.ObVO().ConnectionDb().Execute(sql);
+        std::printf("segurando\n");
+        std::fflush(stdout);
+        // Until this office's conclusion waits on the document: on
+        // PostgreSQL its lock is seen waiting; SQLite's writers wait on one
+        // another, which no query shows.
+        const auto esperando = [&] {
+            return sistema.ObVO()
+                       .CarregarRs(sistema.ObVO().StringConexao(),
+                                   QStringLiteral("SELECT COUNT(*) AS n FROM pg_locks WHERE locktype = 'advisory' "
+                                                  "AND NOT granted"))
+                       .valor(QStringLiteral("n"))
+                       .paraLong()
+                   > 0;
+        };
+        if (banco.cdBD() == 21)
+            for (int i = 0; i < 150 && !esperando(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        sistema.ObVO().GravarTransacao(rotulo);
+        sistema.FecharConexao(rotulo);
+        return;
+    }
+    abrirComTodos();
+    ASSERT_NO_FATAL_FAILURE(incluirComODocumentoPorUltimo(1, "NOME DIGITADO", "12345678909"));
+    teclar(Qt::Key_Tab);
+    ASSERT_EQ(texto("Cd_Fornecedor"), QString());
+    teste::PassoEmOutroProcesso outro(passo, banco);
+    QString saida;
+    ASSERT_TRUE(outro.esperar("segurando\n")) << (outro.terminar(saida, 0), saida.toStdString());
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_TRUE(outro.terminar(saida)) << saida.toStdString();
+    EXPECT_EQ(pessoasDoDocumento("123.456.789-09"), 1);
+    EXPECT_EQ(contar(QStringLiteral("Fornecedor"), QStringLiteral("Cd_Fornecedor = 70")), 0);
+    EXPECT_EQ(andamento(), 1);
+    EXPECT_EQ(texto("Cd_Fornecedor"), QStringLiteral("70"));
+    EXPECT_EQ(texto("Nm_Pessoa"), QStringLiteral("DO OUTRO"));
+
+    ASSERT_NO_FATAL_FAILURE(enderecoEmBeloHorizonte());
+    caixas.esperar(incluido(), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(pessoasDoDocumento("123.456.789-09"), 1);
+    EXPECT_EQ(contar(QStringLiteral("Fornecedor"), QStringLiteral("Cd_Fornecedor = 70")), 1);
 }
 
 }  // namespace

@@ -375,6 +375,161 @@ TEST_F(CadastrosDaRetaguarda, DocumentoDoClienteDeOutraPessoa)
     EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Cliente WHERE Cd_Cliente = 70")).paraLong(), 1);
 }
 
+// The supplier screen as a user works it: a customer's CPF left with Tab
+// brings him in; a CPF nobody had when its box was left, stored for a
+// customer by another computer before the conclusion, brings that person in
+// instead of a second one, and the next conclusion makes him the supplier
+// of the one person; a supplier's CPF still in its box at the conclusion is
+// asked about, and another computer writes at once while the question is up.
+TEST_F(CadastrosDaRetaguarda, DocumentoDoFornecedorDeOutraPessoa)
+{
+    const QString tela = QStringLiteral("Fornecedor");
+    // A customer of the demonstration's own address: its state, city, street and district.
+    const auto cliente = [&](int32_t codigo, const char* nome, const char* cpf) {
+        estacao.executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, "
+                                        "Cd_Logradouro, Cd_Bairro) VALUES (%1, '%2', 1, '%3', %4, %5)")
+                             .arg(codigo)
+                             .arg(QLatin1String(nome), QLatin1String(cpf))
+                             .arg(EstacaoDemo::Logradouro)
+                             .arg(EstacaoDemo::Bairro));
+        estacao.executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Cd_UF, Cd_Cidade, Cd_UFCob, "
+                                        "Cd_CidadeCob, No_SituacaoCredito) VALUES (%1, %2, %3, %4, %3, %4, 2)")
+                             .arg(EstacaoDemo::Empresa)
+                             .arg(codigo)
+                             .arg(EstacaoDemo::Estado)
+                             .arg(EstacaoDemo::Cidade));
+    };
+    cliente(CodigoDoCliente, "ANA SOUZA", "529.982.247-25");
+    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+    ASSERT_NO_FATAL_FAILURE(abrirCadastro(retaguarda, QStringLiteral("mnuCadFornecedor"), tela));
+    const auto campo = [&](const char* nome) { return retaguarda.ler(tela + u'/' + QLatin1String(nome)).texto; };
+    const auto pessoasDoCpf = [&](const char* cpf) {
+        return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE Cd_CgcCpf = '%1'").arg(QLatin1String(cpf)))
+            .paraLong();
+    };
+    const auto fornecedores = [&](int32_t codigo) {
+        return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Fornecedor WHERE Cd_Fornecedor = %1").arg(codigo))
+            .paraLong();
+    };
+    // "Incluir", the type, and the CPF typed into its box.
+    const auto incluirComCpf = [&](const QString& cpf) {
+        ASSERT_NO_FATAL_FAILURE(pedirComando(retaguarda, QStringLiteral("mnuEdicaoIncluir")));
+        ASSERT_TRUE(teste::esperarAte([&] { return retaguarda.ler(teste::ClienteDoCanal::Foco).nome == u"No_TipoPessoa"; },
+                                      Prazo));
+        ASSERT_NO_FATAL_FAILURE(escolherNoFoco(retaguarda, QStringLiteral("FÍSICA")));
+        ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("Cd_CgcCpf")));
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Home")));
+        digitarNoFoco(retaguarda, cpf);
+    };
+    // The address by keys (the person row names no city): SAO PAULO, its
+    // street and its district.
+    const auto enderecoNaCapital = [&] {
+        ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("Cd_Uf")));
+        ASSERT_NO_FATAL_FAILURE(escolherNoFoco(retaguarda, QStringLiteral("SAO PAULO")));
+        ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("Cd_Cidade")));
+        ASSERT_NO_FATAL_FAILURE(escolherNoFoco(retaguarda, QStringLiteral("SAO PAULO")));
+        for (const char* codigo : {"Cd_Logradouro", "Cd_Bairro"}) {
+            ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QLatin1String(codigo)));
+            ASSERT_NO_FATAL_FAILURE(apagarNoFoco(retaguarda));
+            digitarNoFoco(retaguarda, QStringLiteral("1"));
+        }
+        ASSERT_TRUE(teste::esperarAte([&] { return campo("Nm_Bairro") == u"CENTRO"; }, Prazo));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(incluirComCpf(QStringLiteral("52998224725")));
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Tab")));
+    ASSERT_TRUE(teste::esperarAte([&] { return campo("Cd_Fornecedor") == QString::number(CodigoDoCliente); }, Prazo))
+        << campo("Cd_Fornecedor").toStdString();
+    EXPECT_EQ(campo("Nm_Pessoa").toStdString(), "ANA SOUZA");
+    ASSERT_NO_FATAL_FAILURE(enderecoNaCapital());
+    ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+    EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), "Registro incluído com sucesso!");
+    EXPECT_EQ(pessoasDoCpf("529.982.247-25"), 1);
+    EXPECT_EQ(fornecedores(CodigoDoCliente), 1);
+    ASSERT_EQ(retaguarda.responderCaixa(QStringLiteral("OK")).toStdString(), "");
+
+    ASSERT_NO_FATAL_FAILURE(incluirComCpf(QStringLiteral("12345678909")));
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Tab")));
+    ASSERT_TRUE(teste::esperarAte([&] { return retaguarda.ler(teste::ClienteDoCanal::Foco).nome != u"Cd_CgcCpf"; },
+                                  Prazo));
+    ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("Nm_Pessoa")));
+    digitarNoFoco(retaguarda, QStringLiteral("NOME DIGITADO"));
+    ASSERT_NO_FATAL_FAILURE(enderecoNaCapital());
+    cliente(70, "DO OUTRO", "123.456.789-09");
+    ASSERT_NO_FATAL_FAILURE(pedirComando(retaguarda, QStringLiteral("mnuEdicaoConcluir")));
+    ASSERT_TRUE(teste::esperarAte([&] { return campo("Cd_Fornecedor") == u"70"; }, Prazo))
+        << campo("Cd_Fornecedor").toStdString() << texto(retaguarda.dialogosSemResposta());
+    EXPECT_EQ(campo("Nm_Pessoa").toStdString(), "DO OUTRO");
+    EXPECT_EQ(pessoasDoCpf("123.456.789-09"), 1);
+    EXPECT_EQ(fornecedores(70), 0) << QJsonDocument(retaguarda.dialogos()).toJson().toStdString();
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE Nm_Pessoa = 'NOME DIGITADO'")).paraLong(), 0);
+    ASSERT_NO_FATAL_FAILURE(enderecoNaCapital());
+    ASSERT_NO_FATAL_FAILURE(pedirComando(retaguarda, QStringLiteral("mnuEdicaoConcluir")));
+    ASSERT_TRUE(teste::esperarAte([&] { return fornecedores(70) == 1; }, Prazo))
+        << QJsonDocument(retaguarda.dialogos()).toJson().toStdString() << retaguarda.respostasPendentes();
+    ASSERT_TRUE(teste::esperarAte([&] { return retaguarda.respostasPendentes() == 0; }, Prazo))
+        << QJsonDocument(retaguarda.dialogos()).toJson().toStdString();
+    EXPECT_EQ(retaguarda.dialogos().last().toObject().value(QStringLiteral("texto")).toString().toStdString(),
+              "Registro incluído com sucesso!");
+    EXPECT_EQ(pessoasDoCpf("123.456.789-09"), 1);
+
+    // No answer queued: the question stays up while the other writes.
+    ASSERT_NO_FATAL_FAILURE(incluirComCpf(QStringLiteral("12345678909")));
+    const qsizetype antes = retaguarda.dialogos().size();
+    ASSERT_NO_FATAL_FAILURE(pedirComando(retaguarda, QStringLiteral("mnuEdicaoConcluir")));
+    ASSERT_TRUE(teste::esperarAte([&] { return retaguarda.dialogos().size() > antes; }, Prazo));
+    const QJsonObject pergunta = retaguarda.dialogos().last().toObject();
+    EXPECT_EQ(pergunta.value(QStringLiteral("texto")).toString().toStdString(),
+              "Encontrado registro do CPF no cadastro de Fornecedor, inclusão não permitida, a operação poderá ser "
+              "continuada como alteração.");
+    QElapsedTimer relogio;
+    relogio.start();
+    estacao.executar(QStringLiteral("UPDATE Pessoa SET Nm_Fantasia = 'DE FORA' WHERE Cd_Pessoa = %1").arg(CodigoDoCliente));
+    EXPECT_LT(relogio.elapsed(), 1000) << "another writer waited on the question";
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
+    ASSERT_TRUE(teste::esperarAte([&] { return campo("Nm_Pessoa") == u"DO OUTRO"; }, Prazo));
+    EXPECT_EQ(pessoasDoCpf("123.456.789-09"), 1);
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Nm_Fantasia FROM Pessoa WHERE Cd_Pessoa = %1").arg(CodigoDoCliente))
+                  .paraString()
+                  .toStdString(),
+              "DE FORA");
+}
+
+// The customer screen concluded with a customer's CPF still in its box: its
+// question is up with no transaction open, so another computer (the till on
+// the station's file) writes at once meanwhile, and nothing is stored.
+TEST_F(CadastrosDaRetaguarda, PerguntaDoDocumentoComOutroComputadorGravando)
+{
+    ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
+    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+    ASSERT_NO_FATAL_FAILURE(abrirCadastro(retaguarda, QStringLiteral("mnuCadCliente"), TelaDoCliente));
+    ASSERT_NO_FATAL_FAILURE(pedirComando(retaguarda, QStringLiteral("mnuEdicaoIncluir")));
+    ASSERT_TRUE(teste::esperarAte([&] { return retaguarda.ler(teste::ClienteDoCanal::Foco).nome == u"No_TipoPessoa"; },
+                                  Prazo));
+    ASSERT_NO_FATAL_FAILURE(escolherNoFoco(retaguarda, QStringLiteral("FÍSICA")));
+    ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("Cd_CgcCpf")));
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Home")));
+    digitarNoFoco(retaguarda, QStringLiteral("52998224725"));
+    const qsizetype antes = retaguarda.dialogos().size();
+    ASSERT_NO_FATAL_FAILURE(pedirComando(retaguarda, QStringLiteral("mnuEdicaoConcluir")));
+    ASSERT_TRUE(teste::esperarAte([&] { return retaguarda.dialogos().size() > antes; }, Prazo));
+    EXPECT_EQ(retaguarda.dialogos().last().toObject().value(QStringLiteral("texto")).toString().toStdString(),
+              "Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, a operação poderá ser "
+              "continuada como alteração.");
+    QElapsedTimer relogio;
+    relogio.start();
+    estacao.executar(QStringLiteral("INSERT INTO GrupoCliente (Cd_GrupoCliente, Nm_GrupoCliente) VALUES (9, 'DE FORA')"));
+    EXPECT_LT(relogio.elapsed(), 1000) << "another writer waited on the question";
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
+    ASSERT_TRUE(teste::esperarAte([&] {
+        return retaguarda.ler(TelaDoCliente + QStringLiteral("/Nm_Pessoa")).texto == u"ANA SOUZA";
+    }, Prazo));
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE Cd_CgcCpf = '529.982.247-25'")).paraLong(), 1);
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM GrupoCliente WHERE Cd_GrupoCliente = 9")).paraLong(), 1);
+}
+
 // The office changes the first fuel's price by keys and saves: Hidrax sends
 // it to every nozzle of the fuel, clearing their requests, and the till's
 // next sale of that fuel is priced with it, at the printer and in the

@@ -1,14 +1,21 @@
 #include "CaixaNoBanco.h"
 
+#include "BOFornecedor.h"
 #include "Cliente.h"
 #include "ComboBox.h"
 #include "MaskEdBox.h"
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
+#include "Retrato.h"
 #include "TextBox.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QPushButton>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -78,6 +85,33 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
     int clientes() { return ler(QStringLiteral("SELECT COUNT(*) AS v FROM Cliente")).paraLong(); }
+    int pessoasDoDocumento(const QString& documento)
+    {
+        return ler(QStringLiteral("SELECT COUNT(*) AS v FROM Pessoa WHERE Cd_CgcCpf = '%1'").arg(documento)).paraLong();
+    }
+    QString doCliente(const char* coluna, int32_t codigo)
+    {
+        return ler(QStringLiteral("SELECT %1 AS v FROM Cliente WHERE Cd_Cliente = %2").arg(QLatin1String(coluna)).arg(codigo))
+            .paraString();
+    }
+    // A supplier of company 1: his person row, of the columns and values given.
+    void gravarFornecedor(int32_t codigo, const QString& colunas, const QString& valores)
+    {
+        executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, %2) VALUES (%1, %3)").arg(codigo).arg(colunas, valores));
+        executar(QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor) VALUES (1, %1)").arg(codigo));
+    }
+    // The person row's columns as stored, for what the save must not touch.
+    QString pessoaGravada(int32_t codigo)
+    {
+        QStringList valores;
+        for (const char* coluna : {"Nm_Pessoa", "No_TipoPessoa", "Cd_CgcCpf", "Cd_IEstRg", "Ds_Complemento",
+                                   "Cd_Logradouro", "Cd_Telefone"}) {
+            const Variant v = ler(
+                QStringLiteral("SELECT %1 AS v FROM Pessoa WHERE Cd_Pessoa = %2").arg(QLatin1String(coluna)).arg(codigo));
+            valores << (v.ehNull() ? QStringLiteral("NULL") : v.paraString());
+        }
+        return valores.join(u'/');
+    }
     QString nomeDe(int32_t codigo)
     {
         return ler(QStringLiteral("SELECT Nm_Pessoa AS v FROM Pessoa WHERE Cd_Pessoa = %1").arg(codigo)).paraString();
@@ -214,6 +248,144 @@ TEST_F(ClienteTest, AltGGravaEFecha)
     ASSERT_NE(janela->Retorno(), 0);
     EXPECT_EQ(clientes(), 1);
     EXPECT_EQ(nomeDe(janela->Retorno()), QStringLiteral("ANA"));
+}
+
+// A CPF a supplier holds makes him the customer under his code: one person
+// of the document, his row as stored (name, address, phone), the customer
+// row with the state and city of his street, or those typed when his row
+// names no address, and the credit to be defined.
+TEST_F(ClienteTest, CpfDeFornecedorViraCliente)
+{
+    executar(QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Nm_Cidade, Cd_UF) VALUES (11, 'Niteroi', 33)"));
+    executar(QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, "
+                            "Cd_TituloEPatente) VALUES (7, 11, 0, 'RUA DA PRAIA', 0)"));
+    const struct {
+        const char* caso;
+        const char* endereco;
+        const char* uf;
+        const char* cidade;
+    } casos[] = {
+        {"sem endereco", "NULL", "35", "10"},
+        {"com rua em Niteroi", "7", "33", "11"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        gravarFornecedor(60, QStringLiteral("Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_IEstRg, Ds_Complemento, "
+                                            "Cd_Logradouro, Cd_Telefone"),
+                         QStringLiteral("'CARLOS', 1, '%1', 'MG555', 'FUNDOS', %2, '(21)2222-3333'")
+                             .arg(cpf, QLatin1String(c.endereco)));
+        const QString antes = pessoaGravada(60);
+        auto janela = abrir();
+        digitar(*janela, QStringLiteral("ANA"));
+        teste::fotografar(*janela, QStringLiteral("ZAV-Cliente-cpf-de-fornecedor"));
+        gravar(*janela);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(janela->Retorno(), 60);
+        EXPECT_FALSE(janela->isVisible());
+        EXPECT_EQ(pessoasDoDocumento(cpf), 1);
+        EXPECT_EQ(pessoaGravada(60).toStdString(), antes.toStdString());
+        EXPECT_EQ(clientes(), 1);
+        EXPECT_EQ(doCliente("Cd_PessoaUsuaria", 60), QStringLiteral("1"));
+        EXPECT_EQ(doCliente("Cd_UF", 60), QLatin1String(c.uf));
+        EXPECT_EQ(doCliente("Cd_Cidade", 60), QLatin1String(c.cidade));
+        EXPECT_EQ(situacaoDe(60), 1);
+        EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM Fornecedor WHERE Cd_Fornecedor = 60")).paraLong(), 1);
+        for (const char* tabela : {"Cliente", "Fornecedor"})
+            executar(QStringLiteral("DELETE FROM %1 WHERE Cd_%1 = 60").arg(QLatin1String(tabela)));
+        executar(QStringLiteral("DELETE FROM Pessoa WHERE Cd_Pessoa = 60"));
+    }
+}
+
+// A supplier the customer's rules refuse (his stored state registration):
+// told, nothing stored, his row untouched and the screen open as typed;
+// once the office mends his row, the same save makes him the customer.
+TEST_F(ClienteTest, FornecedorRecusadoComoClienteNadaGrava)
+{
+    const QString cnpj = QStringLiteral("11.222.333/0001-81");
+    gravarFornecedor(61, QStringLiteral("Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_IEstRg"),
+                     QStringLiteral("'POSTO BOM', 2, '%1', 'X1'").arg(cnpj));
+    const QString antes = pessoaGravada(61);
+    auto janela = abrir();
+    digitar(*janela, QStringLiteral("J"), QStringLiteral("11222333000181"), QStringLiteral("POSTO"));
+    caixas.esperar(erro(QStringLiteral("Erro:\r01) A Inscrição estadual não foi informada, ou está inconsistente.")),
+                   vbOK);
+    gravar(*janela);
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    ASSERT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->Retorno(), 0);
+    EXPECT_EQ(clientes(), 0);
+    EXPECT_EQ(pessoasDoDocumento(cnpj), 1);
+    EXPECT_EQ(pessoaGravada(61).toStdString(), antes.toStdString());
+    EXPECT_EQ(janela->controle<TextBox>("Nm_Pessoa")->Text(), QStringLiteral("POSTO"));
+
+    executar(QStringLiteral("UPDATE Pessoa SET Cd_IEstRg = 'ISENTO' WHERE Cd_Pessoa = 61"));
+    gravar(*janela);
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(janela->Retorno(), 61);
+    EXPECT_EQ(clientes(), 1);
+    EXPECT_EQ(pessoasDoDocumento(cnpj), 1);
+    EXPECT_EQ(nomeDe(61), QStringLiteral("POSTO BOM"));
+}
+
+// Another till registers a supplier of the CPF at the same instant, holding
+// the document until this save waits on it: this save finds him and makes
+// him the customer, never a second person of the CPF.
+TEST_F(ClienteTest, DoisCaixasAoMesmoTempo)
+{
+    const QString passo = QStringLiteral("cliente-outro-caixa-ao-mesmo-tempo");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        BOSistema outra;
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(outra.ObVO());
+        const QString rotulo = QStringLiteral("OutroCaixa");
+        outra.AbrirConexao(rotulo);
+        outra.ObVO().IniciarTransacao(rotulo);
+        BOFornecedor fornecedor;
+        fornecedor.setObBOSistema(&outra);
+        fornecedor.ObVO().Cd_CgcCpf = cpf;
+        fornecedor.ObVO().Cd_PessoaUsuaria = 1;
+        fornecedor.TravarDocumento();
+        ASSERT_FALSE(fornecedor.CnpjOuCpfCadastradoComoPessoa());
+        for (const QString& sql :
+             {QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf) VALUES (70, 'DO OUTRO', "
+                             "1, '%1')")
+                  .arg(cpf),
+              QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor) VALUES (1, 70)")})
+            outra.ObVO().ConnectionDb().Execute(sql);
+        std::printf("segurando\n");
+        std::fflush(stdout);
+        // Until this till's save waits on the document: on PostgreSQL its
+        // lock is seen waiting; SQLite's writers wait on one another, which
+        // no query shows.
+        const auto esperando = [&] {
+            return outra.ObVO()
+                       .CarregarRs(outra.ObVO().StringConexao(),
+                                   QStringLiteral("SELECT COUNT(*) AS n FROM pg_locks WHERE locktype = 'advisory' "
+                                                  "AND NOT granted"))
+                       .valor(QStringLiteral("n"))
+                       .paraLong()
+                   > 0;
+        };
+        if (banco.cdBD() == 21)
+            for (int i = 0; i < 150 && !esperando(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        outra.ObVO().GravarTransacao(rotulo);
+        outra.FecharConexao(rotulo);
+        return;
+    }
+    auto janela = abrir();
+    digitar(*janela, QStringLiteral("ANA"));
+    teste::PassoEmOutroProcesso outro(passo, banco);
+    QString saida;
+    ASSERT_TRUE(outro.esperar("segurando\n")) << (outro.terminar(saida, 0), saida.toStdString());
+    gravar(*janela);
+    EXPECT_TRUE(outro.terminar(saida)) << saida.toStdString();
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(janela->Retorno(), 70);
+    EXPECT_EQ(pessoasDoDocumento(cpf), 1);
+    EXPECT_EQ(nomeDe(70), QStringLiteral("DO OUTRO"));
+    EXPECT_EQ(situacaoDe(70), 1);
 }
 
 TEST_F(ClienteTest, FecharSemGravarDevolveZero)

@@ -42,6 +42,55 @@ TEST_F(EstradaDaVenda, LoginEAberturaDaTelaDeVenda)
               1);
 }
 
+// The quick registration by keys from the sale screen's "+": a CPF a
+// supplier holds makes him the customer under his code, one person of the
+// CPF, his row as stored and his street's state and city on the customer
+// row; the sale screen shows his code.
+TEST_F(EstradaDaVenda, ClienteRapidoComCpfDeFornecedor)
+{
+    estacao.executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_Logradouro, "
+                                    "Cd_Bairro, Cd_Telefone) VALUES (60, 'CARLOS', 1, '111.444.777-35', %1, %2, "
+                                    "'(11)2222-3333')")
+                         .arg(EstacaoDemo::Logradouro)
+                         .arg(EstacaoDemo::Bairro));
+    estacao.executar(QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor) VALUES (%1, 60)")
+                         .arg(EstacaoDemo::Empresa));
+    iniciarZAV();
+    entrar(true);
+    abrirVenda();
+    using teste::ClienteDoCanal;
+    ASSERT_EQ(canal
+                  .responder(QStringLiteral("Cliente"),
+                             {ClienteDoCanal::passo(QStringLiteral("teclas"), QStringLiteral("No_TipoPessoa"), QStringLiteral("F")),
+                              ClienteDoCanal::passo(QStringLiteral("teclas"), QStringLiteral("Cd_CgcCpf"), QStringLiteral("11144477735")),
+                              ClienteDoCanal::passo(QStringLiteral("teclas"), QStringLiteral("Nm_Pessoa"), QStringLiteral("ANA")),
+                              ClienteDoCanal::passo(QStringLiteral("teclas"), QStringLiteral("Cd_Uf"), QStringLiteral("S")),
+                              ClienteDoCanal::passo(QStringLiteral("teclas"), QStringLiteral("Cd_Cidade"), QStringLiteral("S")),
+                              ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("cmdGravarFechar"))})
+                  .toStdString(),
+              "");
+    ASSERT_EQ(canal.clicar(QStringLiteral("CupomFiscal/cmdIdentificarCliente")).toStdString(), "");
+    ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == u"Cd_Cliente"; }, Prazo))
+        << canal.ler(ClienteDoCanal::Foco).nome.toStdString();
+    ASSERT_EQ(canal.teclas(ClienteDoCanal::Foco, QStringLiteral("+")).toStdString(), "");
+    ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Cd_Cliente")).texto == u"60"; },
+                                  Prazo))
+        << canal.ler(QStringLiteral("CupomFiscal/Cd_Cliente")).texto.toStdString() << texto(dialogosSemResposta())
+        << logDeErros();
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE Cd_CgcCpf = '111.444.777-35'")).paraLong(), 1);
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Nm_Pessoa FROM Pessoa WHERE Cd_Pessoa = 60")).paraString().toStdString(),
+              "CARLOS");
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Cd_Telefone FROM Pessoa WHERE Cd_Pessoa = 60")).paraString().toStdString(),
+              "(11)2222-3333");
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Cd_Cidade FROM Cliente WHERE Cd_PessoaUsuaria = %1 AND Cd_Cliente = 60")
+                              .arg(EstacaoDemo::Empresa))
+                  .paraLong(),
+              EstacaoDemo::Cidade);
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT No_SituacaoCredito FROM Cliente WHERE Cd_Cliente = 60")).paraLong(), 1);
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Fornecedor WHERE Cd_Fornecedor = 60")).paraLong(), 1);
+    EXPECT_EQ(texto(dialogosSemResposta()), "");
+}
+
 // A dispensing made on the box is stored by Hidrax and shows, pending, in
 // the pump monitor of ZAV, the three on one database.
 TEST_F(EstradaDaVenda, AbastecimentoDaCaixaPendenteNasBombas)
