@@ -59,6 +59,7 @@
 #include "VOCliente.h"
 #include "VOCupomFiscal.h"
 #include "VOEmpresaUsuaria.h"
+#include "VOItemCupomFiscal.h"
 #include "VOSistema.h"
 #include "VORecebimento.h"
 #include "VORecebimentoCupom.h"
@@ -2443,18 +2444,20 @@ void CupomFiscal::LimparMSHLstItens()
     protegido("LimparMSHLstItens", [this] { m_lista->LimparMSHLstItens(); });
 }
 
-void CupomFiscal::AtualizarMSHLstItens(uint8_t No_Item, const QString& Nm_Produto, const Currency& Qt_Unidade,
-                                       const Currency& Vl_UnitVenda, const QString& Cd_Unidade, int32_t Cd_Produto)
+void CupomFiscal::AtualizarMSHLstItens(const VOItemCupomFiscal& item, const QString& Nm_Produto,
+                                       const QString& Cd_Unidade)
 {
     protegido("AtualizarMSHLstItens", [&] {
-        m_lista->AtualizarMSHLstItens(*m_cupom, ajustes(), Nm_Produto, Qt_Unidade, Vl_UnitVenda, No_Item, Cd_Unidade,
-                                      Cd_Produto, texto("Vl_UnitTabela"));
+        m_lista->AtualizarMSHLstItens(*m_cupom, ajustes(), Nm_Produto, item.Qt_Unidade, item.Vl_UnitVenda, item.No_Item,
+                                      Cd_Unidade, item.Cd_Produto(), item.Vl_UnitTabela);
     });
 }
 
 void CupomFiscal::AtualizarMSHLstItens()
 {
-    AtualizarMSHLstItens(0, QString(), Currency(), Currency(), QString(), 0);
+    protegido("AtualizarMSHLstItens", [&] {
+        m_lista->AtualizarMSHLstItens(*m_cupom, ajustes(), QString(), 0, Currency(), 0, QString(), 0, Currency());
+    });
 }
 
 void CupomFiscal::escolherAbastecimentos()

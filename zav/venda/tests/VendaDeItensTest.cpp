@@ -349,6 +349,96 @@ TEST_F(VendaDeItensTest, QuantidadeAteOPadraoDoECFVendidaComoDigitada)
     }
 }
 
+// What the list shows is what the printer charged and what is stored: a
+// service sold by fractions goes to the printer as a whole quantity (2,5
+// as 3, 1,4 as 1), goods whose amount has more than cents go with the
+// quantity raised to fit them (2 at 3,459 as 2,001). Typed by keys, each
+// line of the list equals the printer's item and the stored item, and
+// the lines add up to the printer's coupon; the list read again says the
+// same.
+TEST_F(VendaDeItensTest, ListaMostraOQueOECFCobrou)
+{
+    using teste::DigitacaoNoFoco;
+    executarNoBanco({QStringLiteral("UPDATE Produto SET Ic_PermitidoVenderFracaoDeUnidade = 1, Vl_Preco = 3.459 "
+                                    "WHERE Cd_Produto = 2"),
+                     QStringLiteral("UPDATE Produto SET Ic_PermitidoVenderFracaoDeUnidade = 1 WHERE Cd_Produto = 3"),
+                     QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = 5")});
+    ASSERT_NO_FATAL_FAILURE(iniciarModulo());
+    abrirVenda();
+    // A printer that has sold before: its grand total is what the till
+    // reads the charge from.
+    ecf.alterar([](EstadoECF& e) { e.gt = 1234567; });
+    const struct {
+        const char* digitado;
+        bool servico;
+        const char* linha;  // the list's line as charged
+    } casos[] = {
+        {"2", false, "01|2|OLEO MOTOR 1L|UN|2,001|3,459|6,92"},
+        {"2,5", true, "02|3|LAVAGEM|SV|3,000|30,000|90,00"},
+        {"1,4", true, "03|3|LAVAGEM|SV|1,000|30,000|30,00"},
+    };
+    const auto doECF = [](const ItemCupomECF& i) {
+        return QStringList{FormatoBR::numero(double(i.quantidadeMilesimos) / 1000, QStringLiteral("#,##0.000")),
+                           FormatoBR::numero(double(i.unitarioMilesimos) / 1000, QStringLiteral("#,##0.000")),
+                           FormatoBR::numero(double(i.valor) / 100, QStringLiteral("##,##0.00"))};
+    };
+    int vendidos = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        natureza("PRODUTO");
+        controle<QWidget>("Qt_Unidade").setFocus();
+        DigitacaoNoFoco::digitar(QString::fromUtf8(c.digitado));
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_CodBarras"));
+        if (c.servico) {
+            DigitacaoNoFoco::teclar(Qt::Key_Tab);
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Produto"));
+            DigitacaoNoFoco::digitar(QStringLiteral("3"));
+        } else {
+            DigitacaoNoFoco::digitar(CodigoDeBarras);
+        }
+        for (int i = 0; i < 4 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ++vendidos;
+        ASSERT_EQ(ecf.estado().cupom.itens.size(), size_t(vendidos));
+        const QStringList linha = linhaDaLista(vendidos).split(u'|');
+        EXPECT_EQ(linha.join(u'|').toStdString(), c.linha);
+        ASSERT_EQ(linha.size(), 7);
+        EXPECT_EQ(linha.mid(4).join(u'|').toStdString(), doECF(ecf.estado().cupom.itens.back()).join(u'|').toStdString())
+            << "the list's line as the printer's";
+        const double quantidade = doItem("Qt_Unidade", vendidos).paraDouble();
+        EXPECT_EQ(FormatoBR::numero(quantidade, QStringLiteral("#,##0.000")).toStdString(), linha[4].toStdString())
+            << "stored as listed";
+        EXPECT_EQ(FormatoBR::numero(quantidade * doItem("Vl_UnitTabela", vendidos).paraDouble(),
+                                    QStringLiteral("##,##0.00"))
+                      .toStdString(),
+                  linha[6].toStdString());
+    }
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    // The lines add up to what the printer's coupon charges, and to the coupon stored.
+    double somaDasLinhas = 0;
+    for (int i = 1; i <= vendidos; ++i) {
+        double valor = 0;
+        ASSERT_TRUE(FormatoBR::lerNumero(linhaDaLista(i).section(u'|', 6), valor));
+        somaDasLinhas += valor;
+    }
+    EXPECT_EQ(qRound64(somaDasLinhas * 100), ecf.estado().cupom.bruto());
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Vl_Total FROM CupomFiscal")).paraCurrency(),
+              Currency::deUnidades(ecf.estado().cupom.bruto() * 100));
+    QStringList vendidas;
+    for (int i = 1; i <= vendidos; ++i)
+        vendidas << linhaDaLista(i);
+    // A click on the list reads it again.
+    auto& grade = controle<FlexGrid>("MSHLstItens");
+    grade.setRowCount(grade.rowCount() - 1);
+    QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.visualRect(grade.model()->index(1, 2)).center());
+    ASSERT_EQ(linhasDaLista(), vendidos + 2);
+    for (int i = 1; i <= vendidos; ++i)
+        EXPECT_EQ(linhaDaLista(i).toStdString(), vendidas.value(i - 1).toStdString()) << "read again from the coupon's items";
+}
+
 // A price field that is no number shows "0"; the keyed alteration comes
 // off the table price, and one that is no number brings it back.
 TEST_F(VendaDeItensTest, PrecoInvalidoEAlteracaoDigitada)
