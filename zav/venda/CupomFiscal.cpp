@@ -315,7 +315,11 @@ void CupomFiscal::construirTela()
         auto* concluir = new QPushButton(QStringLiteral(">"), &painelDoPasso(i));
         concluir->setObjectName(QStringLiteral("cmdConcluir(%1)").arg(i));
         concluir->setGeometry(Twips::retangulo(7870, topoDoConcluir, 350, 350));
-        concluir->setFocusPolicy(ultimoDoPasso[i] ? Qt::TabFocus : Qt::NoFocus);
+        // A click takes the focus too, as Enter reaches it: a button that
+        // takes none hands the click's focus to the screen's frame, which
+        // gives it back to the field, and the field's entry (the quantity
+        // emptied for typing) runs again before the step reads it.
+        concluir->setFocusPolicy(ultimoDoPasso[i] ? Qt::StrongFocus : Qt::ClickFocus);
         if (ultimoDoPasso[i])
             setTabOrder(&campo<QWidget>(ultimoDoPasso[i]), concluir);
     }

@@ -6,8 +6,12 @@
 #include "ExecutorModalRoteirizado.h"
 #include "FormatoBR.h"
 #include "GravadorDeLogDeErros.h"
+#include "JanelasFilhas.h"
 #include "ListBox.h"
 #include "VendaDoItem.h"
+
+#include <QMdiArea>
+#include <QScopeGuard>
 
 #include <functional>
 #include <vector>
@@ -797,3 +801,51 @@ TEST_F(VendaDeItensTest, RestricaoDoClienteNaVendaACredito)
 
 }  // namespace
 
+
+// The item's ">" clicked with the mouse, on the sale screen shown as the
+// program shows it, in the main window's frame: a quantity past what the
+// printer takes is refused by its field's name, as by Enter, nothing
+// printed or stored; the quantity typed again, the click sells the item,
+// on the tape and in the list.
+TEST_F(VendaDeItensTest, CliqueNoConcluirRecusaPeloNomeOuVende)
+{
+    using teste::DigitacaoNoFoco;
+    abrirVenda();
+    QMdiArea area;
+    area.resize(1300, 950);
+    const auto devolver = qScopeGuard([&] {
+        tela->hide();
+        tela->setParent(nullptr);
+    });
+    JanelasFilhas::mostrar(area, tela.get());
+    area.show();
+    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    natureza("PRODUTO");
+    controle<QWidget>("Cd_CodBarras").setFocus();
+    DigitacaoNoFoco::digitar(CodigoDeBarras);
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(texto("Nm_Produto"), QStringLiteral("OLEO MOTOR 1L"));
+    auto& quantidade = controle<QWidget>("Qt_Unidade");
+    auto& concluir = controle<QWidget>("cmdConcluir(3)");
+    const Caixa grandeDemais{QString::fromUtf8("O valor de Quant. é grande demais."),
+                             QString::fromUtf8("Valor inválido"), vbOKOnly, vbExclamation};
+    QTest::mouseClick(&quantidade, Qt::LeftButton);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Qt_Unidade"));
+    DigitacaoNoFoco::digitar(QStringLiteral("10000"));
+    caixas.esperar(grandeDemais, vbOK);
+    QTest::mouseClick(&concluir, Qt::LeftButton);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Qt_Unidade");
+    EXPECT_EQ(chamadasDe("VendeItemDepartamento"), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal")), 0);
+
+    QTest::mouseClick(&quantidade, Qt::LeftButton);
+    DigitacaoNoFoco::digitar(QStringLiteral("2"));
+    QTest::mouseClick(&concluir, Qt::LeftButton);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    ASSERT_EQ(ecf.estado().cupom.itens.size(), 1u);
+    EXPECT_EQ(ecf.estado().cupom.itens[0].quantidadeMilesimos, 2000);
+    EXPECT_EQ(doItem("Qt_Unidade").paraDouble(), 2);
+    EXPECT_EQ(linhaDaLista(1).toStdString(), "01|2|OLEO MOTOR 1L|UN|2,000|15,900|31,80");
+}
