@@ -38,6 +38,7 @@
 #include "VOProduto.h"
 #include "VOSistema.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
+#include "ValorDigitado.h"
 #include "Variant.h"
 #include "Vexo.h"
 
@@ -260,6 +261,11 @@ bool VendaDoItem::conferirAntesDoItem(Venda& v)
     if (!passo([&] {
             if (numero("Qt_Unidade"))
                 return;
+            // A product typed by its code alone leaves the quantity the
+            // nature's change emptied: the item is refused by the field's
+            // name, never left unsold without a word.
+            if (!m_tela.Ic_BaixaAutomaticaEmAndamento())
+                ValorDigitado::avisarNaoInformado(m_tela.legendaDe("Qt_Unidade"));
             if (m_tela.usavel("Cd_Bomba"))
                 m_tela.focar("Cd_Bomba");
             else

@@ -849,3 +849,40 @@ TEST_F(VendaDeItensTest, CliqueNoConcluirRecusaPeloNomeOuVende)
     EXPECT_EQ(doItem("Qt_Unidade").paraDouble(), 2);
     EXPECT_EQ(linhaDaLista(1).toStdString(), "01|2|OLEO MOTOR 1L|UN|2,000|15,900|31,80");
 }
+
+// The cashier's keyboard way for a product by its code alone: the nature
+// chosen (which empties "Quant."), the product's code typed, Tab to
+// "Ponto de venda", Enter to the ">" and Enter on it. The quantity never
+// typed is refused by the field's name, nothing printed or stored; the
+// bar code field then proposes 1, and Enter on to the ">" sells it.
+TEST_F(VendaDeItensTest, ProdutoSemQuantidadeRecusadoPeloNomeEDepoisVendido)
+{
+    using teste::DigitacaoNoFoco;
+    abrirVenda();
+    natureza("PRODUTO");
+    ASSERT_EQ(texto("Qt_Unidade"), QString());
+    controle<QWidget>("Cd_Produto").setFocus();
+    DigitacaoNoFoco::digitar(QString::number(Oleo));
+    DigitacaoNoFoco::teclar(Qt::Key_Tab);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_PonVen");
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "cmdConcluir(3)");
+    caixas.esperar({QString::fromUtf8("O valor de Quant. não foi informado."), QString::fromUtf8("Valor inválido"),
+                    vbOKOnly, vbExclamation},
+                   vbOK);
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(chamadasDe("VendeItemDepartamento"), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal")), 0);
+    EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_CodBarras");
+    EXPECT_EQ(texto("Cd_Produto"), QString::number(Oleo)) << "the item kept for the retry";
+
+    for (int i = 0; i < 4 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "cmdConcluir(3)");
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    ASSERT_EQ(ecf.estado().cupom.itens.size(), 1u);
+    EXPECT_EQ(ecf.estado().cupom.itens[0].quantidadeMilesimos, 1000);
+    EXPECT_EQ(linhaDaLista(1).toStdString(), "01|2|OLEO MOTOR 1L|UN|1,000|15,900|15,90");
+}
