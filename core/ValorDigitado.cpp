@@ -16,3 +16,9 @@ void ValorDigitado::avisarGrandeDemais(const QString& legenda)
     CaixaMensagem::atual().mostrar(QStringLiteral("O valor de %1 é grande demais.").arg(legenda),
                                    QStringLiteral("Valor inválido"), vbOKOnly, vbExclamation);
 }
+
+void ValorDigitado::avisarNaoInformado(const QString& legenda)
+{
+    CaixaMensagem::atual().mostrar(QStringLiteral("O valor de %1 não foi informado.").arg(legenda),
+                                   QStringLiteral("Valor inválido"), vbOKOnly, vbExclamation);
+}

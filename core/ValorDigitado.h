@@ -13,5 +13,7 @@ bool recusadoAlemDoDigitavel(const QString& digitado, const QString& legenda);
 
 // The box that refuses a number too large for the field `legenda` names.
 void avisarGrandeDemais(const QString& legenda);
+// The box that refuses a field left without its number.
+void avisarNaoInformado(const QString& legenda);
 
 }  // namespace ValorDigitado

@@ -32,6 +32,7 @@
 #include "VONotaSaida.h"
 #include "VOSistema.h"
 #include "VOUsuario.h"
+#include "Variant.h"
 #include "cihGerenciamentoFormulario.h"
 
 #include <QApplication>
@@ -509,6 +510,11 @@ QString BillingWizard::fixo(QString texto, int largura, const char* preenchiment
 {
     return BOModulo::FixaTamanhoVariavel(texto, static_cast<int16_t>(largura), QLatin1String(preenchimento),
                                          alinhamento);
+}
+
+QString BillingWizard::carteira(const Variant& Cd_CarCob)
+{
+    return fixo(Cd_CarCob.ehNull() ? QString() : Cd_CarCob.paraString(), 3, " ", 1);
 }
 
 QString BillingWizard::pagamentoAbreviado(int tipo)

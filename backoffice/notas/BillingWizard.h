@@ -15,6 +15,7 @@ namespace db {
 class Recordset;
 }
 class Currency;
+class Variant;
 class BOSistema;
 class ListBox;
 class QPushButton;
@@ -40,6 +41,9 @@ public:
     static QString fixo(QString texto, int largura, const char* preenchimento, int alinhamento);
     // "BAL", "CAR", "BAN" or "---".
     static QString pagamentoAbreviado(int tipo);
+    // A line's three columns of the customer's portfolio: blanks for a
+    // customer saved without one (his code stored Null).
+    static QString carteira(const Variant& Cd_CarCob);
     // What a page 0 line carries: the values it was built from, the
     // amount under "valor" in ten-thousandths.
     static QVariantMap dadosDaLinha(std::initializer_list<std::pair<const char*, QVariant>> valores,

@@ -38,11 +38,10 @@ QString linhaDoCliente(const db::Recordset& rs)
     const auto dia = [&](const char* nome) { return FormatoBR::data(campo(nome).paraData(), QStringLiteral("dd/mm/yy")); };
     const auto fixo = &BillingWizard::fixo;
     const QString separador = QStringLiteral(" - ");
-    const Variant carteira = campo("Cd_CarCob");
     return fixo(campo("Nm_Pessoa").paraString(), 26, " ", 0) + separador
            + fixo(QString::number(campo("Cd_Cliente").paraLong()), 5, " ", 1) + separador + dia("Dt_Fechamento")
            + separador + dia("Dt_Vencimento") + separador
-           + fixo(carteira.ehNull() ? QString() : carteira.paraString(), 3, " ", 1) + separador
+           + BillingWizard::carteira(campo("Cd_CarCob")) + separador
            + fixo(FormatoBR::numero(campo("SomaDeVl_TotalLiquido").paraCurrency(), QStringLiteral("#,###,##0.00")),
                   12, " ", 1)
            + separador + fixo(campo("No_TipoEnvioNF").paraString(), 2, " ", 1) + separador

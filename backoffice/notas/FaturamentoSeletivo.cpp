@@ -62,7 +62,7 @@ QString linhaDoCupom(db::Recordset& rs)
     return fixo(QString::number(campo("No_Impressora").paraLong()), 3, "0", 1) + separador
            + fixo(QString::number(campo("No_CupomFiscal").paraLong()), 6, "0", 1) + separador + dia("Dt_Emissao")
            + separador + dia("Dt_Fechamento") + separador + dia("Dt_Vencimento") + separador
-           + fixo(doCliente(rs, "Cd_CarCob").paraString(), 3, " ", 1) + separador
+           + BillingWizard::carteira(doCliente(rs, "Cd_CarCob")) + separador
            + fixo(FormatoBR::numero(campo("Vl_TotalLiquido").paraCurrency(), QStringLiteral("#,###,##0.00")), 12, " ", 1)
            + separador + fixo(doCliente(rs, "No_TipoEnvioNF").paraString(), 2, " ", 1) + separador
            + BillingWizard::pagamentoAbreviado(doCliente(rs, "No_TipoPagamento").paraLong());

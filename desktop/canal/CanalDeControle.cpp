@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
@@ -123,6 +124,12 @@ QString textoDe(const QWidget& w)
         return textoDaGrade(*grade);
     if (const auto* combo = qobject_cast<const QComboBox*>(&w))
         return combo->currentText();
+    if (const auto* lista = qobject_cast<const QListWidget*>(&w)) {
+        QStringList linhas;
+        for (int i = 0; i < lista->count(); ++i)
+            linhas << lista->item(i)->text();
+        return linhas.join(u'\n');
+    }
     if (const auto* texto = qobject_cast<const QTextEdit*>(&w))
         return texto->toPlainText();
     if (const auto* texto = qobject_cast<const QPlainTextEdit*>(&w))

@@ -23,7 +23,8 @@ class QWidget;
 // keyboard's focus is on.
 //   janelas                         the top-level windows: nome, classe, titulo, visivel
 //   ler controle                    nome, texto, habilitado, visivel (a grid's text: rows of tab-separated
-//                                   cells; a cell of only a picture or a fill gives its colour, #rrggbb)
+//                                   cells; a cell of only a picture or a fill gives its colour, #rrggbb;
+//                                   a list's: its entries, one a line)
 //   clicar controle                 a left click
 //   teclas controle texto           the text typed
 //   tecla controle tecla            one key, as QKeySequence writes it ("Return", "Ctrl+F5")

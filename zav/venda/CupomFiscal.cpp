@@ -59,6 +59,7 @@
 #include "VOCliente.h"
 #include "VOCupomFiscal.h"
 #include "VOEmpresaUsuaria.h"
+#include "VOItemCupomFiscal.h"
 #include "VOSistema.h"
 #include "VORecebimento.h"
 #include "VORecebimentoCupom.h"
@@ -314,7 +315,11 @@ void CupomFiscal::construirTela()
         auto* concluir = new QPushButton(QStringLiteral(">"), &painelDoPasso(i));
         concluir->setObjectName(QStringLiteral("cmdConcluir(%1)").arg(i));
         concluir->setGeometry(Twips::retangulo(7870, topoDoConcluir, 350, 350));
-        concluir->setFocusPolicy(ultimoDoPasso[i] ? Qt::TabFocus : Qt::NoFocus);
+        // A click takes the focus too, as Enter reaches it: a button that
+        // takes none hands the click's focus to the screen's frame, which
+        // gives it back to the field, and the field's entry (the quantity
+        // emptied for typing) runs again before the step reads it.
+        concluir->setFocusPolicy(ultimoDoPasso[i] ? Qt::StrongFocus : Qt::ClickFocus);
         if (ultimoDoPasso[i])
             setTabOrder(&campo<QWidget>(ultimoDoPasso[i]), concluir);
     }
@@ -2443,18 +2448,20 @@ void CupomFiscal::LimparMSHLstItens()
     protegido("LimparMSHLstItens", [this] { m_lista->LimparMSHLstItens(); });
 }
 
-void CupomFiscal::AtualizarMSHLstItens(uint8_t No_Item, const QString& Nm_Produto, const Currency& Qt_Unidade,
-                                       const Currency& Vl_UnitVenda, const QString& Cd_Unidade, int32_t Cd_Produto)
+void CupomFiscal::AtualizarMSHLstItens(const VOItemCupomFiscal& item, const QString& Nm_Produto,
+                                       const QString& Cd_Unidade)
 {
     protegido("AtualizarMSHLstItens", [&] {
-        m_lista->AtualizarMSHLstItens(*m_cupom, ajustes(), Nm_Produto, Qt_Unidade, Vl_UnitVenda, No_Item, Cd_Unidade,
-                                      Cd_Produto, texto("Vl_UnitTabela"));
+        m_lista->AtualizarMSHLstItens(*m_cupom, ajustes(), Nm_Produto, item.Qt_Unidade, item.Vl_UnitVenda, item.No_Item,
+                                      Cd_Unidade, item.Cd_Produto(), item.Vl_UnitTabela);
     });
 }
 
 void CupomFiscal::AtualizarMSHLstItens()
 {
-    AtualizarMSHLstItens(0, QString(), Currency(), Currency(), QString(), 0);
+    protegido("AtualizarMSHLstItens", [&] {
+        m_lista->AtualizarMSHLstItens(*m_cupom, ajustes(), QString(), 0, Currency(), 0, QString(), 0, Currency());
+    });
 }
 
 void CupomFiscal::escolherAbastecimentos()

@@ -37,6 +37,7 @@ class QPushButton;
 class QTabWidget;
 class ShapeFoco;
 class TextBox;
+class VOItemCupomFiscal;
 class VendaDoItem;
 class VinculoDaImpressora;
 
@@ -306,9 +307,9 @@ private:
     friend class VendaDoItem;
     friend class CancelamentoDoItem;
     friend class BaixaDeAbastecimento;
-    // The row of an item just sold, or the list read again.
-    void AtualizarMSHLstItens(uint8_t No_Item, const QString& Nm_Produto, const Currency& Qt_Unidade,
-                              const Currency& Vl_UnitVenda, const QString& Cd_Unidade, int32_t Cd_Produto);
+    // The row of an item just sold, from its record as the printer charged
+    // it and as it is stored, or the list read again.
+    void AtualizarMSHLstItens(const VOItemCupomFiscal& item, const QString& Nm_Produto, const QString& Cd_Unidade);
     void AtualizarMSHLstItens();
     // The pending-dispensing picker, its choice sold at once.
     void escolherAbastecimentos();

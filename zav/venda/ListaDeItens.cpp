@@ -44,15 +44,14 @@ void ListaDeItens::LimparMSHLstItens()
 }
 
 void ListaDeItens::AtualizarMSHLstItens(BOCupomFiscal& cupom, VOSistema& sistema, const QString& Nm_Produto,
-                                        const Currency& Qt_Unidade, const Currency& Vl_UnitVenda, int32_t No_Item,
-                                        const QString& Cd_Unidade, int32_t Cd_Produto, const QString& Vl_UnitTabela)
+                                        double Qt_Unidade, const Currency& Vl_UnitVenda, int32_t No_Item,
+                                        const QString& Cd_Unidade, int32_t Cd_Produto, const Currency& Vl_UnitTabela)
 {
-    if (Nm_Produto.isEmpty() || Qt_Unidade == Currency() || Vl_UnitVenda == Currency()) {
+    if (Nm_Produto.isEmpty() || Qt_Unidade == 0 || Vl_UnitVenda == Currency()) {
         CarregarMSHLstItens(cupom, sistema);
         return;
     }
-    inserir(No_Item, Cd_Produto, Nm_Produto, Cd_Unidade, Qt_Unidade.paraDouble(),
-            Variant(Vl_UnitTabela).paraDouble());
+    inserir(No_Item, Cd_Produto, Nm_Produto, Cd_Unidade, Qt_Unidade, Vl_UnitTabela.paraDouble());
 }
 
 void ListaDeItens::CarregarMSHLstItens(BOCupomFiscal& cupom, VOSistema& sistema)

@@ -18,11 +18,13 @@ public:
     void ConfigurarMSHLstItens();
     void LimparMSHLstItens();
     // The row of an item just sold, or, when no item is given (no name,
-    // quantity or price), the list read again from the database. The price
-    // shown is the table price as the screen shows it.
-    void AtualizarMSHLstItens(BOCupomFiscal& cupom, VOSistema& sistema, const QString& Nm_Produto,
-                              const Currency& Qt_Unidade, const Currency& Vl_UnitVenda, int32_t No_Item,
-                              const QString& Cd_Unidade, int32_t Cd_Produto, const QString& Vl_UnitTabela);
+    // quantity or price), the list read again from the database. The row
+    // shows the item as the printer charged it and as it is stored: a
+    // service's quantity the printer rounded, or a quantity it adjusted to
+    // its price, and their total, so that the row equals the one read back.
+    void AtualizarMSHLstItens(BOCupomFiscal& cupom, VOSistema& sistema, const QString& Nm_Produto, double Qt_Unidade,
+                              const Currency& Vl_UnitVenda, int32_t No_Item, const QString& Cd_Unidade,
+                              int32_t Cd_Produto, const Currency& Vl_UnitTabela);
     void CarregarMSHLstItens(BOCupomFiscal& cupom, VOSistema& sistema);
 
 private:

@@ -38,6 +38,7 @@
 #include "VOProduto.h"
 #include "VOSistema.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
+#include "ValorDigitado.h"
 #include "Variant.h"
 #include "Vexo.h"
 
@@ -90,7 +91,12 @@ struct VendaDoItem::Venda {
     int tentativa = 1;
     int repeticoes = 0;
     Currency gtAntes;
+    // The grand total was read before the item: the printer's charge tells
+    // the quantity it sold.
+    bool gtLidoAntes = false;
     Currency gtDepois;
+    // The item's quantity as the database step wrote it.
+    double quantidadeGravada = 0;
     bool bancoFeito = false;
     bool ecfFeito = false;
     bool vendido = false;
@@ -162,6 +168,7 @@ bool VendaDoItem::VenderItem()
     if (!aceito)
         return sair(v);
     v.bancoFeito = true;
+    v.quantidadeGravada = item.ObVO().Qt_Unidade;
     registrarNoECF(v);
     return sair(v);
 }
@@ -254,6 +261,11 @@ bool VendaDoItem::conferirAntesDoItem(Venda& v)
     if (!passo([&] {
             if (numero("Qt_Unidade"))
                 return;
+            // A product typed by its code alone leaves the quantity the
+            // nature's change emptied: the item is refused by the field's
+            // name, never left unsold without a word.
+            if (!m_tela.Ic_BaixaAutomaticaEmAndamento())
+                ValorDigitado::avisarNaoInformado(m_tela.legendaDe("Qt_Unidade"));
             if (m_tela.usavel("Cd_Bomba"))
                 m_tela.focar("Cd_Bomba");
             else
@@ -264,8 +276,10 @@ bool VendaDoItem::conferirAntesDoItem(Venda& v)
     if (!passo([&] {
             const Currency quantidade = quantia("Qt_Unidade");
             const bool fracionada = Currency::deDouble(quantidade.paraDouble(), 0) != quantidade;
-            if (v.combustivel || fracionada)
+            if (v.combustivel || fracionada) {
                 v.gtAntes = m_tela.mObBOImpressora().Vl_GTotal();
+                v.gtLidoAntes = true;
+            }
         }))
         return false;
     if (!passo([&] {
@@ -407,18 +421,18 @@ void VendaDoItem::aguardarGrandeTotal(Venda& v)
     }
 }
 
-// What the printer charged over the table price is the quantity it sold.
+// The item is stored as the printer charged it. Where the grand total was
+// read before the item (fuel, a quantity typed with a fraction), what the
+// printer charged over the table price is the quantity it sold; otherwise
+// the quantity is the one the printer's driver sent, which it may have
+// raised to fit the price (2 at 3,459 goes as 2,001).
 void VendaDoItem::quantidadeDoECF(Venda& v)
 {
     VOItemCupomFiscal& item = m_tela.mObBOCupomFiscal().ObBOItemCupomFiscal().ObVO();
-    const Currency quantidade = Variant(item.Qt_Unidade).paraCurrency();
-    const bool fracionada = Currency::deDouble(quantidade.paraDouble(), 0) != quantidade;
-    if (!v.combustivel && !fracionada)
+    if (v.gtLidoAntes)
+        item.Qt_Unidade = (v.gtDepois - v.gtAntes).paraDouble() / item.Vl_UnitTabela.paraDouble();
+    if (item.Qt_Unidade == v.quantidadeGravada)
         return;
-    const double doECF = (v.gtDepois - v.gtAntes).paraDouble() / item.Vl_UnitTabela.paraDouble();
-    if (doECF == item.Qt_Unidade)
-        return;
-    item.Qt_Unidade = doECF;
     m_tela.mObBOCupomFiscal().ObBOItemCupomFiscal().Salvar(Tp_VendaEnum(m_tela.codigoDaCondicao()), false);
 }
 
@@ -572,10 +586,7 @@ void VendaDoItem::listarOuRecarregar(const Venda& v)
 {
     BOItemCupomFiscal& item = m_tela.mObBOCupomFiscal().ObBOItemCupomFiscal();
     if (numero("Qt_Unidade") && numero("Vl_UnitVenda") && v.resultado) {
-        const VOItemCupomFiscal& vo = item.ObVO();
-        const VOProduto& produto = item.ObBOProduto().ObVO();
-        m_tela.AtualizarMSHLstItens(vo.No_Item, texto("Nm_Produto"), quantia("Qt_Unidade"), quantia("Vl_UnitVenda"),
-                                    produto.Cd_Unidade, produto.Cd_Produto);
+        m_tela.AtualizarMSHLstItens(item.ObVO(), texto("Nm_Produto"), item.ObBOProduto().ObVO().Cd_Unidade);
     } else {
         m_tela.AtualizarMSHLstItens();
     }

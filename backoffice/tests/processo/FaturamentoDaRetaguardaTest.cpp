@@ -168,6 +168,43 @@ TEST_F(FaturamentoDaRetaguarda, ClienteIncluidoDepoisQueOServidorEncerrouASessao
               1);
 }
 
+// A credit customer's coupon sold at ZAV, then his register altered in
+// Varnelo by keys to signed coupons refused and no collection portfolio
+// ("SELECIONE ->": the screen asks for one only for signed coupons),
+// stored Null: in "Faturamento" > "Seletivo" his code searched by keys
+// lists his pending coupon, the portfolio's column blank, with no error box.
+TEST_F(FaturamentoDaRetaguarda, ClienteSemCarteiraListadoNoSeletivo)
+{
+    ASSERT_NO_FATAL_FAILURE(cadastrarOCliente());
+    ASSERT_NO_FATAL_FAILURE(venderACredito(caixa, QStringLiteral("04"), 1, m_cliente, Centilitros, TotalDaVenda));
+    ASSERT_NO_FATAL_FAILURE(sairDoZAV());
+    ASSERT_NO_FATAL_FAILURE(buscarNoCadastro(retaguarda, QStringLiteral("mnuEdicaoAlterar"), QStringLiteral("Cliente"),
+                                             QStringLiteral("Cd_Cliente"), QString::number(m_cliente),
+                                             QStringLiteral("Nm_Pessoa")));
+    ASSERT_NO_FATAL_FAILURE(escolherEm(retaguarda, QStringLiteral("Alt+D"), QStringLiteral("Fl_CupomAssinado"),
+                                       QStringLiteral("NÃO")));
+    ASSERT_NO_FATAL_FAILURE(escolherEm(retaguarda, QStringLiteral("Alt+Z"), QStringLiteral("Cd_CarCob"),
+                                       QStringLiteral("SELECIONE ->")));
+    ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+    ASSERT_EQ(respostaDaConclusao(retaguarda).toStdString(), "Registro alterado com sucesso!");
+    ASSERT_TRUE(doCliente(QStringLiteral("Cd_CarCob")).ehNull()) << "stored without a portfolio";
+    ASSERT_EQ(cuponsPendentes(m_cliente), 1);
+
+    ASSERT_NO_FATAL_FAILURE(abrirFaturamentoSeletivo(retaguarda));
+    const qsizetype caixasAntes = retaguarda.dialogos().size();
+    ASSERT_NO_FATAL_FAILURE(buscarCuponsDoCliente(retaguarda, m_cliente));
+    EXPECT_EQ(retaguarda.dialogos().size(), caixasAntes) << QJsonDocument(retaguarda.dialogos()).toJson().toStdString();
+    const QStringList linhas = retaguarda.ler(TelaSeletiva + QStringLiteral("/Lista0")).texto.split(u'\n');
+    const QStringList cupons = cuponsDoCliente();
+    ASSERT_EQ(cupons.size(), 1);
+    const QString numero = QStringLiteral("%1").arg(cupons[0].section(u' ', 0, 0).toInt(), 6, 10, QLatin1Char('0'));
+    ASSERT_EQ(linhas.size(), 1) << texto(linhas);
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("001 - ") + numero)) << linhas[0].toStdString();
+    // The portfolio's three columns between the due date and the value.
+    EXPECT_EQ(linhas[0].section(QStringLiteral(" - "), 5, 5).toStdString(), "   ") << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[0].contains(TotalDaVenda)) << linhas[0].toStdString();
+}
+
 // The customer's two coupons billed in "Faturamento" > "Seletivo" by keys:
 // one receivable of their sum, one invoice of their items, each coupon on
 // both; the billed coupons report saved to PDF names the customer, the

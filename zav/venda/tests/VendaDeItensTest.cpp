@@ -6,8 +6,12 @@
 #include "ExecutorModalRoteirizado.h"
 #include "FormatoBR.h"
 #include "GravadorDeLogDeErros.h"
+#include "JanelasFilhas.h"
 #include "ListBox.h"
 #include "VendaDoItem.h"
+
+#include <QMdiArea>
+#include <QScopeGuard>
 
 #include <functional>
 #include <vector>
@@ -347,6 +351,96 @@ TEST_F(VendaDeItensTest, QuantidadeAteOPadraoDoECFVendidaComoDigitada)
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal")), vendidos);
         EXPECT_EQ(tela->AndamentoCupom(), 1);
     }
+}
+
+// What the list shows is what the printer charged and what is stored: a
+// service sold by fractions goes to the printer as a whole quantity (2,5
+// as 3, 1,4 as 1), goods whose amount has more than cents go with the
+// quantity raised to fit them (2 at 3,459 as 2,001). Typed by keys, each
+// line of the list equals the printer's item and the stored item, and
+// the lines add up to the printer's coupon; the list read again says the
+// same.
+TEST_F(VendaDeItensTest, ListaMostraOQueOECFCobrou)
+{
+    using teste::DigitacaoNoFoco;
+    executarNoBanco({QStringLiteral("UPDATE Produto SET Ic_PermitidoVenderFracaoDeUnidade = 1, Vl_Preco = 3.459 "
+                                    "WHERE Cd_Produto = 2"),
+                     QStringLiteral("UPDATE Produto SET Ic_PermitidoVenderFracaoDeUnidade = 1 WHERE Cd_Produto = 3"),
+                     QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = 5")});
+    ASSERT_NO_FATAL_FAILURE(iniciarModulo());
+    abrirVenda();
+    // A printer that has sold before: its grand total is what the till
+    // reads the charge from.
+    ecf.alterar([](EstadoECF& e) { e.gt = 1234567; });
+    const struct {
+        const char* digitado;
+        bool servico;
+        const char* linha;  // the list's line as charged
+    } casos[] = {
+        {"2", false, "01|2|OLEO MOTOR 1L|UN|2,001|3,459|6,92"},
+        {"2,5", true, "02|3|LAVAGEM|SV|3,000|30,000|90,00"},
+        {"1,4", true, "03|3|LAVAGEM|SV|1,000|30,000|30,00"},
+    };
+    const auto doECF = [](const ItemCupomECF& i) {
+        return QStringList{FormatoBR::numero(double(i.quantidadeMilesimos) / 1000, QStringLiteral("#,##0.000")),
+                           FormatoBR::numero(double(i.unitarioMilesimos) / 1000, QStringLiteral("#,##0.000")),
+                           FormatoBR::numero(double(i.valor) / 100, QStringLiteral("##,##0.00"))};
+    };
+    int vendidos = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        natureza("PRODUTO");
+        controle<QWidget>("Qt_Unidade").setFocus();
+        DigitacaoNoFoco::digitar(QString::fromUtf8(c.digitado));
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_CodBarras"));
+        if (c.servico) {
+            DigitacaoNoFoco::teclar(Qt::Key_Tab);
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Produto"));
+            DigitacaoNoFoco::digitar(QStringLiteral("3"));
+        } else {
+            DigitacaoNoFoco::digitar(CodigoDeBarras);
+        }
+        for (int i = 0; i < 4 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ++vendidos;
+        ASSERT_EQ(ecf.estado().cupom.itens.size(), size_t(vendidos));
+        const QStringList linha = linhaDaLista(vendidos).split(u'|');
+        EXPECT_EQ(linha.join(u'|').toStdString(), c.linha);
+        ASSERT_EQ(linha.size(), 7);
+        EXPECT_EQ(linha.mid(4).join(u'|').toStdString(), doECF(ecf.estado().cupom.itens.back()).join(u'|').toStdString())
+            << "the list's line as the printer's";
+        const double quantidade = doItem("Qt_Unidade", vendidos).paraDouble();
+        EXPECT_EQ(FormatoBR::numero(quantidade, QStringLiteral("#,##0.000")).toStdString(), linha[4].toStdString())
+            << "stored as listed";
+        EXPECT_EQ(FormatoBR::numero(quantidade * doItem("Vl_UnitTabela", vendidos).paraDouble(),
+                                    QStringLiteral("##,##0.00"))
+                      .toStdString(),
+                  linha[6].toStdString());
+    }
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    // The lines add up to what the printer's coupon charges, and to the coupon stored.
+    double somaDasLinhas = 0;
+    for (int i = 1; i <= vendidos; ++i) {
+        double valor = 0;
+        ASSERT_TRUE(FormatoBR::lerNumero(linhaDaLista(i).section(u'|', 6), valor));
+        somaDasLinhas += valor;
+    }
+    EXPECT_EQ(qRound64(somaDasLinhas * 100), ecf.estado().cupom.bruto());
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Vl_Total FROM CupomFiscal")).paraCurrency(),
+              Currency::deUnidades(ecf.estado().cupom.bruto() * 100));
+    QStringList vendidas;
+    for (int i = 1; i <= vendidos; ++i)
+        vendidas << linhaDaLista(i);
+    // A click on the list reads it again.
+    auto& grade = controle<FlexGrid>("MSHLstItens");
+    grade.setRowCount(grade.rowCount() - 1);
+    QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.visualRect(grade.model()->index(1, 2)).center());
+    ASSERT_EQ(linhasDaLista(), vendidos + 2);
+    for (int i = 1; i <= vendidos; ++i)
+        EXPECT_EQ(linhaDaLista(i).toStdString(), vendidas.value(i - 1).toStdString()) << "read again from the coupon's items";
 }
 
 // A price field that is no number shows "0"; the keyed alteration comes
@@ -707,3 +801,88 @@ TEST_F(VendaDeItensTest, RestricaoDoClienteNaVendaACredito)
 
 }  // namespace
 
+
+// The item's ">" clicked with the mouse, on the sale screen shown as the
+// program shows it, in the main window's frame: a quantity past what the
+// printer takes is refused by its field's name, as by Enter, nothing
+// printed or stored; the quantity typed again, the click sells the item,
+// on the tape and in the list.
+TEST_F(VendaDeItensTest, CliqueNoConcluirRecusaPeloNomeOuVende)
+{
+    using teste::DigitacaoNoFoco;
+    abrirVenda();
+    QMdiArea area;
+    area.resize(1300, 950);
+    const auto devolver = qScopeGuard([&] {
+        tela->hide();
+        tela->setParent(nullptr);
+    });
+    JanelasFilhas::mostrar(area, tela.get());
+    area.show();
+    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    natureza("PRODUTO");
+    controle<QWidget>("Cd_CodBarras").setFocus();
+    DigitacaoNoFoco::digitar(CodigoDeBarras);
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(texto("Nm_Produto"), QStringLiteral("OLEO MOTOR 1L"));
+    auto& quantidade = controle<QWidget>("Qt_Unidade");
+    auto& concluir = controle<QWidget>("cmdConcluir(3)");
+    const Caixa grandeDemais{QString::fromUtf8("O valor de Quant. é grande demais."),
+                             QString::fromUtf8("Valor inválido"), vbOKOnly, vbExclamation};
+    QTest::mouseClick(&quantidade, Qt::LeftButton);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Qt_Unidade"));
+    DigitacaoNoFoco::digitar(QStringLiteral("10000"));
+    caixas.esperar(grandeDemais, vbOK);
+    QTest::mouseClick(&concluir, Qt::LeftButton);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Qt_Unidade");
+    EXPECT_EQ(chamadasDe("VendeItemDepartamento"), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal")), 0);
+
+    QTest::mouseClick(&quantidade, Qt::LeftButton);
+    DigitacaoNoFoco::digitar(QStringLiteral("2"));
+    QTest::mouseClick(&concluir, Qt::LeftButton);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    ASSERT_EQ(ecf.estado().cupom.itens.size(), 1u);
+    EXPECT_EQ(ecf.estado().cupom.itens[0].quantidadeMilesimos, 2000);
+    EXPECT_EQ(doItem("Qt_Unidade").paraDouble(), 2);
+    EXPECT_EQ(linhaDaLista(1).toStdString(), "01|2|OLEO MOTOR 1L|UN|2,000|15,900|31,80");
+}
+
+// The cashier's keyboard way for a product by its code alone: the nature
+// chosen (which empties "Quant."), the product's code typed, Tab to
+// "Ponto de venda", Enter to the ">" and Enter on it. The quantity never
+// typed is refused by the field's name, nothing printed or stored; the
+// bar code field then proposes 1, and Enter on to the ">" sells it.
+TEST_F(VendaDeItensTest, ProdutoSemQuantidadeRecusadoPeloNomeEDepoisVendido)
+{
+    using teste::DigitacaoNoFoco;
+    abrirVenda();
+    natureza("PRODUTO");
+    ASSERT_EQ(texto("Qt_Unidade"), QString());
+    controle<QWidget>("Cd_Produto").setFocus();
+    DigitacaoNoFoco::digitar(QString::number(Oleo));
+    DigitacaoNoFoco::teclar(Qt::Key_Tab);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_PonVen");
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "cmdConcluir(3)");
+    caixas.esperar({QString::fromUtf8("O valor de Quant. não foi informado."), QString::fromUtf8("Valor inválido"),
+                    vbOKOnly, vbExclamation},
+                   vbOK);
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(chamadasDe("VendeItemDepartamento"), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal")), 0);
+    EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_CodBarras");
+    EXPECT_EQ(texto("Cd_Produto"), QString::number(Oleo)) << "the item kept for the retry";
+
+    for (int i = 0; i < 4 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "cmdConcluir(3)");
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    ASSERT_EQ(ecf.estado().cupom.itens.size(), 1u);
+    EXPECT_EQ(ecf.estado().cupom.itens[0].quantidadeMilesimos, 1000);
+    EXPECT_EQ(linhaDaLista(1).toStdString(), "01|2|OLEO MOTOR 1L|UN|1,000|15,900|15,90");
+}
