@@ -67,7 +67,9 @@ public:
     void RollbackTrans();
     bool emTransacao() const;
 
-    // Runs one statement (a text of several is split on ';' outside quotes).
+    // Runs one statement; a text of several is split as its engine reads it
+    // and run statement by statement, the first failure stopping the rest and
+    // naming the failed one's place in the text (those before it ran).
     void Execute(const QString& sql);
     // The same, counting in RecordsAffected the rows its statements touched.
     void Execute(const QString& sql, int& RecordsAffected);
