@@ -58,6 +58,7 @@ Erro Sessao::falha(const Instrucao& instrucao, const QString& sql, const QString
 {
     const QSqlError erro = instrucao.erro();
     m_planoObsoleto = MapaErros::planoObsoleto(erro, m_motor);
+    m_instrucaoSolta = MapaErros::instrucaoSolta(erro, m_motor);
     const QString oQue = QStringLiteral("Falha ao executar %1 no banco %2").arg(qualFalhou(instrucao, sql), m_local);
     if (!MapaErros::conexaoPerdida(erro, m_motor) && ligada())
         return MapaErros::daInstrucao(erro, m_motor, oQue, fonte);
@@ -309,6 +310,22 @@ void Sessao::esquecer(const QString& sql)
     instrucoes().esquecer(sql);
 }
 
+// A kept statement the server let go of means a statement the layer could
+// not read (a block, a function) let go of them all, maybe: every one is
+// forgotten. The driver then lets go of each on the server, where those
+// already gone fail: inside a transaction, outside any savepoint that would
+// abort it, so it is rolled back to the statement's savepoint once more.
+void Sessao::esquecerAposFalha(const QString& sql, const QString& fonte)
+{
+    if (!m_instrucaoSolta) {
+        esquecer(sql);
+        return;
+    }
+    instrucoes().esquecerTodas();
+    if (m_emTransacao && protegeInstrucoes() && m_ponto == Ponto::Novo)
+        voltarAoPonto(fonte);
+}
+
 bool Sessao::guardaConsulta(const QString& sql, bool comValores) const
 {
     return comValores
@@ -373,20 +390,22 @@ void Sessao::consultarNaLigacao(const QString& sql, const QList<QVariant>& valor
                     throw falha(q, sql, fonte);
             });
         } catch (...) {
-            esquecer(sql);
+            esquecerAposFalha(sql, fonte);
             throw;
         }
     };
     m_planoObsoleto = false;
+    m_instrucaoSolta = false;
     try {
         preparadaELida();
         return;
     } catch (const Erro&) {
-        if (!m_planoObsoleto)
+        if (!m_planoObsoleto && !m_instrucaoSolta)
             throw;
     }
     // Another connection changed the schema since the statement was
-    // prepared; nothing was read, so it is prepared again and read once more.
+    // prepared, or the server let go of it; nothing was read, so it is
+    // prepared again and read once more.
     preparadaELida();
 }
 
@@ -398,23 +417,34 @@ int Sessao::executarPreparado(const QString& sql, const QList<QVariant>& valores
 
 int Sessao::executarNaLigacao(const QString& sql, const QList<QVariant>& valores, const QString& fonte)
 {
+    const auto preparadaERodada = [&] {
+        try {
+            return protegido(fonte, [&] {
+                Instrucao& q = preparado(sql, fonte);
+                q.vincular(valores);
+                if (!rodar(q))
+                    throw falha(q, sql, fonte);
+                const int linhas = q.linhasAlteradas();
+                q.terminar();
+                if (q.falhou())
+                    throw falha(q, sql, fonte);
+                return linhas;
+            });
+        } catch (...) {
+            // A failed statement is prepared again next time (the table may have changed).
+            esquecerAposFalha(sql, fonte);
+            throw;
+        }
+    };
+    m_instrucaoSolta = false;
     try {
-        return protegido(fonte, [&] {
-            Instrucao& q = preparado(sql, fonte);
-            q.vincular(valores);
-            if (!rodar(q))
-                throw falha(q, sql, fonte);
-            const int linhas = q.linhasAlteradas();
-            q.terminar();
-            if (q.falhou())
-                throw falha(q, sql, fonte);
-            return linhas;
-        });
-    } catch (...) {
-        // A failed statement is prepared again next time (the table may have changed).
-        esquecer(sql);
-        throw;
+        return preparadaERodada();
+    } catch (const Erro&) {
+        if (!m_instrucaoSolta)
+            throw;
     }
+    // The server had let go of the statement, which ran nothing there.
+    return preparadaERodada();
 }
 
 void Sessao::iniciarTransacao(const QString& fonte)

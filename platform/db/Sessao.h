@@ -172,6 +172,7 @@ private:
     Instrucao& preparado(const QString& sql, const QString& fonte);
     // Drops a kept statement with what was kept of it.
     void esquecer(const QString& sql);
+    void esquecerAposFalha(const QString& sql, const QString& fonte);
     QString qualFalhou(const Instrucao& instrucao, const QString& sql) const;
     Erro transacaoPerdida(const QString& fonte) const;
     // The failure of a COMMIT the engine answered as a rollback.
@@ -187,6 +188,7 @@ private:
     bool m_reusavel = false;
     QString m_motivoDaPerda;  // the engine's words when the link fell
     bool m_planoObsoleto = false;  // the last failure was a kept statement's stale plan
+    bool m_instrucaoSolta = false;  // the last failure was a kept statement the server let go of
     bool m_aEstrear = false;  // taken from a reserve, no statement of the program's run yet
     Ponto m_ponto = Ponto::Nenhum;
 };
