@@ -17,6 +17,7 @@ namespace {
 
 enum class Acao {
     Executar,       // Connection::Execute of the text
+    Contando,       // Connection::Execute counting the rows, each statement kept prepared
     Consultar,      // Recordset::Open of the text
     ComValor,       // a kept statement: the key inserted through a "?"
     Iniciar,
@@ -126,7 +127,7 @@ const std::vector<Forma>& formas()
         {"comentário que não se aninha",
          true,
          false,
-         {{Acao::Executar, "INSERT INTO Valores (Cd_Chave) VALUES (2) /* a /* b */; INSERT INTO Valores (Cd_Chave) "
+         {{Acao::Contando, "INSERT INTO Valores (Cd_Chave) VALUES (2) /* a /* b */; INSERT INTO Valores (Cd_Chave) "
                            "VALUES (3)"}},
          {2, 3}},
         {"gatilho com instruções no corpo",
@@ -211,6 +212,12 @@ protected:
     {
         switch (p.acao) {
         case Acao::Executar: conexao.Execute(QString::fromUtf8(p.sql)); break;
+        case Acao::Contando: {
+            int linhas = 0;
+            conexao.Execute(QString::fromUtf8(p.sql), linhas);
+            EXPECT_EQ(linhas, 2);
+            break;
+        }
         case Acao::Consultar: {
             Recordset rs;
             rs.Open(QString::fromUtf8(p.sql), &conexao);
