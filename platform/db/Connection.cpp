@@ -231,6 +231,16 @@ void Connection::Execute(const QString& sql, int& RecordsAffected)
     });
 }
 
+void Connection::executarJuntas(const QStringList& instrucoes)
+{
+    const QString fonte = QStringLiteral("Connection.Execute");
+    const std::shared_ptr<Sessao> sessao = sessaoAberta(fonte);
+    // On a line of its own, the ';' stays out of a statement's closing
+    // "--" comment.
+    if (!instrucoes.isEmpty())
+        sessao->executar(instrucoes.join(QStringLiteral("\n;\n")), fonte);
+}
+
 void Connection::criarBancoSQLite(const QString& arquivo)
 {
     SessaoSQLite::criarArquivo(arquivo);

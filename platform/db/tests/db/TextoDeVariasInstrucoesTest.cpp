@@ -142,3 +142,35 @@ TEST_F(TextoDeVariasInstrucoes, ConsultaComValoresDeVariasInstrucoesRecusadaAnte
         EXPECT_EQ(chaves(), std::set<int>());
     }
 }
+
+// Statements sent together run whole or not at all, in a transaction or
+// not, on both engines; a failure names its statement and its place, and
+// the same statements without the failing one, sent again, are stored.
+TEST_F(TextoDeVariasInstrucoes, InstrucoesJuntasGravamTodasOuNenhuma)
+{
+    conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"));
+    const QStringList boas{QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (7)"),
+                           QStringLiteral("UPDATE Valores SET Ds_Texto = 'a;b' WHERE Cd_Chave = 7 -- a nota"),
+                           QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (8)")};
+    QStringList comFalha = boas;
+    comFalha.insert(2, QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"));
+    for (const bool naTransacao : {false, true}) {
+        SCOPED_TRACE(naTransacao ? "na transação" : "fora de transação");
+        conexao.Execute(QStringLiteral("DELETE FROM Valores WHERE Cd_Chave <> 1"));
+        if (naTransacao)
+            conexao.BeginTrans();
+        const Erro e = oQueLancou([&] { conexao.executarJuntas(comFalha); });
+        EXPECT_EQ(e.numero(), ErroNumero::ViolacaoIntegridade);
+        for (const char* dito : {"\"INSERT INTO Valores (Cd_Chave) VALUES (1)\"", "instrução 3 de 4 do texto",
+                                 "o texto todo foi desfeito"})
+            EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(dito))) << e.descricao().toStdString();
+        EXPECT_EQ(chaves(), std::set<int>({1}));
+        conexao.executarJuntas(boas);
+        if (naTransacao)
+            conexao.CommitTrans();
+        EXPECT_EQ(chaves(), std::set<int>({1, 7, 8}));
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Ds_Texto FROM Valores WHERE Cd_Chave = 7"), &conexao);
+        EXPECT_EQ(rs.Fields(0).Value().paraString(), QStringLiteral("a;b"));
+    }
+}
