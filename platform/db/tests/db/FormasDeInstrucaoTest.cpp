@@ -259,16 +259,23 @@ TEST_F(FormasDeInstrucao, CadaFormaLidaComoOMotorALe)
         conexao.Open();
         conexao.Execute(QStringLiteral("DELETE FROM Valores WHERE Cd_Chave <> 1"));
         t_soltasNoServidor = 0;
+        QString ditos;  // the failures reported, for the test report
         for (size_t i = 0; i < f.passos.size(); ++i) {
             const Passo& p = f.passos[i];
             SCOPED_TRACE("passo " + std::to_string(i + 1));
             const Erro e = oQueLancou([&] { rodar(p); });
+            if (e.numero())
+                ditos += QStringLiteral(" | passo %1: %2").arg(i + 1).arg(e.descricao());
             EXPECT_EQ(e.numero(), p.erro) << e.descricao().toStdString();
             EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(p.dito))) << e.descricao().toStdString();
         }
         EXPECT_FALSE(conexao.emTransacao());
         EXPECT_EQ(chaves(), f.guardadas);
         EXPECT_EQ(t_soltasNoServidor > 0, f.soltasNoServidor) << t_soltasNoServidor;
+        QStringList lidas;
+        for (const int k : chaves())
+            lidas << QString::number(k);
+        RecordProperty(f.nome, QStringLiteral("guardadas: %1%2").arg(lidas.join(QLatin1Char(',')), ditos).toStdString());
         if (HasFailure())
             return;
     }

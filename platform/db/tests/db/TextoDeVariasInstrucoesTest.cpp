@@ -113,7 +113,19 @@ TEST_F(TextoDeVariasInstrucoes, FalhaDeQualquerInstrucaoRelatadaEONomeadoEOGrava
                     conexao.CommitTrans();
                     esperadas.insert(9);
                 }
-                EXPECT_EQ(chaves(), esperadas);
+                const std::set<int> guardadas = chaves();
+                EXPECT_EQ(guardadas, esperadas);
+                // The row's outcome, for the test report.
+                QStringList lidas;
+                for (const int k : guardadas)
+                    lidas << QString::number(k);
+                RecordProperty(QStringLiteral("%1 %2 %3")
+                                   .arg(QString::fromUtf8(t.nome), via == Via::Consulta ? "Open" : "Execute",
+                                        naTransacao ? "na transação" : "fora")
+                                   .toStdString(),
+                               QStringLiteral("dito: %1 | guardadas: %2")
+                                   .arg(e.numero() ? e.descricao() : QStringLiteral("sucesso"), lidas.join(QLatin1Char(',')))
+                                   .toStdString());
                 if (HasFailure())
                     return;
             }
