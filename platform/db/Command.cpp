@@ -1,5 +1,7 @@
 #include "Command.h"
+#include "Connection.h"
 #include "MapaErros.h"
+#include "Sessao.h"
 #include "TextoSql.h"
 #include "TiposAdo.h"
 
@@ -34,7 +36,9 @@ Recordset Command::Execute()
 Recordset Command::Execute(const QList<Variant>& valores)
 {
     const QString fonte = QStringLiteral("Command.Execute");
-    const int marcas = TextoSql::marcadores(m_texto);
+    // A closed connection fails at the opening, after the count.
+    const std::shared_ptr<Sessao> sessao = m_conexao ? m_conexao->sessao() : nullptr;
+    const int marcas = TextoSql::marcadores(m_texto, sessao ? sessao->motor() : Motor::SQLite);
     if (marcas != valores.size())
         throw Erro(ErroAdo::ParametroSemValor,
                    QStringLiteral("O comando \"%1\" tem %2 parâmetros (?) e recebeu %3 valores.")

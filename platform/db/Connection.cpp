@@ -17,6 +17,28 @@ namespace {
                QStringLiteral("Operação não permitida com a conexão aberta: %1.").arg(oQue), fonte);
 }
 
+// Runs each statement of a text in turn; a failure names the statement's
+// place in the text, so that the caller knows which ones ran.
+template <class F> void cadaInstrucao(const QStringList& instrucoes, F&& executar)
+{
+    for (qsizetype i = 0; i < instrucoes.size(); ++i) {
+        try {
+            executar(instrucoes[i]);
+        } catch (...) {
+            Erro e = Erro::atual();
+            if (instrucoes.size() > 1)
+                e.setDescricao(e.descricao()
+                               + (i == 0 ? QStringLiteral(" (instrução 1 de %1 do texto: nenhuma foi executada)")
+                                               .arg(instrucoes.size())
+                                         : QStringLiteral(" (instrução %1 de %2 do texto: as anteriores foram "
+                                                          "executadas, as seguintes não)")
+                                               .arg(i + 1)
+                                               .arg(instrucoes.size())));
+            throw e;
+        }
+    }
+}
+
 }  // namespace
 
 struct Connection::Impl {
@@ -195,8 +217,8 @@ void Connection::Execute(const QString& sql)
 {
     const QString fonte = QStringLiteral("Connection.Execute");
     const std::shared_ptr<Sessao> sessao = sessaoAberta(fonte);
-    for (const QString& instrucao : TextoSql::instrucoes(sql))
-        sessao->executar(instrucao, fonte);
+    cadaInstrucao(TextoSql::instrucoes(sql, sessao->motor()),
+                  [&](const QString& instrucao) { sessao->executar(instrucao, fonte); });
 }
 
 void Connection::Execute(const QString& sql, int& RecordsAffected)
@@ -204,8 +226,19 @@ void Connection::Execute(const QString& sql, int& RecordsAffected)
     const QString fonte = QStringLiteral("Connection.Execute");
     const std::shared_ptr<Sessao> sessao = sessaoAberta(fonte);
     RecordsAffected = 0;
-    for (const QString& instrucao : TextoSql::instrucoes(sql))
+    cadaInstrucao(TextoSql::instrucoes(sql, sessao->motor()), [&](const QString& instrucao) {
         RecordsAffected += sessao->executarPreparado(instrucao, {}, fonte);
+    });
+}
+
+void Connection::executarJuntas(const QStringList& instrucoes)
+{
+    const QString fonte = QStringLiteral("Connection.Execute");
+    const std::shared_ptr<Sessao> sessao = sessaoAberta(fonte);
+    // On a line of its own, the ';' stays out of a statement's closing
+    // "--" comment.
+    if (!instrucoes.isEmpty())
+        sessao->executar(instrucoes.join(QStringLiteral("\n;\n")), fonte);
 }
 
 void Connection::criarBancoSQLite(const QString& arquivo)

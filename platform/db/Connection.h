@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class Variant;
@@ -67,10 +68,17 @@ public:
     void RollbackTrans();
     bool emTransacao() const;
 
-    // Runs one statement (a text of several is split on ';' outside quotes).
+    // Runs one statement; a text of several is split as its engine reads it
+    // and run statement by statement, the first failure stopping the rest and
+    // naming the failed one's place in the text (those before it ran).
     void Execute(const QString& sql);
     // The same, counting in RecordsAffected the rows its statements touched.
     void Execute(const QString& sql, int& RecordsAffected);
+    // Runs the statements as one text, in one round trip on a server: whole
+    // or not at all (the server runs a text as one transaction, or inside
+    // one under the statement's savepoint; SQLite under a savepoint of its
+    // own), the first failure raised naming its statement and its place.
+    void executarJuntas(const QStringList& instrucoes);
 
     Motor motor() const;
 

@@ -29,6 +29,13 @@ public:
     // Whether running it leaves on the engine's session something that
     // outlives it, as its text was read when it was made.
     virtual bool mudaASessao() const { return false; }
+    // The engine's own word for what the run did (PostgreSQL's command tag:
+    // "COMMIT", "ROLLBACK", "INSERT 0 1"); empty where it gives none.
+    virtual QByteArray etiqueta() const { return {}; }
+    // Where its failure was met, in a text of several statements: the place
+    // of the failed one, counted from 0; negative for a statement of the
+    // layer's own sent before it.
+    virtual int instrucaoQueFalhou() const { return 0; }
 
 protected:
     Instrucao() = default;

@@ -63,15 +63,18 @@ std::optional<double> simplesDoServidor(const QSqlQuery& q, int i)
 
 thread_local qint64 t_idas = 0;
 
+// A statement joined to others ends on a new line: a text that ends in a
+// "--" comment would take the ';' and all that follows into it.
+const QString separador = QStringLiteral("\n; ");
+
 }  // namespace
 
 InstrucaoPostgreSQL::InstrucaoPostgreSQL(const QSqlDatabase& banco, const QString& sql, bool guardada,
                                          const QStringList& antes, const QStringList& depois)
     : m_consulta(banco),
       m_sql(sql),
-      m_texto(QStringList(antes + QStringList{sql} + depois).join(QStringLiteral("; "))),
+      m_texto(QStringList(antes + QStringList{sql} + depois).join(separador)),
       m_antes(static_cast<int>(antes.size())),
-      m_depois(!depois.isEmpty()),
       m_guardada(guardada)
 {
     Q_ASSERT(!guardada || (antes.isEmpty() && depois.isEmpty()));
@@ -114,19 +117,33 @@ void InstrucaoPostgreSQL::vincular(const QList<QVariant>& valores)
 bool InstrucaoPostgreSQL::executar()
 {
     ++t_idas;
+    m_resultado = 0;
     bool feita = m_guardada ? m_consulta.exec() : m_consulta.exec(m_texto);
-    for (int i = 0; feita && i < m_antes; ++i)
+    while (feita && m_resultado < m_antes) {
+        ++m_resultado;
         feita = m_consulta.nextResult();
+    }
     return feita;
 }
 
 void InstrucaoPostgreSQL::terminar()
 {
-    while (m_depois && m_consulta.nextResult()) {
-    }
     // Ending the run would clear the failure.
+    if (falhou())
+        return;
+    // Every result is read, to its failure if any: the driver would drop
+    // those after the first unread.
+    do
+        ++m_resultado;
+    while (m_consulta.nextResult());
     if (!falhou())
         m_consulta.finish();
+}
+
+QByteArray InstrucaoPostgreSQL::etiqueta() const
+{
+    const PGresult* resultado = resultadoDoServidor(m_consulta);
+    return resultado ? QByteArray(PQcmdStatus(const_cast<PGresult*>(resultado))) : QByteArray();
 }
 
 const std::vector<ColunaDoMotor>& InstrucaoPostgreSQL::colunas()

@@ -36,18 +36,20 @@ public:
     bool proxima() override { return m_consulta.next(); }
     QVariant valor(int i) const override;
     int linhasAlteradas() const override { return m_consulta.numRowsAffected(); }
-    // Reads what the layer's statements after it gave, keeping their failure.
+    // Reads every result the text gave, keeping the first failure.
     void terminar() override;
     bool falhou() const override { return m_consulta.lastError().isValid(); }
     QSqlError erro() const override { return m_consulta.lastError(); }
     bool mudaASessao() const override;
+    QByteArray etiqueta() const override;
+    int instrucaoQueFalhou() const override { return m_resultado - m_antes; }
 
 private:
     QSqlQuery m_consulta;
     QString m_sql;
     QString m_texto;  // sent: the statement between the layer's
     int m_antes;      // results of the layer's statements before it
-    bool m_depois;    // the layer's statements follow it
+    int m_resultado = 0;  // the result read, or the one that failed, counted from the text's first
     bool m_guardada;
     bool m_preparada = false;  // on the server, which the driver tells to let it go
     mutable std::optional<bool> m_mudaASessao;  // read once: a kept statement serves every caller

@@ -1,6 +1,8 @@
 #include "InstrucaoSQLite.h"
+#include "TextoSql.h"
 
 #include <sqlite3.h>
+#include <utility>
 
 namespace db {
 
@@ -41,6 +43,9 @@ InstrucaoSQLite::InstrucaoSQLite(sqlite3* alca, const QString& sql, bool guardad
 
 InstrucaoSQLite::~InstrucaoSQLite()
 {
+    if (m_stmt)
+        sqlite3_reset(m_stmt);
+    fecharPonto(true);
     sqlite3_finalize(m_stmt);
 }
 
@@ -53,10 +58,108 @@ void InstrucaoSQLite::guardarErro(const QString& oQue)
 bool InstrucaoSQLite::preparar()
 {
     const unsigned opcoes = m_guardada ? SQLITE_PREPARE_PERSISTENT : 0;
-    if (sqlite3_prepare_v3(m_alca, m_sql.constData(), int(m_sql.size()), opcoes, &m_stmt, nullptr) == SQLITE_OK)
+    const char* resto = nullptr;
+    if (sqlite3_prepare_v3(m_alca, m_sql.constData(), int(m_sql.size()), opcoes, &m_stmt, &resto) != SQLITE_OK) {
+        guardarErro(QStringLiteral("Unable to prepare statement"));
+        return false;
+    }
+    if (!resto || semInstrucao(resto))
         return true;
-    guardarErro(QStringLiteral("Unable to prepare statement"));
+    if (!m_guardada) {
+        m_resto = resto - m_sql.constData();
+        return true;
+    }
+    // A kept statement is one: the engine would leave the rest unrun.
+    sqlite3_finalize(std::exchange(m_stmt, nullptr));
+    m_erro = QSqlError(QStringLiteral("Unable to prepare statement"),
+                       QStringLiteral("o texto traz outra instrução depois da primeira (\"%1\"); nada foi executado")
+                           .arg(TextoSql::resumo(QString::fromUtf8(resto))),
+                       QSqlError::StatementError, QString::number(SQLITE_ERROR));
     return false;
+}
+
+// Whether the text from `de` holds no statement: blanks, comments and empty
+// statements, as the engine reads them.
+bool InstrucaoSQLite::semInstrucao(const char* de) const
+{
+    const char* fim = m_sql.constData() + m_sql.size();
+    while (de < fim && QChar::isSpace(uchar(*de)))
+        ++de;
+    while (de < fim) {
+        sqlite3_stmt* outra = nullptr;
+        const char* depois = nullptr;
+        const int rc = sqlite3_prepare_v3(m_alca, de, int(fim - de), 0, &outra, &depois);
+        sqlite3_finalize(outra);
+        if (rc != SQLITE_OK || outra)
+            return false;
+        if (!depois || depois <= de)
+            return true;
+        de = depois;
+    }
+    return true;
+}
+
+// A text of several statements runs whole or not at all, as one text does on
+// the server: under a savepoint, released at its end or rolled back to at a
+// failure.
+bool InstrucaoSQLite::abrirPonto()
+{
+    m_foraDeTransacao = sqlite3_get_autocommit(m_alca) != 0;
+    if (sqlite3_exec(m_alca, "SAVEPOINT vexo_texto", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        guardarErro(QStringLiteral("Unable to begin the text"));
+        return false;
+    }
+    m_pontoAberto = true;
+    return true;
+}
+
+void InstrucaoSQLite::fecharPonto(bool desfazer)
+{
+    if (!std::exchange(m_pontoAberto, false))
+        return;
+    if (!desfazer && sqlite3_exec(m_alca, "RELEASE vexo_texto", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return;
+    // Outside a transaction the release is the commit, which may fail.
+    if (!desfazer)
+        guardarErro(QStringLiteral("Unable to commit the text"));
+    sqlite3_exec(m_alca, "ROLLBACK TO vexo_texto", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_alca, "RELEASE vexo_texto", nullptr, nullptr, nullptr);
+    if (m_foraDeTransacao && sqlite3_get_autocommit(m_alca) == 0)
+        sqlite3_exec(m_alca, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// The statements after the first, each run to its end, their rows unread;
+// the first failure is kept with its place.
+void InstrucaoSQLite::executarResto()
+{
+    const char* de = m_sql.constData() + m_resto;
+    const char* fim = m_sql.constData() + m_sql.size();
+    int qual = 0;
+    while (de < fim) {
+        sqlite3_stmt* proxima = nullptr;
+        const char* depois = nullptr;
+        if (sqlite3_prepare_v3(m_alca, de, int(fim - de), 0, &proxima, &depois) != SQLITE_OK) {
+            m_qualFalhou = qual + 1;
+            guardarErro(QStringLiteral("Unable to prepare statement"));
+            return;
+        }
+        if (proxima) {
+            ++qual;
+            int passo = SQLITE_ROW;
+            while (passo == SQLITE_ROW)
+                passo = sqlite3_step(proxima);
+            if (passo != SQLITE_DONE) {
+                m_qualFalhou = qual;
+                guardarErro(QStringLiteral("Unable to execute statement"));
+            }
+            sqlite3_finalize(proxima);
+            if (m_erro)
+                return;
+        }
+        if (!depois || depois <= de)
+            return;
+        de = depois;
+    }
 }
 
 void InstrucaoSQLite::vincular(const QList<QVariant>& valores)
@@ -104,11 +207,14 @@ bool InstrucaoSQLite::executar()
 {
     m_erro.reset();
     m_primeiraPendente = false;
+    m_qualFalhou = 0;
     if (!m_stmt) {
         // A text with no statement in it (only a comment) runs as nothing.
         m_passo = SQLITE_DONE;
         return true;
     }
+    if (m_resto >= 0 && !abrirPonto())
+        return false;
     sqlite3_reset(m_stmt);
     m_passo = sqlite3_step(m_stmt);
     if (m_passo == SQLITE_ROW || m_passo == SQLITE_DONE) {
@@ -117,6 +223,7 @@ bool InstrucaoSQLite::executar()
     }
     guardarErro(QStringLiteral("Unable to execute statement"));
     sqlite3_reset(m_stmt);
+    fecharPonto(true);
     return false;
 }
 
@@ -190,6 +297,11 @@ void InstrucaoSQLite::terminar()
         sqlite3_reset(m_stmt);
     m_passo = SQLITE_DONE;
     m_primeiraPendente = false;
+    if (!m_pontoAberto)
+        return;
+    if (!m_erro)
+        executarResto();
+    fecharPonto(m_erro.has_value());
 }
 
 }  // namespace db

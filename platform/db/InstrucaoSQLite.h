@@ -11,7 +11,9 @@ struct sqlite3_stmt;
 
 namespace db {
 
-// A statement on an SQLite handle, through the engine's own calls. Its
+// A statement on an SQLite handle, through the engine's own calls; a text
+// of several, run once, runs whole under a savepoint of its own, its first
+// statement's rows read and the others run to their end at terminar. Its
 // columns are described once, not at every run: again only when the engine
 // compiled it anew or the count of columns changed. As Qt's driver did, a
 // column takes its kind from its declared type, and one with none (an
@@ -32,8 +34,14 @@ public:
     void terminar() override;
     bool falhou() const override { return m_erro.has_value(); }
     QSqlError erro() const override { return m_erro.value_or(QSqlError()); }
+    int instrucaoQueFalhou() const override { return m_qualFalhou; }
 
 private:
+    bool semInstrucao(const char* de) const;
+    bool abrirPonto();
+    // Releases the text's savepoint, or rolls back to it first.
+    void fecharPonto(bool desfazer);
+    void executarResto();
     void descrever(int quantas);
     void guardarErro(const QString& oQue);
 
@@ -48,6 +56,10 @@ private:
     std::vector<int> m_semTipoDeclarado;
     int m_compilacoes = -1;  // the engine's count of recompiles when described
     std::optional<QSqlError> m_erro;  // the last failure, none after a good run
+    qsizetype m_resto = -1;  // where the statements after the first start, when there are some
+    bool m_pontoAberto = false;  // the savepoint of a text of several statements
+    bool m_foraDeTransacao = false;  // when it was opened
+    int m_qualFalhou = 0;
 };
 
 }  // namespace db

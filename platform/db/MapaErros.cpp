@@ -129,6 +129,11 @@ bool MapaErros::planoObsoleto(const QSqlError& erro, Motor motor)
            && erro.databaseText().contains(QLatin1String("cached plan"), Qt::CaseInsensitive);
 }
 
+bool MapaErros::instrucaoSolta(const QSqlError& erro, Motor motor)
+{
+    return motor == Motor::PostgreSQL && erro.nativeErrorCode() == QLatin1String("26000");
+}
+
 Erro MapaErros::daInstrucao(const QSqlError& erro, Motor motor, const QString& oQue, const QString& fonte)
 {
     return Erro(numeroDaInstrucao(erro, motor), oQue + QStringLiteral(": ") + mensagem(erro), fonte);

@@ -48,6 +48,10 @@ public:
     // refusal to compile a kept statement again): prepared again, it can run.
     static bool planoObsoleto(const QSqlError& erro, Motor motor);
 
+    // Whether a kept statement failed because the server let go of it
+    // (PostgreSQL's 26000, after a DEALLOCATE or DISCARD ALL).
+    static bool instrucaoSolta(const QSqlError& erro, Motor motor);
+
     // The engine's own text, on one line.
     static QString mensagem(const QSqlError& erro);
 

@@ -208,8 +208,8 @@ void Recordset::Impl::descreverGuardada(const std::vector<ColunaDoMotor>& doMoto
         indiceMinusculo = guardada->indiceMinusculo;
         return;
     }
-    tabelaBase = TextoSql::tabelaBase(sql);
-    descrever(doMotor, tabelaBase.isEmpty() ? TextoSql::tabelas(sql) : QStringList{tabelaBase}, s);
+    tabelaBase = TextoSql::tabelaBase(sql, s.motor());
+    descrever(doMotor, tabelaBase.isEmpty() ? TextoSql::tabelas(sql, s.motor()) : QStringList{tabelaBase}, s);
     auto descricao = std::make_shared<DescricaoDeColunas>(
         DescricaoDeColunas{esquema, doMotor, tabelaBase, colunas, indiceExato, indiceMinusculo});
     s.guardarDescricao(sql, std::move(descricao));
@@ -291,7 +291,8 @@ void Recordset::Impl::carregar(const std::shared_ptr<Sessao>& s, const QString& 
         if (s->guardaConsulta(sql, !valores.isEmpty()))
             descreverGuardada(q.colunas(), sql, *s);
         else
-            descrever(q.colunas(), tabelaBase.isEmpty() ? TextoSql::tabelas(sql) : QStringList{tabelaBase}, *s);
+            descrever(q.colunas(), tabelaBase.isEmpty() ? TextoSql::tabelas(sql, s->motor()) : QStringList{tabelaBase},
+                      *s);
         ler(q);
     }, fonte);
     ajustarColunasLivres(s->motor());
@@ -484,7 +485,9 @@ void Recordset::Open(const QString& source, Connection* conexao, int cursorType,
     if (lockType >= 0)
         LockType = lockType;
     const QString texto = source.trimmed();
-    if (!TextoSql::ehNomeDeTabela(texto)) {
+    Connection* alvo = conexao ? conexao : d->conexao;
+    const std::shared_ptr<Sessao> s = alvo ? alvo->sessao() : nullptr;
+    if (!s || !TextoSql::ehNomeDeTabela(texto, s->motor())) {
         abrirConsulta(texto, conexao, {}, fonte);
         return;
     }
@@ -525,7 +528,7 @@ void Recordset::abrirConsulta(const QString& sql, Connection* conexao,
     novo.sessao = s;
     // A kept query's table comes with its kept description.
     if (!s->guardaConsulta(sql, !valores.isEmpty()))
-        novo.tabelaBase = TextoSql::tabelaBase(sql);
+        novo.tabelaBase = TextoSql::tabelaBase(sql, s->motor());
     MapaErros::comFonte(fonte, [&] {
         QList<QVariant> vinculados;
         for (const auto& [valor, tipo] : valores)

@@ -58,7 +58,8 @@ Erro Sessao::falha(const Instrucao& instrucao, const QString& sql, const QString
 {
     const QSqlError erro = instrucao.erro();
     m_planoObsoleto = MapaErros::planoObsoleto(erro, m_motor);
-    const QString oQue = QStringLiteral("Falha ao executar \"%1\" no banco %2").arg(TextoSql::resumo(sql), m_local);
+    m_instrucaoSolta = MapaErros::instrucaoSolta(erro, m_motor);
+    const QString oQue = QStringLiteral("Falha ao executar %1 no banco %2").arg(qualFalhou(instrucao, sql), m_local);
     if (!MapaErros::conexaoPerdida(erro, m_motor) && ligada())
         return MapaErros::daInstrucao(erro, m_motor, oQue, fonte);
     m_perdida = true;
@@ -70,12 +71,41 @@ Erro Sessao::falha(const Instrucao& instrucao, const QString& sql, const QString
     return Erro(ErroNumero::FalhaGenerica, oQue + QStringLiteral(": ") + m_motivoDaPerda, fonte);
 }
 
+// The failed statement by its opening words; in a program's text of
+// several, its place too. The engine undid the whole text: the server runs
+// it as one transaction, or under the statement's savepoint, and SQLite
+// under a savepoint of its own.
+QString Sessao::qualFalhou(const Instrucao& instrucao, const QString& sql) const
+{
+    const QString todo = QStringLiteral("\"%1\"").arg(TextoSql::resumo(sql));
+    const int qual = instrucao.instrucaoQueFalhou();
+    if (qual < 0 || !sql.contains(QLatin1Char(';')))
+        return todo;
+    const QStringList instrucoes = TextoSql::instrucoes(sql, m_motor);
+    if (instrucoes.size() <= 1 || qual >= instrucoes.size())
+        return todo;
+    return QStringLiteral("\"%1\" (instrução %2 de %3 do texto: o texto todo foi desfeito)")
+        .arg(TextoSql::resumo(instrucoes[qual]))
+        .arg(qual + 1)
+        .arg(instrucoes.size());
+}
+
 Erro Sessao::transacaoPerdida(const QString& fonte) const
 {
     return Erro(ErroAdo::TransacaoPerdida,
                 QStringLiteral("A transação em andamento foi perdida e nada dela foi gravado: "
                                "a conexão com o banco %1 caiu (%2).")
                     .arg(m_local, m_motivoDaPerda),
+                fonte);
+}
+
+Erro Sessao::transacaoDesfeita(const QString& fonte) const
+{
+    return Erro(ErroAdo::TransacaoPerdida,
+                QStringLiteral("A transação em andamento foi desfeita pelo banco %1 e nada dela foi gravado: "
+                               "o servidor respondeu ao COMMIT com ROLLBACK, pois uma instrução falhou nela "
+                               "fora da proteção de cada instrução.")
+                    .arg(m_local),
                 fonte);
 }
 
@@ -150,15 +180,17 @@ std::unique_ptr<Instrucao> Sessao::novaInstrucaoEntre(const QStringList& antes, 
     return novaInstrucao(sql, false);
 }
 
-void Sessao::executarNaCamada(const QStringList& instrucoes, const QString& fonte)
+QByteArray Sessao::executarNaCamada(const QStringList& instrucoes, const QString& fonte)
 {
     exigirViva(fonte);
     const std::unique_ptr<Instrucao> q = novaInstrucaoEntre({}, instrucoes.first(), instrucoes.mid(1));
     if (!q->preparar() || !q->executar())
         throw falha(*q, instrucoes.first(), fonte);
+    const QByteArray etiqueta = q->etiqueta();
     q->terminar();
     if (q->falhou())
         throw falha(*q, instrucoes.join(QStringLiteral("; ")), fonte);
+    return etiqueta;
 }
 
 void Sessao::executarDireto(const QString& sql, const QString& fonte)
@@ -221,6 +253,11 @@ void Sessao::avulsaDoPrograma(const QString& sql, const std::function<void(Leito
                               const QString& fonte)
 {
     exigirViva(fonte);
+    // Kept statements the server lets go of would name none there, and the
+    // driver's own letting go of one, failing, would abort the transaction
+    // outside any savepoint: they go first, while they are there.
+    if (TextoSql::soltaPreparadas(sql))
+        instrucoes().esquecerTodas();
     const bool protege = m_emTransacao && protegeInstrucoes();
     const std::unique_ptr<Instrucao> q =
         protege ? novaInstrucaoEntre(pontoNovo(), sql, {soltarPonto, criarPonto}) : novaInstrucao(sql, false);
@@ -235,11 +272,10 @@ void Sessao::avulsaDoPrograma(const QString& sql, const std::function<void(Leito
             if (q->falhou())
                 throw falha(*q, sql, fonte);
         }
-        if (protege) {
-            q->terminar();
-            if (q->falhou())
-                throw falha(*q, sql, fonte);
-        }
+        // Every result is read: a failure after the first is the text's.
+        q->terminar();
+        if (q->falhou())
+            throw falha(*q, sql, fonte);
     } catch (...) {
         if (protege)
             voltarAoPonto(fonte);
@@ -274,9 +310,26 @@ void Sessao::esquecer(const QString& sql)
     instrucoes().esquecer(sql);
 }
 
+// A kept statement the server let go of means a statement the layer could
+// not read (a block, a function) let go of them all, maybe: every one is
+// forgotten. The driver then lets go of each on the server, where those
+// already gone fail: inside a transaction, outside any savepoint that would
+// abort it, so it is rolled back to the statement's savepoint once more.
+void Sessao::esquecerAposFalha(const QString& sql, const QString& fonte)
+{
+    if (!m_instrucaoSolta) {
+        esquecer(sql);
+        return;
+    }
+    instrucoes().esquecerTodas();
+    if (m_emTransacao && protegeInstrucoes() && m_ponto == Ponto::Novo)
+        voltarAoPonto(fonte);
+}
+
 bool Sessao::guardaConsulta(const QString& sql, bool comValores) const
 {
-    return comValores || (guardaLeiturasSemValores() && TextoSql::ehLeitura(sql));
+    return comValores
+           || (guardaLeiturasSemValores() && TextoSql::ehLeitura(sql) && TextoSql::instrucoes(sql, m_motor).size() == 1);
 }
 
 std::shared_ptr<const DescricaoDeColunas> Sessao::descricaoGuardada(const QString& sql) const
@@ -293,7 +346,26 @@ void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
                        const std::function<void(LeitorDeLinhas&)>& ler, const QString& fonte)
 {
     exigirViva(fonte);
+    if (!valores.isEmpty())
+        recusarOutrasInstrucoes(sql, fonte);
     umaVezMais([&] { return TextoSql::soLe(sql); }, [&] { consultarNaLigacao(sql, valores, ler, fonte); });
+}
+
+// A query with values is prepared, and a prepared statement is one: the
+// server refuses to prepare a text of several, SQLite's compiler would take
+// its first statement alone. It is refused before anything is sent.
+void Sessao::recusarOutrasInstrucoes(const QString& sql, const QString& fonte) const
+{
+    const QStringList instrucoes = TextoSql::instrucoes(sql, m_motor);
+    if (instrucoes.size() <= 1)
+        return;
+    throw Erro(ErroAdo::ErroNoComando,
+               QStringLiteral("A consulta com valores \"%1\" traz no mesmo texto %2 instruções, a segunda \"%3\": "
+                              "uma consulta com valores é uma instrução só, e nada foi enviado ao banco %4.")
+                   .arg(TextoSql::resumo(instrucoes.first()))
+                   .arg(instrucoes.size())
+                   .arg(TextoSql::resumo(instrucoes[1]), m_local),
+               fonte);
 }
 
 void Sessao::consultarNaLigacao(const QString& sql, const QList<QVariant>& valores,
@@ -314,22 +386,26 @@ void Sessao::consultarNaLigacao(const QString& sql, const QList<QVariant>& valor
                 if (q.falhou())
                     throw falha(q, sql, fonte);
                 q.terminar();
+                if (q.falhou())
+                    throw falha(q, sql, fonte);
             });
         } catch (...) {
-            esquecer(sql);
+            esquecerAposFalha(sql, fonte);
             throw;
         }
     };
     m_planoObsoleto = false;
+    m_instrucaoSolta = false;
     try {
         preparadaELida();
         return;
     } catch (const Erro&) {
-        if (!m_planoObsoleto)
+        if (!m_planoObsoleto && !m_instrucaoSolta)
             throw;
     }
     // Another connection changed the schema since the statement was
-    // prepared; nothing was read, so it is prepared again and read once more.
+    // prepared, or the server let go of it; nothing was read, so it is
+    // prepared again and read once more.
     preparadaELida();
 }
 
@@ -341,21 +417,34 @@ int Sessao::executarPreparado(const QString& sql, const QList<QVariant>& valores
 
 int Sessao::executarNaLigacao(const QString& sql, const QList<QVariant>& valores, const QString& fonte)
 {
+    const auto preparadaERodada = [&] {
+        try {
+            return protegido(fonte, [&] {
+                Instrucao& q = preparado(sql, fonte);
+                q.vincular(valores);
+                if (!rodar(q))
+                    throw falha(q, sql, fonte);
+                const int linhas = q.linhasAlteradas();
+                q.terminar();
+                if (q.falhou())
+                    throw falha(q, sql, fonte);
+                return linhas;
+            });
+        } catch (...) {
+            // A failed statement is prepared again next time (the table may have changed).
+            esquecerAposFalha(sql, fonte);
+            throw;
+        }
+    };
+    m_instrucaoSolta = false;
     try {
-        return protegido(fonte, [&] {
-            Instrucao& q = preparado(sql, fonte);
-            q.vincular(valores);
-            if (!rodar(q))
-                throw falha(q, sql, fonte);
-            const int linhas = q.linhasAlteradas();
-            q.terminar();
-            return linhas;
-        });
-    } catch (...) {
-        // A failed statement is prepared again next time (the table may have changed).
-        esquecer(sql);
-        throw;
+        return preparadaERodada();
+    } catch (const Erro&) {
+        if (!m_instrucaoSolta)
+            throw;
     }
+    // The server had let go of the statement, which ran nothing there.
+    return preparadaERodada();
 }
 
 void Sessao::iniciarTransacao(const QString& fonte)
@@ -381,7 +470,11 @@ void Sessao::gravarTransacao(const QString& fonte)
                    QStringLiteral("Não há transação em andamento para gravar no banco %1.").arg(m_local), fonte);
     }
     try {
-        executarDireto(QStringLiteral("COMMIT"), fonte);
+        // A transaction that a failure outside the statements' savepoints
+        // aborted (the driver's own statements have none) is rolled back by
+        // the server at the COMMIT, which it answers as a ROLLBACK.
+        if (executarNaCamada({QStringLiteral("COMMIT")}, fonte) == "ROLLBACK")
+            throw transacaoDesfeita(fonte);
     } catch (...) {
         // A failed commit ends the transaction, whatever the engine made of
         // it: the next begin must begin one.

@@ -54,7 +54,8 @@ public:
     void mudarCommandTimeout(int segundos);
     void iniciarTransacao(const QString& fonte);
     // Ends the transaction even when it fails: a commit the engine refused is
-    // rolled back, and its failure raised.
+    // rolled back, and its failure raised; one the engine answered as a
+    // rollback (it had undone the transaction) is a failure too.
     void gravarTransacao(const QString& fonte);
     // On a lost session it only ends the bookkeeping: the server undid the
     // transaction when the link fell. A rollback that fails ends it too.
@@ -63,7 +64,11 @@ public:
     // Runs one statement given as text.
     void executar(const QString& sql, const QString& fonte);
     // Runs a query, with the values bound to its "?" markers when there are
-    // any, and hands its rows to `ler`, which reads every one. A
+    // any, and hands its rows to `ler`, which reads every one. A text of
+    // several statements without values runs whole, the first one's rows
+    // read, every later result read to its failure, and the engine undoes
+    // the whole text at one; with values it is refused before anything is
+    // sent. A
     // query with values, or one the engine keeps without (guardaConsulta), is
     // prepared once per text and kept; kept from before a change of the
     // table's columns, it is prepared again and run once more.
@@ -146,8 +151,9 @@ private:
     QStringList pontoNovo() const;
     // After a statement's failure under the savepoint: only that statement undone.
     void voltarAoPonto(const QString& fonte);
-    // The layer's statements, in one round trip.
-    void executarNaCamada(const QStringList& instrucoes, const QString& fonte);
+    // The layer's statements, in one round trip; returns the engine's tag of
+    // the first one's result.
+    QByteArray executarNaCamada(const QStringList& instrucoes, const QString& fonte);
     // The program's statement: on a session just taken from a reserve, run
     // once more on a new login when it writes nothing and the link fell; a
     // write goes only after a round trip proved the link or renewed it.
@@ -157,13 +163,20 @@ private:
     // when the login fails.
     void renovar();
     bool rodar(Instrucao& instrucao);
+    // Raises, naming them, when a query with values holds more than one
+    // statement.
+    void recusarOutrasInstrucoes(const QString& sql, const QString& fonte) const;
     void consultarNaLigacao(const QString& sql, const QList<QVariant>& valores,
                             const std::function<void(LeitorDeLinhas&)>& ler, const QString& fonte);
     int executarNaLigacao(const QString& sql, const QList<QVariant>& valores, const QString& fonte);
     Instrucao& preparado(const QString& sql, const QString& fonte);
     // Drops a kept statement with what was kept of it.
     void esquecer(const QString& sql);
+    void esquecerAposFalha(const QString& sql, const QString& fonte);
+    QString qualFalhou(const Instrucao& instrucao, const QString& sql) const;
     Erro transacaoPerdida(const QString& fonte) const;
+    // The failure of a COMMIT the engine answered as a rollback.
+    Erro transacaoDesfeita(const QString& fonte) const;
     // Rolls back what the engine still holds; the session is out of the
     // transaction even when the rollback fails.
     void terminarTransacao(const QString& fonte);
@@ -175,6 +188,7 @@ private:
     bool m_reusavel = false;
     QString m_motivoDaPerda;  // the engine's words when the link fell
     bool m_planoObsoleto = false;  // the last failure was a kept statement's stale plan
+    bool m_instrucaoSolta = false;  // the last failure was a kept statement the server let go of
     bool m_aEstrear = false;  // taken from a reserve, no statement of the program's run yet
     Ponto m_ponto = Ponto::Nenhum;
 };

@@ -1,4 +1,5 @@
 #include "TextoSql.h"
+#include "Connection.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,7 @@ template <size_t N> bool umaDe(QStringView texto, const std::array<QLatin1String
 // with Unicode escapes, which is read as what it spells.
 struct Token {
     // Ilegivel: a text the reader does not look into (a dollar-quoted body,
-    // a nested comment, an escape string with escapes, a Unicode-escaped
+    // an escape string with escapes, a Unicode-escaped
     // name it cannot decode or whose escape character UESCAPE changes):
     // whatever it holds may change the session.
     enum Tipo { Palavra, Literal, Simbolo, Ilegivel } tipo;
@@ -80,8 +81,26 @@ qsizetype fimCitado(const QString& sql, qsizetype i, QChar fecho, bool comEscape
     return sql.size();
 }
 
+// The end of a block comment opened at i. PostgreSQL nests them, SQLite
+// ends one at the first close.
+qsizetype fimComentarioDeBloco(const QString& sql, qsizetype i, bool aninha)
+{
+    int abertos = 1;
+    for (qsizetype j = i + 2; j < sql.size(); ++j) {
+        if (em(sql, j, '*', '/')) {
+            if (--abertos == 0)
+                return j + 2;
+            ++j;
+        } else if (aninha && em(sql, j, '/', '*')) {
+            ++abertos;
+            ++j;
+        }
+    }
+    return sql.size();
+}
+
 // The end of a comment starting at i, or i when none starts there.
-qsizetype fimComentario(const QString& sql, qsizetype i)
+qsizetype fimComentario(const QString& sql, qsizetype i, bool aninha)
 {
     if (em(sql, i, '-', '-')) {
         const qsizetype n = sql.indexOf(QLatin1Char('\n'), i);
@@ -89,18 +108,9 @@ qsizetype fimComentario(const QString& sql, qsizetype i)
         const qsizetype fim = n < 0 ? r : (r < 0 ? n : qMin(n, r));
         return fim < 0 ? sql.size() : fim;
     }
-    if (em(sql, i, '/', '*')) {
-        const qsizetype fim = sql.indexOf(QLatin1String("*/"), i + 2);
-        return fim < 0 ? sql.size() : fim + 2;
-    }
+    if (em(sql, i, '/', '*'))
+        return fimComentarioDeBloco(sql, i, aninha);
     return i;
-}
-
-// Whether a comment from i to fim holds a comment opening: PostgreSQL nests
-// them, this reader ends at the first close.
-bool comentarioAninhado(const QString& sql, qsizetype i, qsizetype fim)
-{
-    return em(sql, i, '/', '*') && QStringView(sql).mid(i + 2, fim - i - 2).contains(QLatin1String("/*"));
 }
 
 // The length of the "$tag$" opening a PostgreSQL dollar quote at i, or 0
@@ -183,9 +193,12 @@ bool abreNomeUnicode(const QString& sql, qsizetype i)
     return (sql[i] == QLatin1Char('U') || sql[i] == QLatin1Char('u')) && em(sql, i + 1, '&', '"');
 }
 
+// Reads a text as its engine does. Only PostgreSQL nests comments, quotes
+// by dollars and takes E'...' escapes and U&"..." names; only SQLite takes
+// [...] and `...` for quoted names (on PostgreSQL a bracket is an array's).
 class Leitor {
 public:
-    explicit Leitor(const QString& sql) : m_sql(sql) {}
+    Leitor(const QString& sql, Motor motor) : m_sql(sql), m_servidor(motor == Motor::PostgreSQL) {}
 
     // The first `maximo` tokens of the text, or all of them.
     std::vector<Token> ler(size_t maximo)
@@ -194,10 +207,8 @@ public:
         lista.reserve(std::min<size_t>(maximo, static_cast<size_t>(m_sql.size() / 5 + 4)));
         while (m_i < m_sql.size() && lista.size() < maximo) {
             const QChar c = m_sql[m_i];
-            const qsizetype aposComentario = fimComentario(m_sql, m_i);
+            const qsizetype aposComentario = fimComentario(m_sql, m_i, m_servidor);
             if (c.isSpace() || aposComentario != m_i) {
-                if (comentarioAninhado(m_sql, m_i, aposComentario))
-                    lista.push_back(token(Token::Ilegivel, m_i, aposComentario));
                 m_i = c.isSpace() ? m_i + 1 : aposComentario;
                 continue;
             }
@@ -219,14 +230,15 @@ private:
         const QChar c = m_sql[inicio];
         if (c == QLatin1Char('\'')) {
             // E'...' takes backslash escapes: \' does not end it there.
-            const bool comEscapes = !antes.empty() && antes.back().eh("e") && antes.back().inicio + 1 == inicio;
+            const bool comEscapes =
+                m_servidor && !antes.empty() && antes.back().eh("e") && antes.back().inicio + 1 == inicio;
             m_i = fimCitado(m_sql, inicio, c, comEscapes);
             Token t = token(Token::Literal, inicio, m_i);
             if (comEscapes && t.trecho.contains(QLatin1Char('\\')))
                 t.tipo = Token::Ilegivel;
             return t;
         }
-        if (abreNomeUnicode(m_sql, inicio)) {
+        if (m_servidor && abreNomeUnicode(m_sql, inicio)) {
             m_i = fimCitado(m_sql, inicio + 2, QLatin1Char('"'));
             Token t = token(Token::Palavra, inicio, m_i);
             t.decodificado = decodificarUnicode(QStringView(m_sql).mid(inicio + 3, m_i - inicio - 4));
@@ -234,11 +246,11 @@ private:
                 t.tipo = Token::Ilegivel;
             return t;
         }
-        if (c == QLatin1Char('"') || c == QLatin1Char('[') || c == QLatin1Char('`')) {
+        if (c == QLatin1Char('"') || (!m_servidor && (c == QLatin1Char('[') || c == QLatin1Char('`')))) {
             m_i = fimCitado(m_sql, inicio, c == QLatin1Char('[') ? QLatin1Char(']') : c);
             return token(Token::Palavra, inicio + 1, qMax(inicio + 1, m_i - 1));
         }
-        if (c == QLatin1Char('$')) {
+        if (m_servidor && c == QLatin1Char('$')) {
             if (const qsizetype abertura = aberturaEmDolar(m_sql, inicio)) {
                 m_i = fimEmDolar(m_sql, inicio, abertura);
                 return token(Token::Ilegivel, inicio, m_i);
@@ -249,7 +261,7 @@ private:
                 ++m_i;
             Token t = token(Token::Palavra, inicio, m_i);
             // It sets the escape character of a Unicode-escaped name.
-            if (t.eh("uescape"))
+            if (m_servidor && t.eh("uescape"))
                 t.tipo = Token::Ilegivel;
             return t;
         }
@@ -263,13 +275,14 @@ private:
     }
 
     const QString& m_sql;
+    const bool m_servidor;
     qsizetype m_i = 0;
     int m_profundidade = 0;
 };
 
-std::vector<Token> tokens(const QString& sql, size_t maximo = SIZE_MAX)
+std::vector<Token> tokens(const QString& sql, Motor motor, size_t maximo = SIZE_MAX)
 {
-    return Leitor(sql).ler(maximo);
+    return Leitor(sql, motor).ler(maximo);
 }
 
 // The first word of the text after its blanks (letters, digits and "_").
@@ -490,29 +503,59 @@ bool trava(const std::vector<Token>& t, size_t i)
            && (t[i + 1].eh("update") || t[i + 1].eh("share") || t[i + 1].eh("no") || t[i + 1].eh("key"));
 }
 
+// [EXPLAIN [QUERY PLAN]] CREATE [TEMP | TEMPORARY] TRIGGER at i.
+bool abreGatilho(const std::vector<Token>& t, size_t i)
+{
+    if (i < t.size() && t[i].eh("explain")) {
+        ++i;
+        if (i + 1 < t.size() && t[i].eh("query") && t[i + 1].eh("plan"))
+            i += 2;
+    }
+    if (i >= t.size() || !t[i].eh("create"))
+        return false;
+    ++i;
+    if (i < t.size() && temporaria(t[i]))
+        ++i;
+    return i < t.size() && t[i].eh("trigger");
+}
+
+// Whether the ';' at i, in the statement opened at `primeiro`, is inside an
+// SQLite trigger's body: as the engine reads it, only one that follows
+// "; END" ends the trigger.
+bool noCorpoDoGatilho(const std::vector<Token>& t, size_t primeiro, size_t i)
+{
+    if (!abreGatilho(t, primeiro))
+        return false;
+    return !(i >= primeiro + 2 && t[i - 1].eh("end") && t[i - 2].ehSimbolo(';'));
+}
+
 }  // namespace
 
-QStringList TextoSql::instrucoes(const QString& sql)
+QStringList TextoSql::instrucoes(const QString& sql, Motor motor)
 {
     // Without a ';' anywhere the text is one statement, or none.
     if (!sql.contains(QLatin1Char(';'))) {
         const QString instrucao = sql.trimmed();
         return instrucao.isEmpty() ? QStringList() : QStringList{instrucao};
     }
+    const std::vector<Token> t = tokens(sql, motor);
     QStringList lista;
     qsizetype inicio = 0;
-    auto fechar = [&](qsizetype fim) {
-        const QString instrucao = sql.mid(inicio, fim - inicio).trimmed();
-        if (!instrucao.isEmpty())
-            lista << instrucao;
+    size_t primeiro = 0;  // the statement's first token
+    // A piece of blanks and comments only is no statement, to the engines
+    // as here.
+    auto fechar = [&](size_t fim, qsizetype ate) {
+        if (fim > primeiro)
+            lista << sql.mid(inicio, ate - inicio).trimmed();
     };
-    for (const Token& t : tokens(sql)) {
-        if (t.ehSimbolo(';')) {
-            fechar(t.inicio);
-            inicio = t.inicio + 1;
-        }
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!t[i].ehSimbolo(';') || (motor == Motor::SQLite && noCorpoDoGatilho(t, primeiro, i)))
+            continue;
+        fechar(i, t[i].inicio);
+        inicio = t[i].inicio + 1;
+        primeiro = i + 1;
     }
-    fechar(sql.size());
+    fechar(t.size(), sql.size());
     return lista;
 }
 
@@ -521,15 +564,15 @@ bool TextoSql::ehLeitura(const QString& sql)
     return igual(primeiraPalavra(sql), QLatin1StringView("select"));
 }
 
-bool TextoSql::ehNomeDeTabela(const QString& fonte)
+bool TextoSql::ehNomeDeTabela(const QString& fonte, Motor motor)
 {
-    const std::vector<Token> t = tokens(fonte, 2);
+    const std::vector<Token> t = tokens(fonte, motor, 2);
     return t.size() == 1 && t[0].tipo == Token::Palavra;
 }
 
-QString TextoSql::tabelaBase(const QString& sql)
+QString TextoSql::tabelaBase(const QString& sql, Motor motor)
 {
-    const std::vector<Token> t = tokens(sql);
+    const std::vector<Token> t = tokens(sql, motor);
     if (t.empty() || !t[0].eh("select"))
         return {};
     size_t i = 0;
@@ -549,9 +592,9 @@ QString TextoSql::tabelaBase(const QString& sql)
     return tabela;
 }
 
-QStringList TextoSql::tabelas(const QString& sql)
+QStringList TextoSql::tabelas(const QString& sql, Motor motor)
 {
-    const std::vector<Token> t = tokens(sql);
+    const std::vector<Token> t = tokens(sql, motor);
     QStringList lista;
     for (size_t i = 0; i + 1 < t.size(); ++i) {
         if (t[i].eh("join") && t[i + 1].tipo == Token::Palavra) {
@@ -573,10 +616,10 @@ QStringList TextoSql::tabelas(const QString& sql)
     return lista;
 }
 
-int TextoSql::marcadores(const QString& sql)
+int TextoSql::marcadores(const QString& sql, Motor motor)
 {
     int n = 0;
-    for (const Token& t : tokens(sql))
+    for (const Token& t : tokens(sql, motor))
         n += t.ehSimbolo('?') ? 1 : 0;
     return n;
 }
@@ -590,9 +633,23 @@ bool TextoSql::mudaASessao(const QString& sql)
         return true;
     if (instrucaoDaTransacao(primeira) && !sql.contains(QLatin1Char(';')))
         return false;
-    const std::vector<Token> t = tokens(sql);
+    const std::vector<Token> t = tokens(sql, Motor::PostgreSQL);
     for (size_t i = 0; i < t.size(); ++i) {
         if (mudaEm(t, i))
+            return true;
+    }
+    return false;
+}
+
+bool TextoSql::soltaPreparadas(const QString& sql)
+{
+    if (!sql.contains(QLatin1StringView("deallocate"), Qt::CaseInsensitive)
+        && !sql.contains(QLatin1StringView("discard"), Qt::CaseInsensitive))
+        return false;
+    const std::vector<Token> t = tokens(sql, Motor::PostgreSQL);
+    for (size_t i = 0; i < t.size(); ++i) {
+        const bool descarta = t[i].eh("discard") && i + 1 < t.size() && t[i + 1].eh("all");
+        if (abreInstrucao(t, i) && (t[i].eh("deallocate") || descarta))
             return true;
     }
     return false;
@@ -602,7 +659,7 @@ bool TextoSql::soLe(const QString& sql)
 {
     if (!ehLeitura(sql))
         return false;
-    const std::vector<Token> t = tokens(sql);
+    const std::vector<Token> t = tokens(sql, Motor::PostgreSQL);
     for (size_t i = 0; i < t.size(); ++i) {
         const bool outraInstrucao = i > 0 && t[i - 1].ehSimbolo(';') && !t[i].ehSimbolo(';');
         if (outraInstrucao || t[i].eh("into") || trava(t, i) || chamaOutraFuncao(t, i) || mudaEm(t, i))

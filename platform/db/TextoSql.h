@@ -5,24 +5,31 @@
 
 namespace db {
 
+enum class Motor;
+
 // What the database layer reads from SQL text: the statements of a batch,
-// the tables a query reads and its "?" markers. Quoted text, dollar-quoted
-// bodies and comments are skipped; CR, like any blank, separates words.
+// the tables a query reads and its "?" markers, each read as the engine
+// reads it. Quoted text and names, comments and, on PostgreSQL,
+// dollar-quoted bodies are skipped; CR, like any blank, separates words.
+// PostgreSQL nests comments and reads E'...' escapes and U&"..." names;
+// SQLite quotes names in [...] and `...` as well, and a trigger's body is
+// one statement with its CREATE TRIGGER.
 class TextoSql {
 public:
-    // The statements of a text, split on ';', without the empty ones.
-    static QStringList instrucoes(const QString& sql);
+    // The statements of a text, split on ';', without the empty ones nor
+    // those of comments only.
+    static QStringList instrucoes(const QString& sql, Motor motor);
     // Whether the text is a query that only reads: it opens with SELECT.
     static bool ehLeitura(const QString& sql);
     // Whether a record-set source is a bare table name rather than a query.
-    static bool ehNomeDeTabela(const QString& fonte);
+    static bool ehNomeDeTabela(const QString& fonte, Motor motor);
     // The table a SELECT reads when it reads exactly one (no join, no
     // sub-query in its FROM, no UNION); empty otherwise.
-    static QString tabelaBase(const QString& sql);
+    static QString tabelaBase(const QString& sql, Motor motor);
     // Every table named after FROM or JOIN, in order of appearance.
-    static QStringList tabelas(const QString& sql);
+    static QStringList tabelas(const QString& sql, Motor motor);
     // The count of positional "?" markers.
-    static int marcadores(const QString& sql);
+    static int marcadores(const QString& sql, Motor motor);
     // The statement's opening words for an error description: blanks
     // collapsed, cut before the first quoted value (values stay out of logs)
     // and after 80 characters.
@@ -33,14 +40,18 @@ public:
     // layer's kept statements dropped, an anonymous block (whatever it does),
     // the sequence value lastval() gives. Names count by their last part,
     // Unicode-escaped ones by what they spell, and a text this reader does
-    // not look into (a dollar-quoted body, a nested comment, an escape
-    // string with escapes) counts as changing it. Such a session may not
-    // serve another open.
+    // not look into (a dollar-quoted body, an escape string with escapes)
+    // counts as changing it. Such a session may not serve another open.
+    // Read as PostgreSQL reads it.
     static bool mudaASessao(const QString& sql);
-    // Whether a text is one query that only reads, so that it may run again:
-    // a SELECT alone that stores no rows (no INTO), locks none, calls no
-    // function but the aggregates, casts and text, number and date functions
-    // the programs' queries use, and leaves nothing on its session.
+    // Whether a statement of the text lets go of statements prepared on the
+    // server session (DEALLOCATE, DISCARD ALL), as PostgreSQL reads it.
+    static bool soltaPreparadas(const QString& sql);
+    // Whether a text is one query that only reads, so that it may run again
+    // on a server: a SELECT alone that stores no rows (no INTO), locks none,
+    // calls no function but the aggregates, casts and text, number and date
+    // functions the programs' queries use, and leaves nothing on its
+    // session. Read as PostgreSQL reads it.
     static bool soLe(const QString& sql);
 };
 

@@ -1,4 +1,5 @@
 #include "BPAtualizarBancoDeDados.h"
+#include "LoteDoPasso.h"
 #include "ColunasDosItens.h"
 #include "QuadroDoPasso.h"
 
@@ -64,23 +65,26 @@ void completarItensDoCupom(QuadroDoPasso& p)
         "       INNER JOIN Produto P ON I.Cd_Produto = P.Cd_Produto\r"
         "WHERE  (I.No_SitTributaria IS NULL OR I.No_TribIcms IS NULL)\r"
         "AND    P.No_Tipo = 1\r"));
+    LoteDoPasso lote(p);
     for (; !itens.Eof(); itens.MoveNext())
-        p.executar(QStringLiteral("\rUPDATE ItemCupomFiscal\rSET    %1\rWHERE  Cd_PessoaUsuaria = %2\r"
-                                  "AND    No_Impressora = %3\rAND    No_CuPomFiscal = %4\r"
-                                  "AND    Dt_Emissao = %5\rAND    No_Item = %6\r")
-                       .arg(codigosDoProduto(itens))
-                       .arg(itens.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong())
-                       .arg(itens.valor(QStringLiteral("No_Impressora")).paraLong())
-                       .arg(itens.valor(QStringLiteral("No_CupomFiscal")).paraLong())
-                       .arg(p.data(itens.valor(QStringLiteral("Dt_Emissao")).paraData()))
-                       .arg(itens.valor(QStringLiteral("No_Item")).paraLong()));
+        lote.executar(QStringLiteral("\rUPDATE ItemCupomFiscal\rSET    %1\rWHERE  Cd_PessoaUsuaria = %2\r"
+                                      "AND    No_Impressora = %3\rAND    No_CuPomFiscal = %4\r"
+                                      "AND    Dt_Emissao = %5\rAND    No_Item = %6\r")
+                           .arg(codigosDoProduto(itens))
+                           .arg(itens.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong())
+                           .arg(itens.valor(QStringLiteral("No_Impressora")).paraLong())
+                           .arg(itens.valor(QStringLiteral("No_CupomFiscal")).paraLong())
+                           .arg(p.data(itens.valor(QStringLiteral("Dt_Emissao")).paraData()))
+                           .arg(itens.valor(QStringLiteral("No_Item")).paraLong()));
+    lote.enviar();
 }
 
 }  // namespace
 
 // The tax codes of the sale documents and products move from the prefix
 // Cd_ to No_; products of type 1 without codes get them from their ICMS
-// rate, and coupon items lacking codes take their product's.
+// rate, and coupon items lacking codes take their product's, the items'
+// updates sent to the server together.
 void BPAtualizarBancoDeDados::AtualizarVersao19()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao19").rodar([](QuadroDoPasso& p) {

@@ -1,4 +1,5 @@
 #include "BPAtualizarBancoDeDados.h"
+#include "LoteDoPasso.h"
 #include "ProgressoDoPasso.h"
 #include "QuadroDoPasso.h"
 
@@ -59,7 +60,7 @@ void preencherGrandeTotal(QuadroDoPasso& p, const db::Recordset& mapa)
 // "CF-<printer>-<coupon>-<item>"; an item naming no row is passed over.
 // The update names the row by its number alone, which no index of the card
 // leads with: an index of the step's own, gone with its end, spares a scan
-// of the whole card per item.
+// of the whole card per item. The rows' updates go to the server together.
 void BPAtualizarBancoDeDados::AtualizarVersao48()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao48").rodar([](QuadroDoPasso& p) {
@@ -69,16 +70,17 @@ void BPAtualizarBancoDeDados::AtualizarVersao48()
         p.alterador().criarIndice(QStringLiteral("Cardex"), porNumero);
         db::Recordset itens = p.retentar([&] { return p.ler(QStringLiteral("SELECT *\rFROM   ItemCupomFiscal\r")); });
         progresso.passo(itens.RecordCount());
+        LoteDoPasso lote(p, LoteDoPasso::Envio::Retentando);
         for (; !itens.Eof(); itens.MoveNext()) {
             progresso.linha(QStringLiteral("Acrescentando nº do item ao registro do Cardex"));
             if (itens.valor(QStringLiteral("Cd_LancamentoCardex")).ehNull())
                 continue;
-            const QString sql = QStringLiteral("UPDATE Cardex\rSET    Nm_Doc = 'CF-%1-%2-%3'\r"
-                                               "WHERE  Cd_LancamentoCardex = %4\r")
-                                    .arg(inteiro(itens, "No_Impressora"), inteiro(itens, "No_CupomFiscal"),
-                                         inteiro(itens, "No_Item"), inteiro(itens, "Cd_LancamentoCardex"));
-            p.retentar([&] { p.executar(sql); });
+            lote.executar(QStringLiteral("UPDATE Cardex\rSET    Nm_Doc = 'CF-%1-%2-%3'\r"
+                                         "WHERE  Cd_LancamentoCardex = %4\r")
+                              .arg(inteiro(itens, "No_Impressora"), inteiro(itens, "No_CupomFiscal"),
+                                   inteiro(itens, "No_Item"), inteiro(itens, "Cd_LancamentoCardex")));
         }
+        lote.enviar();
         p.alterador().removerIndice(porNumero.nome);
         p.fechar();
     });

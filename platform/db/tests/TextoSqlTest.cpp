@@ -1,19 +1,36 @@
+#include "Connection.h"
 #include "TextoSql.h"
 
 #include <gtest/gtest.h>
 
+using db::Motor;
 using db::TextoSql;
+
+namespace {
+
+constexpr Motor motores[] = {Motor::SQLite, Motor::PostgreSQL};
+
+const char* nome(Motor motor)
+{
+    return motor == Motor::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+}  // namespace
 
 TEST(TextoSql, InstrucoesSeparadasForaDeAspasEComentarios)
 {
     const QString sql = QStringLiteral("INSERT INTO a VALUES ('x;y');\rUPDATE a SET b = 'it''s;'\r;"
                                        "-- nota; aqui\nDELETE FROM \"a;b\" /* c; d */;  ;\r\n");
-    EXPECT_EQ(TextoSql::instrucoes(sql),
-              (QStringList{QStringLiteral("INSERT INTO a VALUES ('x;y')"), QStringLiteral("UPDATE a SET b = 'it''s;'"),
-                           QStringLiteral("-- nota; aqui\nDELETE FROM \"a;b\" /* c; d */")}));
-    EXPECT_EQ(TextoSql::instrucoes(QStringLiteral(" \r\n")), QStringList());
-    EXPECT_EQ(TextoSql::instrucoes(QStringLiteral("\r UPDATE a SET b = 1\r\n")),
-              QStringList{QStringLiteral("UPDATE a SET b = 1")});
+    for (const Motor motor : motores) {
+        SCOPED_TRACE(nome(motor));
+        EXPECT_EQ(TextoSql::instrucoes(sql, motor),
+                  (QStringList{QStringLiteral("INSERT INTO a VALUES ('x;y')"),
+                               QStringLiteral("UPDATE a SET b = 'it''s;'"),
+                               QStringLiteral("-- nota; aqui\nDELETE FROM \"a;b\" /* c; d */")}));
+        EXPECT_EQ(TextoSql::instrucoes(QStringLiteral(" \r\n"), motor), QStringList());
+        EXPECT_EQ(TextoSql::instrucoes(QStringLiteral("\r UPDATE a SET b = 1\r\n"), motor),
+                  QStringList{QStringLiteral("UPDATE a SET b = 1")});
+    }
 }
 
 // The base table decides where AddNew/Update write; anything that reads more
@@ -37,19 +54,29 @@ TEST(TextoSql, TabelaBaseSoDeConsultaDeUmaTabela)
         {"UPDATE A SET x = 1", ""},
         {"SELECT 'FROM Falsa' FROM Verdadeira", "Verdadeira"},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(TextoSql::tabelaBase(QString::fromUtf8(c.sql)), QString::fromUtf8(c.tabela)) << c.sql;
+    for (const Motor motor : motores)
+        for (const Caso& c : casos)
+            EXPECT_EQ(TextoSql::tabelaBase(QString::fromUtf8(c.sql), motor), QString::fromUtf8(c.tabela))
+                << c.sql << " " << nome(motor);
 }
 
 TEST(TextoSql, TabelasMarcadoresENomeDeTabela)
 {
-    EXPECT_EQ(TextoSql::tabelas(QStringLiteral("SELECT * FROM A a, B AS b JOIN C ON 1 = 1 WHERE x IN (SELECT y FROM D)")),
-              (QStringList{"A", "B", "C", "D"}));
-    EXPECT_EQ(TextoSql::marcadores(QStringLiteral("SELECT ? FROM t WHERE a = '?' AND b = ? -- ?")), 2);
-    EXPECT_TRUE(TextoSql::ehNomeDeTabela(QStringLiteral(" SequenciadorGeral ")));
-    EXPECT_TRUE(TextoSql::ehNomeDeTabela(QStringLiteral("Vexo.dbo.LogDocumentoEmitidoECF")));
-    EXPECT_FALSE(TextoSql::ehNomeDeTabela(QStringLiteral("SELECT * FROM ZAV")));
-    EXPECT_TRUE(TextoSql::ehNomeDeTabela(QStringLiteral("[Minha Tabela] -- a de sempre")));
+    for (const Motor motor : motores) {
+        SCOPED_TRACE(nome(motor));
+        EXPECT_EQ(TextoSql::tabelas(
+                      QStringLiteral("SELECT * FROM A a, B AS b JOIN C ON 1 = 1 WHERE x IN (SELECT y FROM D)"), motor),
+                  (QStringList{"A", "B", "C", "D"}));
+        EXPECT_EQ(TextoSql::marcadores(QStringLiteral("SELECT ? FROM t WHERE a = '?' AND b = ? -- ?"), motor), 2);
+        EXPECT_TRUE(TextoSql::ehNomeDeTabela(QStringLiteral(" SequenciadorGeral "), motor));
+        EXPECT_TRUE(TextoSql::ehNomeDeTabela(QStringLiteral("Vexo.dbo.LogDocumentoEmitidoECF"), motor));
+        EXPECT_FALSE(TextoSql::ehNomeDeTabela(QStringLiteral("SELECT * FROM ZAV"), motor));
+    }
+    // Brackets quote a name on SQLite only; on the server they are an array's.
+    EXPECT_TRUE(TextoSql::ehNomeDeTabela(QStringLiteral("[Minha Tabela] -- a de sempre"), Motor::SQLite));
+    EXPECT_FALSE(TextoSql::ehNomeDeTabela(QStringLiteral("[Minha Tabela] -- a de sempre"), Motor::PostgreSQL));
+    EXPECT_EQ(TextoSql::marcadores(QStringLiteral("SELECT ARRAY[?], [?] FROM t"), Motor::PostgreSQL), 2);
+    EXPECT_EQ(TextoSql::marcadores(QStringLiteral("SELECT [?] FROM t WHERE a = ?"), Motor::SQLite), 1);
     EXPECT_EQ(TextoSql::resumo(QStringLiteral("SELECT *\r FROM   Usuario WHERE Ds_Senha = 'segredo'")).toStdString(),
               "SELECT * FROM Usuario WHERE Ds_Senha = ...");
 }
@@ -180,6 +207,7 @@ TEST(TextoSql, FormasQueGravamMudamASessaoOuSeCortam)
         {"SELECT U&\"d!0061t\" UESCAPE '!' FROM Bomba", false, true, 1},
         {"SELECT U&\"\\00zz\" FROM Bomba", false, true, 1},
         {"SELECT U&\"Ds_\\0042omba\" FROM Bomba", true, false, 1},
+        {"SELECT U&\"Ds_\\+000042omba\" FROM Bomba", true, false, 1},
         {"SELECT 1; SET work_mem = '8MB'", false, true, 2},
         {"SELECT 1;\rLISTEN canal", false, true, 2},
         {"SELECT 1; /* x */ RESET ALL", false, true, 2},
@@ -218,10 +246,83 @@ TEST(TextoSql, FormasQueGravamMudamASessaoOuSeCortam)
         const QString sql = QString::fromUtf8(c.sql);
         EXPECT_EQ(TextoSql::soLe(sql), c.soLe) << c.sql;
         EXPECT_EQ(TextoSql::mudaASessao(sql), c.muda) << c.sql;
-        EXPECT_EQ(TextoSql::instrucoes(sql).size(), c.instrucoes) << c.sql;
+        EXPECT_EQ(TextoSql::instrucoes(sql, Motor::PostgreSQL).size(), c.instrucoes) << c.sql;
     }
-    EXPECT_EQ(TextoSql::instrucoes(QStringLiteral("DO $x$ BEGIN PERFORM 1; END $x$;\rSELECT 2"))
+    EXPECT_EQ(TextoSql::instrucoes(QStringLiteral("DO $x$ BEGIN PERFORM 1; END $x$;\rSELECT 2"), Motor::PostgreSQL)
                   .join(QStringLiteral(" | "))
                   .toStdString(),
               "DO $x$ BEGIN PERFORM 1; END $x$ | SELECT 2");
+}
+
+// A text is cut where its engine ends a statement: a bracket is an array's
+// on the server and a quoted name on SQLite, comments nest on the server
+// only, and an SQLite trigger's body is one statement with its CREATE.
+TEST(TextoSql, InstrucoesCortadasComoOMotorAsLe)
+{
+    struct Caso {
+        const char* sql;
+        Motor motor;
+        const char* instrucoes;  // joined by " | "
+    };
+    const Caso casos[] = {
+        {"SELECT ARRAY[']'] AS a; SET work_mem = '8MB'", Motor::PostgreSQL,
+         "SELECT ARRAY[']'] AS a | SET work_mem = '8MB'"},
+        {"SELECT [a;b] FROM t; SELECT 2", Motor::SQLite, "SELECT [a;b] FROM t | SELECT 2"},
+        {"SELECT `a;b` FROM t; SELECT 2", Motor::SQLite, "SELECT `a;b` FROM t | SELECT 2"},
+        {"SELECT `a;b` FROM t", Motor::PostgreSQL, "SELECT `a | b` FROM t"},
+        {"INSERT INTO t VALUES (1) /* a /* b; */ c; */; INSERT INTO t VALUES (2)", Motor::PostgreSQL,
+         "INSERT INTO t VALUES (1) /* a /* b; */ c; */ | INSERT INTO t VALUES (2)"},
+        {"INSERT INTO t VALUES (1) /* a /* b */; INSERT INTO t VALUES (2)", Motor::SQLite,
+         "INSERT INTO t VALUES (1) /* a /* b */ | INSERT INTO t VALUES (2)"},
+        {"SELECT 1 /* a /**/ b */; SELECT 2", Motor::PostgreSQL, "SELECT 1 /* a /**/ b */ | SELECT 2"},
+        {"CREATE TRIGGER g AFTER INSERT ON t BEGIN INSERT INTO u VALUES (1);\r"
+         "UPDATE u SET a = CASE WHEN a > 1 THEN 2 END; END;\rINSERT INTO t VALUES (3)",
+         Motor::SQLite,
+         "CREATE TRIGGER g AFTER INSERT ON t BEGIN INSERT INTO u VALUES (1);\r"
+         "UPDATE u SET a = CASE WHEN a > 1 THEN 2 END; END | INSERT INTO t VALUES (3)"},
+        {"create temp trigger g after delete on t begin delete from u; end", Motor::SQLite,
+         "create temp trigger g after delete on t begin delete from u; end"},
+        {"SELECT 1 AS end; SELECT 2", Motor::SQLite, "SELECT 1 AS end | SELECT 2"},
+        {"INSERT INTO t VALUES (1); -- o fim\r\n", Motor::SQLite, "INSERT INTO t VALUES (1)"},
+        {"INSERT INTO t VALUES (1); /* o fim */ ;", Motor::PostgreSQL, "INSERT INTO t VALUES (1)"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TextoSql::instrucoes(QString::fromUtf8(c.sql), c.motor).join(QStringLiteral(" | ")).toStdString(),
+                  c.instrucoes)
+            << c.sql << " " << nome(c.motor);
+    // Read as one, the array's text would hide a SET from the session's check.
+    EXPECT_TRUE(TextoSql::mudaASessao(QStringLiteral("SELECT ARRAY[']'] AS a; SET work_mem = '8MB'")));
+    EXPECT_FALSE(TextoSql::soLe(QStringLiteral("SELECT ARRAY[']'] AS a; SET work_mem = '8MB'")));
+    EXPECT_FALSE(TextoSql::mudaASessao(QStringLiteral("SELECT 1 /* a /* b */ ; SET work_mem = 1 */ FROM t")));
+}
+
+// A name escaped by six digits spells its code point whole.
+TEST(TextoSql, NomeUnicodeDeSeisDigitos)
+{
+    EXPECT_EQ(TextoSql::tabelaBase(QStringLiteral("SELECT * FROM U&\"Bomb\\+000061\" WHERE 1 = 0"), Motor::PostgreSQL),
+              QStringLiteral("Bomba"));
+    EXPECT_EQ(TextoSql::tabelaBase(QStringLiteral("SELECT * FROM U&\"\\+01F600x\""), Motor::PostgreSQL),
+              QString::fromUtf8("\xF0\x9F\x98\x80x"));
+}
+
+TEST(TextoSql, SoltaPreparadasQuemLargaAsInstrucoesDaSessao)
+{
+    struct Caso {
+        const char* sql;
+        bool solta;
+    };
+    const Caso casos[] = {
+        {"DEALLOCATE ALL", true},
+        {"deallocate prepare qpsqlpstmt_1", true},
+        {" DISCARD ALL", true},
+        {"UPDATE t SET a = 1; DEALLOCATE ALL", true},
+        {"/* antes */ Discard All", true},
+        {"DISCARD PLANS", false},
+        {"DISCARD TEMP", false},
+        {"SELECT 'DEALLOCATE ALL'", false},
+        {"SELECT discard FROM t", false},
+        {"-- DEALLOCATE ALL\nSELECT 1", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TextoSql::soltaPreparadas(QString::fromUtf8(c.sql)), c.solta) << c.sql;
 }

@@ -185,6 +185,41 @@ TEST_F(AtualizarVersoes48a60, Retentativa3704)
     EXPECT_EQ(versao(), 47);
 }
 
+// The items' updates go to the server together: one the card refuses (two
+// items of two companies naming the same document, against a unique index
+// the station made) fails the step naming it, none of the rows changes and
+// the version stays; without the index the step, run again, goes through.
+TEST_F(AtualizarVersoes48a60, DocumentoRecusadoFalhaOPassoSemGravarNada)
+{
+    if (!naVersao(47))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    QStringList sqls{"INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Nm_Doc) VALUES "
+                     "(1, 10, 1, 'NF-1'), (1, 11, 1, 'NF-2'), (1, 12, 1, 'NF-3')"};
+    for (const auto& [empresa, lancamento] : {std::pair{1, 10}, std::pair{1, 12}, std::pair{2, 11}})
+        sqls << QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                               "Dt_Emissao, No_Item, Cd_Produto, Cd_LancamentoCardex) VALUES "
+                               "(%1, 2, 1534, '2005-03-01 00:00:00', %2, 1, %3)")
+                    .arg(empresa)
+                    .arg(lancamento == 12 ? 2 : 1)
+                    .arg(lancamento);
+    semVerificar(sqls);
+    executar(QStringLiteral("CREATE UNIQUE INDEX Unico_Cardex_Doc ON Cardex (Nm_Doc)"));
+    const QStringList antes = linhas(QStringLiteral("SELECT Cd_LancamentoCardex, Nm_Doc FROM Cardex ORDER BY 1"));
+    const Erro e = teste::erroDe([&] { atualizarAte(48); });
+    EXPECT_EQ(e.numero(), ErroNumero::ViolacaoIntegridade) << e.descricao().toStdString();
+    for (const char* dito : {"\"UPDATE Cardex SET Nm_Doc = ...\"", "de 3 do texto: o texto todo foi desfeito"})
+        EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(dito))) << e.descricao().toStdString();
+    EXPECT_TRUE(e.fonte().contains(QStringLiteral("BPAtualizarBancoDeDados.AtualizarVersao48"))) << e.fonte().toStdString();
+    EXPECT_EQ(versao(), 47);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_LancamentoCardex, Nm_Doc FROM Cardex ORDER BY 1")), antes);
+
+    executar(QStringLiteral("DROP INDEX Unico_Cardex_Doc"));
+    atualizarAte(48);
+    EXPECT_EQ(versao(), 48);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_LancamentoCardex, Nm_Doc FROM Cardex ORDER BY 1")),
+              (QStringList{"10|CF-2-1534-1", "11|CF-2-1534-1", "12|CF-2-1534-2"}));
+}
+
 // The payment terms' foreign key checks the customers: one naming terms
 // its company lacks fails the step; Null terms do not hinder it.
 TEST_F(AtualizarVersoes48a60, CondicaoDePagamentoDoCliente)

@@ -139,7 +139,8 @@ TEST_F(ConnectionBanco, FalhaNaTransacaoDesfazSoAInstrucaoQueFalhou)
 
 // Inside a transaction on a server, a statement goes with its savepoint in
 // one round trip; one with values bound after another such goes after the
-// round trip that renews the savepoint; a failure costs one more, the undoing.
+// round trip that renews the savepoint; a failure costs one more, the undoing;
+// the first one's savepoint comes with the BEGIN.
 TEST_F(ConnectionBanco, InstrucaoNaTransacaoVaiComSeuPontoDeSalvamento)
 {
     if (!teste::emPostgreSQL())
@@ -176,6 +177,17 @@ TEST_F(ConnectionBanco, InstrucaoNaTransacaoVaiComSeuPontoDeSalvamento)
         {"tempo de comando", passo("tempo de comando"), 1},
         {"texto depois do tempo", passo("texto"), 1},
         {"gravação", [](Connection& c, int) { c.CommitTrans(); }, 1},
+        // The BEGIN carries the first statement's savepoint, which a
+        // statement with values, sent after its preparing, cannot.
+        {"início de outra", [](Connection& c, int) { c.BeginTrans(); }, 1},
+        {"valor ligado primeiro na transação, preparado",
+         [](Connection& c, int k) {
+             Command cmd(&c, QStringLiteral("INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (?, 'primeiro')"));
+             cmd.adicionarParametro(adInteger, int32_t(k));
+             cmd.Execute();
+         },
+         2},
+        {"gravação da outra", [](Connection& c, int) { c.CommitTrans(); }, 1},
     };
     int chave = 10;
     for (const Caso& c : casos) {
@@ -184,7 +196,7 @@ TEST_F(ConnectionBanco, InstrucaoNaTransacaoVaiComSeuPontoDeSalvamento)
         c.rodar(conexao, ++chave);
         EXPECT_EQ(InstrucaoPostgreSQL::idasAoServidor() - antes, c.idas);
     }
-    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 6);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 7);
 }
 
 TEST_F(ConnectionBanco, CancelarDesfazEFecharDuranteATransacaoERecusado)

@@ -105,6 +105,8 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
          valorDe(conexao, memoria), {}, true},
         {"com escuta depois de um ponto e vírgula", {"SELECT 1; LISTEN vexo_canal; SELECT 2"}, false,
          QStringLiteral("SELECT COUNT(*) FROM pg_listening_channels()"), "0", {}, true},
+        {"com ajuste depois de um colchete de matriz", {"SELECT ARRAY[']'] AS a; SET work_mem = '4321kB'"}, false,
+         memoria, valorDe(conexao, memoria), {}, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
