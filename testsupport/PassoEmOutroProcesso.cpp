@@ -2,12 +2,17 @@
 
 #include "BancoDeTeste.h"
 #include "PassoMorto.h"
+#include "Recordset.h"
 #include "VOSistema.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 namespace teste {
 
@@ -85,6 +90,26 @@ void PassoEmOutroProcesso::apontarPeloAmbiente(VOSistema& s)
     s.Nm_BancoDeDados = PassoMorto::valor(QLatin1String(nomeBanco));
     s.Nm_UsuarioBD = PassoMorto::valor(QLatin1String(usuario));
     s.Ds_SenhaDB = PassoMorto::valor(QLatin1String(senha));
+}
+
+void PassoEmOutroProcesso::segurarAteOutroEsperar(VOSistema& sistema)
+{
+    std::printf("segurando\n");
+    std::fflush(stdout);
+    const auto esperando = [&] {
+        return sistema
+                   .CarregarRs(sistema.StringConexao(),
+                               QStringLiteral("SELECT COUNT(*) AS n FROM pg_locks WHERE locktype = 'advisory' "
+                                              "AND NOT granted"))
+                   .valor(QStringLiteral("n"))
+                   .paraLong()
+            > 0;
+    };
+    if (sistema.Cd_BD == BancoDadosSqlServer2000)
+        for (int i = 0; i < 150 && !esperando(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
 }
 
 }  // namespace teste

@@ -37,6 +37,11 @@ public:
     static QMap<QString, QString> ambienteDoBanco(const BancoDeTeste& banco);
     // In the child: points the system record at the parent's database.
     static void apontarPeloAmbiente(VOSistema& sistema);
+    // In the child, inside its open transaction: writes "segurando" and
+    // holds on until the parent waits for a document lock (seen waiting on
+    // PostgreSQL; SQLite's writers wait on one another, which no query
+    // shows, so a while there).
+    static void segurarAteOutroEsperar(VOSistema& sistema);
 
 private:
     std::unique_ptr<QProcess> m_filho;

@@ -1910,25 +1910,7 @@ TEST_F(ClienteTest, DocumentoGravadoPorOutroComputadorTrazidoNaConclusao)
                             .arg(documento));
         conexao.Execute(QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor) VALUES (1, 70)"));
         if (qstrcmp(caso, "outro-computador-ao-mesmo-tempo") == 0) {
-            std::printf("segurando\n");
-            std::fflush(stdout);
-            // Until this computer's conclusion waits on the document: on
-            // PostgreSQL its lock is seen waiting; SQLite's writing
-            // transactions wait on one another, which no query shows.
-            const auto esperando = [&] {
-                return sistema.ObVO()
-                           .CarregarRs(sistema.ObVO().StringConexao(),
-                                       QStringLiteral("SELECT COUNT(*) AS n FROM pg_locks WHERE locktype = 'advisory' "
-                                                      "AND NOT granted"))
-                           .valor(QStringLiteral("n"))
-                           .paraLong()
-                       > 0;
-            };
-            if (banco.cdBD() == 21)
-                for (int i = 0; i < 150 && !esperando(); ++i)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            teste::PassoEmOutroProcesso::segurarAteOutroEsperar(sistema.ObVO());
         }
         sistema.ObVO().GravarTransacao(rotulo);
         sistema.FecharConexao(rotulo);

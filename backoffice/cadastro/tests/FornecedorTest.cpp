@@ -614,25 +614,7 @@ TEST_F(FornecedorTest, DoisEscritoriosAoMesmoTempo)
         ASSERT_FALSE(outro.CnpjOuCpfCadastradoComoPessoa());
         for (const QString& sql : pessoaDeOutroEscritorio("Cliente"))
             sistema.ObVO().ConnectionDb().Execute(sql);
-        std::printf("segurando\n");
-        std::fflush(stdout);
-        // Until this office's conclusion waits on the document: on
-        // PostgreSQL its lock is seen waiting; SQLite's writers wait on one
-        // another, which no query shows.
-        const auto esperando = [&] {
-            return sistema.ObVO()
-                       .CarregarRs(sistema.ObVO().StringConexao(),
-                                   QStringLiteral("SELECT COUNT(*) AS n FROM pg_locks WHERE locktype = 'advisory' "
-                                                  "AND NOT granted"))
-                       .valor(QStringLiteral("n"))
-                       .paraLong()
-                   > 0;
-        };
-        if (banco.cdBD() == 21)
-            for (int i = 0; i < 150 && !esperando(); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        teste::PassoEmOutroProcesso::segurarAteOutroEsperar(sistema.ObVO());
         sistema.ObVO().GravarTransacao(rotulo);
         sistema.FecharConexao(rotulo);
         return;

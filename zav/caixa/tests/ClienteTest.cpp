@@ -351,25 +351,7 @@ TEST_F(ClienteTest, DoisCaixasAoMesmoTempo)
                   .arg(cpf),
               QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor) VALUES (1, 70)")})
             outra.ObVO().ConnectionDb().Execute(sql);
-        std::printf("segurando\n");
-        std::fflush(stdout);
-        // Until this till's save waits on the document: on PostgreSQL its
-        // lock is seen waiting; SQLite's writers wait on one another, which
-        // no query shows.
-        const auto esperando = [&] {
-            return outra.ObVO()
-                       .CarregarRs(outra.ObVO().StringConexao(),
-                                   QStringLiteral("SELECT COUNT(*) AS n FROM pg_locks WHERE locktype = 'advisory' "
-                                                  "AND NOT granted"))
-                       .valor(QStringLiteral("n"))
-                       .paraLong()
-                   > 0;
-        };
-        if (banco.cdBD() == 21)
-            for (int i = 0; i < 150 && !esperando(); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        teste::PassoEmOutroProcesso::segurarAteOutroEsperar(outra.ObVO());
         outra.ObVO().GravarTransacao(rotulo);
         outra.FecharConexao(rotulo);
         return;
