@@ -1,8 +1,11 @@
 #include "CaixaCBC04EmProcesso.h"
 #include "CaminhosDaConstrucao.h"
+#include "Connection.h"
+#include "DALModulo.h"
 #include "DialetoSql.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
+#include "Erro.h"
 #include "EstadoECF.h"
 #include "TesteDaRetaguarda.h"
 #include "TravaNoPostgreSQL.h"
@@ -115,6 +118,35 @@ protected:
         EXPECT_EQ(respostaDaConclusao(segunda).toStdString(), Alterado.toStdString());
         EXPECT_EQ(limite().toStdString(), limiteGuardado.toStdString());
         EXPECT_EQ(telefone().toStdString(), TelefoneNovo.toStdString());
+    }
+
+    // Another computer concluding a person of `documento` while this test
+    // waits: a connection of its own with a short command time-out, the
+    // document held first as the programs hold it before they write a
+    // person, then `sql`, committed. Empty when stored within a second;
+    // else what it met (the failure's text, or its time).
+    QString outroComputadorGrava(const QString& documento, const QString& sql)
+    {
+        QElapsedTimer relogio;
+        relogio.start();
+        db::Connection outra;
+        try {
+            outra.setConnectionString(estacao.banco().stringConexao());
+            outra.setCommandTimeout(3);
+            outra.Open();
+            outra.BeginTrans();
+            const QString travar = DialetoSql::doBanco(estacao.banco().cdBD())
+                                       ->travarDocumento(DALModulo::RetiraCaracteresNaoNumericos(documento));
+            if (!travar.isEmpty())
+                outra.Execute(travar);
+            outra.Execute(sql);
+            outra.CommitTrans();
+            outra.Close();
+        } catch (const Erro& e) {
+            return e.descricao();
+        }
+        const qint64 ms = relogio.elapsed();
+        return ms < 1000 ? QString() : QStringLiteral("another writer waited on the question: %1 ms").arg(ms);
     }
 
     // A session of the test database waits on a lock besides the held one.
@@ -483,10 +515,11 @@ TEST_F(CadastrosDaRetaguarda, DocumentoDoFornecedorDeOutraPessoa)
     EXPECT_EQ(pergunta.value(QStringLiteral("texto")).toString().toStdString(),
               "Encontrado registro do CPF no cadastro de Fornecedor, inclusão não permitida, a operação poderá ser "
               "continuada como alteração.");
-    QElapsedTimer relogio;
-    relogio.start();
-    estacao.executar(QStringLiteral("UPDATE Pessoa SET Nm_Fantasia = 'DE FORA' WHERE Cd_Pessoa = %1").arg(CodigoDoCliente));
-    EXPECT_LT(relogio.elapsed(), 1000) << "another writer waited on the question";
+    EXPECT_EQ(outroComputadorGrava(QStringLiteral("123.456.789-09"),
+                                   QStringLiteral("UPDATE Pessoa SET Nm_Fantasia = 'DE FORA' WHERE Cd_Pessoa = %1")
+                                       .arg(CodigoDoCliente))
+                  .toStdString(),
+              "");
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
     ASSERT_TRUE(teste::esperarAte([&] { return campo("Nm_Pessoa") == u"DO OUTRO"; }, Prazo));
     EXPECT_EQ(pessoasDoCpf("123.456.789-09"), 1);
@@ -497,8 +530,10 @@ TEST_F(CadastrosDaRetaguarda, DocumentoDoFornecedorDeOutraPessoa)
 }
 
 // The customer screen concluded with a customer's CPF still in its box: its
-// question is up with no transaction open, so another computer (the till on
-// the station's file) writes at once meanwhile, and nothing is stored.
+// question is up with no transaction open and the document not held, so
+// another computer (the till on the station's file, an office concluding a
+// person of the same document) writes at once meanwhile, and nothing is
+// stored.
 TEST_F(CadastrosDaRetaguarda, PerguntaDoDocumentoComOutroComputadorGravando)
 {
     ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
@@ -518,10 +553,11 @@ TEST_F(CadastrosDaRetaguarda, PerguntaDoDocumentoComOutroComputadorGravando)
     EXPECT_EQ(retaguarda.dialogos().last().toObject().value(QStringLiteral("texto")).toString().toStdString(),
               "Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, a operação poderá ser "
               "continuada como alteração.");
-    QElapsedTimer relogio;
-    relogio.start();
-    estacao.executar(QStringLiteral("INSERT INTO GrupoCliente (Cd_GrupoCliente, Nm_GrupoCliente) VALUES (9, 'DE FORA')"));
-    EXPECT_LT(relogio.elapsed(), 1000) << "another writer waited on the question";
+    EXPECT_EQ(outroComputadorGrava(QStringLiteral("529.982.247-25"),
+                                   QStringLiteral("INSERT INTO GrupoCliente (Cd_GrupoCliente, Nm_GrupoCliente) "
+                                                  "VALUES (9, 'DE FORA')"))
+                  .toStdString(),
+              "");
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
     ASSERT_TRUE(teste::esperarAte([&] {
         return retaguarda.ler(TelaDoCliente + QStringLiteral("/Nm_Pessoa")).texto == u"ANA SOUZA";
