@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Connection.h"
 #include "ConteudoDeArquivo.h"
+#include "Erro.h"
 #include "Recordset.h"
 #include "ReservaSQLite.h"
 
@@ -104,4 +105,59 @@ TEST(ArquivoSQLiteAlheio, ArquivoNovoNasceNoDiarioDaEstacao)
     ASSERT_EQ(cabecalho.size(), 20);
     EXPECT_EQ(cabecalho.at(18), 2);
     EXPECT_EQ(cabecalho.at(19), 2);
+}
+
+// Another program died in the middle of a write: its database has a hot
+// rollback journal beside it. Looking at it must not roll that journal back
+// (the rollback rewrites the file and deletes the journal, which is that
+// program's to do): the open is refused, and the file and its journal are
+// left byte for byte as they were.
+TEST(ArquivoSQLiteAlheio, DiarioPendenteDeOutroProgramaFicaComoEstava)
+{
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "arquivos do SQLite";
+    QTemporaryDir origem;
+    const QString escrevendo = origem.filePath(QStringLiteral("outro.db"));
+    criarAlheio(escrevendo, "CREATE TABLE Agenda (Id INTEGER PRIMARY KEY, Nome BLOB);"
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+                            " INSERT INTO Agenda SELECT i, randomblob(1000) FROM n");
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("banco.db"));
+    const QString diario = caminho + QStringLiteral("-journal");
+    {
+        // A small cache makes the update spill into the file under its
+        // journal; the two copied mid-write are what the dead program left.
+        sqlite3* alca = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(escrevendo).constData(), &alca, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(alca, "PRAGMA cache_size = 2; BEGIN; UPDATE Agenda SET Nome = randomblob(1000)", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(alca);
+        ASSERT_TRUE(QFile::copy(escrevendo, caminho));
+        ASSERT_TRUE(QFile::copy(escrevendo + QStringLiteral("-journal"), diario));
+        sqlite3_exec(alca, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(alca);
+    }
+    const QByteArray antes = teste::conteudo(caminho);
+    const QByteArray diarioAntes = teste::conteudo(diario);
+    ASSERT_FALSE(diarioAntes.isEmpty());
+    ASSERT_NE(antes, teste::conteudo(escrevendo)) << "the update did not reach the file";
+    {
+        Connection conexao;
+        conexao.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(caminho));
+        bool abriu = false;
+        try {
+            conexao.Open();
+            abriu = true;
+            conexao.Close();
+        } catch (const Erro& e) {
+            EXPECT_TRUE(e.descricao().contains(caminho)) << e.descricao().toStdString();
+        }
+        EXPECT_FALSE(abriu) << "the file was opened by rolling its journal back";
+    }
+    ReservaSQLite::esvaziar();
+    EXPECT_EQ(teste::conteudo(caminho), antes);
+    EXPECT_EQ(teste::conteudo(diario), diarioAntes);
+    EXPECT_EQ(arquivosDa(pasta.path()), (QStringList{QStringLiteral("banco.db"), QStringLiteral("banco.db-journal")}));
 }
