@@ -1,8 +1,11 @@
 #include "EstacaoDaEstrada.h"
 
+#include "ArquivoDeChavePrivada.h"
+#include "CaminhosDaConstrucao.h"
 #include "Catalogo.h"
 #include "Connection.h"
 #include "Data.h"
+#include "Erro.h"
 #include "DialetoSql.h"
 #include "Esquema.h"
 #include "EstacaoDemo.h"
@@ -12,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 namespace teste {
 
@@ -38,6 +42,34 @@ EstacaoDaEstrada::~EstacaoDaEstrada()
 void EstacaoDaEstrada::preparar(EstacaoDemo::Movimento movimento)
 {
     EstacaoDemo::preparar(apontarBanco(), movimento);
+    crescer();
+}
+
+void EstacaoDaEstrada::prepararPeloComandoDoServidor(const QProcessEnvironment& ambiente)
+{
+    const QString chave = caminho(QStringLiteral("chave-dada.pem"));
+    if (!ArquivoDeChavePrivada::gravar(chave, m_chave.pemPrivado))
+        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("A chave da estação não pôde ser gravada em ") + chave, Rotulo);
+    QProcessEnvironment doComando = ambiente;
+    doComando.insert(QStringLiteral("VEXO_BIN"), pastaDosProgramas());
+    doComando.insert(QStringLiteral("VEXO_HOME"), caminho());
+    doComando.insert(QStringLiteral("PGPASSWORD"), m_banco.senha());
+    doComando.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess comando;
+    comando.setProcessEnvironment(doComando);
+    comando.start(naPastaDasFontes(u"run.sh"), {QStringLiteral("--postgresql"), m_banco.servidor(), m_banco.nomeBanco(),
+                                                 m_banco.usuario(), QStringLiteral("--chave"), chave});
+    comando.closeWriteChannel();
+    constexpr int PrazoDoComando = 120000;  // ms: the station written under the sanitizers
+    const bool terminou = comando.waitForFinished(PrazoDoComando);
+    if (!terminou || comando.exitStatus() != QProcess::NormalExit || comando.exitCode() != 0) {
+        comando.kill();
+        throw Erro(ErroNumero::RegraDeNegocio,
+                   QStringLiteral("O comando do servidor não preparou a estação (%1): %2")
+                       .arg(terminou ? QString::number(comando.exitCode()) : QStringLiteral("sem fim"),
+                            QString::fromUtf8(comando.readAllStandardError())),
+                   Rotulo);
+    }
     crescer();
 }
 

@@ -40,6 +40,11 @@ public:
     // Makes the station, with the office's demonstration rows when asked;
     // a failure is raised.
     void preparar(EstacaoDemo::Movimento movimento = EstacaoDemo::Movimento::Nenhum);
+    // On PostgreSQL, the station as the README's server command makes it
+    // (run.sh --postgresql on this build's programs, in `ambiente`, given
+    // the station's signing key), the office's rows with it; then grown as
+    // `preparar` grows it. The command's refusal is raised with its words.
+    void prepararPeloComandoDoServidor(const QProcessEnvironment& ambiente);
     // Over the database the station holds already (an older station's,
     // copied into it): the program folder's settings alone, for the
     // programs to bring its schema up at their start.

@@ -31,8 +31,13 @@ void TesteDaEstrada::SetUp()
 {
     if (!estacao.disponivel())
         GTEST_SKIP() << "banco de teste indisponivel";
+    if (peloComandoDoServidor && !emPostgreSQL())
+        GTEST_SKIP() << "o comando do servidor prepara a estação só no PostgreSQL";
     try {
-        estacao.preparar(movimentoDaEstacao);
+        if (peloComandoDoServidor)
+            estacao.prepararPeloComandoDoServidor(diaDaEstrada.ambiente(QProcessEnvironment::systemEnvironment()));
+        else
+            estacao.preparar(movimentoDaEstacao);
     } catch (const Erro& e) {
         FAIL() << e.numero() << ' ' << e.descricao().toStdString() << ' ' << e.fonte().toStdString();
     }

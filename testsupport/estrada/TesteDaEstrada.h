@@ -104,6 +104,9 @@ protected:
 
     // The station's rows the set-up makes it with (the run command's: the office's).
     EstacaoDemo::Movimento movimentoDaEstacao = EstacaoDemo::Movimento::Nenhum;
+    // Made by the README's server command instead, the office's rows with
+    // it: PostgreSQL's alone, the test skipped on SQLite.
+    bool peloComandoDoServidor = false;
     // The test's day and the road's clock; first, so that the station is made on it.
     DiaDaEstrada diaDaEstrada;
     EstacaoDaEstrada estacao;

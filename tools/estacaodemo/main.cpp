@@ -28,6 +28,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#ifdef VEXO_RELOGIO_ADIANTAVEL
+#include "RelogioAdiantado.h"
+#endif
+
 namespace {
 
 const QString Uso = QStringLiteral("Uso: estacaodemo [PASTA]\n"
@@ -120,6 +124,10 @@ int prepararNoServidor(QStringList argumentos, QTextStream& saida)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+#ifdef VEXO_RELOGIO_ADIANTAVEL
+    // A road test's station dated on the road's day, as its programs are.
+    RelogioAdiantado relogio(RelogioAdiantado::segundosDoAmbiente());
+#endif
     QStringList argumentos = app.arguments().mid(1);
     const bool noServidor = argumentos.value(0) == QLatin1String("--postgresql");
     // The settings are written to the program folder: the folder given is it.

@@ -344,6 +344,56 @@ protected:
                 << impressa->toStdString();
         EXPECT_TRUE(impressa->contains(comoNoLivro(p.abertura, 1, 1))) << impressa->toStdString();
     }
+
+    // The README's two fiscal days on the station, no row written by the test,
+    // by keys at the till and in the office: on the first day a dispensing of
+    // the first fuel on a coupon with the lubricant typed by its code, one of
+    // the second fuel, and the reduction Z; on the day after, the till's first
+    // sale opens the new fiscal day (its identification found for the
+    // reduction's file), a dispensing, and its reduction Z; the office closes
+    // each day on the day after it. Both days are closed, each with its result
+    // booked, the lubricant's margin on its own account.
+    void venderEFecharOsDoisDias()
+    {
+        teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+        teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
+        const QDate primeiro = diaDaEstrada.hoje();
+        ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax));
+        ASSERT_NO_FATAL_FAILURE(abastecerNoBico(caixa, QStringLiteral("05")));
+        abrirCupom();
+        ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
+        ASSERT_NO_FATAL_FAILURE(venderProdutoPeloCodigo(
+            {EstacaoDemo::Lubrificante, 1, QStringLiteral("ÓLEO LUBRIFICANTE 1L"), QStringLiteral("25,00")}, 1));
+        ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(2, 2));
+        ASSERT_NO_FATAL_FAILURE(pagarEmDinheiro());
+        ASSERT_NO_FATAL_FAILURE(venderNoBico(caixa, QStringLiteral("C5"), 5));
+        reduzirPeloMenuFiscal();
+        ASSERT_FALSE(HasFatalFailure());
+        sairDoZAV();
+        ASSERT_NO_FATAL_FAILURE(fecharNaRetaguarda());
+
+        ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax, primeiro.addDays(1), false));
+        ASSERT_NO_FATAL_FAILURE(venderNoBico(caixa, QStringLiteral("05"), 2));
+        reduzirPeloMenuFiscal();
+        ASSERT_FALSE(HasFatalFailure());
+        sairDoZAV();
+        ASSERT_NO_FATAL_FAILURE(fecharNaRetaguarda());
+
+        const auto dia = [](const QDate& d) { return DialetoSql::date(Data::civil(d)); };
+        EXPECT_EQ(estacao.coluna(QStringLiteral("SELECT Ds_Resultado FROM FecDiario WHERE Dt_FecDiario >= %1 ORDER BY "
+                                                "Dt_FecDiario")
+                                     .arg(dia(primeiro))),
+                  (QStringList{QStringLiteral("Realizado com sucesso!"), QStringLiteral("Realizado com sucesso!")}));
+        EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Dt_UltimoFechamento FROM EmpresaUsuaria")).paraData().date(),
+                  primeiro.addDays(1));
+        EXPECT_EQ(estacao.coluna(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ WHERE Dt_Movimento >= %1").arg(dia(primeiro))),
+                  QStringList{QStringLiteral("2")});
+        EXPECT_EQ(estacao.coluna(QStringLiteral("SELECT Nm_Historico FROM LanContaContabil WHERE Cd_ContaContabil = %1 AND "
+                                                "Dt_Lancamento = %2")
+                                     .arg(EstacaoDemo::ContaDaMargemDosLubrificantes)
+                                     .arg(dia(primeiro))),
+                  QStringList{QStringLiteral("VENDA (PV:25,000 - CM:15,000 = MC:10,000 * QT:1,000) ÓLEO LUBRIFICANTE 1L")});
+    }
 };
 
 // The README's two days on the station the run command makes: the book's
@@ -399,54 +449,22 @@ TEST_F(LivroDaEstacaoDemo, PaginasDosDoisDiasFechamNaMedidaDaTabela)
     EXPECT_TRUE(retaguarda.errosAdiados().isEmpty()) << QJsonDocument(retaguarda.errosAdiados()).toJson().toStdString();
 }
 
-// The README's two fiscal days on the station the run command makes, no row
-// written by the test, by keys at the till and in the office: on the first
-// day a dispensing of the first fuel on a coupon with the lubricant typed by
-// its code, one of the second fuel, and the reduction Z; on the day after,
-// the till's first sale opens the new fiscal day (its identification found
-// for the reduction's file), a dispensing, and its reduction Z; the office
-// closes each day on the day after it. Both days are closed, each with its
-// result booked, the lubricant's margin on its own account.
+// On the station the run command makes.
 TEST_F(LivroDaEstacaoDemo, DoisDiasFiscaisComOLubrificanteFechados)
 {
-    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
-    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
-    const QDate primeiro = diaDaEstrada.hoje();
-    ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax));
-    ASSERT_NO_FATAL_FAILURE(abastecerNoBico(caixa, QStringLiteral("05")));
-    abrirCupom();
-    ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
-    ASSERT_NO_FATAL_FAILURE(venderProdutoPeloCodigo(
-        {EstacaoDemo::Lubrificante, 1, QStringLiteral("ÓLEO LUBRIFICANTE 1L"), QStringLiteral("25,00")}, 1));
-    ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(2, 2));
-    ASSERT_NO_FATAL_FAILURE(pagarEmDinheiro());
-    ASSERT_NO_FATAL_FAILURE(venderNoBico(caixa, QStringLiteral("C5"), 5));
-    reduzirPeloMenuFiscal();
-    ASSERT_FALSE(HasFatalFailure());
-    sairDoZAV();
-    ASSERT_NO_FATAL_FAILURE(fecharNaRetaguarda());
+    venderEFecharOsDoisDias();
+}
 
-    ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax, primeiro.addDays(1), false));
-    ASSERT_NO_FATAL_FAILURE(venderNoBico(caixa, QStringLiteral("05"), 2));
-    reduzirPeloMenuFiscal();
-    ASSERT_FALSE(HasFatalFailure());
-    sairDoZAV();
-    ASSERT_NO_FATAL_FAILURE(fecharNaRetaguarda());
+// On a server station, as the README's server command makes it
+// (PostgreSQL's alone).
+class LivroDaEstacaoNoServidor : public LivroDaEstacaoDemo {
+protected:
+    LivroDaEstacaoNoServidor() { peloComandoDoServidor = true; }
+};
 
-    const auto dia = [](const QDate& d) { return DialetoSql::date(Data::civil(d)); };
-    EXPECT_EQ(estacao.coluna(QStringLiteral("SELECT Ds_Resultado FROM FecDiario WHERE Dt_FecDiario >= %1 ORDER BY "
-                                            "Dt_FecDiario")
-                                 .arg(dia(primeiro))),
-              (QStringList{QStringLiteral("Realizado com sucesso!"), QStringLiteral("Realizado com sucesso!")}));
-    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Dt_UltimoFechamento FROM EmpresaUsuaria")).paraData().date(),
-              primeiro.addDays(1));
-    EXPECT_EQ(estacao.coluna(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ WHERE Dt_Movimento >= %1").arg(dia(primeiro))),
-              QStringList{QStringLiteral("2")});
-    EXPECT_EQ(estacao.coluna(QStringLiteral("SELECT Nm_Historico FROM LanContaContabil WHERE Cd_ContaContabil = %1 AND "
-                                            "Dt_Lancamento = %2")
-                                 .arg(EstacaoDemo::ContaDaMargemDosLubrificantes)
-                                 .arg(dia(primeiro))),
-              QStringList{QStringLiteral("VENDA (PV:25,000 - CM:15,000 = MC:10,000 * QT:1,000) ÓLEO LUBRIFICANTE 1L")});
+TEST_F(LivroDaEstacaoNoServidor, DoisDiasFiscaisComOLubrificanteFechados)
+{
+    venderEFecharOsDoisDias();
 }
 
 }  // namespace
