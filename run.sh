@@ -16,6 +16,17 @@
 set -euo pipefail
 VEXO_RAIZ=$(cd "$(dirname "$0")" && pwd)
 
+# Refused before anything is built or saved: taken for the database server,
+# an option would be saved as the folder's and the station not opened.
+recusar() {
+  {
+    echo "$1"
+    echo "Uso: ./run.sh [--retaguarda] [--bombas] [SERVIDOR]"
+    echo "     ./run.sh --postgresql HOST[:PORTA] BANCO USUARIO [--vazia] [--chave ARQUIVO]"
+  } >&2
+  exit 2
+}
+
 bombas=0
 programa=ZAV
 argumentos=()
@@ -29,6 +40,8 @@ for a in "$@"; do
     --postgresql) servidor=("$a") ;;
     --bombas) bombas=1 ;;
     --retaguarda) programa=Varnelo ;;
+    --vazia | --chave) recusar "$a só vale depois de --postgresql HOST[:PORTA] BANCO USUARIO." ;;
+    --*) recusar "Opção desconhecida: $a" ;;
     *) argumentos+=("$a") ;;
   esac
 done

@@ -60,7 +60,7 @@ QString senhaDoTerminal(const QString& usuario, const QString& servidor)
 int prepararNaPasta(QTextStream& saida)
 {
     if (EstacaoDemo::preparar({}, EstacaoDemo::Movimento::DoEscritorio))
-        saida << "Estacao de demonstracao preparada; login " << EstacaoDemo::Login << " (caixa) ou "
+        saida << "Estação de demonstração preparada; login " << EstacaoDemo::Login << " (caixa) ou "
               << EstacaoDemo::LoginDoGerente << " (retaguarda), senha " << EstacaoDemo::Senha << Qt::endl;
     else
         // Whatever station the settings name: the demonstration, an empty

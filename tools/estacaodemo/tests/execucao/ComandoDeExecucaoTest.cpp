@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -159,7 +160,7 @@ protected:
 TEST_F(ComandoDeExecucao, BombasAoLadoDoPontoDeVendaEncerramComEle)
 {
     ASSERT_NO_FATAL_FAILURE(executar({QStringLiteral("--bombas")}));
-    ASSERT_TRUE(saidaTraz("Estacao de demonstracao preparada")) << saida.toStdString();
+    ASSERT_TRUE(saidaTraz("Estação de demonstração preparada")) << saida.toStdString();
     ASSERT_TRUE(saidaTraz("Partida concluida, login em " + QDir(programa()).filePath(QStringLiteral("Vexo.db")).toUtf8()))
         << saida.toStdString();
 
@@ -190,6 +191,38 @@ TEST_F(ComandoDeExecucao, CtrlCNoTerminalEncerraTudo)
     ASSERT_EQ(kill(-grupo, SIGINT), 0);
     ASSERT_TRUE(comando.waitForFinished(Prazo)) << "the command outlived Ctrl+C";
     EXPECT_FALSE(grupoVivo()) << "the manager or the box outlived the command";
+}
+
+// An option mistyped, or one of the server preparation's given alone, is
+// refused by its name with the usage: nothing prepared, no folder made, no
+// program started. Then the folder's first run prepares it as ever.
+TEST_F(ComandoDeExecucao, OpcaoDesconhecidaRecusadaSemPrepararNada)
+{
+    comando.setProcessChannelMode(QProcess::SeparateChannels);
+    const struct {
+        QStringList argumentos;
+        const char* motivo;
+    } casos[] = {
+        {{QStringLiteral("--vazia")}, "--vazia só vale depois de --postgresql"},
+        {{QStringLiteral("--chave"), QStringLiteral("chave-ead.pem")}, "--chave só vale depois de --postgresql"},
+        {{QStringLiteral("--retaguarda"), QStringLiteral("--bomba")}, "Opção desconhecida: --bomba"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.argumentos.join(QLatin1Char(' ')).toStdString());
+        ASSERT_NO_FATAL_FAILURE(executar(c.argumentos));
+        ASSERT_TRUE(comando.waitForFinished(Prazo));
+        EXPECT_EQ(comando.exitCode(), 2);
+        const QByteArray erros = comando.readAllStandardError();
+        EXPECT_TRUE(erros.contains(c.motivo)) << erros.toStdString();
+        EXPECT_TRUE(erros.contains("Uso: ./run.sh")) << erros.toStdString();
+        EXPECT_EQ(comando.readAllStandardOutput().toStdString(), "");
+        EXPECT_FALSE(QFileInfo::exists(programa())) << "the folder was made";
+    }
+    comando.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ASSERT_NO_FATAL_FAILURE(executar({}));
+    EXPECT_TRUE(saidaTraz("Estação de demonstração preparada")) << saida.toStdString();
+    ASSERT_TRUE(saidaTraz("Partida concluida, login em ")) << saida.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(programa()).filePath(QStringLiteral("Vexo.db"))));
 }
 
 // "--retaguarda" on a new folder: the back office on the demonstration
