@@ -687,6 +687,16 @@ int32_t Cliente::andamentoAoReiniciar() const
     return m_inclusaoContinuadaComoAlteracao ? Inclusao : EditingScreen::andamentoAoReiniciar();
 }
 
+// The record's own district name, a display value that no read fills, is
+// copied after the district code whose reaction showed the name, and would
+// leave it empty: every copy of a record, a fetch's or a person's brought
+// in, ends with the names read again from the codes.
+void Cliente::fimDaCopiaDoRegistro()
+{
+    for (const Endereco& e : Enderecos)
+        codigoENome(e.codigo);
+}
+
 // A file's failure reported inside the conclusion's transaction would roll
 // the record back under the success message.
 void Cliente::depoisDaGravacao(int32_t estado)
@@ -1035,8 +1045,7 @@ void Cliente::continuarComoAlteracao(int32_t cliente)
 
 // The person row names no state nor city: the record takes those of his
 // street or district, and the city's reaction refills street and district
-// from the record. The record's own district name, which a person's read
-// leaves empty, is copied over the one shown: the names are read again.
+// from the record.
 void Cliente::trazerPessoa(int32_t pessoa)
 {
     controle<TextBox>("Cd_Cliente")->setText(QString::number(pessoa));
@@ -1045,8 +1054,6 @@ void Cliente::trazerPessoa(int32_t pessoa)
     vo.Cd_PessoaUsuaria = empresaAtual().toInt();
     m_cliente.ConsultarPessoa(false);
     FacadeForm::TransferirBOParaForm(*this, m_cliente);
-    for (const Endereco& e : Enderecos)
-        codigoENome(e.codigo);
     SelecionarCidadesDoRegistro();
     controle<QWidget>("Cd_IestRg")->setFocus(Qt::OtherFocusReason);
 }

@@ -27,6 +27,9 @@ public:
     void antesDeConcluir() override;
     void depoisDaSuspensao() override;
     int32_t andamentoAoReiniciar() const override;
+    // The names of the district and street codes copied, read once the
+    // whole record is on the screen.
+    void fimDaCopiaDoRegistro() override;
     // The signature and sale instructions written after a stored inclusion
     // or alteration, each failure reported naming its file.
     void depoisDaGravacao(int32_t andamento) override;

@@ -1980,6 +1980,55 @@ TEST_F(ClienteTest, BuscaDoCliente)
     }
 }
 
+// A stored customer read by each way in shows the names of his districts
+// and streets beside their codes, the billing ones apart from the main
+// ones.
+TEST_F(ClienteTest, NomesDoEnderecoDoClienteLido)
+{
+    const Caixa encontrado{QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, "
+                                          "a operação poderá ser continuada como alteração."),
+                           QStringLiteral("CPF Cadastrado"), vbOKOnly, vbExclamation};
+    executar(QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (9, 20, 'TAQUARAL')"));
+    gravarCliente(45, "ANA", "529.982.247-25");
+    executar(QStringLiteral("UPDATE Pessoa SET Cd_LogradouroCob = 8, Cd_BairroCob = 9 WHERE Cd_Pessoa = 45"));
+    pastaCompartilhada();
+    abrirComTodos();
+    const std::pair<const char*, const char*> nomes[] = {{"Nm_Logradouro", "RUA BARAO"},
+                                                         {"Nm_Bairro", "CAMBUI"},
+                                                         {"Nm_LogradouroCob", "AV NORTE SUL"},
+                                                         {"Nm_BairroCob", "TAQUARAL"}};
+    const auto conferir = [&] {
+        EXPECT_EQ(tela->controle<QLineEdit>("Cd_Bairro")->text(), QStringLiteral("6"));
+        EXPECT_EQ(tela->controle<QLineEdit>("Cd_BairroCob")->text(), QStringLiteral("9"));
+        for (const auto& [caixa, nome] : nomes)
+            EXPECT_EQ(tela->controle<QLineEdit>(caixa)->text(), QLatin1String(nome)) << caixa;
+    };
+    const std::pair<const char*, std::function<void()>> casos[] = {
+        {"Consultar", [&] { buscar("mnuEdicaoConsultar", QStringLiteral("45")); }},
+        {"Alterar", [&] { buscar("mnuEdicaoAlterar", QStringLiteral("45")); }},
+        {"DocumentoNaInclusao",
+         [&] {
+             janela->menu("mnuEdicaoIncluir");
+             teclar(Qt::Key_Down);
+             teclar(Qt::Key_Tab);
+             ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+             teclar(Qt::Key_Home);
+             digitar(QStringLiteral("52998224725"));
+             caixas.esperar(encontrado, vbOK);
+             teclar(Qt::Key_Tab);
+             ASSERT_EQ(caixas.pendentes(), size_t(0));
+             ASSERT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
+         }},
+    };
+    for (const auto& [caso, ler] : casos) {
+        SCOPED_TRACE(caso);
+        ASSERT_NO_FATAL_FAILURE(ler());
+        ASSERT_EQ(tela->controle<QLineEdit>("Cd_Cliente")->text(), QStringLiteral("45"));
+        conferir();
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
 // The credit figures beside the limit are the customer's own: his open
 // credit coupons and pending receivables, nothing billed, settled, sold
 // for cash or of another customer.
