@@ -106,8 +106,8 @@ QStringList BancoDaConstrucaoAnterior::posto() const
         QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, 'DISTRIBUIDORA')").arg(Fornecedor),
         QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor) VALUES (1, %1)").arg(Fornecedor),
         QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, Cd_TipoNF, "
-                       "Dt_Emissao, Dt_Entrega, Cd_Cfop, Vl_Total) VALUES (1, %1, 4321, %2, 2, '2026-11-30 00:00:00', "
-                       "'2026-12-01 00:00:00', '1652', 6000)")
+                       "Dt_Emissao, Dt_Entrega, Cd_Cfop, Vl_Total) VALUES (1, %1, 4321, %2, 2, '2026-05-03 00:00:00', "
+                       "'2026-05-04 00:00:00', '1652', 6000)")
             .arg(Entrada)
             .arg(Fornecedor),
         QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, "

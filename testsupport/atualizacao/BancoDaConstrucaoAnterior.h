@@ -36,7 +36,9 @@ public:
     static constexpr int32_t Despesa = 1;
     // The expense tax line's code, which no step inserts.
     static constexpr int32_t CfopDaDespesa = 1999;
-    static inline const QString DiaDoCupom = QStringLiteral("2026-12-01 00:00:00");
+    // Before the road's day (DiaDaEstrada), as a station's past is: a road
+    // on this database counts the coupons from its day on as its own.
+    static inline const QString DiaDoCupom = QStringLiteral("2026-05-04 00:00:00");
 
     BancoDaConstrucaoAnterior();
 

@@ -9,8 +9,8 @@
 namespace teste {
 
 // The one day of a road test, for its programs and for the test itself.
-// Chosen once, as it is made (the machine's today), it is the test's day,
-// and the road's day until the test moves on (a month's next day). A
+// A pinned day, never the machine's today, it is the test's day, and the
+// road's day until the test moves on (a month's next day). A
 // program started with its environment, and this process, whose clock it
 // moves by the same seconds while it lives, read eight o'clock of the
 // road's day plus the time run since the day was set: a program and a

@@ -3,10 +3,14 @@
 #include "Relogio.h"
 #include "RelogioAdiantado.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QThread>
 #include <QTime>
 #include <cstdlib>
+#include <ctime>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +46,46 @@ TEST(DiaDaEstrada, ProcessoEProgramaNasOitoDoMesmoDia)
         EXPECT_EQ(estrada.hoje(), dia);
         EXPECT_EQ(estrada.hoje(UmDia), dia.addDays(1));
     }
+}
+
+// This process in that zone (TZ) while it lives, then back in the one it had.
+class NoFuso {
+public:
+    explicit NoFuso(const char* fuso)
+        : m_tinha(qEnvironmentVariableIsSet("TZ"))
+        , m_anterior(qgetenv("TZ"))
+    {
+        qputenv("TZ", fuso);
+        tzset();
+    }
+    ~NoFuso()
+    {
+        if (m_tinha)
+            qputenv("TZ", m_anterior);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    NoFuso(const NoFuso&) = delete;
+    NoFuso& operator=(const NoFuso&) = delete;
+
+private:
+    bool m_tinha;
+    QByteArray m_anterior;
+};
+
+// Whatever the machine's date: made where it is a day apart (zones 26 hours
+// apart, so at any instant on two dates), the test's day is the same day.
+TEST(DiaDaEstrada, OMesmoDiaEmQualquerDataDaMaquina)
+{
+    QList<std::string> datasDaMaquina, diasDoTeste;
+    for (const char* fuso : {"Etc/GMT-14", "Etc/GMT+12"}) {
+        const NoFuso noFuso(fuso);
+        datasDaMaquina << QDate::currentDate().toString(Qt::ISODate).toStdString();
+        diasDoTeste << teste::DiaDaEstrada().diaDoTeste().toString(Qt::ISODate).toStdString();
+    }
+    ASSERT_NE(datasDaMaquina.first(), datasDaMaquina.last()) << "the machine's date the same in both zones";
+    EXPECT_EQ(diasDoTeste.first(), diasDoTeste.last());
 }
 
 // The road's day asked again keeps its clock running: a second day's
