@@ -1,5 +1,6 @@
 #include "CaminhosDaConstrucao.h"
 #include "ClienteDoCanal.h"
+#include "DiaDaEstrada.h"
 
 #include "PrazosDeEspera.h"
 #include "EsperaComPrazo.h"
@@ -42,7 +43,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid() && execucao.isValid());
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment ambiente = dia.ambiente(QProcessEnvironment::systemEnvironment());
         for (const char* nome : {"DISPLAY", "WAYLAND_DISPLAY", "VEXO_COM2", "VEXO_ECF", "VEXO_DRIVE_C"})
             ambiente.remove(QLatin1String(nome));
         ambiente.insert(QStringLiteral("VEXO_HOME"), programa());
@@ -145,6 +146,9 @@ protected:
         return totais;
     }
 
+    // The programs the command starts, and the demonstration's days, on
+    // the road's pinned day, never the machine's.
+    teste::DiaDaEstrada dia;
     QTemporaryDir pasta;
     QTemporaryDir execucao;
     QProcess comando;
@@ -433,7 +437,7 @@ protected:
         ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Nm_Usuario"), QStringLiteral("CAIXA")).toStdString(), "");
         ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Ds_Senha"), QStringLiteral("1234")).toStdString(), "");
         ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Dt_Abertura"),
-                                 QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
+                                 dia.hoje().toString(QStringLiteral("dd/MM/yyyy")))
                       .toStdString(),
                   "");
         ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
@@ -501,10 +505,11 @@ protected:
     }
 
     // The embedded demonstration made in that folder, as run.sh's first run makes it.
-    static void prepararEmbutida(const QString& programa)
+    void prepararEmbutida(const QString& programa)
     {
         ASSERT_TRUE(QDir().mkpath(programa));
         QProcess demonstracao;
+        demonstracao.setProcessEnvironment(comando.processEnvironment());
         demonstracao.start(teste::programaConstruido(u"estacaodemo"), {programa});
         ASSERT_TRUE(demonstracao.waitForFinished(Prazo) && demonstracao.exitCode() == 0)
             << demonstracao.readAllStandardError().toStdString();
@@ -514,10 +519,10 @@ protected:
     // "Sintegra" > "Inicial" for the demonstration's last closed day, the
     // day before today, into that file: done once its end message is
     // answered.
-    static void exportarSintegraDeOntem(teste::ClienteDoCanal& canal, const QString& arquivo)
+    void exportarSintegraDeOntem(teste::ClienteDoCanal& canal, const QString& arquivo) const
     {
         using teste::ClienteDoCanal;
-        const QString ontem = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+        const QString ontem = dia.hoje().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
         const QList<std::pair<QString, QJsonArray>> respostas = {
             {QStringLiteral("PeriodoDiaMesAno"),
              {ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Inicial"), ontem),
