@@ -2,6 +2,7 @@
 #include "AssinaturaEAD.h"
 #include "CaminhosDaConstrucao.h"
 #include "ChaveEADDeTeste.h"
+#include "DiaDaEstrada.h"
 #include "PontoDeParada.h"
 #include "EsperaComPrazo.h"
 #include "PrazosDeEspera.h"
@@ -69,7 +70,7 @@ protected:
     {
         QDir().mkpath(programa);
         auto processo = std::make_unique<QProcess>();
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment ambiente = dia.ambiente(QProcessEnvironment::systemEnvironment());
         for (const char* nome : {"DISPLAY", "WAYLAND_DISPLAY", "VEXO_PONTO_DE_PARADA"})
             ambiente.remove(QLatin1String(nome));
         ambiente.insert(QStringLiteral("VEXO_HOME"), programa);
@@ -186,6 +187,8 @@ protected:
         return inteira;
     }
 
+    // The stations the commands make are dated on the road's pinned day.
+    teste::DiaDaEstrada dia;
     Servidor servidor;
     QString banco;
     QTemporaryDir pastas;
@@ -389,6 +392,7 @@ TEST_F(PreparoNoServidor, SegundoComputadorAssinaComAChaveDaEstacao)
     const QString embutida = pasta(QStringLiteral("embutida"));
     ASSERT_TRUE(QDir().mkpath(embutida));
     QProcess demonstracao;
+    demonstracao.setProcessEnvironment(dia.ambiente(QProcessEnvironment::systemEnvironment()));
     demonstracao.start(teste::programaConstruido(u"estacaodemo"), {embutida});
     ASSERT_TRUE(demonstracao.waitForFinished(Prazo) && demonstracao.exitCode() == 0);
     const QByteArray propria = conteudo(chaveDe(embutida));
