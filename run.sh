@@ -5,7 +5,8 @@
 # the CBC04 box simulator and the pump-automation manager run beside it, on
 # the same folder, until the program ends; the simulator takes its commands
 # from this terminal. Other arguments go to the program, which takes them as
-# the database server of its engine and saves it as the default.
+# the database server of its engine and saves it as the default; an option
+# this script does not know is refused with its usage.
 # --postgresql HOST[:PORTA] BANCO USUARIO [--vazia] [--chave ARQUIVO] starts
 # no program: it prepares the station (empty with --vazia) on that
 # PostgreSQL database, unless a station is there already, and points the
