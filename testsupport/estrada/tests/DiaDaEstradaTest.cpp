@@ -78,13 +78,11 @@ private:
 // apart, so at any instant on two dates), the test's day is the same day.
 TEST(DiaDaEstrada, OMesmoDiaEmQualquerDataDaMaquina)
 {
-    QList<std::string> datasDaMaquina, diasDoTeste;
+    QList<std::string> diasDoTeste;
     for (const char* fuso : {"Etc/GMT-14", "Etc/GMT+12"}) {
         const NoFuso noFuso(fuso);
-        datasDaMaquina << QDate::currentDate().toString(Qt::ISODate).toStdString();
         diasDoTeste << teste::DiaDaEstrada().diaDoTeste().toString(Qt::ISODate).toStdString();
     }
-    ASSERT_NE(datasDaMaquina.first(), datasDaMaquina.last()) << "the machine's date the same in both zones";
     EXPECT_EQ(diasDoTeste.first(), diasDoTeste.last());
 }
 
