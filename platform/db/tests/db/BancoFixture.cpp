@@ -76,6 +76,18 @@ int BancoFixture::contar(const QString& sql)
     return rs.Fields(0).Value().paraLong();
 }
 
+std::set<int> BancoFixture::chaves(const QString& condicao)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT Cd_Chave FROM Valores%1 ORDER BY Cd_Chave")
+                .arg(condicao.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicao),
+            &conexao);
+    std::set<int> lidas;
+    for (; !rs.Eof(); rs.MoveNext())
+        lidas.insert(rs.Fields(0).Value().paraLong());
+    return lidas;
+}
+
 QString BancoFixture::valorDe(Connection& c, const QString& sql)
 {
     Recordset rs;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 // A fresh database of the engine under test holding the table Valores, one
 // column per value kind, declared to the layer through a schema in memory.
@@ -18,6 +19,8 @@ protected:
     QString ddlValores() const;
     // A number read by a query of one value.
     int contar(const QString& sql);
+    // The keys of Valores the condition keeps (every key when empty), in order.
+    std::set<int> chaves(const QString& condicao = {});
     // The first value a query gives on a connection, as text.
     static QString valorDe(db::Connection& c, const QString& sql);
 

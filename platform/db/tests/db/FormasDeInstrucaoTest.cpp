@@ -198,16 +198,6 @@ QSqlDatabase ligacaoDe(const QString& processo)
 
 class FormasDeInstrucao : public BancoFixture {
 protected:
-    std::set<int> chaves()
-    {
-        Recordset rs;
-        rs.Open(QStringLiteral("SELECT Cd_Chave FROM Valores WHERE Cd_Chave <> 1 ORDER BY Cd_Chave"), &conexao);
-        std::set<int> lidas;
-        for (; !rs.Eof(); rs.MoveNext())
-            lidas.insert(rs.Fields(0).Value().paraLong());
-        return lidas;
-    }
-
     void rodar(const Passo& p)
     {
         switch (p.acao) {
@@ -270,10 +260,11 @@ TEST_F(FormasDeInstrucao, CadaFormaLidaComoOMotorALe)
             EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(p.dito))) << e.descricao().toStdString();
         }
         EXPECT_FALSE(conexao.emTransacao());
-        EXPECT_EQ(chaves(), f.guardadas);
+        const std::set<int> guardadas = chaves(QStringLiteral("Cd_Chave <> 1"));
+        EXPECT_EQ(guardadas, f.guardadas);
         EXPECT_EQ(t_soltasNoServidor > 0, f.soltasNoServidor) << t_soltasNoServidor;
         QStringList lidas;
-        for (const int k : chaves())
+        for (const int k : guardadas)
             lidas << QString::number(k);
         RecordProperty(f.nome, QStringLiteral("guardadas: %1%2").arg(lidas.join(QLatin1Char(',')), ditos).toStdString());
         if (HasFailure())

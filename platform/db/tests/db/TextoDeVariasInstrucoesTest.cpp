@@ -51,18 +51,7 @@ Erro oQueLancou(const std::function<void()>& f)
 
 }  // namespace
 
-class TextoDeVariasInstrucoes : public BancoFixture {
-protected:
-    std::set<int> chaves()
-    {
-        Recordset rs;
-        rs.Open(QStringLiteral("SELECT Cd_Chave FROM Valores ORDER BY Cd_Chave"), &conexao);
-        std::set<int> lidas;
-        for (; !rs.Eof(); rs.MoveNext())
-            lidas.insert(rs.Fields(0).Value().paraLong());
-        return lidas;
-    }
-};
+class TextoDeVariasInstrucoes : public BancoFixture {};
 
 // Every statement of a text is run and its result read, in a transaction
 // or not, on both engines: the first failure is reported naming its
