@@ -4,25 +4,32 @@
 
 namespace teste {
 
-Erro erroDe(const std::function<void()>& f)
+Erro erroLancado(const std::function<void()>& f)
 {
     try {
         f();
     } catch (const Erro& e) {
         return e;
     }
-    ADD_FAILURE() << "nenhum erro";
     return {};
+}
+
+Erro erroDe(const std::function<void()>& f)
+{
+    bool lancou = false;
+    Erro erro = erroLancado([&] {
+        lancou = true;
+        f();
+        lancou = false;
+    });
+    if (!lancou)
+        ADD_FAILURE() << "nenhum erro";
+    return erro;
 }
 
 int32_t numeroDoErro(const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e.numero();
-    }
-    return 0;
+    return erroLancado(f).numero();
 }
 
 void esperarMesmoErro(const Erro& e, const Erro& esperado)

@@ -6,6 +6,9 @@
 
 namespace teste {
 
+// The error f raises; a blank error when it raises none.
+Erro erroLancado(const std::function<void()>& f);
+
 // The error f raises; a test failure, and a blank error, when it raises none.
 Erro erroDe(const std::function<void()>& f);
 

@@ -1,4 +1,5 @@
 #include "BancoFixture.h"
+#include "ErroLancado.h"
 #include "Command.h"
 #include "MapaErros.h"
 #include "Recordset.h"
@@ -168,16 +169,6 @@ void contarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QStr
     t_anterior(tipo, contexto, texto);
 }
 
-// What f raised; a blank error when it raised none.
-Erro oQueLancou(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e;
-    }
-    return Erro();
-}
 
 // The connection's own handle in Qt's registry, found by its server process.
 QSqlDatabase ligacaoDe(const QString& processo)
@@ -253,7 +244,7 @@ TEST_F(FormasDeInstrucao, CadaFormaLidaComoOMotorALe)
         for (size_t i = 0; i < f.passos.size(); ++i) {
             const Passo& p = f.passos[i];
             SCOPED_TRACE("passo " + std::to_string(i + 1));
-            const Erro e = oQueLancou([&] { rodar(p); });
+            const Erro e = teste::erroLancado([&] { rodar(p); });
             if (e.numero())
                 ditos += QStringLiteral(" | passo %1: %2").arg(i + 1).arg(e.descricao());
             EXPECT_EQ(e.numero(), p.erro) << e.descricao().toStdString();

@@ -38,16 +38,6 @@ const Texto textos[] = {
 
 enum class Via { Consulta, Execucao };
 
-// What f raised; a blank error when it raised none.
-Erro oQueLancou(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e;
-    }
-    return Erro();
-}
 
 }  // namespace
 
@@ -72,7 +62,7 @@ TEST_F(TextoDeVariasInstrucoes, FalhaDeQualquerInstrucaoRelatadaEONomeadoEOGrava
                     conexao.BeginTrans();
                 const QString sql = QString::fromUtf8(t.sql);
                 Recordset rs;
-                const Erro e = oQueLancou([&] {
+                const Erro e = teste::erroLancado([&] {
                     if (via == Via::Consulta)
                         rs.Open(sql, &conexao);
                     else
@@ -160,7 +150,7 @@ TEST_F(TextoDeVariasInstrucoes, InstrucoesJuntasGravamTodasOuNenhuma)
         conexao.Execute(QStringLiteral("DELETE FROM Valores WHERE Cd_Chave <> 1"));
         if (naTransacao)
             conexao.BeginTrans();
-        const Erro e = oQueLancou([&] { conexao.executarJuntas(comFalha); });
+        const Erro e = teste::erroLancado([&] { conexao.executarJuntas(comFalha); });
         EXPECT_EQ(e.numero(), ErroNumero::ViolacaoIntegridade);
         for (const char* dito : {"\"INSERT INTO Valores (Cd_Chave) VALUES (1)\"", "instrução 3 de 4 do texto",
                                  "o texto todo foi desfeito"})
