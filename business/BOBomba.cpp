@@ -101,9 +101,8 @@ BOProduto& BOBomba::ObBOProduto() const
     return produto();
 }
 
-// Made on first use, as the original's auto-instantiating reference was: the
-// manager makes a nozzle object with every dispensing it reads and never
-// asks for its product.
+// Made on first use: the manager makes a nozzle object with every dispensing
+// it reads and never asks for its product.
 BOProduto& BOBomba::produto() const
 {
     if (!m_produto)

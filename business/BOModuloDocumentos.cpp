@@ -67,7 +67,7 @@ QString retiraMarcadoCnpjCpf(const QString& texto)
 
 bool validarCnpj(const QString& texto)
 {
-    if (Modulo::semEspacos(texto).size() >= 255)  // the original counted in a byte
+    if (Modulo::semEspacos(texto).size() >= 255)
         throw Erro::doRuntime(ErroNumero::Overflow);
     QString digitos = retiraMarcadoCnpjCpf(texto);
     return digitos.size() == 14 && Modulo::ValidarCnpj(digitos);

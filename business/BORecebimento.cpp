@@ -48,7 +48,7 @@ bool garantidoPorCartao(const VOTipoRecebimento& tipo)
     return tipo.Fl_eTefCHQ || tipo.Fl_eTecBanCHQ;
 }
 
-// Rounded half to even to cents, as the original's currency rounding.
+// Rounded half to even to cents, the rule of every Currency rounding.
 Currency centavos(Currency valor)
 {
     return Currency::deDouble(valor.paraDouble(), 2);

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Where the Windows paths of the original land on this machine.
+// Where the Windows paths that the settings and the peers' files name
+// ("C:\Fiscal\a.txt", "\LogErros\x.log") land on this machine.
 namespace Caminhos {
 
 // The program folder: VEXO_HOME when set, else the folder of the running

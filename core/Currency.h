@@ -4,7 +4,8 @@
 #include <compare>
 #include <cstdint>
 
-// Money as the original kept it: a 64-bit count of ten-thousandths.
+// Money as a 64-bit count of ten-thousandths: the money columns' four places
+// held exactly, so sums and stored amounts never drift.
 class Currency {
 public:
     static constexpr int64_t Escala = 10000;

@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 // Dates and times of the system are civil: wall-clock readings with no zone,
-// as the original's were. They travel in QDateTime held in Qt::UTC, used only
+// as the database stores them and the fiscal files print them. They travel in QDateTime held in Qt::UTC, used only
 // as a neutral frame: no machine zone or daylight-saving rule can shift or
 // drop one, so a day whose midnight the station's zone skips is still that
 // day at 00:00. Every value is built through civil(); arithmetic (days
@@ -21,8 +21,8 @@ QDateTime deTexto(QStringView texto, QStringView formatoDia, QStringView formato
 
 QDateTime zero();
 bool ehZero(const QDateTime& d);
-// Days since 30/12/1899, the time of day as the fraction (negative days
-// count back with a positive fraction, as the original did).
+// Days since 30/12/1899, the time of day as the fraction (a negative count
+// keeps the time of day as its fraction's size: -1.25 is 29/12/1899 06:00).
 double paraDias(const QDateTime& d);
 QDateTime deDias(double dias);
 // The date at 00:00.

@@ -62,7 +62,7 @@ enum Tp_IndiceColecaoBombaEnum : int32_t {
 };
 
 enum No_PortaSerialEnum : int32_t {
-    PortaSerialPadrao = 0,  // "default" in the original, a C++ keyword here
+    PortaSerialPadrao = 0,  // the default port; "default" is a C++ keyword
     Com1 = 1,
     Com2 = 2,
     Com3 = 3,

@@ -20,7 +20,7 @@ public:
     // move; only differences mean anything.
     virtual qint64 decorridoMs() = 0;
 
-    // The time as the original's Now gave it: whole seconds.
+    // The time in whole seconds, as the moments stored and compared with it.
     QDateTime agoraEmSegundos();
 
     // The installed clock; the machine's own unless another was installed.

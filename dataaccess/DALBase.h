@@ -18,7 +18,7 @@ class Recordset;
 // The standard members of a table's data-access class, written once. A
 // table's class (through DAL<VO>) declares its table, its key variants and
 // its generated-key fields, and writes only its own queries; a member whose
-// Part departs from the family is overridden.
+// table departs from the family is overridden.
 //
 // The members work on the connection the caller opened (the owner rule of
 // VOSistema) and open no bracket of their own. Each runs under the family's
@@ -98,7 +98,7 @@ protected:
     const std::shared_ptr<ObjetoValor>& registro() const { return m_vo; }
 
     // The description of the missing row in Consultar: "Registro nao
-    // encontrado(<Tabela>)" unless the table's Part says otherwise.
+    // encontrado(<Tabela>)" unless the table's class says otherwise.
     virtual QString descricaoSemRegistroAoConsultar() const;
     // A refusal of the record's own that Consultar passes over, leaving that
     // property as it was (0: none).
@@ -191,7 +191,8 @@ protected:
     // The SQL dialect of the shared connection's engine.
     const DialetoSql& dialeto() const;
     // Runs a statement on the shared connection; an empty one (a database kind
-    // without a dialect) is refused, as the original's database did.
+    // without a dialect) is refused with a command error naming the kind,
+    // before it reaches the connection.
     void executar(const QString& sql) const;
 
 private:

@@ -21,7 +21,8 @@ double numeroOuZero(const Variant& v)
     return v.ehNull() ? 0.0 : v.paraDouble();
 }
 
-// Six places, a tie to the even digit, as the original's Round did.
+// Six places, a tie to the even digit: the stored average takes six places at
+// most (seisCasas), so the record keeps what its row holds.
 double arredondar6(double v)
 {
     return std::nearbyint(v * 1e6) / 1e6;

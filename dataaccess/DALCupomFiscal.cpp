@@ -281,9 +281,9 @@ Currency DALCupomFiscal::ConsultarTotalRecebimentos()
     });
 }
 
-// The link is joined to its receipt by number alone, as the original did:
-// a receipt number of another company lists the link again, and the repeated
-// deletions find nothing.
+// The link is joined to its receipt by number alone: a receipt number of
+// another company lists the link again, and the repeated deletions find
+// nothing, so the outcome is the same.
 bool DALCupomFiscal::ExcluirRecebimentos()
 {
     return protegido("ExcluirRecebimentos", [&] {

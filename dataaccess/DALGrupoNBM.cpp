@@ -14,7 +14,7 @@ QString DALGrupoNBM::origemDaInclusao() const
 void DALGrupoNBM::CarregarComboBox(ListaDeCodigos* Ob_ComboBox, const QString& Ds_Condicao)
 {
     // Both engines compare names letter by letter, capitals first: the
-    // list's order ignores the case as the original's column did.
+    // list is ordered by the lowered name, so its order ignores the case.
     const QString sql = LinhasSql::comCR({QStringLiteral(" SELECT   *"), QStringLiteral(" FROM     GrupoNBM "),
                                           Ds_Condicao, QStringLiteral(" ORDER BY LOWER(Nm_GrupoNBM) ")});
     CarregadorDeCodigos::preencher(&ObVOSistema(), Ob_ComboBox, "DALGrupoNBM", "CarregarComboBox", sql,

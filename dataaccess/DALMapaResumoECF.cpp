@@ -106,8 +106,8 @@ db::Recordset DALMapaResumoECF::Rs_SomaVendasCFAgrupadosPorECF()
         const DialetoSql& d = dialeto();
         const VOMapaResumoECF& v = ObVO();
         // The exempt goods of every coupon of the company's day, 0 for a
-        // coupon without any: the original's reset to 0 and its update of
-        // the coupons that have such items, in one statement.
+        // coupon without any: the reset to 0 and the update of the coupons
+        // that have such items in one statement, never seen apart.
         executar(QStringLiteral("UPDATE CupomFiscal\r"
                                 "SET    Vl_Isentas = COALESCE((\r"
                                 "       SELECT SUM(%1)\r"

@@ -135,8 +135,8 @@ QString DialetoSql::toText(const QString& x) const
 
 QString DialetoSql::toInt(const QString& textoX) const
 {
-    // SQLite reads a blank text as 0, as the original's server did;
-    // PostgreSQL refuses it.
+    // SQLite reads a blank text as 0; PostgreSQL refuses it, so there a
+    // blank is made '0' first and both engines read a blank code alike.
     if (postgres())
         return QStringLiteral("CAST(CASE WHEN TRIM(%1) = '' THEN '0' ELSE %1 END AS INTEGER)").arg(textoX);
     return QStringLiteral("CAST(%1 AS INTEGER)").arg(textoX);

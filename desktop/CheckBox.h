@@ -4,7 +4,8 @@
 
 #include <QCheckBox>
 
-// The check box with the original's values: 0 unchecked, 1 checked, 2 grayed.
+// The check box with the values the forms read and set: 0 unchecked, 1
+// checked, 2 grayed.
 // Click comes when the user toggles it and when code changes Value.
 class CheckBox : public QCheckBox, public ControleVB {
     Q_OBJECT

@@ -6,8 +6,8 @@ class QSocketNotifier;
 
 // The system asking the program to end (SIGTERM at shutdown or from a
 // supervisor, SIGHUP when its terminal goes, SIGINT from the keyboard)
-// closes its windows, as the end of a session closed them on the original
-// platform: their own closing rules then end the program. One at a time, for
+// closes its windows as a user's close would: their own closing rules (a
+// question, what they save) then end the program. One at a time, for
 // as long as the event loop runs.
 class FimDaSessao : public QObject {
     Q_OBJECT

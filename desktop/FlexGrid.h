@@ -5,7 +5,7 @@
 #include <QTableWidget>
 
 // The grid with one fixed row of titles (row 0) above the data rows, as the
-// original's flex grid: rows count the title row, widths are in twips, a row
+// forms' code addresses it: rows count the title row, widths are in twips, a row
 // is added as its cells joined by tabs.
 class FlexGrid : public QTableWidget, public ControleVB {
     Q_OBJECT

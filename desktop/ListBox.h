@@ -4,8 +4,8 @@
 
 #include <QListWidget>
 
-// The list box with a check box on every line (the original's checkbox
-// style): lines are added, inserted, replaced and removed in place, so a
+// The list box with a check box on every line (its checkbox style):
+// lines are added, inserted, replaced and removed in place, so a
 // line keeps its tick while it stays. ItemCheck comes when the user or code
 // changes a line's tick, after the change. In the multi-select style the
 // lines carry no box: a line is selected by a click, Shift and Ctrl extend

@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-// The masked edit box. Masks are written as the original wrote them ("##/##/####");
+// The masked edit box. Masks are written as the forms write them ("##/##/####");
 // unfilled places read as blanks, so Text of an empty date box is "  /  /    ".
 class MaskEdBox : public QLineEdit, public ControleVB {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     QString Text() const { return displayText(); }
     void setText(const QString& Text) { QLineEdit::setText(Text); }
 
-    // The Qt input mask of an original mask: # and 9 a digit, ? a letter, A
+    // The Qt input mask of a form's mask: # and 9 a digit, ? a letter, A
     // and a a letter or digit, & and C any character, \ the next one as it
     // is, > and < change case; the rest is literal. Blank is the space.
     static QString mascaraQt(const QString& mascaraVB);

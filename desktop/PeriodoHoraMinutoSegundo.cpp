@@ -26,7 +26,8 @@ PeriodoHoraMinutoSegundo::PeriodoHoraMinutoSegundo(QWidget* pai)
     dispor("CmdOk", "CmdCancela");
 }
 
-// The times stand on 1 January 1900, as the original compared them.
+// The times stand on 1 January 1900, the day the reports' time windows
+// stand on.
 bool PeriodoHoraMinutoSegundo::Form_Load()
 {
     const QDate dia(1900, 1, 1);

@@ -2,9 +2,9 @@
 
 class QKeyEvent;
 
-// The original's key numbers from a Qt key event. Computed from the key and
-// its modifiers, since an event built offscreen or by QTest may carry no
-// control character in its text.
+// The key numbers the forms' key handlers take, from a Qt key event. Computed
+// from the key and its modifiers, since an event built offscreen or by QTest
+// may carry no control character in its text.
 namespace TeclaVB {
 
 // The character code a key types (Windows-1252; 8 backspace, 9 tab, 13
@@ -19,7 +19,7 @@ int keyCode(const QKeyEvent& e);
 // The Qt key that types a character code, for a key the form changed.
 int teclaQt(int keyAscii);
 
-// The modifiers as the original's Shift argument: 1 shift, 2 ctrl, 4 alt.
+// The modifiers as the forms' key handlers take them: 1 shift, 2 ctrl, 4 alt.
 int shift(const QKeyEvent& e);
 
 }  // namespace TeclaVB

@@ -5,7 +5,7 @@ TextBox::TextBox(QWidget* pai)
 {
 }
 
-// 0 means no limit, as in the original.
+// 0 means no limit: a form's control that names no length (Formulario's 0).
 void TextBox::setMaxLength(int MaxLength)
 {
     QLineEdit::setMaxLength(MaxLength > 0 ? MaxLength : 32767);

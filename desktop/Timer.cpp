@@ -25,7 +25,7 @@ void Timer::tick()
         emit Disparou();
 }
 
-// An interval of 0 stops it, as in the original.
+// An interval of 0 stops it: the pump manager's pause sets 0.
 void Timer::reprogramar()
 {
     if (m_enabled && m_interval > 0)

@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-// The original's forms give sizes and places in twips, 15 to a pixel.
+// The forms give sizes and places in twips, 15 to a pixel.
 namespace Twips {
 
 constexpr int PorPixel = 15;

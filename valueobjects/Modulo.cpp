@@ -88,7 +88,7 @@ bool validarCnpj(QString& texto)
 bool validarCPF(QString& texto)
 {
     texto = Modulo::semEspacos(texto);
-    if (texto.size() > 255)  // the original held the length in a byte
+    if (texto.size() > 255)
         throw Erro::doRuntime(ErroNumero::Overflow);
     if (texto.size() != 11 && texto.size() != 14)
         return false;

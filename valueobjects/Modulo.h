@@ -22,13 +22,13 @@ bool ValidarCPF(QString& texto);
 // or 11; any other modulus counts as 11.
 int16_t DigCheque(const QString& numero, uint8_t modulo);
 // The digits of a text in their order. Raises overflow (6) for a text of 255
-// characters or more, as the original's byte-sized counter did.
+// characters or more, far beyond any document number.
 QString RetiraCaracteresNaoNumericos(const QString& texto);
 
 // Text helpers the checks share with the records and the data access; they
 // raise nothing and add no source.
-// The text without the spaces at its ends, as the original's Trim: tabs and
-// line breaks stay.
+// The text without the spaces at its ends; tabs and line breaks stay (unlike
+// QString::trimmed).
 QString semEspacos(const QString& texto);
 // The digits 0-9 of a text in their order, whatever its length.
 QString soDigitos(const QString& texto);

@@ -156,8 +156,8 @@ void Senha::construirMenuFiscal()
 }
 
 // The controls' places count from below the menu bar, as the window's own
-// area begins there; the window's size holds the menu, as the original's
-// height held its caption and menu.
+// area begins there; the form's size already counts the menu, so the window
+// keeps it and the area below the menu takes the rest.
 void Senha::abaixoDoMenu()
 {
     const int altura = m_menuFiscal->sizeHint().height();

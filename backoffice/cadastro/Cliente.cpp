@@ -620,7 +620,7 @@ void Cliente::Form_Resize()
     const int altura = height() * Twips::PorPixel - guias->y() * Twips::PorPixel - 600;
     if (altura > 0)
         guias->resize(guias->width(), Twips::pixels(altura));
-    // Our tab strip is taller than the original's: the box stops at its page's bottom.
+    // Qt's tab strip is taller than the form's sizes allow for: the box stops at its page's bottom.
     const int naPagina = guias->height() - guias->tabBar()->height() - instrucao->y() - Twips::pixels(120);
     const int instrucoes = std::min(Twips::pixels(altura - 500), naPagina);
     if (altura - 500 > 0 && instrucoes > 0)

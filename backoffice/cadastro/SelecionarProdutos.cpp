@@ -34,7 +34,7 @@ constexpr int ColunaDoCodigo = 1;
 
 BOSistema& sistema() { return EditingContext::ObBOSistema(); }
 
-// The number a text holds, as the original's IsNumeric read it.
+// The number a text holds, read the Brazilian way, blanks around it ignored.
 bool numero(const QString& texto, double& valor) { return FormatoBR::lerNumero(texto.trimmed(), valor); }
 
 }  // namespace

@@ -230,7 +230,7 @@ void ConciliacaoEstoqueTanques::construir()
         ScreenControls::setTabStop(w, false);
     }
     controle<QWidget>("Dt_Conciliacao")->hide();
-    // Tab leaves the grids for the next control, as it did on the original's.
+    // Tab leaves the grids for the next control; inside them the arrows walk the cells.
     for (const char* n : {"GridConciliacaoEstoqueTanques", "GridDiferencas"})
         controle<FlexGrid>(n)->setTabKeyNavigation(false);
     // The measurements' grid is no stop of the entry: the total goes on to "&Apurar >".

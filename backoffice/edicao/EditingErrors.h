@@ -7,7 +7,7 @@
 class ComboBox;
 
 // The run-time conditions the framework tells apart, numbered as the
-// original's run time numbered them.
+// runtime's errors (ErroNumero), so handlers and the error log read them alike.
 namespace ErroEdicao {
 constexpr int32_t FocoRecusado = 5;              // a control that cannot take the focus
 constexpr int32_t TipoIncompativel = 13;         // a value its property's type refuses

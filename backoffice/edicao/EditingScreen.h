@@ -183,8 +183,8 @@ public:
     void ChamarMembro(const QString& nome);
     bool temMembro(const QString& nome) const;
 
-    // The plain title (the original's Tag of the screen); the caption is
-    // built from it for each state.
+    // The plain title, without the state; the caption is built from it for
+    // each state.
     const QString& Titulo() const { return m_titulo; }
 
     // How many times the record search found the record gone and put the

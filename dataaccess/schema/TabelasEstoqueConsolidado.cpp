@@ -5,9 +5,9 @@ using namespace tipos;
 
 // Consolidated stock of a reference date: each product's stock, average cost
 // and ICMS credit to recover on that day, one set of rows per company and
-// date (the date alone, no time). The fixed-point columns hold what the
-// original's numeric(10,4) and numeric(10,3) held; the catalogue's money
-// type is the closest fixed-point kind both engines share.
+// date (the date alone, no time). The quantity has three decimal places and
+// the two values four; the catalogue's money type, four fixed places, is the
+// closest fixed-point kind both engines share.
 void declararTabelasEstoqueConsolidado(Catalogo& c)
 {
     c.tabela("EstoqueConsolidado")

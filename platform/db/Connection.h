@@ -23,7 +23,7 @@ constexpr int adStateOpen = 1;
 //   Provider=PostgreSQL;Data Source=<host>[:port|,port];Initial Catalog=<db>;User ID=<u>;Password=<p>;
 // Keys are case-insensitive; a value may be quoted with " or ' (doubled
 // inside) when it holds ';'. Failures raise Erro with the numbers the
-// original's database interface gave (0x80004005 cannot connect,
+// handlers tell apart (ErroNumero, ErroAdo: 0x80004005 cannot connect,
 // 0x80040E4D login failure, 0x80040E2F integrity, 3704/3705/3709 ...).
 //
 // When the link to the engine falls (server stopped, backend terminated) the

@@ -8,8 +8,8 @@ namespace db {
 
 enum class Motor;
 
-// Numbers the original's database interface gave beyond those the handlers
-// tell apart (ErroNumero).
+// The database interface's numbers beyond those the handlers tell apart
+// (ErroNumero), in the same numbering.
 namespace ErroAdo {
 constexpr int32_t ProvedorNaoEncontrado = ErroNumero::hr(0x800A0E7A);
 constexpr int32_t NaoAtualizavel = 3251;
@@ -22,8 +22,8 @@ constexpr int32_t TransacaoJaAtiva = ErroNumero::hr(0x8004D013);
 constexpr int32_t TransacaoPerdida = ErroNumero::hr(0x8004D019);
 }  // namespace ErroAdo
 
-// Turns the engines' failures into the numbered errors the original's
-// database interface raised.
+// Turns the engines' failures into the numbered errors the handlers tell
+// apart, the same whichever engine failed.
 class MapaErros {
 public:
     // A statement's failure: integrity violations 0x80040E2F, lost connection,
@@ -33,7 +33,7 @@ public:
     // A failed open: refused logins 0x80040E4D, anything else 0x80004005.
     static Erro daAbertura(const QSqlError& erro, const QString& oQue, const QString& fonte);
 
-    // The numbered error the original gave for a class of failure.
+    // The numbered error of a class of failure.
     static int32_t numeroDaInstrucao(const QSqlError& erro, Motor motor);
     static int32_t numeroDaAbertura(const QSqlError& erro);
 

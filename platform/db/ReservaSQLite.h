@@ -11,9 +11,8 @@ namespace db {
 
 class SessaoSQLite;
 
-// The SQLite handles that connections closed cleanly leave for reuse, as the
-// original's database interface kept its sessions: opening a file parses its
-// whole schema, too dear for a bracket opened every second. A handle serves
+// The SQLite handles that connections closed cleanly leave for reuse, a pool
+// of sessions: opening a file parses its whole schema, too dear for a bracket opened every second. A handle serves
 // one connection at a time, only in the thread that opened it (it is opened
 // without the engine's own locks, and a thread's end closes its handles),
 // for at most a minute after it came back (read from Relogio), and only

@@ -202,7 +202,8 @@ void Sessao::executarDireto(const QString& sql, const QString& fonte)
 }
 
 // PostgreSQL aborts the whole transaction at a failed statement; under a
-// savepoint only the statement is undone, as the original's engine did. Each
+// savepoint only the statement is undone, as SQLite does, so a caller that
+// catches a statement's failure goes on in its transaction on either engine. Each
 // statement gets a savepoint of its own, made with the round trip before it
 // when that could carry it.
 QStringList Sessao::pontoNovo() const

@@ -216,7 +216,8 @@ void SessaoPostgreSQL::entrar(const ParametrosConexao& parametros, const QString
     }
 }
 
-// LOCALTIMESTAMP must mean the station's clock, as the original's GetDate().
+// LOCALTIMESTAMP (the dialect's now) must mean the station's clock: the rows it
+// stamps sit beside the civil times the programs store.
 void SessaoPostgreSQL::ajustarFusoHorario()
 {
     const QScopedValueRollback proprio(m_configurando, true);

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// The per-user settings of each program, where the original kept them in the
-// registry (GetSetting, SaveSetting, DeleteSetting): one profile file per
+// The per-user settings of each program (GetSetting, SaveSetting,
+// DeleteSetting): one profile file per
 // application, "<application>.ini" in $XDG_CONFIG_HOME/vexo/ (XDG_CONFIG_HOME
 // defaults to ~/.config), with the rules of ArquivoIni. The application of a
 // program's own settings is nomeDoPrograma().
@@ -27,7 +27,7 @@ QString GetSetting(const QString& aplicacao, const QString& secao, const QString
 void SaveSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& valor,
                  GravacaoAtomica::Pasta pasta = GravacaoAtomica::Pasta::Sincronizada);
 // Removes the key, or the whole section when chave is empty; a missing one
-// is error 5, as the original's.
+// is error 5, so a caller hears that nothing was removed.
 void DeleteSetting(const QString& aplicacao, const QString& secao, const QString& chave = {});
 
 }  // namespace RegistroAplicacao

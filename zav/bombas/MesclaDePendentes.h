@@ -26,7 +26,7 @@ public:
     void mesclar(db::Recordset& rs);
 
     // The leading number of a text, "." as decimal point, 0 when there is
-    // none (the original's Val): the key of a line, the odometer typed.
+    // none ("12abc" is 12): the key of a line, the odometer typed.
     static double valorInicial(const QString& texto);
 
 protected:

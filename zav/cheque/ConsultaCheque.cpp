@@ -340,7 +340,8 @@ bool ConsultaCheque::Form_Load()
         });
         connect(mObBO.get(), &BOBase::MostrarMensagemTTL, this, &Vexo::MostrarMensagemTTL);
     });
-    // No file named is no picture, as the original's picture loader had it.
+    // No file named is no picture; a named one that does not load stops the
+    // load with file not found.
     passo("Form_Load", [&] {
         QPixmap figura;
         if (!sistema.Nm_ArquivoFrameSuperior.isEmpty() && !figura.load(sistema.Nm_ArquivoFrameSuperior))

@@ -30,7 +30,8 @@ public:
     void setTipoEdicaoFiltro(int tipo);
     int TipoEdicaoCaminhoArquivo() const { return m_caminho; }
     void setTipoEdicaoCaminhoArquivo(int tipo);
-    // The save dialog's file types in the original's form ("Arquivo Texto|*.txt").
+    // The save dialog's file types as the callers give them, name and pattern
+    // joined by "|" ("Arquivo Texto|*.txt"); made Qt's form when it opens.
     QString Filtro() const { return m_filtroDeArquivos; }
     void setFiltro(const QString& Filtro) { m_filtroDeArquivos = Filtro; }
 

@@ -160,7 +160,7 @@ TEST_F(BOContaAReceberTest, CadaRegraComSeuTexto)
     }
 }
 
-// The numbered list as the original wrote it, every failure of one run.
+// The numbered list the screens show, every failure of one run.
 TEST_F(BOContaAReceberTest, ListaNumeradaDeFalhas)
 {
     conta.ObVO().setCd_Pessoa(0);

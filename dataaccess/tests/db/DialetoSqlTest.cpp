@@ -174,8 +174,8 @@ TEST_F(DialetoSqlTest, ExpressoesDaoOMesmoValorNosDoisBancos)
     }
 }
 
-// The literal forms the data-access classes write select the rows the
-// original's server selected: a day is midnight to 23:59:59.
+// The literal forms the data-access classes write select the same rows on
+// both engines: a day is midnight to 23:59:59.
 TEST_F(DialetoSqlTest, LimitesDeDataContamComoNoServidorOriginal)
 {
     const auto contar = [&](const QString& condicao) {

@@ -168,7 +168,7 @@ double numero(const QString& impresso)
     return t.toDouble();
 }
 
-// The Part's edge cases, each on the fixture with its own rows added: a
+// The report's edge cases, each on the fixture with its own rows added: a
 // period without fuellings shows its headings and zero totals; a bare last
 // day leaves out that day's fuellings after midnight; two attendants of one
 // name share one line; the longest product name and a seven-digit value
