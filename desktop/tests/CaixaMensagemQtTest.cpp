@@ -30,7 +30,7 @@ void responder(teste::ExecutorModalRoteirizado& executor, const QString& botao, 
 
 }  // namespace
 
-TEST(CaixaMensagemQt, CadaBotaoDaARespostaDoOriginal)
+TEST(CaixaMensagemQt, CadaBotaoDaSuaResposta)
 {
     CaixaMensagemQt qt;
     CaixaMensagem* anterior = CaixaMensagem::instalar(&qt);

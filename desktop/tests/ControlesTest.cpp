@@ -14,7 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-TEST(MaskEdBox, MascarasDoOriginalViramMascarasQt)
+TEST(MaskEdBox, MascarasDosFormulariosViramMascarasQt)
 {
     const struct {
         const char* vb;
@@ -100,7 +100,7 @@ TEST(ComboBox, UsuarioEscolheComTeclasSoSemLocked)
     EXPECT_EQ(cliques.count(), 1);
 }
 
-TEST(CheckBox, ValoresDoOriginalEClick)
+TEST(CheckBox, ValoresNumericosEClick)
 {
     CheckBox caixa;
     QSignalSpy cliques(&caixa, &CheckBox::Click);

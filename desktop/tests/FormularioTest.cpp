@@ -324,7 +324,7 @@ TEST(Formulario, JanelaSuspensaGuardaSuasTeclas)
     EXPECT_EQ(lista->Text(), QStringLiteral("x"));
 }
 
-TEST(TeclaVB, CodigosDoOriginal)
+TEST(TeclaVB, CodigosDasTeclas)
 {
     const struct {
         int tecla;

@@ -176,7 +176,7 @@ TEST_F(DialetoSqlTest, ExpressoesDaoOMesmoValorNosDoisBancos)
 
 // The literal forms the data-access classes write select the same rows on
 // both engines: a day is midnight to 23:59:59.
-TEST_F(DialetoSqlTest, LimitesDeDataContamComoNoServidorOriginal)
+TEST_F(DialetoSqlTest, LimitesDeDataContamIgualNosDoisMotores)
 {
     const auto contar = [&](const QString& condicao) {
         return valor(QStringLiteral("SELECT COUNT(*) AS v FROM Amostra WHERE ") + condicao).paraLong();
