@@ -2,14 +2,14 @@
 
 #include <QDateTime>
 
-// Dates and times of the system are civil: wall-clock readings with no zone,
-// as the database stores them and the fiscal files print them. They travel in QDateTime held in Qt::UTC, used only
-// as a neutral frame: no machine zone or daylight-saving rule can shift or
-// drop one, so a day whose midnight the station's zone skips is still that
-// day at 00:00. Every value is built through civil(); arithmetic (days
-// between, adding days, the day count) follows the calendar. A QDateTime in
-// the local zone never enters the model: civil() takes its wall-clock reading.
-// The empty date 30/12/1899 00:00 is a real value and day 0 of the day count.
+// Dates and times are civil: wall-clock readings with no zone, as the database
+// and the fiscal files hold them. They travel in QDateTime held in Qt::UTC,
+// used only as a neutral frame: no machine zone or daylight-saving rule can
+// shift or drop one, so a day whose midnight the station's zone skips is still
+// that day at 00:00. Every value is built through civil(); arithmetic (days
+// between, adding days, the day count) follows the calendar. A QDateTime in the
+// local zone never enters the model: civil() takes its wall-clock reading. The
+// empty date 30/12/1899 00:00 is a real value, day 0 of the day count.
 namespace Data {
 QDateTime civil(const QDate& dia, const QTime& hora = QTime(0, 0));
 // The same wall-clock reading, whatever frame it came in; invalid stays invalid.

@@ -2,10 +2,10 @@
 
 #include "DALBase.h"
 
-// A table's data-access class over its record VO. The record is shared with
-// the owner that hands it in (a BO and its DAL work on one record, so what
-// one sets the other reads); a new one is created with the object. Base is DALBase or a family class
-// standing on it with DALBase's constructor.
+// A table's data-access class over its record VO. The record is shared with the
+// owner that hands it in (a BO and its DAL work on one record, so what one sets
+// the other reads); a new one is created with the object. Base is DALBase or a
+// family class standing on it with DALBase's constructor.
 //
 //   class DALPonVen : public DAL<VOPonVen> {
 //   public:

@@ -5,8 +5,8 @@
 #include <QComboBox>
 
 // The combo box with a number kept beside each entry (ItemData). Click comes
-// when the user picks an entry and also when code sets ListIndex, so a
-// form's Click handler runs for either. Locked keeps the list closed and the entry as it is.
+// when the user picks an entry and when code sets ListIndex: a form's Click
+// serves both. Locked keeps the list closed and the entry as it is.
 class ComboBox : public QComboBox, public ControleVB {
     Q_OBJECT
 

@@ -11,13 +11,13 @@ namespace db {
 
 class SessaoSQLite;
 
-// The SQLite handles that connections closed cleanly leave for reuse, a pool
-// of sessions: opening a file parses its whole schema, too dear for a bracket opened every second. A handle serves
-// one connection at a time, only in the thread that opened it (it is opened
-// without the engine's own locks, and a thread's end closes its handles),
-// for at most a minute after it came back (read from Relogio), and only
-// while its path still names the very file it opened.
-// Code that deletes or replaces a database file empties the reserve first.
+// The SQLite handles that connections closed cleanly leave for reuse, a pool of
+// sessions: opening a file parses its whole schema, too dear for a bracket opened
+// every second. A handle serves one connection at a time, only in the thread that
+// opened it (it is opened without the engine's own locks, and a thread's end
+// closes its handles), for at most a minute after it came back (read from
+// Relogio), and only while its path still names the very file it opened. Code
+// that deletes or replaces a database file empties the reserve first.
 class ReservaSQLite {
 public:
     // The file behind a path: its device and inode.

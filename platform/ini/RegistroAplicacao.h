@@ -5,10 +5,10 @@
 #include <QString>
 
 // The per-user settings of each program (GetSetting, SaveSetting,
-// DeleteSetting): one profile file per
-// application, "<application>.ini" in $XDG_CONFIG_HOME/vexo/ (XDG_CONFIG_HOME
-// defaults to ~/.config), with the rules of ArquivoIni. The application of a
-// program's own settings is nomeDoPrograma().
+// DeleteSetting): one profile file per application, "<application>.ini" in
+// $XDG_CONFIG_HOME/vexo/ (XDG_CONFIG_HOME defaults to ~/.config), with the
+// rules of ArquivoIni. The application of a program's own settings is
+// nomeDoPrograma().
 namespace RegistroAplicacao {
 
 QString pasta();
