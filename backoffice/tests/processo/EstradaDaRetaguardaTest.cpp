@@ -345,7 +345,7 @@ protected:
         EXPECT_TRUE(impressa->contains(comoNoLivro(p.abertura, 1, 1))) << impressa->toStdString();
     }
 
-    // The README's two fiscal days on the station, no row written by the test,
+    // The manager's walk's two fiscal days on the station (docs/), no row written by the test,
     // by keys at the till and in the office: on the first day a dispensing of
     // the first fuel on a coupon with the lubricant typed by its code, one of
     // the second fuel, and the reduction Z; on the day after, the till's first
@@ -396,7 +396,7 @@ protected:
     }
 };
 
-// The README's two days on the station the run command makes: the book's
+// The manager's walk's two days (docs/) on the station the run command makes: the book's
 // first page, its last closed day, whole for each fuel (the first one's
 // opening under the invoice's 5,000 l it received); then the day sold at
 // the till, 10 l of each fuel, its shifts conferred, tank 1 measured at

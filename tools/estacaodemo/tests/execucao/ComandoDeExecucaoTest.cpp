@@ -265,7 +265,7 @@ TEST_F(ComandoDeExecucao, RetaguardaNaEstacaoDeDemonstracao)
     EXPECT_FALSE(grupoVivo());
 }
 
-// The README's walk of the office over the demonstration's rows, each menu
+// The manager's walk (docs/) of the office over the demonstration's rows, each menu
 // by its bar's letter and the arrows (the keys go to the open menu, which
 // holds the keyboard), each register queried by its code from the toolbar:
 // each screen finds its row; the Sintegra entry asks its period, which
