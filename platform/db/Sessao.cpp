@@ -111,13 +111,10 @@ Erro Sessao::transacaoDesfeita(const QString& fonte) const
 
 Erro Sessao::transacaoEncerrada(const QString& fonte) const
 {
-    const QString pela = m_encerradaPor.isEmpty() ? QString()
-                                                  : QStringLiteral(", pela instrução \"%1\"").arg(m_encerradaPor);
     return Erro(ErroAdo::TransacaoPerdida,
-                QStringLiteral("A transação em andamento foi encerrada no banco %1 fora da conexão%2: o que ela fez "
-                               "até ali pode ter sido gravado ou desfeito pelo banco, e nenhuma instrução é executada "
-                               "até que RollbackTrans a termine.")
-                    .arg(m_local, pela),
+                QStringLiteral("A transação em andamento %1, e nenhuma instrução é executada até que RollbackTrans a "
+                               "termine.")
+                    .arg(m_comoEncerrada),
                 fonte);
 }
 
@@ -303,7 +300,8 @@ void Sessao::recusarControle(const QString& sql, const QString& fonte) const
 {
     using Tipo = TextoSql::Controle::Tipo;
     const TextoSql::Controle controle = TextoSql::controle(sql, m_motor);
-    // Inside the layer's transaction a savepoint is one of its own.
+    // A savepoint nests in the connection's transaction; the server refuses
+    // one outside it itself.
     if (controle.tipo == Tipo::Nenhum || (controle.tipo == Tipo::Ponto && (m_emTransacao || m_motor != Motor::SQLite)))
         return;
     const QString instrucao = TextoSql::resumo(controle.instrucao);
@@ -337,29 +335,44 @@ template <class F> auto Sessao::conferido(const QString& sql, const QString& fon
         try {
             resultado.emplace(passo());
         } catch (...) {
-            conferirTransacao(sql, fonte);
-            throw;
+            // The statement's own failure is told, and what it did to the
+            // transaction after it.
+            const QString dito = acertarTransacao(sql, true, fonte);
+            if (dito.isEmpty())
+                throw;
+            Erro e = Erro::atual();
+            e.setDescricao(e.descricao() + QLatin1Char(' ') + dito);
+            throw e;
         }
-        conferirTransacao(sql, fonte);
+        if (const QString dito = acertarTransacao(sql, false, fonte); !dito.isEmpty())
+            throw Erro(m_emTransacao ? ErroAdo::TransacaoPerdida : ErroAdo::ErroNoComando, dito, fonte);
         return *std::move(resultado);
     }
 }
 
 // The reader of statements refuses the transaction's control; the engine's
 // own word on its transaction guards every other way a statement could open
-// or end one.
-void Sessao::conferirTransacao(const QString& sql, const QString& fonte)
+// or end one (SQLite undoes the whole transaction at a full disk, say).
+QString Sessao::acertarTransacao(const QString& sql, bool falhou, const QString& fonte)
 {
     if (m_perdida || m_encerradaFora)
-        return;
+        return {};
     const std::optional<bool> noMotor = transacaoNoMotor();
     if (!noMotor || *noMotor == m_emTransacao)
-        return;
+        return {};
     const QString instrucao = TextoSql::resumo(sql);
     if (m_emTransacao) {
         m_encerradaFora = true;
-        m_encerradaPor = instrucao;
-        throw transacaoEncerrada(fonte);
+        // A failed statement leaves nothing of the transaction: the engine
+        // undoes it all there.
+        m_comoEncerrada =
+            falhou ? QStringLiteral("foi desfeita inteira pelo banco %1 na falha da instrução \"%2\": nada dela foi "
+                                    "gravado")
+                         .arg(m_local, instrucao)
+                   : QStringLiteral("foi encerrada no banco %1 fora da conexão, pela instrução \"%2\": o que ela fez "
+                                    "até ali pode ter sido gravado ou desfeito pelo banco")
+                         .arg(m_local, instrucao);
+        return transacaoEncerrada(fonte).descricao();
     }
     try {
         executarDireto(QStringLiteral("ROLLBACK"), fonte);
@@ -367,11 +380,9 @@ void Sessao::conferirTransacao(const QString& sql, const QString& fonte)
     } catch (const Erro&) {
         // Left inside it, the handle is never kept for another open.
     }
-    throw Erro(ErroAdo::ErroNoComando,
-               QStringLiteral("A instrução \"%1\" abriu uma transação no banco %2 fora da conexão (só BeginTrans "
-                              "abre uma): ela foi desfeita, e nada do que a instrução fez foi gravado.")
-                   .arg(instrucao, m_local),
-               fonte);
+    return QStringLiteral("A instrução \"%1\" abriu uma transação no banco %2 fora da conexão (só BeginTrans "
+                          "abre uma): ela foi desfeita, e nada do que a instrução fez foi gravado.")
+        .arg(instrucao, m_local);
 }
 
 void Sessao::executar(const QString& sql, const QString& fonte)
@@ -569,8 +580,12 @@ void Sessao::gravarTransacao(const QString& fonte)
     }
     try {
         // A COMMIT with no transaction on the server is only a warning there.
-        if (transacaoNoMotor() == false)
+        if (!m_encerradaFora && transacaoNoMotor() == false) {
             m_encerradaFora = true;
+            m_comoEncerrada = QStringLiteral("foi encerrada no banco %1 fora da conexão: o que ela fez pode ter sido "
+                                             "gravado ou desfeito pelo banco")
+                                  .arg(m_local);
+        }
         exigirViva(fonte);
         // A transaction that a failure outside the statements' savepoints
         // aborted (the driver's own statements have none) is rolled back by
@@ -606,7 +621,7 @@ void Sessao::terminarTransacao(const QString& fonte)
     const bool desfazer = !m_perdida && motorEmTransacao();
     m_emTransacao = false;
     m_encerradaFora = false;
-    m_encerradaPor.clear();
+    m_comoEncerrada.clear();
     m_ponto = Ponto::Nenhum;
     try {
         if (desfazer)

@@ -177,11 +177,12 @@ private:
     // The program's statement, the engine's transaction compared with the
     // layer's after it, whether it ran or failed.
     template <class F> auto conferido(const QString& sql, const QString& fonte, F&& passo) -> decltype(passo());
-    // Raises when the engine's transaction is not the layer's: one the
-    // statement opened is rolled back; the layer's one it ended leaves the
-    // connection's transaction ended, every statement refused until
-    // RollbackTrans.
-    void conferirTransacao(const QString& sql, const QString& fonte);
+    // When the engine's transaction is not the layer's after the statement
+    // (`falhou`: after its failure), what to tell of it; empty when they
+    // agree. One the statement opened is rolled back; the layer's one the
+    // engine ended leaves the connection's transaction ended, every
+    // statement refused until RollbackTrans.
+    QString acertarTransacao(const QString& sql, bool falhou, const QString& fonte);
     // The failure of a layer's transaction that the engine ended outside it.
     Erro transacaoEncerrada(const QString& fonte) const;
     // Raises, naming them, when a query with values holds more than one
@@ -208,10 +209,10 @@ private:
     bool m_perdida = false;
     bool m_reusavel = false;
     QString m_motivoDaPerda;  // the engine's words when the link fell
-    // The engine ended the layer's transaction outside it, by that statement
-    // when known; until the connection's transaction is ended.
+    // The engine ended the layer's transaction outside it, as the words
+    // say; until the connection's transaction is ended.
     bool m_encerradaFora = false;
-    QString m_encerradaPor;
+    QString m_comoEncerrada;
     bool m_planoObsoleto = false;  // the last failure was a kept statement's stale plan
     bool m_instrucaoSolta = false;  // the last failure was a kept statement the server let go of
     bool m_aEstrear = false;  // taken from a reserve, no statement of the program's run yet

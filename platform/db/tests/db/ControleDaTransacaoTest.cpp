@@ -440,3 +440,35 @@ TEST_F(ControleDaTransacao, SessaoMudadaPorFuncaoPassadaAdianteComoAEstacaoADeix
                                    .toStdString());
     }
 }
+
+// SQLite undoes the whole transaction at a statement that finds the file
+// full, and says so only by its own state: the connection's transaction
+// ends with it, the statements after it are refused rather than run on
+// their own, and the commit tells that nothing of it was stored.
+TEST_F(ControleDaTransacao, TransacaoDesfeitaPeloMotorNaoSegueForaDela)
+{
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "a page cap that fills the database is SQLite's";
+    conexao.Execute(QStringLiteral("CREATE TABLE Folha (b BLOB)"));
+    conexao.Execute(inserir(1));
+    conexao.BeginTrans();
+    conexao.Execute(inserir(2));
+    conexao.Execute(QStringLiteral("PRAGMA max_page_count = 1"));  // capped at the file's present size
+    const Erro cheio = teste::erroDe([&] { conexao.Execute(QStringLiteral("INSERT INTO Folha VALUES (randomblob(100000))")); });
+    EXPECT_TRUE(cheio.descricao().contains(QStringLiteral("full"))) << cheio.descricao().toStdString();
+    EXPECT_TRUE(cheio.descricao().contains(QStringLiteral("nada dela foi gravado"))) << cheio.descricao().toStdString();
+    const Erro seguinte = teste::erroDe([&] { conexao.Execute(inserir(3)); });
+    EXPECT_EQ(seguinte.numero(), ErroAdo::TransacaoPerdida) << seguinte.descricao().toStdString();
+    const Erro gravar = teste::erroDe([&] { conexao.CommitTrans(); });
+    EXPECT_EQ(gravar.numero(), ErroAdo::TransacaoPerdida) << gravar.descricao().toStdString();
+    EXPECT_TRUE(gravar.descricao().contains(QStringLiteral("nada dela foi gravado"))) << gravar.descricao().toStdString();
+    EXPECT_FALSE(conexao.emTransacao());
+    EXPECT_EQ(outro->chaves(), std::set<int>{1});
+    EXPECT_EQ(outro->escrever(), "");
+    // The next transaction is whole again.
+    conexao.Execute(QStringLiteral("PRAGMA max_page_count = 1000000"));
+    conexao.BeginTrans();
+    conexao.Execute(inserir(4));
+    conexao.CommitTrans();
+    EXPECT_EQ(outro->chaves(), (std::set<int>{1, 4}));
+}
