@@ -124,7 +124,7 @@ int main(int argc, char** argv)
     if (!concordam)
         std::printf("The paths disagree on the rows read\n");
     relator.imprimirRazao("BM_ColchetesNaReserva", "BM_LeiturasNumaConexaoQt",
-                          "brackets through the reserve / reads on one kept connection", 3);
+                          "brackets through the reserve / reads on one kept connection", 4);
     double ganho = 0;
     if (relator.razao("BM_ColchetesComLogin", "BM_ColchetesNaReserva", ganho))
         std::printf("brackets with a login each / brackets through the reserve = %.2f\n", ganho);
