@@ -217,6 +217,7 @@ void Connection::Execute(const QString& sql)
 {
     const QString fonte = QStringLiteral("Connection.Execute");
     const std::shared_ptr<Sessao> sessao = sessaoAberta(fonte);
+    sessao->recusarControle(sql, fonte);
     cadaInstrucao(TextoSql::instrucoes(sql, sessao->motor()),
                   [&](const QString& instrucao) { sessao->executar(instrucao, fonte); });
 }
@@ -225,6 +226,7 @@ void Connection::Execute(const QString& sql, int& RecordsAffected)
 {
     const QString fonte = QStringLiteral("Connection.Execute");
     const std::shared_ptr<Sessao> sessao = sessaoAberta(fonte);
+    sessao->recusarControle(sql, fonte);
     RecordsAffected = 0;
     cadaInstrucao(TextoSql::instrucoes(sql, sessao->motor()), [&](const QString& instrucao) {
         RecordsAffected += sessao->executarPreparado(instrucao, {}, fonte);

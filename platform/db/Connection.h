@@ -33,6 +33,12 @@ constexpr int adStateOpen = 1;
 // CommitTrans and Open fail with ErroAdo::TransacaoPerdida until
 // RollbackTrans ends it, so none of its work goes on in autocommit.
 //
+// The connection owns its transactions: a text that would begin, commit or
+// roll one back (or on SQLite open one by a SAVEPOINT), or a COPY from or to
+// the program, is refused by name before anything of it is sent; and after
+// every statement the engine's own transaction state must be the
+// connection's, else the statement fails and the engine is put back.
+//
 // A connection closed with no transaction running leaves its session for the
 // next open of the same file or server (see ReservaSQLite and
 // ReservaPostgreSQL). A server session taken so whose link fell while it

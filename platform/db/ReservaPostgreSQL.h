@@ -14,20 +14,27 @@ namespace db {
 // connections belong to their thread; a thread's end closes its sessions),
 // at most one per thread and parameters, and only while it has waited less
 // than segundosDeEspera(): the next open or close anywhere closes the stale
-// ones, and the process's end closes all. What a statement leaves on its
-// session is read from its text (TextoSql::mudaASessao): a stored function's
-// body is beyond it, and a setting or lock one leaves passes unseen.
+// ones, and the process's end closes all. A session whose text left
+// something on it (TextoSql::mudaASessao) is not kept; what no text shows (a
+// function, a procedure, a trigger taking an advisory lock or changing a
+// setting) is undone before any used session waits here, in one round trip
+// at its close: its advisory locks released and its settings put back as
+// the layer set them (SessaoPostgreSQL::restaurada). That round trip, not a
+// reading of every function a query may call, is the price: a close costs
+// one, a login dozens.
 // Code that drops, copies or moves a database empties the reserve first.
 class ReservaPostgreSQL {
 public:
     static constexpr int segundosDeEsperaPadrao = 5;
 
     // A session with what its owner applied on it: the statement time-out
-    // and time zone in force.
+    // and time zone in force, and the statement that sets again the
+    // session's other settings as its login left them.
     struct Guardada {
         LigacaoQt ligacao;
         int commandTimeout = 0;
         QString fusoHorario;
+        QString ajustesDaEstacao;
     };
 
     // How long a session may wait idle; 0 keeps none. The environment's

@@ -109,8 +109,19 @@ Erro Sessao::transacaoDesfeita(const QString& fonte) const
                 fonte);
 }
 
+Erro Sessao::transacaoEncerrada(const QString& fonte) const
+{
+    return Erro(ErroAdo::TransacaoPerdida,
+                QStringLiteral("A transação em andamento %1, e nenhuma instrução é executada até que RollbackTrans a "
+                               "termine.")
+                    .arg(m_comoEncerrada),
+                fonte);
+}
+
 void Sessao::exigirViva(const QString& fonte) const
 {
+    if (m_emTransacao && m_encerradaFora)
+        throw transacaoEncerrada(fonte);
     if (!m_perdida)
         return;
     if (m_emTransacao)
@@ -286,9 +297,101 @@ void Sessao::avulsaDoPrograma(const QString& sql, const std::function<void(Leito
         m_ponto = Ponto::Novo;
 }
 
+void Sessao::recusarControle(const QString& sql, const QString& fonte) const
+{
+    using Tipo = TextoSql::Controle::Tipo;
+    const TextoSql::Controle controle = TextoSql::controle(sql, m_motor);
+    // A savepoint nests in the connection's transaction; the server refuses
+    // one outside it itself.
+    if (controle.tipo == Tipo::Nenhum || (controle.tipo == Tipo::Ponto && (m_emTransacao || m_motor != Motor::SQLite)))
+        return;
+    const QString instrucao = TextoSql::resumo(controle.instrucao);
+    QString motivo;
+    switch (controle.tipo) {
+    case Tipo::Transacao:
+        motivo = QStringLiteral("controla a transação, que é da conexão (BeginTrans, CommitTrans e RollbackTrans)");
+        break;
+    case Tipo::Ponto:
+        motivo = QStringLiteral("abriria uma transação fora da conexão: um ponto de salvamento só vale dentro de "
+                                "BeginTrans");
+        break;
+    default:
+        motivo = QStringLiteral("troca linhas direto com o programa (COPY ... FROM STDIN ou TO STDOUT), o que a "
+                                "conexão não atende");
+    }
+    throw Erro(ErroAdo::ErroNoComando,
+               QStringLiteral("A instrução \"%1\" %2: nada foi enviado ao banco %3.").arg(instrucao, motivo, m_local),
+               fonte);
+}
+
+template <class F> auto Sessao::conferido(const QString& sql, const QString& fonte, F&& passo) -> decltype(passo())
+{
+    if constexpr (std::is_void_v<decltype(passo())>) {
+        conferido(sql, fonte, [&] {
+            passo();
+            return true;
+        });
+    } else {
+        std::optional<decltype(passo())> resultado;
+        try {
+            resultado.emplace(passo());
+        } catch (...) {
+            // The statement's own failure is told, and what it did to the
+            // transaction after it.
+            const QString dito = acertarTransacao(sql, true, fonte);
+            if (dito.isEmpty())
+                throw;
+            Erro e = Erro::atual();
+            e.setDescricao(e.descricao() + QLatin1Char(' ') + dito);
+            throw e;
+        }
+        if (const QString dito = acertarTransacao(sql, false, fonte); !dito.isEmpty())
+            throw Erro(m_emTransacao ? ErroAdo::TransacaoPerdida : ErroAdo::ErroNoComando, dito, fonte);
+        return *std::move(resultado);
+    }
+}
+
+// The reader of statements refuses the transaction's control; the engine's
+// own word on its transaction guards every other way a statement could open
+// or end one (SQLite undoes the whole transaction at a full disk, say).
+QString Sessao::acertarTransacao(const QString& sql, bool falhou, const QString& fonte)
+{
+    if (m_perdida || m_encerradaFora)
+        return {};
+    const std::optional<bool> noMotor = transacaoNoMotor();
+    if (!noMotor || *noMotor == m_emTransacao)
+        return {};
+    const QString instrucao = TextoSql::resumo(sql);
+    if (m_emTransacao) {
+        m_encerradaFora = true;
+        // A failed statement leaves nothing of the transaction: the engine
+        // undoes it all there.
+        m_comoEncerrada =
+            falhou ? QStringLiteral("foi desfeita inteira pelo banco %1 na falha da instrução \"%2\": nada dela foi "
+                                    "gravado")
+                         .arg(m_local, instrucao)
+                   : QStringLiteral("foi encerrada no banco %1 fora da conexão, pela instrução \"%2\": o que ela fez "
+                                    "até ali pode ter sido gravado ou desfeito pelo banco")
+                         .arg(m_local, instrucao);
+        return transacaoEncerrada(fonte).descricao();
+    }
+    try {
+        executarDireto(QStringLiteral("ROLLBACK"), fonte);
+        restaurarAposCancelar();
+    } catch (const Erro&) {
+        // Left inside it, the handle is never kept for another open.
+    }
+    return QStringLiteral("A instrução \"%1\" abriu uma transação no banco %2 fora da conexão (só BeginTrans "
+                          "abre uma): ela foi desfeita, e nada do que a instrução fez foi gravado.")
+        .arg(instrucao, m_local);
+}
+
 void Sessao::executar(const QString& sql, const QString& fonte)
 {
-    umaVezMais([&] { return TextoSql::soLe(sql); }, [&] { avulsaDoPrograma(sql, nullptr, fonte); });
+    recusarControle(sql, fonte);
+    conferido(sql, fonte, [&] {
+        umaVezMais([&] { return TextoSql::soLe(sql); }, [&] { avulsaDoPrograma(sql, nullptr, fonte); });
+    });
 }
 
 void Sessao::mudarCommandTimeout(int segundos)
@@ -347,9 +450,12 @@ void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
                        const std::function<void(LeitorDeLinhas&)>& ler, const QString& fonte)
 {
     exigirViva(fonte);
+    recusarControle(sql, fonte);
     if (!valores.isEmpty())
         recusarOutrasInstrucoes(sql, fonte);
-    umaVezMais([&] { return TextoSql::soLe(sql); }, [&] { consultarNaLigacao(sql, valores, ler, fonte); });
+    conferido(sql, fonte, [&] {
+        umaVezMais([&] { return TextoSql::soLe(sql); }, [&] { consultarNaLigacao(sql, valores, ler, fonte); });
+    });
 }
 
 // A query with values is prepared, and a prepared statement is one: the
@@ -413,7 +519,10 @@ void Sessao::consultarNaLigacao(const QString& sql, const QList<QVariant>& valor
 int Sessao::executarPreparado(const QString& sql, const QList<QVariant>& valores, const QString& fonte)
 {
     exigirViva(fonte);
-    return umaVezMais([&] { return TextoSql::soLe(sql); }, [&] { return executarNaLigacao(sql, valores, fonte); });
+    recusarControle(sql, fonte);
+    return conferido(sql, fonte, [&] {
+        return umaVezMais([&] { return TextoSql::soLe(sql); }, [&] { return executarNaLigacao(sql, valores, fonte); });
+    });
 }
 
 int Sessao::executarNaLigacao(const QString& sql, const QList<QVariant>& valores, const QString& fonte)
@@ -471,6 +580,14 @@ void Sessao::gravarTransacao(const QString& fonte)
                    QStringLiteral("Não há transação em andamento para gravar no banco %1.").arg(m_local), fonte);
     }
     try {
+        // A COMMIT with no transaction on the server is only a warning there.
+        if (!m_encerradaFora && transacaoNoMotor() == false) {
+            m_encerradaFora = true;
+            m_comoEncerrada = QStringLiteral("foi encerrada no banco %1 fora da conexão: o que ela fez pode ter sido "
+                                             "gravado ou desfeito pelo banco")
+                                  .arg(m_local);
+        }
+        exigirViva(fonte);
         // A transaction that a failure outside the statements' savepoints
         // aborted (the driver's own statements have none) is rolled back by
         // the server at the COMMIT, which it answers as a ROLLBACK.
@@ -504,6 +621,8 @@ void Sessao::terminarTransacao(const QString& fonte)
     // at some failures (a full disk, a refused commit) the engine itself.
     const bool desfazer = !m_perdida && motorEmTransacao();
     m_emTransacao = false;
+    m_encerradaFora = false;
+    m_comoEncerrada.clear();
     m_ponto = Ponto::Nenhum;
     try {
         if (desfazer)

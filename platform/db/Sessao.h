@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace db {
 
@@ -63,6 +64,13 @@ public:
 
     // Runs one statement given as text.
     void executar(const QString& sql, const QString& fonte);
+    // Raises, naming it, when a statement of the text is one the connection
+    // serves itself (TextoSql::controle): the transaction's control, which
+    // its BeginTrans, CommitTrans and RollbackTrans own, a SAVEPOINT that
+    // on SQLite would open a transaction outside them, a COPY from or to
+    // the program. Nothing is sent. Every text of the program's is read so
+    // before it runs.
+    void recusarControle(const QString& sql, const QString& fonte) const;
     // Runs a query, with the values bound to its "?" markers when there are
     // any, and hands its rows to `ler`, which reads every one. A text of
     // several statements without values runs whole, the first one's rows
@@ -128,6 +136,9 @@ private:
     virtual QString comandoInicio() const = 0;
     // Whether the engine still holds the transaction open.
     virtual bool motorEmTransacao() const = 0;
+    // Whether the engine is inside a transaction now, by its own word; none
+    // while it cannot tell (a statement's results still arriving).
+    virtual std::optional<bool> transacaoNoMotor() const = 0;
     // Whether reading queries without values are kept prepared as well:
     // where preparing is the engine's own parse, not a round trip more.
     virtual bool guardaLeiturasSemValores() const { return false; }
@@ -163,6 +174,17 @@ private:
     // when the login fails.
     void renovar();
     bool rodar(Instrucao& instrucao);
+    // The program's statement, the engine's transaction compared with the
+    // layer's after it, whether it ran or failed.
+    template <class F> auto conferido(const QString& sql, const QString& fonte, F&& passo) -> decltype(passo());
+    // When the engine's transaction is not the layer's after the statement
+    // (`falhou`: after its failure), what to tell of it; empty when they
+    // agree. One the statement opened is rolled back; the layer's one the
+    // engine ended leaves the connection's transaction ended, every
+    // statement refused until RollbackTrans.
+    QString acertarTransacao(const QString& sql, bool falhou, const QString& fonte);
+    // The failure of a layer's transaction that the engine ended outside it.
+    Erro transacaoEncerrada(const QString& fonte) const;
     // Raises, naming them, when a query with values holds more than one
     // statement.
     void recusarOutrasInstrucoes(const QString& sql, const QString& fonte) const;
@@ -187,6 +209,10 @@ private:
     bool m_perdida = false;
     bool m_reusavel = false;
     QString m_motivoDaPerda;  // the engine's words when the link fell
+    // The engine ended the layer's transaction outside it, as the words
+    // say; until the connection's transaction is ended.
+    bool m_encerradaFora = false;
+    QString m_comoEncerrada;
     bool m_planoObsoleto = false;  // the last failure was a kept statement's stale plan
     bool m_instrucaoSolta = false;  // the last failure was a kept statement the server let go of
     bool m_aEstrear = false;  // taken from a reserve, no statement of the program's run yet

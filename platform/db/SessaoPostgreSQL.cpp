@@ -59,6 +59,21 @@ PGconn* alcaDe(const QSqlDatabase& banco)
     return *static_cast<PGconn* const*>(alca.constData());
 }
 
+// The statement time-out in the server's unit, for a SET.
+QString ajusteDoTempo(int segundos)
+{
+    const qint64 ms = qMin<qint64>(qint64(qMax(segundos, 0)) * 1000, std::numeric_limits<int>::max());
+    return QStringLiteral("SET statement_timeout = %1").arg(ms);
+}
+
+// A text in a dollar quote, which reads the same whatever a function made of
+// standard_conforming_strings.
+QString citado(const QString& texto)
+{
+    const QString marca = QStringLiteral("$vexo$");
+    return texto.contains(marca) ? QString() : marca + texto + marca;
+}
+
 // Counts what reaches the notice hooks while a session rests: libpq hands
 // them any message but a notification that arrives then.
 void anotarMensagem(void* recebidas, const PGresult*)
@@ -104,6 +119,7 @@ std::shared_ptr<SessaoPostgreSQL> SessaoPostgreSQL::criar(const ParametrosConexa
         sessao->m_retomada = true;
         sessao->m_commandTimeout = guardada->commandTimeout;
         sessao->m_fusoHorario = guardada->fusoHorario;
+        sessao->m_ajustesDaEstacao = guardada->ajustesDaEstacao;
     }
     return sessao;
 }
@@ -114,8 +130,58 @@ SessaoPostgreSQL::SessaoPostgreSQL(LigacaoQt ligacao) : Sessao(Motor::PostgreSQL
 
 SessaoPostgreSQL::~SessaoPostgreSQL()
 {
-    if (guardavel())
-        ReservaPostgreSQL::devolver({std::move(m_ligacao), m_commandTimeout, m_fusoHorario}, m_chave);
+    if (guardavel() && restaurada())
+        ReservaPostgreSQL::devolver({std::move(m_ligacao), m_commandTimeout, m_fusoHorario, m_ajustesDaEstacao},
+                                    m_chave);
+}
+
+// What the text shows of a statement's effect on its session stops at a
+// function's body, a procedure, a trigger or a view: any of them may take a
+// session-level advisory lock or change a setting. So a session that ran
+// any statement of the program's is put back as the layer set it before it
+// waits, in one round trip: its advisory locks released, cursors closed,
+// listening stopped, every setting reset to its login value and the
+// layer's and driver's own set again. It costs that round trip at each close
+// of a used session, where counting every call the reader cannot vouch for as
+// a change would cost a new login (dozens of times dearer) after each.
+bool SessaoPostgreSQL::restaurada()
+{
+    if (!m_usada)
+        return true;
+    if (m_ajustesDaEstacao.isEmpty())
+        return false;
+    try {
+        executarDireto(QStringLiteral("SELECT pg_advisory_unlock_all(); CLOSE ALL; UNLISTEN *; RESET ALL; %1; %2")
+                           .arg(m_ajustesDaEstacao, ajusteDoTempo(m_commandTimeout)),
+                       QStringLiteral("Connection.Close"));
+    } catch (const Erro&) {
+        return false;
+    }
+    return guardavel();
+}
+
+// The settings made on the session since its login (the driver's and the
+// layer's but the statement time-out, set apart), read once they are made.
+void SessaoPostgreSQL::lerAjustesDaEstacao()
+{
+    QStringList ajustes;
+    consultar(QStringLiteral("SELECT name, setting FROM pg_settings WHERE source = 'session' "
+                             "AND name <> 'statement_timeout'"),
+              {},
+              [&](LeitorDeLinhas& q) {
+                  while (q.proxima()) {
+                      const QString nome = citado(q.valor(0).toString());
+                      const QString valor = citado(q.valor(1).toString());
+                      ajustes << (nome.isEmpty() || valor.isEmpty()
+                                      ? QString()
+                                      : QStringLiteral("set_config(%1, %2, false)").arg(nome, valor));
+                  }
+              },
+              fonteAbrir);
+    // A setting that no quote can hold leaves the session unkept.
+    m_ajustesDaEstacao = ajustes.isEmpty() || ajustes.contains(QString())
+                             ? QString()
+                             : QStringLiteral("SELECT ") + ajustes.join(QStringLiteral(", "));
 }
 
 bool SessaoPostgreSQL::guardavel()
@@ -146,7 +212,10 @@ std::unique_ptr<Instrucao> SessaoPostgreSQL::novaInstrucaoEntre(const QStringLis
 
 void SessaoPostgreSQL::vaiExecutar(const Instrucao& instrucao)
 {
-    if (!m_configurando && instrucao.mudaASessao())
+    if (m_configurando)
+        return;
+    m_usada = true;
+    if (instrucao.mudaASessao())
         m_mudada = true;
 }
 
@@ -179,8 +248,11 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
         // A session back from the reserve has what it was left with.
         if (nova || m_commandTimeout != commandTimeout)
             aplicarCommandTimeout(commandTimeout);
-        if (nova || m_fusoHorario != fusoDesejado())
+        if (nova || m_fusoHorario != fusoDesejado()) {
             ajustarFusoHorario();
+            const QScopedValueRollback proprio(m_configurando, true);
+            lerAjustesDaEstacao();
+        }
     } catch (const Erro& e) {
         throw Erro(ErroNumero::FalhaGenerica, e.descricao(), fonteAbrir);
     }
@@ -238,9 +310,7 @@ void SessaoPostgreSQL::aplicarCommandTimeout(int segundos)
 {
     const QScopedValueRollback proprio(m_configurando, true);
     m_commandTimeout = segundos;
-    const qint64 ms = qMin<qint64>(qint64(qMax(segundos, 0)) * 1000, std::numeric_limits<int>::max());
-    executarDireto(QStringLiteral("SET statement_timeout = %1").arg(ms),
-                   QStringLiteral("Connection.CommandTimeout"));
+    executarDireto(ajusteDoTempo(segundos), QStringLiteral("Connection.CommandTimeout"));
 }
 
 // A rollback also undoes a SET made inside the transaction.
@@ -250,6 +320,16 @@ bool SessaoPostgreSQL::motorEmTransacao() const
     // is only a warning.
     PGconn* const ligacao = alcaDe(m_ligacao.banco());
     return !ligacao || PQtransactionStatus(ligacao) != PQTRANS_IDLE;
+}
+
+std::optional<bool> SessaoPostgreSQL::transacaoNoMotor() const
+{
+    PGconn* const ligacao = alcaDe(m_ligacao.banco());
+    switch (ligacao ? PQtransactionStatus(ligacao) : PQTRANS_UNKNOWN) {
+    case PQTRANS_IDLE: return false;
+    case PQTRANS_INTRANS: case PQTRANS_INERROR: return true;
+    default: return std::nullopt;
+    }
 }
 
 void SessaoPostgreSQL::restaurarAposCancelar()

@@ -45,6 +45,7 @@ private:
     void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) override;
     QString comandoInicio() const override { return QStringLiteral("BEGIN"); }
     bool motorEmTransacao() const override;
+    std::optional<bool> transacaoNoMotor() const override;
     bool protegeInstrucoes() const override { return true; }
     void restaurarAposCancelar() override;
     void ajustarFusoHorario();
@@ -54,6 +55,10 @@ private:
     // Whether the settings are as the layer left them, with no transaction
     // and the link up.
     bool guardavel();
+    // Puts a session the program used back as the layer set it, for the
+    // next open; false when it could not.
+    bool restaurada();
+    void lerAjustesDaEstacao();
 
     LigacaoQt m_ligacao;
     std::optional<ParametrosConexao> m_parametros;  // of the open, for a new login
@@ -63,6 +68,10 @@ private:
     QString m_chave;        // of its parameters in the reserve
     bool m_configurando = false;  // statements of the layer's own are running
     bool m_mudada = false;        // the program left something on the session
+    bool m_usada = false;         // a statement of the program's ran on it
+    // The statement that sets again what the driver and the layer set on
+    // the session but its time-out; empty when unknown.
+    QString m_ajustesDaEstacao;
     bool m_retomada = false;      // the link came from the reserve
 };
 

@@ -151,7 +151,8 @@ SessaoSQLite::~SessaoSQLite()
     if (!m_autorizador)
         return;
     *m_autorizador = nullptr;
-    if (m_identidade && reusavel() && semTabelasTemporarias()) {
+    // Inside a transaction of the engine's the handle holds the file's lock.
+    if (m_identidade && reusavel() && !motorEmTransacao() && semTabelasTemporarias()) {
         ReservaSQLite::devolver(
             {std::move(m_autorizador), *m_identidade, m_esperaAjustada, std::move(m_ligacao), m_daEstacao}, m_arquivo);
         return;

@@ -29,6 +29,7 @@ private:
     void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) override;
     QString comandoInicio() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     bool motorEmTransacao() const override;
+    std::optional<bool> transacaoNoMotor() const override { return motorEmTransacao(); }
     // Preparing is the engine's own parse, and a sale reads the same rows
     // by the same text again and again.
     bool guardaLeiturasSemValores() const override { return true; }

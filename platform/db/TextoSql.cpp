@@ -529,6 +529,63 @@ bool noCorpoDoGatilho(const std::vector<Token>& t, size_t primeiro, size_t i)
     return !(i >= primeiro + 2 && t[i - 1].eh("end") && t[i - 2].ehSimbolo(';'));
 }
 
+// The ';' tokens that end the statements of a text, as its engine reads it.
+std::vector<size_t> finsDeInstrucao(const std::vector<Token>& t, Motor motor)
+{
+    std::vector<size_t> fins;
+    size_t primeiro = 0;  // the statement's first token
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!t[i].ehSimbolo(';') || (motor == Motor::SQLite && noCorpoDoGatilho(t, primeiro, i)))
+            continue;
+        fins.push_back(i);
+        primeiro = i + 1;
+    }
+    return fins;
+}
+
+// The words that may open a statement the connection serves itself, so that
+// a text holding none of them at its start needs no closer reading.
+bool podeSerDaCamada(QStringView palavra)
+{
+    static constexpr std::array palavras = {
+        QLatin1StringView("begin"),    QLatin1StringView("start"),     QLatin1StringView("commit"),
+        QLatin1StringView("end"),      QLatin1StringView("abort"),     QLatin1StringView("rollback"),
+        QLatin1StringView("prepare"),  QLatin1StringView("savepoint"), QLatin1StringView("copy"),
+    };
+    return umaDe(palavra, palavras);
+}
+
+// Whether a word at depth 0 of the statement from `de` to `ate` is `palavra`.
+bool temPalavra(const std::vector<Token>& t, size_t de, size_t ate, const char* palavra)
+{
+    for (size_t i = de; i < ate; ++i)
+        if (t[i].profundidade == t[de].profundidade && t[i].eh(palavra))
+            return true;
+    return false;
+}
+
+// What the statement of tokens `de` to `ate` (its ';' or the end) is, when
+// the connection serves it itself.
+TextoSql::Controle::Tipo controleDe(const std::vector<Token>& t, size_t de, size_t ate, Motor motor)
+{
+    using Tipo = TextoSql::Controle::Tipo;
+    const Token& primeira = t[de];
+    if (primeira.eh("begin") || primeira.eh("start") || primeira.eh("commit") || primeira.eh("end")
+        || primeira.eh("abort"))
+        return Tipo::Transacao;
+    // ROLLBACK TO a savepoint undoes part of a transaction and goes on in it.
+    if (primeira.eh("rollback"))
+        return temPalavra(t, de + 1, ate, "to") ? Tipo::Nenhum : Tipo::Transacao;
+    if (primeira.eh("prepare"))
+        return de + 1 < ate && t[de + 1].eh("transaction") ? Tipo::Transacao : Tipo::Nenhum;
+    if (primeira.eh("savepoint"))
+        return Tipo::Ponto;
+    if (primeira.eh("copy") && motor == Motor::PostgreSQL
+        && (temPalavra(t, de + 1, ate, "stdin") || temPalavra(t, de + 1, ate, "stdout")))
+        return Tipo::Copia;
+    return Tipo::Nenhum;
+}
+
 }  // namespace
 
 QStringList TextoSql::instrucoes(const QString& sql, Motor motor)
@@ -541,22 +598,45 @@ QStringList TextoSql::instrucoes(const QString& sql, Motor motor)
     const std::vector<Token> t = tokens(sql, motor);
     QStringList lista;
     qsizetype inicio = 0;
-    size_t primeiro = 0;  // the statement's first token
+    size_t primeiro = 0;
     // A piece of blanks and comments only is no statement, to the engines
     // as here.
     auto fechar = [&](size_t fim, qsizetype ate) {
         if (fim > primeiro)
             lista << sql.mid(inicio, ate - inicio).trimmed();
     };
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (!t[i].ehSimbolo(';') || (motor == Motor::SQLite && noCorpoDoGatilho(t, primeiro, i)))
-            continue;
-        fechar(i, t[i].inicio);
-        inicio = t[i].inicio + 1;
-        primeiro = i + 1;
+    for (const size_t fim : finsDeInstrucao(t, motor)) {
+        fechar(fim, t[fim].inicio);
+        inicio = t[fim].inicio + 1;
+        primeiro = fim + 1;
     }
     fechar(t.size(), sql.size());
     return lista;
+}
+
+TextoSql::Controle TextoSql::controle(const QString& sql, Motor motor)
+{
+    // A text of one statement opening with a word says it at once.
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace())
+        ++i;
+    if (!sql.contains(QLatin1Char(';')) && i < sql.size() && sql[i].isLetter()
+        && !podeSerDaCamada(primeiraPalavra(sql)))
+        return {};
+    const std::vector<Token> t = tokens(sql, motor);
+    std::vector<size_t> fins = finsDeInstrucao(t, motor);
+    fins.push_back(t.size());
+    size_t de = 0;
+    for (const size_t ate : fins) {
+        if (de < ate && t[de].tipo == Token::Palavra) {
+            if (const Controle::Tipo tipo = controleDe(t, de, ate, motor); tipo != Controle::Tipo::Nenhum) {
+                const qsizetype fim = ate < t.size() ? t[ate].inicio : sql.size();
+                return {tipo, sql.mid(t[de].inicio, fim - t[de].inicio).trimmed()};
+            }
+        }
+        de = ate + 1;
+    }
+    return {};
 }
 
 bool TextoSql::ehLeitura(const QString& sql)

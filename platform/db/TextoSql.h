@@ -19,6 +19,18 @@ public:
     // The statements of a text, split on ';', without the empty ones nor
     // those of comments only.
     static QStringList instrucoes(const QString& sql, Motor motor);
+    // A statement of a text that the connection serves itself: one that
+    // controls the transaction (BEGIN, START TRANSACTION, COMMIT, END, ABORT,
+    // ROLLBACK but ROLLBACK TO, PREPARE TRANSACTION), a SAVEPOINT (which
+    // outside a transaction opens one on SQLite), or on PostgreSQL a COPY
+    // from or to the program (FROM STDIN, TO STDOUT), which the driver
+    // cannot serve. The first such statement of the text, none when it has
+    // none.
+    struct Controle {
+        enum class Tipo { Nenhum, Transacao, Ponto, Copia } tipo = Tipo::Nenhum;
+        QString instrucao;
+    };
+    static Controle controle(const QString& sql, Motor motor);
     // Whether the text is a query that only reads: it opens with SELECT.
     static bool ehLeitura(const QString& sql);
     // Whether a record-set source is a bare table name rather than a query.

@@ -326,3 +326,70 @@ TEST(TextoSql, SoltaPreparadasQuemLargaAsInstrucoesDaSessao)
     for (const Caso& c : casos)
         EXPECT_EQ(TextoSql::soltaPreparadas(QString::fromUtf8(c.sql)), c.solta) << c.sql;
 }
+
+// The statements the connection serves itself are found wherever the engine
+// would run them, and nowhere it would not: in a quote, a comment, a dollar
+// body, an escape string, a trigger's body.
+TEST(TextoSql, ControleDaTransacaoAchadoComoOMotorOLe)
+{
+    using Tipo = TextoSql::Controle::Tipo;
+    struct Caso {
+        const char* sql;
+        Tipo tipo;
+        const char* instrucao;  // as found
+        bool soNoServidor = false;
+        bool soNoSQLite = false;
+    };
+    const Caso casos[] = {
+        {"BEGIN", Tipo::Transacao, "BEGIN"},
+        {"begin transaction; INSERT INTO t VALUES (1)", Tipo::Transacao, "begin transaction"},
+        {"BEGIN IMMEDIATE", Tipo::Transacao, "BEGIN IMMEDIATE"},
+        {"START TRANSACTION ISOLATION LEVEL SERIALIZABLE", Tipo::Transacao,
+         "START TRANSACTION ISOLATION LEVEL SERIALIZABLE"},
+        {"SELECT 1 AS a; INSERT INTO t VALUES (7); COMMIT; INSERT INTO t VALUES (1)", Tipo::Transacao, "COMMIT"},
+        {"/* antes */ commit work", Tipo::Transacao, "commit work"},
+        {"-- nota\r\nEND", Tipo::Transacao, "END"},
+        {"ABORT", Tipo::Transacao, "ABORT"},
+        {"INSERT INTO t VALUES (7); COMMIT AND CHAIN", Tipo::Transacao, "COMMIT AND CHAIN"},
+        {"INSERT INTO t VALUES (7); ROLLBACK; BEGIN", Tipo::Transacao, "ROLLBACK"},
+        {"ROLLBACK TRANSACTION", Tipo::Transacao, "ROLLBACK TRANSACTION"},
+        {"PREPARE TRANSACTION 'vexo'", Tipo::Transacao, "PREPARE TRANSACTION 'vexo'"},
+        {"ROLLBACK PREPARED 'vexo'", Tipo::Transacao, "ROLLBACK PREPARED 'vexo'"},
+        {"ROLLBACK TO SAVEPOINT passo_tolerante", Tipo::Nenhum, ""},
+        {"rollback transaction to passo", Tipo::Nenhum, ""},
+        {"RELEASE SAVEPOINT passo_tolerante", Tipo::Nenhum, ""},
+        {"SAVEPOINT passo_tolerante", Tipo::Ponto, "SAVEPOINT passo_tolerante"},
+        {"UPDATE t SET a = 1; savepoint s1", Tipo::Ponto, "savepoint s1"},
+        {"PREPARE q AS SELECT 1", Tipo::Nenhum, ""},
+        {"COPY Valores FROM STDIN", Tipo::Copia, "COPY Valores FROM STDIN", true},
+        {"copy (SELECT 1 AS a) to stdout with (format csv)", Tipo::Copia,
+         "copy (SELECT 1 AS a) to stdout with (format csv)", true},
+        {"COPY Valores FROM '/tmp/valores.csv'", Tipo::Nenhum, ""},
+        {"COPY (SELECT 'stdout') TO '/tmp/x'", Tipo::Nenhum, ""},
+        {"INSERT INTO t VALUES ('x; COMMIT')", Tipo::Nenhum, ""},
+        {"SELECT 'BEGIN; COMMIT' AS a", Tipo::Nenhum, ""},
+        {"SELECT 1; -- COMMIT", Tipo::Nenhum, ""},
+        {"SELECT 1 /* ; COMMIT */", Tipo::Nenhum, ""},
+        {"SELECT \"a;b\" FROM t; SELECT 'end'", Tipo::Nenhum, ""},
+        {"SELECT CASE WHEN a THEN 1 END FROM t", Tipo::Nenhum, ""},
+        {"SELECT $$; COMMIT$$ AS a", Tipo::Nenhum, "", true},
+        {"SELECT E'\\'; COMMIT; --' AS a", Tipo::Nenhum, "", true},
+        {"SELECT /* /* ; */ COMMIT; */ 1", Tipo::Nenhum, "", true},
+        {"SELECT [a;b] FROM t; SELECT `c;d` FROM t", Tipo::Nenhum, "", false, true},
+        {"CREATE TRIGGER g AFTER INSERT ON t BEGIN UPDATE t SET a = 1; END", Tipo::Nenhum, "", false, true},
+        {"CREATE TRIGGER g AFTER INSERT ON t BEGIN UPDATE t SET a = 1; END; COMMIT", Tipo::Transacao, "COMMIT",
+         false, true},
+    };
+    for (const Motor motor : motores) {
+        for (const Caso& c : casos) {
+            if ((c.soNoServidor && motor != Motor::PostgreSQL) || (c.soNoSQLite && motor != Motor::SQLite))
+                continue;
+            SCOPED_TRACE(std::string(c.sql) + " " + nome(motor));
+            const TextoSql::Controle achado = TextoSql::controle(QString::fromUtf8(c.sql), motor);
+            EXPECT_EQ(achado.tipo, c.tipo);
+            EXPECT_EQ(achado.instrucao.toStdString(), c.instrucao);
+        }
+    }
+    // SQLite knows no COPY: the engine refuses the text itself.
+    EXPECT_EQ(TextoSql::controle(QStringLiteral("COPY t FROM STDIN"), Motor::SQLite).tipo, Tipo::Nenhum);
+}

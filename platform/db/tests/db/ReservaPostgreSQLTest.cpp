@@ -1,6 +1,7 @@
 #include "BancoFixture.h"
 #include "Command.h"
 #include "ErroLancado.h"
+#include "MapaErros.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
 #include "ReservaPostgreSQL.h"
@@ -71,6 +72,7 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
         QString esperado;
         QList<Variant> valores = {};  // given: each statement run as a query of these values
         bool consulta = false;        // each statement run as a query, unsplit
+        bool recusada = false;        // each statement refused before it is sent
     };
     const QString rascunho = QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE relname = 'rascunho' "
                                             "AND relpersistence = 't'");
@@ -85,8 +87,8 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
         {"com ajuste mudado", {"SET work_mem = '4321kB'"}, false, memoria, valorDe(conexao, memoria)},
         {"com ajuste por função", {"SELECT set_config('work_mem', '4321kB', false)"}, false, memoria,
          valorDe(conexao, memoria)},
-        {"com transação aberta por texto", {"BEGIN", "INSERT INTO Valores (Cd_Chave) VALUES (1)"}, false,
-         emTransacao, "0"},
+        {"com transação aberta por texto", {"BEGIN; INSERT INTO Valores (Cd_Chave) VALUES (1)"}, true, emTransacao,
+         "0", {}, false, true},
         {"com visão temporária substituída", {"CREATE OR REPLACE TEMP VIEW Rascunho AS SELECT 1 AS a"}, false,
          rascunho, "0"},
         {"com tabela no esquema temporário", {"CREATE TABLE pg_temp.Rascunho (a INTEGER)"}, false, rascunho, "0"},
@@ -112,6 +114,10 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
         SCOPED_TRACE(c.nome);
         const QString antes = processo(conexao);
         for (const QString& sql : c.preparar) {
+            if (c.recusada) {
+                EXPECT_EQ(teste::erroDe([&] { conexao.Execute(sql); }).numero(), ErroAdo::ErroNoComando);
+                continue;
+            }
             if (c.valores.isEmpty() && !c.consulta) {
                 conexao.Execute(sql);
                 continue;

@@ -1,0 +1,474 @@
+#include "BancoFixture.h"
+#include "ErroLancado.h"
+#include "MapaErros.h"
+#include "Recordset.h"
+
+#include <QFile>
+#include <QStringList>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <libpq-fe.h>
+#include <mutex>
+#include <set>
+#include <sqlite3.h>
+#include <thread>
+
+using namespace db;
+
+namespace {
+
+// Another program of the station on the same database, through the engine's
+// own client library rather than this layer: what it reads is what is
+// stored.
+class OutroCliente {
+public:
+    explicit OutroCliente(const teste::BancoDeTeste& banco)
+    {
+        if (!teste::emPostgreSQL()) {
+            sqlite3_open_v2(QFile::encodeName(banco.servidor()).constData(), &m_arquivo, SQLITE_OPEN_READWRITE,
+                            nullptr);
+            return;
+        }
+        const QByteArray host = banco.servidor().section(QLatin1Char(':'), 0, 0).toUtf8();
+        const QByteArray porta = banco.servidor().section(QLatin1Char(':'), 1).toUtf8();
+        const QByteArray nome = banco.nomeBanco().toUtf8();
+        const QByteArray usuario = banco.usuario().toUtf8();
+        const QByteArray senha = banco.senha().toUtf8();
+        const char* chaves[] = {"host", "port", "dbname", "user", "password", nullptr};
+        const char* valores[] = {host.constData(), porta.constData(), nome.constData(), usuario.constData(),
+                                 senha.constData(), nullptr};
+        m_servidor = PQconnectdbParams(chaves, valores, 0);
+    }
+    ~OutroCliente()
+    {
+        sqlite3_close(m_arquivo);
+        PQfinish(m_servidor);
+    }
+    OutroCliente(const OutroCliente&) = delete;
+    OutroCliente& operator=(const OutroCliente&) = delete;
+
+    // The engine's words when it could not connect; empty when it did.
+    std::string falha() const
+    {
+        if (m_servidor)
+            return PQstatus(m_servidor) == CONNECTION_OK ? "" : PQerrorMessage(m_servidor);
+        return m_arquivo ? "" : "o arquivo não abriu";
+    }
+
+    // The first column of a query's rows, as numbers.
+    std::set<int> numeros(const char* sql)
+    {
+        std::set<int> lidos;
+        if (m_servidor) {
+            PGresult* r = PQexec(m_servidor, sql);
+            for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i)
+                lidos.insert(std::atoi(PQgetvalue(r, i, 0)));
+            PQclear(r);
+            return lidos;
+        }
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(m_arquivo, sql, -1, &q, nullptr);
+        while (q && sqlite3_step(q) == SQLITE_ROW)
+            lidos.insert(sqlite3_column_int(q, 0));
+        sqlite3_finalize(q);
+        return lidos;
+    }
+
+    std::set<int> chaves() { return numeros("SELECT Cd_Chave FROM Valores ORDER BY Cd_Chave"); }
+    // The number a query of one value gives; -1 when it gives none.
+    int numero(const char* sql)
+    {
+        const std::set<int> lidos = numeros(sql);
+        return lidos.empty() ? -1 : *lidos.begin();
+    }
+
+    // Writes a row and undoes it, waiting half a second at most for the
+    // table: the engine's refusal, or empty when it wrote.
+    std::string escrever()
+    {
+        if (m_servidor) {
+            PGresult* r = PQexec(m_servidor, "SET lock_timeout = '500ms'; BEGIN; "
+                                             "LOCK TABLE Valores IN ACCESS EXCLUSIVE MODE; "
+                                             "INSERT INTO Valores (Cd_Chave) VALUES (99)");
+            const std::string erro = PQresultStatus(r) == PGRES_COMMAND_OK ? "" : PQresultErrorMessage(r);
+            PQclear(r);
+            PQclear(PQexec(m_servidor, "ROLLBACK"));
+            return erro;
+        }
+        sqlite3_busy_timeout(m_arquivo, 500);
+        const int rc = sqlite3_exec(m_arquivo, "BEGIN IMMEDIATE; INSERT INTO Valores (Cd_Chave) VALUES (99)", nullptr,
+                                    nullptr, nullptr);
+        const std::string erro = rc == SQLITE_OK ? "" : sqlite3_errmsg(m_arquivo);
+        sqlite3_exec(m_arquivo, "ROLLBACK", nullptr, nullptr, nullptr);
+        return erro;
+    }
+
+private:
+    sqlite3* m_arquivo = nullptr;
+    PGconn* m_servidor = nullptr;
+};
+
+QString lista(const std::set<int>& chaves)
+{
+    QStringList textos;
+    for (const int k : chaves)
+        textos << QString::number(k);
+    return textos.join(QLatin1Char(','));
+}
+
+QString inserir(int chave)
+{
+    return QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(chave);
+}
+
+// Fails the test and ends the process when a step has not returned in time:
+// a statement that holds the program cannot be waited out by the test
+// either.
+class Prazo {
+public:
+    explicit Prazo(const char* oQue, std::chrono::seconds prazo)
+        : m_vigia([this, oQue, prazo] {
+              std::unique_lock trava(m_trava);
+              if (!m_fim.wait_for(trava, prazo, [this] { return m_terminou; })) {
+                  std::fprintf(stderr, "FALHA: %s não voltou em %lld s\n", oQue, static_cast<long long>(prazo.count()));
+                  std::fflush(stderr);
+                  std::_Exit(1);
+              }
+          })
+    {
+    }
+    ~Prazo()
+    {
+        {
+            const std::lock_guard trava(m_trava);
+            m_terminou = true;
+        }
+        m_fim.notify_one();
+        m_vigia.join();
+    }
+
+private:
+    std::mutex m_trava;
+    std::condition_variable m_fim;
+    bool m_terminou = false;
+    std::thread m_vigia;
+};
+
+}  // namespace
+
+class ControleDaTransacao : public BancoFixture {
+protected:
+    void SetUp() override
+    {
+        BancoFixture::SetUp();
+        if (IsSkipped())
+            return;
+        outro = std::make_unique<OutroCliente>(*banco);
+        ASSERT_EQ(outro->falha(), "");
+    }
+    void TearDown() override
+    {
+        outro.reset();
+        BancoFixture::TearDown();
+    }
+
+    std::unique_ptr<OutroCliente> outro;
+};
+
+namespace {
+
+enum class Via { Execute, Open };
+
+// What the caller is told: the text ran, was refused by the connection
+// naming a statement, or failed on the engine.
+enum class Dito { Sucesso, Recusa, FalhaNoMotor };
+
+enum Motores { Ambos, SoSQLite, SoPostgreSQL };
+
+// A text sent by a program, with the key 1 stored before it; in a
+// transaction the key 2 is written before the text, 3 after it, and the
+// transaction ends by CommitTrans unless `desfazer`.
+struct TextoDeControle {
+    const char* nome;
+    bool naTransacao;
+    Via via;
+    QStringList textos;  // sent one after another
+    Dito dito;
+    const char* nomeada;      // the statement the refusal names
+    std::set<int> guardadas;  // read by the other program once the transaction ended
+    bool desfazer = false;
+    Motores motores = Ambos;
+};
+
+const QString sete = inserir(7);
+
+const TextoDeControle textosDeControle[] = {
+    {"BEGIN e gravação", false, Via::Execute, {"BEGIN; " + sete}, Dito::Recusa, "BEGIN", {1}},
+    {"BEGIN e gravação numa consulta", false, Via::Open, {"BEGIN; " + sete}, Dito::Recusa, "BEGIN", {1}},
+    {"START TRANSACTION", false, Via::Execute, {"START TRANSACTION"}, Dito::Recusa, "START TRANSACTION", {1}},
+    {"COMMIT no meio de uma consulta", false, Via::Open,
+     {"SELECT 1 AS a; " + sete + "; COMMIT; " + inserir(1)}, Dito::Recusa, "COMMIT", {1}},
+    {"COMMIT no meio de um texto", false, Via::Execute, {sete + "; COMMIT; " + inserir(1)}, Dito::Recusa,
+     "COMMIT", {1}},
+    {"SAVEPOINT fora de transação", false, Via::Execute, {"SAVEPOINT s1"}, Dito::Recusa, "SAVEPOINT s1", {1},
+     false, SoSQLite},
+    {"SAVEPOINT e gravação fora de transação", false, Via::Execute, {"SAVEPOINT s1; " + sete}, Dito::Recusa,
+     "SAVEPOINT s1", {1}, false, SoSQLite},
+    {"SAVEPOINT fora de transação, no servidor", false, Via::Execute, {"SAVEPOINT s1; " + sete},
+     Dito::FalhaNoMotor, "", {1}, false, SoPostgreSQL},
+    {"COMMIT e RollbackTrans", true, Via::Execute, {"COMMIT"}, Dito::Recusa, "COMMIT", {1}, true},
+    {"ROLLBACK e CommitTrans", true, Via::Execute, {"ROLLBACK"}, Dito::Recusa, "ROLLBACK", {1, 2, 3}},
+    {"COMMIT AND CHAIN", true, Via::Execute, {sete + "; COMMIT AND CHAIN"}, Dito::Recusa, "COMMIT AND CHAIN",
+     {1, 2, 3}},
+    {"ROLLBACK e BEGIN numa consulta", true, Via::Open, {sete + "; ROLLBACK; BEGIN"}, Dito::Recusa, "ROLLBACK",
+     {1, 2, 3}},
+    {"PREPARE TRANSACTION", true, Via::Execute, {"PREPARE TRANSACTION 'vexo'"}, Dito::Recusa,
+     "PREPARE TRANSACTION ...", {1, 2, 3}},
+    {"END depois de um comentário", true, Via::Execute, {"/* fim */ end"}, Dito::Recusa, "end", {1, 2, 3}},
+    {"ABORT e RollbackTrans", true, Via::Execute, {"ABORT"}, Dito::Recusa, "ABORT", {1}, true},
+    {"COMMIT no meio de uma consulta, na transação", true, Via::Open,
+     {"SELECT 1 AS a; " + sete + "; COMMIT; " + inserir(1)}, Dito::Recusa, "COMMIT", {1, 2, 3}},
+    {"ponto da etapa tolerante", true, Via::Execute,
+     {"SAVEPOINT passo_tolerante", sete, "ROLLBACK TO SAVEPOINT passo_tolerante",
+      "RELEASE SAVEPOINT passo_tolerante"},
+     Dito::Sucesso, "", {1, 2, 3}, false, SoSQLite},
+    {"ponto do programa na transação", true, Via::Execute, {"SAVEPOINT s1; " + sete}, Dito::Sucesso, "",
+     {1, 2, 3, 7}, false, SoSQLite},
+    {"COMMIT dentro de um texto entre aspas", false, Via::Execute,
+     {"INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (7, 'x; COMMIT')"}, Dito::Sucesso, "", {1, 7}},
+    {"BEGIN e COMMIT numa consulta entre aspas", false, Via::Open, {"SELECT 'BEGIN; COMMIT' AS a"}, Dito::Sucesso,
+     "", {1}},
+    {"ROLLBACK num comentário", true, Via::Execute, {sete + " /* ; ROLLBACK */; -- COMMIT"}, Dito::Sucesso, "",
+     {1, 2, 3, 7}},
+    {"COMMIT num texto com escapes", false, Via::Execute,
+     {"INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (7, E'\\'; COMMIT; --')"}, Dito::Sucesso, "", {1, 7}, false,
+     SoPostgreSQL},
+    {"COMMIT num texto entre dólares", false, Via::Open, {"SELECT $v$; COMMIT$v$ AS a"}, Dito::Sucesso, "", {1},
+     false, SoPostgreSQL},
+};
+
+}  // namespace
+
+// The connection owns its transactions: a text holding their control is
+// refused by name before anything of it is sent, in a transaction or not, on
+// both engines. What the other program reads afterwards is what the caller
+// was told, it is never locked out, and the session the connection leaves
+// to the next open is out of any transaction.
+TEST_F(ControleDaTransacao, TextoQueControlaATransacaoRecusadoEOGravadoEODito)
+{
+    const Motores este = teste::emPostgreSQL() ? SoPostgreSQL : SoSQLite;
+    for (const TextoDeControle& c : textosDeControle) {
+        if (c.motores != Ambos && c.motores != este)
+            continue;
+        SCOPED_TRACE(c.nome);
+        conexao.Execute(QStringLiteral("DELETE FROM Valores"));
+        conexao.Execute(inserir(1));
+        if (c.naTransacao) {
+            conexao.BeginTrans();
+            conexao.Execute(inserir(2));
+        }
+        Erro e;
+        for (const QString& texto : c.textos) {
+            e = teste::erroLancado([&] {
+                if (c.via == Via::Execute) {
+                    conexao.Execute(texto);
+                    return;
+                }
+                Recordset rs;
+                rs.Open(texto, &conexao);
+            });
+            if (e.numero() != 0)
+                break;
+        }
+        switch (c.dito) {
+        case Dito::Sucesso: EXPECT_EQ(e.numero(), 0) << e.descricao().toStdString(); break;
+        case Dito::FalhaNoMotor:
+            EXPECT_NE(e.numero(), 0);
+            EXPECT_FALSE(e.descricao().contains(QStringLiteral("nada foi enviado"))) << e.descricao().toStdString();
+            break;
+        case Dito::Recusa:
+            EXPECT_EQ(e.numero(), ErroAdo::ErroNoComando) << e.descricao().toStdString();
+            for (const QString& dito : {QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.nomeada)),
+                                        QStringLiteral("nada foi enviado ao banco")})
+                EXPECT_TRUE(e.descricao().contains(dito)) << e.descricao().toStdString() << "\n  sem: "
+                                                          << dito.toStdString();
+        }
+        if (c.naTransacao) {
+            EXPECT_NO_THROW(conexao.Execute(inserir(3)));
+            EXPECT_NO_THROW(c.desfazer ? conexao.RollbackTrans() : conexao.CommitTrans());
+        }
+        const std::set<int> lidas = outro->chaves();
+        EXPECT_EQ(lidas, c.guardadas);
+        EXPECT_EQ(outro->escrever(), "");
+        // The session goes to the reserve and comes back for the next open.
+        conexao.Close();
+        EXPECT_EQ(outro->escrever(), "");
+        conexao.Open();
+        conexao.BeginTrans();
+        conexao.Execute(inserir(50));
+        conexao.RollbackTrans();
+        EXPECT_EQ(outro->chaves(), c.guardadas);
+        RecordProperty(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.nome),
+                                                     c.naTransacao ? "na transação" : "fora")
+                           .toStdString(),
+                       QStringLiteral("dito: %1 | outro cliente leu: %2")
+                           .arg(e.numero() ? e.descricao() : QStringLiteral("sucesso"), lista(lidas))
+                           .toStdString());
+        if (HasFailure())
+            return;
+    }
+}
+
+// A COPY from or to the program is refused at once, in a transaction or
+// not, through Execute or a record set, and the session goes on: the
+// transaction it was in commits, a write after is stored.
+TEST_F(ControleDaTransacao, CopiaDoProgramaRecusadaSemPrenderOPrograma)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "COPY is the server's";
+    const struct {
+        const char* sql;
+        bool naTransacao;
+        Via via;
+    } copias[] = {
+        {"COPY Valores FROM STDIN", false, Via::Execute},
+        {"COPY Valores (Cd_Chave) FROM STDIN WITH (FORMAT csv)", true, Via::Execute},
+        {"COPY Valores TO STDOUT", false, Via::Open},
+        {"COPY (SELECT Cd_Chave FROM Valores) TO STDOUT", true, Via::Open},
+    };
+    const Prazo prazo("uma COPY do programa", std::chrono::seconds(20));
+    int chave = 0;
+    for (const auto& c : copias) {
+        SCOPED_TRACE(c.sql);
+        ++chave;
+        if (c.naTransacao) {
+            conexao.BeginTrans();
+            conexao.Execute(inserir(100 + chave));
+        }
+        const Erro e = teste::erroDe([&] {
+            if (c.via == Via::Execute) {
+                conexao.Execute(QString::fromUtf8(c.sql));
+                return;
+            }
+            Recordset rs;
+            rs.Open(QString::fromUtf8(c.sql), &conexao);
+        });
+        EXPECT_EQ(e.numero(), ErroAdo::ErroNoComando) << e.descricao().toStdString();
+        EXPECT_TRUE(e.descricao().contains(QStringLiteral("COPY ... FROM STDIN ou TO STDOUT")))
+            << e.descricao().toStdString();
+        if (c.naTransacao)
+            conexao.CommitTrans();
+        conexao.Execute(inserir(chave));
+    }
+    EXPECT_EQ(outro->chaves(), (std::set<int>{1, 2, 3, 4, 102, 104}));
+    EXPECT_EQ(outro->escrever(), "");
+}
+
+// A function that takes a session-level advisory lock and changes settings,
+// the layer's own among them, or a procedure that does, called as a query,
+// by CALL or inside a transaction: once the connection is closed no lock is
+// held, and the next open's session has every setting as the station set it.
+TEST_F(ControleDaTransacao, SessaoMudadaPorFuncaoPassadaAdianteComoAEstacaoADeixou)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "PostgreSQL only";
+    banco->executarDeFora(QStringLiteral(
+        "CREATE FUNCTION vexo_muda() RETURNS int LANGUAGE plpgsql AS $f$ BEGIN "
+        "PERFORM pg_advisory_lock(4321); PERFORM set_config('work_mem', '4321kB', false); "
+        "PERFORM set_config('statement_timeout', '0', false); PERFORM set_config('TimeZone', 'Asia/Tokyo', false); "
+        "PERFORM set_config('client_min_messages', 'debug1', false); RETURN 1; END $f$"));
+    banco->executarDeFora(QStringLiteral("CREATE PROCEDURE vexo_ajusta() LANGUAGE plpgsql AS $f$ BEGIN "
+                                         "PERFORM pg_advisory_lock(4321); "
+                                         "PERFORM set_config('work_mem', '4321kB', false); END $f$"));
+    const QStringList ajustes{QStringLiteral("work_mem"), QStringLiteral("statement_timeout"),
+                              QStringLiteral("TimeZone"), QStringLiteral("client_min_messages"),
+                              QStringLiteral("DateStyle")};
+    const auto lidos = [&] {
+        QStringList valores;
+        for (const QString& a : ajustes)
+            valores << valorDe(conexao, QStringLiteral("SHOW ") + a);
+        return valores.join(QStringLiteral(", "));
+    };
+    const auto travasDoBanco = [&] {
+        return outro->numero("SELECT COUNT(*) FROM pg_locks l JOIN pg_database d ON d.oid = l.database "
+                             "WHERE l.locktype = 'advisory' AND d.datname = current_database()");
+    };
+    const QString daEstacao = lidos();
+    const struct {
+        const char* nome;
+        const char* sql;
+        Via via;
+        bool naTransacao;
+    } casos[] = {
+        {"função numa consulta", "SELECT vexo_muda() AS a", Via::Open, false},
+        {"procedimento", "CALL vexo_ajusta()", Via::Execute, false},
+        {"função numa transação", "SELECT vexo_muda() AS a", Via::Open, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString antes = valorDe(conexao, QStringLiteral("SELECT pg_backend_pid()"));
+        if (c.naTransacao)
+            conexao.BeginTrans();
+        if (c.via == Via::Execute) {
+            conexao.Execute(QString::fromUtf8(c.sql));
+        } else {
+            Recordset rs;
+            rs.Open(QString::fromUtf8(c.sql), &conexao);
+        }
+        if (c.naTransacao)
+            conexao.CommitTrans();
+        ASSERT_EQ(travasDoBanco(), 1);
+        conexao.Close();
+        const int travasAposFechar = travasDoBanco();
+        EXPECT_EQ(travasAposFechar, 0);
+        conexao.Open();
+        const QString depois = valorDe(conexao, QStringLiteral("SELECT pg_backend_pid()"));
+        const QString ajustesDepois = lidos();
+        EXPECT_EQ(ajustesDepois.toStdString(), daEstacao.toStdString());
+        EXPECT_EQ(valorDe(conexao, QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' "
+                                                  "AND pid = pg_backend_pid()"))
+                      .toStdString(),
+                  "0");
+        EXPECT_EQ(outro->numero("SELECT CASE WHEN pg_try_advisory_lock(4321) THEN 1 ELSE 0 END"), 1);
+        EXPECT_EQ(outro->numero("SELECT CASE WHEN pg_advisory_unlock(4321) THEN 1 ELSE 0 END"), 1);
+        RecordProperty(c.nome, QStringLiteral("mesma sessão: %1 | travas após fechar: %2 | ajustes: %3")
+                                   .arg(antes == depois ? "sim" : "não")
+                                   .arg(travasAposFechar)
+                                   .arg(ajustesDepois)
+                                   .toStdString());
+    }
+}
+
+// SQLite undoes the whole transaction at a statement that finds the file
+// full, and says so only by its own state: the connection's transaction
+// ends with it, the statements after it are refused rather than run on
+// their own, and the commit tells that nothing of it was stored.
+TEST_F(ControleDaTransacao, TransacaoDesfeitaPeloMotorNaoSegueForaDela)
+{
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "a page cap that fills the database is SQLite's";
+    conexao.Execute(QStringLiteral("CREATE TABLE Folha (b BLOB)"));
+    conexao.Execute(inserir(1));
+    conexao.BeginTrans();
+    conexao.Execute(inserir(2));
+    conexao.Execute(QStringLiteral("PRAGMA max_page_count = 1"));  // capped at the file's present size
+    const Erro cheio = teste::erroDe([&] { conexao.Execute(QStringLiteral("INSERT INTO Folha VALUES (randomblob(100000))")); });
+    EXPECT_TRUE(cheio.descricao().contains(QStringLiteral("full"))) << cheio.descricao().toStdString();
+    EXPECT_TRUE(cheio.descricao().contains(QStringLiteral("nada dela foi gravado"))) << cheio.descricao().toStdString();
+    const Erro seguinte = teste::erroDe([&] { conexao.Execute(inserir(3)); });
+    EXPECT_EQ(seguinte.numero(), ErroAdo::TransacaoPerdida) << seguinte.descricao().toStdString();
+    const Erro gravar = teste::erroDe([&] { conexao.CommitTrans(); });
+    EXPECT_EQ(gravar.numero(), ErroAdo::TransacaoPerdida) << gravar.descricao().toStdString();
+    EXPECT_TRUE(gravar.descricao().contains(QStringLiteral("nada dela foi gravado"))) << gravar.descricao().toStdString();
+    EXPECT_FALSE(conexao.emTransacao());
+    EXPECT_EQ(outro->chaves(), std::set<int>{1});
+    EXPECT_EQ(outro->escrever(), "");
+    // The next transaction is whole again.
+    conexao.Execute(QStringLiteral("PRAGMA max_page_count = 1000000"));
+    conexao.BeginTrans();
+    conexao.Execute(inserir(4));
+    conexao.CommitTrans();
+    EXPECT_EQ(outro->chaves(), (std::set<int>{1, 4}));
+}
