@@ -231,8 +231,9 @@ TEST_F(PartidaDaRetaguardaTest, PastaSomenteLeituraNaoPara)
 TEST_F(PartidaDaRetaguardaTest, LoginRecusadoPerguntaEAFonteDeDadosApontaDeVolta)
 {
     const teste::ServidorQueRecusaOLogin recusa;
-    if (!recusa.disponivel())
-        GTEST_SKIP() << recusa.relato().toStdString();
+    if (!recusa.instalado())
+        GTEST_SKIP() << "sem initdb e pg_ctl";
+    ASSERT_TRUE(recusa.disponivel()) << recusa.relato().toStdString();
     guardar([&](VOSistema& vo) { recusa.apontar(vo); });
     caixas.esperar(perguntaDoBanco(recusa.servidor()), vbYes);
     teste::ExecutorModalRoteirizado executor;

@@ -466,8 +466,9 @@ TEST_F(PartidaTest, TerminalComBancoProprioPreparaOBancoNaPartida)
 TEST_F(PartidaTest, LoginRecusadoPerguntaEAFonteDeDadosApontaDeVolta)
 {
     const teste::ServidorQueRecusaOLogin recusa;
-    if (!recusa.disponivel())
-        GTEST_SKIP() << recusa.relato().toStdString();
+    if (!recusa.instalado())
+        GTEST_SKIP() << "sem initdb e pg_ctl";
+    ASSERT_TRUE(recusa.disponivel()) << recusa.relato().toStdString();
     guardar([&](VOSistema& vo) {
         vo.Ds_VersaoPAFECF = NovaVersao.numeros();
         recusa.apontar(vo);
