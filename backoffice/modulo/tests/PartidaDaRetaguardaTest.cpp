@@ -1,6 +1,7 @@
 #include "RetaguardaNoBanco.h"
 
 #include "BancoVazio.h"
+#include "EstacaoSemPermissao.h"
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
 #include "FilaEmPdf.h"
@@ -158,6 +159,22 @@ TEST_F(PartidaDaRetaguardaTest, ComoTabela)
         QFile::remove(pasta.caminho(QStringLiteral("LogErros/2024-03-05Varnelo.log")));
         ModuleVarnelo::Descarregar();
     }
+}
+
+// A station on the server whose tables the login was given no grant on is
+// told as such, naming the GRANT, never called empty; the question follows.
+TEST_F(PartidaDaRetaguardaTest, EstacaoSemPermissaoAvisadaAntesDaPergunta)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "as permissões são do servidor";
+    const teste::EstacaoSemPermissao estacao;
+    ASSERT_EQ(estacao.falha().toStdString(), "");
+    guardar([&](VOSistema& vo) { estacao.apontar(vo); });
+    caixas.esperar(estacao.aviso(), vbOK);
+    caixas.esperar(perguntaDoBanco(estacao.servidor()), vbNo);
+    EXPECT_EQ(iniciar(), Resultado::Encerrada);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(loginsPedidos, 0);
 }
 
 // The start gives the pre-printed forms the system's printers: the slip's

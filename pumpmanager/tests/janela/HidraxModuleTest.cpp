@@ -3,6 +3,7 @@
 
 #include "BOEmpresaUsuaria.h"
 #include "BancoVazio.h"
+#include "EstacaoSemPermissao.h"
 #include "ConteudoDeArquivo.h"
 #include "ExecutorModalRoteirizado.h"
 #include "FonteDeDadosPorTeclas.h"
@@ -110,6 +111,21 @@ TEST_F(HidraxModuleTest, SegundaPartidaEncerraSemNada)
     HidraxModule segunda;
     EXPECT_EQ(segunda.Main({}), HidraxModule::Partida::Encerrada);
     EXPECT_EQ(segunda.principal(), nullptr);
+}
+
+// A station on the server whose tables the login was given no grant on is
+// told as such, naming the GRANT, never called empty; the question follows.
+TEST_F(HidraxModuleTest, EstacaoSemPermissaoAvisadaAntesDaPergunta)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "as permissões são do servidor";
+    const teste::EstacaoSemPermissao estacao;
+    ASSERT_EQ(estacao.falha().toStdString(), "");
+    guardar([&](VOSistema& vo) { estacao.apontar(vo); });
+    caixas.esperar(estacao.aviso(), vbOK);
+    caixas.esperar(perguntaDoBanco(estacao.servidor()), vbNo);
+    EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada);
+    EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
 // A server on the command line becomes both server settings, saved before

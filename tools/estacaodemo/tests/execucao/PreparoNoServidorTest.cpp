@@ -342,6 +342,44 @@ TEST_F(PreparoNoServidor, TabelaQueOPapelNaoVeRecusaOBanco)
               "alheia");
 }
 
+// A computer's login made by the administrator without a grant on the
+// station's tables: the command sees the station all the same, says the
+// login lacks the grant and names the GRANT, and writes nothing, there or in
+// the folder; once the administrator ran it, the same command points the
+// folder at the station.
+TEST_F(PreparoNoServidor, PapelSemPermissaoNaEstacaoPedeOGrant)
+{
+    ASSERT_EQ(preparar(pasta(QStringLiteral("primeiro"))).codigo, 0);
+    const std::string estacao = retrato();
+    // The test's password serves the new login too.
+    const QString senha = QString(servidor.senha).replace(QStringLiteral("'"), QStringLiteral("''"));
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(papel(), senha)})
+                  .toStdString(),
+              "");
+    const QString programa = pasta(QStringLiteral("posto"));
+    const QString concessao = QStringLiteral("GRANT %1 TO %2").arg(servidor.usuario, papel());
+    const Fim recusado = preparar(programa, {}, papel());
+    EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+    EXPECT_TRUE(recusado.erros.contains(QStringLiteral("já tem uma estação, mas o usuário %1 não tem permissão nas "
+                                                       "suas tabelas; o administrador do servidor a dá com: %2")
+                                            .arg(papel(), concessao)))
+        << recusado.erros.toStdString();
+    EXPECT_FALSE(recusado.erros.contains(QStringLiteral("não é o de uma estação"))) << recusado.erros.toStdString();
+    EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
+        << recusado.erros.toStdString();
+    EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
+              "");
+    EXPECT_EQ(retrato(), estacao);
+
+    ASSERT_EQ(administrar(servidor, {concessao}).toStdString(), "");
+    const Fim concedido = preparar(programa, {}, papel());
+    ASSERT_EQ(concedido.codigo, 0) << concedido.erros.toStdString();
+    EXPECT_TRUE(concedido.saida.contains(QStringLiteral("já tem uma estação"))) << concedido.saida.toStdString();
+    EXPECT_TRUE(configuracoes(programa).contains(QStringLiteral(" %1 ").arg(papel())))
+        << configuracoes(programa).toStdString();
+    EXPECT_EQ(retrato(), estacao);
+}
+
 // A second computer of the station signs with the first one's key, which
 // its command is given; it never makes a key of its own: without one it
 // is pointed at the station and told how to bring the key; a key that is
