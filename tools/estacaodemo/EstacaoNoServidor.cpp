@@ -129,6 +129,7 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection
     PontoDeParada::aqui("EstacaoNoServidor.bancoGravado");
     apontarPasta(chave);
     m_arquivoDaChave = chave.temChave() ? chave.arquivo() : QString();
+    m_chaveGuardada = chave.guardada();
     return jaTem ? Resultado::JaPreparada : Resultado::Preparada;
 }
 

@@ -88,6 +88,25 @@ protected:
         return processo;
     }
 
+    // Empty once the running command said the text; else what it said.
+    static std::string ateDizer(QProcess& processo, const QByteArray& texto)
+    {
+        QByteArray saida;
+        const QDeadlineTimer prazo(Prazo);
+        while (!saida.contains(texto) && processo.state() == QProcess::Running && !prazo.hasExpired()) {
+            processo.waitForReadyRead(100);
+            saida += processo.readAllStandardOutput();
+        }
+        return saida.contains(texto) ? std::string()
+                                     : (saida + processo.readAllStandardError()).toStdString() + " (sem dizer " +
+                                           texto.toStdString() + ")";
+    }
+
+    static std::string paradoEm(QProcess& processo, const char* ponto)
+    {
+        return ateDizer(processo, QByteArray(PontoDeParada::aviso) + ponto + '\n');
+    }
+
     static Fim esperar(QProcess& processo)
     {
         Fim fim;
@@ -282,14 +301,7 @@ TEST_F(PreparoNoServidor, MortaEmQualquerMomentoDeixaNadaOuAEstacaoInteira)
             opcoes = QStringList{QStringLiteral("--chave"), chaveDe(primeiro)};
         }
         const std::unique_ptr<QProcess> morto = iniciar(programa, opcoes, {}, QString::fromLatin1(m.ponto));
-        const QByteArray aviso = QByteArray(PontoDeParada::aviso) + m.ponto + '\n';
-        QByteArray saida;
-        const QDeadlineTimer prazo(Prazo);
-        while (!saida.contains(aviso) && morto->state() == QProcess::Running && !prazo.hasExpired()) {
-            morto->waitForReadyRead(100);
-            saida += morto->readAllStandardOutput();
-        }
-        ASSERT_TRUE(saida.contains(aviso)) << saida.toStdString() << morto->readAllStandardError().toStdString();
+        ASSERT_EQ(paradoEm(*morto, m.ponto), "");
         morto->kill();
         morto->waitForFinished(Prazo);
         // The server sees the client gone once it reads from it: the
@@ -313,6 +325,68 @@ TEST_F(PreparoNoServidor, MortaEmQualquerMomentoDeixaNadaOuAEstacaoInteira)
         EXPECT_EQ(QFile::permissions(chaveDe(programa)), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
                                                              | QFile::WriteUser);
         EXPECT_EQ(publicaDe(chaveDe(programa)), registrada());
+    }
+}
+
+// Computer A's command killed once its key is in its folder, before its
+// station is committed, while computer B's command waits for it; B then
+// prepares the station with a key of its own. A's folder holds a key the
+// station does not record and no settings: that killed run's leftover.
+// A's next run sets it aside, byte for byte, as a file of its own readable
+// by its owner only, and points the folder at B's station, without a key
+// and saying how to bring it; given the station's key with --chave (at once,
+// or on a later run), it installs that one. No key is lost and none is
+// copied twice.
+TEST_F(PreparoNoServidor, ChaveDeUmPreparoMortoGuardadaAParte)
+{
+    const struct {
+        const char* caso;
+        bool primeiroSemChave;  // A's next run first without --chave
+    } casos[] = {{"sem --chave, depois com", true}, {"com --chave", false}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+        const QString a = pasta(QStringLiteral("a%1").arg(n));
+        const QString b = pasta(QStringLiteral("b%1").arg(n++));
+        const std::unique_ptr<QProcess> morto = iniciar(a, {}, {}, QStringLiteral("EstacaoNoServidor.chaveNaPasta"));
+        ASSERT_EQ(paradoEm(*morto, "EstacaoNoServidor.chaveNaPasta"), "");
+        const QByteArray sobra = conteudo(chaveDe(a));
+        ASSERT_FALSE(sobra.isEmpty());
+        const std::unique_ptr<QProcess> outro = iniciar(b);
+        ASSERT_EQ(ateDizer(*outro, "aguardando que termine"), "");
+        morto->kill();
+        morto->waitForFinished(Prazo);
+        const Fim deB = esperar(*outro);
+        ASSERT_EQ(deB.codigo, 0) << deB.erros.toStdString();
+        ASSERT_TRUE(deB.saida.contains(QStringLiteral("Estação de demonstração preparada"))) << deB.saida.toStdString();
+        ASSERT_EQ(publicaDe(chaveDe(b)), registrada());
+        ASSERT_NE(publicaDe(chaveDe(a)), registrada());
+
+        const QString guardada = QDir(a).filePath(QStringLiteral("chave-ead.anterior-1.pem"));
+        const QString aviso = QStringLiteral("A chave EAD que esta pasta tinha não é a da estação; foi guardada em ")
+                              + guardada;
+        if (c.primeiroSemChave) {
+            const Fim sem = preparar(a);
+            ASSERT_EQ(sem.codigo, 0) << sem.erros.toStdString();
+            EXPECT_TRUE(sem.saida.contains(QStringLiteral("já tem uma estação"))) << sem.saida.toStdString();
+            EXPECT_TRUE(sem.saida.contains(aviso)) << sem.saida.toStdString();
+            EXPECT_TRUE(sem.erros.contains(QStringLiteral("Atenção: esta pasta não tem a chave EAD da estação")))
+                << sem.erros.toStdString();
+            EXPECT_FALSE(QFile::exists(chaveDe(a)));
+            EXPECT_EQ(configuracoes(a).toStdString(), esperadas(false).toStdString());
+            EXPECT_EQ(conteudo(guardada), sobra);
+        }
+        const Fim com = preparar(a, {QStringLiteral("--chave"), chaveDe(b)});
+        ASSERT_EQ(com.codigo, 0) << com.erros.toStdString();
+        EXPECT_EQ(com.erros.toStdString(), "");
+        EXPECT_EQ(com.saida.contains(aviso), !c.primeiroSemChave) << com.saida.toStdString();
+        EXPECT_EQ(publicaDe(chaveDe(a)), registrada());
+        EXPECT_EQ(configuracoes(a).toStdString(), esperadas().toStdString());
+        EXPECT_EQ(conteudo(guardada), sobra);
+        EXPECT_EQ(QFile::permissions(guardada), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        EXPECT_EQ(QDir(a).entryList({QStringLiteral("chave-ead*")}, QDir::Files, QDir::Name).join(u' ').toStdString(),
+                  "chave-ead.anterior-1.pem chave-ead.pem");
     }
 }
 
@@ -453,6 +527,8 @@ TEST_F(PreparoNoServidor, SegundoComputadorAssinaComAChaveDaEstacao)
         const QByteArray assinado = assinadoNa(programa);
         EXPECT_TRUE(daEstacao.confere(assinado)) << assinado.toStdString();
     }
+    // The key the embedded folder signed with is kept aside, not lost.
+    EXPECT_EQ(conteudo(QDir(embutida).filePath(QStringLiteral("chave-ead.anterior-1.pem"))), propria);
 }
 
 // A station whose database records no key (prepared before it kept one)
