@@ -3,6 +3,7 @@
 #include "CaminhosDaConstrucao.h"
 #include "ChaveEADDeTeste.h"
 #include "DiaDaEstrada.h"
+#include "PastaSemEscrita.h"
 #include "PontoDeParada.h"
 #include "EsperaComPrazo.h"
 #include "PrazosDeEspera.h"
@@ -206,6 +207,28 @@ protected:
         return inteira;
     }
 
+    // Computer A's command killed once its key is in folder `a`, before its
+    // station is committed, while computer B's command waits for it; B then
+    // prepares the station with a key of its own in folder `b`. The key A
+    // left; a failure of the case is the test's (HasFailure).
+    QByteArray mortoEnquantoOutroEspera(const QString& a, const QString& b)
+    {
+        const std::unique_ptr<QProcess> morto = iniciar(a, {}, {}, QStringLiteral("EstacaoNoServidor.chaveNaPasta"));
+        EXPECT_EQ(paradoEm(*morto, "EstacaoNoServidor.chaveNaPasta"), "");
+        const QByteArray sobra = conteudo(chaveDe(a));
+        const std::unique_ptr<QProcess> outro = iniciar(b);
+        EXPECT_EQ(ateDizer(*outro, "aguardando que termine"), "");
+        morto->kill();
+        morto->waitForFinished(Prazo);
+        const Fim deB = esperar(*outro);
+        EXPECT_EQ(deB.codigo, 0) << deB.erros.toStdString();
+        EXPECT_TRUE(deB.saida.contains(QStringLiteral("Estação de demonstração preparada"))) << deB.saida.toStdString();
+        EXPECT_EQ(publicaDe(chaveDe(b)), registrada());
+        EXPECT_FALSE(sobra.isEmpty());
+        EXPECT_NE(publicaDe(chaveDe(a)), registrada());
+        return sobra;
+    }
+
     // The stations the commands make are dated on the road's pinned day.
     teste::DiaDaEstrada dia;
     Servidor servidor;
@@ -349,19 +372,8 @@ TEST_F(PreparoNoServidor, ChaveDeUmPreparoMortoGuardadaAParte)
         ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
         const QString a = pasta(QStringLiteral("a%1").arg(n));
         const QString b = pasta(QStringLiteral("b%1").arg(n++));
-        const std::unique_ptr<QProcess> morto = iniciar(a, {}, {}, QStringLiteral("EstacaoNoServidor.chaveNaPasta"));
-        ASSERT_EQ(paradoEm(*morto, "EstacaoNoServidor.chaveNaPasta"), "");
-        const QByteArray sobra = conteudo(chaveDe(a));
-        ASSERT_FALSE(sobra.isEmpty());
-        const std::unique_ptr<QProcess> outro = iniciar(b);
-        ASSERT_EQ(ateDizer(*outro, "aguardando que termine"), "");
-        morto->kill();
-        morto->waitForFinished(Prazo);
-        const Fim deB = esperar(*outro);
-        ASSERT_EQ(deB.codigo, 0) << deB.erros.toStdString();
-        ASSERT_TRUE(deB.saida.contains(QStringLiteral("Estação de demonstração preparada"))) << deB.saida.toStdString();
-        ASSERT_EQ(publicaDe(chaveDe(b)), registrada());
-        ASSERT_NE(publicaDe(chaveDe(a)), registrada());
+        const QByteArray sobra = mortoEnquantoOutroEspera(a, b);
+        ASSERT_FALSE(HasFailure());
 
         const QString guardada = QDir(a).filePath(QStringLiteral("chave-ead.anterior-1.pem"));
         const QString aviso = QStringLiteral("A chave EAD que esta pasta tinha não é a da estação; foi guardada em ")
@@ -388,6 +400,37 @@ TEST_F(PreparoNoServidor, ChaveDeUmPreparoMortoGuardadaAParte)
         EXPECT_EQ(QDir(a).entryList({QStringLiteral("chave-ead*")}, QDir::Files, QDir::Name).join(u' ').toStdString(),
                   "chave-ead.anterior-1.pem chave-ead.pem");
     }
+}
+
+// The killed run's key cannot be set aside (the folder refuses new files):
+// the next run is refused saying so, and the folder keeps that key and gets
+// no settings; once the folder takes files again, the same command sets
+// the key aside and points the folder at the station.
+TEST_F(PreparoNoServidor, ChaveDeUmPreparoMortoQueNaoSeGuardaFicaNoLugar)
+{
+    const QString a = pasta(QStringLiteral("a"));
+    const QByteArray sobra = mortoEnquantoOutroEspera(a, pasta(QStringLiteral("b")));
+    ASSERT_FALSE(HasFailure());
+    {
+        const teste::PastaSemEscrita semEscrita(a);
+        if (!semEscrita.recusaEscrita())
+            GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
+        const Fim recusado = preparar(a);
+        EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+        EXPECT_TRUE(recusado.erros.contains(QStringLiteral("a chave EAD que estava em %1 não pôde ser guardada à parte; "
+                                                           "nada foi trocado")
+                                                .arg(chaveDe(a))))
+            << recusado.erros.toStdString();
+        EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + a))
+            << recusado.erros.toStdString();
+    }
+    EXPECT_EQ(QDir(a).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
+              "chave-ead.pem");
+    EXPECT_EQ(conteudo(chaveDe(a)), sobra);
+    const Fim denovo = preparar(a);
+    ASSERT_EQ(denovo.codigo, 0) << denovo.erros.toStdString();
+    EXPECT_EQ(conteudo(QDir(a).filePath(QStringLiteral("chave-ead.anterior-1.pem"))), sobra);
+    EXPECT_EQ(configuracoes(a).toStdString(), esperadas(false).toStdString());
 }
 
 // The administrator gives the station's role a database holding a table of
