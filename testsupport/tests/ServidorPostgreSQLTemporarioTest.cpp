@@ -1,39 +1,11 @@
+#include "Servidor.h"
 #include "ServidorPostgreSQLTemporario.h"
 #include "VariavelDeAmbiente.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-
-// The server's answer to a query over TCP, or the failure's text.
-QString perguntar(const QString& servidor, const QString& sql)
-{
-    QString resposta;
-    {
-        QSqlDatabase conexao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("temporario"));
-        conexao.setHostName(servidor.section(u':', 0, 0));
-        conexao.setPort(servidor.section(u':', 1).toInt());
-        conexao.setUserName(QStringLiteral("vexo"));
-        conexao.setDatabaseName(QStringLiteral("postgres"));
-        QSqlQuery consulta(conexao);
-        if (!conexao.open())
-            resposta = conexao.lastError().text();
-        else if (!consulta.exec(sql) || !consulta.next())
-            resposta = consulta.lastError().text();
-        else
-            resposta = consulta.value(0).toString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("temporario"));
-    return resposta;
-}
-
-}  // namespace
 
 // A temporary folder whose name leaves no room for the server's socket
 // (a path of more than 107 bytes): the server starts all the same, answers,
@@ -52,6 +24,8 @@ TEST(ServidorPostgreSQLTemporario, PastaTemporariaLongaNaoImpedeOServidor)
     if (!servidor.instalado())
         GTEST_SKIP() << "sem initdb e pg_ctl";
     ASSERT_TRUE(servidor.criar()) << servidor.relato().toStdString();
-    EXPECT_EQ(perguntar(servidor.servidor(), QStringLiteral("SELECT 6 * 7")).toStdString(), "42");
-    EXPECT_TRUE(perguntar(servidor.servidor(), QStringLiteral("SHOW data_directory")).startsWith(longa));
+    const teste::Servidor tcp{QStringLiteral("127.0.0.1"), servidor.servidor().section(u':', 1).toInt(),
+                              QStringLiteral("vexo"), {}};
+    EXPECT_EQ(teste::ler(tcp, QStringLiteral("SELECT 6 * 7")), "42");
+    EXPECT_EQ(teste::ler(tcp, QStringLiteral("SHOW data_directory")).rfind(longa.toStdString(), 0), 0u);
 }

@@ -38,6 +38,20 @@ QStringList arquivosDa(const QString& pasta)
     return QDir(pasta).entryList(QDir::Files, QDir::Name);
 }
 
+// Why the file was not opened as a data source; empty when it was.
+QString recusaDeAbrir(const QString& caminho)
+{
+    Connection conexao;
+    conexao.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(caminho));
+    try {
+        conexao.Open();
+    } catch (const Erro& e) {
+        return e.descricao();
+    }
+    conexao.Close();
+    return {};
+}
+
 }  // namespace
 
 // A file given as the station's database is looked at before anything is
@@ -145,19 +159,8 @@ TEST(ArquivoSQLiteAlheio, DiarioPendenteDeOutroProgramaFicaComoEstava)
     const QByteArray diarioAntes = teste::conteudo(diario);
     ASSERT_FALSE(diarioAntes.isEmpty());
     ASSERT_NE(antes, teste::conteudo(escrevendo)) << "the update did not reach the file";
-    {
-        Connection conexao;
-        conexao.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(caminho));
-        bool abriu = false;
-        try {
-            conexao.Open();
-            abriu = true;
-            conexao.Close();
-        } catch (const Erro& e) {
-            EXPECT_TRUE(e.descricao().contains(caminho)) << e.descricao().toStdString();
-        }
-        EXPECT_FALSE(abriu) << "the file was opened by rolling its journal back";
-    }
+    const QString recusa = recusaDeAbrir(caminho);
+    EXPECT_TRUE(recusa.contains(caminho)) << "the file was opened by rolling its journal back: " << recusa.toStdString();
     ReservaSQLite::esvaziar();
     EXPECT_EQ(teste::conteudo(caminho), antes);
     EXPECT_EQ(teste::conteudo(diario), diarioAntes);
@@ -199,20 +202,9 @@ TEST(ArquivoSQLiteAlheio, BancoAlheioEmWalComDiarioPendenteFicaComoEstava)
     const QByteArray antes = teste::conteudo(caminho);
     const QByteArray walAntes = teste::conteudo(wal);
     ASSERT_FALSE(walAntes.isEmpty());
-    {
-        Connection conexao;
-        conexao.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(caminho));
-        bool abriu = false;
-        try {
-            conexao.Open();
-            abriu = true;
-            conexao.Close();
-        } catch (const Erro& e) {
-            EXPECT_TRUE(e.descricao().contains(caminho)) << e.descricao().toStdString();
-            EXPECT_TRUE(e.descricao().contains(QStringLiteral("outro programa"))) << e.descricao().toStdString();
-        }
-        EXPECT_FALSE(abriu) << "another program's database opened to be written";
-    }
+    const QString recusa = recusaDeAbrir(caminho);
+    EXPECT_TRUE(recusa.contains(caminho)) << "opened to be written: " << recusa.toStdString();
+    EXPECT_TRUE(recusa.contains(QStringLiteral("banco de dados de outro programa"))) << recusa.toStdString();
     ReservaSQLite::esvaziar();
     EXPECT_EQ(teste::conteudo(caminho), antes);
     EXPECT_EQ(teste::conteudo(wal), walAntes);
