@@ -55,17 +55,6 @@ bool temConfiguracoes(const QString& pasta)
     return QFile::exists(QDir(pasta).filePath(QStringLiteral("Vexo.ini")));
 }
 
-// A key copied to the first free chave-ead.anterior-N.pem of the folder;
-// its path, empty when it could not be written.
-QString guardarAParte(const QString& pasta, const QByteArray& pem)
-{
-    for (int n = 1;; ++n) {
-        const QString copia = QDir(pasta).filePath(QStringLiteral("chave-ead.anterior-%1.pem").arg(n));
-        if (!QFileInfo::exists(copia))
-            return ArquivoDeChavePrivada::gravar(copia, pem) ? copia : QString();
-    }
-}
-
 }  // namespace
 
 ChaveDaEstacao::ChaveDaEstacao(QString pasta, QByteArray pem, QByteArray publica, bool nova, bool trocar)
@@ -122,7 +111,7 @@ void ChaveDaEstacao::gravarNaPasta()
     if (m_anterior == m_pem || (!m_anterior && !temChave()))
         return;
     if (m_anterior) {
-        m_guardada = guardarAParte(m_pasta, *m_anterior);
+        m_guardada = ArquivoDeChavePrivada::guardarAParte(arquivo());
         if (m_guardada.isEmpty())
             recusar(QStringLiteral("a chave EAD que estava em %1 não pôde ser guardada à parte; nada foi trocado")
                         .arg(arquivo()));
