@@ -115,7 +115,12 @@ QString AssinaturaEAD::arquivoDaChave()
 
 bool AssinaturaEAD::instalarChave(const QString& pastaPrograma, const QByteArray& pem)
 {
-    return ArquivoDeChavePrivada::gravar(QDir(pastaPrograma).filePath(ArquivoPadrao), pem)
+    const QString arquivo = QDir(pastaPrograma).filePath(ArquivoPadrao);
+    QFile anterior(arquivo);
+    const bool outra = anterior.open(QIODevice::ReadOnly) && anterior.readAll() != pem;
+    anterior.close();
+    return (!outra || !ArquivoDeChavePrivada::guardarAParte(arquivo).isEmpty())
+           && ArquivoDeChavePrivada::gravar(arquivo, pem)
            && ArquivoIni::gravarPerfil(iniDaPasta(pastaPrograma), Secao, ChaveDoArquivo, ArquivoPadrao);
 }
 

@@ -16,8 +16,9 @@ public:
     // The key file the settings name; empty when none is named.
     static QString arquivoDaChave();
     // Writes the PEM key into ArquivoPadrao of the program folder, readable by
-    // its owner only, and names it in the folder's Vexo.ini; false when the
-    // file cannot be written.
+    // its owner only, and names it in the folder's Vexo.ini; another key the
+    // file held is first kept aside (ArquivoDeChavePrivada::guardarAParte).
+    // False when the file cannot be written.
     static bool instalarChave(const QString& pastaPrograma, const QByteArray& pem);
     // The public key, as PEM text, of the private key in the PEM text `pem`
     // read from `origem`; empty, with the reason in `motivo`, when it holds

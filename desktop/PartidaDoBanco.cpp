@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QTextStream>
+#include <optional>
 
 namespace {
 
@@ -29,6 +30,11 @@ bool abriu(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& me
     }
 }
 
+struct Aviso {
+    QString texto;
+    QString titulo;
+};
+
 QString textoDoBancoVazio(const VOSistema& vo)
 {
     if (vo.Cd_BD == BancoDadosAcess1997)
@@ -39,23 +45,41 @@ QString textoDoBancoVazio(const VOSistema& vo)
         .arg(vo.Nm_BancoDeDados, vo.ServidorBd, QLatin1String(PartidaDoBanco::ComandoQuePreparaOServidor));
 }
 
+QString textoSemPermissao(const VOSistema& vo, const QString& concessao)
+{
+    return QStringLiteral("O banco de dados \"%1\" do servidor \"%2\" tem a estação, mas o usuário \"%3\" não tem "
+                          "permissão nas suas tabelas.\r\nO administrador do servidor a dá com o comando:\r\n%4")
+        .arg(vo.Nm_BancoDeDados, vo.ServidorBd, vo.Nm_UsuarioBD, concessao);
+}
+
+// What keeps the open database from serving the program; none when it serves.
+std::optional<Aviso> impedimento(db::Connection& conexao, const VOSistema& vo)
+{
+    const CriadorBanco criador;
+    if (criador.bancoNovo(conexao))
+        return Aviso{textoDoBancoVazio(vo), QStringLiteral("Banco de dados vazio")};
+    const QString concessao = criador.concessaoQueFalta(conexao);
+    if (!concessao.isEmpty())
+        return Aviso{textoSemPermissao(vo, concessao), QStringLiteral("Banco de dados sem permissão")};
+    return std::nullopt;
+}
+
 }  // namespace
 
-bool PartidaDoBanco::avisarSeVazio(BOSistema& sistema)
+bool PartidaDoBanco::avisarSeSemEstacao(BOSistema& sistema)
 {
-    const QString rotulo = QStringLiteral("PartidaDoBanco.avisarSeVazio");
-    bool vazio = false;
+    const QString rotulo = QStringLiteral("PartidaDoBanco.avisarSeSemEstacao");
+    std::optional<Aviso> aviso;
     try {
         sistema.AbrirConexao(rotulo);
-        vazio = CriadorBanco().bancoNovo(sistema.ObVO().ConnectionDb());
+        aviso = impedimento(sistema.ObVO().ConnectionDb(), sistema.ObVO());
     } catch (const Erro&) {
         // The caller's own open meets it and reports it its own way.
     }
     semPropagarFalha([&] { sistema.FecharConexao(rotulo); });
-    if (vazio)
-        CaixaMensagem::atual().mostrar(textoDoBancoVazio(sistema.ObVO()), QStringLiteral("Banco de dados vazio"),
-                                       vbOKOnly, vbCritical);
-    return vazio;
+    if (aviso)
+        CaixaMensagem::atual().mostrar(aviso->texto, aviso->titulo, vbOKOnly, vbCritical);
+    return aviso.has_value();
 }
 
 bool PartidaDoBanco::testarNumaAbertura(BOSistema& sistema, const QString& rotulo, const Registro& registrando,
@@ -63,7 +87,7 @@ bool PartidaDoBanco::testarNumaAbertura(BOSistema& sistema, const QString& rotul
 {
     if (!registrando([&] { sistema.AbrirConexao(rotulo); }))
         return false;
-    const bool lida = !avisarSeVazio(sistema) && lerEmpresa();
+    const bool lida = !avisarSeSemEstacao(sistema) && lerEmpresa();
     semPropagarFalha([&] { sistema.FecharConexao(rotulo); });
     return lida;
 }

@@ -16,20 +16,24 @@ public:
     // The command that prepares a station's database on a server.
     static constexpr const char ComandoQuePreparaOServidor[] = "./run.sh --postgresql HOST[:PORTA] BANCO USUARIO";
 
-    // Whether the database the settings name opens but holds none of the
-    // system's tables (no Parametro): a box then says so and, on a server,
-    // names the command that prepares it. The open is nested in the caller's
-    // when there is one, so the caller closes its own. A database that does
-    // not open is left to the caller's own open: false.
-    static bool avisarSeVazio(BOSistema& sistema);
+    // Whether the database the settings name opens but holds no station
+    // the login may use: none of the system's tables (no Parametro), and a
+    // box says so and, on a server, names the command that prepares it; or,
+    // on a server, a station whose tables the login was given no grant on,
+    // and a box says so and names the GRANT an administrator runs. The open
+    // is nested in the caller's when there is one, so the caller closes its
+    // own. A database that does not open is left to the caller's own open:
+    // false.
+    static bool avisarSeSemEstacao(BOSistema& sistema);
 
     // One round of a start-up's database test under one open, so that a
     // server that does not answer is waited for once a round: the shared
     // connection opened under the label of the program's company read (a
     // failure goes through registrando, which logs it as that read's own
-    // and gives false), the empty database told of, then lerEmpresa, which
-    // opens and closes under the same label, so that its close ends the
-    // round's open. True once the company was read.
+    // and gives false), an empty database or a station the login may not
+    // use told of, then lerEmpresa, which opens and closes under the same
+    // label, so that its close ends the round's open. True once the company
+    // was read.
     using Registro = std::function<bool(const std::function<void()>& passo)>;
     static bool testarNumaAbertura(BOSistema& sistema, const QString& rotulo, const Registro& registrando,
                                    const std::function<bool()>& lerEmpresa);

@@ -26,7 +26,8 @@ const QString RotuloEmpresa = QStringLiteral("ModuleHidraxConsultarEmpresaUsuari
 
 // The folders every program of the station expects, parents first: under
 // the program folder, under the shared folder and on drive C.
-const char* const pastasDoPrograma[] = {"\\LogErros", "\\LogAutomacao"};
+constexpr const char* pastaDoLog = "\\LogErros";
+const char* const pastasDoPrograma[] = {pastaDoLog, "\\LogAutomacao"};
 const char* const pastasCompartilhadas[] = {"\\Imagens",  "\\Assinaturas", "\\CheckExpress", "\\CheckExpress\\HTML",
                                             "\\DataCheq", "\\Temas",       "\\IVenda",       "\\IVenda\\Cliente",
                                             "\\IVenda\\Veiculo"};
@@ -89,6 +90,8 @@ HidraxModule::Partida HidraxModule::Main(const QStringList& argumentos)
         MostrarAndamento(QStringLiteral("Consultando configurações do sistema"));
         ConsultarSistema();
         servidorDaLinhaDeComando(argumentos);
+        // Before the database's test, so that its failure is logged.
+        criarSeFaltar(Caminhos::pastaPrograma(), pastaDoLog);
         MostrarAndamento(QStringLiteral("Apagando log antigo"));
         ApagarLogErrosAntigo();
         MostrarAndamento(QStringLiteral("Abrindo banco de dados"));

@@ -85,7 +85,9 @@ bool rodar(const QString& programa, const QStringList& argumentos, QString& rela
 }  // namespace
 
 ServidorPostgreSQLTemporario::ServidorPostgreSQLTemporario()
-    : m_binarios(pastaDosBinarios()), m_pasta(QDir::tempPath() + QStringLiteral("/vexo-pg-XXXXXX"))
+    : m_binarios(pastaDosBinarios())
+    , m_pasta(QDir::tempPath() + QStringLiteral("/vexo-pg-XXXXXX"))
+    , m_soquete(QStringLiteral("/tmp/vpg-XXXXXX"))
 {
 }
 
@@ -107,7 +109,7 @@ bool ServidorPostgreSQLTemporario::prepararDono()
                    QStringLiteral("/usr/sbin/nologin"), dono},
                   m_relato))
         return false;
-    if (!rodar(QStringLiteral("chown"), {dono, m_pasta.path()}, m_relato))
+    if (!rodar(QStringLiteral("chown"), {dono, m_pasta.path(), m_soquete.path()}, m_relato))
         return false;
     m_dono = dono;
     return true;
@@ -134,7 +136,7 @@ QString ServidorPostgreSQLTemporario::dados() const
 
 bool ServidorPostgreSQLTemporario::criar(const QString& senha)
 {
-    if (!instalado() || !m_pasta.isValid()) {
+    if (!instalado() || !m_pasta.isValid() || !m_soquete.isValid()) {
         m_relato = QStringLiteral("sem initdb e pg_ctl instalados, ou sem pasta temporária");
         return false;
     }
@@ -162,7 +164,7 @@ bool ServidorPostgreSQLTemporario::iniciar()
     const QString opcoes = QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off "
                                           "-c full_page_writes=off -c max_connections=20")
                                .arg(m_porta)
-                               .arg(m_pasta.path());
+                               .arg(m_soquete.path());
     m_ativo = pgCtl({QStringLiteral("-l"), log, QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
                      QStringLiteral("-o"), opcoes, QStringLiteral("start")});
     if (!m_ativo) {

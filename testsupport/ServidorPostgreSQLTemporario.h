@@ -13,8 +13,9 @@ namespace teste {
 // the cluster the other tests share is never touched. Built with the
 // installed server's initdb and pg_ctl, run by an unprivileged user when the
 // test runs as root (initdb refuses root): VEXO_PG_DONO, else "vexotest",
-// created as scripts/postgresql.sh does when missing. The destructor stops
-// it and removes the folder.
+// created as scripts/postgresql.sh does when missing. Its socket is in a
+// short folder of its own under /tmp, whatever TMPDIR is: a socket's path
+// is limited to 107 bytes. The destructor stops it and removes the folders.
 class ServidorPostgreSQLTemporario {
 public:
     ServidorPostgreSQLTemporario();
@@ -44,6 +45,7 @@ private:
 
     QString m_binarios;
     QTemporaryDir m_pasta;
+    QTemporaryDir m_soquete;
     QString m_dono;  // empty: the test's own user runs the server
     int m_porta = 0;
     bool m_ativo = false;

@@ -16,6 +16,9 @@ class ServidorQueRecusaOLogin {
 public:
     ServidorQueRecusaOLogin();
 
+    // Whether initdb and pg_ctl are installed: a test skips only when they
+    // are not, and fails when the server, installed, does not start.
+    bool instalado() const { return m_servidor.instalado(); }
     // Whether it runs; relato() says why not.
     bool disponivel() const { return m_disponivel; }
     const QString& relato() const { return m_servidor.relato(); }

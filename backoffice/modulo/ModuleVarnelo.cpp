@@ -373,12 +373,13 @@ private:
         }
     }
 
-    // An empty database counts as one that did not open: the test
-    // connection is closed, so that a new source is opened afresh.
+    // An empty database, or a station the login may not use, counts as one
+    // that did not open: the test connection is closed, so that a new source
+    // is opened afresh.
     static bool vazio()
     {
         BOSistema& sistema = ModuleVarnelo::ObBOSistema();
-        if (!PartidaDoBanco::avisarSeVazio(sistema))
+        if (!PartidaDoBanco::avisarSeSemEstacao(sistema))
             return false;
         sistema.FecharConexao(rotuloDoTeste);
         return true;

@@ -1,5 +1,6 @@
 #include "ArquivoDeChavePrivada.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdlib>
@@ -68,6 +69,21 @@ bool ArquivoDeChavePrivada::gravar(const QString& caminho, const QByteArray& pem
     const Descritor pasta(
         ::open(QFile::encodeName(destino.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return pasta.fd >= 0 && ::fsync(pasta.fd) == 0;
+}
+
+QString ArquivoDeChavePrivada::guardarAParte(const QString& caminho)
+{
+    QFile original(caminho);
+    if (!original.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = original.readAll();
+    const QFileInfo info(caminho);
+    QString copia;
+    for (int n = 1; copia.isEmpty() || QFileInfo::exists(copia); ++n)
+        copia = info.dir().filePath(QStringLiteral("%1.anterior-%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
+    const bool gravou = original.error() == QFileDevice::NoError && gravar(copia, bytes);
+    OPENSSL_cleanse(bytes.data(), static_cast<size_t>(bytes.size()));
+    return gravou ? copia : QString();
 }
 
 QByteArray ArquivoDeChavePrivada::ler(const QString& caminho, QString& motivo)

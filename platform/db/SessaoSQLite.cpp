@@ -67,30 +67,59 @@ bool emWal(const QString& arquivo)
            && cabecalho.at(18) == 2 && cabecalho.at(19) == 2;
 }
 
-// Whether the file holds a station's database, looked at without the right
-// to write it: in WAL mode, as every station's file is from its birth, or
-// holding the system's version table (a copy brought back, an earlier
-// build's file). Its first read fails the open of what is not a database.
-bool daEstacao(const QString& arquivo, int commandTimeout)
+// The mark a station's file bears from its birth, in its header's
+// application id: "VEXO".
+constexpr int MarcaDaEstacao = 0x5645584F;
+
+struct Achado {
+    bool versao = false;  // the system's version table
+    bool marcado = false;  // born a station's file
+};
+
+// What the schema of the file holds, read through a handle without the
+// right to write it, so that neither the file nor its journals change; a
+// failed read (not a database, a journal only its writer may replay) fails
+// the open.
+Achado olhar(const QString& arquivo, int commandTimeout)
 {
-    if (emWal(arquivo))
-        return true;
     LigacaoSQLite leitura;
     abrirLigacao(leitura, arquivo, LigacaoSQLite::Abertura::SoLeitura, fonteAbrir);
     sqlite3_busy_timeout(leitura.alca(), esperaEmMs(commandTimeout));
     sqlite3_stmt* consulta = nullptr;
     int rc = sqlite3_prepare_v2(leitura.alca(),
-                                "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Parametro' COLLATE NOCASE",
+                                "SELECT (SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'Parametro' "
+                                "COLLATE NOCASE), (SELECT application_id FROM pragma_application_id())",
                                 -1, &consulta, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_step(consulta);
+    const Achado achado{rc == SQLITE_ROW && sqlite3_column_int(consulta, 0) > 0,
+                        rc == SQLITE_ROW && sqlite3_column_int(consulta, 1) == MarcaDaEstacao};
     sqlite3_finalize(consulta);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+    if (rc != SQLITE_ROW)
         throw Erro(ErroNumero::FalhaGenerica,
                    QStringLiteral("Não foi possível abrir o banco SQLite \"%1\": %2")
                        .arg(arquivo, QString::fromUtf8(sqlite3_errmsg(leitura.alca()))),
                    fonteAbrir);
-    return rc == SQLITE_ROW;
+    return achado;
+}
+
+// Whether the file holds a station's database: born one (its mark), or
+// holding the system's version table (a copy brought back, an earlier
+// build's file). Another program's database in WAL mode is refused: a
+// handle that may write it would put that program's pending journal into
+// it on closing.
+bool daEstacao(const QString& arquivo, int commandTimeout)
+{
+    const Achado achado = olhar(arquivo, commandTimeout);
+    if (achado.versao || achado.marcado)
+        return true;
+    if (!emWal(arquivo))
+        return false;
+    throw Erro(ErroNumero::FalhaGenerica,
+               QStringLiteral("Não foi possível abrir o banco SQLite \"%1\": o arquivo é um banco de dados de outro "
+                              "programa, no modo WAL, sem as tabelas do sistema; nada foi gravado nele.")
+                   .arg(arquivo),
+               fonteAbrir);
 }
 
 // The file a data source names: its canonical path, known again from one
@@ -182,21 +211,24 @@ void SessaoSQLite::abrirBanco(const ParametrosConexao& parametros, int, int comm
 }
 
 // Looked at first: a file given by mistake (an empty one, another program's
-// database) is opened as it is, and nothing this layer does writes to it.
+// database) is opened as it is, or refused where a handle that may write it
+// would change it, and nothing this layer does writes to it.
 void SessaoSQLite::abrirArquivo(const QString& arquivo, int commandTimeout)
 {
     m_daEstacao = daEstacao(arquivo, commandTimeout);
     abrirLigacao(m_ligacao, arquivo, LigacaoSQLite::Abertura::Existente, fonteAbrir);
 }
 
-// A station's file is born in WAL mode.
+// A station's file is born marked as one, in WAL mode.
 void SessaoSQLite::criarArquivo(const QString& arquivo)
 {
     const QString fonte = QStringLiteral("Connection.criarBancoSQLite");
     const bool nova = !QFileInfo::exists(arquivo);
     LigacaoSQLite ligacao;
     abrirLigacao(ligacao, arquivo, LigacaoSQLite::Abertura::Criando, fonte);
-    if (nova && sqlite3_exec(ligacao.alca(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+    const QByteArray nascimento =
+        QByteArrayLiteral("PRAGMA application_id = ") + QByteArray::number(MarcaDaEstacao) + "; PRAGMA journal_mode = WAL";
+    if (nova && sqlite3_exec(ligacao.alca(), nascimento.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throw Erro(ErroNumero::FalhaGenerica,
                    QStringLiteral("Não foi possível criar o banco SQLite \"%1\": %2")
                        .arg(arquivo, QString::fromUtf8(sqlite3_errmsg(ligacao.alca()))),

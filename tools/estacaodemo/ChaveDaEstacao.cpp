@@ -48,10 +48,17 @@ QString arquivoDaPasta()
     return nomeado.isEmpty() ? arquivoPadrao() : nomeado;
 }
 
+// Settings are written only once the station is in the database: a folder
+// without them was never pointed at a station.
+bool temConfiguracoes(const QString& pasta)
+{
+    return QFile::exists(QDir(pasta).filePath(QStringLiteral("Vexo.ini")));
+}
+
 }  // namespace
 
-ChaveDaEstacao::ChaveDaEstacao(QString pasta, QByteArray pem, QByteArray publica, bool nova)
-    : m_pasta(std::move(pasta)), m_pem(std::move(pem)), m_publica(std::move(publica)), m_nova(nova)
+ChaveDaEstacao::ChaveDaEstacao(QString pasta, QByteArray pem, QByteArray publica, bool nova, bool trocar)
+    : m_pasta(std::move(pasta)), m_pem(std::move(pem)), m_publica(std::move(publica)), m_nova(nova), m_trocar(trocar)
 {
 }
 
@@ -68,6 +75,8 @@ ChaveDaEstacao ChaveDaEstacao::escolher(const QString& dada, const QByteArray& r
     const QString propria = arquivoDaPasta();
     if (QFileInfo::exists(propria)) {
         const Lida lida = lerChave(propria);
+        if (temRegistrada && lida.publica != registrada && !temConfiguracoes(pasta))
+            return {pasta, {}, {}, false, true};
         if (temRegistrada && lida.publica != registrada)
             recusar(QStringLiteral("o banco já tem uma estação, que assina com outra chave EAD que não a desta pasta "
                                    "(%1); %2")
@@ -89,19 +98,33 @@ QString ChaveDaEstacao::arquivo() const
     return QDir(m_pasta).filePath(AssinaturaEAD::ArquivoPadrao);
 }
 
+// The copy is whole before the file changes: a kill in between leaves the
+// earlier key twice, never lost.
 void ChaveDaEstacao::gravarNaPasta()
 {
-    if (!temChave())
+    if (!temChave() && !m_trocar)
         return;
     QFile atual(arquivo());
     if (atual.open(QIODevice::ReadOnly))
         m_anterior = atual.readAll();
     atual.close();
-    if (m_anterior == m_pem)
+    if (m_anterior == m_pem || (!m_anterior && !temChave()))
         return;
-    if (!ArquivoDeChavePrivada::gravar(arquivo(), m_pem))
-        recusar(QStringLiteral("a chave EAD da estação não pôde ser gravada em %1").arg(arquivo()));
-    m_gravou = true;
+    if (m_anterior) {
+        m_guardada = ArquivoDeChavePrivada::guardarAParte(arquivo());
+        if (m_guardada.isEmpty())
+            recusar(QStringLiteral("a chave EAD que estava em %1 não pôde ser guardada à parte; nada foi trocado")
+                        .arg(arquivo()));
+    }
+    if (temChave() ? ArquivoDeChavePrivada::gravar(arquivo(), m_pem) : QFile::remove(arquivo())) {
+        m_gravou = true;
+        return;
+    }
+    if (!m_guardada.isEmpty())
+        QFile::remove(std::exchange(m_guardada, QString()));
+    recusar((temChave() ? QStringLiteral("a chave EAD da estação não pôde ser gravada em %1")
+                        : QStringLiteral("a chave EAD que não é a da estação não pôde ser tirada de %1"))
+                .arg(arquivo()));
 }
 
 void ChaveDaEstacao::desfazer() noexcept
@@ -114,6 +137,8 @@ void ChaveDaEstacao::desfazer() noexcept
             ArquivoDeChavePrivada::gravar(arquivo(), *m_anterior);
         else
             QFile::remove(arquivo());
+        if (!m_guardada.isEmpty())
+            QFile::remove(std::exchange(m_guardada, QString()));
     } catch (...) {
     }
 }

@@ -22,17 +22,21 @@ public:
     // given, else the folder's own (the file its settings name, or
     // chave-ead.pem), else a new one, made only for a station that records no
     // key (`registrada` empty, else the public key it records). None when the
-    // station records a key and the folder has no key file. Refused, with
-    // the reason and what to do, when the key is not the recorded one, or a
-    // key file cannot be read as signing reads it.
+    // station records a key and the folder has no key file, or only the key
+    // of a preparation killed before it committed (a folder with no
+    // settings yet whose key is not the recorded one): that key is then set
+    // aside. Refused, with the reason and what to do, when the key is not
+    // the recorded one in a folder that has settings, or a key file cannot
+    // be read as signing reads it.
     static ChaveDaEstacao escolher(const QString& dada, const QByteArray& registrada);
 
     // Puts the key in the folder's chave-ead.pem unless it is there already:
     // before the database records it, so that no kill loses a key the
-    // station names. A failure is raised.
+    // station names. Another key the file held is first copied to a file of
+    // its own (guardada), never lost. A failure is raised.
     void gravarNaPasta();
-    // The folder's chave-ead.pem as it was before gravarNaPasta; a failure
-    // adds nothing to the one being reported.
+    // The folder's chave-ead.pem as it was before gravarNaPasta, and no copy
+    // of it left; a failure adds nothing to the one being reported.
     void desfazer() noexcept;
 
     bool temChave() const { return !m_pem.isEmpty(); }
@@ -43,14 +47,19 @@ public:
     const QByteArray& publica() const { return m_publica; }
     // The folder's file that holds the key once gravarNaPasta is done.
     QString arquivo() const;
+    // Where gravarNaPasta put the other key the folder held; empty when it
+    // held none.
+    const QString& guardada() const { return m_guardada; }
 
 private:
-    ChaveDaEstacao(QString pasta, QByteArray pem, QByteArray publica, bool nova);
+    ChaveDaEstacao(QString pasta, QByteArray pem, QByteArray publica, bool nova, bool trocar = false);
 
     QString m_pasta;
     QByteArray m_pem;
     QByteArray m_publica;
     bool m_nova = false;
+    bool m_trocar = false;  // the folder's file goes even when no key takes its place
     bool m_gravou = false;
+    QString m_guardada;
     std::optional<QByteArray> m_anterior;  // the folder's file before gravarNaPasta
 };

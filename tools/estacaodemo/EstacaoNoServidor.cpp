@@ -129,6 +129,7 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection
     PontoDeParada::aqui("EstacaoNoServidor.bancoGravado");
     apontarPasta(chave);
     m_arquivoDaChave = chave.temChave() ? chave.arquivo() : QString();
+    m_chaveGuardada = chave.guardada();
     return jaTem ? Resultado::JaPreparada : Resultado::Preparada;
 }
 
@@ -210,12 +211,20 @@ void EstacaoNoServidor::bloquear(db::Connection& conexao, const Aviso& aviso) co
     ler(conexao, QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_lock(%1)) AS bloqueio").arg(ChaveDoBloqueio));
 }
 
-// A station's database holds the version table; a database holding
+// A station's database holds the version table, and a station is only
+// pointed at by a login that may use its tables; a database holding
 // anything else, or not in UTF8, is not made one.
 bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
 {
-    if (!CriadorBanco().bancoNovo(conexao))
+    const CriadorBanco criador;
+    if (!criador.bancoNovo(conexao)) {
+        const QString concessao = criador.concessaoQueFalta(conexao);
+        if (!concessao.isEmpty())
+            recusar(QStringLiteral("o banco \"%1\" do servidor %2 já tem uma estação, mas o usuário %3 não tem "
+                                   "permissão nas suas tabelas; o administrador do servidor a dá com: %4")
+                        .arg(m_endereco.banco, m_endereco.servidor, m_endereco.usuario, concessao));
         return true;
+    }
     const QString codificacao =
         ler(conexao, QStringLiteral("SELECT pg_encoding_to_char(encoding) FROM pg_database WHERE datname = "
                                     "current_database()"))

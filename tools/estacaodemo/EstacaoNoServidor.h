@@ -48,6 +48,10 @@ public:
     // The folder's key file once prepared; empty when the folder got no key
     // (the station has one this folder was not given).
     QString arquivoDaChave() const { return m_arquivoDaChave; }
+    // Where another key the folder held was set aside, a file of its own
+    // (the key a killed preparation left, or the one --chave replaced);
+    // empty when none was.
+    QString chaveGuardada() const { return m_chaveGuardada; }
 
 private:
     void abrir(db::Connection& conexao, const QString& banco) const;
@@ -61,4 +65,5 @@ private:
     Endereco m_endereco;
     QString m_chaveDada;
     QString m_arquivoDaChave;
+    QString m_chaveGuardada;
 };

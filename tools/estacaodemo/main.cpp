@@ -101,6 +101,9 @@ int prepararNoServidor(QStringList argumentos, QTextStream& saida)
             saida << "Estação de demonstração preparada no " << onde << "; login " << EstacaoDemo::Login
                   << " (caixa) ou " << EstacaoDemo::LoginDoGerente << " (retaguarda), senha " << EstacaoDemo::Senha
                   << Qt::endl;
+        if (!estacao.chaveGuardada().isEmpty())
+            saida << "A chave EAD que esta pasta tinha não é a da estação; foi guardada em " << estacao.chaveGuardada()
+                  << Qt::endl;
         saida << "Configurações gravadas em " << QDir(pasta).filePath(QStringLiteral("Vexo.ini"))
               << "; ./run.sh, ./run.sh --retaguarda e ./run.sh --bombas abrem a estação" << Qt::endl;
         if (estacao.arquivoDaChave().isEmpty())

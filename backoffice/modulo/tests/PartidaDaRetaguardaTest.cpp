@@ -1,6 +1,7 @@
 #include "RetaguardaNoBanco.h"
 
 #include "BancoVazio.h"
+#include "EstacaoSemPermissao.h"
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
 #include "FilaEmPdf.h"
@@ -160,6 +161,22 @@ TEST_F(PartidaDaRetaguardaTest, ComoTabela)
     }
 }
 
+// A station on the server whose tables the login was given no grant on is
+// told as such, naming the GRANT, never called empty; the question follows.
+TEST_F(PartidaDaRetaguardaTest, EstacaoSemPermissaoAvisadaAntesDaPergunta)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "as permissões são do servidor";
+    const teste::EstacaoSemPermissao estacao;
+    ASSERT_EQ(estacao.falha().toStdString(), "");
+    guardar([&](VOSistema& vo) { estacao.apontar(vo); });
+    caixas.esperar(estacao.aviso(), vbOK);
+    caixas.esperar(perguntaDoBanco(estacao.servidor()), vbNo);
+    EXPECT_EQ(iniciar(), Resultado::Encerrada);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(loginsPedidos, 0);
+}
+
 // The start gives the pre-printed forms the system's printers: the slip's
 // and the invoice's printers are there and a text goes to the default queue.
 TEST_F(PartidaDaRetaguardaTest, PartidaInstalaAImpressaoDosDocumentos)
@@ -231,8 +248,9 @@ TEST_F(PartidaDaRetaguardaTest, PastaSomenteLeituraNaoPara)
 TEST_F(PartidaDaRetaguardaTest, LoginRecusadoPerguntaEAFonteDeDadosApontaDeVolta)
 {
     const teste::ServidorQueRecusaOLogin recusa;
-    if (!recusa.disponivel())
-        GTEST_SKIP() << recusa.relato().toStdString();
+    if (!recusa.instalado())
+        GTEST_SKIP() << "sem initdb e pg_ctl";
+    ASSERT_TRUE(recusa.disponivel()) << recusa.relato().toStdString();
     guardar([&](VOSistema& vo) { recusa.apontar(vo); });
     caixas.esperar(perguntaDoBanco(recusa.servidor()), vbYes);
     teste::ExecutorModalRoteirizado executor;

@@ -70,8 +70,9 @@ TEST(VarneloNaEstacao, LoginRecusadoPerguntaEAFonteDeDadosApontaDeVolta)
     if (!estacao.disponivel())
         GTEST_SKIP() << "banco de teste indisponivel";
     const teste::ServidorQueRecusaOLogin recusa;
-    if (!recusa.disponivel())
-        GTEST_SKIP() << recusa.relato().toStdString();
+    if (!recusa.instalado())
+        GTEST_SKIP() << "sem initdb e pg_ctl";
+    ASSERT_TRUE(recusa.disponivel()) << recusa.relato().toStdString();
     estacao.preparar();
     const teste::VariavelDeAmbiente pasta{"VEXO_HOME", estacao.caminho()};
     {

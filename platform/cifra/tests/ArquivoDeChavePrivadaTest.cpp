@@ -57,4 +57,24 @@ TEST(ArquivoDeChavePrivada, GravacaoRecusadaNaoDeixaCopiaDaChave)
     EXPECT_TRUE(QFileInfo(caminho).isDir());
 }
 
+// A key about to be replaced is copied whole, owner-only, to the first
+// name free beside it, every time; a file that is not there gives no copy.
+TEST(ArquivoDeChavePrivada, GuardadaAParteNoPrimeiroNomeLivre)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("chave-ead.pem"));
+    EXPECT_EQ(ArquivoDeChavePrivada::guardarAParte(caminho).toStdString(), "");
+    const QByteArray pem = ArquivoDeChavePrivada::gerarRSA(1024);
+    ASSERT_TRUE(ArquivoDeChavePrivada::gravar(caminho, pem));
+    for (const char* esperado : {"chave-ead.anterior-1.pem", "chave-ead.anterior-2.pem"}) {
+        const QString copia = ArquivoDeChavePrivada::guardarAParte(caminho);
+        EXPECT_EQ(copia.toStdString(), pasta.filePath(QLatin1String(esperado)).toStdString());
+        EXPECT_EQ(QFile::permissions(copia), soDoDono);
+        QString motivo;
+        EXPECT_EQ(ArquivoDeChavePrivada::ler(copia, motivo), pem) << motivo.toStdString();
+    }
+    QString motivo;
+    EXPECT_EQ(ArquivoDeChavePrivada::ler(caminho, motivo), pem);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "BOEmpresaUsuaria.h"
 #include "BancoVazio.h"
+#include "EstacaoSemPermissao.h"
 #include "ConteudoDeArquivo.h"
 #include "ExecutorModalRoteirizado.h"
 #include "FonteDeDadosPorTeclas.h"
@@ -112,6 +113,21 @@ TEST_F(HidraxModuleTest, SegundaPartidaEncerraSemNada)
     EXPECT_EQ(segunda.principal(), nullptr);
 }
 
+// A station on the server whose tables the login was given no grant on is
+// told as such, naming the GRANT, never called empty; the question follows.
+TEST_F(HidraxModuleTest, EstacaoSemPermissaoAvisadaAntesDaPergunta)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "as permissões são do servidor";
+    const teste::EstacaoSemPermissao estacao;
+    ASSERT_EQ(estacao.falha().toStdString(), "");
+    guardar([&](VOSistema& vo) { estacao.apontar(vo); });
+    caixas.esperar(estacao.aviso(), vbOK);
+    caixas.esperar(perguntaDoBanco(estacao.servidor()), vbNo);
+    EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
 // A server on the command line becomes both server settings, saved before
 // the database is tried; the question names it in capitals and No ends the
 // start without another word.
@@ -212,8 +228,9 @@ TEST_F(HidraxModuleTest, PastaQueNaoSeCriaEhPulada)
 TEST_F(HidraxModuleTest, LoginRecusadoPerguntaEAFonteDeDadosApontaDeVolta)
 {
     const teste::ServidorQueRecusaOLogin recusa;
-    if (!recusa.disponivel())
-        GTEST_SKIP() << recusa.relato().toStdString();
+    if (!recusa.instalado())
+        GTEST_SKIP() << "sem initdb e pg_ctl";
+    ASSERT_TRUE(recusa.disponivel()) << recusa.relato().toStdString();
     guardar([&](VOSistema& vo) { recusa.apontar(vo); });
     caixas.esperar(perguntaDoBanco(recusa.servidor()), vbYes);
     teste::ExecutorModalRoteirizado executor;
@@ -227,6 +244,24 @@ TEST_F(HidraxModuleTest, LoginRecusadoPerguntaEAFonteDeDadosApontaDeVolta)
     relido.Consultar(false);
     EXPECT_EQ(relido.ObVO().Cd_BD, banco.cdBD());
     EXPECT_EQ(relido.ObVO().ServidorBdPadrao, banco.servidor());
+}
+
+// A folder the server command made has no log folder yet: a refused login
+// at the first start is logged all the same, read back from the day's log.
+TEST_F(HidraxModuleTest, LoginRecusadoNaPastaSemLogErrosFicaNoLog)
+{
+    const teste::ServidorQueRecusaOLogin recusa;
+    if (!recusa.instalado())
+        GTEST_SKIP() << "sem initdb e pg_ctl";
+    ASSERT_TRUE(recusa.disponivel()) << recusa.relato().toStdString();
+    guardar([&](VOSistema& vo) { recusa.apontar(vo); });
+    ASSERT_TRUE(QDir(pasta.logErros()).removeRecursively());
+    caixas.esperar(perguntaDoBanco(recusa.servidor()), vbNo);
+    EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const QString log = logGeral();
+    EXPECT_TRUE(log.contains(QStringLiteral("-2147217843-"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral(", .ConsultarEmpresaUsuaria\r\n"))) << log.toStdString();
 }
 
 // A server that does not answer is waited for once a round: the empty

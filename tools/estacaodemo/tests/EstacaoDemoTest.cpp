@@ -1,3 +1,4 @@
+#include "ArquivoDeChavePrivada.h"
 #include "AssinaturaDigital.h"
 #include "BOAtividadeEconomica.h"
 #include "BOAutomacaoBomba.h"
@@ -233,6 +234,22 @@ TEST_F(EstacaoDemoTest, PastaJaPreparadaOuComBancoFicaComoEsta)
     EXPECT_FALSE(EstacaoDemo::preparar());
     EXPECT_FALSE(QFile::exists(pasta.caminho(QStringLiteral("Vexo.ini"))));
     EXPECT_EQ(teste::conteudo(banco()), dados);
+}
+
+// A folder holding only a key (a server preparation killed before it
+// committed) prepared as the embedded demonstration: the station signs with
+// a key of its own, and the folder's earlier key is kept, byte for byte, in
+// a file of its own beside it.
+TEST_F(EstacaoDemoTest, ChaveQueAPastaJaTinhaFicaGuardada)
+{
+    const QString chave = pasta.caminho(QStringLiteral("chave-ead.pem"));
+    const QByteArray anterior = ArquivoDeChavePrivada::gerarRSA(1024);
+    ASSERT_TRUE(ArquivoDeChavePrivada::gravar(chave, anterior));
+    ASSERT_TRUE(EstacaoDemo::preparar());
+    EXPECT_EQ(teste::conteudo(pasta.caminho(QStringLiteral("chave-ead.anterior-1.pem"))), anterior);
+    const QByteArray nova = teste::conteudo(chave);
+    EXPECT_TRUE(nova.startsWith("-----BEGIN PRIVATE KEY-----"));
+    EXPECT_NE(nova, anterior);
 }
 
 }  // namespace

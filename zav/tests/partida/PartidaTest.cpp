@@ -4,6 +4,7 @@
 #include "BOEmpresaUsuaria.h"
 #include "BPImportarMovimentoCaixa.h"
 #include "BancoVazio.h"
+#include "EstacaoSemPermissao.h"
 #include "Connection.h"
 #include "DialetoSql.h"
 #include "Recordset.h"
@@ -249,6 +250,25 @@ TEST_F(PartidaTest, BancoVazioAvisadoAntesDaPerguntaEAbertoDepoisDePreparado)
     EXPECT_EQ(logDoDia().toStdString(), "");
 }
 
+// A station on the server whose tables the login was given no grant on is
+// told as such, naming the GRANT, never called empty; the question follows.
+TEST_F(PartidaTest, EstacaoSemPermissaoAvisadaAntesDaPergunta)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "as permissões são do servidor";
+    const teste::EstacaoSemPermissao estacao;
+    ASSERT_EQ(estacao.falha().toStdString(), "");
+    guardar([&](VOSistema& vo) {
+        vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+        estacao.apontar(vo);
+    });
+    caixas.esperar(estacao.aviso(), vbOK);
+    caixas.esperar(perguntaDoBanco(estacao.servidor()), vbNo);
+    EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(loginsPedidos, 0);
+}
+
 // No to the question ends the start without opening the login; the location
 // screen left without saving asks the same question again.
 TEST_F(PartidaTest, BancoInacessivelENaoEncerra)
@@ -466,8 +486,9 @@ TEST_F(PartidaTest, TerminalComBancoProprioPreparaOBancoNaPartida)
 TEST_F(PartidaTest, LoginRecusadoPerguntaEAFonteDeDadosApontaDeVolta)
 {
     const teste::ServidorQueRecusaOLogin recusa;
-    if (!recusa.disponivel())
-        GTEST_SKIP() << recusa.relato().toStdString();
+    if (!recusa.instalado())
+        GTEST_SKIP() << "sem initdb e pg_ctl";
+    ASSERT_TRUE(recusa.disponivel()) << recusa.relato().toStdString();
     guardar([&](VOSistema& vo) {
         vo.Ds_VersaoPAFECF = NovaVersao.numeros();
         recusa.apontar(vo);

@@ -38,6 +38,20 @@ QStringList arquivosDa(const QString& pasta)
     return QDir(pasta).entryList(QDir::Files, QDir::Name);
 }
 
+// Why the file was not opened as a data source; empty when it was.
+QString recusaDeAbrir(const QString& caminho)
+{
+    Connection conexao;
+    conexao.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(caminho));
+    try {
+        conexao.Open();
+    } catch (const Erro& e) {
+        return e.descricao();
+    }
+    conexao.Close();
+    return {};
+}
+
 }  // namespace
 
 // A file given as the station's database is looked at before anything is
@@ -93,7 +107,7 @@ TEST(ArquivoSQLiteAlheio, AberturaSoGravaNoArquivoDaEstacao)
     }
 }
 
-// The preparation's new file is the station's from its birth.
+// The preparation's new file is the station's from its birth, and says so.
 TEST(ArquivoSQLiteAlheio, ArquivoNovoNasceNoDiarioDaEstacao)
 {
     if (teste::emPostgreSQL())
@@ -101,10 +115,12 @@ TEST(ArquivoSQLiteAlheio, ArquivoNovoNasceNoDiarioDaEstacao)
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("novo.db"));
     Connection::criarBancoSQLite(caminho);
-    const QByteArray cabecalho = teste::conteudo(caminho).left(20);
-    ASSERT_EQ(cabecalho.size(), 20);
+    const QByteArray cabecalho = teste::conteudo(caminho).left(72);
+    ASSERT_EQ(cabecalho.size(), 72);
     EXPECT_EQ(cabecalho.at(18), 2);
     EXPECT_EQ(cabecalho.at(19), 2);
+    // Its application id marks it a station's while it has no table yet.
+    EXPECT_EQ(cabecalho.mid(68, 4).toStdString(), "VEXO");
 }
 
 // Another program died in the middle of a write: its database has a hot
@@ -143,21 +159,61 @@ TEST(ArquivoSQLiteAlheio, DiarioPendenteDeOutroProgramaFicaComoEstava)
     const QByteArray diarioAntes = teste::conteudo(diario);
     ASSERT_FALSE(diarioAntes.isEmpty());
     ASSERT_NE(antes, teste::conteudo(escrevendo)) << "the update did not reach the file";
-    {
-        Connection conexao;
-        conexao.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(caminho));
-        bool abriu = false;
-        try {
-            conexao.Open();
-            abriu = true;
-            conexao.Close();
-        } catch (const Erro& e) {
-            EXPECT_TRUE(e.descricao().contains(caminho)) << e.descricao().toStdString();
-        }
-        EXPECT_FALSE(abriu) << "the file was opened by rolling its journal back";
-    }
+    const QString recusa = recusaDeAbrir(caminho);
+    EXPECT_TRUE(recusa.contains(caminho)) << "the file was opened by rolling its journal back: " << recusa.toStdString();
     ReservaSQLite::esvaziar();
     EXPECT_EQ(teste::conteudo(caminho), antes);
     EXPECT_EQ(teste::conteudo(diario), diarioAntes);
     EXPECT_EQ(arquivosDa(pasta.path()), (QStringList{QStringLiteral("banco.db"), QStringLiteral("banco.db-journal")}));
+}
+
+// Another program's database in WAL mode, that program gone with its last
+// writes still in the -wal beside the file (and its -shm): a handle that may
+// write the file would checkpoint them into it on closing. The open is
+// refused naming the file, and the file and its -wal are left byte for byte
+// as they were; the program's rows are still in its -wal, read by its own
+// kind of handle.
+TEST(ArquivoSQLiteAlheio, BancoAlheioEmWalComDiarioPendenteFicaComoEstava)
+{
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "arquivos do SQLite";
+    QTemporaryDir origem;
+    const QString escrevendo = origem.filePath(QStringLiteral("outro.db"));
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("banco.db"));
+    const QString wal = caminho + QStringLiteral("-wal");
+    {
+        sqlite3* alca = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(escrevendo).constData(), &alca,
+                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(alca,
+                               "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                               "CREATE TABLE Agenda (Id INTEGER PRIMARY KEY, Nome TEXT);"
+                               "INSERT INTO Agenda VALUES (1, 'um'), (2, 'dois')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(alca);
+        // Copied while that program holds them, as it left them when it died.
+        for (const char* sufixo : {"", "-wal", "-shm"})
+            ASSERT_TRUE(QFile::copy(escrevendo + QLatin1String(sufixo), caminho + QLatin1String(sufixo))) << sufixo;
+        sqlite3_close(alca);
+    }
+    const QByteArray antes = teste::conteudo(caminho);
+    const QByteArray walAntes = teste::conteudo(wal);
+    ASSERT_FALSE(walAntes.isEmpty());
+    const QString recusa = recusaDeAbrir(caminho);
+    EXPECT_TRUE(recusa.contains(caminho)) << "opened to be written: " << recusa.toStdString();
+    EXPECT_TRUE(recusa.contains(QStringLiteral("banco de dados de outro programa"))) << recusa.toStdString();
+    ReservaSQLite::esvaziar();
+    EXPECT_EQ(teste::conteudo(caminho), antes);
+    EXPECT_EQ(teste::conteudo(wal), walAntes);
+    sqlite3* alca = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(caminho).constData(), &alca, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* consulta = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(alca, "SELECT COUNT(*) FROM Agenda", -1, &consulta, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(consulta), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(consulta, 0), 2);
+    sqlite3_finalize(consulta);
+    sqlite3_close(alca);
 }

@@ -3,6 +3,7 @@
 #include "CaminhosDaConstrucao.h"
 #include "ChaveEADDeTeste.h"
 #include "DiaDaEstrada.h"
+#include "PastaSemEscrita.h"
 #include "PontoDeParada.h"
 #include "EsperaComPrazo.h"
 #include "PrazosDeEspera.h"
@@ -86,6 +87,25 @@ protected:
         processo->waitForStarted(Prazo);
         processo->closeWriteChannel();
         return processo;
+    }
+
+    // Empty once the running command said the text; else what it said.
+    static std::string ateDizer(QProcess& processo, const QByteArray& texto)
+    {
+        QByteArray saida;
+        const QDeadlineTimer prazo(Prazo);
+        while (!saida.contains(texto) && processo.state() == QProcess::Running && !prazo.hasExpired()) {
+            processo.waitForReadyRead(100);
+            saida += processo.readAllStandardOutput();
+        }
+        return saida.contains(texto) ? std::string()
+                                     : (saida + processo.readAllStandardError()).toStdString() + " (sem dizer " +
+                                           texto.toStdString() + ")";
+    }
+
+    static std::string paradoEm(QProcess& processo, const char* ponto)
+    {
+        return ateDizer(processo, QByteArray(PontoDeParada::aviso) + ponto + '\n');
     }
 
     static Fim esperar(QProcess& processo)
@@ -187,6 +207,28 @@ protected:
         return inteira;
     }
 
+    // Computer A's command killed once its key is in folder `a`, before its
+    // station is committed, while computer B's command waits for it; B then
+    // prepares the station with a key of its own in folder `b`. The key A
+    // left; a failure of the case is the test's (HasFailure).
+    QByteArray mortoEnquantoOutroEspera(const QString& a, const QString& b)
+    {
+        const std::unique_ptr<QProcess> morto = iniciar(a, {}, {}, QStringLiteral("EstacaoNoServidor.chaveNaPasta"));
+        EXPECT_EQ(paradoEm(*morto, "EstacaoNoServidor.chaveNaPasta"), "");
+        const QByteArray sobra = conteudo(chaveDe(a));
+        const std::unique_ptr<QProcess> outro = iniciar(b);
+        EXPECT_EQ(ateDizer(*outro, "aguardando que termine"), "");
+        morto->kill();
+        morto->waitForFinished(Prazo);
+        const Fim deB = esperar(*outro);
+        EXPECT_EQ(deB.codigo, 0) << deB.erros.toStdString();
+        EXPECT_TRUE(deB.saida.contains(QStringLiteral("Estação de demonstração preparada"))) << deB.saida.toStdString();
+        EXPECT_EQ(publicaDe(chaveDe(b)), registrada());
+        EXPECT_FALSE(sobra.isEmpty());
+        EXPECT_NE(publicaDe(chaveDe(a)), registrada());
+        return sobra;
+    }
+
     // The stations the commands make are dated on the road's pinned day.
     teste::DiaDaEstrada dia;
     Servidor servidor;
@@ -282,14 +324,7 @@ TEST_F(PreparoNoServidor, MortaEmQualquerMomentoDeixaNadaOuAEstacaoInteira)
             opcoes = QStringList{QStringLiteral("--chave"), chaveDe(primeiro)};
         }
         const std::unique_ptr<QProcess> morto = iniciar(programa, opcoes, {}, QString::fromLatin1(m.ponto));
-        const QByteArray aviso = QByteArray(PontoDeParada::aviso) + m.ponto + '\n';
-        QByteArray saida;
-        const QDeadlineTimer prazo(Prazo);
-        while (!saida.contains(aviso) && morto->state() == QProcess::Running && !prazo.hasExpired()) {
-            morto->waitForReadyRead(100);
-            saida += morto->readAllStandardOutput();
-        }
-        ASSERT_TRUE(saida.contains(aviso)) << saida.toStdString() << morto->readAllStandardError().toStdString();
+        ASSERT_EQ(paradoEm(*morto, m.ponto), "");
         morto->kill();
         morto->waitForFinished(Prazo);
         // The server sees the client gone once it reads from it: the
@@ -316,6 +351,88 @@ TEST_F(PreparoNoServidor, MortaEmQualquerMomentoDeixaNadaOuAEstacaoInteira)
     }
 }
 
+// Computer A's command killed once its key is in its folder, before its
+// station is committed, while computer B's command waits for it; B then
+// prepares the station with a key of its own. A's folder holds a key the
+// station does not record and no settings: that killed run's leftover.
+// A's next run sets it aside, byte for byte, as a file of its own readable
+// by its owner only, and points the folder at B's station, without a key
+// and saying how to bring it; given the station's key with --chave (at once,
+// or on a later run), it installs that one. No key is lost and none is
+// copied twice.
+TEST_F(PreparoNoServidor, ChaveDeUmPreparoMortoGuardadaAParte)
+{
+    const struct {
+        const char* caso;
+        bool primeiroSemChave;  // A's next run first without --chave
+    } casos[] = {{"sem --chave, depois com", true}, {"com --chave", false}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+        const QString a = pasta(QStringLiteral("a%1").arg(n));
+        const QString b = pasta(QStringLiteral("b%1").arg(n++));
+        const QByteArray sobra = mortoEnquantoOutroEspera(a, b);
+        ASSERT_FALSE(HasFailure());
+
+        const QString guardada = QDir(a).filePath(QStringLiteral("chave-ead.anterior-1.pem"));
+        const QString aviso = QStringLiteral("A chave EAD que esta pasta tinha não é a da estação; foi guardada em ")
+                              + guardada;
+        if (c.primeiroSemChave) {
+            const Fim sem = preparar(a);
+            ASSERT_EQ(sem.codigo, 0) << sem.erros.toStdString();
+            EXPECT_TRUE(sem.saida.contains(QStringLiteral("já tem uma estação"))) << sem.saida.toStdString();
+            EXPECT_TRUE(sem.saida.contains(aviso)) << sem.saida.toStdString();
+            EXPECT_TRUE(sem.erros.contains(QStringLiteral("Atenção: esta pasta não tem a chave EAD da estação")))
+                << sem.erros.toStdString();
+            EXPECT_FALSE(QFile::exists(chaveDe(a)));
+            EXPECT_EQ(configuracoes(a).toStdString(), esperadas(false).toStdString());
+            EXPECT_EQ(conteudo(guardada), sobra);
+        }
+        const Fim com = preparar(a, {QStringLiteral("--chave"), chaveDe(b)});
+        ASSERT_EQ(com.codigo, 0) << com.erros.toStdString();
+        EXPECT_EQ(com.erros.toStdString(), "");
+        EXPECT_EQ(com.saida.contains(aviso), !c.primeiroSemChave) << com.saida.toStdString();
+        EXPECT_EQ(publicaDe(chaveDe(a)), registrada());
+        EXPECT_EQ(configuracoes(a).toStdString(), esperadas().toStdString());
+        EXPECT_EQ(conteudo(guardada), sobra);
+        EXPECT_EQ(QFile::permissions(guardada), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        EXPECT_EQ(QDir(a).entryList({QStringLiteral("chave-ead*")}, QDir::Files, QDir::Name).join(u' ').toStdString(),
+                  "chave-ead.anterior-1.pem chave-ead.pem");
+    }
+}
+
+// The killed run's key cannot be set aside (the folder refuses new files):
+// the next run is refused saying so, and the folder keeps that key and gets
+// no settings; once the folder takes files again, the same command sets
+// the key aside and points the folder at the station.
+TEST_F(PreparoNoServidor, ChaveDeUmPreparoMortoQueNaoSeGuardaFicaNoLugar)
+{
+    const QString a = pasta(QStringLiteral("a"));
+    const QByteArray sobra = mortoEnquantoOutroEspera(a, pasta(QStringLiteral("b")));
+    ASSERT_FALSE(HasFailure());
+    {
+        const teste::PastaSemEscrita semEscrita(a);
+        if (!semEscrita.recusaEscrita())
+            GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
+        const Fim recusado = preparar(a);
+        EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+        EXPECT_TRUE(recusado.erros.contains(QStringLiteral("a chave EAD que estava em %1 não pôde ser guardada à parte; "
+                                                           "nada foi trocado")
+                                                .arg(chaveDe(a))))
+            << recusado.erros.toStdString();
+        EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + a))
+            << recusado.erros.toStdString();
+    }
+    EXPECT_EQ(QDir(a).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
+              "chave-ead.pem");
+    EXPECT_EQ(conteudo(chaveDe(a)), sobra);
+    const Fim denovo = preparar(a);
+    ASSERT_EQ(denovo.codigo, 0) << denovo.erros.toStdString();
+    EXPECT_EQ(conteudo(QDir(a).filePath(QStringLiteral("chave-ead.anterior-1.pem"))), sobra);
+    EXPECT_EQ(configuracoes(a).toStdString(), esperadas(false).toStdString());
+}
+
 // The administrator gives the station's role a database holding a table of
 // another role that this one may not read: the command refuses it as a
 // database of another use, and writes nothing, there or in the folder.
@@ -340,6 +457,44 @@ TEST_F(PreparoNoServidor, TabelaQueOPapelNaoVeRecusaOBanco)
                                  "c.relnamespace WHERE n.nspname = 'public'"),
                   banco),
               "alheia");
+}
+
+// A computer's login made by the administrator without a grant on the
+// station's tables: the command sees the station all the same, says the
+// login lacks the grant and names the GRANT, and writes nothing, there or in
+// the folder; once the administrator ran it, the same command points the
+// folder at the station.
+TEST_F(PreparoNoServidor, PapelSemPermissaoNaEstacaoPedeOGrant)
+{
+    ASSERT_EQ(preparar(pasta(QStringLiteral("primeiro"))).codigo, 0);
+    const std::string estacao = retrato();
+    // The test's password serves the new login too.
+    const QString senha = QString(servidor.senha).replace(QStringLiteral("'"), QStringLiteral("''"));
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(papel(), senha)})
+                  .toStdString(),
+              "");
+    const QString programa = pasta(QStringLiteral("posto"));
+    const QString concessao = QStringLiteral("GRANT %1 TO %2").arg(servidor.usuario, papel());
+    const Fim recusado = preparar(programa, {}, papel());
+    EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+    EXPECT_TRUE(recusado.erros.contains(QStringLiteral("já tem uma estação, mas o usuário %1 não tem permissão nas "
+                                                       "suas tabelas; o administrador do servidor a dá com: %2")
+                                            .arg(papel(), concessao)))
+        << recusado.erros.toStdString();
+    EXPECT_FALSE(recusado.erros.contains(QStringLiteral("não é o de uma estação"))) << recusado.erros.toStdString();
+    EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
+        << recusado.erros.toStdString();
+    EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
+              "");
+    EXPECT_EQ(retrato(), estacao);
+
+    ASSERT_EQ(administrar(servidor, {concessao}).toStdString(), "");
+    const Fim concedido = preparar(programa, {}, papel());
+    ASSERT_EQ(concedido.codigo, 0) << concedido.erros.toStdString();
+    EXPECT_TRUE(concedido.saida.contains(QStringLiteral("já tem uma estação"))) << concedido.saida.toStdString();
+    EXPECT_TRUE(configuracoes(programa).contains(QStringLiteral(" %1 ").arg(papel())))
+        << configuracoes(programa).toStdString();
+    EXPECT_EQ(retrato(), estacao);
 }
 
 // A second computer of the station signs with the first one's key, which
@@ -415,6 +570,8 @@ TEST_F(PreparoNoServidor, SegundoComputadorAssinaComAChaveDaEstacao)
         const QByteArray assinado = assinadoNa(programa);
         EXPECT_TRUE(daEstacao.confere(assinado)) << assinado.toStdString();
     }
+    // The key the embedded folder signed with is kept aside, not lost.
+    EXPECT_EQ(conteudo(QDir(embutida).filePath(QStringLiteral("chave-ead.anterior-1.pem"))), propria);
 }
 
 // A station whose database records no key (prepared before it kept one)

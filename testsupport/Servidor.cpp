@@ -12,16 +12,27 @@ Servidor Servidor::doAmbiente()
             qEnvironmentVariable("VEXO_PG_USER", QStringLiteral("vexo")), qEnvironmentVariable("VEXO_PG_PASSWORD")};
 }
 
+namespace {
+
+// A connection of Qt's driver to the database, under its name.
+QSqlDatabase ligacao(const Servidor& servidor, const QString& banco, const QString& nome)
+{
+    QSqlDatabase conexao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
+    conexao.setHostName(servidor.host);
+    conexao.setPort(servidor.porta);
+    conexao.setUserName(servidor.usuario);
+    conexao.setPassword(servidor.senha);
+    conexao.setDatabaseName(banco);
+    return conexao;
+}
+
+}  // namespace
+
 QString administrar(const Servidor& servidor, const QStringList& sql, const QString& banco)
 {
     QString falha;
     {
-        QSqlDatabase conexao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("administracao"));
-        conexao.setHostName(servidor.host);
-        conexao.setPort(servidor.porta);
-        conexao.setUserName(servidor.usuario);
-        conexao.setPassword(servidor.senha);
-        conexao.setDatabaseName(banco);
+        QSqlDatabase conexao = ligacao(servidor, banco, QStringLiteral("administracao"));
         if (!conexao.open()) {
             falha = conexao.lastError().text();
         } else {
@@ -39,12 +50,7 @@ std::string ler(const Servidor& servidor, const QString& sql, const QString& ban
 {
     QString valor;
     {
-        QSqlDatabase conexao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("leitura"));
-        conexao.setHostName(servidor.host);
-        conexao.setPort(servidor.porta);
-        conexao.setUserName(servidor.usuario);
-        conexao.setPassword(servidor.senha);
-        conexao.setDatabaseName(banco);
+        QSqlDatabase conexao = ligacao(servidor, banco, QStringLiteral("leitura"));
         QSqlQuery consulta(conexao);
         if (!conexao.open())
             valor = conexao.lastError().text();
