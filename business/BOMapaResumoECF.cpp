@@ -5,6 +5,7 @@
 #include "BOECF.h"
 #include "BOECFRegistro60Mestre.h"
 #include "BOEmpresaUsuaria.h"
+#include "BOReducaoZ.h"
 #include "BOSistema.h"
 #include "DiaFechado.h"
 #include "Erro.h"
@@ -124,6 +125,34 @@ void semLinha(const std::function<void()>& passo)
     } catch (const Erro& e) {
         if (e.numero() != ErroNumero::RegistroNaoEncontrado)
             throw;
+    }
+}
+
+// Whether a slot of the map, 1 to 16, is of that kind at that rate.
+bool temSlot(const VOMapaResumoECF& m, const Variant& tipo, const Currency& aliquota)
+{
+    for (int n = 1; n <= totalizadoresDoDia; ++n)
+        if (m.obter(doSlot("Tp_T", n)).paraLong() == tipo.paraLong() && m.obter(doSlot("Al_T", n)).paraCurrency() == aliquota)
+            return true;
+    return false;
+}
+
+// The printer's own slots of the day, where the map has none of theirs:
+// each slot of the reduction Z with a rate that no slot of the map carries
+// goes into its own number when the map leaves that one without a rate. A
+// first map, or one after maps that never held the day's rates, would
+// otherwise have no slot for the day's sales at a rate and fail its own
+// totals.
+void slotsDaReducao(VOMapaResumoECF& m, const VOReducaoZ& z)
+{
+    for (int n = 1; n <= totalizadoresDoDia; ++n) {
+        const Currency aliquota = z.obter(doSlot("Al_T", n)).paraCurrency();
+        const Variant tipo = z.obter(doSlot("Tp_T", n));
+        if (aliquota <= Currency() || m.obter(doSlot("Al_T", n)).paraCurrency() > Currency() ||
+            temSlot(m, tipo, aliquota))
+            continue;
+        m.definir(doSlot("Tp_T", n), tipo);
+        m.definir(doSlot("Al_T", n), Variant(aliquota));
     }
 }
 
@@ -579,6 +608,16 @@ bool BOMapaResumoECF::ObterDadosMapaResumo()
             m.definir(doSlot("Tp_T", n), a.obter(doSlot("Tp_T", n)));
         for (int n = 1; n <= totalizadoresDoDia; ++n)
             m.definir(doSlot("Al_T", n), a.obter(doSlot("Al_T", n)));
+        BOReducaoZ reducao;
+        reducao.setObBOSistema(ObBOSistema());
+        VOReducaoZ& z = reducao.ObVO();
+        z.Cd_PessoaUsuaria = empresa.Cd_PessoaUsuaria();
+        z.Dt_Movimento = m.Dt_Movimento;
+        z.No_Impressora = m.No_Impressora;
+        abrirConexao(membro);
+        semLinha([&] { reducao.Consultar(false); });
+        fecharConexao(membro);
+        slotsDaReducao(m, z);
         for (int n = 1; n <= totalizadoresDoDia; ++n) {
             const Currency aliquota = m.obter(doSlot("Al_T", n)).paraCurrency();
             if (aliquota <= Currency())
