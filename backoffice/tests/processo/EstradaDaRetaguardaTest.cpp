@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "CaixaCBC04EmProcesso.h"
 #include "CaminhosDaConstrucao.h"
+#include "ConferenciaDosArquivosFiscais.h"
 #include "Data.h"
 #include "DialetoSql.h"
 #include "EsperaComPrazo.h"
@@ -406,7 +407,8 @@ protected:
     // booked, the lubricant's margin on its own account. With `comServico`,
     // a service registered in the office first is also sold on each day on a
     // coupon of its own, 3 × 30,00: each day's summary map, which no one
-    // typed, carries it in the printer's ISS slot at the company's 5 %.
+    // typed, carries it in the printer's ISS slot at the company's 5 %, and
+    // the two days' Sintegra file in each day's 60A.
     void venderEFecharOsDoisDias(bool comServico = false)
     {
         teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
@@ -472,6 +474,23 @@ protected:
         const QString servicos = QStringLiteral("%1 90 1 5 90");
         EXPECT_EQ(mapas, (QStringList{servicos.arg(primeiro.toString(Qt::ISODate)),
                                       servicos.arg(primeiro.addDays(1).toString(Qt::ISODate))}));
+
+        // The two days' Sintegra file: each day's services in its 60A.
+        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+        const QString arquivo = estacao.caminho(QStringLiteral("sintegra.txt"));
+        ASSERT_EQ(exportarSintegra(primeiro, primeiro.addDays(1), arquivo).toStdString(),
+                  "Exportação concluída com sucesso!");
+        const QList<teste::RegistroFiscalLido> registros = lerSintegra(arquivo);
+        QStringList iss;
+        for (const teste::RegistroFiscalLido& r : teste::doTipo(registros, "60A"))
+            if (r.texto(QStringLiteral("Totalizador")).trimmed() == u"ISS")
+                iss << r.data(QStringLiteral("Data")).toString(Qt::ISODate) + u' '
+                           + QString::number(r.inteiro(QStringLiteral("Valor")));
+        EXPECT_EQ(iss, (QStringList{primeiro.toString(Qt::ISODate) + QStringLiteral(" 9000"),
+                                    primeiro.addDays(1).toString(Qt::ISODate) + QStringLiteral(" 9000")}));
+        EXPECT_EQ(texto(teste::divergenciasDoSintegra(estacao, registros, primeiro, primeiro.addDays(1))), "");
+        sairDaRetaguarda();
     }
 
     static inline const QString NomeDoServico = QStringLiteral("LAVAGEM SIMPLES");
