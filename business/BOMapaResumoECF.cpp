@@ -531,14 +531,20 @@ bool BOMapaResumoECF::ObterDadosMapaResumo()
         db::Recordset analiticos = impressora.Rs_Registro60Analitico(m.Dt_Movimento);
         fecharConexao(membro);
 
-        VOMapaResumoECF& a = anterior.ObVO();
-        a.Default();
-        a.Cd_PessoaUsuaria = empresa.Cd_PessoaUsuaria();
-        a.No_Impressora = m.No_Impressora;
-        a.Dt_Movimento = m.Dt_Movimento;
-        abrirConexao(membro);
-        semLinha([&] { anterior.ConsultarAnterior(false); });
-        fecharConexao(membro);
+        // Another object's record reset and keyed to the map's company,
+        // printer and day, then looked up; a missing row leaves it so.
+        const auto consultarDoDia = [&](auto& bo, const std::function<void()>& consultar) {
+            auto& vo = bo.ObVO();
+            vo.Default();
+            vo.Cd_PessoaUsuaria = empresa.Cd_PessoaUsuaria();
+            vo.No_Impressora = m.No_Impressora;
+            vo.Dt_Movimento = m.Dt_Movimento;
+            abrirConexao(membro);
+            semLinha(consultar);
+            fecharConexao(membro);
+        };
+        const VOMapaResumoECF& a = anterior.ObVO();
+        consultarDoDia(anterior, [&] { anterior.ConsultarAnterior(false); });
         m.Qt_ContReducoes = a.Qt_ContReducoes + 1;
 
         abrirConexao(membro);
@@ -610,14 +616,8 @@ bool BOMapaResumoECF::ObterDadosMapaResumo()
             m.definir(doSlot("Al_T", n), a.obter(doSlot("Al_T", n)));
         BOReducaoZ reducao;
         reducao.setObBOSistema(ObBOSistema());
-        VOReducaoZ& z = reducao.ObVO();
-        z.Cd_PessoaUsuaria = empresa.Cd_PessoaUsuaria();
-        z.Dt_Movimento = m.Dt_Movimento;
-        z.No_Impressora = m.No_Impressora;
-        abrirConexao(membro);
-        semLinha([&] { reducao.Consultar(false); });
-        fecharConexao(membro);
-        slotsDaReducao(m, z);
+        consultarDoDia(reducao, [&] { reducao.Consultar(false); });
+        slotsDaReducao(m, reducao.ObVO());
         for (int n = 1; n <= totalizadoresDoDia; ++n) {
             const Currency aliquota = m.obter(doSlot("Al_T", n)).paraCurrency();
             if (aliquota <= Currency())

@@ -377,6 +377,18 @@ void TesteDaRetaguarda::digitarEm(ClienteDoCanal& canal, const QString& pagina, 
     digitarNoFoco(canal, texto);
 }
 
+void TesteDaRetaguarda::preencherCampos(ClienteDoCanal& canal, const QList<CampoDaTela>& campos)
+{
+    for (const CampoDaTela& c : campos) {
+        SCOPED_TRACE(c.campo);
+        if (c.lista) {
+            ASSERT_NO_FATAL_FAILURE(escolherEm(canal, {}, QLatin1String(c.campo), c.texto));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(digitarEm(canal, {}, QLatin1String(c.campo), c.texto));
+        }
+    }
+}
+
 void TesteDaRetaguarda::incluirNaTela(const QString& janela, const QString& primeiroCampo)
 {
     ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuEdicaoIncluir")).toStdString(), "");

@@ -114,6 +114,14 @@ protected:
     // its entry chosen, or its text replaced by the keys typed.
     void escolherEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo, const QString& texto);
     void digitarEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo, const QString& texto);
+    // A field as a user fills it: its list's entry chosen, or its text typed.
+    struct CampoDaTela {
+        const char* campo;
+        QString texto;
+        bool lista;
+    };
+    // Each field in turn, on the page shown.
+    void preencherCampos(ClienteDoCanal& canal, const QList<CampoDaTela>& campos);
     // The register's inclusion asked: done once its first field is enabled.
     void incluirNaTela(const QString& janela, const QString& primeiroCampo);
     // Concluded and answered "Registro incluído com sucesso!".

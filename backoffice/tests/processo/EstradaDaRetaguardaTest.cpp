@@ -356,11 +356,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
         ASSERT_NO_FATAL_FAILURE(abrirCadastro(retaguarda, QStringLiteral("mnuCadProdutoServico"), tela));
         ASSERT_NO_FATAL_FAILURE(incluirNaTela(tela, QStringLiteral("Nm_Produto")));
-        const struct {
-            const char* campo;
-            QString texto;
-            bool lista;
-        } campos[] = {
+        const QList<CampoDaTela> campos{
             {"Nm_Produto", NomeDoServico, false},
             {"Cd_GrupoProduto", QString::number(EstacaoDemo::GrupoDosLubrificantes), false},
             {"Cd_Natureza", QString::number(EstacaoDemo::NaturezaDosCombustiveis), false},
@@ -372,14 +368,7 @@ protected:
             {"No_CalculoValorTotal", QStringLiteral("ARREDONDAMENTO"), true},
             {"Ic_PermitidoVenderFracaoDeUnidade", QStringLiteral("NÃO"), true},
         };
-        for (const auto& c : campos) {
-            SCOPED_TRACE(c.campo);
-            if (c.lista) {
-                ASSERT_NO_FATAL_FAILURE(escolherEm(retaguarda, {}, QLatin1String(c.campo), c.texto));
-            } else {
-                ASSERT_NO_FATAL_FAILURE(digitarEm(retaguarda, {}, QLatin1String(c.campo), c.texto));
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(preencherCampos(retaguarda, campos));
         ASSERT_NO_FATAL_FAILURE(concluirInclusao());
         servico = static_cast<int32_t>(
             estacao.ler(QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Nm_Produto = '%1'").arg(NomeDoServico))

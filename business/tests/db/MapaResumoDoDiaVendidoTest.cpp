@@ -239,13 +239,8 @@ TEST_F(MapaResumoDoDiaVendidoTest, MapaDoDiaVendidoNaImpressora)
     ASSERT_EQ(z.movimento, QDate(2024, 3, 5));
 
     BOMapaResumoECF mapa;
-    mapa.setObBOSistema(&sistema);
+    construirMapa(mapa);
     VOMapaResumoECF& m = mapa.ObVO();
-    m.Default();
-    m.Cd_PessoaUsuaria = 1;
-    m.No_Impressora = 1;
-    m.Dt_Movimento = produtos::dia(5);
-    mapa.ObterDadosMapaResumo();
 
     EXPECT_EQ(m.Qt_ContReducoes, z.crz);
     EXPECT_EQ(m.No_CupomFiscalInicial, z.cooInicial);
@@ -272,9 +267,7 @@ TEST_F(MapaResumoDoDiaVendidoTest, MapaDoDiaVendidoNaImpressora)
     EXPECT_EQ(parteDoDesconto(comDesconto, 1), Currency::deTextoSql(QStringLiteral("0.75")));
     EXPECT_EQ(parteDoDesconto(comDesconto, 2), Currency::deTextoSql(QStringLiteral("2.25")));
     EXPECT_EQ(parteDoDesconto(simples, 1), Currency());
-    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM MapaResumoECF WHERE Dt_Movimento = %1")
-                         .arg(DialetoSql::date(produtos::dia(5)))),
-              1);
+    EXPECT_EQ(mapasDoDia(), 1);
 }
 
 // A day whose one coupon had an item cancelled as the sale screen cancels
@@ -301,13 +294,8 @@ TEST_F(MapaResumoDoDiaVendidoTest, ItemCanceladoSaiDaAliquotaComoNaImpressora)
     ASSERT_NE(aliquota17, z.totais.aliquotas.end());
 
     BOMapaResumoECF mapa;
-    mapa.setObBOSistema(&sistema);
+    construirMapa(mapa);
     VOMapaResumoECF& m = mapa.ObVO();
-    m.Default();
-    m.Cd_PessoaUsuaria = 1;
-    m.No_Impressora = 1;
-    m.Dt_Movimento = produtos::dia(5);
-    mapa.ObterDadosMapaResumo();
 
     EXPECT_EQ(m.Vl_Cancelamentos, centavos(z.totais.cancelamentos));
     EXPECT_EQ(m.Vl_T01, centavos(aliquota17->total));
