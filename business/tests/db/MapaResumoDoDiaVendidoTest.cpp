@@ -309,13 +309,10 @@ TEST_F(MapaResumoDoDiaVendidoTest, ItemCanceladoSaiDaAliquotaComoNaImpressora)
 
 // A day of the printer with a service and goods at an ICMS rate, each on a
 // coupon of its own: the service 30 under the company's 5 % ISS, the
-// printer's "0500" slot; on the printer's first day (no map before it), or
-// after the day mapped with the 17 % slot alone.
-class MapaDoDiaComServico : public MapaResumoDoDiaVendidoTest, public ::testing::WithParamInterface<bool> {
+// printer's "0500" slot.
+class DiaComServico : public MapaResumoDoDiaVendidoTest {
 protected:
     static constexpr int32_t servico = 30;
-
-    MapaDoDiaComServico() { comDiaAnterior = GetParam(); }
 
     void SetUp() override
     {
@@ -356,27 +353,39 @@ protected:
         reducao.setObVO(driver->DadosultimaReducaoZ(sistema));
         reducao.Salvar();
     }
+
+    // The day of 05/03/2024 sold (4 × 5.00 at 17 %, 3 × 30.00 of the
+    // service), reduced that night and opened the next morning.
+    void venderEReduzirODia()
+    {
+        irPara(Data::civil(QDate(2024, 3, 5), QTime(10, 0)));
+        abrir();
+        venderItem(1, 4);
+        concluir(1);
+        abrir();
+        venderServico(1, 3);
+        concluir(2);
+        irPara(Data::civil(QDate(2024, 3, 5), QTime(22, 0)));
+        driver->ImprimirReducaoZ();
+        irPara(Data::civil(QDate(2024, 3, 6), QTime(7, 0)));
+        ASSERT_TRUE(driver->AbrirDia());
+    }
 };
 
-// The day sold and reduced that night (4 × 5.00 at 17 %, 3 × 30.00 of the
-// service). Built before the day's reduction Z is stored, the map has no
-// slot for the service and is refused by its own totals, nothing stored;
-// built again once the opening stored the reduction, it carries the
-// printer's slots, each at the printer's own total, and is stored as it
-// stands.
+// On the printer's first day (no map before it), or after the day mapped
+// with the 17 % slot alone.
+class MapaDoDiaComServico : public DiaComServico, public ::testing::WithParamInterface<bool> {
+protected:
+    MapaDoDiaComServico() { comDiaAnterior = GetParam(); }
+};
+
+// Built before the day's reduction Z is stored, the map has no slot for
+// the service and is refused by its own totals, nothing stored; built again
+// once the opening stored the reduction, it carries the printer's slots,
+// each at the printer's own total, and is stored as it stands.
 TEST_P(MapaDoDiaComServico, SlotsDaReducaoFechamOMapa)
 {
-    irPara(Data::civil(QDate(2024, 3, 5), QTime(10, 0)));
-    abrir();
-    venderItem(1, 4);
-    concluir(1);
-    abrir();
-    venderServico(1, 3);
-    concluir(2);
-    irPara(Data::civil(QDate(2024, 3, 5), QTime(22, 0)));
-    driver->ImprimirReducaoZ();
-    irPara(Data::civil(QDate(2024, 3, 6), QTime(7, 0)));
-    ASSERT_TRUE(driver->AbrirDia());
+    ASSERT_NO_FATAL_FAILURE(venderEReduzirODia());
     const ReducaoZECF z = ecf.estado().memoriaFiscal.back();
     ASSERT_EQ(z.movimento, QDate(2024, 3, 5));
 
@@ -408,5 +417,30 @@ TEST_P(MapaDoDiaComServico, SlotsDaReducaoFechamOMapa)
 }
 
 INSTANTIATE_TEST_SUITE_P(PrimeiroOuDepoisDeUm, MapaDoDiaComServico, ::testing::Bool());
+
+// After a map typed with the service's 5 % in its third slot (the
+// printer's 7 % one): the map keeps it there with the day's services, takes
+// the reduction's slots whose numbers it leaves free, and neither the 7 %
+// over it nor the printer's own 5 % a second time, which would count the
+// services twice.
+TEST_F(DiaComServico, SlotDoMapaAnteriorNaoSeRepeteNoDaReducao)
+{
+    executar(QStringLiteral("UPDATE MapaResumoECF SET Tp_T03 = %1, Al_T03 = 5 WHERE Dt_Movimento = %2")
+                 .arg(static_cast<int>(No_TotalizadorECFIss))
+                 .arg(DialetoSql::date(produtos::dia(4))));
+    ASSERT_NO_FATAL_FAILURE(venderEReduzirODia());
+    gravarReducao();
+    BOMapaResumoECF mapa;
+    construirMapa(mapa);
+    mapa.Incluir();
+    const VOMapaResumoECF& m = mapa.ObVO();
+    EXPECT_EQ(m.Tp_T03, No_TotalizadorECFIss);
+    EXPECT_EQ(m.Al_T03, Currency::deInteiro(5));
+    EXPECT_EQ(m.Vl_T03, Currency::deInteiro(90));
+    EXPECT_EQ(m.Al_T02, Currency::deInteiro(12)) << "the reduction's";
+    EXPECT_EQ(m.Al_T06, Currency()) << "the printer's 5 % not twice";
+    EXPECT_EQ(m.Vl_T06, Currency());
+    EXPECT_EQ(mapasDoDia(), 1);
+}
 
 }  // namespace
