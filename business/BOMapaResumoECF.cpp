@@ -5,6 +5,7 @@
 #include "BOECF.h"
 #include "BOECFRegistro60Mestre.h"
 #include "BOEmpresaUsuaria.h"
+#include "BOReducaoZ.h"
 #include "BOSistema.h"
 #include "DiaFechado.h"
 #include "Erro.h"
@@ -124,6 +125,34 @@ void semLinha(const std::function<void()>& passo)
     } catch (const Erro& e) {
         if (e.numero() != ErroNumero::RegistroNaoEncontrado)
             throw;
+    }
+}
+
+// Whether a slot of the map, 1 to 16, is of that kind at that rate.
+bool temSlot(const VOMapaResumoECF& m, const Variant& tipo, const Currency& aliquota)
+{
+    for (int n = 1; n <= totalizadoresDoDia; ++n)
+        if (m.obter(doSlot("Tp_T", n)).paraLong() == tipo.paraLong() && m.obter(doSlot("Al_T", n)).paraCurrency() == aliquota)
+            return true;
+    return false;
+}
+
+// The printer's own slots of the day, where the map has none of theirs:
+// each slot of the reduction Z with a rate that no slot of the map carries
+// goes into its own number when the map leaves that one without a rate. A
+// first map, or one after maps that never held the day's rates, would
+// otherwise have no slot for the day's sales at a rate and fail its own
+// totals.
+void slotsDaReducao(VOMapaResumoECF& m, const VOReducaoZ& z)
+{
+    for (int n = 1; n <= totalizadoresDoDia; ++n) {
+        const Currency aliquota = z.obter(doSlot("Al_T", n)).paraCurrency();
+        const Variant tipo = z.obter(doSlot("Tp_T", n));
+        if (aliquota <= Currency() || m.obter(doSlot("Al_T", n)).paraCurrency() > Currency() ||
+            temSlot(m, tipo, aliquota))
+            continue;
+        m.definir(doSlot("Tp_T", n), tipo);
+        m.definir(doSlot("Al_T", n), Variant(aliquota));
     }
 }
 
@@ -502,14 +531,20 @@ bool BOMapaResumoECF::ObterDadosMapaResumo()
         db::Recordset analiticos = impressora.Rs_Registro60Analitico(m.Dt_Movimento);
         fecharConexao(membro);
 
-        VOMapaResumoECF& a = anterior.ObVO();
-        a.Default();
-        a.Cd_PessoaUsuaria = empresa.Cd_PessoaUsuaria();
-        a.No_Impressora = m.No_Impressora;
-        a.Dt_Movimento = m.Dt_Movimento;
-        abrirConexao(membro);
-        semLinha([&] { anterior.ConsultarAnterior(false); });
-        fecharConexao(membro);
+        // Another object's record reset and keyed to the map's company,
+        // printer and day, then looked up; a missing row leaves it so.
+        const auto consultarDoDia = [&](auto& bo, const std::function<void()>& consultar) {
+            auto& vo = bo.ObVO();
+            vo.Default();
+            vo.Cd_PessoaUsuaria = empresa.Cd_PessoaUsuaria();
+            vo.No_Impressora = m.No_Impressora;
+            vo.Dt_Movimento = m.Dt_Movimento;
+            abrirConexao(membro);
+            semLinha(consultar);
+            fecharConexao(membro);
+        };
+        const VOMapaResumoECF& a = anterior.ObVO();
+        consultarDoDia(anterior, [&] { anterior.ConsultarAnterior(false); });
         m.Qt_ContReducoes = a.Qt_ContReducoes + 1;
 
         abrirConexao(membro);
@@ -579,6 +614,10 @@ bool BOMapaResumoECF::ObterDadosMapaResumo()
             m.definir(doSlot("Tp_T", n), a.obter(doSlot("Tp_T", n)));
         for (int n = 1; n <= totalizadoresDoDia; ++n)
             m.definir(doSlot("Al_T", n), a.obter(doSlot("Al_T", n)));
+        BOReducaoZ reducao;
+        reducao.setObBOSistema(ObBOSistema());
+        consultarDoDia(reducao, [&] { reducao.Consultar(false); });
+        slotsDaReducao(m, reducao.ObVO());
         for (int n = 1; n <= totalizadoresDoDia; ++n) {
             const Currency aliquota = m.obter(doSlot("Al_T", n)).paraCurrency();
             if (aliquota <= Currency())

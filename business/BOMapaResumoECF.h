@@ -36,9 +36,10 @@ public:
     QString Avisos(Tp_EdicaoEnum No_TipoEdicao = Tp_EdicaoOmitido);
 
     // Fills the map of the record's company, printer and day from the day's
-    // coupons and items, the printer's type-60 rows, its previous map and the
-    // company's ISS rate; the day's final discounts are first spread over
-    // their items. Nothing is saved. Always false: no caller reads it.
+    // coupons and items, the printer's type-60 rows, its previous map (the
+    // slots it lacks from the day's stored reduction Z) and the company's ISS
+    // rate; the day's final discounts are first spread over their items.
+    // Nothing is saved. Always false: no caller reads it.
     bool ObterDadosMapaResumo();
 
 protected:

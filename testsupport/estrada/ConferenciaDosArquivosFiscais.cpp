@@ -3,6 +3,7 @@
 #include "BOModuloDocumentos.h"
 #include "Data.h"
 #include "DialetoSql.h"
+#include "Enumeracoes.h"
 #include "EstacaoDaEstrada.h"
 #include "EstacaoDemo.h"
 #include "InscricaoEstadual.h"
@@ -91,16 +92,20 @@ void conferirReducoes(EstacaoDaEstrada& estacao, const QList<RegistroFiscalLido>
     }
 }
 
-// The period's coupon items, one 60R a product with its quantity and value.
+// The period's coupon items of goods, one 60R a product with its quantity
+// and value; a service, under ISS, has none.
 void conferirResumosDosCupons(EstacaoDaEstrada& estacao, const QList<RegistroFiscalLido>& registros,
                               const QDate& inicio, const QDate& fim, QStringList& d)
 {
     const QString itens = QStringLiteral("FROM ItemCupomFiscal I INNER JOIN CupomFiscal C ON C.Cd_PessoaUsuaria = "
                                          "I.Cd_PessoaUsuaria AND C.No_Impressora = I.No_Impressora AND "
-                                         "C.No_CupomFiscal = I.No_CupomFiscal AND C.Dt_Emissao = I.Dt_Emissao WHERE "
-                                         "I.Ic_Excluido = 0 AND C.Ic_Excluido = 0 AND C.Cd_PessoaUsuaria = %1 AND %2")
+                                         "C.No_CupomFiscal = I.No_CupomFiscal AND C.Dt_Emissao = I.Dt_Emissao "
+                                         "INNER JOIN Produto P ON P.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND "
+                                         "P.Cd_Produto = I.Cd_Produto WHERE I.Ic_Excluido = 0 AND C.Ic_Excluido = 0 "
+                                         "AND P.No_Tipo = %3 AND C.Cd_PessoaUsuaria = %1 AND %2")
                               .arg(EstacaoDemo::Empresa)
-                              .arg(periodoSql(inicio, fim, "C.Dt_Emissao"));
+                              .arg(periodoSql(inicio, fim, "C.Dt_Emissao"))
+                              .arg(static_cast<int>(TipoProdutos));
     const QStringList vendidos =
         estacao.coluna(QStringLiteral("SELECT DISTINCT I.Cd_Produto %1 ORDER BY I.Cd_Produto").arg(itens));
     QStringList resumidos;

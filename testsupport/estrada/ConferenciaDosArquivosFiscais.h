@@ -20,8 +20,8 @@ class EstacaoDaEstrada;
 // user, who exports.
 QStringList divergenciasDaEmpresa(EstacaoDaEstrada& estacao, const QList<RegistroFiscalLido>& registros);
 // Sintegra: records 10 and 11 as above; each printer day's reduction Z in 60M (day, first and last
-// coupon, gross sale) and its totalisers in 60A; the coupon items of the
-// period by product in 60R; every purchase invoice delivered in the period
+// coupon, gross sale) and its totalisers in 60A; the coupon items of goods
+// of the period by product in 60R; every purchase invoice delivered in the period
 // in 50 (number, total) and its items in 54 (quantity, value); a record 75
 // for every product the file names, and only for those.
 QStringList divergenciasDoSintegra(EstacaoDaEstrada& estacao, const QList<RegistroFiscalLido>& registros,

@@ -29,6 +29,7 @@ const QString Conciliacao = QStringLiteral("ConciliacaoEstoqueTanques");
 const QString TelaDoCaixa = QStringLiteral("Caixa");
 const QString Relatorio = QStringLiteral("JanelaDeRelatorio");
 const QString GrupoDaPista = QStringLiteral("PISTA");
+const QString Incluido = QStringLiteral("Registro incluído com sucesso!");
 }
 
 const QString TesteDaRetaguarda::TotalDoAbastecimento = QStringLiteral("59,99");
@@ -127,16 +128,21 @@ void TesteDaRetaguarda::venderProdutoPeloCodigo(const ProdutoNoCaixa& p, size_t 
     ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(p.unidades)));
     ASSERT_NO_FATAL_FAILURE(clicarNoCampo(QStringLiteral("Cd_Produto"), QStringLiteral("Cd_Produto")));
     ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(p.codigo)));
-    // Leaving the code for the point of sale reads the product: its name and the units' total shown.
+    // Leaving the code for the point of sale reads the product: its name and
+    // the units' total shown. A service's point of sale is none, closed: the
+    // focus goes past it.
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
     ASSERT_TRUE(esperarAte([&] {
-        return foco() == u"Cd_PonVen" && canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto == p.nome
+        return (foco() == u"Cd_PonVen" || foco() == u"cmdConcluir(3)")
+            && canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto == p.nome
             && canal.ler(QStringLiteral("CupomFiscal/Vl_TotalLiquido")).texto == p.total;
-    }, Prazo)) << canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto.toStdString() << " "
-               << canal.ler(QStringLiteral("CupomFiscal/Vl_TotalLiquido")).texto.toStdString()
+    }, Prazo)) << foco().toStdString() << " " << canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto.toStdString()
+               << " " << canal.ler(QStringLiteral("CupomFiscal/Vl_TotalLiquido")).texto.toStdString()
                << texto(dialogosSemResposta());
     // Past the point of sale the tab order reaches the step's ">", which Enter presses.
-    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
+    if (foco() == u"Cd_PonVen") {
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
+    }
     ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdConcluir(3)"; }, Prazo)) << foco().toStdString();
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
     ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(itens); }, Prazo))
@@ -349,6 +355,52 @@ void TesteDaRetaguarda::pedirConclusao(ClienteDoCanal& canal, const QStringList&
     for (const QString& botao : botoes)
         ASSERT_NO_FATAL_FAILURE(feito(canal, canal.responderCaixa(botao)));
     insistir(canal, [&] { return canal.menu(QStringLiteral("mnuEdicaoConcluir")); });
+}
+
+void TesteDaRetaguarda::escolherEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo,
+                                    const QString& texto)
+{
+    ASSERT_NO_FATAL_FAILURE(irAoCampo(canal, pagina, campo));
+    escolherNoFoco(canal, texto);
+}
+
+void TesteDaRetaguarda::digitarEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo,
+                                   const QString& texto)
+{
+    ASSERT_NO_FATAL_FAILURE(irAoCampo(canal, pagina, campo));
+    // A masked field shows its mask alone when empty: typed from its start.
+    const QString antes = canal.ler(ClienteDoCanal::Foco).texto;
+    if (std::any_of(antes.begin(), antes.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
+        ASSERT_NO_FATAL_FAILURE(apagarNoFoco(canal));
+    }
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Home")));
+    digitarNoFoco(canal, texto);
+}
+
+void TesteDaRetaguarda::preencherCampos(ClienteDoCanal& canal, const QList<CampoDaTela>& campos)
+{
+    for (const CampoDaTela& c : campos) {
+        SCOPED_TRACE(c.campo);
+        if (c.lista) {
+            ASSERT_NO_FATAL_FAILURE(escolherEm(canal, {}, QLatin1String(c.campo), c.texto));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(digitarEm(canal, {}, QLatin1String(c.campo), c.texto));
+        }
+    }
+}
+
+void TesteDaRetaguarda::incluirNaTela(const QString& janela, const QString& primeiroCampo)
+{
+    ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuEdicaoIncluir")).toStdString(), "");
+    ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(janela + u'/' + primeiroCampo).habilitado; }, Prazo))
+        << texto(retaguarda.dialogosSemResposta());
+}
+
+void TesteDaRetaguarda::concluirInclusao()
+{
+    ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+    ASSERT_EQ(respostaDaConclusao(retaguarda).toStdString(), Incluido.toStdString())
+        << texto(retaguarda.dialogosSemResposta());
 }
 
 void TesteDaRetaguarda::cancelarEdicao(ClienteDoCanal& canal)

@@ -110,6 +110,22 @@ protected:
     // The screen's conclusion asked, its message boxes answered in turn by
     // those buttons when they come.
     void pedirConclusao(ClienteDoCanal& canal, const QStringList& botoes = {QStringLiteral("OK")});
+    // The field reached (on the page of that access key, when given), then
+    // its entry chosen, or its text replaced by the keys typed.
+    void escolherEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo, const QString& texto);
+    void digitarEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo, const QString& texto);
+    // A field as a user fills it: its list's entry chosen, or its text typed.
+    struct CampoDaTela {
+        const char* campo;
+        QString texto;
+        bool lista;
+    };
+    // Each field in turn, on the page shown.
+    void preencherCampos(ClienteDoCanal& canal, const QList<CampoDaTela>& campos);
+    // The register's inclusion asked: done once its first field is enabled.
+    void incluirNaTela(const QString& janela, const QString& primeiroCampo);
+    // Concluded and answered "Registro incluído com sucesso!".
+    void concluirInclusao();
     // The screen's edit given up ("Cancelar"); the next command waits until the menu offers it.
     void cancelarEdicao(ClienteDoCanal& canal);
     // The text of the last message box that conclusion showed, once all were answered; empty past the deadline.

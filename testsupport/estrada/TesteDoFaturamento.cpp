@@ -13,7 +13,6 @@ namespace {
 
 const QString TelaDaCondicao = QStringLiteral("ConPag");
 const QString TelaDoCliente = QStringLiteral("Cliente");
-const QString Incluido = QStringLiteral("Registro incluído com sucesso!");
 const QString CreditoPorPlaca = QStringLiteral("A CREDITO C/PLACA");
 
 // A column the books compare, empty read as none: the differences name it, never fail on it.
@@ -62,40 +61,6 @@ void TesteDoFaturamento::prepararCredito()
                  .arg(EstacaoDemo::NaturezaDosCombustiveis),
          })
         estacao.executar(sql);
-}
-
-void TesteDoFaturamento::escolherEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo,
-                                    const QString& texto)
-{
-    ASSERT_NO_FATAL_FAILURE(irAoCampo(canal, pagina, campo));
-    escolherNoFoco(canal, texto);
-}
-
-void TesteDoFaturamento::digitarEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo,
-                                   const QString& texto)
-{
-    ASSERT_NO_FATAL_FAILURE(irAoCampo(canal, pagina, campo));
-    // A masked field shows its mask alone when empty: typed from its start.
-    const QString antes = canal.ler(ClienteDoCanal::Foco).texto;
-    if (std::any_of(antes.begin(), antes.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
-        ASSERT_NO_FATAL_FAILURE(apagarNoFoco(canal));
-    }
-    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Home")));
-    digitarNoFoco(canal, texto);
-}
-
-void TesteDoFaturamento::incluirNaTela(const QString& janela, const QString& primeiroCampo)
-{
-    ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuEdicaoIncluir")).toStdString(), "");
-    ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(janela + u'/' + primeiroCampo).habilitado; }, Prazo))
-        << texto(retaguarda.dialogosSemResposta());
-}
-
-void TesteDoFaturamento::concluirInclusao()
-{
-    ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
-    ASSERT_EQ(respostaDaConclusao(retaguarda).toStdString(), Incluido.toStdString())
-        << texto(retaguarda.dialogosSemResposta());
 }
 
 int32_t TesteDoFaturamento::cadastrarCondicaoDePagamento(int dias)

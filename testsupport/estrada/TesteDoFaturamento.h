@@ -113,15 +113,6 @@ protected:
     // Every slip and invoice printed so far, in order.
     QList<DocumentoImpresso> impressos;
 
-    // The field reached (on the page of that access key, when given), then
-    // its entry chosen, or its text replaced by the keys typed.
-    void escolherEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo, const QString& texto);
-    void digitarEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo, const QString& texto);
-    // The register's inclusion asked: done once its first field is enabled.
-    void incluirNaTela(const QString& janela, const QString& primeiroCampo);
-    // Concluded and answered "Registro incluído com sucesso!".
-    void concluirInclusao();
-
 private:
     // A print button pressed by its access key on the page of that list:
     // done once it is offered again and the queue holds `trabalhos` jobs

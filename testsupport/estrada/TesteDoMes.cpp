@@ -520,11 +520,7 @@ void TesteDoMes::cadastrarProdutoDoMes()
     ASSERT_NO_FATAL_FAILURE(abrirCadastro(retaguarda, QStringLiteral("mnuCadProdutoServico"), TelaDoProduto));
     ASSERT_NO_FATAL_FAILURE(incluirNaTela(TelaDoProduto, QStringLiteral("Nm_Produto")));
     const ProdutoDoMes& p = produtoDoMes();
-    const struct {
-        const char* campo;
-        QString texto;
-        bool lista;
-    } campos[] = {
+    const QList<CampoDaTela> campos{
         {"Nm_Produto", p.nome, false},
         {"Cd_GrupoProduto", QString::number(GrupoDaLoja), false},
         {"Cd_Natureza", QString::number(NaturezaDaLoja), false},
@@ -541,15 +537,7 @@ void TesteDoMes::cadastrarProdutoDoMes()
         {"Ic_PermitidoVenderFracaoDeUnidade", QStringLiteral("NÃO"), true},
         {"Fl_VendBomba", QStringLiteral("NÃO"), true},
     };
-    for (const auto& c : campos) {
-        SCOPED_TRACE(c.campo);
-        if (c.lista) {
-            ASSERT_NO_FATAL_FAILURE(escolherEm(retaguarda, {}, QLatin1String(c.campo), c.texto));
-        } else {
-            // The purchases' own digitarEm hides the masked-field one.
-            ASSERT_NO_FATAL_FAILURE(TesteDoFaturamento::digitarEm(retaguarda, {}, QLatin1String(c.campo), c.texto));
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(preencherCampos(retaguarda, campos));
     // The group's name shown from its code, the CST from the ICMS choice.
     EXPECT_EQ(retaguarda.ler(TelaDoProduto + QStringLiteral("/Nm_GrupoProduto")).texto.toStdString(), "LOJA");
     EXPECT_EQ(retaguarda.ler(TelaDoProduto + QStringLiteral("/No_SitTributaria")).texto.toStdString(), p.cst.toStdString());

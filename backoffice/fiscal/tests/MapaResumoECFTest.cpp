@@ -292,6 +292,47 @@ TEST_F(MapaResumoECFTest, MapaMontadoDosCuponsDoDiaPeloBotao)
     EXPECT_EQ(teste::textosCortados(*tela).join(QStringLiteral("; ")).toStdString(), "");
 }
 
+// The printer's first day, its one coupon 3 × 30,00 of a service under the
+// company's 5 %, the day's reduction Z stored with the printer's 17 % and
+// 5 % ISS slots: the button fills the services and those slots, the
+// service's in the ISS one, and the map is stored as it stands.
+TEST_F(MapaResumoECFTest, DiaComServicoMontadoPeloBotaoEIncluido)
+{
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = 5"));
+    sistema.AbrirConexao(QStringLiteral("Teste"));
+    sistema.ObBOEmpresaUsuaria().Consultar(false);
+    sistema.FecharConexao(QStringLiteral("Teste"));
+    executar(QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora, No_Serie) VALUES (1, 1, 'BE0000SIM000001')"));
+    executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                            "Dt_Movimento, Hr_Emissao, Tp_Venda, Vl_TotalLiquido, Vl_Total, Vl_TotSer, Vl_DescontoCF, "
+                            "Vl_DesAcr, Vl_IssRetido, Vl_GTotal, Vl_Cancelamentos, Ic_CupomConcluido, Ic_Excluido) "
+                            "VALUES (1, 1, 31, %1, %1, '10:00:00', 21, 90, 90, 90, 0, 0, 0, 90, 0, 1, 0)")
+                 .arg(DialetoSql::date(hoje)));
+    executar(QStringLiteral("INSERT INTO ReducaoZ (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora, Qt_ContReducoes, "
+                            "Vl_GTotalFinal, Tp_T01, Al_T01, Tp_T02, Al_T02) VALUES (1, %1, 1, 1, 90, %2, 17, %3, 5)")
+                 .arg(DialetoSql::date(hoje))
+                 .arg(static_cast<int>(No_TotalizadorECFIcms))
+                 .arg(static_cast<int>(No_TotalizadorECFIss)));
+    menu("mnuEdicaoIncluir");
+    chave();
+    ASSERT_TRUE(irPara(QStringLiteral("cmdConsultarValores")));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(texto("Vl_Servicos"), QStringLiteral("90,00"));
+    EXPECT_EQ(tela->controle<QComboBox>("Tp_T01")->currentText(), QStringLiteral("ICMS"));
+    EXPECT_EQ(texto("Al_T01"), QStringLiteral("17,00"));
+    EXPECT_EQ(texto("Vl_T01"), QStringLiteral("0,00"));
+    EXPECT_EQ(tela->controle<QComboBox>("Tp_T02")->currentText(), QStringLiteral("ISS"));
+    EXPECT_EQ(texto("Al_T02"), QStringLiteral("5,00"));
+    EXPECT_EQ(texto("Vl_T02"), QStringLiteral("90,00"));
+    teste::fotografar(*tela, QStringLiteral("MapaResumoECFComServico"));
+    caixas.esperar(sucesso("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(mapas(), 1);
+    EXPECT_EQ(doMapa("Vl_T02").paraCurrency(), Currency::deInteiro(90));
+    EXPECT_EQ(doMapa("Tp_T02").paraLong(), No_TotalizadorECFIss);
+}
+
 TEST_F(MapaResumoECFTest, ImprimirMostraOMenuDoMapa)
 {
     gravarMapa();

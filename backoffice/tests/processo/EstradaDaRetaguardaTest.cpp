@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "CaixaCBC04EmProcesso.h"
 #include "CaminhosDaConstrucao.h"
+#include "ConferenciaDosArquivosFiscais.h"
 #include "Data.h"
 #include "DialetoSql.h"
 #include "EsperaComPrazo.h"
@@ -345,6 +346,46 @@ protected:
         EXPECT_TRUE(impressa->contains(comoNoLivro(p.abertura, 1, 1))) << impressa->toStdString();
     }
 
+    // In Varnelo, a service typed into "Produto / Serviço" and concluded:
+    // whole units at 30,00, of the lubricants' group and the fuels' nature,
+    // its margin on the shop's account; its code into `servico`.
+    void cadastrarServico()
+    {
+        const QString tela = QStringLiteral("Produto");
+        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+        ASSERT_NO_FATAL_FAILURE(abrirCadastro(retaguarda, QStringLiteral("mnuCadProdutoServico"), tela));
+        ASSERT_NO_FATAL_FAILURE(incluirNaTela(tela, QStringLiteral("Nm_Produto")));
+        const QList<CampoDaTela> campos{
+            {"Nm_Produto", NomeDoServico, false},
+            {"Cd_GrupoProduto", QString::number(EstacaoDemo::GrupoDosLubrificantes), false},
+            {"Cd_Natureza", QString::number(EstacaoDemo::NaturezaDosCombustiveis), false},
+            {"Cd_ContaMargemContribuicao", QString::number(EstacaoDemo::ContaDaMargemDaLoja), false},
+            {"No_Tipo", QStringLiteral("SERVIÇO"), true},
+            {"Cd_Unidade", QStringLiteral("UN"), false},
+            {"Fl_Complemento", QStringLiteral("NÃO"), true},
+            {"Vl_Preco", QStringLiteral("30,00"), false},
+            {"No_CalculoValorTotal", QStringLiteral("ARREDONDAMENTO"), true},
+            {"Ic_PermitidoVenderFracaoDeUnidade", QStringLiteral("NÃO"), true},
+        };
+        ASSERT_NO_FATAL_FAILURE(preencherCampos(retaguarda, campos));
+        ASSERT_NO_FATAL_FAILURE(concluirInclusao());
+        servico = static_cast<int32_t>(
+            estacao.ler(QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Nm_Produto = '%1'").arg(NomeDoServico))
+                .paraLong());
+        ASSERT_NE(servico, 0);
+        sairDaRetaguarda();
+    }
+
+    // At the till, 3 units of the service on a coupon of its own, paid in cash.
+    void venderServico()
+    {
+        abrirCupom();
+        ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
+        ASSERT_NO_FATAL_FAILURE(venderProdutoPeloCodigo({servico, 3, NomeDoServico, QStringLiteral("90,00")}, 1));
+        ASSERT_NO_FATAL_FAILURE(pagarEmDinheiro());
+    }
+
     // The manager's walk's two fiscal days on the station (docs/), no row written by the test,
     // by keys at the till and in the office: on the first day a dispensing of
     // the first fuel on a coupon with the lubricant typed by its code, one of
@@ -352,12 +393,19 @@ protected:
     // sale opens the new fiscal day (its identification found for the
     // reduction's file), a dispensing, and its reduction Z; the office closes
     // each day on the day after it. Both days are closed, each with its result
-    // booked, the lubricant's margin on its own account.
-    void venderEFecharOsDoisDias()
+    // booked, the lubricant's margin on its own account. With `comServico`,
+    // a service registered in the office first is also sold on each day on a
+    // coupon of its own, 3 × 30,00: each day's summary map, which no one
+    // typed, carries it in the printer's ISS slot at the company's 5 %, and
+    // the two days' Sintegra file in each day's 60A.
+    void venderEFecharOsDoisDias(bool comServico = false)
     {
         teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
         teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
         const QDate primeiro = diaDaEstrada.hoje();
+        if (comServico) {
+            ASSERT_NO_FATAL_FAILURE(cadastrarServico());
+        }
         ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax));
         ASSERT_NO_FATAL_FAILURE(abastecerNoBico(caixa, QStringLiteral("05")));
         abrirCupom();
@@ -367,6 +415,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(2, 2));
         ASSERT_NO_FATAL_FAILURE(pagarEmDinheiro());
         ASSERT_NO_FATAL_FAILURE(venderNoBico(caixa, QStringLiteral("C5"), 5));
+        if (comServico) {
+            ASSERT_NO_FATAL_FAILURE(venderServico());
+        }
         reduzirPeloMenuFiscal();
         ASSERT_FALSE(HasFatalFailure());
         sairDoZAV();
@@ -374,6 +425,9 @@ protected:
 
         ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax, primeiro.addDays(1), false));
         ASSERT_NO_FATAL_FAILURE(venderNoBico(caixa, QStringLiteral("05"), 2));
+        if (comServico) {
+            ASSERT_NO_FATAL_FAILURE(venderServico());
+        }
         reduzirPeloMenuFiscal();
         ASSERT_FALSE(HasFatalFailure());
         sairDoZAV();
@@ -393,7 +447,43 @@ protected:
                                      .arg(EstacaoDemo::ContaDaMargemDosLubrificantes)
                                      .arg(dia(primeiro))),
                   QStringList{QStringLiteral("VENDA (PV:25,000 - CM:15,000 = MC:10,000 * QT:1,000) ÓLEO LUBRIFICANTE 1L")});
+        if (!comServico)
+            return;
+        // Each day's map: its services, and the software printer's sixth
+        // slot, its ISS one, at the company's rate with the day's services.
+        QStringList mapas;
+        for (const QList<Variant>& m : estacao.linhas(
+                 QStringLiteral("SELECT Dt_Movimento, Vl_Servicos, Tp_T06, Al_T06, Vl_T06 FROM MapaResumoECF WHERE "
+                                "Dt_Movimento >= %1 ORDER BY Dt_Movimento")
+                     .arg(dia(primeiro))))
+            mapas << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(m.at(0).paraData().date().toString(Qt::ISODate), m.at(1).paraCurrency().paraTextoSql())
+                         .arg(m.at(2).paraLong())
+                         .arg(m.at(3).paraCurrency().paraTextoSql(), m.at(4).paraCurrency().paraTextoSql());
+        const QString servicos = QStringLiteral("%1 90 1 5 90");
+        EXPECT_EQ(mapas, (QStringList{servicos.arg(primeiro.toString(Qt::ISODate)),
+                                      servicos.arg(primeiro.addDays(1).toString(Qt::ISODate))}));
+
+        // The two days' Sintegra file: each day's services in its 60A.
+        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+        const QString arquivo = estacao.caminho(QStringLiteral("sintegra.txt"));
+        ASSERT_EQ(exportarSintegra(primeiro, primeiro.addDays(1), arquivo).toStdString(),
+                  "Exportação concluída com sucesso!");
+        const QList<teste::RegistroFiscalLido> registros = lerSintegra(arquivo);
+        QStringList iss;
+        for (const teste::RegistroFiscalLido& r : teste::doTipo(registros, "60A"))
+            if (r.texto(QStringLiteral("Totalizador")).trimmed() == u"ISS")
+                iss << r.data(QStringLiteral("Data")).toString(Qt::ISODate) + u' '
+                           + QString::number(r.inteiro(QStringLiteral("Valor")));
+        EXPECT_EQ(iss, (QStringList{primeiro.toString(Qt::ISODate) + QStringLiteral(" 9000"),
+                                    primeiro.addDays(1).toString(Qt::ISODate) + QStringLiteral(" 9000")}));
+        EXPECT_EQ(texto(teste::divergenciasDoSintegra(estacao, registros, primeiro, primeiro.addDays(1))), "");
+        sairDaRetaguarda();
     }
+
+    static inline const QString NomeDoServico = QStringLiteral("LAVAGEM SIMPLES");
+    int32_t servico = 0;
 };
 
 // The manager's walk's two days (docs/) on the station the run command makes: the book's
@@ -455,6 +545,13 @@ TEST_F(LivroDaEstacaoDemo, DoisDiasFiscaisComOLubrificanteFechados)
     venderEFecharOsDoisDias();
 }
 
+// The same with a service sold on each day: each day verified and closed
+// with no summary map typed.
+TEST_F(LivroDaEstacaoDemo, DoisDiasFiscaisComServicoFechados)
+{
+    venderEFecharOsDoisDias(true);
+}
+
 // On a server station, as the README's server command makes it
 // (PostgreSQL's alone).
 class LivroDaEstacaoNoServidor : public LivroDaEstacaoDemo {
@@ -465,6 +562,11 @@ protected:
 TEST_F(LivroDaEstacaoNoServidor, DoisDiasFiscaisComOLubrificanteFechados)
 {
     venderEFecharOsDoisDias();
+}
+
+TEST_F(LivroDaEstacaoNoServidor, DoisDiasFiscaisComServicoFechados)
+{
+    venderEFecharOsDoisDias(true);
 }
 
 }  // namespace

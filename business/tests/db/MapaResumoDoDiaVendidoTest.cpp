@@ -1,10 +1,12 @@
 #include "CupomDeTeste.h"
 
 #include "BOMapaResumoECF.h"
+#include "BOReducaoZ.h"
 #include "ErroLancado.h"
 #include "ImpressoraFiscal.h"
 #include "RelogioFalso.h"
 #include "SimuladorECF.h"
+#include "VOProduto.h"
 #include "VariavelDeAmbiente.h"
 
 #include <QDir>
@@ -54,7 +56,8 @@ protected:
                      .arg(static_cast<int>(ModeloECFBematechMP2000FITH)));
         driver = ImpressoraFiscal::criar(ModeloECFBematechMP2000FITH);
         driver->setObBOSistema(&sistema);
-        diaAnterior();
+        if (comDiaAnterior)
+            diaAnterior();
     }
 
     // A sale of 1 000.00 reduced on 04/03/2024, and that day's map.
@@ -192,8 +195,28 @@ protected:
             .paraCurrency();
     }
 
+    // The map's record keyed to the printer's day of 05/03/2024 and built.
+    void construirMapa(BOMapaResumoECF& mapa)
+    {
+        mapa.setObBOSistema(&sistema);
+        VOMapaResumoECF& m = mapa.ObVO();
+        m.Default();
+        m.Cd_PessoaUsuaria = 1;
+        m.No_Impressora = 1;
+        m.Dt_Movimento = produtos::dia(5);
+        mapa.ObterDadosMapaResumo();
+    }
+
+    int mapasDoDia()
+    {
+        return contar(QStringLiteral("SELECT COUNT(*) AS v FROM MapaResumoECF WHERE Dt_Movimento = %1")
+                          .arg(DialetoSql::date(produtos::dia(5))));
+    }
+
     RelogioFalso relogio{Data::civil(QDate(2024, 3, 4), QTime(18, 0))};
     QString driveC;
+    // The printer's day of 04/03/2024 and its map, before the fixture's day.
+    bool comDiaAnterior = true;
 
 private:
     teste::VariavelDeAmbiente m_driveC;
@@ -216,13 +239,8 @@ TEST_F(MapaResumoDoDiaVendidoTest, MapaDoDiaVendidoNaImpressora)
     ASSERT_EQ(z.movimento, QDate(2024, 3, 5));
 
     BOMapaResumoECF mapa;
-    mapa.setObBOSistema(&sistema);
+    construirMapa(mapa);
     VOMapaResumoECF& m = mapa.ObVO();
-    m.Default();
-    m.Cd_PessoaUsuaria = 1;
-    m.No_Impressora = 1;
-    m.Dt_Movimento = produtos::dia(5);
-    mapa.ObterDadosMapaResumo();
 
     EXPECT_EQ(m.Qt_ContReducoes, z.crz);
     EXPECT_EQ(m.No_CupomFiscalInicial, z.cooInicial);
@@ -249,9 +267,7 @@ TEST_F(MapaResumoDoDiaVendidoTest, MapaDoDiaVendidoNaImpressora)
     EXPECT_EQ(parteDoDesconto(comDesconto, 1), Currency::deTextoSql(QStringLiteral("0.75")));
     EXPECT_EQ(parteDoDesconto(comDesconto, 2), Currency::deTextoSql(QStringLiteral("2.25")));
     EXPECT_EQ(parteDoDesconto(simples, 1), Currency());
-    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM MapaResumoECF WHERE Dt_Movimento = %1")
-                         .arg(DialetoSql::date(produtos::dia(5)))),
-              1);
+    EXPECT_EQ(mapasDoDia(), 1);
 }
 
 // A day whose one coupon had an item cancelled as the sale screen cancels
@@ -278,13 +294,8 @@ TEST_F(MapaResumoDoDiaVendidoTest, ItemCanceladoSaiDaAliquotaComoNaImpressora)
     ASSERT_NE(aliquota17, z.totais.aliquotas.end());
 
     BOMapaResumoECF mapa;
-    mapa.setObBOSistema(&sistema);
+    construirMapa(mapa);
     VOMapaResumoECF& m = mapa.ObVO();
-    m.Default();
-    m.Cd_PessoaUsuaria = 1;
-    m.No_Impressora = 1;
-    m.Dt_Movimento = produtos::dia(5);
-    mapa.ObterDadosMapaResumo();
 
     EXPECT_EQ(m.Vl_Cancelamentos, centavos(z.totais.cancelamentos));
     EXPECT_EQ(m.Vl_T01, centavos(aliquota17->total));
@@ -294,6 +305,142 @@ TEST_F(MapaResumoDoDiaVendidoTest, ItemCanceladoSaiDaAliquotaComoNaImpressora)
                       .arg(DialetoSql::date(produtos::dia(5))))
                   .paraCurrency(),
               Currency::deInteiro(5));
+}
+
+// A day of the printer with a service and goods at an ICMS rate, each on a
+// coupon of its own: the service 30 under the company's 5 % ISS, the
+// printer's "0500" slot.
+class DiaComServico : public MapaResumoDoDiaVendidoTest {
+protected:
+    static constexpr int32_t servico = 30;
+
+    void SetUp() override
+    {
+        MapaResumoDoDiaVendidoTest::SetUp();
+        if (IsSkipped())
+            return;
+        produtos::inserir(con(), produtos::produto(servico, 0, TipoServicos));
+        executar(QStringLiteral("UPDATE Produto SET No_SitTributaria = '041', Ic_Ativo = 1 WHERE Cd_Produto = %1")
+                     .arg(servico));
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = 5"));
+        sistema.ObBOEmpresaUsuaria().Consultar();
+    }
+
+    // The service at 30.00, stored and then printed under the company's rate.
+    void venderServico(uint8_t noItem, int quantidade)
+    {
+        VOItemCupomFiscal& item =
+            preencher(cupom.ObBOItemCupomFiscal(), servico, quantidade, noItem, cupom.ObVO().No_CupomFiscal);
+        item.Vl_UnitTabela = item.Vl_UnitVenda = Currency::deInteiro(30);
+        item.No_SitTributaria = QStringLiteral("041");
+        item.No_TribIcms = QStringLiteral("8");
+        item.Tx_Icms = 0;
+        item.Tx_BaseCalculo = 0;
+        ASSERT_TRUE(cupom.VenderItem(true));
+        VOProduto produto;
+        produto.No_Tipo = TipoServicos;
+        produto.Nm_Produto = QStringLiteral("SERVICO");
+        driver->VenderItem(item, produto, sistema.ObBOEmpresaUsuaria());
+        guardarTotaisDaImpressora();
+        cupom.Salvar();
+    }
+
+    // The reduction Z as the next opening stores it.
+    void gravarReducao()
+    {
+        BOReducaoZ reducao;
+        reducao.setObBOSistema(&sistema);
+        reducao.setObVO(driver->DadosultimaReducaoZ(sistema));
+        reducao.Salvar();
+    }
+
+    // The day of 05/03/2024 sold (4 × 5.00 at 17 %, 3 × 30.00 of the
+    // service), reduced that night and opened the next morning.
+    void venderEReduzirODia()
+    {
+        irPara(Data::civil(QDate(2024, 3, 5), QTime(10, 0)));
+        abrir();
+        venderItem(1, 4);
+        concluir(1);
+        abrir();
+        venderServico(1, 3);
+        concluir(2);
+        irPara(Data::civil(QDate(2024, 3, 5), QTime(22, 0)));
+        driver->ImprimirReducaoZ();
+        irPara(Data::civil(QDate(2024, 3, 6), QTime(7, 0)));
+        ASSERT_TRUE(driver->AbrirDia());
+    }
+};
+
+// On the printer's first day (no map before it), or after the day mapped
+// with the 17 % slot alone.
+class MapaDoDiaComServico : public DiaComServico, public ::testing::WithParamInterface<bool> {
+protected:
+    MapaDoDiaComServico() { comDiaAnterior = GetParam(); }
+};
+
+// Built before the day's reduction Z is stored, the map has no slot for
+// the service and is refused by its own totals, nothing stored; built again
+// once the opening stored the reduction, it carries the printer's slots,
+// each at the printer's own total, and is stored as it stands.
+TEST_P(MapaDoDiaComServico, SlotsDaReducaoFechamOMapa)
+{
+    ASSERT_NO_FATAL_FAILURE(venderEReduzirODia());
+    const ReducaoZECF z = ecf.estado().memoriaFiscal.back();
+    ASSERT_EQ(z.movimento, QDate(2024, 3, 5));
+
+    BOMapaResumoECF mapa;
+    construirMapa(mapa);
+    const Erro recusa = teste::erroDe([&] { mapa.Incluir(); });
+    EXPECT_EQ(recusa.numero(), ErroNumero::Validacao);
+    EXPECT_TRUE(recusa.descricao().contains(QStringLiteral(
+        ") Total de venda de serviços calculado no mapa resumo não confere com a soma dos totalizadores")))
+        << recusa.descricao().toStdString();
+    EXPECT_EQ(mapasDoDia(), 0);
+
+    gravarReducao();
+    construirMapa(mapa);
+    const VOMapaResumoECF& m = mapa.ObVO();
+    EXPECT_EQ(m.Vl_Servicos, Currency::deInteiro(90));
+    mapa.Incluir();
+    EXPECT_EQ(mapasDoDia(), 1);
+    for (int n = 1; n <= static_cast<int>(z.totais.aliquotas.size()); ++n) {
+        const AliquotaECF& a = z.totais.aliquotas.at(n - 1);
+        SCOPED_TRACE(n);
+        const QString slot = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(m.obter(QStringLiteral("Tp_T") + slot).paraLong(), a.iss ? No_TotalizadorECFIss : No_TotalizadorECFIcms);
+        EXPECT_EQ(m.obter(QStringLiteral("Al_T") + slot).paraCurrency(), centavos(a.valor.toLongLong()));
+        EXPECT_EQ(m.obter(QStringLiteral("Vl_T") + slot).paraCurrency(), centavos(a.total));
+    }
+    EXPECT_EQ(m.Vl_T01, Currency::deInteiro(20));
+    EXPECT_EQ(m.Vl_T06, Currency::deInteiro(90));
+}
+
+INSTANTIATE_TEST_SUITE_P(PrimeiroOuDepoisDeUm, MapaDoDiaComServico, ::testing::Bool());
+
+// After a map typed with the service's 5 % in its third slot (the
+// printer's 7 % one): the map keeps it there with the day's services, takes
+// the reduction's slots whose numbers it leaves free, and neither the 7 %
+// over it nor the printer's own 5 % a second time, which would count the
+// services twice.
+TEST_F(DiaComServico, SlotDoMapaAnteriorNaoSeRepeteNoDaReducao)
+{
+    executar(QStringLiteral("UPDATE MapaResumoECF SET Tp_T03 = %1, Al_T03 = 5 WHERE Dt_Movimento = %2")
+                 .arg(static_cast<int>(No_TotalizadorECFIss))
+                 .arg(DialetoSql::date(produtos::dia(4))));
+    ASSERT_NO_FATAL_FAILURE(venderEReduzirODia());
+    gravarReducao();
+    BOMapaResumoECF mapa;
+    construirMapa(mapa);
+    mapa.Incluir();
+    const VOMapaResumoECF& m = mapa.ObVO();
+    EXPECT_EQ(m.Tp_T03, No_TotalizadorECFIss);
+    EXPECT_EQ(m.Al_T03, Currency::deInteiro(5));
+    EXPECT_EQ(m.Vl_T03, Currency::deInteiro(90));
+    EXPECT_EQ(m.Al_T02, Currency::deInteiro(12)) << "the reduction's";
+    EXPECT_EQ(m.Al_T06, Currency()) << "the printer's 5 % not twice";
+    EXPECT_EQ(m.Vl_T06, Currency());
+    EXPECT_EQ(mapasDoDia(), 1);
 }
 
 }  // namespace
