@@ -484,6 +484,21 @@ QString identificacaoDaImpressora()
              DialetoSql::text(simulador.firmware));
 }
 
+// The company's ISS rate, the one of the software printer's service slot
+// (its hundredths, "0500" for 5 %), so that a service sells at its rate and
+// the day's map finds that slot; a rate an older station's manager set
+// stays.
+QString aliquotaDeIss()
+{
+    Currency taxa;
+    for (const AliquotaECF& aliquota : EstadoECF::deFabrica().dia.aliquotas)
+        if (aliquota.iss)
+            taxa = Currency::deUnidades(aliquota.valor.toLongLong() * (Currency::Escala / 100));
+    return QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = %1 WHERE Cd_PessoaUsuaria = %2 AND Tx_Iss IS NULL")
+        .arg(DialetoSql::money(taxa))
+        .arg(EstacaoDemo::Empresa);
+}
+
 // The software printer, unless the station already holds that printer.
 void incluirImpressora(BOSistema& sistema)
 {
@@ -559,7 +574,7 @@ void gravarPosto(BOSistema& sistema, EstacaoDemo::Movimento movimento,
                                   + doPosto(pista(doEscritorio ? EstacaoDemo::LitrosComprados : 0)) + venda()
                                   + notasFiscais() + cadastros() + doPosto(fornecedor()) + empresa()
                                   + (doEscritorio ? lubrificante() : QStringList())
-                                  + QStringList{identificacaoDaImpressora()})
+                                  + QStringList{identificacaoDaImpressora(), aliquotaDeIss()})
         executar(sql);
     incluirImpressora(sistema);
     if (doEscritorio) {

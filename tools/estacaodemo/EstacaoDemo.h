@@ -14,7 +14,8 @@ class Connection;
 // embedded database made from the catalogue, with one company selling fuel
 // (its documents and address what the fiscal files name it by),
 // its cashier, its office manager and its fiscal printer (the software one,
-// with the identification it reports), and the forecourt
+// with the identification it reports, and the company's ISS rate its
+// service slot holds), and the forecourt
 // the CBC04 box simulator serves: a nozzle row for each of its nozzles,
 // numbered from 1 in its order and held by an attendant's shift, selling
 // one fuel at the box's price, and the pump-automation settings of this
@@ -118,8 +119,8 @@ public:
     // its schema up: its schema and every row already there left as they
     // are (the upgrade's own rows among them), but the users and the
     // forecourt's registers, brought to the station's figures, and a
-    // company without a document of its own, given the station's. A
-    // failure is raised.
+    // company without a document of its own, given the station's, or
+    // without an ISS rate, given the printer's. A failure is raised.
     static void semear(const Banco& banco = {});
     // The fuel book's start moved to `dia`: the opening pages, the stock
     // rows and the last closed day, so that the day after it, when the

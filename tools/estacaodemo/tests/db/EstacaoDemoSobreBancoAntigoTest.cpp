@@ -44,7 +44,7 @@ const char* const Leituras[] = {
     "ORDER BY Cd_Bomba",
     "SELECT Cd_Produto, Dt_Lmc, No_Pagina, Qt_EstoqueFechamento FROM Lmc ORDER BY Cd_Produto, Dt_Lmc",
     "SELECT Cd_Caixa, Cd_Funcionario, Dt_Abertura, Cd_Situacao FROM Caixa ORDER BY Cd_Caixa",
-    "SELECT Dt_UltimoFechamento, Cd_TipoNfFaturamento, Tx_MaxPerdaSobra FROM EmpresaUsuaria",
+    "SELECT Dt_UltimoFechamento, Cd_TipoNfFaturamento, Tx_MaxPerdaSobra, Tx_Iss FROM EmpresaUsuaria",
     "SELECT No_Impressora, No_Serie FROM ECF",
     "SELECT COUNT(*) FROM MedidaTanque",
     DaEmpresa[0],
@@ -198,6 +198,34 @@ TEST_P(EstacaoDemoSobreBancoAntigo, ToleranciaDoLivroDaEstacaoFica)
         semear();
         const QStringList lida =
             ler(antiga->banco(), {QStringLiteral("SELECT Tx_MaxPerdaSobra FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1")});
+        ASSERT_EQ(lida.size(), 1);
+        EXPECT_DOUBLE_EQ(QString(lida.first()).replace(u',', u'.').toDouble(), c.depois) << lida.first().toStdString();
+    }
+}
+
+// The ISS rate an older station's manager set is its own, kept when
+// seeded, none (0) too; a station without one gets the software printer's,
+// 5 %.
+TEST_P(EstacaoDemoSobreBancoAntigo, AliquotaDeIssDaEstacaoFica)
+{
+    const struct {
+        const char* propria;
+        double depois;
+    } casos[] = {{"3.5", 3.5}, {"0", 0}, {"NULL", 5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.propria);
+        {
+            BOSistema sistema;
+            antiga->banco().apontar(sistema.ObVO());
+            ConexaoAberta aberta(sistema.ObVO(), Rotulo);
+            sistema.ObVO().ConnectionDb().Execute(
+                QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = %1 WHERE Cd_PessoaUsuaria = 1")
+                    .arg(QLatin1String(c.propria)));
+            aberta.fechar();
+        }
+        semear();
+        const QStringList lida =
+            ler(antiga->banco(), {QStringLiteral("SELECT Tx_Iss FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1")});
         ASSERT_EQ(lida.size(), 1);
         EXPECT_DOUBLE_EQ(QString(lida.first()).replace(u',', u'.').toDouble(), c.depois) << lida.first().toStdString();
     }
