@@ -295,26 +295,29 @@ void EntradaDoItem::Vl_AltDig_Change()
 }
 
 // A quantity past what a cashier may type leaves the totals as they were:
-// the item's sale refuses it by its field. The net total is what the item
+// the item's sale refuses it by its field. Both totals are what the item
 // will be charged: the quantity the printer charges (a service's whole, a
-// quantity raised to fit its price) at the sale price, as the item list
-// shows it once sold.
+// quantity raised to fit its price), at the sale price for the net one and
+// at the table price for the gross one the customer's display shows, as
+// the item list shows it once sold.
 void EntradaDoItem::CalcularTotais()
 {
     protegido("CalcularTotais", [this] {
-        if (Variant(texto("Qt_Unidade")).moedaAlemDoDigitavel())
+        if (Variant(texto("Qt_Unidade")).moedaAlemDoDigitavel() || !numero("Qt_Unidade"))
             return;
-        if (numero("Qt_Unidade") && numero("Vl_UnitVenda")) {
-            const Currency venda = quantia("Vl_UnitVenda");
-            const Currency tabela = numero("Vl_UnitTabela") ? quantia("Vl_UnitTabela") : venda;
-            const double cobrada =
+        const auto cobrado = [this](const Currency& preco) {
+            const Currency tabela = numero("Vl_UnitTabela") ? quantia("Vl_UnitTabela") : preco;
+            const double quantidade =
                 TextosECF::quantidadeCobrada(quantia("Qt_Unidade").paraDouble(), tabela, item().No_Tipo);
-            const Currency liquido = TextosECF::valorDoItem(cobrada, venda);
+            return TextosECF::valorDoItem(quantidade, preco);
+        };
+        if (numero("Vl_UnitVenda")) {
+            const Currency liquido = cobrado(quantia("Vl_UnitVenda"));
             if (FormatoBR::numero(liquido, PadraoTotal) != texto("Vl_TotalLiquido"))
                 setTexto("Vl_TotalLiquido", FormatoBR::numero(liquido, PadraoTotal));
         }
-        if (ehProduto() && numero("Qt_Unidade") && numero("Vl_UnitTabela")) {
-            const Currency bruto = quantia("Qt_Unidade") * quantia("Vl_UnitTabela");
+        if (ehProduto() && numero("Vl_UnitTabela")) {
+            const Currency bruto = cobrado(quantia("Vl_UnitTabela"));
             if (FormatoBR::numero(bruto, PadraoTotal) != texto("Vl_Total"))
                 listarTotalBruto(bruto);
         }
