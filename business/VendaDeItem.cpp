@@ -103,6 +103,9 @@ bool VendaDeItem::calcularComissao()
 
 bool VendaDeItem::incluirItem(bool Ic_BloquearVendaQuandoCardexForNegativo)
 {
+    // A ledger number the record holds from before this attempt (a sale
+    // rolled back, another item's) names no entry the attempt wrote.
+    m_cupom.ObBOItemCupomFiscal().ObVO().Cd_LancamentoCardex = 0;
     return m_cupom.ObBOItemCupomFiscal().Incluir(m_cupom.ObVO().Tp_Venda, Ic_BloquearVendaQuandoCardexForNegativo,
                                                  false);
 }

@@ -41,7 +41,7 @@ private:
     // A failed insert may have written the item's ledger entry already: it
     // is taken back (the product's stock with it) before the insert runs
     // again or the failure goes up, so the stock is written off once or not
-    // at all.
+    // at all. Only the entry that attempt wrote is taken back.
     void desfazerLancamento();
     // Runs the step under the sale's retry rules; `desfazer` takes back what
     // a failed run of the step left.

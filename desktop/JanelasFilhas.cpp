@@ -24,7 +24,9 @@ void mostrar(QMdiArea& area, QWidget* janela)
     }
     moldura->showMaximized();
     area.setActiveSubWindow(moldura);
-    janela->setFocus();
+    // The field the window chose while hidden keeps the focus it was given.
+    QWidget* campo = janela->focusWidget();
+    (campo && janela->isAncestorOf(campo) ? campo : janela)->setFocus();
 }
 
 void semIconeDoQt(QMdiSubWindow& moldura)

@@ -162,6 +162,21 @@ void ImpressoraFiscal::aplicarRetorno(int codigo, const char* membro, uint32_t d
     }
 }
 
+// The ladder's refusal of the rate, with the rate the printer lacks and
+// where the company's is set: the cashier cannot mend it at the till.
+void ImpressoraFiscal::recusarAliquotaDeIss(const Currency& Tx_Iss, const char* membro)
+{
+    try {
+        aplicarRetorno(-3, membro, MenosTres);
+    } catch (Erro& e) {
+        e.setDescricao(QStringLiteral("%1: a impressora fiscal não tem a alíquota de ISS da empresa, %2 %. Ela é "
+                                      "informada na retaguarda, em \"Configuração\" › \"Empresa Usuária\" › "
+                                      "\"Opções\" › \"Alíquota de ISS\".")
+                           .arg(e.descricao(), FormatoBR::numero(Tx_Iss, QStringLiteral("##0.00"))));
+        throw;
+    }
+}
+
 bool ImpressoraFiscal::aceito(int codigo)
 {
     return codigo != 0 && codigo != -2 && codigo != -4 && codigo != -5 && codigo != -27;
@@ -1028,6 +1043,8 @@ void ImpressoraFiscal::VenderItem(VOItemCupomFiscal& ObVOItem, const VOProduto& 
                 paraBiblioteca(codigo), paraBiblioteca(descricao),
                 paraBiblioteca(textoAliquota(mObBOEmpresaUsuaria.ObVO().Tx_Iss)), "I",
                 paraBiblioteca(formatar(ObVOItem.Qt_Unidade, "0000")), 3, paraBiblioteca(preco), "$", "00,00");
+            if (codigoRetorno == -3)
+                recusarAliquotaDeIss(mObBOEmpresaUsuaria.ObVO().Tx_Iss, membro);
         }
         aplicarRetorno(codigoRetorno, membro, Padrao | MenosTres);
         conferirItemRegistrado();

@@ -301,6 +301,7 @@ protected:
     };
     // Raises the error of a rung the code matches; any other code returns.
     void aplicarRetorno(int codigo, const char* membro, uint32_t degraus = Padrao);
+    void recusarAliquotaDeIss(const Currency& Tx_Iss, const char* membro);
     // The Boolean members: the five failure codes give False, others True.
     static bool aceito(int codigo);
     // A refusal of the driver: 0x80040660 with the description, the source

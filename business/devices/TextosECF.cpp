@@ -97,6 +97,17 @@ double ajustarQuantidade(double quantidade, const Currency& precoUnitario)
     }
 }
 
+double quantidadeCobrada(double quantidade, const Currency& precoUnitario, int tipoDoProduto)
+{
+    const double ajustada = ajustarQuantidade(quantidade, precoUnitario);
+    return tipoDoProduto == TipoServicos ? std::round(ajustada) : std::round(ajustada * 1000) / 1000;
+}
+
+Currency valorDoItem(double quantidade, const Currency& preco)
+{
+    return arredondarCentavos(Currency::deDouble(quantidade) * preco);
+}
+
 bool quantidadeCabeNoPadrao(const Currency& quantidade, int tipoDoProduto)
 {
     // The smallest quantity each pattern rounds, halves away from zero, to a

@@ -30,6 +30,14 @@ Currency arredondarCentavos(const Currency& valor);
 // The quantity raised by thousandths until the item's amount cut to cents
 // equals the amount rounded to cents.
 double ajustarQuantidade(double quantidade, const Currency& precoUnitario);
+// The quantity the printer charges an item of that quantity at that price:
+// the quantity adjusted, at the thousandths goods are sent with, or for a
+// service the whole number it is sent with (halves away from zero: 2,5 as
+// 3). A quantity the printer charged comes back as it is.
+double quantidadeCobrada(double quantidade, const Currency& precoUnitario, int tipoDoProduto);
+// An item's amount: the quantity, to four places, times the price, to the
+// cent, halves to the even cent.
+Currency valorDoItem(double quantidade, const Currency& preco);
 // Whether the item's quantity fits the sale command's pattern, "0000.000"
 // for goods and "0000" for services, once rounded to it: 9.999,999 and
 // 9.999 at most. A larger one would reach the printer with more digits than

@@ -855,6 +855,13 @@ void CupomFiscal::paintEvent(QPaintEvent* e)
     Form_Paint();
 }
 
+void CupomFiscal::resizeEvent(QResizeEvent* e)
+{
+    Formulario::resizeEvent(e);
+    if (Carregado())
+        RedimensionarControles();
+}
+
 void CupomFiscal::Form_Paint()
 {
     if (!Carregado())
@@ -966,11 +973,7 @@ void CupomFiscal::SSTabPassos_Click()
             return;
         if (ajustes().Ic_PararNaQuantidade == Nao)
             focar("Cd_CodBarras");
-        auto& pontos = campo<ComboBox>("Cd_PonVen");
-        if (pontos.ListCount() == 2) {
-            pontos.setListIndex(1);
-            pontos.setEnabled(false);
-        }
+        m_entrada->escolherPontoUnico();
     });
 }
 

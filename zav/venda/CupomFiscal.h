@@ -198,6 +198,9 @@ protected:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
     void paintEvent(QPaintEvent* e) override;
+    // The lower part laid out as the size changes, before the next paint: a
+    // press that repaints a button never moves it from under the mouse.
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     friend class IdentificacaoDaVenda;

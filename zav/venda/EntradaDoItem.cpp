@@ -20,6 +20,7 @@
 #include "Recordset.h"
 #include "Relogio.h"
 #include "TextBox.h"
+#include "TextosECF.h"
 #include "Twips.h"
 #include "VOAbastecimento.h"
 #include "VOBomba.h"
@@ -294,19 +295,29 @@ void EntradaDoItem::Vl_AltDig_Change()
 }
 
 // A quantity past what a cashier may type leaves the totals as they were:
-// the item's sale refuses it by its field.
+// the item's sale refuses it by its field. Both totals are what the item
+// will be charged: the quantity the printer charges (a service's whole, a
+// quantity raised to fit its price), at the sale price for the net one and
+// at the table price for the gross one the customer's display shows, as
+// the item list shows it once sold.
 void EntradaDoItem::CalcularTotais()
 {
     protegido("CalcularTotais", [this] {
-        if (Variant(texto("Qt_Unidade")).moedaAlemDoDigitavel())
+        if (Variant(texto("Qt_Unidade")).moedaAlemDoDigitavel() || !numero("Qt_Unidade"))
             return;
-        if (numero("Qt_Unidade") && numero("Vl_UnitVenda")) {
-            const Currency liquido = quantia("Qt_Unidade") * quantia("Vl_UnitVenda");
+        const auto cobrado = [this](const Currency& preco) {
+            const Currency tabela = numero("Vl_UnitTabela") ? quantia("Vl_UnitTabela") : preco;
+            const double quantidade =
+                TextosECF::quantidadeCobrada(quantia("Qt_Unidade").paraDouble(), tabela, item().No_Tipo);
+            return TextosECF::valorDoItem(quantidade, preco);
+        };
+        if (numero("Vl_UnitVenda")) {
+            const Currency liquido = cobrado(quantia("Vl_UnitVenda"));
             if (FormatoBR::numero(liquido, PadraoTotal) != texto("Vl_TotalLiquido"))
-                setTexto("Vl_TotalLiquido", FormatoBR::numero(centavos(liquido), PadraoTotal));
+                setTexto("Vl_TotalLiquido", FormatoBR::numero(liquido, PadraoTotal));
         }
-        if (ehProduto() && numero("Qt_Unidade") && numero("Vl_UnitTabela")) {
-            const Currency bruto = quantia("Qt_Unidade") * quantia("Vl_UnitTabela");
+        if (ehProduto() && numero("Vl_UnitTabela")) {
+            const Currency bruto = cobrado(quantia("Vl_UnitTabela"));
             if (FormatoBR::numero(bruto, PadraoTotal) != texto("Vl_Total"))
                 listarTotalBruto(bruto);
         }
@@ -470,6 +481,8 @@ void EntradaDoItem::mostrarProduto(const QString& Nm_Produto, const Currency& Vl
     }
     setTexto("Nm_Produto", Nm_Produto);
     copiarProdutoNoItem();
+    // Its kind known, the total is what the printer charges for it.
+    CalcularTotais();
     escolherPontoDeVenda();
 }
 
@@ -491,7 +504,10 @@ void EntradaDoItem::copiarProdutoNoItem()
     vo.Tx_BaseCalculo = float(produto.Tx_BaseCalculo.paraDouble());
 }
 
-// Services and fuels are sold at no point of sale.
+// Services and fuels are sold at no point of sale; goods at the coupon's,
+// as its opening chose it: the station's single one, or else the one the
+// cashier chose last, which a service or a fuel item before them on the
+// coupon had put aside. The list stays open to another choice.
 void EntradaDoItem::escolherPontoDeVenda()
 {
     const VOProduto& produto = m_tela.mObBOCupomFiscal().ObBOItemCupomFiscal().ObBOProduto().ObVO();
@@ -499,9 +515,22 @@ void EntradaDoItem::escolherPontoDeVenda()
     if (produto.No_Tipo == TipoServicos || produto.Fl_VendBomba) {
         pontos.setEnabled(false);
         pontos.setListIndex(0);
-    } else {
-        pontos.setEnabled(true);
+        return;
     }
+    pontos.setEnabled(true);
+    const int ponto = pontos.ListCount() == 2 ? 1 : m_pontoEscolhido;
+    if (pontos.ListIndex() <= 0 && ponto > 0 && ponto < pontos.ListCount())
+        pontos.setListIndex(ponto);
+}
+
+bool EntradaDoItem::escolherPontoUnico()
+{
+    ComboBox& pontos = lista("Cd_PonVen");
+    if (pontos.ListCount() != 2)
+        return false;
+    pontos.setListIndex(1);
+    pontos.setEnabled(false);
+    return true;
 }
 
 void EntradaDoItem::Cd_CodBarras_LostFocus()
@@ -565,6 +594,8 @@ void EntradaDoItem::Cd_PonVen_Change()
         const ComboBox& pontos = lista("Cd_PonVen");
         if (pontos.ListIndex() >= 0)
             item().Cd_PonVen = uint8_t(pontos.ItemData(pontos.ListIndex()));
+        if (pontos.ListIndex() > 0)
+            m_pontoEscolhido = pontos.ListIndex();
     });
 }
 
@@ -733,6 +764,10 @@ void EntradaDoItem::listarPendentes()
 
 void EntradaDoItem::Vl_Total_Change()
 {
+    // A product's list holds its gross total alone: choosing it changes
+    // nothing, and the item's ">", which may hold the focus already, stays on.
+    if (ehProduto())
+        return;
     QWidget& concluir = controle("cmdConcluir(3)");
     concluir.setEnabled(false);
     const QString conexao = rotulo("Vl_Total_Change");

@@ -57,6 +57,9 @@ public:
 
     bool ehCombustivel() const;
     bool ehProduto() const;
+    // The station's single point of sale chosen, the list closed; false
+    // when it has several.
+    bool escolherPontoUnico();
 
 private:
     VOItemCupomFiscal& item() const;
@@ -90,4 +93,6 @@ private:
 
     CupomFiscal& m_tela;
     QMetaObject::Connection m_seguirFoco;
+    // The entry of the point of sale last chosen, none yet.
+    int m_pontoEscolhido = 0;
 };

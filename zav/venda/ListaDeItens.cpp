@@ -6,6 +6,7 @@
 #include "FlexGrid.h"
 #include "FormatoBR.h"
 #include "Recordset.h"
+#include "TextosECF.h"
 #include "VOSistema.h"
 #include "Variant.h"
 
@@ -82,7 +83,8 @@ void ListaDeItens::inserir(int32_t No_Item, int32_t Cd_Produto, const QString& N
         unidade(Cd_Unidade),
         FormatoBR::numero(Qt_Unidade, PadraoQuantidade),
         FormatoBR::numero(Vl_UnitTabela, PadraoQuantidade),
-        FormatoBR::numero(Qt_Unidade * Vl_UnitTabela, QStringLiteral("##,##0.00")),
+        FormatoBR::numero(TextosECF::valorDoItem(Qt_Unidade, Currency::deDouble(Vl_UnitTabela)),
+                          QStringLiteral("##,##0.00")),
     };
     const int linha = m_grade.Rows() - 1;
     m_grade.insertRow(linha - 1);

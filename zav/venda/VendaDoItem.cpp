@@ -741,11 +741,7 @@ bool VendaDoItem::VenderItemCmd()
             return false;
         m_tela.LimparItem();
         focarNoItem();
-        auto& pontos = m_tela.campo<ComboBox>("Cd_PonVen");
-        if (pontos.ListCount() == 2) {
-            pontos.setListIndex(1);
-            pontos.setEnabled(false);
-        }
+        m_tela.m_entrada->escolherPontoUnico();
         return true;
     } catch (...) {
         m_tela.tratar("VenderItemCmd");

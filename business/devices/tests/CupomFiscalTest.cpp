@@ -175,6 +175,41 @@ TEST_F(CupomFiscal, AliquotaNaoProgramadaERecusada)
     esperarErro([&] { driver->VenderItem(item, produto, empresa); }, 0x800405F3, "Aliquota nao cadastrada");
 }
 
+// A service at a rate the printer has no slot for is refused with the
+// rate it lacks and where the company's rate is set, the ladder's text
+// first; at the slot's rate it sells.
+TEST_F(CupomFiscal, ServicoNaAliquotaQueAImpressoraNaoTemDizOndeSeInforma)
+{
+    produto.No_Tipo = TipoServicos;
+    item.Qt_Unidade = 2;
+    const struct {
+        Currency taxa;
+        const char* texto;
+    } casos[] = {
+        {Currency(), "0,00"},
+        {Currency::deUnidades(35000), "3,50"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        auto driver = mp2x();
+        driver->AbrirCupomFiscal("", "", "");
+        empresa.ObVO().Tx_Iss = c.taxa;
+        esperarErro([&] { driver->VenderItem(item, produto, empresa); }, 0x800405F3,
+                    QStringLiteral("Aliquota nao cadastrada: a impressora fiscal não tem a alíquota de ISS da "
+                                   "empresa, %1 %. Ela é informada na retaguarda, em \"Configuração\" › "
+                                   "\"Empresa Usuária\" › \"Opções\" › \"Alíquota de ISS\".")
+                        .arg(QLatin1String(c.texto)));
+        EXPECT_EQ(driver->No_UltimoItemVendido(), 0);
+        driver->CancelarUltimoCupom();
+    }
+    auto driver = mp2x();
+    driver->AbrirCupomFiscal("", "", "");
+    empresa.ObVO().Tx_Iss = Currency::deInteiro(5);
+    driver->VenderItem(item, produto, empresa);
+    EXPECT_EQ(argumentosDe("VendeItem").value(2), QByteArray("0500"));
+    EXPECT_EQ(driver->No_UltimoItemVendido(), 1);
+}
+
 TEST_F(CupomFiscal, TermicaConfereOStatusDepoisDoItemEMP2xNao)
 {
     for (int32_t modelo : {ModeloECFBematechMP2000FITH, ModeloECFBematechMP20FI2}) {

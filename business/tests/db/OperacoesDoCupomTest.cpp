@@ -68,6 +68,38 @@ TEST_F(OperacoesDoCupomTest, ItemRepetidoDesisteNaTerceiraViolacaoSemBaixarDeNov
     EXPECT_EQ(lancamentos(loja), 1);
 }
 
+// An item refused by its own rule (goods without a point of sale) says
+// its own error and leaves every ledger entry as it was, whatever ledger
+// number its record still held from before: another item's entry, kept,
+// or that of a sale rolled back, which no row holds. Given its point of
+// sale, it sells, its stock written off once.
+TEST_F(OperacoesDoCupomTest, ItemRecusadoNaoDesfazLancamentoQueNaoGravou)
+{
+    cupom.Salvar();
+    ASSERT_TRUE(vender(loja, 1, 1));
+    const int32_t doPrimeiro = cupom.ObBOItemCupomFiscal().ObVO().Cd_LancamentoCardex;
+    ASSERT_GT(doPrimeiro, 0);
+    for (const int32_t deAntes : {doPrimeiro, doPrimeiro + 1000}) {
+        SCOPED_TRACE(deAntes);
+        VOItemCupomFiscal& item = preencher(cupom.ObBOItemCupomFiscal(), loja, 2, 2, numero);
+        item.Cd_PonVen = 0;
+        item.Cd_LancamentoCardex = deAntes;
+        const Erro e = erroDe([&] { cupom.VenderItem(true); });
+        EXPECT_EQ(e.numero(), ErroNumero::Validacao);
+        EXPECT_TRUE(e.descricao().contains(QStringLiteral(") É obrigatório informar o ponto de venda")))
+            << e.descricao().toStdString();
+        EXPECT_FALSE(e.descricao().contains(QStringLiteral("kardex"))) << e.descricao().toStdString();
+        EXPECT_EQ(lancamentos(loja), 1);
+        EXPECT_DOUBLE_EQ(estoque(loja), 49);
+        EXPECT_EQ(itensVivos(), 1);
+    }
+    cupom.ObBOItemCupomFiscal().ObVO().Cd_PonVen = 1;
+    ASSERT_TRUE(cupom.VenderItem(true));
+    EXPECT_EQ(lancamentos(loja), 2);
+    EXPECT_DOUBLE_EQ(estoque(loja), 47);
+    EXPECT_EQ(itensVivos(), 2);
+}
+
 TEST_F(OperacoesDoCupomTest, IncluirComChaveRepetidaDesisteNaViolacao)
 {
     preencherCupom(cupom.ObVO(), 4521);

@@ -1,5 +1,9 @@
 #include "../login/LoginNoBanco.h"
 
+#include "Caminhos.h"
+#include "ComboBox.h"
+#include "ConexaoAberta.h"
+#include "DigitacaoNoFoco.h"
 #include "EstacaoDemo.h"
 #include "ProgramaZAV.h"
 #include "VariavelDeAmbiente.h"
@@ -24,14 +28,19 @@ class ProgramaZAVTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (teste::emPostgreSQL())
+        if (!estacaoNoBanco() && teste::emPostgreSQL())
             GTEST_SKIP() << "a estacao de demonstracao tem banco embutido";
         m_esquemaAnterior = db::Esquema::atual();
         Catalogo::padrao().tornarAtual();
-        ASSERT_TRUE(EstacaoDemo::preparar());
+        ASSERT_NO_FATAL_FAILURE(prepararEstacao());
         programa = std::make_unique<ProgramaZAV>();
         ASSERT_EQ(programa->Main({}), Partida::Resultado::Rodando);
     }
+
+    // The demonstration station of the run command; a case may prepare
+    // another station, on the engine under test.
+    virtual bool estacaoNoBanco() const { return false; }
+    virtual void prepararEstacao() { ASSERT_TRUE(EstacaoDemo::preparar()); }
 
     void TearDown() override
     {
@@ -186,6 +195,141 @@ TEST_F(ProgramaZAVTest, TerceiraSenhaErradaEncerra)
     EXPECT_FALSE(Vexo::Ic_UsuarioLogado());
     EXPECT_EQ(caixasAbertos(), 0);
     EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// The station the run command and the server command make, on the
+// engine under test, with the office's demonstration rows (its lubricant
+// sold by the unit at 25,00) and a service the product screen registers:
+// "LAVAGEM", SERVIÇO at 30,00, sold by fractions, its taxes as the screen
+// fixes them (CST 041, not taxed by ICMS).
+class ServicoNaEstacaoTest : public ProgramaZAVTest {
+protected:
+    static constexpr int32_t Servico = 30;
+
+    bool estacaoNoBanco() const override { return true; }
+    void prepararEstacao() override
+    {
+        if (!banco.disponivel())
+            GTEST_SKIP() << "no database server";
+        // The embedded file in the program folder, or a server's database.
+        const EstacaoDemo::Banco noServidor = [this](VOSistema& vo) {
+            banco.apontar(vo);
+            vo.ServidorBdPadrao = vo.ServidorBd;
+        };
+        const bool servidor = teste::emPostgreSQL();
+        ASSERT_TRUE(EstacaoDemo::preparar(servidor ? noServidor : EstacaoDemo::Banco(),
+                                          EstacaoDemo::Movimento::DoEscritorio));
+        BOSistema sistema;
+        sistema.ObVO().ServidorBd = QDir(Caminhos::pastaPrograma()).filePath(QStringLiteral("Vexo.db"));
+        if (servidor)
+            banco.apontar(sistema.ObVO());
+        ConexaoAberta conexao(sistema.ObVO(), QStringLiteral("Teste"));
+        sistema.ObVO().ConnectionDb().Execute(
+            QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, Cd_Unidade, "
+                           "Vl_Preco, No_SitTributaria, No_TribIcms, No_TribPIS, No_TribCofins, Tx_Icms, "
+                           "Tx_BaseCalculo, Ic_Ativo, Ic_PermitidoVenderFracaoDeUnidade, Fl_VendBomba, "
+                           "Cd_GrupoProduto, Cd_Natureza, Cd_ContaMargemContribuicao) VALUES (%1, %2, 'LAVAGEM', "
+                           "%3, 'SV', 30, '041', 8, 0, 0, 0, 0, 1, 1, 0, %4, %5, %6)")
+                .arg(EstacaoDemo::Empresa)
+                .arg(Servico)
+                .arg(int(TipoServicos))
+                .arg(EstacaoDemo::GrupoDosLubrificantes)
+                .arg(EstacaoDemo::NaturezaDosCombustiveis)
+                .arg(EstacaoDemo::ContaDaMargemDaLoja));
+        conexao.fechar();
+    }
+
+    // A click on the item's quantity: the quantity, Enter, Tab past the bar
+    // code, the product's code, Enter up to ">"; what "Total Pr.Venda"
+    // reads there; Enter sells.
+    static QString venderPeloCodigo(const QString& quantidade, int32_t codigo)
+    {
+        using teste::DigitacaoNoFoco;
+        QTest::mouseClick(principal().findChild<QWidget*>(QStringLiteral("Qt_Unidade")), Qt::LeftButton);
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Qt_Unidade"));
+        DigitacaoNoFoco::digitar(quantidade);
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_CodBarras"));
+        DigitacaoNoFoco::teclar(Qt::Key_Tab);
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Produto"));
+        DigitacaoNoFoco::digitar(QString::number(codigo));
+        for (int i = 0; i < 4 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
+        const QString total = QApplication::focusWidget()->window()->findChild<QLineEdit*>(
+                                                                    QStringLiteral("Vl_TotalLiquido"))->text();
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        return total;
+    }
+    // The coupon's items as stored: product, quantity, table price, point of sale.
+    QStringList itensGravados() const
+    {
+        BOSistema& sistema = Vexo::ObBOSistema();
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT Cd_Produto, Qt_Unidade, Vl_UnitTabela, COALESCE(Cd_PonVen, 0) AS Cd_PonVen FROM ItemCupomFiscal WHERE "
+                               "Ic_Excluido = 0 AND No_CupomFiscal < %1 ORDER BY No_Item")
+                    .arg(EstacaoDemo::PrimeiroCupomACredito),
+                &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        QStringList itens;
+        for (; !rs.Eof(); rs.MoveNext())
+            itens << QStringLiteral("%1 %2 %3 %4")
+                         .arg(rs.valor(QStringLiteral("Cd_Produto")).paraLong())
+                         .arg(rs.valor(QStringLiteral("Qt_Unidade")).paraDouble())
+                         .arg(rs.valor(QStringLiteral("Vl_UnitTabela")).paraDouble())
+                         .arg(rs.valor(QStringLiteral("Cd_PonVen")).paraLong());
+        sistema.FecharConexao(QStringLiteral("Teste"));
+        return itens;
+    }
+
+    teste::BancoDeTeste banco;
+};
+
+// The cashier logs in and opens today's shift; F5 opens the sale screen on
+// "Tipo da Venda", Down chooses the settled sale, a click on "&Vender" opens the
+// coupon on the item step, Down the nature "PRODUTO"; 2,5 of the service
+// read 90,00 before ">", what the printer charges (3 x 30,00, at the
+// company's ISS rate of its slot), and sell; the lubricant typed straight
+// after it sells at the station's point of sale.
+TEST_F(ServicoNaEstacaoTest, ServicoEMercadoriaDepoisDeleNoMesmoCupom)
+{
+    using teste::DigitacaoNoFoco;
+    caixas.esperar(caixas::caixaNaoExiste, vbYes);
+    QString totalDoServico, totalDaMercadoria;
+    const int codigo = rodar({
+        [] { entrar(EstacaoDemo::Login, EstacaoDemo::Senha); },
+        [] {
+            ASSERT_TRUE(principal().isVisible());
+            principal().activateWindow();
+            QApplication::setActiveWindow(&principal());
+            principal().setFocus();
+            DigitacaoNoFoco::teclar(Qt::Key_F5);
+        },
+        [] {
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Tp_Venda"));
+            DigitacaoNoFoco::teclar(Qt::Key_Down);
+            auto* condicao = qobject_cast<ComboBox*>(QApplication::focusWidget());
+            ASSERT_NE(condicao, nullptr);
+            ASSERT_EQ(condicao->Text(), QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+            QTest::mouseClick(condicao->window()->findChild<QPushButton*>(QStringLiteral("cmdVenderItens")),
+                              Qt::LeftButton);
+        },
+        [] {
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Tp_NaturezaProduto"));
+            DigitacaoNoFoco::teclar(Qt::Key_Down);
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        },
+        [&] { totalDoServico = venderPeloCodigo(QStringLiteral("2,5"), Servico); },
+        [&] { totalDaMercadoria = venderPeloCodigo(QStringLiteral("2"), EstacaoDemo::Lubrificante); },
+        [] { menu("mnuSair").trigger(); },
+    });
+    EXPECT_EQ(feitos, 7u);
+    EXPECT_EQ(totalDoServico.toStdString(), "90,00");
+    EXPECT_EQ(totalDaMercadoria.toStdString(), "50,00");
+    EXPECT_EQ(itensGravados(), (QStringList{QStringLiteral("%1 3 30 0").arg(Servico),
+                                           QStringLiteral("%1 2 25 1").arg(EstacaoDemo::Lubrificante)}));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    (void)codigo;
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST_F(VendaDeItensTest, CombustivelVendidoPeloTecladoComOsCamposAVista)
     ASSERT_EQ(concluir, &controle<QWidget>("cmdConcluir(3)"));
     EXPECT_EQ(controle<QTabWidget>("SSTabPassos").currentIndex(), 3);
     EXPECT_EQ(concluir->visibleRegion().boundingRect().size(), concluir->size()) << "the mouse reaches it too";
+    EXPECT_EQ(texto("Vl_TotalLiquido"), QStringLiteral("5,00")) << "what the printer will charge";
     const qint64 gtAntes = ecf.estado().gt;
     DigitacaoNoFoco::teclar(Qt::Key_Return);
     EXPECT_EQ(ecf.estado().gt - gtAntes, 500);
@@ -212,7 +213,8 @@ TEST_F(VendaDeItensTest, QuantidadePrecosETotais)
         {"milhar", "1000", "1,5", "1,5", "1.500,00", "1.500,00", 1000},
         {"meioCentavoAoPar", "1", "0,125", "0,125", "0,12", "0,12", 1},
         {"meioCentavoAoParAcima", "1", "0,135", "0,135", "0,14", "0,14", 1},
-        {"quantidadeDeQuatroCasas", "0,00124", "1000", "1000", "1,20", "1,20", 0.00124},
+        // The printer charges one thousandth, as its command carries it.
+        {"quantidadeDeQuatroCasas", "0,00124", "1000", "1000", "1,00", "1,00", 0.00124},
         {"milharComPontoNaoENumero", "1.234,5", "2", "2", "0,00", "0,00", 0},
     };
     for (const auto& c : casos) {
@@ -356,8 +358,9 @@ TEST_F(VendaDeItensTest, QuantidadeAteOPadraoDoECFVendidaComoDigitada)
 // What the list shows is what the printer charged and what is stored: a
 // service sold by fractions goes to the printer as a whole quantity (2,5
 // as 3, 1,4 as 1), goods whose amount has more than cents go with the
-// quantity raised to fit them (2 at 3,459 as 2,001). Typed by keys, each
-// line of the list equals the printer's item and the stored item, and
+// quantity raised to fit them (2 at 3,459 as 2,001). Typed by keys, the
+// item's "Total Pr.Venda" before ">", and the gross total the customer's
+// display shows, already read what the printer will charge; each line of the list equals the printer's item and the stored item, and
 // the lines add up to the printer's coupon; the list read again says the
 // same.
 TEST_F(VendaDeItensTest, ListaMostraOQueOECFCobrou)
@@ -404,11 +407,17 @@ TEST_F(VendaDeItensTest, ListaMostraOQueOECFCobrou)
         for (int i = 0; i < 4 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
             DigitacaoNoFoco::teclar(Qt::Key_Return);
         ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
+        const QString antesDoConcluir = texto("Vl_TotalLiquido");
+        const QStringList brutoAntes = entradas();
         DigitacaoNoFoco::teclar(Qt::Key_Return);
         ++vendidos;
         ASSERT_EQ(ecf.estado().cupom.itens.size(), size_t(vendidos));
         const QStringList linha = linhaDaLista(vendidos).split(u'|');
         EXPECT_EQ(linha.join(u'|').toStdString(), c.linha);
+        EXPECT_EQ(antesDoConcluir.toStdString(), doECF(ecf.estado().cupom.itens.back()).value(2).toStdString())
+            << "\"Total Pr.Venda\" before \">\" read what the printer charged";
+        EXPECT_EQ(brutoAntes, QStringList{doECF(ecf.estado().cupom.itens.back()).value(2)})
+            << "the customer's display read it too";
         ASSERT_EQ(linha.size(), 7);
         EXPECT_EQ(linha.mid(4).join(u'|').toStdString(), doECF(ecf.estado().cupom.itens.back()).join(u'|').toStdString())
             << "the list's line as the printer's";

@@ -44,7 +44,7 @@ const char* const Leituras[] = {
     "ORDER BY Cd_Bomba",
     "SELECT Cd_Produto, Dt_Lmc, No_Pagina, Qt_EstoqueFechamento FROM Lmc ORDER BY Cd_Produto, Dt_Lmc",
     "SELECT Cd_Caixa, Cd_Funcionario, Dt_Abertura, Cd_Situacao FROM Caixa ORDER BY Cd_Caixa",
-    "SELECT Dt_UltimoFechamento, Cd_TipoNfFaturamento, Tx_MaxPerdaSobra FROM EmpresaUsuaria",
+    "SELECT Dt_UltimoFechamento, Cd_TipoNfFaturamento, Tx_MaxPerdaSobra, Tx_Iss FROM EmpresaUsuaria",
     "SELECT No_Impressora, No_Serie FROM ECF",
     "SELECT COUNT(*) FROM MedidaTanque",
     DaEmpresa[0],
@@ -122,6 +122,35 @@ protected:
 
     void semear() { EstacaoDemo::semear([this](VOSistema& vo) { antiga->banco().apontar(vo); }); }
 
+    // A rate of the company the station held before (SQL, or NULL), and the
+    // one it holds once seeded.
+    struct Taxa {
+        const char* propria;
+        double depois;
+    };
+    void conferirTaxaDaEmpresa(const char* coluna, std::initializer_list<Taxa> casos)
+    {
+        for (const Taxa& c : casos) {
+            SCOPED_TRACE(c.propria);
+            {
+                BOSistema sistema;
+                antiga->banco().apontar(sistema.ObVO());
+                ConexaoAberta aberta(sistema.ObVO(), Rotulo);
+                sistema.ObVO().ConnectionDb().Execute(
+                    QStringLiteral("UPDATE EmpresaUsuaria SET %1 = %2 WHERE Cd_PessoaUsuaria = 1")
+                        .arg(QLatin1String(coluna), QLatin1String(c.propria)));
+                aberta.fechar();
+            }
+            semear();
+            const QStringList lida = ler(
+                antiga->banco(),
+                {QStringLiteral("SELECT %1 FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1").arg(QLatin1String(coluna))});
+            ASSERT_EQ(lida.size(), 1);
+            EXPECT_DOUBLE_EQ(QString(lida.first()).replace(u',', u'.').toDouble(), c.depois)
+                << lida.first().toStdString();
+        }
+    }
+
     // The upgrade's own rows of the tables the seeding writes too.
     static inline const QStringList DaAtualizacao{
         QStringLiteral("SELECT 'CFOP', Cd_Cfop, Ds_Cfop FROM CFOP ORDER BY 2"),
@@ -180,27 +209,15 @@ TEST_P(EstacaoDemoSobreBancoAntigo, EmpresaComDocumentoProprioFicaComoEsta)
 // seeded; one that set none (0 or nothing) gets the demonstration's 1 %.
 TEST_P(EstacaoDemoSobreBancoAntigo, ToleranciaDoLivroDaEstacaoFica)
 {
-    const struct {
-        const char* propria;
-        double depois;
-    } casos[] = {{"0.5", 0.5}, {"2", 2}, {"0", 1}, {"NULL", 1}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.propria);
-        {
-            BOSistema sistema;
-            antiga->banco().apontar(sistema.ObVO());
-            ConexaoAberta aberta(sistema.ObVO(), Rotulo);
-            sistema.ObVO().ConnectionDb().Execute(
-                QStringLiteral("UPDATE EmpresaUsuaria SET Tx_MaxPerdaSobra = %1 WHERE Cd_PessoaUsuaria = 1")
-                    .arg(QLatin1String(c.propria)));
-            aberta.fechar();
-        }
-        semear();
-        const QStringList lida =
-            ler(antiga->banco(), {QStringLiteral("SELECT Tx_MaxPerdaSobra FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1")});
-        ASSERT_EQ(lida.size(), 1);
-        EXPECT_DOUBLE_EQ(QString(lida.first()).replace(u',', u'.').toDouble(), c.depois) << lida.first().toStdString();
-    }
+    conferirTaxaDaEmpresa("Tx_MaxPerdaSobra", {{"0.5", 0.5}, {"2", 2}, {"0", 1}, {"NULL", 1}});
+}
+
+// The ISS rate an older station's manager set is its own, kept when
+// seeded, none (0) too; a station without one gets the software printer's,
+// 5 %.
+TEST_P(EstacaoDemoSobreBancoAntigo, AliquotaDeIssDaEstacaoFica)
+{
+    conferirTaxaDaEmpresa("Tx_Iss", {{"3.5", 3.5}, {"0", 0}, {"NULL", 5}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Partidas, EstacaoDemoSobreBancoAntigo,

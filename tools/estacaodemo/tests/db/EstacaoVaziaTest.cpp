@@ -52,7 +52,8 @@ protected:
 };
 
 // The company with its documents and address, its manager alone among the
-// users, the software printer and the reference rows; no cashier, forecourt,
+// users, the software printer and the company's ISS rate of its service
+// slot, the reference rows; no cashier, forecourt,
 // supplier or movement, and the last closed day yesterday.
 TEST_F(EstacaoVazia, EmpresaGerenteEReferenciasSemPistaNemMovimento)
 {
@@ -76,6 +77,8 @@ TEST_F(EstacaoVazia, EmpresaGerenteEReferenciasSemPistaNemMovimento)
     }
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM Funcionario")), "1");
     EXPECT_FALSE(ler(QStringLiteral("SELECT Dt_UltimoFechamento FROM EmpresaUsuaria")).empty());
+    // The software printer's service slot, 0500.
+    EXPECT_EQ(ler(QStringLiteral("SELECT Tx_Iss FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1")), "5");
 }
 
 }  // namespace
