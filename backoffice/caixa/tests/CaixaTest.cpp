@@ -455,8 +455,8 @@ TEST_F(CaixaTest, AbasOcupamATelaMenos600Twips)
 }
 
 // What Concluir passes to the dispatcher: the validation's refusal with the
-// screen's member appended. A shift gone meanwhile is the framework's own
-// "Registro não encontrado", and nothing reaches the dispatcher.
+// screen's member appended. A shift another computer deleted since the
+// search is refused as one it changed, the screen left altering it.
 TEST_F(CaixaTest, ConcluirPassaOErroAoDespachante)
 {
     direitos({"FlMFecCai_A"});
@@ -470,11 +470,12 @@ TEST_F(CaixaTest, ConcluirPassaOErroAoDespachante)
 
     executar(QStringLiteral("DELETE FROM Abastecimento"));
     executar(QStringLiteral("DELETE FROM Caixa WHERE Cd_Caixa = 4"));
-    caixas.esperar({QStringLiteral("Registro não encontrado"), QStringLiteral("Registro inexistente"), vbOKOnly,
-                    vbCritical},
-                   vbOK);
-    EXPECT_EQ(teste::numeroDoErro([&] { tela->Concluir(); }), 0);
-    EXPECT_EQ(andamento(), 0);
+    const Erro recusa = teste::erroDe([&] { tela->Concluir(); });
+    EXPECT_EQ(recusa.numero(), ErroNumero::RegraDeNegocio);
+    EXPECT_EQ(recusa.descricao(), QStringLiteral("Este registro foi alterado em outro computador depois da consulta. "
+                                                 "Consulte-o novamente."));
+    EXPECT_EQ(andamento(), 2);
+    EXPECT_EQ(contar(QStringLiteral("Caixa"), QStringLiteral("Cd_Caixa = 4")), 0);
 }
 
 }  // namespace

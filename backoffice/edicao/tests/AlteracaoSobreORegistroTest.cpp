@@ -54,8 +54,8 @@ public:
         });
         ScreenControls::setLocked(controle<TextBox>("Vl_Valor"), true);
         definirSomenteExibicao({QStringLiteral("Vl_Valor")});
-        if (conferir)
-            recusarRegistroAlteradoEmOutroComputador();
+        if (!conferir)
+            semConferenciaDaConsulta(QStringLiteral("Só o que a tela escreve vai sobre o registro como outro computador o deixou."));
         connect(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, this, [this] {
             try {
                 FacadeForm::BuscarDadosPersistidos(*this, bo, false);
