@@ -476,6 +476,28 @@ TEST_F(ClienteTest, SegundaInclusaoNaMesmaTela)
     teste::fotografar(*tela, QStringLiteral("Cliente-nova-inclusao"));
 }
 
+// Where the company takes customers without a document, a second one
+// without it, concluded with the focus in the empty box, is included as the
+// first was, never taken for the first one's person.
+TEST_F(ClienteTest, SegundoClienteSemCpf)
+{
+    sistema.ObBOEmpresaUsuaria().ObVO().Ic_AceitarClienteSemCpfOuCnpj = true;
+    pastaCompartilhada();
+    abrirComTodos();
+    for (const char* nome : {"SEM CPF UM", "SEM CPF DOIS"}) {
+        SCOPED_TRACE(nome);
+        ASSERT_NO_FATAL_FAILURE(novoClienteComODocumentoPorUltimo(nome, ""));
+        caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        ASSERT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM Pessoa INNER JOIN Cliente ON Cliente.Cd_Cliente = "
+                                     "Pessoa.Cd_Pessoa WHERE Pessoa.Nm_Pessoa = '%1'")
+                          .arg(QLatin1String(nome)))
+                      .paraLong(),
+                  1);
+    }
+}
+
 // Alt and each page's letter shows the page, enables its container alone
 // and puts the focus on its first field; the captions of the days are the
 // company's as read at load.
