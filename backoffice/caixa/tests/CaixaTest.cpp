@@ -277,6 +277,32 @@ TEST_F(CaixaTest, SaidaDoAbertoRecusada)
     }
 }
 
+// A shift another office changed after the search is not written over when
+// it leaves "ABERTO": the save is refused and rolled back, the stored shift
+// shown again; left again, the shift is stored with the other's change.
+TEST_F(CaixaTest, SaidaDoAbertoSobreMudancaDeOutroComputadorRecusada)
+{
+    direitos({"FlMFecCai_A"});
+    cupom(8, 11, "30");
+    ASSERT_TRUE(abrir());
+    consultar();
+    naOutraConexao(QStringLiteral("UPDATE Caixa SET Vl_SobraSangria = 7 WHERE Cd_Caixa = 4"));
+    caixas.esperar(alteradoEmOutroComputador(), vbOK);
+    escolherSituacao("FECHADO");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(doCaixa("Cd_Situacao").paraLong(), 1);
+    EXPECT_TRUE(doCaixa("Vl_VendaCredito").ehNull()) << "nothing of the save stored";
+    EXPECT_EQ(doCaixa("Vl_SobraSangria").paraCurrency(), Currency::deInteiro(7));
+    EXPECT_EQ(situacao().currentText(), QStringLiteral("ABERTO"));
+    EXPECT_FALSE(ModuleVarnelo::ObBOSistema().ObVO().ConnectionDb().State());
+
+    escolherSituacao("FECHADO");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(doCaixa("Cd_Situacao").paraLong(), 2);
+    EXPECT_EQ(doCaixa("Vl_VendaCredito").paraCurrency(), Currency::deInteiro(30));
+    EXPECT_EQ(doCaixa("Vl_SobraSangria").paraCurrency(), Currency::deInteiro(7));
+}
+
 // A day closed at another computer after the screen read the company is
 // seen when the shift leaves "ABERTO": nothing is stored, nothing is said.
 TEST_F(CaixaTest, DiaFechadoEmOutroComputadorDepoisDaCarga)
