@@ -176,6 +176,8 @@ protected:
 TEST_F(AlteracaoSobreORegistro, OQueATelaNaoEscreveFicaComoGravadoDepoisDaConsulta)
 {
     TelaPequena& tela = abrirPequena(false);
+    EXPECT_EQ(tela.conferenciaDaConsulta(), nullptr);
+    EXPECT_FALSE(tela.motivoSemConferencia().isEmpty()) << "a screen without the check says why";
     edicao->mnuEdicaoAlterar_Click();
     buscar(tela);
     ASSERT_EQ(tela.campo("Vl_Valor").Text(), QStringLiteral("2,50"));
