@@ -1442,6 +1442,31 @@ TEST_F(ClienteTest, PrazoRecusadoNaGravacaoNaoMoveOBloqueio)
     EXPECT_EQ(situacao(45), 3);
 }
 
+// A customer another office changed after the search is not written over
+// by the credit term: the block dates stay, the situation too, and the
+// other's change stays.
+TEST_F(ClienteTest, PrazoSobreMudancaDeOutroComputadorRecusado)
+{
+    gravarCliente(45, "ANA", "529.982.247-25");
+    executar(QStringLiteral("INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa, "
+                            "Dt_BloqueioCredito) VALUES (1, 50, 45, '2026-12-18 00:00:00')"));
+    executar(QStringLiteral("UPDATE Cliente SET No_SituacaoCredito = 3"));
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+    banco.executarDeFora(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = 'ANA DO OUTRO' WHERE Cd_Pessoa = 45"));
+    teclar(Qt::Key_D, Qt::AltModifier);
+    responderData(hoje.date().addDays(10), true);
+    caixas.esperar(erro(QStringLiteral(
+                       "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
+                   vbOK);
+    concederPrazo();
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(bloqueio(50), QStringLiteral("18/12/2026"));
+    EXPECT_EQ(situacao(45), 3);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa AS v FROM Pessoa WHERE Cd_Pessoa = 45")).paraString(),
+              QStringLiteral("ANA DO OUTRO"));
+}
+
 // Killed between the moved block dates and the customer's save: neither
 // the dates nor the released situation are stored.
 TEST_F(ClienteTest, PrazoMortoAntesDaGravacaoNaoGuardaNada)
