@@ -119,8 +119,11 @@ protected:
     // prepares once per table and key, as a key typed a digit at a time is
     // read again and again; other values are written in as sqlSelect writes
     // them.
-    // `fim` ends the statement (a row lock).
-    db::Recordset abrirPelaChave(const QString& tabela, const QStringList& chave, const QString& fim = {}) const;
+    // `fim` ends the statement (a row lock). Every read of a row by its key
+    // comes here, ColunasGravadas's too: a table whose key finds its row
+    // otherwise writes it once, in its own class.
+    virtual db::Recordset abrirPelaChave(const QString& tabela, const QStringList& chave,
+                                         const QString& fim = {}) const;
     // The stored columns of `tabela`'s row of the key, as ColunasGravadas
     // reads them.
     std::vector<Variant> colunasDaLinha(const QString& tabela, const QStringList& chave, const QStringList& somente);

@@ -1,6 +1,5 @@
 #include "DALCliente.h"
 
-#include "CidadeDoEndereco.h"
 #include "ConexaoAberta.h"
 #include "DALModulo.h"
 #include "DialetoSql.h"
@@ -47,7 +46,8 @@ VOCliente& DALCliente::ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegis
 {
     return protegido("ConsultarPessoa", [&]() -> VOCliente& {
         lerPessoa(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
-        lerCidadesDosEnderecos();
+        lerCidadesDosEnderecos({{"Cd_Logradouro", "Cd_Bairro", "Cd_UF", "Cd_Cidade"},
+                                {"Cd_LogradouroCob", "Cd_BairroCob", "Cd_UFCob", "Cd_CidadeCob"}});
         return ObVO();
     });
 }
@@ -68,47 +68,6 @@ void DALCliente::lerPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
         recusarConsulta(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
     vo.Default();
     DALModulo::TransferirDadosDeBdParaVO(rs, vo);
-}
-
-// Each address's state and city from its street, or from its district when
-// the street names no city of a state.
-void DALCliente::lerCidadesDosEnderecos()
-{
-    using Origem = CidadeDoEndereco::Origem;
-    const struct {
-        const char* coluna;
-        const char* sufixo;
-        Origem origem;
-    } origens[] = {{"Cd_Logradouro", "L", Origem::Logradouro},
-                   {"Cd_Bairro", "B", Origem::Bairro},
-                   {"Cd_LogradouroCob", "LC", Origem::Logradouro},
-                   {"Cd_BairroCob", "BC", Origem::Bairro}};
-    QStringList colunas;
-    QString juncoes;
-    for (const auto& o : origens) {
-        colunas << QStringLiteral("U%1.Cd_UF AS Cd_UF%1, C%1.Cd_Cidade AS Cd_Cidade%1").arg(QLatin1String(o.sufixo));
-        juncoes += CidadeDoEndereco::juncoes("P", o.coluna, o.sufixo, "LEFT", o.origem);
-    }
-    VOCliente& vo = ObVO();
-    db::Recordset rs = abrir(QStringLiteral("SELECT %1\rFROM   Pessoa P\r%2WHERE  P.Cd_Pessoa = ?")
-                                 .arg(colunas.join(QStringLiteral(",\r       ")), juncoes),
-                             {vo.Cd_Pessoa()});
-    if (rs.Eof())
-        return;
-    const auto cidade = [&rs](const char* rua, const char* bairro) {
-        for (const char* sufixo : {rua, bairro}) {
-            const Variant uf = rs.valor(QStringLiteral("Cd_UF") + QLatin1String(sufixo));
-            if (!uf.ehNull())
-                return std::pair{uf.paraLong(), rs.valor(QStringLiteral("Cd_Cidade") + QLatin1String(sufixo)).paraLong()};
-        }
-        return std::pair<int32_t, int32_t>{0, 0};
-    };
-    const auto [uf, cidadeDoEndereco] = cidade("L", "B");
-    vo.Cd_UF = uf;
-    vo.Cd_Cidade = cidadeDoEndereco;
-    const auto [ufCob, cidadeCob] = cidade("LC", "BC");
-    vo.Cd_UFCob = ufCob;
-    vo.Cd_CidadeCob = cidadeCob;
 }
 
 VOCliente& DALCliente::ConsultarCliente(bool Ic_CalcularAcumulo, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)

@@ -74,7 +74,6 @@ public:
 private:
     // The person row into the record, as ConsultarPessoa without the cities.
     void lerPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
-    void lerCidadesDosEnderecos();
     VOCliente& ConsultarCliente(bool Ic_CalcularAcumulo, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
     void AcumulosChequeEmitente();
     void AcumulosChequeTerceiro();

@@ -18,9 +18,10 @@ void DALConciliacaoBase::Excluir()
     });
 }
 
-db::Recordset DALConciliacaoBase::abrirDaChave(const QStringList& chave) const
+db::Recordset DALConciliacaoBase::abrirPelaChave(const QString& tabela, const QStringList& chave,
+                                                 const QString& fim) const
 {
-    return abrir(QStringLiteral("SELECT   *\rFROM     %1\r%2").arg(tabela(), ondeDaChave(chave)));
+    return abrir(QStringLiteral("SELECT   *\rFROM     %1\r%2").arg(tabela, ondeDaChave(chave)) + fim);
 }
 
 QString DALConciliacaoBase::origemDaInclusao() const

@@ -12,7 +12,10 @@ public:
 protected:
     using DALBase::DALBase;
 
-    db::Recordset abrirDaChave(const QStringList& chave) const override;
+    // The table's row of the key, the moment written to the second; the
+    // search, the update and the check of another computer's change read
+    // the same row.
+    db::Recordset abrirPelaChave(const QString& tabela, const QStringList& chave, const QString& fim) const override;
     // A query on the table's columns and no row: the moment is never Null.
     QString origemDaInclusao() const override;
     // The record's moment as an SQL literal.

@@ -12,7 +12,11 @@ VOFornecedor& DALFornecedor::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegis
 
 VOFornecedor& DALFornecedor::ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
-    return static_cast<VOFornecedor&>(DALPapelDePessoa::ConsultarPessoa(Ic_RestaurarDefaulSeNaoEcontrarRegistro));
+    return protegido("ConsultarPessoa", [&]() -> VOFornecedor& {
+        DALPapelDePessoa::ConsultarPessoa(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+        lerCidadesDosEnderecos({{"Cd_Logradouro", "Cd_Bairro", "Cd_UF", "Cd_Cidade"}});
+        return ObVO();
+    });
 }
 
 void DALFornecedor::alterarPessoaDoPapel(bool Ic_Salvando)

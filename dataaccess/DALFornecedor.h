@@ -14,6 +14,8 @@ public:
     // The person row (always resetting the record when it cannot be read),
     // then the supplier row of the user company, with the caller's flag.
     VOFornecedor& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
+    // The person row, with the state and city of his street or district,
+    // which the supplier row keeps.
     VOFornecedor& ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
     // Whether a person holding exactly the record's CPF/CNPJ is a supplier of
     // the record's company; the record then takes that supplier's code.

@@ -1,5 +1,6 @@
 #include "DALPapelDePessoa.h"
 
+#include "CidadeDoEndereco.h"
 #include "Connection.h"
 #include "DALModulo.h"
 #include "DialetoSql.h"
@@ -116,6 +117,44 @@ ObjetoValor& DALPapelDePessoa::ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcont
         DALModulo::TransferirDadosDeBdParaVO(rs, ObVO());
         return ObVO();
     });
+}
+
+void DALPapelDePessoa::lerCidadesDosEnderecos(std::initializer_list<CidadeDaPessoa> enderecos)
+{
+    using Origem = CidadeDoEndereco::Origem;
+    const std::pair<char, Origem> origens[] = {{'L', Origem::Logradouro}, {'B', Origem::Bairro}};
+    const auto sufixo = [](char origem, int endereco) { return QLatin1Char(origem) + QString::number(endereco); };
+    QStringList colunas;
+    QString juncoes;
+    int n = 0;
+    for (const CidadeDaPessoa& e : enderecos) {
+        for (const auto& [letra, origem] : origens) {
+            const QString s = sufixo(letra, n);
+            colunas << QStringLiteral("U%1.Cd_UF AS Cd_UF%1, C%1.Cd_Cidade AS Cd_Cidade%1").arg(s);
+            juncoes += CidadeDoEndereco::juncoes("P", origem == Origem::Logradouro ? e.logradouro : e.bairro,
+                                                 s.toLatin1().constData(), "LEFT", origem);
+        }
+        ++n;
+    }
+    db::Recordset rs = abrir(QStringLiteral("SELECT %1\rFROM   Pessoa P\r%2WHERE  P.Cd_Pessoa = ?")
+                                 .arg(colunas.join(QStringLiteral(",\r       ")), juncoes),
+                             {Variant(inteiro("Cd_Pessoa"))});
+    if (rs.Eof())
+        return;
+    n = 0;
+    for (const CidadeDaPessoa& e : enderecos) {
+        std::pair<int32_t, int32_t> achada{0, 0};
+        for (const auto& [letra, origem] : origens) {
+            const Variant uf = rs.valor(QStringLiteral("Cd_UF") + sufixo(letra, n));
+            if (!uf.ehNull()) {
+                achada = {uf.paraLong(), rs.valor(QStringLiteral("Cd_Cidade") + sufixo(letra, n)).paraLong()};
+                break;
+            }
+        }
+        ObVO().definir(QString::fromLatin1(e.uf), Variant(achada.first));
+        ObVO().definir(QString::fromLatin1(e.cidade), Variant(achada.second));
+        ++n;
+    }
 }
 
 void DALPapelDePessoa::AlterarPessoa(bool Ic_Salvando)

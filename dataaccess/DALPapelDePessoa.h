@@ -3,6 +3,8 @@
 #include "DALBase.h"
 #include "TransacaoAberta.h"
 
+#include <initializer_list>
+
 // A person's role (customer, supplier, employee): the shared person row in Pessoa and
 // the role's own row under the same number, the role's code being the person
 // code. The role table's class gives its code field as its one generated
@@ -69,6 +71,18 @@ protected:
     }
     // A role's own finishing of the person row before it is stored.
     virtual void completarLinhaDaPessoa(db::Recordset&) const {}
+    // An address of the person row (its street and district columns) and the
+    // record's properties its state and city go to.
+    struct CidadeDaPessoa {
+        const char* logradouro;
+        const char* bairro;
+        const char* uf;
+        const char* cidade;
+    };
+    // Each address's state and city into the record, the person row keeping
+    // none: those of its street, or of its district when the street names no
+    // city of a state; 0 for neither.
+    void lerCidadesDosEnderecos(std::initializer_list<CidadeDaPessoa> enderecos);
 
     // Updates the person row of Cd_Pessoa from the record; a code of 0 gives
     // 0x80040201, no row 0x80040202, the record reset first unless saving.

@@ -102,7 +102,6 @@ Bomba::Bomba(QWidget* pai) : EditingScreen(pai), m_bomba(std::make_shared<BOBomb
     publicarMembro(QStringLiteral("BombaAbastecimentoPendentesPeriodo"),
                    [this] { BombaAbastecimentoPendentesPeriodo(); });
     definirSomenteExibicao(SomenteExibidos);
-    recusarRegistroAlteradoEmOutroComputador();
 }
 
 Bomba::~Bomba() = default;

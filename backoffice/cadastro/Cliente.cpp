@@ -374,7 +374,6 @@ Cliente::Cliente(QWidget* pai) : EditingScreen(pai)
     definirTamanhoTwips(Largura, Altura);
     definirTitulo(QStringLiteral("Cliente"));
     definirObjetoDeNegocio(m_cliente);
-    recusarRegistroAlteradoEmOutroComputador();
     QStringList taxas;
     for (const char* taxa : Taxas)
         taxas << QLatin1String(taxa);
@@ -1132,12 +1131,13 @@ void Cliente::cmdConcederPrazo_Click()
 }
 
 // The moved block dates, the released situation and the save stand or
-// fall together.
+// fall together; the customer is written as the search read him.
 bool Cliente::concederPrazo(const QDateTime& Dt_Prazo)
 {
     if (!m_data->Ic_Selecionou)
         return false;
     TransacaoAberta transacao(sistema().ObVO(), QLatin1String(Nome) + QStringLiteral(".cmdConcederPrazo_Click"));
+    conferirAntesDeGravar(m_cliente);
     m_cliente.concederPrazo(Dt_Prazo);
     m_cliente.ObVO().No_SituacaoCredito = static_cast<Cd_SituacaoCreditoEnum>(SituacaoLiberada);
     PontoDeParada::aqui("Cliente.concederPrazo");

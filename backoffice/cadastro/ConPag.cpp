@@ -84,7 +84,6 @@ ConPag::ConPag(QWidget* pai) : EditingScreen(pai)
     setMinimumSize(size());
     definirTitulo(QStringLiteral("Condição de Pagamento"));
     definirObjetoDeNegocio(m_conPag);
-    recusarRegistroAlteradoEmOutroComputador();
 }
 
 ConPag::~ConPag() = default;

@@ -96,7 +96,6 @@ CondEspecialPreco::CondEspecialPreco(QWidget* pai) : EditingScreen(pai)
     definirTitulo(QStringLiteral("Preço Diferenciado"));
     setWindowTitle(QStringLiteral("Preço diferenciado"));
     definirObjetoDeNegocio(m_condicao);
-    recusarRegistroAlteradoEmOutroComputador();
 }
 
 CondEspecialPreco::~CondEspecialPreco() = default;

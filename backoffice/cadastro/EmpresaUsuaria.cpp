@@ -162,7 +162,6 @@ EmpresaUsuaria::EmpresaUsuaria(QWidget* pai) : EditingScreen(pai)
     definirTitulo(QStringLiteral("Empresa Usuaria"));
     definirObjetoDeNegocio(m_empresa);
     definirSomenteExibicao(SomenteExibidos);
-    recusarRegistroAlteradoEmOutroComputador();
 }
 
 EmpresaUsuaria::~EmpresaUsuaria() = default;

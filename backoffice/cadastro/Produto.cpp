@@ -155,7 +155,6 @@ Produto::Produto(QWidget* pai) : RegisterScreen(Definicao, std::make_unique<BOPr
     publicarRelatorios();
     definirSomenteExibicao(SomenteExibidos);
     definirFormatoNumerico({QStringLiteral("Vl_Preco")}, QStringLiteral("#,##0.000"));
-    recusarRegistroAlteradoEmOutroComputador();
 }
 
 // The focus leaves the controls as they go: the rate's check must not see it.

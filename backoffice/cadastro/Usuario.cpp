@@ -75,7 +75,6 @@ Usuario::Usuario(QWidget* pai) : EditingScreen(pai), m_usuario(std::make_shared<
     ligarEventos();
     definirTitulo(QStringLiteral("Usuário"));
     definirObjetoDeNegocio(*m_usuario);
-    recusarRegistroAlteradoEmOutroComputador();
 }
 
 Usuario::~Usuario() = default;
@@ -270,11 +269,11 @@ void Usuario::antesDeConcluir()
         porSenhaInicial();
 }
 
-// A failed save shows no password message.
-void Usuario::concluirOperacao()
+// Once the new user is committed: a failed save shows no password message,
+// and the message up holds no transaction another computer waits on.
+void Usuario::depoisDaGravacao(int32_t estado)
 {
-    EditingScreen::concluirOperacao();
-    if (andamento() != Inclusao)
+    if (estado != Inclusao)
         return;
     const QString funcionario = texto("Nm_Funcionario").Text();
     const QString nome = funcionario.trimmed().isEmpty() ? texto("Nm_Usuario").Text() : funcionario;

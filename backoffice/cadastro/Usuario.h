@@ -25,7 +25,7 @@ public:
     void setObBOUsuario(std::shared_ptr<BOUsuario> usuario) { m_usuario = std::move(usuario); }
 
     void antesDeConcluir() override;
-    void concluirOperacao() override;
+    void depoisDaGravacao(int32_t andamento) override;
 
     void Cd_Funcionario_Change();
     void Cd_Usuario_KeyPress(int& KeyAscii);

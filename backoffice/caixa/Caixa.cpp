@@ -427,9 +427,10 @@ void Caixa::mudarSituacao()
             return;
     }
     const int32_t escolhida = situacaoEscolhida();
+    // Leaving "ABERTO" stores the shift at once.
     if ((andamento() == Inclusao || andamento() == Alteracao) && escolhida != Cd_SituacaoAberto
         && Cd_SituacaoAnterior == Cd_SituacaoAberto)
-        guardarSaidaDoAberto(escolhida);
+        atualizarTurno(rotulo("Cd_Situacao_Change"));
     mostrarTotais(situacaoEscolhida());
     Cd_SituacaoAnterior = situacaoEscolhida();
 }
@@ -448,23 +449,6 @@ void Caixa::recusarConferencia()
         }
     }
     lista.setListIndex(0);
-}
-
-// Leaving "ABERTO" stores the shift at once, recomputed, unless its day is
-// closed; the stored shift is shown again either way.
-void Caixa::guardarSaidaDoAberto(int32_t escolhida)
-{
-    const QString colchete = rotulo("Cd_Situacao_Change");
-    sistema().AbrirConexao(colchete);
-    FacadeForm::TransferirFormParaBO(*this, *m_caixa);
-    m_caixa->CalcularCaixa();
-    if (diaAberto()) {
-        TransacaoAberta transacao(sistema().ObVO(), colchete);
-        m_caixa->Salvar(false);
-        transacao.gravar();
-    }
-    Cd_SituacaoAnterior = escolhida;
-    cmdBuscarDadosPersistidos_Click();
 }
 
 // Read from the company's row, on the caller's connection: another computer
@@ -642,14 +626,19 @@ void Caixa::Imprimir()
 // ---- Adjustments ----
 
 // The shift as the screen holds it recomputed, stored while its day is
-// open, and shown again as stored.
+// open, and shown again as stored. It is written as the screen read it: a
+// shift another computer changed since is refused, never written over.
 void Caixa::atualizarTurno(const QString& colchete)
 {
     sistema().AbrirConexao(colchete);
     FacadeForm::TransferirFormParaBO(*this, *m_caixa);
     m_caixa->CalcularCaixa();
-    if (diaAberto())
+    if (diaAberto()) {
+        TransacaoAberta transacao(sistema().ObVO(), colchete);
+        conferirAntesDeGravar(*m_caixa);
         m_caixa->Salvar(false);
+        transacao.gravar();
+    }
     Cd_SituacaoAnterior = situacaoEscolhida();
     cmdBuscarDadosPersistidos_Click();
 }

@@ -63,7 +63,6 @@ private:
     // The situation-change steps after the conference right.
     void mudarSituacao();
     void recusarConferencia();
-    void guardarSaidaDoAberto(int32_t escolhida);
     void mostrarTotais(int32_t escolhida);
     void habilitarAjustes(bool sim);
     void habilitarSituacao();

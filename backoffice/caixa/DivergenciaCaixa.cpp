@@ -10,6 +10,7 @@
 #include "HandlerFailure.h"
 #include "LoadCombo.h"
 #include "TextBox.h"
+#include "TransacaoAberta.h"
 #include "VOSistema.h"
 #include "cihGerenciamentoFormulario.h"
 
@@ -106,20 +107,27 @@ void DivergenciaCaixa::lerGuardada(const char* rotina)
     }
 }
 
+// What the type's choice reads is what its save may write over.
 void DivergenciaCaixa::BuscarDados()
 {
     HandlerFailure::guardar(Framework, "BuscarDados", [&] {
-        if (copiarChave() == 0)
+        if (copiarChave() == 0) {
             m_divergencia.ObVO().Default();
-        else
+        } else {
+            ConexaoAberta conexao(sistema().ObVO(), rotulo("BuscarDados"));
+            guardarDaConsulta(m_divergencia);
             lerGuardada("BuscarDados");
+            conexao.fechar();
+        }
         const VODivergenciaCaixa& vo = m_divergencia.ObVO();
         controle<TextBox>("Ds_Divergencia")->setText(vo.Ds_Divergencia);
         controle<TextBox>("Vl_Divergencia")->setText(FormatoBR::numero(vo.Vl_Divergencia, QStringLiteral("###,###,###0.00")));
     });
 }
 
-// A value of 0 removes the divergence; any other is stored.
+// A value of 0 removes the divergence; any other is stored. A divergence
+// another computer changed since the type was chosen is refused, the
+// dialog left open for the type to be chosen again.
 void DivergenciaCaixa::cmdGravarFechar_Click()
 {
     HandlerFailure::guardar(Framework, "cmdGravarFechar_Click", [&] {
@@ -132,11 +140,15 @@ void DivergenciaCaixa::cmdGravarFechar_Click()
         VODivergenciaCaixa& vo = m_divergencia.ObVO();
         vo.Vl_Divergencia = Currency::deDouble(valor);
         vo.Ds_Divergencia = controle<TextBox>("Ds_Divergencia")->Text().trimmed();
-        ConexaoAberta conexao(sistema().ObVO(), rotulo("cmdGravarFechar_Click"));
+        const QString rotina = rotulo("cmdGravarFechar_Click");
+        ConexaoAberta conexao(sistema().ObVO(), rotina);
+        TransacaoAberta transacao(sistema().ObVO(), rotina);
+        conferirAntesDeGravar(m_divergencia);
         if (vo.Vl_Divergencia == Currency())
             m_divergencia.Excluir();
         else
             m_divergencia.Salvar();
+        transacao.gravar();
         conexao.fechar();
         Ic_Cancelado = false;
         hide();

@@ -81,7 +81,6 @@ Abastecimento::Abastecimento(QWidget* pai) : EditingScreen(pai)
     setMinimumSize(size());
     definirTitulo(QStringLiteral("Abastecimento"));
     definirObjetoDeNegocio(m_abastecimento);
-    recusarRegistroAlteradoEmOutroComputador();
 }
 
 Abastecimento::~Abastecimento() = default;

@@ -1,5 +1,6 @@
 #include "EditingScreen.h"
 
+#include "BOSistema.h"
 #include "BOUsuario.h"
 #include "CheckBox.h"
 #include "DTPicker.h"
@@ -13,6 +14,7 @@
 #include "ScreenControls.h"
 #include "StoredRowCheck.h"
 #include "TextoNumerico.h"
+#include "VOSistema.h"
 #include "VOUsuario.h"
 #include "cihGerenciamentoFormulario.h"
 
@@ -48,7 +50,7 @@ bool DireitosDeEdicao::algumDeRegistro() const
 }
 
 EditingScreen::EditingScreen(QWidget* pai, Opcoes opcoes)
-    : Formulario(pai), m_opcoes(opcoes)
+    : Formulario(pai), m_opcoes(opcoes), m_conferencia(std::make_unique<StoredRowCheck>())
 {
 }
 
@@ -206,9 +208,28 @@ void EditingScreen::definirFormatoNumerico(const QStringList& controles, const Q
     m_vinculo.reset();
 }
 
-void EditingScreen::recusarRegistroAlteradoEmOutroComputador()
+void EditingScreen::semConferenciaDaConsulta(const QString& motivo)
 {
-    m_conferencia = std::make_unique<StoredRowCheck>();
+    m_semConferencia = motivo;
+    m_conferencia.reset();
+}
+
+void EditingScreen::guardarDaConsulta(BOBase& bo)
+{
+    if (m_conferencia)
+        m_conferencia->guardar(&bo, bo.ColunasGravadas(vinculo().propriedadesEscritas()),
+                               bo.ObBOSistema()->ObVO().Ic_DentroDeTransacao());
+}
+
+void EditingScreen::conferirAntesDeGravar(BOBase& bo) const
+{
+    if (!m_conferencia)
+        return;
+    const std::vector<Variant> agora = bo.ColunasGravadas(vinculo().propriedadesEscritas());
+    if (agora.empty())
+        m_conferencia->conferirAusente(&bo);
+    else
+        m_conferencia->conferir(&bo, agora);
 }
 
 void EditingScreen::definirTitulo(const QString& titulo)

@@ -75,10 +75,15 @@ struct DireitosDeEdicao {
 //   number boxes of its own format definirFormatoNumerico: shown in it,
 //                                  rewritten in it on leaving, stored as
 //                                  shown
-//   the check of another computer  recusarRegistroAlteradoEmOutroComputador:
-//                                  an alteration or deletion refused when
-//                                  a column the screen writes changed
-//                                  after the search
+//   the check of another computer  every screen's: an alteration or
+//                                  deletion refused when a column the
+//                                  screen writes changed after the search;
+//                                  a screen whose own save is not the
+//                                  framework's guards and checks its row
+//                                  itself (guardarDaConsulta,
+//                                  conferirAntesDeGravar); one with no
+//                                  record another computer alters says why
+//                                  (semConferenciaDaConsulta)
 //
 // The framework's calls of the cycle are made here, once:
 //   load (iniciarEdicao, from the screen's Form_Load),
@@ -167,10 +172,11 @@ public:
     bool conclusaoSuspensa() const { return m_suspensa; }
     // The object given to definirObjetoDeNegocio; null when none was.
     BOBase* objetoDeNegocio() const { return m_bo; }
-    // The screen's writes outside the database (files beside the record),
-    // made once the conclusion begun in that state is committed and before
-    // its success message: their failure, the screen's own to report, can
-    // no longer undo the record. None unless the screen has them.
+    // The screen's writes outside the database (files beside the record)
+    // and its notices, made once the conclusion begun in that state is
+    // committed and before its success message: their failure, the screen's
+    // own to report, can no longer undo the record, and a notice up holds
+    // no transaction. None unless the screen has them.
     virtual void depoisDaGravacao(int32_t /*andamento*/) {}
     // 438 unless the screen has them.
     virtual void Imprimir();
@@ -196,9 +202,13 @@ public:
     // The binding of the screen's controls to its record, made at its first
     // use, once the screen has built its controls.
     const ScreenBinding& vinculo() const;
-    // Null unless the screen refuses to conclude over a record changed
-    // after its search (recusarRegistroAlteradoEmOutroComputador).
+    // The rows the screen's searches found, for its conclusion to refuse
+    // over a record changed since; null on a screen that said why it needs
+    // none (semConferenciaDaConsulta).
     StoredRowCheck* conferenciaDaConsulta() const { return m_conferencia.get(); }
+    // Why the screen alters no record another computer may change; empty
+    // on a screen that refuses.
+    const QString& motivoSemConferencia() const { return m_semConferencia; }
 
     // Around the framework's copy of a record into the controls: a screen
     // whose controls react to each other holds its reactions during the
@@ -277,9 +287,19 @@ protected:
     void definirFormatoNumerico(const QStringList& controles, const QString& formato);
     // Controls whose focus leaves the focus frame where it was.
     void deixarForaDaMolduraDeFoco(const QStringList& controles) { m_foraDaMoldura = controles; }
-    // An alteration or a deletion concluded only while the columns the
-    // screen writes are stored as the screen's search found them.
-    void recusarRegistroAlteradoEmOutroComputador();
+    // Every screen concludes an alteration or a deletion only while the
+    // columns it writes are stored as its search found them. A screen whose
+    // records no other computer changes gives the reason, and is spared.
+    void semConferenciaDaConsulta(const QString& motivo);
+    // For a screen that reads or stores its record itself: the columns it
+    // writes as its search found them (the record's key on `bo`), and,
+    // inside the save's transaction before the write (the row is held
+    // then), the refusal (0x80040660, "Este registro foi alterado em outro
+    // computador depois da consulta. Consulte-o novamente.") when they are
+    // stored otherwise now or the row is gone. A record the search did not
+    // find refuses nothing.
+    void guardarDaConsulta(BOBase& bo);
+    void conferirAntesDeGravar(BOBase& bo) const;
 
     // The keys of the screen's date pickers: "/" of the keypad or of the
     // ABNT2 keyboard goes to the next part of the date, Enter and Esc move
@@ -322,6 +342,7 @@ private:
     QMetaObject::Connection m_segueOFoco;
     mutable std::unique_ptr<ScreenBinding> m_vinculo;
     std::unique_ptr<StoredRowCheck> m_conferencia;
+    QString m_semConferencia;
     int m_naoEncontrados = 0;
     bool m_fonteNaFaixa = false;
     bool m_suspensa = false;

@@ -112,17 +112,6 @@ private:
 
 EditingScreen* contrato(Formulario& tela) { return dynamic_cast<EditingScreen*>(&tela); }
 
-// The properties an alteration writes: a change another computer made to
-// any other column is kept by the alteration, so it refuses nothing.
-QStringList escritas(const ScreenBinding& vinculo)
-{
-    QStringList nomes;
-    for (const ScreenBinding::Linha& l : vinculo.linhas())
-        if (l.escrito())
-            nomes << l.propriedade;
-    return nomes;
-}
-
 StoredRowCheck* conferenciaDa(Formulario& tela)
 {
     const EditingScreen* e = contrato(tela);
@@ -604,7 +593,7 @@ bool buscar(Formulario& tela, const ScreenBinding& vinculo, Face& bo, bool Ic_Si
         // Read before the record: a change made in between is refused later
         // rather than written over.
         if (StoredRowCheck* conferencia = conferenciaDa(tela))
-            conferencia->guardar(bo.identidade(), bo.ColunasGravadas(escritas(vinculo)),
+            conferencia->guardar(bo.identidade(), bo.ColunasGravadas(vinculo.propriedadesEscritas()),
                                  sistema.ObVO().Ic_DentroDeTransacao());
         passo(pula438, [&] { bo.Consultar(); });
         passo(pula438, [&] { boParaForm(tela, vinculo, bo, controle); });
@@ -687,7 +676,7 @@ void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGeren
     marca = 1;
     const StoredRowCheck* conferencia = alteracao || andamento == Exclusao ? conferenciaDa(tela) : nullptr;
     if (conferencia)
-        etapa([&] { conferencia->conferir(bo.identidade(), bo.ColunasGravadas(escritas(vinculo))); });
+        etapa([&] { conferencia->conferir(bo.identidade(), bo.ColunasGravadas(vinculo.propriedadesEscritas())); });
     if (andamento != Inclusao)
         etapa([&] { consultarParaConcluir(bo, conferencia); });
     if (!alteracao)

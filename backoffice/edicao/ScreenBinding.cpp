@@ -76,3 +76,12 @@ ScreenBinding::ScreenBinding(const Formulario& tela, const QStringList& somenteE
                             formatos.value(nome)});
     }
 }
+
+QStringList ScreenBinding::propriedadesEscritas() const
+{
+    QStringList nomes;
+    for (const Linha& l : m_linhas)
+        if (l.escrito())
+            nomes << l.propriedade;
+    return nomes;
+}

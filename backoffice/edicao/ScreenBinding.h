@@ -46,6 +46,9 @@ public:
                            const QHash<QString, QString>& formatos = {});
 
     const std::vector<Linha>& linhas() const { return m_linhas; }
+    // The properties an alteration writes: a change another computer made
+    // to any other column is kept by the alteration, so it refuses nothing.
+    QStringList propriedadesEscritas() const;
 
 private:
     std::vector<Linha> m_linhas;

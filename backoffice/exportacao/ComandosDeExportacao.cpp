@@ -96,7 +96,7 @@ void ComandosDeExportacao::doMes(const char* procedimento, const QString& arquiv
                    QStringLiteral("Fechamento diário obrigatório"));
             return;
         }
-        if (!escolherArquivo(QStringLiteral("Salvar %1 (Período%2 A %3)").arg(arquivo, dia(inicio), dia(fim))))
+        if (!escolherArquivo(QStringLiteral("Salvar %1 (Período %2 A %3)").arg(arquivo, dia(inicio), dia(fim))))
             return;
         Exportacao exportacao;
         exportacao.setObBOSistema(&ModuleVarnelo::ObBOSistema());

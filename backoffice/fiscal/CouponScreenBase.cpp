@@ -103,7 +103,6 @@ CouponScreenBase::CouponScreenBase(const char* nome, QWidget* pai, Opcoes opcoes
     construir();
     ligarEventos();
     definirObjetoDeNegocio(*m_face);
-    recusarRegistroAlteradoEmOutroComputador();
 }
 
 CouponScreenBase::~CouponScreenBase() = default;

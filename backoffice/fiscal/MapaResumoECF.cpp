@@ -109,7 +109,6 @@ MapaResumoECF::MapaResumoECF(QWidget* pai) : EditingScreen(pai)
           "cmdConsultarValores_Click", &MapaResumoECF::cmdConsultarValores_Click);
     definirTitulo(QStringLiteral("Mapa Resumo ECF"));
     definirObjetoDeNegocio(m_mapa);
-    recusarRegistroAlteradoEmOutroComputador();
     publicarMembro(QStringLiteral("ImprimeFormulario"), [this] { ImprimeFormulario(); });
 }
 

@@ -110,7 +110,6 @@ Empenho::Empenho(QWidget* pai) : EditingScreen(pai)
     definirTitulo(QLatin1String(Nome));
     setWindowTitle(QLatin1String(Nome));
     definirObjetoDeNegocio(m_empenho);
-    recusarRegistroAlteradoEmOutroComputador();
 }
 
 Empenho::~Empenho() = default;

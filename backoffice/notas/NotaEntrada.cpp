@@ -214,7 +214,6 @@ NotaEntrada::NotaEntrada(QWidget* pai) : EditingScreen(pai)
     definirTamanhoTwips(Largura, Altura);
     definirTitulo(QStringLiteral("Nota de Entrada"));
     definirObjetoDeNegocio(m_nota);
-    recusarRegistroAlteradoEmOutroComputador();
 }
 
 NotaEntrada::~NotaEntrada() = default;

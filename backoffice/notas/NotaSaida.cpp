@@ -917,12 +917,14 @@ std::optional<Currency> NotaSaida::descontoPedido()
 }
 
 // The lines and the header's new totals stand or fall together; a failure
-// is shown and the stored invoice shown again.
+// is shown and the stored invoice shown again. The header is written as the
+// search read it: one another computer changed since is refused.
 void NotaSaida::ratear(const Currency& desconto)
 {
     HandlerFailure::guardar(Nome, "cmdRatearDesconto_Click", [&] {
         ConexaoAberta conexao(sistema().ObVO(), rotulo("cmdRatearDesconto_Click"));
         TransacaoAberta transacao(sistema().ObVO(), QStringLiteral("cmdRatearDesconto_Click"));
+        conferirAntesDeGravar(*m_nota);
         if (!m_nota->RatearDesconto(desconto)) {
             aviso("Erro ao ratear o desconto", "Erro", vbCritical);
             return;

@@ -476,6 +476,28 @@ TEST_F(ClienteTest, SegundaInclusaoNaMesmaTela)
     teste::fotografar(*tela, QStringLiteral("Cliente-nova-inclusao"));
 }
 
+// Where the company takes customers without a document, a second one
+// without it, concluded with the focus in the empty box, is included as the
+// first was, never taken for the first one's person.
+TEST_F(ClienteTest, SegundoClienteSemCpf)
+{
+    sistema.ObBOEmpresaUsuaria().ObVO().Ic_AceitarClienteSemCpfOuCnpj = true;
+    pastaCompartilhada();
+    abrirComTodos();
+    for (const char* nome : {"SEM CPF UM", "SEM CPF DOIS"}) {
+        SCOPED_TRACE(nome);
+        ASSERT_NO_FATAL_FAILURE(novoClienteComODocumentoPorUltimo(nome, ""));
+        caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        ASSERT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM Pessoa INNER JOIN Cliente ON Cliente.Cd_Cliente = "
+                                     "Pessoa.Cd_Pessoa WHERE Pessoa.Nm_Pessoa = '%1'")
+                          .arg(QLatin1String(nome)))
+                      .paraLong(),
+                  1);
+    }
+}
+
 // Alt and each page's letter shows the page, enables its container alone
 // and puts the focus on its first field; the captions of the days are the
 // company's as read at load.
@@ -1418,6 +1440,31 @@ TEST_F(ClienteTest, PrazoRecusadoNaGravacaoNaoMoveOBloqueio)
     EXPECT_EQ(caixas.pendentes(), size_t(0));
     EXPECT_EQ(bloqueio(50), QStringLiteral("18/12/2026"));
     EXPECT_EQ(situacao(45), 3);
+}
+
+// A customer another office changed after the search is not written over
+// by the credit term: the block dates stay, the situation too, and the
+// other's change stays.
+TEST_F(ClienteTest, PrazoSobreMudancaDeOutroComputadorRecusado)
+{
+    gravarCliente(45, "ANA", "529.982.247-25");
+    executar(QStringLiteral("INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa, "
+                            "Dt_BloqueioCredito) VALUES (1, 50, 45, '2026-12-18 00:00:00')"));
+    executar(QStringLiteral("UPDATE Cliente SET No_SituacaoCredito = 3"));
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+    banco.executarDeFora(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = 'ANA DO OUTRO' WHERE Cd_Pessoa = 45"));
+    teclar(Qt::Key_D, Qt::AltModifier);
+    responderData(hoje.date().addDays(10), true);
+    caixas.esperar(erro(QStringLiteral(
+                       "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
+                   vbOK);
+    concederPrazo();
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(bloqueio(50), QStringLiteral("18/12/2026"));
+    EXPECT_EQ(situacao(45), 3);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa AS v FROM Pessoa WHERE Cd_Pessoa = 45")).paraString(),
+              QStringLiteral("ANA DO OUTRO"));
 }
 
 // Killed between the moved block dates and the customer's save: neither

@@ -282,8 +282,9 @@ TEST_F(FornecedorTest, CnpjDeFornecedorViraAlteracao)
     EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
 }
 
-// A CPF only a customer has brings his data and address; concluding
-// stores a supplier of his code.
+// A CPF only a customer has brings his data and address, with the state
+// and city of his street: concluding at once stores a supplier of his code
+// in that city.
 TEST_F(FornecedorTest, CpfDePessoaTrazSeusDados)
 {
     abrirComTodos();
@@ -292,33 +293,49 @@ TEST_F(FornecedorTest, CpfDePessoaTrazSeusDados)
     EXPECT_EQ(andamento(), 1);
     EXPECT_EQ(texto("Cd_Fornecedor"), QStringLiteral("50"));
     EXPECT_EQ(texto("Nm_Pessoa"), QStringLiteral("JOAO DA SILVA"));
+    EXPECT_EQ(lista("Cd_Uf").Text(), QStringLiteral("MINAS GERAIS"));
+    EXPECT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("BELO HORIZONTE"));
     EXPECT_EQ(texto("Nm_Logradouro"), QStringLiteral("RUA DA BAHIA"));
     EXPECT_EQ(texto("Nm_Bairro"), QStringLiteral("CENTRO"));
     EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
     teste::fotografar(*tela, QStringLiteral("Fornecedor-pessoa"));
-    // The person row has no city: the user picks it, which clears the
-    // street and district, typed again.
-    ASSERT_TRUE(irPara(QStringLiteral("Cd_Uf")));
-    teclar(Qt::Key_Down);
-    teclar(Qt::Key_Down);
-    ASSERT_EQ(lista("Cd_Uf").Text(), QStringLiteral("MINAS GERAIS"));
-    teclar(Qt::Key_Return);
-    teclar(Qt::Key_Down);
-    ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("BELO HORIZONTE"));
-    for (const auto& [campo, codigo, nome, caixaDoNome] :
-         {std::tuple{"Cd_Logradouro", "7", "RUA DA BAHIA", "Nm_Logradouro"}, {"Cd_Bairro", "5", "CENTRO", "Nm_Bairro"}}) {
-        ASSERT_TRUE(irPara(QLatin1String(campo)));
-        teclar(Qt::Key_End);
-        teclar(Qt::Key_Backspace);
-        digitar(QLatin1String(codigo));
-        EXPECT_EQ(texto(caixaDoNome), QLatin1String(nome));
-    }
-    caixas.esperar({QStringLiteral("Registro incluído com sucesso!"), QStringLiteral("Registro incluído"), vbOKOnly,
-                    vbInformation},
-                   vbOK);
+    caixas.esperar(incluido(), vbOK);
     janela->menu("mnuEdicaoConcluir");
     EXPECT_EQ(caixas.pendentes(), size_t(0));
-    EXPECT_EQ(contar(QStringLiteral("Fornecedor"), QStringLiteral("Cd_PessoaUsuaria = 1 AND Cd_Fornecedor = 50")), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Cd_UF * 100 + Cd_Cidade AS v FROM Fornecedor WHERE Cd_PessoaUsuaria = 1 "
+                                 "AND Cd_Fornecedor = 50"))
+                  .paraLong(),
+              110);
+}
+
+// A company may leave its CNPJ out: a second supplier without one, concluded
+// with the focus in the empty box, is included as the first was, never
+// taken for the first one's person.
+TEST_F(FornecedorTest, SegundoFornecedorSemCnpj)
+{
+    abrirComTodos();
+    for (const char* nome : {"SEM CNPJ UM", "SEM CNPJ DOIS"}) {
+        SCOPED_TRACE(nome);
+        ASSERT_NO_FATAL_FAILURE(incluirDocumento(2, ""));
+        ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+        digitar(QLatin1String(nome));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+        digitar(QStringLiteral("isenta"));
+        ASSERT_NO_FATAL_FAILURE(enderecoEmBeloHorizonte());
+        QTest::mouseClick(tela->controle<QWidget>("Cd_CgcCpf"), Qt::LeftButton);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+        caixas.esperar(incluido(), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(andamento(), 0);
+        EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM Pessoa INNER JOIN Fornecedor ON "
+                                     "Fornecedor.Cd_Fornecedor = Pessoa.Cd_Pessoa WHERE Pessoa.Nm_Pessoa = '%1'")
+                          .arg(QLatin1String(nome)))
+                      .paraLong(),
+                  1);
+    }
+    EXPECT_EQ(contar(QStringLiteral("Fornecedor")), 3);
 }
 
 // Punctuation only, or a document typed outside an inclusion, looks
@@ -540,9 +557,9 @@ TEST_F(FornecedorTest, PerguntaDoDocumentoComOutroComputadorGravando)
 }
 
 // The document checked as nobody's when its box was left, then stored by
-// another office before the conclusion: a customer of it is brought in and
-// nothing stored, the next conclusion making him the supplier of the one
-// person; a supplier of it is asked about once the conclusion's transaction
+// another office before the conclusion: a customer of it is brought in with
+// the state and city of his street and nothing stored, the next conclusion,
+// nothing chosen again, making him the supplier of the one person; a supplier of it is asked about once the conclusion's transaction
 // is closed, another computer writing at once meanwhile, and the inclusion
 // goes on as his alteration.
 TEST_F(FornecedorTest, DocumentoGravadoPorOutroEscritorioDepoisDeDeixado)
@@ -579,8 +596,9 @@ TEST_F(FornecedorTest, DocumentoGravadoPorOutroEscritorioDepoisDeDeixado)
         }
         EXPECT_EQ(andamento(), 1);
         EXPECT_FALSE(outra.escreveu()) << "no box";
+        EXPECT_EQ(lista("Cd_Uf").Text(), QStringLiteral("MINAS GERAIS"));
+        EXPECT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("BELO HORIZONTE"));
         teste::fotografar(*tela, QStringLiteral("Fornecedor-pessoa-de-outro-escritorio-trazida-na-conclusao"));
-        ASSERT_NO_FATAL_FAILURE(enderecoEmBeloHorizonte());
         caixas.esperar(incluido(), vbOK);
         janela->menu("mnuEdicaoConcluir");
         EXPECT_EQ(caixas.pendentes(), size_t(0));
@@ -596,8 +614,9 @@ TEST_F(FornecedorTest, DocumentoGravadoPorOutroEscritorioDepoisDeDeixado)
 
 // Another office concludes a customer of the document at the same instant,
 // holding the document until this conclusion waits on it: the conclusion
-// stores nothing and brings that person in, and the next one makes him the
-// supplier of the one person.
+// stores nothing and brings that person in with the city of his street,
+// and the next one, nothing chosen again, makes him the supplier of the one
+// person.
 TEST_F(FornecedorTest, DoisEscritoriosAoMesmoTempo)
 {
     const QString passo = QStringLiteral("fornecedor-outro-escritorio-ao-mesmo-tempo");
@@ -634,8 +653,8 @@ TEST_F(FornecedorTest, DoisEscritoriosAoMesmoTempo)
     EXPECT_EQ(andamento(), 1);
     EXPECT_EQ(texto("Cd_Fornecedor"), QStringLiteral("70"));
     EXPECT_EQ(texto("Nm_Pessoa"), QStringLiteral("DO OUTRO"));
+    EXPECT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("BELO HORIZONTE"));
 
-    ASSERT_NO_FATAL_FAILURE(enderecoEmBeloHorizonte());
     caixas.esperar(incluido(), vbOK);
     janela->menu("mnuEdicaoConcluir");
     EXPECT_EQ(caixas.pendentes(), size_t(0));

@@ -1,6 +1,7 @@
 #include "../../caixa/tests/TelaDeCaixaNoBanco.h"
 
 #include "CheckBox.h"
+#include "EscritaDuranteACaixa.h"
 #include "Erro.h"
 #include "ErroLancado.h"
 #include "GradeDeDireitos.h"
@@ -558,6 +559,27 @@ TEST_F(UsuarioTest, AlteracaoRecusadaSobreMudancaDeOutroComputador)
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(doUsuario("FlMOS_C", QStringLiteral("ANA")).paraLong(), 1);
     EXPECT_EQ(doUsuario("FlCBancos_I", QStringLiteral("ANA")).paraLong(), 0);
+}
+
+// The initial password's notice comes once the user is committed: another
+// office including a user meanwhile, which takes the next code from the
+// same counter, writes at once while the notice is up, and the notice is
+// followed by the success.
+TEST_F(UsuarioTest, AvisoDaSenhaInicialDepoisDeGravado)
+{
+    ASSERT_TRUE(abrir());
+    teste::EscritaDuranteACaixa outra(banco, QString(),
+                                      QStringLiteral("UPDATE SequenciadorGeral SET No_Sequencial = No_Sequencial + 1 "
+                                                     "WHERE Nm_Atributo = 'Cd_Usuario'"));
+    incluir(QStringLiteral("joao"), QStringLiteral("12"),
+            {avisoDeSenha(QStringLiteral("MARIA")), sucesso("Registro incluído com sucesso!", "Registro incluído")});
+    EXPECT_EQ(outra.falha.toStdString(), "");
+    EXPECT_LT(outra.milissegundos, 1000) << "the other office waited on the notice";
+    EXPECT_NE(codigoDe(QStringLiteral("JOAO")), 0);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM SequenciadorGeral WHERE Nm_Atributo = 'Cd_Usuario'"))
+                  .paraLong(),
+              1)
+        << "the counter the inclusion holds";
 }
 
 }  // namespace

@@ -277,6 +277,32 @@ TEST_F(CaixaTest, SaidaDoAbertoRecusada)
     }
 }
 
+// A shift another office changed after the search is not written over when
+// it leaves "ABERTO": the save is refused and rolled back, the stored shift
+// shown again; left again, the shift is stored with the other's change.
+TEST_F(CaixaTest, SaidaDoAbertoSobreMudancaDeOutroComputadorRecusada)
+{
+    direitos({"FlMFecCai_A"});
+    cupom(8, 11, "30");
+    ASSERT_TRUE(abrir());
+    consultar();
+    naOutraConexao(QStringLiteral("UPDATE Caixa SET Vl_SobraSangria = 7 WHERE Cd_Caixa = 4"));
+    caixas.esperar(alteradoEmOutroComputador(), vbOK);
+    escolherSituacao("FECHADO");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(doCaixa("Cd_Situacao").paraLong(), 1);
+    EXPECT_TRUE(doCaixa("Vl_VendaCredito").ehNull()) << "nothing of the save stored";
+    EXPECT_EQ(doCaixa("Vl_SobraSangria").paraCurrency(), Currency::deInteiro(7));
+    EXPECT_EQ(situacao().currentText(), QStringLiteral("ABERTO"));
+    EXPECT_FALSE(ModuleVarnelo::ObBOSistema().ObVO().ConnectionDb().State());
+
+    escolherSituacao("FECHADO");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(doCaixa("Cd_Situacao").paraLong(), 2);
+    EXPECT_EQ(doCaixa("Vl_VendaCredito").paraCurrency(), Currency::deInteiro(30));
+    EXPECT_EQ(doCaixa("Vl_SobraSangria").paraCurrency(), Currency::deInteiro(7));
+}
+
 // A day closed at another computer after the screen read the company is
 // seen when the shift leaves "ABERTO": nothing is stored, nothing is said.
 TEST_F(CaixaTest, DiaFechadoEmOutroComputadorDepoisDaCarga)
@@ -455,8 +481,8 @@ TEST_F(CaixaTest, AbasOcupamATelaMenos600Twips)
 }
 
 // What Concluir passes to the dispatcher: the validation's refusal with the
-// screen's member appended. A shift gone meanwhile is the framework's own
-// "Registro não encontrado", and nothing reaches the dispatcher.
+// screen's member appended. A shift another computer deleted since the
+// search is refused as one it changed, the screen left altering it.
 TEST_F(CaixaTest, ConcluirPassaOErroAoDespachante)
 {
     direitos({"FlMFecCai_A"});
@@ -470,11 +496,12 @@ TEST_F(CaixaTest, ConcluirPassaOErroAoDespachante)
 
     executar(QStringLiteral("DELETE FROM Abastecimento"));
     executar(QStringLiteral("DELETE FROM Caixa WHERE Cd_Caixa = 4"));
-    caixas.esperar({QStringLiteral("Registro não encontrado"), QStringLiteral("Registro inexistente"), vbOKOnly,
-                    vbCritical},
-                   vbOK);
-    EXPECT_EQ(teste::numeroDoErro([&] { tela->Concluir(); }), 0);
-    EXPECT_EQ(andamento(), 0);
+    const Erro recusa = teste::erroDe([&] { tela->Concluir(); });
+    EXPECT_EQ(recusa.numero(), ErroNumero::RegraDeNegocio);
+    EXPECT_EQ(recusa.descricao(), QStringLiteral("Este registro foi alterado em outro computador depois da consulta. "
+                                                 "Consulte-o novamente."));
+    EXPECT_EQ(andamento(), 2);
+    EXPECT_EQ(contar(QStringLiteral("Caixa"), QStringLiteral("Cd_Caixa = 4")), 0);
 }
 
 }  // namespace

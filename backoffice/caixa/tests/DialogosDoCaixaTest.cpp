@@ -161,6 +161,43 @@ TEST_F(DialogosDoCaixaTest, DivergenciaRecusada)
     EXPECT_EQ(contar(QStringLiteral("DivergenciaCaixa")), 0);
 }
 
+// A divergence another office changed after its type was chosen is not
+// written over: the save is refused, the dialog stays up and nothing of it
+// is stored; the type chosen again shows the other's amount, and the save
+// stores the one typed.
+TEST_F(DialogosDoCaixaTest, DivergenciaAlteradaEmOutroComputadorRecusada)
+{
+    guardarDivergencia(3, "150", "SEM CUPOM");
+    DivergenciaCaixa d;
+    const auto escolherVendasSemCupom = [&](const char* mostrado) {
+        ASSERT_EQ(foco(), QStringLiteral("Cd_TipoDivergenciaCaixa"));
+        digitar(QStringLiteral("V"));
+        EXPECT_EQ(d.controle<TextBox>("Vl_Divergencia")->Text(), QLatin1String(mostrado));
+        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("Vl_Divergencia"));
+        apagarEDigitar("180");
+    };
+    abrirDebitos(d, [&] {
+        ASSERT_NO_FATAL_FAILURE(escolherVendasSemCupom("150,00"));
+        banco.executarDeFora(QStringLiteral("UPDATE DivergenciaCaixa SET Vl_Divergencia = 90 WHERE Cd_Caixa = 4 AND "
+                                            "Cd_TipoDivergenciaCaixa = 3"));
+        caixas.esperar(alteradoEmOutroComputador(), vbOK);
+        atalho(Qt::Key_G);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(divergencia("Vl_Divergencia").paraCurrency(), Currency::deInteiro(90));
+        for (int i = 0; i < 5 && foco() != QLatin1String("Cd_TipoDivergenciaCaixa"); ++i)
+            teclar(Qt::Key_Tab, Qt::ShiftModifier);
+        teclar(Qt::Key_Down);
+        QTest::qWait(QApplication::keyboardInputInterval() + 20);
+        ASSERT_NO_FATAL_FAILURE(escolherVendasSemCupom("90,00"));
+        atalho(Qt::Key_G);
+    });
+    EXPECT_FALSE(d.Ic_Cancelado);
+    EXPECT_EQ(divergencia("Vl_Divergencia").paraCurrency(), Currency::deInteiro(180));
+}
+
 // The receipt-type lists: the types of the sale or of collection, by name,
 // no TEF nor TecBan card type, nothing chosen.
 TEST_F(DialogosDoCaixaTest, AjusteListaOsTiposDaVendaOuCobranca)

@@ -7,6 +7,7 @@
 #include "GatilhoNoSQLite.h"
 #include "JanelaAndamento.h"
 #include "MainWindowEditing.h"
+#include "Retrato.h"
 #include "TextBox.h"
 #include "cihGerenciamentoFormulario.h"
 
@@ -402,6 +403,61 @@ TEST_F(ConciliacaoTest, AlteracaoExclusaoESegundaInclusaoRecusada)
     EXPECT_EQ(contar(QStringLiteral("ConciliacaoEstoqueTanques")), 0);
     EXPECT_EQ(grade("GridConciliacaoEstoqueTanques").Rows(), 2);
     EXPECT_EQ(grade("GridConciliacaoEstoqueTanques").TextMatrix(1, 1), QString());
+}
+
+// A measurement another office changed after the search is neither written
+// over nor deleted: the row's conclusion is refused, nothing of it stored
+// and the entry kept; read again, the same keys conclude it.
+TEST_F(ConciliacaoTest, MedidaAlteradaEmOutroComputadorRecusada)
+{
+    const struct Caso {
+        const char* botao;
+        const char* litros;
+        int32_t andamento;
+        int linhasDepois;
+    } casos[] = {{"cmdAlterar", "1500", 2, 1}, {"cmdExcluir", nullptr, 4, 0}};
+    const auto estoque = [&] {
+        return ler(QStringLiteral("SELECT Qt_Estoque AS v FROM ConciliacaoEstoqueTanques")).paraDouble();
+    };
+    const auto linhas = [&] { return contar(QStringLiteral("ConciliacaoEstoqueTanques")); };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.botao);
+        executar(QStringLiteral("DELETE FROM ConciliacaoEstoqueTanques"));
+        medir("1", "1000");
+        const auto consultar = [&] {
+            pressionar(caso.botao);
+            digitar(QStringLiteral("1"));
+            teclar(Qt::Key_Return);
+            ASSERT_EQ(foco(), QStringLiteral("cmdBuscaRecebimento"));
+            teclar(Qt::Key_Return);
+            ASSERT_EQ(Variant(texto("Qt_Estoque")).paraDouble(), estoque()) << "the measurement as stored";
+            if (caso.litros) {
+                ASSERT_TRUE(irPara(QStringLiteral("Qt_EstoqueTanque")));
+                digitar(QLatin1String(caso.litros));
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(consultar());
+        banco.executarDeFora(QStringLiteral("UPDATE ConciliacaoEstoqueTanques SET Qt_Estoque = 1200"));
+        caixas.esperar(erro(QStringLiteral(
+                           "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
+                       vbOK);
+        pressionar("cmdConcluir");
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(linhas(), 1);
+        EXPECT_EQ(estoque(), 1200.0);
+        EXPECT_EQ(andamento(), caso.andamento) << "the refused conclusion keeps the entry";
+        teste::fotografar(*tela, QStringLiteral("ConciliacaoRecusada-%1").arg(QLatin1String(caso.botao)));
+
+        pressionar("cmdCancelar");
+        ASSERT_NO_FATAL_FAILURE(consultar());
+        pressionar("cmdConcluir");
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(andamento(), 0);
+        EXPECT_EQ(linhas(), caso.linhasDepois);
+        if (caso.litros) {
+            EXPECT_EQ(estoque(), 1500.0);
+        }
+    }
 }
 
 // Inside a main window whose bar has "&Ajuda": Enter on the total goes on

@@ -54,8 +54,8 @@ public:
         });
         ScreenControls::setLocked(controle<TextBox>("Vl_Valor"), true);
         definirSomenteExibicao({QStringLiteral("Vl_Valor")});
-        if (conferir)
-            recusarRegistroAlteradoEmOutroComputador();
+        if (!conferir)
+            semConferenciaDaConsulta(QStringLiteral("Só o que a tela escreve vai sobre o registro como outro computador o deixou."));
         connect(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, this, [this] {
             try {
                 FacadeForm::BuscarDadosPersistidos(*this, bo, false);
@@ -176,6 +176,8 @@ protected:
 TEST_F(AlteracaoSobreORegistro, OQueATelaNaoEscreveFicaComoGravadoDepoisDaConsulta)
 {
     TelaPequena& tela = abrirPequena(false);
+    EXPECT_EQ(tela.conferenciaDaConsulta(), nullptr);
+    EXPECT_FALSE(tela.motivoSemConferencia().isEmpty()) << "a screen without the check says why";
     edicao->mnuEdicaoAlterar_Click();
     buscar(tela);
     ASSERT_EQ(tela.campo("Vl_Valor").Text(), QStringLiteral("2,50"));

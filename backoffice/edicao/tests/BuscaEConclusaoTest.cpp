@@ -145,6 +145,7 @@ TEST_F(BuscaEConclusao, FalhasDaConclusaoPorNumero)
         {ErroNumero::hr(0x80040265), false, "Recusado pela regra"},
         {ErroNumero::hr(0x8004032C), false, "Recusado pela regra"},
     };
+    tela->escreverSobreOutroComputador();
     for (const Caso& caso : casos) {
         executar(QStringLiteral("UPDATE EdicaoTeste SET Nm_Registro = 'ANA'"));
         estado().setNo_Andamento(2);

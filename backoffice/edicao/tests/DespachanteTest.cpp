@@ -217,12 +217,14 @@ TEST_F(Despachante, ConcluirEReiniciarNaMesmaOperacaoEDesfeitoNaFalha)
     EXPECT_FALSE(sistema.ObVO().Ic_DentroDeTransacao());
 }
 
-// A record another station deleted while it was altered: "Registro não
-// encontrado", the screen idle, and no success message.
+// A record another station deleted while a screen without the check
+// altered it: "Registro não encontrado", the screen idle, and no success
+// message.
 TEST_F(Despachante, RegistroExcluidoPorOutraEstacaoSemMensagemDeSucesso)
 {
     inserirDeFora(7, "ANA");
     tela = &abrir(todos);
+    tela->escreverSobreOutroComputador();
     edicao->mnuEdicaoAlterar_Click();
     buscar(QStringLiteral("7"));
     redigitar("Nm_Registro", QStringLiteral("bia"));

@@ -87,6 +87,12 @@ class TelaDeTeste : public EditingScreen {
     Q_OBJECT
 public:
     explicit TelaDeTeste(QWidget* pai = nullptr, Opcoes opcoes = ComCopiaDoAndamento);
+    // For the cases that write under the screen as another computer: its
+    // conclusion writes over them, as a screen without the check does.
+    void escreverSobreOutroComputador()
+    {
+        semConferenciaDaConsulta(QStringLiteral("Os casos escrevem por baixo da tela como outro computador."));
+    }
 
     DireitosDeEdicao direitos;
     BOEdicaoTeste bo;

@@ -86,7 +86,7 @@ TEST_F(ComandosDeExportacaoTest, SintegraInicialSoComODiaFechado)
 
     executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(DialetoSql::date(dia(1))));
     responder(QStringLiteral("PeriodoDiaMesAno"), periodo("01032024", "01032024"));
-    salvarComo(QStringLiteral("Salvar Sintegra (Período01/03/2024 A 01/03/2024)"), arquivo);
+    salvarComo(QStringLiteral("Salvar Sintegra (Período 01/03/2024 A 01/03/2024)"), arquivo);
     caixas.esperar(sucesso(), vbOK);
     escolher("mnuExpFisSintegraInicial");
     EXPECT_TRUE(registro10().startsWith("10"));
@@ -98,7 +98,7 @@ TEST_F(ComandosDeExportacaoTest, SintegraInicialSoComODiaFechado)
 TEST_F(ComandosDeExportacaoTest, RetificacaoEGamSemFechamento)
 {
     responder(QStringLiteral("PeriodoDiaMesAno"), periodo("01032024", "31032024"));
-    salvarComo(QStringLiteral("Salvar Sintegra (Período01/03/2024 A 31/03/2024)"), arquivo);
+    salvarComo(QStringLiteral("Salvar Sintegra (Período 01/03/2024 A 31/03/2024)"), arquivo);
     caixas.esperar(sucesso(), vbOK);
     escolher("mnuExpFisSintegraRetificacao");
     EXPECT_EQ(registro10().right(1), "2");
@@ -106,7 +106,7 @@ TEST_F(ComandosDeExportacaoTest, RetificacaoEGamSemFechamento)
 
     QFile::remove(arquivo);
     responder(QStringLiteral("PeriodoDiaMesAno"), periodo("01032024", "31032024"));
-    salvarComo(QStringLiteral("Salvar GAM (Período01/03/2024 A 31/03/2024)"), arquivo);
+    salvarComo(QStringLiteral("Salvar GAM (Período 01/03/2024 A 31/03/2024)"), arquivo);
     caixas.esperar(sucesso(), vbOK);
     escolher("mnuExpFisGAM");
     EXPECT_TRUE(registro10().startsWith("10"));
@@ -149,7 +149,7 @@ TEST_F(ComandosDeExportacaoTest, ErroDoGamRegistradoPeloComando)
 {
     const QString semPasta = pasta.caminho(QStringLiteral("falta/gam.txt"));
     responder(QStringLiteral("PeriodoDiaMesAno"), periodo("01032024", "31032024"));
-    salvarComo(QStringLiteral("Salvar GAM (Período01/03/2024 A 31/03/2024)"), semPasta);
+    salvarComo(QStringLiteral("Salvar GAM (Período 01/03/2024 A 31/03/2024)"), semPasta);
     caixas.esperar(critica(QStringLiteral("Caminho não encontrado"), ModuleVarnelo::TituloAplicacao), vbOK);
     escolher("mnuExpFisGAM");
     const QByteArray log = teste::conteudo(pasta.logErros() + QStringLiteral("/2024-03-05Varnelo.log"));

@@ -249,6 +249,23 @@ TEST_F(FaturamentoAutomaticoTest, CodigoEValorAlemDasColunas)
     EXPECT_GT(doCupom(1), 0);
 }
 
+// A customer of no portfolio has blanks in its column, the other columns
+// where the others have theirs, and his line is chosen as theirs are.
+TEST_F(FaturamentoAutomaticoTest, ClienteSemCarteira)
+{
+    cliente(55, "SEM CARTEIRA");
+    executar(QStringLiteral("UPDATE Cliente SET Cd_CarCob = NULL WHERE Cd_Cliente = 55"));
+    pendente(1, "40", 55);
+    pendente(2, "10", 8);
+    ASSERT_TRUE(abrir());
+    buscar();
+    ASSERT_EQ(linhas(0), (QStringList{
+                             QStringLiteral("AUTO POSTO SUL             -     8 - 04/03/24 - 20/03/24 -   2 -        10,00 -  1 - CAR"),
+                             QStringLiteral("SEM CARTEIRA               -    55 - 04/03/24 - 20/03/24 -     -        40,00 -  1 - CAR")}));
+    escolherTodas();
+    EXPECT_EQ(naTela("Vl_TotalSelecionado"), QStringLiteral("50,00"));
+}
+
 }  // namespace
 
 namespace {

@@ -172,6 +172,46 @@ TEST_F(NotaSaidaTest, RateioRecusadoNoCabecalhoDesfazOsItens)
     EXPECT_EQ(naTela("Vl_TotalLiquido"), QStringLiteral("100,00"));
 }
 
+// The discount spread over an invoice another office changed after the
+// search is refused: neither its lines nor its header take it, the other's
+// change stays and the stored invoice is shown again; read again and spread
+// again, it is stored over the other's change.
+TEST_F(NotaSaidaTest, RateioSobreMudancaDeOutroComputadorRecusado)
+{
+    notaGuardada(3, 43);
+    itemGuardado(3, 43, 1);
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoAlterar", 3, 43);
+    banco.executarDeFora(QStringLiteral("UPDATE NotaSaida SET Nm_Observacao = 'DO OUTRO' WHERE No_Nota = 43"));
+    const Mensagem confirma =
+        pergunta(QStringLiteral("Confirma rateio de desconto no valor de 10,00 ?"), "Confirmação de valor", vbDefaultButton2);
+    const auto ratear = [&](const std::vector<Mensagem>& depois) {
+        responderDesconto(QStringLiteral("10"));
+        caixas.esperar(confirma, vbYes);
+        for (const Mensagem& m : depois)
+            caixas.esperar(m, vbOK);
+        ASSERT_TRUE(irPara(QStringLiteral("cmdRatearDesconto")));
+        teclar(Qt::Key_Return);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+    };
+    ASSERT_NO_FATAL_FAILURE(ratear({erro(QStringLiteral(
+        "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente."))}));
+    const auto unitario = [&] {
+        return ler(QStringLiteral("SELECT Vl_UnitVenda AS v FROM ItemNotaSaida WHERE No_Nota = 43")).paraCurrency();
+    };
+    EXPECT_EQ(unitario(), Currency::deInteiro(100));
+    EXPECT_EQ(daNota("Vl_TotalLiquido", 43, 3).paraCurrency(), Currency::deInteiro(100));
+    EXPECT_EQ(naTela("Nm_Observacao"), QStringLiteral("DO OUTRO"));
+
+    reativar();
+    menu("mnuEdicaoCancelar");
+    buscar("mnuEdicaoAlterar", 3, 43);
+    ASSERT_NO_FATAL_FAILURE(ratear({}));
+    EXPECT_EQ(unitario(), Currency::deInteiro(90));
+    EXPECT_EQ(daNota("Vl_TotalLiquido", 43, 3).paraCurrency(), Currency::deInteiro(90));
+    EXPECT_EQ(daNota("Nm_Observacao", 43, 3).paraString(), QStringLiteral("DO OUTRO"));
+}
+
 // The print offer comes after the dispatcher's commit, for an inclusion or
 // an alteration of a printed type while a printer is installed; the
 // printer's refusal leaves the concluded invoice stored.

@@ -408,10 +408,11 @@ TEST_F(CadastrosDaRetaguarda, DocumentoDoClienteDeOutraPessoa)
 }
 
 // The supplier screen as a user works it: a customer's CPF left with Tab
-// brings him in; a CPF nobody had when its box was left, stored for a
-// customer by another computer before the conclusion, brings that person in
-// instead of a second one, and the next conclusion makes him the supplier
-// of the one person; a supplier's CPF still in its box at the conclusion is
+// brings him in with the state and city of his street; a CPF nobody had
+// when its box was left, stored for a customer by another computer before
+// the conclusion, brings that person in instead of a second one, and the
+// next conclusion, nothing chosen again, makes him the supplier of the one
+// person; a supplier's CPF still in its box at the conclusion is
 // asked about, and another computer writes at once while the question is up.
 TEST_F(CadastrosDaRetaguarda, DocumentoDoFornecedorDeOutraPessoa)
 {
@@ -454,8 +455,7 @@ TEST_F(CadastrosDaRetaguarda, DocumentoDoFornecedorDeOutraPessoa)
         ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Home")));
         digitarNoFoco(retaguarda, cpf);
     };
-    // The address by keys (the person row names no city): SAO PAULO, its
-    // street and its district.
+    // A new person's address by keys: SAO PAULO, its street and its district.
     const auto enderecoNaCapital = [&] {
         ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("Cd_Uf")));
         ASSERT_NO_FATAL_FAILURE(escolherNoFoco(retaguarda, QStringLiteral("SAO PAULO")));
@@ -468,13 +468,20 @@ TEST_F(CadastrosDaRetaguarda, DocumentoDoFornecedorDeOutraPessoa)
         }
         ASSERT_TRUE(teste::esperarAte([&] { return campo("Nm_Bairro") == u"CENTRO"; }, Prazo));
     };
+    // A person brought in shows the state and city of his street: nothing
+    // is chosen again before the conclusion.
+    const auto cidadeDaRua = [&] {
+        EXPECT_EQ(campo("Cd_Uf").toStdString(), "SAO PAULO");
+        EXPECT_EQ(campo("Cd_Cidade").toStdString(), "SAO PAULO");
+        EXPECT_EQ(campo("Nm_Bairro").toStdString(), "CENTRO");
+    };
 
     ASSERT_NO_FATAL_FAILURE(incluirComCpf(QStringLiteral("52998224725")));
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Tab")));
     ASSERT_TRUE(teste::esperarAte([&] { return campo("Cd_Fornecedor") == QString::number(CodigoDoCliente); }, Prazo))
         << campo("Cd_Fornecedor").toStdString();
     EXPECT_EQ(campo("Nm_Pessoa").toStdString(), "ANA SOUZA");
-    ASSERT_NO_FATAL_FAILURE(enderecoNaCapital());
+    cidadeDaRua();
     ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
     EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), "Registro incluído com sucesso!");
     EXPECT_EQ(pessoasDoCpf("529.982.247-25"), 1);
@@ -496,7 +503,7 @@ TEST_F(CadastrosDaRetaguarda, DocumentoDoFornecedorDeOutraPessoa)
     EXPECT_EQ(pessoasDoCpf("123.456.789-09"), 1);
     EXPECT_EQ(fornecedores(70), 0) << QJsonDocument(retaguarda.dialogos()).toJson().toStdString();
     EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE Nm_Pessoa = 'NOME DIGITADO'")).paraLong(), 0);
-    ASSERT_NO_FATAL_FAILURE(enderecoNaCapital());
+    cidadeDaRua();
     ASSERT_NO_FATAL_FAILURE(pedirComando(retaguarda, QStringLiteral("mnuEdicaoConcluir")));
     ASSERT_TRUE(teste::esperarAte([&] { return fornecedores(70) == 1; }, Prazo))
         << QJsonDocument(retaguarda.dialogos()).toJson().toStdString() << retaguarda.respostasPendentes();

@@ -135,6 +135,31 @@ TEST_F(DALConciliacaoEstoqueTanquesTest, MomentoAoSegundo)
     EXPECT_EQ(erroDe([&] { dal.Incluir(); }).numero(), ErroNumero::hr(0x80040E2F));
 }
 
+// The stored columns a screen compares before it writes are those of the
+// row of the exact second, never of the day's midnight, in and out of a
+// transaction (the row locked).
+TEST_F(DALConciliacaoEstoqueTanquesTest, ColunasGravadasDoMomentoAoSegundo)
+{
+    medirTudo();
+    medida(1, Data::civil(QDate(2024, 3, 5)), 1);
+    dal.Incluir();
+    const auto estoque = [&](int tanque, int segundo) {
+        medida(tanque, momento(segundo), 0);
+        return dal.ColunasGravadas({QStringLiteral("Qt_Estoque")});
+    };
+    for (const bool naTransacao : {false, true}) {
+        SCOPED_TRACE(naTransacao);
+        if (naTransacao)
+            sistema.IniciarTransacao(QStringLiteral("Teste"));
+        EXPECT_EQ(estoque(1, 10), std::vector<Variant>{Variant(100.f)});
+        EXPECT_EQ(estoque(1, 9), std::vector<Variant>{Variant(5000.f)});
+        EXPECT_TRUE(estoque(2, 10).empty());
+        EXPECT_TRUE(estoque(1, 11).empty());
+        if (naTransacao)
+            sistema.CancelarTransacao(QStringLiteral("Teste"));
+    }
+}
+
 TEST_F(DALConciliacaoEstoqueTanquesTest, ChaveIncompleta)
 {
     medirTudo();
