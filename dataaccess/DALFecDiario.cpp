@@ -98,14 +98,12 @@ bool DALFecDiario::AtualizaEstoqueCardex(const QDateTime& Dt_InicialDeAtualizaca
         db::Recordset rs = abrirDesligada(sql);
         ObVOSistema().FecharConexao(rotuloAtualizar);
 
-        // The rows that differ are rewritten in texts of many statements: a
-        // month's ledger from the last closed day on is thousands of rows,
-        // one round trip each on a server otherwise.
-        LoteDeInstrucoes linhas([&](const QStringList& instrucoes) {
-            PontoDeParada::aqui("DALFecDiario.AtualizaEstoqueCardex.texto");
-            ObVOSistema().AbrirConexao(rotuloAtualizar);
-            ObVOSistema().ConnectionDb().executarJuntas(instrucoes);
-            ObVOSistema().FecharConexao(rotuloAtualizar);
+        // The rows that differ are rewritten by one statement for each set
+        // of them: a month's ledger from the last closed day on is thousands
+        // of rows, one round trip each on a server otherwise.
+        LoteDeInstrucoes linhas([&](const QStringList& valores) {
+            PontoDeParada::aqui("DALFecDiario.AtualizaEstoqueCardex.linhas");
+            executarNoBracket(CalculoDoCardex::sqlDasLinhas(valores));
             PontoDeParada::aqui("DALFecDiario.AtualizaEstoqueCardex");
         });
         CalculoDoCardex::Saldo saldo{Qt_EstoqueAnt, Vl_CustoMedioAnt, Vl_CredIcmsMedioAnt};
@@ -116,8 +114,8 @@ bool DALFecDiario::AtualizaEstoqueCardex(const QDateTime& Dt_InicialDeAtualizaca
                 numero(rs.valor(QStringLiteral("Vl_Unitario"))), numero(rs.valor(QStringLiteral("Tx_Icms"))));
             if (CalculoDoCardex::difere(rs.valor(QStringLiteral("Qt_Estoque")), rs.valor(QStringLiteral("Vl_CustoMedio")),
                                         linha))
-                linhas.executar(CalculoDoCardex::sqlDaLinha(linha, rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong(),
-                                                            rs.valor(QStringLiteral("Cd_LancamentoCardex")).paraLong()));
+                linhas.executar(CalculoDoCardex::valoresDaLinha(linha, rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong(),
+                                                                rs.valor(QStringLiteral("Cd_LancamentoCardex")).paraLong()));
             saldo = CalculoDoCardex::levar(linha);
         }
         linhas.enviar();

@@ -4,11 +4,12 @@
 #include <QStringList>
 #include <functional>
 
-// Statements of one row each, sent together: in texts of up to `PorTexto`
-// statements, one round trip each on a server rather than one per row. The
-// sender runs a text whole or not at all (Connection::executarJuntas), so a
-// failure, naming its statement, undoes its own text and leaves the texts
-// sent before it; what is sent after the batch waits for it (enviar).
+// What one row each needs written (its statement, or its values for one
+// statement of many rows), sent together: up to `PorTexto` at a time, one
+// round trip each on a server rather than one per row. The sender runs them
+// whole or not at all (Connection::executarJuntas, or a single statement),
+// so a failure undoes its own send and leaves those sent before it; what is
+// sent after the batch waits for it (enviar).
 class LoteDeInstrucoes {
 public:
     static constexpr qsizetype PorTexto = 500;
@@ -18,7 +19,7 @@ public:
     LoteDeInstrucoes(const LoteDeInstrucoes&) = delete;
     LoteDeInstrucoes& operator=(const LoteDeInstrucoes&) = delete;
 
-    // Kept for the text; the full text is sent.
+    // Kept for the next send; a full set is sent at once.
     void executar(const QString& sql);
     // What is kept, now.
     void enviar();

@@ -47,7 +47,7 @@ protected:
     }
 
     // A fuel's month: each day a purchase of 100 and nineteen sales of 5,
-    // every row's stored stock wrong; more rows than one text of the
+    // every row's stored stock wrong; more rows than one send of the
     // rewrite holds.
     static constexpr int LinhasDoMes = 30 * 20;
     static_assert(LinhasDoMes > LoteDeInstrucoes::PorTexto && LinhasDoMes < 1000);

@@ -9,7 +9,7 @@
 namespace {
 
 // A product whose ledger rows all store a wrong running stock, more of them
-// than a text of statements holds, rewritten by the day closing's ledger
+// than one send of the rewrite holds, rewritten by the day closing's ledger
 // step from the last closed day.
 class RegravacaoDoKardexTest : public DiaDoLivroDeTeste {
 protected:
@@ -53,9 +53,9 @@ protected:
     int m_primeira = 0;
 };
 
-// Every row is rewritten, across the texts' boundaries, and the product
-// takes the last running stock; on a server the rows go in texts of many
-// statements, not one round trip a row.
+// Every row is rewritten, across the sends' boundaries, and the product
+// takes the last running stock; on a server the rows go many to a round
+// trip, not one round trip a row.
 TEST_F(RegravacaoDoKardexTest, TodasAsLinhasEmPoucasIdasAoServidor)
 {
     ASSERT_EQ(linhasErradas(), Linhas);
@@ -71,8 +71,8 @@ TEST_F(RegravacaoDoKardexTest, TodasAsLinhasEmPoucasIdasAoServidor)
     }
 }
 
-// A row refused in the second text fails the rewrite after its repeats,
-// with the refusal's words: the product and every row, those of the text
+// A row refused in the second send fails the rewrite after its repeats,
+// with the refusal's words: the product and every row, those of the send
 // before it too, stay as they were, and so do the caller's values; once
 // the refusal is gone the same call rewrites them all.
 TEST_F(RegravacaoDoKardexTest, UmaLinhaRecusadaDeixaOProdutoComoEstava)
