@@ -94,6 +94,25 @@ QString CalculoDoCardex::sqlDaLinha(const Linha& linha, int32_t empresa, int32_t
         .arg(Cd_LancamentoCardex);
 }
 
+QString CalculoDoCardex::valoresDaLinha(const Linha& linha, int32_t empresa, int32_t Cd_LancamentoCardex)
+{
+    return QStringLiteral("(%1, %2, %3, %4, %5)")
+        .arg(empresa)
+        .arg(Cd_LancamentoCardex)
+        .arg(quatroCasas(linha.estoque), quatroCasas(linha.custo), quatroCasas(linha.credito));
+}
+
+// Both engines name a VALUES list's columns column1, column2...
+QString CalculoDoCardex::sqlDasLinhas(const QStringList& valores)
+{
+    return QStringLiteral("UPDATE Cardex\r"
+                          "SET    Qt_Estoque = V.column3, Vl_CustoMedio = V.column4, Vl_CredIcmsMedio = V.column5\r"
+                          "FROM   (VALUES %1) AS V\r"
+                          "WHERE  Cardex.Cd_PessoaUsuaria = V.column1\r"
+                          "       And Cardex.Cd_LancamentoCardex = V.column2")
+        .arg(valores.join(QStringLiteral(",\r")));
+}
+
 QString CalculoDoCardex::sqlDoProduto(const Saldo& saldo, int32_t empresa, int32_t Cd_Produto)
 {
     const auto valor = [](float v, float limite) { return std::abs(v) <= limite ? QStringLiteral("0") : umaOuDuasCasas(v); };

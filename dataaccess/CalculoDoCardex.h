@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -34,4 +35,9 @@ public:
     // the final values.
     static QString sqlDaLinha(const Linha& linha, int32_t empresa, int32_t Cd_LancamentoCardex);
     static QString sqlDoProduto(const Saldo& saldo, int32_t empresa, int32_t Cd_Produto);
+    // The same rewrite of many rows in one UPDATE, each row given by its
+    // values: one statement for the set, the values stored as sqlDaLinha
+    // stores them.
+    static QString valoresDaLinha(const Linha& linha, int32_t empresa, int32_t Cd_LancamentoCardex);
+    static QString sqlDasLinhas(const QStringList& valores);
 };

@@ -6,6 +6,7 @@
 #include "DALModulo.h"
 #include "Erro.h"
 #include "FormatoBR.h"
+#include "LoteDeInstrucoes.h"
 #include "DialetoSql.h"
 #include "PontoDeParada.h"
 #include "Recordset.h"
@@ -97,6 +98,14 @@ bool DALFecDiario::AtualizaEstoqueCardex(const QDateTime& Dt_InicialDeAtualizaca
         db::Recordset rs = abrirDesligada(sql);
         ObVOSistema().FecharConexao(rotuloAtualizar);
 
+        // The rows that differ are rewritten by one statement for each set
+        // of them: a month's ledger from the last closed day on is thousands
+        // of rows, one round trip each on a server otherwise.
+        LoteDeInstrucoes linhas([&](const QStringList& valores) {
+            PontoDeParada::aqui("DALFecDiario.AtualizaEstoqueCardex.linhas");
+            executarNoBracket(CalculoDoCardex::sqlDasLinhas(valores));
+            PontoDeParada::aqui("DALFecDiario.AtualizaEstoqueCardex");
+        });
         CalculoDoCardex::Saldo saldo{Qt_EstoqueAnt, Vl_CustoMedioAnt, Vl_CredIcmsMedioAnt};
         for (; !rs.Eof(); rs.MoveNext()) {
             const Variant tipo = rs.valor(QStringLiteral("No_Tipo"));
@@ -104,13 +113,12 @@ bool DALFecDiario::AtualizaEstoqueCardex(const QDateTime& Dt_InicialDeAtualizaca
                 saldo, tipo.ehNull() ? 0 : tipo.paraLong(), numero(rs.valor(QStringLiteral("Qt_Unidade"))),
                 numero(rs.valor(QStringLiteral("Vl_Unitario"))), numero(rs.valor(QStringLiteral("Tx_Icms"))));
             if (CalculoDoCardex::difere(rs.valor(QStringLiteral("Qt_Estoque")), rs.valor(QStringLiteral("Vl_CustoMedio")),
-                                        linha)) {
-                executarNoBracket(CalculoDoCardex::sqlDaLinha(linha, rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong(),
-                                                              rs.valor(QStringLiteral("Cd_LancamentoCardex")).paraLong()));
-                PontoDeParada::aqui("DALFecDiario.AtualizaEstoqueCardex");
-            }
+                                        linha))
+                linhas.executar(CalculoDoCardex::valoresDaLinha(linha, rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong(),
+                                                                rs.valor(QStringLiteral("Cd_LancamentoCardex")).paraLong()));
             saldo = CalculoDoCardex::levar(linha);
         }
+        linhas.enviar();
         PontoDeParada::aqui("DALFecDiario.AtualizaEstoqueCardex.produto");
         if (Ic_AtualizarCardex)
             executarNoBracket(CalculoDoCardex::sqlDoProduto(saldo, empresa, Cd_Produto));
@@ -184,15 +192,17 @@ bool DALFecDiario::ConferirAtualizacaoCardex(const QDateTime& Dt_InicialDeAtuali
                                              const QString&, double Qt_Estoque)
 {
     return protegido("ConferirAtualizacaoCardex", [&] {
+        // Only the last row is compared: the rest of the ledger is not fetched.
         db::Recordset rs = abrirDesligada(QStringLiteral("SELECT   *\r"
                                                     "FROM     Cardex\r"
                                                     "WHERE    Cd_PessoaUsuaria = %1\r"
                                                     "         And Cd_Produto = %2\r"
                                                     "         And Dt_Emissao > %3\r"
-                                                    "ORDER BY Dt_Emissao Desc, Cd_LancamentoCardex Desc")
+                                                    "ORDER BY Dt_Emissao Desc, Cd_LancamentoCardex Desc\r")
                                          .arg(ObVO().Cd_PessoaUsuaria)
                                          .arg(Cd_Produto)
-                                         .arg(DALModulo::DateSemHoraToSql(Dt_InicialDeAtualizacao)));
+                                         .arg(DALModulo::DateSemHoraToSql(Dt_InicialDeAtualizacao))
+                                     + DialetoSql::limit(1));
         return rs.Eof() || std::abs(numeroOuZero(rs.valor(QStringLiteral("Qt_Estoque"))) - Qt_Estoque) <= 2;
     });
 }

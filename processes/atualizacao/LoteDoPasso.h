@@ -1,32 +1,25 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "LoteDeInstrucoes.h"
 
 class QuadroDoPasso;
 
 // The statements of a step's data correction, one per row read, sent
-// together: in texts of up to `PorTexto` statements, one round trip each on
-// a server rather than one per row. A text runs whole or not at all and its
-// failure, naming the statement, fails the step as the statement's own would;
-// what a step sends after it waits for it (enviar). Tried again on 3704 as
-// QuadroDoPasso::retentar does, when asked.
+// together as LoteDeInstrucoes sends them, on the step's connection: a
+// text's failure fails the step as its statement's own would. Tried again
+// on 3704 as QuadroDoPasso::retentar does, when asked.
 class LoteDoPasso {
 public:
-    static constexpr qsizetype PorTexto = 500;
+    static constexpr qsizetype PorTexto = LoteDeInstrucoes::PorTexto;
     enum class Envio { UmaVez, Retentando };
 
     explicit LoteDoPasso(QuadroDoPasso& passo, Envio envio = Envio::UmaVez);
-    LoteDoPasso(const LoteDoPasso&) = delete;
-    LoteDoPasso& operator=(const LoteDoPasso&) = delete;
 
     // Kept for the text; the full text is sent.
-    void executar(const QString& sql);
+    void executar(const QString& sql) { m_lote.executar(sql); }
     // What is kept, now.
-    void enviar();
+    void enviar() { m_lote.enviar(); }
 
 private:
-    QuadroDoPasso& m_passo;
-    Envio m_envio;
-    QStringList m_instrucoes;
+    LoteDeInstrucoes m_lote;
 };

@@ -3,6 +3,7 @@
 #include "PassoMorto.h"
 
 #include "DALFecDiario.h"
+#include "LoteDeInstrucoes.h"
 
 #include <latch>
 #include <thread>
@@ -45,8 +46,11 @@ protected:
         s.Ds_SenhaDB = teste::PassoMorto::valor(QStringLiteral("VEXO_PASSO_SENHA"));
     }
 
-    // A fuel's month: each day a purchase of 100 and nine sales of 5, every
-    // row's stored stock wrong.
+    // A fuel's month: each day a purchase of 100 and nineteen sales of 5,
+    // every row's stored stock wrong; more rows than one send of the
+    // rewrite holds.
+    static constexpr int LinhasDoMes = 30 * 20;
+    static_assert(LinhasDoMes > LoteDeInstrucoes::PorTexto && LinhasDoMes < 1000);
     void mesDoCombustivel(int32_t produto, int32_t primeiroCodigo)
     {
         produtos::inserir(sistema.ConnectionDb(), produtos::produto(produto, 0));
@@ -56,7 +60,7 @@ protected:
             compra.unitario = 3 + d * 0.01;
             compra.estoque = -77;
             produtos::inserir(sistema.ConnectionDb(), compra);
-            for (int v = 0; v < 9; ++v) {
+            for (int v = 0; v < 19; ++v) {
                 produtos::Lancamento venda = produtos::lancamento(codigo++, produto, dia(d, 4), SaidaVendas, 5);
                 venda.estoque = -77;
                 produtos::inserir(sistema.ConnectionDb(), venda);
@@ -159,7 +163,7 @@ TEST_F(DALFecDiarioInterrompidoTest, RecalculoMortoNoMeioERefeitoTerminaComoUmSo
         teste::PassoMorto::matar(passoDoRecalculo, "DALFecDiario.AtualizaEstoqueCardex", ambiente());
     ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
     EXPECT_GT(reescritas(10), 0);
-    EXPECT_LT(reescritas(10), 300);
+    EXPECT_LT(reescritas(10), LinhasDoMes);
     EXPECT_NE(cardexDe(10), cardexDe(11));
 
     recalcular(dal, 10);

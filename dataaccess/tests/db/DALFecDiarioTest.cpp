@@ -191,16 +191,22 @@ TEST_F(DALFecDiarioTest, ConferenciaComToleranciaPorTentativa)
 }
 
 // The latest row after the day, of the record's company, within 2 of the
-// stored stock.
+// stored stock: the latest by day, then by code, whatever the rows before it
+// store.
 TEST_F(DALFecDiarioTest, UltimaLinhaDepoisDoDia)
 {
     dal.ObVO().Cd_PessoaUsuaria = 1;
     lancar(1, dia(2), EntradaCompras, 1, 1.0);
-    executar(QStringLiteral("UPDATE Cardex SET Qt_Estoque = 102"));
+    lancar(2, dia(3), EntradaCompras, 1, 1.0);
+    lancar(3, dia(3), EntradaCompras, 1, 1.0);
+    lancar(4, dia(2), EntradaCompras, 1, 1.0);
+    executar(QStringLiteral("UPDATE Cardex SET Qt_Estoque = 500"));
+    executar(QStringLiteral("UPDATE Cardex SET Qt_Estoque = 102 WHERE Cd_LancamentoCardex = 3"));
     const QString texto;
     EXPECT_TRUE(dal.ConferirAtualizacaoCardex(dia(1), 10, texto, 100));
     EXPECT_FALSE(dal.ConferirAtualizacaoCardex(dia(1), 10, texto, 99.99));
-    EXPECT_TRUE(dal.ConferirAtualizacaoCardex(dia(2), 10, texto, 0)) << "the day itself is not looked at";
+    EXPECT_FALSE(dal.ConferirAtualizacaoCardex(dia(1), 10, texto, 500));
+    EXPECT_TRUE(dal.ConferirAtualizacaoCardex(dia(3), 10, texto, 0)) << "the day itself is not looked at";
 }
 
 }  // namespace

@@ -854,7 +854,7 @@ TEST_F(LivroDoDiaTest, CaminhosComDiferencaDeTresUnidades)
 }
 
 // The rewrite of the worked fuel's ledger from 6,199.5 before 31/03, with
-// its row writes (or, after the walk, the product's) failing the first
+// its rows' statement (or, after the walk, the product's row) failing the first
 // times: a failure is repeated at once, three repeats in all, and a rewrite
 // that gets through leaves every row, the product and the values handed
 // back as one that never failed; a fourth failure is passed on.
@@ -865,7 +865,7 @@ struct CasoDeRegravacao {
     bool passa;
 };
 
-const char* const naLinha = "DALFecDiario.AtualizaEstoqueCardex";
+const char* const naLinha = "DALFecDiario.AtualizaEstoqueCardex.linhas";
 const char* const noProduto = "DALFecDiario.AtualizaEstoqueCardex.produto";
 
 const CasoDeRegravacao casosDeRegravacao[] = {
