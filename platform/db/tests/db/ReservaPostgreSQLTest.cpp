@@ -76,7 +76,9 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
     };
     const QString rascunho = QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE relname = 'rascunho' "
                                             "AND relpersistence = 't'");
-    const QString travas = QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory'");
+    // Locks of this test's own database: the server's other tests take theirs meanwhile.
+    const QString travas = QStringLiteral("SELECT COUNT(*) FROM pg_locks l JOIN pg_database d ON d.oid = l.database "
+                                          "WHERE l.locktype = 'advisory' AND d.datname = current_database()");
     const QString memoria = QStringLiteral("SHOW work_mem");
     const QString emTransacao = QStringLiteral("SELECT COUNT(*) FROM Valores");
     const Caso casos[] = {
