@@ -377,12 +377,17 @@ protected:
         sairDaRetaguarda();
     }
 
-    // At the till, 3 units of the service on a coupon of its own, paid in cash.
-    void venderServico()
+    // At the till, 3 units of the service on a coupon of its own, with the
+    // lubricant typed by its code after it when `comMercadoria`, paid in cash.
+    void venderServico(bool comMercadoria = false)
     {
         abrirCupom();
         ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
         ASSERT_NO_FATAL_FAILURE(venderProdutoPeloCodigo({servico, 3, NomeDoServico, QStringLiteral("90,00")}, 1));
+        if (comMercadoria) {
+            ASSERT_NO_FATAL_FAILURE(venderProdutoPeloCodigo(
+                {EstacaoDemo::Lubrificante, 1, QStringLiteral("ÓLEO LUBRIFICANTE 1L"), QStringLiteral("25,00")}, 2));
+        }
         ASSERT_NO_FATAL_FAILURE(pagarEmDinheiro());
     }
 
@@ -395,7 +400,8 @@ protected:
     // each day on the day after it. Both days are closed, each with its result
     // booked, the lubricant's margin on its own account. With `comServico`,
     // a service registered in the office first is also sold on each day on a
-    // coupon of its own, 3 × 30,00: each day's summary map, which no one
+    // coupon of its own, 3 × 30,00, the lubricant after it on the second
+    // day's: each day's summary map, which no one
     // typed, carries it in the printer's ISS slot at the company's 5 %, and
     // the two days' Sintegra file in each day's 60A.
     void venderEFecharOsDoisDias(bool comServico = false)
@@ -426,7 +432,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax, primeiro.addDays(1), false));
         ASSERT_NO_FATAL_FAILURE(venderNoBico(caixa, QStringLiteral("05"), 2));
         if (comServico) {
-            ASSERT_NO_FATAL_FAILURE(venderServico());
+            ASSERT_NO_FATAL_FAILURE(venderServico(true));
         }
         reduzirPeloMenuFiscal();
         ASSERT_FALSE(HasFatalFailure());
