@@ -27,18 +27,21 @@ DALAbastecimento::DALAbastecimento()
 
 db::Recordset DALAbastecimento::abrirDaChave(const QStringList& chave) const
 {
-    QString sql;
-    if (chave.contains(TotalizadorFechamento)) {
-        // The builder would compare the double whole; the record rounds it
-        // to two decimals, so both sides are compared at two.
-        QStringList bico = chave;
-        bico.removeAll(TotalizadorFechamento);
-        sql = DAL::sqlDaChave(bico) + QStringLiteral(" and ") + dialeto().round(TotalizadorFechamento, 2)
-              + QStringLiteral(" = ") + DALModulo::DoubleToSql(ObVO().No_EncerranteFechamento(), 2);
-    } else {
-        sql = DAL::sqlDaChave(chave);
-    }
-    return abrir(ObVOSistema().Ic_DentroDeTransacao() ? sql + dialeto().forUpdate() : sql);
+    return abrirPelaChave(tabela(), chave, travaNaTransacao());
+}
+
+db::Recordset DALAbastecimento::abrirPelaChave(const QString& tabela, const QStringList& chave,
+                                               const QString& fim) const
+{
+    if (!chave.contains(TotalizadorFechamento))
+        return DAL::abrirPelaChave(tabela, chave, fim);
+    // The builder would compare the double whole; the record rounds it to
+    // two decimals, so both sides are compared at two.
+    QStringList bico = chave;
+    bico.removeAll(TotalizadorFechamento);
+    return abrir(DALModulo::sqlSelect(ObVOSistema(), tabela, ObVO(), {}, bico) + QStringLiteral(" and ")
+                 + dialeto().round(TotalizadorFechamento, 2) + QStringLiteral(" = ")
+                 + DALModulo::DoubleToSql(ObVO().No_EncerranteFechamento(), 2) + fim);
 }
 
 QString DALAbastecimento::instrucaoBaixa() const

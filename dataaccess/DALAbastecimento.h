@@ -38,6 +38,8 @@ protected:
     // settling the same dispensing take turns and the second one sees it
     // settled.
     db::Recordset abrirDaChave(const QStringList& chave) const override;
+    // The closing totaliser reading is compared at two decimals.
+    db::Recordset abrirPelaChave(const QString& tabela, const QStringList& chave, const QString& fim) const override;
 
 private:
     QString instrucaoInsert() const;

@@ -263,12 +263,16 @@ std::vector<Variant> DALBase::ColunasGravadas(const QStringList& somente)
     });
 }
 
+QString DALBase::travaNaTransacao() const
+{
+    return ObVOSistema().Ic_DentroDeTransacao() ? dialeto().forUpdate() : QString();
+}
+
 std::vector<Variant> DALBase::colunasDaLinha(const QString& tabela, const QStringList& chave,
                                              const QStringList& somente)
 {
     std::vector<Variant> colunas;
-    db::Recordset rs =
-        abrirPelaChave(tabela, chave, ObVOSistema().Ic_DentroDeTransacao() ? dialeto().forUpdate() : QString());
+    db::Recordset rs = abrirPelaChave(tabela, chave, travaNaTransacao());
     for (int i = 0; !rs.Eof() && i < rs.FieldCount(); ++i)
         if (somente.isEmpty() || somente.contains(rs.Fields(i).Name(), Qt::CaseInsensitive))
             colunas.push_back(rs.Fields(i).Value());

@@ -107,7 +107,7 @@ protected:
     // table's class names a query of its own.
     virtual QString origemDaInclusao() const { return m_tabela; }
     // The row of a key for Consultar, Existe and Alterar: abrirPelaChave of
-    // the table unless the table's class reads it its own way.
+    // the table, unlocked unless the table's class locks it.
     virtual db::Recordset abrirDaChave(const QStringList& chave) const;
     // The row Consultar reads: the row of the key unless the table's class
     // looks its row up another way.
@@ -124,6 +124,8 @@ protected:
     // otherwise writes it once, in its own class.
     virtual db::Recordset abrirPelaChave(const QString& tabela, const QStringList& chave,
                                          const QString& fim = {}) const;
+    // The row lock that ends a read inside a transaction; none outside one.
+    QString travaNaTransacao() const;
     // The stored columns of `tabela`'s row of the key, as ColunasGravadas
     // reads them.
     std::vector<Variant> colunasDaLinha(const QString& tabela, const QStringList& chave, const QStringList& somente);

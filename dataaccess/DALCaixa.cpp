@@ -105,9 +105,9 @@ DALCaixa::DALCaixa()
 
 // Cashier and sequence number alone choose the lookup, which still names the
 // company and the opening date the record holds.
-db::Recordset DALCaixa::abrirDaChave(const QStringList& chave) const
+db::Recordset DALCaixa::abrirPelaChave(const QString& tabela, const QStringList& chave, const QString& fim) const
 {
-    return DAL::abrirDaChave(chave.contains(QStringLiteral("Cd_Funcionario")) ? chaveDoTurno : chave);
+    return DAL::abrirPelaChave(tabela, chave.contains(QStringLiteral("Cd_Funcionario")) ? chaveDoTurno : chave, fim);
 }
 
 bool DALCaixa::Existe()

@@ -83,7 +83,7 @@ public:
     Currency ValorOutrosRecebimentosEmDinheiro();
 
 protected:
-    db::Recordset abrirDaChave(const QStringList& chave) const override;
+    db::Recordset abrirPelaChave(const QString& tabela, const QStringList& chave, const QString& fim) const override;
 
 private:
     // The cashier's shifts the day's condition keeps, in opening order.

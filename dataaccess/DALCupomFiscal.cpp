@@ -74,8 +74,13 @@ QString DALCupomFiscal::condicaoDoCupom(const QString& alias) const
 
 db::Recordset DALCupomFiscal::abrirDaChave(const QStringList& chave) const
 {
-    const QString sql = sqlSelect2(ObVOSistema(), tabela(), ObVO(), {}, chave, false);
-    return abrir(m_bloquearLeitura && ObVOSistema().Ic_DentroDeTransacao() ? sql + dialeto().forUpdate() : sql);
+    return abrirPelaChave(tabela(), chave, m_bloquearLeitura ? travaNaTransacao() : QString());
+}
+
+db::Recordset DALCupomFiscal::abrirPelaChave(const QString& tabela, const QStringList& chave,
+                                             const QString& fim) const
+{
+    return abrir(sqlSelect2(ObVOSistema(), tabela, ObVO(), {}, chave, false) + fim);
 }
 
 // An empty commitment is no commitment: the column's foreign key takes Null.

@@ -98,7 +98,10 @@ public:
     db::Recordset rsAbastecimentos();
 
 protected:
+    // Locked inside a transaction only when asked to.
     db::Recordset abrirDaChave(const QStringList& chave) const override;
+    // A deleted coupon has no row by its key.
+    db::Recordset abrirPelaChave(const QString& tabela, const QStringList& chave, const QString& fim) const override;
     void completarLinha(db::Recordset& rs) override;
     void depoisDeAlterar() override;
 

@@ -9,10 +9,13 @@ DALLanContaContabil::DALLanContaContabil()
 
 // The account is part of the address but never tested: an account of 0
 // finds no row.
-db::Recordset DALLanContaContabil::abrirDaChave(const QStringList&) const
+db::Recordset DALLanContaContabil::abrirPelaChave(const QString& tabela, const QStringList&,
+                                                  const QString& fim) const
 {
-    return abrirPelaChave(tabela(), {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_ContaContabil"),
-                                     QStringLiteral("No_Lancamento")});
+    return DAL::abrirPelaChave(tabela,
+                               {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_ContaContabil"),
+                                QStringLiteral("No_Lancamento")},
+                               fim);
 }
 
 QString DALLanContaContabil::origemDaInclusao() const

@@ -11,6 +11,6 @@ public:
     DALLanContaContabil();
 
 protected:
-    db::Recordset abrirDaChave(const QStringList& chave) const override;
+    db::Recordset abrirPelaChave(const QString& tabela, const QStringList& chave, const QString& fim) const override;
     QString origemDaInclusao() const override;
 };

@@ -279,9 +279,14 @@ TEST_F(CaixaTest, SaidaDoAbertoRecusada)
 
 // A shift another office changed after the search is not written over when
 // it leaves "ABERTO": the save is refused and rolled back, the stored shift
-// shown again; left again, the shift is stored with the other's change.
+// shown again; left again, the shift is stored with the other's change. The
+// cashier's shift of the same number of an earlier day, stored first, is
+// not the one compared.
 TEST_F(CaixaTest, SaidaDoAbertoSobreMudancaDeOutroComputadorRecusada)
 {
+    executar(QStringLiteral("DELETE FROM Caixa WHERE Cd_Caixa = %1").arg(turno));
+    caixa(3, 1, hoje.addDays(-1));
+    caixa(turno, 1, hoje);
     direitos({"FlMFecCai_A"});
     cupom(8, 11, "30");
     ASSERT_TRUE(abrir());
