@@ -113,16 +113,22 @@ void TesteDaRetaguarda::pagarEmDinheiro(const QString& valor)
 
 void TesteDaRetaguarda::venderProdutoPeloCodigo(const ProdutoNoCaixa& p, size_t itens)
 {
-    // The item step starts from its first field, the nature; a sold item
-    // leaves the focus on "Vender", which Enter presses for the next one.
+    // The item step starts from its first field, the nature, or, after an
+    // item of goods or a service, from the bar code with the nature kept; a
+    // sold item leaves the focus on "Vender", which Enter presses for the
+    // next one.
     const auto foco = [&] { return canal.ler(ClienteDoCanal::Foco).nome; };
     ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdVenderItens" || foco() == u"Tp_NaturezaProduto"; }, Prazo))
         << foco().toStdString();
     if (foco() == u"cmdVenderItens") {
         ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
     }
-    ASSERT_TRUE(esperarAte([&] { return foco() == u"Tp_NaturezaProduto"; }, Prazo)) << foco().toStdString();
-    ASSERT_NO_FATAL_FAILURE(escolherNoFoco(canal, QStringLiteral("PRODUTO")));
+    ASSERT_TRUE(esperarAte([&] { return foco() == u"Tp_NaturezaProduto" || foco() == u"Cd_CodBarras"; }, Prazo))
+        << foco().toStdString();
+    if (foco() == u"Tp_NaturezaProduto") {
+        ASSERT_NO_FATAL_FAILURE(escolherNoFoco(canal, QStringLiteral("PRODUTO")));
+    }
+    ASSERT_EQ(canal.ler(QStringLiteral("CupomFiscal/Tp_NaturezaProduto")).texto.toStdString(), "PRODUTO");
     ASSERT_TRUE(esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Qt_Unidade")); }, Prazo));
     ASSERT_NO_FATAL_FAILURE(clicarNoCampo(QStringLiteral("Qt_Unidade"), QStringLiteral("Qt_Unidade")));
     ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(p.unidades)));
