@@ -388,7 +388,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(venderProdutoPeloCodigo(
                 {EstacaoDemo::Lubrificante, 1, QStringLiteral("ÓLEO LUBRIFICANTE 1L"), QStringLiteral("25,00")}, 2));
         }
-        ASSERT_NO_FATAL_FAILURE(pagarEmDinheiro());
+        ASSERT_NO_FATAL_FAILURE(pagarEmDinheiro(comMercadoria ? QStringLiteral("115,00") : QStringLiteral("100,00")));
     }
 
     // The manager's walk's two fiscal days on the station (docs/), no row written by the test,
