@@ -397,7 +397,8 @@ void TesteDaRetaguarda::preencherCampos(ClienteDoCanal& canal, const QList<Campo
 
 void TesteDaRetaguarda::incluirNaTela(const QString& janela, const QString& primeiroCampo)
 {
-    ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuEdicaoIncluir")).toStdString(), "");
+    // After a conclusion the menu comes back once the screen left its record.
+    insistir([&] { return retaguarda.menu(QStringLiteral("mnuEdicaoIncluir")); });
     ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(janela + u'/' + primeiroCampo).habilitado; }, Prazo))
         << texto(retaguarda.dialogosSemResposta());
 }
