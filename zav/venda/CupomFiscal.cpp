@@ -347,7 +347,7 @@ void CupomFiscal::ligarEventos()
     connect(m_passos, &QTabWidget::tabBarClicked, this, [this](int) {
         QMetaObject::invokeMethod(this, [this] { SSTabPassos_Click(); }, Qt::QueuedConnection);
     });
-    connect(&campo<QPushButton>("cmdVenderItens"), &QPushButton::clicked, this, [this] { cmdVenderItens_Click(); });
+    connect(&campo<QPushButton>("cmdVenderItens"), &QPushButton::clicked, this, [this] { m_venda->venderPeloBotao(); });
     connect(&campo<QPushButton>("cmdTerminarCupom"), &QPushButton::clicked, this,
             [this] { cmdTerminarCupom_Click(); });
     connect(&campo<QPushButton>("cmdCancelarVenda"), &QPushButton::clicked, this,

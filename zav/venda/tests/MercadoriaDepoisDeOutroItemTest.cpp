@@ -93,6 +93,45 @@ TEST_P(MercadoriaDepoisDeOutroItem, VendeNoPontoDeVendaDoCupom)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Cardex WHERE Cd_Produto = %1").arg(Oleo)), 1);
 }
 
+// A station with two points of sale: none is chosen for the coupon, so the
+// cashier picks "LOJA" by the arrows for the first motor oil; a service
+// sells at none; the motor oil typed straight after it sells at "LOJA"
+// again, the point the cashier chose last, with nothing chosen anew.
+TEST_F(MercadoriaDepoisDeOutroItem, DepoisDoServicoNoUltimoPontoEscolhido)
+{
+    executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = 5"),
+                     QStringLiteral("INSERT INTO PonVen (Cd_PessoaUsuaria, Cd_PonVen, Nm_PonVen) VALUES (1, 2, 'LOJA')")});
+    ASSERT_NO_FATAL_FAILURE(iniciarModulo());
+    abrirVenda();
+    const auto& pontos = controle<ComboBox>("Cd_PonVen");
+    ASSERT_EQ(pontos.ListCount(), 3);
+    natureza("PRODUTO");
+    controle<QWidget>("Qt_Unidade").setFocus();
+    DigitacaoNoFoco::digitar(QStringLiteral("1"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    DigitacaoNoFoco::teclar(Qt::Key_Tab);
+    DigitacaoNoFoco::digitar(QString::number(Oleo));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_PonVen"));
+    for (int i = 0; i < 3 && pontos.Text() != QLatin1String("LOJA"); ++i)
+        DigitacaoNoFoco::teclar(Qt::Key_Down);
+    ASSERT_EQ(pontos.Text(), QStringLiteral("LOJA"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(venderPeloCodigo(QStringLiteral("2"), QStringLiteral("3")));
+    ASSERT_NO_FATAL_FAILURE(venderPeloCodigo(QStringLiteral("1"), QString::number(Oleo)));
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    ASSERT_EQ(ecf.estado().cupom.itens.size(), 3u);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Ic_Excluido = 0 AND COALESCE(Cd_PonVen, 0) = 0 "
+                                    "AND Cd_Produto = 3")),
+              1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Ic_Excluido = 0 AND Cd_PonVen = 2 "
+                                    "AND Cd_Produto = %1")
+                         .arg(Oleo)),
+              2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Itens, MercadoriaDepoisDeOutroItem,
                          ::testing::Values(Antes::ServicoVendido, Antes::ServicoRecusado, Antes::CombustivelVendido),
                          [](const auto& info) {
