@@ -4,6 +4,8 @@
 #include "DigitacaoNoFoco.h"
 #include "VOEmpresaUsuaria.h"
 
+#include <QKeySequence>
+
 namespace {
 
 using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
@@ -130,6 +132,36 @@ TEST_F(MercadoriaDepoisDeOutroItem, DepoisDoServicoNoUltimoPontoEscolhido)
                                     "AND Cd_Produto = %1")
                          .arg(Oleo)),
               2);
+}
+
+// Fuel after the goods, by keys alone: Enter on "&Vender" leads to the bar
+// code with the nature kept; Esc twice goes back past "Quant." to the
+// nature, Up chooses "COMBUSTÍVEL", Enter leads to the pump; pump 1, Enter
+// to its first dispensing, Enter to ">", Enter sells it.
+TEST_F(MercadoriaDepoisDeOutroItem, CombustivelDepoisDaMercadoriaPorTeclas)
+{
+    ASSERT_NO_FATAL_FAILURE(iniciarModulo());
+    abrirVenda();
+    natureza("PRODUTO");
+    ASSERT_NO_FATAL_FAILURE(venderPeloCodigo(QStringLiteral("1"), QString::number(Oleo)));
+    ASSERT_EQ(ecf.estado().cupom.itens.size(), 1u);
+    const auto passo = [](Qt::Key tecla, const char* foco) {
+        DigitacaoNoFoco::teclar(tecla);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), foco) << QKeySequence(tecla).toString().toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Return, "Cd_CodBarras"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Escape, "Qt_Unidade"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Escape, "Tp_NaturezaProduto"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Up, "Tp_NaturezaProduto"));
+    ASSERT_EQ(texto("Tp_NaturezaProduto"), QStringLiteral("COMBUSTÍVEL"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Return, "Cd_Bomba"));
+    DigitacaoNoFoco::digitar(QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Return, "Vl_Total"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Return, "cmdConcluir(3)"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    ASSERT_EQ(ecf.estado().cupom.itens.size(), 2u);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Ic_Excluido = 0 AND Cd_Produto = 1")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Itens, MercadoriaDepoisDeOutroItem,
