@@ -1,10 +1,10 @@
 #include "EstacaoNoServidor.h"
 
+#include "AcessoAEstacao.h"
 #include "AssinaturaEAD.h"
 #include "BOSistema.h"
 #include "Caminhos.h"
 #include "Connection.h"
-#include "CriadorBanco.h"
 #include "DialetoSql.h"
 #include "Enumeracoes.h"
 #include "Erro.h"
@@ -211,18 +211,19 @@ void EstacaoNoServidor::bloquear(db::Connection& conexao, const Aviso& aviso) co
     ler(conexao, QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_lock(%1)) AS bloqueio").arg(ChaveDoBloqueio));
 }
 
-// A station's database holds the version table, and a station is only
-// pointed at by a login that may use its tables; a database holding
+// A station is found in whatever schema of the database holds it, and is
+// only pointed at by a login that may use it there; a database holding
 // anything else, or not in UTF8, is not made one.
 bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
 {
-    const CriadorBanco criador;
-    if (!criador.bancoNovo(conexao)) {
-        const QString concessao = criador.concessaoQueFalta(conexao);
-        if (!concessao.isEmpty())
-            recusar(QStringLiteral("o banco \"%1\" do servidor %2 já tem uma estação, mas o usuário %3 não tem "
-                                   "permissão nas suas tabelas; o administrador do servidor a dá com: %4")
-                        .arg(m_endereco.banco, m_endereco.servidor, m_endereco.usuario, concessao));
+    const AcessoAEstacao acesso = AcessoAEstacao::ler(conexao);
+    if (acesso.temEstacao()) {
+        if (!acesso.falta().isEmpty())
+            recusar(QStringLiteral("o banco \"%1\" do servidor %2 já tem uma estação, no esquema %3, mas o usuário %4 "
+                                   "%5; o administrador do servidor resolve com: %6%7")
+                        .arg(m_endereco.banco, m_endereco.servidor, acesso.esquema(), m_endereco.usuario,
+                             acesso.falta(), acesso.comandos().join(QLatin1String("; ")),
+                             acesso.nota().isEmpty() ? QString() : QLatin1String(". ") + acesso.nota()));
         return true;
     }
     const QString codificacao =
