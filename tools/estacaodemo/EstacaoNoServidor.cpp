@@ -85,6 +85,32 @@ void registrarChave(db::Connection& conexao, const ChaveDaEstacao& chave)
                         .arg(DialetoSql::text(QString::fromLatin1(chave.publica()))));
 }
 
+// The station's tables go to the login's current schema: a search path
+// that leads to none it may use, or one it may not create in, is told
+// before anything is tried.
+void recusarSemOndeCriar(db::Connection& conexao, const EstacaoNoServidor::Endereco& e)
+{
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT COALESCE(quote_ident(current_schema()), '') AS Ds_Esquema, "
+                           "COALESCE(has_schema_privilege(current_schema(), 'CREATE'), false)::int AS Fl_Cria, "
+                           "current_setting('search_path') AS Ds_Caminho, quote_ident(current_user) AS Ds_Usuario, "
+                           "quote_ident(current_database()) AS Ds_Banco"),
+            &conexao, db::adOpenStatic, db::adLockReadOnly);
+    const QString esquema = rs.valor(QStringLiteral("Ds_Esquema")).paraString();
+    const QString usuario = rs.valor(QStringLiteral("Ds_Usuario")).paraString();
+    if (esquema.isEmpty())
+        recusar(QStringLiteral("o usuário %1 não tem onde criar as tabelas da estação no banco \"%2\" do servidor %3: o "
+                               "seu search_path (%4) não leva a um esquema que ele possa usar; o administrador do "
+                               "servidor resolve com: ALTER ROLE %5 IN DATABASE %6 SET search_path = public")
+                    .arg(e.usuario, e.banco, e.servidor, rs.valor(QStringLiteral("Ds_Caminho")).paraString(), usuario,
+                         rs.valor(QStringLiteral("Ds_Banco")).paraString()));
+    if (rs.valor(QStringLiteral("Fl_Cria")).paraLong() == 0)
+        recusar(QStringLiteral("o usuário %1 não pode criar as tabelas da estação no esquema %2 do banco \"%3\" do "
+                               "servidor %4 (CREATE); o administrador do servidor resolve com: GRANT CREATE ON SCHEMA %2 "
+                               "TO %5")
+                    .arg(e.usuario, esquema, e.banco, e.servidor, usuario));
+}
+
 }  // namespace
 
 EstacaoDemo::Banco EstacaoNoServidor::banco() const
@@ -243,6 +269,7 @@ bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
         recusar(QStringLiteral("O banco \"%1\" do servidor %2 já tem tabelas e não é o de uma estação; escolha um "
                                "banco novo ou vazio")
                     .arg(m_endereco.banco, m_endereco.servidor));
+    recusarSemOndeCriar(conexao, m_endereco);
     return false;
 }
 

@@ -537,6 +537,61 @@ TEST_F(PreparoNoServidor, LoginSemAcessoOuveOQueOAdministradorRoda)
     }
 }
 
+// A new database where the login's search path leads to no schema it may
+// use, or to one it may not create in (PostgreSQL 15's public, in a database
+// another role owns): the command says so before it tries anything, and
+// writes nothing; once the administrator ran what it says, the same command
+// prepares the station.
+TEST_F(PreparoNoServidor, BancoNovoSemOndeCriarDizOQueOAdministradorRoda)
+{
+    const QString senha = QString(servidor.senha).replace(QStringLiteral("'"), QStringLiteral("''"));
+    const QString criacao =
+        QStringLiteral("CREATE DATABASE \"%1\" OWNER %2 ENCODING 'UTF8' TEMPLATE template0").arg(banco, "%1");
+    const struct {
+        const char* caso;
+        QString dono;  // of the database, %1 the login
+        QString ajuste;
+        QString motivo;
+        QString resolucao;
+    } casos[] = {
+        {"search_path vazio", QStringLiteral("%1"), QStringLiteral("ALTER ROLE %1 SET search_path = ''"),
+         QStringLiteral("o usuário %1 não tem onde criar as tabelas da estação no banco \"%2\" do servidor %3: o seu "
+                        "search_path (\"\") não leva a um esquema que ele possa usar; o administrador do servidor "
+                        "resolve com: ALTER ROLE %1 IN DATABASE \"%2\" SET search_path = public"),
+         QStringLiteral("ALTER ROLE %1 IN DATABASE \"%2\" SET search_path = public")},
+        {"public de outro dono", servidor.usuario, {},
+         QStringLiteral("o usuário %1 não pode criar as tabelas da estação no esquema public do banco \"%2\" do "
+                        "servidor %3 (CREATE); o administrador do servidor resolve com: GRANT CREATE ON SCHEMA public TO "
+                        "%1"),
+         QStringLiteral("GRANT CREATE ON SCHEMA public TO %1")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString login = papel();
+        QStringList preparo{remocao(), QStringLiteral("DROP ROLE IF EXISTS %1").arg(login),
+                            QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(login, senha),
+                            criacao.arg(QString(c.dono).replace(QLatin1String("%1"), login))};
+        if (!c.ajuste.isEmpty())
+            preparo << c.ajuste.arg(login);
+        ASSERT_EQ(administrar(servidor, preparo).toStdString(), "");
+        const QString programa = pasta(QStringLiteral("novo-%1").arg(QLatin1String(c.caso)));
+        const Fim recusado = preparar(programa, {}, login);
+        EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+        EXPECT_TRUE(recusado.erros.contains(c.motivo.arg(login, banco, servidor.endereco())))
+            << recusado.erros.toStdString();
+        EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
+                  "");
+        EXPECT_EQ(relacoes(), "");
+
+        ASSERT_EQ(administrar(servidor, {c.resolucao.arg(login, banco)}, banco).toStdString(), "");
+        const Fim preparado = preparar(programa, {}, login);
+        EXPECT_EQ(preparado.codigo, 0) << preparado.erros.toStdString();
+        EXPECT_TRUE(preparado.saida.contains(QStringLiteral("Estação de demonstração preparada")))
+            << preparado.saida.toStdString();
+        EXPECT_EQ(relacoes(), "public=428");
+    }
+}
+
 // A second computer of the station signs with the first one's key, which
 // its command is given; it never makes a key of its own: without one it
 // is pointed at the station and told how to bring the key; a key that is
