@@ -80,6 +80,16 @@ QStringList caminho(const QString& ajuste, const QString& usuario)
     return nomes;
 }
 
+// Whether the first schema of the path the login may use, once it may use
+// the station's, is the station's.
+bool levaAoEsquema(const QStringList& caminho, const QString& esquema, const QHash<QString, bool>& usaveis)
+{
+    for (const QString& nome : caminho)
+        if (nome == esquema || (nome != QLatin1String("pg_temp") && usaveis.value(nome)))
+            return nome == esquema;
+    return false;
+}
+
 QString juntar(const QStringList& partes)
 {
     if (partes.size() < 2)
@@ -116,20 +126,17 @@ AcessoAEstacao AcessoAEstacao::ler(db::Connection& conexao)
         for (const QString& esquema : esquemas) {
             LinhasDoMotor::paraCada(conexao, QLatin1String(consultaDoEsquema), {Variant(esquema)}, [&](db::Recordset& rs) {
                 const auto sim = [&](const char* campo) { return rs.valor(QLatin1String(campo)).paraLong() != 0; };
-                Fatos f{texto(rs, "Ds_Esquema"), texto(rs, "Ds_Dono"), texto(rs, "Ds_Usuario"), texto(rs, "Ds_Banco"),
-                        texto(rs, "Ds_Caminho"), texto(rs, "Ds_Superusuario"), sim("Fl_Alcancado"), sim("Fl_Uso"), sim("Fl_UsoDoDono"),
-                        sim("Fl_Tabelas"), sim("Fl_Temporarias"), sim("Fl_TemporariasDoDono"), sim("Fl_Membro"),
-                        sim("Fl_Herda"), sim("Fl_Super"), sim("Fl_CriaPapeis"), sim("Fl_IgnoraSeguranca"),
-                        sim("Fl_CriaBancos"), false};
+                Fatos f{texto(rs, "Ds_Esquema"),      texto(rs, "Ds_Dono"),        texto(rs, "Ds_Usuario"),
+                        texto(rs, "Ds_Banco"),        texto(rs, "Ds_Caminho"),     texto(rs, "Ds_Superusuario"),
+                        sim("Fl_Alcancado"),          sim("Fl_Uso"),               sim("Fl_UsoDoDono"),
+                        sim("Fl_Tabelas"),            sim("Fl_Temporarias"),       sim("Fl_TemporariasDoDono"),
+                        sim("Fl_Membro"),             sim("Fl_Herda"),             sim("Fl_Super"),
+                        sim("Fl_CriaPapeis"),         sim("Fl_IgnoraSeguranca"),   sim("Fl_CriaBancos"),
+                        false};
                 const QStringList nomes = caminho(f.caminho, texto(rs, "Nm_Usuario"));
                 if (nomes.join(QString()).isEmpty())
                     f.caminho.clear();
-                for (const QString& nome : nomes) {
-                    if (nome == esquema || (nome != QLatin1String("pg_temp") && usaveis.value(nome))) {
-                        f.caminhoLevaAoEsquema = nome == esquema;
-                        break;
-                    }
-                }
+                f.caminhoLevaAoEsquema = levaAoEsquema(nomes, esquema, usaveis);
                 // The one the login reaches is the one it uses; else the first.
                 if (!escolhido || (f.alcancado && !escolhido->alcancado))
                     escolhido = f;

@@ -23,8 +23,6 @@ void executar(db::Connection& conexao, const QStringList& comandos)
 
 }  // namespace
 
-EstacaoSemPermissao::EstacaoSemPermissao() : EstacaoSemPermissao(LoginSemAcesso::todos().first()) {}
-
 EstacaoSemPermissao::EstacaoSemPermissao(const LoginSemAcesso& caso) : m_caso(caso)
 {
     static std::atomic<int> feitos{0};

@@ -17,8 +17,6 @@ namespace teste {
 // dropped at the end.
 class EstacaoSemPermissao {
 public:
-    // The first case: a login given no grant on a station the superuser prepared.
-    EstacaoSemPermissao();
     explicit EstacaoSemPermissao(const LoginSemAcesso& caso);
     ~EstacaoSemPermissao();
     EstacaoSemPermissao(const EstacaoSemPermissao&) = delete;
