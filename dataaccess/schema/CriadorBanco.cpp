@@ -2,39 +2,12 @@
 
 #include "Connection.h"
 #include "Erro.h"
+#include "EsquemasDaEstacao.h"
 #include "Recordset.h"
 
 #include <QSet>
 
 namespace {
-
-// The server's catalogue lists every table, whatever this login may do
-// with it: a station whose tables it was given no grant on is still seen.
-const QString TabelaDeVersaoNoServidor = QStringLiteral(
-    "pg_class p JOIN pg_namespace n ON n.oid = p.relnamespace WHERE n.nspname = current_schema() AND p.relkind IN "
-    "('r', 'p') AND lower(p.relname) = 'parametro'");
-
-QString consultaTabelaDeVersao(db::Motor motor)
-{
-    const QString origem = motor == db::Motor::SQLite
-                               ? QStringLiteral("sqlite_master WHERE type = 'table' AND lower(name) = 'parametro'")
-                               : TabelaDeVersaoNoServidor;
-    return QStringLiteral("SELECT COUNT(*) AS Qt_Tabelas FROM %1").arg(origem);
-}
-
-// The grant that makes the login a member of the role owning the station's
-// tables, when some table of the station's schema refuses it a read or a
-// write; none when every one allows them. Membership, rather than grants
-// on each table, also lets the login's programs upgrade the schema.
-QString consultaConcessaoQueFalta()
-{
-    return QStringLiteral("SELECT 'GRANT ' || quote_ident(pg_get_userbyid(p.relowner)) || ' TO ' || "
-                          "quote_ident(current_user) AS Ds_Concessao FROM %1 AND EXISTS (SELECT 1 FROM pg_class c "
-                          "WHERE c.relnamespace = p.relnamespace AND c.relkind IN ('r', 'p') AND NOT "
-                          "(has_table_privilege(c.oid, 'SELECT') AND has_table_privilege(c.oid, 'INSERT') AND "
-                          "has_table_privilege(c.oid, 'UPDATE') AND has_table_privilege(c.oid, 'DELETE')))")
-        .arg(TabelaDeVersaoNoServidor);
-}
 
 // The database's index names, in lower case.
 QSet<QString> indicesDoBanco(db::Connection& conexao)
@@ -81,22 +54,8 @@ void desfazer(db::Connection& conexao) noexcept
 
 bool CriadorBanco::bancoNovo(db::Connection& conexao) const
 {
-    return relancarComFonte("CriadorBanco", "bancoNovo", [&] {
-        db::Recordset rs;
-        rs.Open(consultaTabelaDeVersao(conexao.motor()), &conexao, db::adOpenStatic, db::adLockReadOnly);
-        return rs.valor(QStringLiteral("Qt_Tabelas")).paraLong() == 0;
-    });
-}
-
-QString CriadorBanco::concessaoQueFalta(db::Connection& conexao) const
-{
-    if (conexao.motor() == db::Motor::SQLite)
-        return {};
-    return relancarComFonte("CriadorBanco", "concessaoQueFalta", [&] {
-        db::Recordset rs;
-        rs.Open(consultaConcessaoQueFalta(), &conexao, db::adOpenStatic, db::adLockReadOnly);
-        return rs.Eof() ? QString() : rs.valor(QStringLiteral("Ds_Concessao")).paraString();
-    });
+    return relancarComFonte("CriadorBanco", "bancoNovo",
+                            [&] { return db::EsquemasDaEstacao::ler(conexao).isEmpty(); });
 }
 
 void CriadorBanco::criar(db::Connection& conexao) const
