@@ -60,9 +60,16 @@ Erro Sessao::falha(const Instrucao& instrucao, const QString& sql, const QString
     m_planoObsoleto = MapaErros::planoObsoleto(erro, m_motor);
     m_instrucaoSolta = MapaErros::instrucaoSolta(erro, m_motor);
     const QString oQue = QStringLiteral("Falha ao executar %1 no banco %2").arg(qualFalhou(instrucao, sql), m_local);
-    if (!MapaErros::conexaoPerdida(erro, m_motor) && ligada())
+    const int prazo = prazoEsgotado();
+    if (!prazo && !MapaErros::conexaoPerdida(erro, m_motor) && ligada())
         return MapaErros::daInstrucao(erro, m_motor, oQue, fonte);
     m_perdida = true;
+    if (prazo) {
+        m_motivoDaPerda = QStringLiteral("o servidor não respondeu em %1 s, o tempo do comando, e o programa "
+                                         "encerrou a conexão")
+                              .arg(prazo);
+        return semResposta(oQue, sql, fonte);
+    }
     m_motivoDaPerda = MapaErros::mensagem(erro);
     if (m_motivoDaPerda.isEmpty())
         m_motivoDaPerda = QStringLiteral("o driver fechou a conexão sem mensagem do servidor");
@@ -97,6 +104,23 @@ Erro Sessao::transacaoPerdida(const QString& fonte) const
                                "a conexão com o banco %1 caiu (%2).")
                     .arg(m_local, m_motivoDaPerda),
                 fonte);
+}
+
+Erro Sessao::semResposta(const QString& oQue, const QString& sql, const QString& fonte) const
+{
+    QString descricao;
+    if (m_emTransacao && sql == QLatin1String("COMMIT"))
+        descricao = QStringLiteral("A transação em andamento pode ter sido gravada ou não: o COMMIT foi enviado ao "
+                                   "banco %1, mas %2.")
+                        .arg(m_local, m_motivoDaPerda);
+    else if (m_emTransacao)
+        descricao = transacaoPerdida(fonte).descricao();
+    else if (TextoSql::soLe(sql))
+        descricao = QStringLiteral("%1: %2.").arg(oQue, m_motivoDaPerda);
+    else
+        descricao = QStringLiteral("%1: %2; o que a instrução fez pode ter sido gravado ou não pelo banco.")
+                        .arg(oQue, m_motivoDaPerda);
+    return Erro(ErroNumero::FalhaGenerica, descricao, fonte);
 }
 
 Erro Sessao::transacaoDesfeita(const QString& fonte) const
@@ -160,7 +184,7 @@ template <class S, class F> auto Sessao::umaVezMais(S&& soLe, F&& passo) -> decl
     try {
         return passo();
     } catch (const Erro&) {
-        if (!m_perdida)
+        if (!m_perdida || prazoEsgotado())
             throw;
     }
     renovar();
@@ -172,7 +196,8 @@ void Sessao::provarLigacao(const QString& fonte)
     try {
         executarNaCamada({QStringLiteral("SELECT 1")}, fonte);
     } catch (const Erro&) {
-        if (!m_perdida)
+        // A server that did not answer in time is not asked twice.
+        if (!m_perdida || prazoEsgotado())
             throw;
         renovar();
     }

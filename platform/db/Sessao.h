@@ -130,8 +130,14 @@ private:
     virtual void entrarDeNovo() {}
     virtual InstrucoesGuardadas& instrucoes() = 0;
     virtual const InstrucoesGuardadas& instrucoes() const = 0;
+    // Whether the engine prepares the statement; one it does not runs once
+    // as text even where it would be kept.
+    virtual bool preparavel(const QString&) const { return true; }
     // Whether the engine's link is still up after a failure.
     virtual bool ligada() const { return true; }
+    // The command time-out, in seconds, after which the program cut the
+    // link for want of the server's answer; 0 while it has not.
+    virtual int prazoEsgotado() const { return 0; }
     virtual void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) = 0;
     virtual QString comandoInicio() const = 0;
     // Whether the engine still holds the transaction open.
@@ -197,6 +203,10 @@ private:
     void esquecerAposFalha(const QString& sql, const QString& fonte);
     QString qualFalhou(const Instrucao& instrucao, const QString& sql) const;
     Erro transacaoPerdida(const QString& fonte) const;
+    // The failure of a statement whose answer did not come within the
+    // command time-out, with what may have been stored; the number of a
+    // time-out, whatever it tells.
+    Erro semResposta(const QString& oQue, const QString& sql, const QString& fonte) const;
     // The failure of a COMMIT the engine answered as a rollback.
     Erro transacaoDesfeita(const QString& fonte) const;
     // Rolls back what the engine still holds; the session is out of the
