@@ -163,7 +163,8 @@ private:
     // A one-off statement of the program's, its rows handed to `ler` when
     // there is one; inside a transaction the savepoint's statements travel
     // with it.
-    void avulsaDoPrograma(const QString& sql, const std::function<void(LeitorDeLinhas&)>* ler, const QString& fonte);
+    // Returns the count of rows it changed.
+    int avulsaDoPrograma(const QString& sql, const std::function<void(LeitorDeLinhas&)>* ler, const QString& fonte);
     // The statements that give the next statement a savepoint of its own.
     QStringList pontoNovo() const;
     // After a statement's failure under the savepoint: only that statement undone.
@@ -225,6 +226,7 @@ private:
     QString m_comoEncerrada;
     bool m_planoObsoleto = false;  // the last failure was a kept statement's stale plan
     bool m_instrucaoSolta = false;  // the last failure was a kept statement the server let go of
+    bool m_desfezATransacao = false;  // the last failure was of a kind the engine ends a transaction at
     bool m_aEstrear = false;  // taken from a reserve, no statement of the program's run yet
     Ponto m_ponto = Ponto::Nenhum;
 };

@@ -5,6 +5,7 @@
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
 #include "ReservaPostgreSQL.h"
+#include "TextoSql.h"
 
 #include <QDateTime>
 #include <QScopedValueRollback>
@@ -339,6 +340,12 @@ std::optional<bool> SessaoPostgreSQL::transacaoNoMotor() const
 void SessaoPostgreSQL::restaurarAposCancelar()
 {
     aplicarCommandTimeout(m_commandTimeout);
+}
+
+// The server refuses to prepare a utility statement (CREATE, SET, DO...).
+bool SessaoPostgreSQL::preparavel(const QString& sql) const
+{
+    return TextoSql::preparavel(sql);
 }
 
 QString SessaoPostgreSQL::nomeDeColuna(const QString& nome) const

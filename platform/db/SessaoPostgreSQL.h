@@ -48,6 +48,7 @@ private:
     bool motorEmTransacao() const override;
     std::optional<bool> transacaoNoMotor() const override;
     bool protegeInstrucoes() const override { return true; }
+    bool preparavel(const QString& sql) const override;
     void restaurarAposCancelar() override;
     void ajustarFusoHorario();
     // Logs in, with the settings every session has.
