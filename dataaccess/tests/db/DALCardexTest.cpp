@@ -76,6 +76,85 @@ TEST_F(DALCardexTest, CompraRecalculaMediasEGravaNoProdutoENoLancamento)
     EXPECT_NEAR(doLancamento(100, "Vl_CustoMedio").paraDouble(), 4.333333, 1e-6);
 }
 
+// The product's averages are money, four places on both engines: the
+// six-place figure rounded as the server rounds it, halves away from zero.
+// 20 units at 4.00 (credit 0.60) receive 10 more at each unit cost.
+TEST_F(DALCardexTest, MediasDoProdutoGravadasNasQuatroCasasDoDinheiroEmCadaMotor)
+{
+    struct Caso {
+        double unitario;
+        double icms;
+        const char* custo;    // (80 + 10 x unitario) / 30
+        const char* credito;  // (12 + icms x 10 x unitario / 100) / 30
+    } casos[] = {
+        {5.0, 17, "4.3333", "0.6833"},      // 4.333333 and 0.683333
+        {4.00015, 0, "4.0001", "0.4"},      // 4.000050: a half, away from zero
+        {5.00168, 17, "4.3339", "0.6834"},  // 4.333893 and 0.683429
+    };
+    int32_t codigo = 10;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.custo);
+        produto(codigo, 20, 4.0, 0.6);
+        VOCardex& vo = movimento(100 + codigo, codigo, EntradaCompras, 10, c.unitario, c.icms);
+        dal.AtualizarEstoqueProduto(vo, Tp_EdicaoInclusao);
+        // What is stored, compared by the engine itself.
+        const QString guardado = QStringLiteral("SELECT COUNT(*) AS n FROM Produto WHERE Cd_Produto = %1 "
+                                                "AND Vl_CustoMedio = %2 AND Vl_CredIcmsMedio = %3")
+                                     .arg(codigo)
+                                     .arg(QLatin1String(c.custo), QLatin1String(c.credito));
+        // Read back through the layer a money value shows four places
+        // whatever is stored: in millionths it shows them all.
+        const QString milionesimos = QStringLiteral("SELECT Vl_CustoMedio * 1000000 AS c, Vl_CredIcmsMedio * 1000000 "
+                                                    "AS i FROM Produto WHERE Cd_Produto = %1")
+                                         .arg(codigo);
+        EXPECT_EQ(ler(guardado, QStringLiteral("n")).paraLong(), 1)
+            << ler(milionesimos, QStringLiteral("c")).paraDouble() << " "
+            << ler(milionesimos, QStringLiteral("i")).paraDouble();
+        ++codigo;
+    }
+}
+
+// A month of purchases and sales of one product: each purchase's averages
+// start from those the product stored, so a place kept on one engine and
+// not on the other would drift apart; both store, after each movement, what
+// a PostgreSQL station stores.
+TEST_F(DALCardexTest, MesDeComprasEVendasGuardaNoProdutoOMesmoEmCadaMotor)
+{
+    struct Movimento {
+        No_TipoEstoqueEnum tipo;
+        double quantidade;
+        double unitario;
+        double icms;
+        const char* custo;  // the product's average cost after it
+        const char* credito;
+    } mes[] = {
+        // (20 x 1.6187 + 37 x 1.61) / 57 = 1.613053; (3.886 + 7.1484) / 57 = 0.193586
+        {EntradaCompras, 37, 1.61, 12, "1.6131", "0.1936"},
+        {SaidaVendas, 11, 0, 0, "1.6131", "0.1936"},
+        {EntradaCompras, 13, 1.6271, 17, "1.6162", "0.2119"},
+        {SaidaVendas, 25, 0, 0, "1.6162", "0.2119"},
+        {EntradaCompras, 7, 1.59993, 12, "1.6134", "0.2085"},
+        {EntradaCompras, 19, 1.61777, 18, "1.6148", "0.2347"},
+    };
+    produto(10, 20, 1.6187, 0.1943);
+    int32_t lancamento = 100;
+    for (const Movimento& m : mes) {
+        SCOPED_TRACE(lancamento);
+        VOCardex& vo = movimento(lancamento, 10, m.tipo, m.quantidade, m.unitario, m.icms);
+        dal.AtualizarEstoqueProduto(vo, Tp_EdicaoInclusao);
+        dal.Incluir();
+        const QString guardado = QStringLiteral("SELECT COUNT(*) AS n FROM Produto WHERE Cd_Produto = 10 "
+                                                "AND Vl_CustoMedio = %1 AND Vl_CredIcmsMedio = %2")
+                                     .arg(QLatin1String(m.custo), QLatin1String(m.credito));
+        const QString milionesimos = QStringLiteral("SELECT Vl_CustoMedio * 1000000 AS c, Vl_CredIcmsMedio * 1000000 "
+                                                    "AS i FROM Produto WHERE Cd_Produto = 10");
+        EXPECT_EQ(ler(guardado, QStringLiteral("n")).paraLong(), 1)
+            << ler(milionesimos, QStringLiteral("c")).paraDouble() << " "
+            << ler(milionesimos, QStringLiteral("i")).paraDouble();
+        ++lancamento;
+    }
+}
+
 // A product holding nothing (or less than nothing, the sum still positive)
 // takes the entry's cost as it is: 5.00 and 17 % of 5.00 = 0.85.
 TEST_F(DALCardexTest, CompraSemEstoqueAnteriorTomaOCustoDaEntrada)
