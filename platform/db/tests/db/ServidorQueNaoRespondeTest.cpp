@@ -1,8 +1,10 @@
 #include "BancoFixture.h"
+#include "Command.h"
 #include "ErroLancado.h"
 #include "MapaErros.h"
 #include "OutroCliente.h"
 #include "Recordset.h"
+#include "TiposAdo.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -78,7 +80,7 @@ private:
     std::thread m_retomar;
 };
 
-enum class Passo { Ler, Escrever, EscreverNaTransacao, Gravar };
+enum class Passo { Ler, LerComValor, Escrever, EscreverNaTransacao, Gravar };
 
 struct Caso {
     const char* nome;
@@ -121,6 +123,13 @@ protected:
             rs.Open(QStringLiteral("SELECT Cd_Chave FROM Valores"), &conexao);
             break;
         }
+        case Passo::LerComValor: {
+            // A statement prepared and kept on the session.
+            Command c(&conexao, QStringLiteral("SELECT Cd_Chave FROM Valores WHERE Cd_Chave = ?"));
+            c.adicionarParametro(adInteger, int32_t(1));
+            c.Execute();
+            break;
+        }
         case Passo::Escrever:
         case Passo::EscreverNaTransacao:
             conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (4)"));
@@ -152,6 +161,7 @@ TEST_F(ServidorQueNaoResponde, EsperaPeloServidorParadoTemOLimiteDoTempoDoComand
 {
     const Caso casos[] = {
         {"leitura", Passo::Ler, "não respondeu em 2 s", {{1}}},
+        {"leitura com valor", Passo::LerComValor, "não respondeu em 2 s", {{1}}},
         {"escrita fora de transação", Passo::Escrever, "pode ter sido gravado ou não", {{1}, {1, 4}}},
         {"escrita na transação", Passo::EscreverNaTransacao, "foi perdida e nada dela foi gravado", {{1}}},
         {"gravação da transação", Passo::Gravar, "pode ter sido gravada ou não", {{1}, {1, 3}}},
