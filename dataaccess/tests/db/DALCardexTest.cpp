@@ -46,6 +46,22 @@ protected:
         return ler(QStringLiteral("SELECT %1 FROM Produto WHERE Cd_Produto = %2").arg(QLatin1String(campo)).arg(codigo),
                    QLatin1String(campo));
     }
+    // The product's averages stored as those texts of four places, compared
+    // by the engine itself: read back through the layer a money value shows
+    // four places whatever is stored, so a difference is shown in millionths.
+    void conferirMedias(int32_t codigo, const char* custo, const char* credito)
+    {
+        const QString guardado = QStringLiteral("SELECT COUNT(*) AS n FROM Produto WHERE Cd_Produto = %1 "
+                                                "AND Vl_CustoMedio = %2 AND Vl_CredIcmsMedio = %3")
+                                     .arg(codigo)
+                                     .arg(QLatin1String(custo), QLatin1String(credito));
+        const QString milionesimos = QStringLiteral("SELECT Vl_CustoMedio * 1000000 AS c, Vl_CredIcmsMedio * 1000000 "
+                                                    "AS i FROM Produto WHERE Cd_Produto = %1")
+                                         .arg(codigo);
+        EXPECT_EQ(ler(guardado, QStringLiteral("n")).paraLong(), 1)
+            << ler(milionesimos, QStringLiteral("c")).paraDouble() << " "
+            << ler(milionesimos, QStringLiteral("i")).paraDouble();
+    }
     Variant doLancamento(int32_t codigo, const char* campo)
     {
         return ler(QStringLiteral("SELECT %1 FROM Cardex WHERE Cd_LancamentoCardex = %2")
@@ -97,19 +113,7 @@ TEST_F(DALCardexTest, MediasDoProdutoGravadasNasQuatroCasasDoDinheiroEmCadaMotor
         produto(codigo, 20, 4.0, 0.6);
         VOCardex& vo = movimento(100 + codigo, codigo, EntradaCompras, 10, c.unitario, c.icms);
         dal.AtualizarEstoqueProduto(vo, Tp_EdicaoInclusao);
-        // What is stored, compared by the engine itself.
-        const QString guardado = QStringLiteral("SELECT COUNT(*) AS n FROM Produto WHERE Cd_Produto = %1 "
-                                                "AND Vl_CustoMedio = %2 AND Vl_CredIcmsMedio = %3")
-                                     .arg(codigo)
-                                     .arg(QLatin1String(c.custo), QLatin1String(c.credito));
-        // Read back through the layer a money value shows four places
-        // whatever is stored: in millionths it shows them all.
-        const QString milionesimos = QStringLiteral("SELECT Vl_CustoMedio * 1000000 AS c, Vl_CredIcmsMedio * 1000000 "
-                                                    "AS i FROM Produto WHERE Cd_Produto = %1")
-                                         .arg(codigo);
-        EXPECT_EQ(ler(guardado, QStringLiteral("n")).paraLong(), 1)
-            << ler(milionesimos, QStringLiteral("c")).paraDouble() << " "
-            << ler(milionesimos, QStringLiteral("i")).paraDouble();
+        conferirMedias(codigo, c.custo, c.credito);
         ++codigo;
     }
 }
@@ -143,14 +147,7 @@ TEST_F(DALCardexTest, MesDeComprasEVendasGuardaNoProdutoOMesmoEmCadaMotor)
         VOCardex& vo = movimento(lancamento, 10, m.tipo, m.quantidade, m.unitario, m.icms);
         dal.AtualizarEstoqueProduto(vo, Tp_EdicaoInclusao);
         dal.Incluir();
-        const QString guardado = QStringLiteral("SELECT COUNT(*) AS n FROM Produto WHERE Cd_Produto = 10 "
-                                                "AND Vl_CustoMedio = %1 AND Vl_CredIcmsMedio = %2")
-                                     .arg(QLatin1String(m.custo), QLatin1String(m.credito));
-        const QString milionesimos = QStringLiteral("SELECT Vl_CustoMedio * 1000000 AS c, Vl_CredIcmsMedio * 1000000 "
-                                                    "AS i FROM Produto WHERE Cd_Produto = 10");
-        EXPECT_EQ(ler(guardado, QStringLiteral("n")).paraLong(), 1)
-            << ler(milionesimos, QStringLiteral("c")).paraDouble() << " "
-            << ler(milionesimos, QStringLiteral("i")).paraDouble();
+        conferirMedias(10, m.custo, m.credito);
         ++lancamento;
     }
 }

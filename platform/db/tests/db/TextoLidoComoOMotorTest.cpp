@@ -3,7 +3,6 @@
 #include "OutroCliente.h"
 #include "Recordset.h"
 
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <cstdio>
 #include <functional>
@@ -50,19 +49,6 @@ void contando(Connection& c, const char* texto)
     EXPECT_EQ(linhas, 0) << texto;
 }
 
-// The connection's own handle in Qt's registry, found by its server process.
-QSqlDatabase ligacaoDe(const QString& processo)
-{
-    for (const QString& nome : QSqlDatabase::connectionNames()) {
-        QSqlDatabase banco = QSqlDatabase::database(nome, false);
-        QSqlQuery q(banco);
-        if (banco.isOpen() && q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next()
-            && q.value(0).toString() == processo)
-            return banco;
-    }
-    ADD_FAILURE() << "no handle of process " << processo.toStdString();
-    return {};
-}
 
 const char* const funcaoAtomica =
     "CREATE FUNCTION dobro_vexo(x integer) RETURNS integer LANGUAGE SQL\n"
@@ -154,7 +140,7 @@ TEST_F(TextoLidoComoOMotor, CadaTextoCorreOuERecusadoComAVerdade)
              executar(c, "INSERT INTO Valores (Cd_Chave) VALUES (14)");
              // A COMMIT that no text of the program's can send: the
              // driver's own, on the same session.
-             QSqlQuery q(ligacaoDe(BancoFixture::valorDe(c, QStringLiteral("SELECT pg_backend_pid()"))));
+             QSqlQuery q(BancoFixture::ligacaoDoDriver(c));
              EXPECT_TRUE(q.exec(QStringLiteral("COMMIT")));
              const Erro e = teste::erroDe([&] { executar(c, "INSERT INTO Valores (Cd_Chave) VALUES (1)"); });
              c.RollbackTrans();
