@@ -12,8 +12,9 @@ namespace db {
 
 using Relogio = std::chrono::steady_clock;
 
-// One thread watches every wait of the program; a wait is armed and let go
-// in a lock and a comparison, and the thread wakes only when one runs out.
+// One thread watches every wait of the program. A wait is armed and let go
+// in a lock, never waking the thread: it looks at least once a margin, and
+// every limit lies more than a margin ahead when armed.
 class Vigia {
 public:
     // Never destroyed: a wait may be armed until the program's last moment.
@@ -26,11 +27,7 @@ public:
     void armar(PrazoDaResposta* prazo, Relogio::time_point limite)
     {
         const std::lock_guard trava(m_trava);
-        const bool antes = std::all_of(m_armadas.begin(), m_armadas.end(),
-                                       [&](const Armada& a) { return limite < a.limite; });
         m_armadas.push_back({prazo, limite});
-        if (antes)
-            m_acordar.notify_one();
     }
 
     void desarmar(PrazoDaResposta* prazo)
@@ -51,15 +48,15 @@ private:
     {
         std::unique_lock trava(m_trava);
         for (;;) {
-            if (m_armadas.empty()) {
-                m_acordar.wait(trava);
-                continue;
-            }
+            const Relogio::time_point agora = Relogio::now();
             const auto proxima = std::min_element(m_armadas.begin(), m_armadas.end(),
                                                   [](const Armada& a, const Armada& b) { return a.limite < b.limite; });
-            // The list may change while the thread waits.
-            if (const Relogio::time_point limite = proxima->limite; Relogio::now() < limite) {
-                m_acordar.wait_until(trava, limite);
+            if (proxima == m_armadas.end() || agora < proxima->limite) {
+                // A copy: the list may change while the thread waits.
+                Relogio::time_point ate = agora + PrazoDaResposta::margem;
+                if (proxima != m_armadas.end())
+                    ate = std::min(ate, proxima->limite);
+                m_acordar.wait_until(trava, ate);
                 continue;
             }
             // The waiting thread is still inside its call on the link, which

@@ -373,6 +373,7 @@ template <class F> auto Sessao::conferido(const QString& sql, const QString& fon
         });
     } else {
         std::optional<decltype(passo())> resultado;
+        m_desfezATransacao = false;
         try {
             resultado.emplace(passo());
         } catch (...) {
