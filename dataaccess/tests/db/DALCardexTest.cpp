@@ -1,8 +1,13 @@
 #include "BancoComCatalogo.h"
 #include "LinhasDeProdutos.h"
 
+#include "ConexaoDeTeste.h"
 #include "Connection.h"
+#include "CriadorBanco.h"
 #include "DALCardex.h"
+#include "VariavelDeAmbiente.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -118,38 +123,91 @@ TEST_F(DALCardexTest, MediasDoProdutoGravadasNasQuatroCasasDoDinheiroEmCadaMotor
     }
 }
 
-// A month of purchases and sales of one product: each purchase's averages
-// start from those the product stored, so a place kept on one engine and
-// not on the other would drift apart; both store, after each movement, what
-// a PostgreSQL station stores.
+// A month of purchases and sales of one product, 20 units at 1.6187
+// (credit 0.1943) to start: each purchase's averages start from those the
+// product stored, so a place kept on one engine and not on the other would
+// drift apart. After each movement, the averages a PostgreSQL station
+// stores.
+struct MovimentoDoMes {
+    No_TipoEstoqueEnum tipo;
+    double quantidade;
+    double unitario;
+    double icms;
+    const char* custo;
+    const char* credito;
+};
+const MovimentoDoMes mes[] = {
+    // (20 x 1.6187 + 37 x 1.61) / 57 = 1.613053; (3.886 + 7.1484) / 57 = 0.193586
+    {EntradaCompras, 37, 1.61, 12, "1.6131", "0.1936"},
+    {SaidaVendas, 11, 0, 0, "1.6131", "0.1936"},
+    {EntradaCompras, 13, 1.6271, 17, "1.6162", "0.2119"},
+    {SaidaVendas, 25, 0, 0, "1.6162", "0.2119"},
+    {EntradaCompras, 7, 1.59993, 12, "1.6134", "0.2085"},
+    {EntradaCompras, 19, 1.61777, 18, "1.6148", "0.2347"},
+};
+
 TEST_F(DALCardexTest, MesDeComprasEVendasGuardaNoProdutoOMesmoEmCadaMotor)
 {
-    struct Movimento {
-        No_TipoEstoqueEnum tipo;
-        double quantidade;
-        double unitario;
-        double icms;
-        const char* custo;  // the product's average cost after it
-        const char* credito;
-    } mes[] = {
-        // (20 x 1.6187 + 37 x 1.61) / 57 = 1.613053; (3.886 + 7.1484) / 57 = 0.193586
-        {EntradaCompras, 37, 1.61, 12, "1.6131", "0.1936"},
-        {SaidaVendas, 11, 0, 0, "1.6131", "0.1936"},
-        {EntradaCompras, 13, 1.6271, 17, "1.6162", "0.2119"},
-        {SaidaVendas, 25, 0, 0, "1.6162", "0.2119"},
-        {EntradaCompras, 7, 1.59993, 12, "1.6134", "0.2085"},
-        {EntradaCompras, 19, 1.61777, 18, "1.6148", "0.2347"},
-    };
     produto(10, 20, 1.6187, 0.1943);
     int32_t lancamento = 100;
-    for (const Movimento& m : mes) {
+    for (const MovimentoDoMes& m : mes) {
         SCOPED_TRACE(lancamento);
-        VOCardex& vo = movimento(lancamento, 10, m.tipo, m.quantidade, m.unitario, m.icms);
+        VOCardex& vo = movimento(lancamento++, 10, m.tipo, m.quantidade, m.unitario, m.icms);
         dal.AtualizarEstoqueProduto(vo, Tp_EdicaoInclusao);
         dal.Incluir();
         conferirMedias(10, m.custo, m.credito);
-        ++lancamento;
     }
+}
+
+// The same month on the other engine leaves the product with the same
+// figures, movement after movement, read by each engine in millionths.
+TEST_F(DALCardexTest, MesDeComprasEVendasIgualNosDoisMotores)
+{
+    const auto mesEm = [&](VOSistema& estacao, DALCardex& dalDaEstacao) {
+        produtos::Produto p = produtos::produto(10, 20, TipoProdutos);
+        p.custoMedio = Currency::deDouble(1.6187);
+        p.credIcmsMedio = Currency::deDouble(0.1943);
+        produtos::inserir(estacao.ConnectionDb(), p);
+        QStringList lidos;
+        int32_t lancamento = 100;
+        for (const MovimentoDoMes& m : mes) {
+            dalDaEstacao.ObVO() = movimento(lancamento++, 10, m.tipo, m.quantidade, m.unitario, m.icms);
+            dalDaEstacao.AtualizarEstoqueProduto(dalDaEstacao.ObVO(), Tp_EdicaoInclusao);
+            dalDaEstacao.Incluir();
+            db::Recordset rs;
+            rs.Open(QStringLiteral("SELECT Qt_Estoque * 1000000 AS e, Vl_CustoMedio * 1000000 AS c, "
+                                   "Vl_CredIcmsMedio * 1000000 AS i FROM Produto WHERE Cd_Produto = 10"),
+                    &estacao.ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+            QStringList figuras;
+            for (const char* campo : {"e", "c", "i"})
+                figuras << QString::number(rs.valor(QLatin1String(campo)).paraDouble(), 'f', 3);
+            lidos << figuras.join(QLatin1Char(' '));
+        }
+        return lidos;
+    };
+    const QStringList aqui = mesEm(sistema, dal);
+    const char* const esteMotor = teste::emPostgreSQL() ? "PostgreSQL" : "SQLite";
+    const char* const outroMotor = teste::emPostgreSQL() ? "SQLite" : "PostgreSQL";
+
+    teste::VariavelDeAmbiente motor("VEXO_TEST_BD",
+                                    teste::emPostgreSQL() ? QStringLiteral("sqlite") : QStringLiteral("postgresql"));
+    teste::BancoDeTeste outroBanco;
+    if (!outroBanco.disponivel())
+        GTEST_SKIP() << "the other engine is not reachable";
+    VOSistema outro;
+    outroBanco.apontar(outro);
+    outro.setConnectionDb(std::make_unique<teste::ConexaoDeTeste>());
+    outro.setObVOEmpresaUsuaria(&empresa);
+    outro.AbrirConexao(QStringLiteral("Teste"));
+    CriadorBanco(catalogo).criar(outro.ConnectionDb());
+    produtos::cadastrosBasicos(outro.ConnectionDb());
+    DALCardex outroDal;
+    outroDal.setObVOSistema(&outro);
+    const QStringList la = mesEm(outro, outroDal);
+    outro.FecharConexao(QStringLiteral("Teste"));
+    EXPECT_EQ(la, aqui);
+    std::printf("[ mês ] %s: %s\n[ mês ] %s: %s\n", esteMotor, aqui.join(QStringLiteral(" | ")).toUtf8().constData(),
+                outroMotor, la.join(QStringLiteral(" | ")).toUtf8().constData());
 }
 
 // A product holding nothing (or less than nothing, the sum still positive)
