@@ -1,11 +1,9 @@
 #include "BancoComCatalogo.h"
 #include "LinhasDeProdutos.h"
 
-#include "ConexaoDeTeste.h"
 #include "Connection.h"
-#include "CriadorBanco.h"
 #include "DALCardex.h"
-#include "VariavelDeAmbiente.h"
+#include "EstacaoNoOutroMotor.h"
 
 #include <cstdio>
 
@@ -189,22 +187,13 @@ TEST_F(DALCardexTest, MesDeComprasEVendasIgualNosDoisMotores)
     const char* const esteMotor = teste::emPostgreSQL() ? "PostgreSQL" : "SQLite";
     const char* const outroMotor = teste::emPostgreSQL() ? "SQLite" : "PostgreSQL";
 
-    teste::VariavelDeAmbiente motor("VEXO_TEST_BD",
-                                    teste::emPostgreSQL() ? QStringLiteral("sqlite") : QStringLiteral("postgresql"));
-    teste::BancoDeTeste outroBanco;
-    if (!outroBanco.disponivel())
+    EstacaoNoOutroMotor outro(catalogo, empresa);
+    if (!outro.disponivel())
         GTEST_SKIP() << "the other engine is not reachable";
-    VOSistema outro;
-    outroBanco.apontar(outro);
-    outro.setConnectionDb(std::make_unique<teste::ConexaoDeTeste>());
-    outro.setObVOEmpresaUsuaria(&empresa);
-    outro.AbrirConexao(QStringLiteral("Teste"));
-    CriadorBanco(catalogo).criar(outro.ConnectionDb());
-    produtos::cadastrosBasicos(outro.ConnectionDb());
+    produtos::cadastrosBasicos(outro.sistema().ConnectionDb());
     DALCardex outroDal;
-    outroDal.setObVOSistema(&outro);
-    const QStringList la = mesEm(outro, outroDal);
-    outro.FecharConexao(QStringLiteral("Teste"));
+    outroDal.setObVOSistema(&outro.sistema());
+    const QStringList la = mesEm(outro.sistema(), outroDal);
     EXPECT_EQ(la, aqui);
     std::printf("[ mês ] %s: %s\n[ mês ] %s: %s\n", esteMotor, aqui.join(QStringLiteral(" | ")).toUtf8().constData(),
                 outroMotor, la.join(QStringLiteral(" | ")).toUtf8().constData());
