@@ -319,6 +319,49 @@ TEST_F(ContasDaNotaEntradaTest, ContaDeOutroFornecedor)
               QStringLiteral("D900X"));
 }
 
+// Another office changes the late fee of a bill this one fetched to alter:
+// the conclusion is refused with the framework's words and stores nothing
+// of it (the other's fee and the document kept); fetched again,
+// its change is stored beside the other's fee.
+TEST_F(ContasDaNotaEntradaTest, ContaAlteradaEmOutroComputadorRecusada)
+{
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", "4567");
+    ASSERT_EQ(andamento(), 2);
+    teclar(Qt::Key_N, Qt::AltModifier);
+    const auto buscarConta = [&] {
+        pressionar("cmdAlterarContaAPagar");
+        ASSERT_EQ(foco(), QStringLiteral("No_ContasAPagar"));
+        digitar(QStringLiteral("900"));
+        pressionar("cmdBuscaConta");
+        ASSERT_EQ(texto("Id_DocumentoFornecedor"), QStringLiteral("D900")) << "read again as stored";
+    };
+    const auto guardada = [&] {
+        return ler(QStringLiteral("SELECT Id_DocumentoFornecedor || '|' || CAST(Vl_MoraDiaria * 100 AS INTEGER) AS v "
+                                  "FROM ContaAPagar WHERE No_ContasAPagar = 900"))
+            .paraString()
+            .toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(buscarConta());
+    executar(QStringLiteral("UPDATE ContaAPagar SET Vl_MoraDiaria = 2.5 WHERE No_ContasAPagar = 900"));
+    emCampo("Id_DocumentoFornecedor", QStringLiteral("X"));
+    {
+        teste::CaixaQueAnota recusa;
+        pressionar("cmdConcluirContaAPagar");
+        ASSERT_EQ(recusa.textos.size(), qsizetype(1));
+        EXPECT_EQ(recusa.textos[0].toStdString(),
+                  "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.");
+    }
+    EXPECT_EQ(guardada(), "D900|250");
+    pressionar("cmdCancelarContaAPagar");
+    ASSERT_NO_FATAL_FAILURE(buscarConta());
+    EXPECT_EQ(texto("Vl_MoraDiaria"), QStringLiteral("2,50"));
+    emCampo("Id_DocumentoFornecedor", QStringLiteral("X"));
+    pressionar("cmdConcluirContaAPagar");
+    EXPECT_TRUE(caixas.mostradas().empty());
+    EXPECT_EQ(guardada(), "D900X|250");
+}
+
 // A bill of a stored invoice killed after its payable, before its link:
 // neither is left, nor the header's change of the same conclusion.
 TEST_F(ContasDaNotaEntradaTest, ContaMortaNoMeio)

@@ -1,6 +1,7 @@
 #include "../../caixa/tests/TelaDeCaixaNoBanco.h"
 #include "../../cadastro/tests/CamposPorTeclas.h"
 #include "../../cadastro/tests/ErrosDaConclusao.h"
+#include "../../cadastro/tests/EscritaDuranteACaixa.h"
 #include "RecusaDaConclusao.h"
 
 #include "CaixasAnotadas.h"
@@ -464,6 +465,39 @@ TEST_F(ItensDoEmpenhoTest, PrecoDiferenciadoDoItem)
         EXPECT_EQ(contar(QStringLiteral("CondEspecialPreco")), c.tipoGuardado || c.gravado ? 1 : 0);
         menu("mnuEdicaoCancelar");
     }
+}
+
+// Another computer stores a special price while the question to change it
+// is up: Yes is refused with the framework's words, the other's price kept
+// and the item not stored; concluded again, the price stored now is asked
+// about and Yes stores this one's with the item.
+TEST_F(ItensDoEmpenhoTest, PrecoDeOutroComputadorDuranteAPergunta)
+{
+    condicao(10, 30, "3.9");
+    ASSERT_TRUE(abrir());
+    consultarE1("mnuEdicaoAlterar");
+    incluirItem("10", "1", "4");
+    const auto guardado = [&] {
+        return ler(QStringLiteral("SELECT Vl_Alteracao AS v FROM CondEspecialPreco")).paraCurrency().paraTextoSql().toStdString();
+    };
+    {
+        teste::EscritaDuranteACaixa outra(banco, QString(), QStringLiteral("UPDATE CondEspecialPreco SET Vl_Alteracao = 4.5"));
+        caixas.esperar(alterar("GASOLINA"), vbYes);
+        caixas.esperar(erro(QStringLiteral("Este registro foi alterado em outro computador depois da consulta. "
+                                           "Consulte-o novamente.")),
+                       vbOK);
+        pressionar("cmdConcluirItem");
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(outra.falha.toStdString(), "");
+    }
+    EXPECT_EQ(guardado(), "4.5");
+    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), QStringLiteral("No_Item = 2")), 0);
+    EXPECT_EQ(andamentoDoItem(), 1);
+    caixas.esperar(alterar("GASOLINA"), vbYes);
+    pressionar("cmdConcluirItem");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(guardado(), "4");
+    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), QStringLiteral("No_Item = 2")), 1);
 }
 
 // Items 1 to 3, item 2 deleted: two rows, and the number proposed next is
