@@ -102,6 +102,19 @@ protected:
         digitar(QLatin1String(digitos));
         teclar(Qt::Key_Return);
     }
+    // The inclusion concluded: "Registro incluído com sucesso!", the
+    // supplier stored in MINAS GERAIS, BELO HORIZONTE.
+    void concluirEmBeloHorizonte(int32_t fornecedor)
+    {
+        caixas.esperar(incluido(), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(ler(QStringLiteral("SELECT Cd_UF * 100 + Cd_Cidade AS v FROM Fornecedor WHERE Cd_PessoaUsuaria = 1 "
+                                     "AND Cd_Fornecedor = %1")
+                          .arg(fornecedor))
+                      .paraLong(),
+                  110);
+    }
     // From the name on, by keys: MINAS GERAIS, BELO HORIZONTE, street 7 and
     // district 5.
     void enderecoEmBeloHorizonte()
@@ -299,13 +312,7 @@ TEST_F(FornecedorTest, CpfDePessoaTrazSeusDados)
     EXPECT_EQ(texto("Nm_Bairro"), QStringLiteral("CENTRO"));
     EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
     teste::fotografar(*tela, QStringLiteral("Fornecedor-pessoa"));
-    caixas.esperar(incluido(), vbOK);
-    janela->menu("mnuEdicaoConcluir");
-    EXPECT_EQ(caixas.pendentes(), size_t(0));
-    EXPECT_EQ(ler(QStringLiteral("SELECT Cd_UF * 100 + Cd_Cidade AS v FROM Fornecedor WHERE Cd_PessoaUsuaria = 1 "
-                                 "AND Cd_Fornecedor = 50"))
-                  .paraLong(),
-              110);
+    ASSERT_NO_FATAL_FAILURE(concluirEmBeloHorizonte(50));
 }
 
 // A person with a district and no street brought in by his CPF: the state
@@ -349,13 +356,7 @@ TEST_F(FornecedorTest, PessoaComBairroSemLogradouroTrazida)
     digitar(QStringLiteral("7"));
     EXPECT_EQ(texto("Nm_Logradouro"), QStringLiteral("RUA DA BAHIA"));
     EXPECT_EQ(texto("Nm_Bairro"), QStringLiteral("CENTRO"));
-    caixas.esperar(incluido(), vbOK);
-    janela->menu("mnuEdicaoConcluir");
-    EXPECT_EQ(caixas.pendentes(), size_t(0));
-    EXPECT_EQ(ler(QStringLiteral("SELECT Cd_UF * 100 + Cd_Cidade AS v FROM Fornecedor WHERE Cd_PessoaUsuaria = 1 "
-                                 "AND Cd_Fornecedor = 60"))
-                  .paraLong(),
-              110);
+    ASSERT_NO_FATAL_FAILURE(concluirEmBeloHorizonte(60));
     EXPECT_EQ(endereco(), 705);
 }
 

@@ -91,6 +91,24 @@ protected:
             teclar(Qt::Key_Return);
         });
     }
+    // The divergence dialog answered by the keyboard: the type of the first
+    // letter O, the description, 50,00 typed over the value, then
+    // "&Gravar e fechar".
+    static void divergenciaDe50(const char* descricao)
+    {
+        ASSERT_EQ(foco(), QStringLiteral("Cd_TipoDivergenciaCaixa"));
+        digitar(QStringLiteral("O"));
+        teclar(Qt::Key_Return);
+        digitar(QLatin1String(descricao));
+        teclar(Qt::Key_Return);
+        teclar(Qt::Key_End);
+        for (int i = 0; i < 4; ++i)
+            teclar(Qt::Key_Backspace);
+        digitar(QStringLiteral("50"));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdGravarFechar"));
+        teclar(Qt::Key_Return);
+    }
     // The modal dialog made the active window, as the window system does.
     static void ativar(QDialog& d)
     {
@@ -245,18 +263,7 @@ TEST_F(AjustesDoCaixaTest, DivergenciaDeCreditoEntraNosTotais)
         ASSERT_EQ(tela->controle<TextBox>("Vl_TotCreditos")->Text(), QStringLiteral("0,00"));
         modais.esperar(QStringLiteral("DivergenciaCaixa"), [](QDialog& d) {
             ativar(d);
-            ASSERT_EQ(foco(), QStringLiteral("Cd_TipoDivergenciaCaixa"));
-            digitar(QStringLiteral("O"));
-            teclar(Qt::Key_Return);
-            digitar(QStringLiteral("  troco "));
-            teclar(Qt::Key_Return);
-            teclar(Qt::Key_End);
-            for (int i = 0; i < 4; ++i)
-                teclar(Qt::Key_Backspace);
-            digitar(QStringLiteral("50"));
-            teclar(Qt::Key_Return);
-            ASSERT_EQ(foco(), QStringLiteral("cmdGravarFechar"));
-            teclar(Qt::Key_Return);
+            divergenciaDe50("  troco ");
         });
         ajustar(Qt::Key_D, "cmdAjustarOutrosCreditos");
         EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Divergencia AS v FROM DivergenciaCaixa WHERE Cd_Caixa = 4 AND "
@@ -296,19 +303,7 @@ TEST_F(AjustesDoCaixaTest, AjusteGravadoSobreTurnoAlteradoEmOutroComputador)
         const char* antes;
         const char* depois;
     };
-    const auto divergencia = [] {
-        ASSERT_EQ(foco(), QStringLiteral("Cd_TipoDivergenciaCaixa"));
-        digitar(QStringLiteral("O"));
-        teclar(Qt::Key_Return);
-        teclar(Qt::Key_Return);
-        teclar(Qt::Key_End);
-        for (int i = 0; i < 4; ++i)
-            teclar(Qt::Key_Backspace);
-        digitar(QStringLiteral("50"));
-        teclar(Qt::Key_Return);
-        ASSERT_EQ(foco(), QStringLiteral("cmdGravarFechar"));
-        teclar(Qt::Key_Return);
-    };
+    const auto divergencia = [] { divergenciaDe50(""); };
     // Coupon 8 of the shift, on card credit, settled without an invoice.
     const auto vendaACredito = [] {
         ASSERT_EQ(foco(), QStringLiteral("No_Impressora"));
