@@ -627,6 +627,8 @@ protected:
     void SetUp() override
     {
         CadastrosDaRetaguarda::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         const QString dia = DialetoSql::date(Data::civil(diaDaEstrada.hoje(UmDia)));
         for (const QString& sql : {
                  QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao, Qt_PendenciasPermitidas) "
@@ -680,6 +682,8 @@ protected:
     // The test's coupon is none of the road's printer.
     void TearDown() override
     {
+        if (IsSkipped())
+            return;
         for (const char* tabela : {"VendaCartaoPorCupomFiscal", "CupomFiscal"})
             estacao.executar(QStringLiteral("DELETE FROM %1 WHERE No_CupomFiscal = %2").arg(QLatin1String(tabela)).arg(Numero));
         CadastrosDaRetaguarda::TearDown();
@@ -704,41 +708,56 @@ protected:
                    .paraLong()
                != 0;
     }
+    // Two offices alter the coupon: the second approves it and saves; the
+    // first, which read it before, concludes without a change: refused in
+    // the framework's words and nothing of it stored, the approval kept.
+    // Searched again it shows the approval, and its save of "NÃO" passes.
+    void aprovacaoDoOutroEscritorioMantida()
+    {
+        teste::ProgramaEmProcesso outroVarnelo{teste::programaConstruido(u"Varnelo")};
+        teste::ClienteDoCanal segunda;
+        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+        ASSERT_NO_FATAL_FAILURE(iniciarOutraRetaguarda(outroVarnelo, segunda, QStringLiteral("run2")));
+        for (teste::ClienteDoCanal* canal : {&retaguarda, &segunda}) {
+            ASSERT_NO_FATAL_FAILURE(abrirCadastro(*canal, QStringLiteral("mnuMovCupomFiscal"), Tela));
+            ASSERT_NO_FATAL_FAILURE(alterarCupom(*canal));
+            EXPECT_EQ(aprovacaoNaTela(*canal, QStringLiteral("NÃO")).toStdString(), "NÃO");
+        }
+        ASSERT_NO_FATAL_FAILURE(aprovar(segunda, QStringLiteral("SIM")));
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(segunda));
+        EXPECT_EQ(respostaDaConclusao(segunda).toStdString(), Alterado.toStdString());
+        EXPECT_TRUE(aprovado());
+
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+        EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), Recusa.toStdString());
+        EXPECT_TRUE(aprovado()) << "the refused save stored nothing";
+
+        ASSERT_NO_FATAL_FAILURE(cancelarEdicao(retaguarda));
+        ASSERT_NO_FATAL_FAILURE(alterarCupom(retaguarda));
+        EXPECT_EQ(aprovacaoNaTela(retaguarda, QStringLiteral("SIM")).toStdString(), "SIM")
+            << "searched again, the stored approval";
+        ASSERT_NO_FATAL_FAILURE(aprovar(retaguarda, QStringLiteral("NÃO")));
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+        EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
+        EXPECT_FALSE(aprovado());
+    }
 };
 
-// Two offices alter one card coupon: the second approves it and saves; the
-// first, which read it before, concludes without a change: refused in the
-// framework's words and nothing of it stored, the approval kept. Searched
-// again it shows the approval, and its save of "NÃO" passes.
 TEST_F(CupomDeDoisEscritorios, AprovacaoDoOutroEscritorioMantida)
 {
-    teste::ProgramaEmProcesso outroVarnelo{teste::programaConstruido(u"Varnelo")};
-    teste::ClienteDoCanal segunda;
-    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
-    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
-    ASSERT_NO_FATAL_FAILURE(iniciarOutraRetaguarda(outroVarnelo, segunda, QStringLiteral("run2")));
-    for (teste::ClienteDoCanal* canal : {&retaguarda, &segunda}) {
-        ASSERT_NO_FATAL_FAILURE(abrirCadastro(*canal, QStringLiteral("mnuMovCupomFiscal"), Tela));
-        ASSERT_NO_FATAL_FAILURE(alterarCupom(*canal));
-        EXPECT_EQ(aprovacaoNaTela(*canal, QStringLiteral("NÃO")).toStdString(), "NÃO");
-    }
-    ASSERT_NO_FATAL_FAILURE(aprovar(segunda, QStringLiteral("SIM")));
-    ASSERT_NO_FATAL_FAILURE(pedirConclusao(segunda));
-    EXPECT_EQ(respostaDaConclusao(segunda).toStdString(), Alterado.toStdString());
-    EXPECT_TRUE(aprovado());
+    aprovacaoDoOutroEscritorioMantida();
+}
 
-    ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
-    EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), Recusa.toStdString());
-    EXPECT_TRUE(aprovado()) << "the refused save stored nothing";
+// The same on a server station, as the README's server command makes it.
+class CupomDeDoisEscritoriosNoServidor : public CupomDeDoisEscritorios {
+protected:
+    CupomDeDoisEscritoriosNoServidor() { peloComandoDoServidor = true; }
+};
 
-    ASSERT_NO_FATAL_FAILURE(cancelarEdicao(retaguarda));
-    ASSERT_NO_FATAL_FAILURE(alterarCupom(retaguarda));
-    EXPECT_EQ(aprovacaoNaTela(retaguarda, QStringLiteral("SIM")).toStdString(), "SIM")
-        << "searched again, the stored approval";
-    ASSERT_NO_FATAL_FAILURE(aprovar(retaguarda, QStringLiteral("NÃO")));
-    ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
-    EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
-    EXPECT_FALSE(aprovado());
+TEST_F(CupomDeDoisEscritoriosNoServidor, AprovacaoDoOutroEscritorioMantida)
+{
+    aprovacaoDoOutroEscritorioMantida();
 }
 
 }  // namespace
