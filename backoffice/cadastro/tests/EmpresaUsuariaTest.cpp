@@ -619,6 +619,7 @@ TEST_F(EmpresaUsuariaTest, AliquotaDeIssPeloCaminhoDoGuia)
     ASSERT_EQ(foco(), QStringLiteral("Tx_Iss"));
     apagar();
     digitar(QStringLiteral("5"));
+    teste::fotografar(*tela, QStringLiteral("EmpresaUsuaria_AliquotaDeIss"));
     caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"), vbOKOnly,
                     vbInformation},
                    vbOK);
