@@ -26,6 +26,7 @@
 #include "OptionButton.h"
 #include "Relogio.h"
 #include "ScreenControls.h"
+#include "StoredRowCheck.h"
 #include "TextBox.h"
 #include "TextoNumerico.h"
 #include "TransacaoAberta.h"
@@ -516,6 +517,8 @@ bool Empenho::cadastrarCondicaoEspecial()
             conferirAntesDeGravar(condicao, todas);
             condicao.Alterar(false);
         } else {
+            if (condicao.Existe())
+                StoredRowCheck::recusar();
             condicao.Incluir();
         }
         transacao.gravar();

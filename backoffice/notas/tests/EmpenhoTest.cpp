@@ -467,37 +467,54 @@ TEST_F(ItensDoEmpenhoTest, PrecoDiferenciadoDoItem)
     }
 }
 
-// Another computer stores a special price while the question to change it
-// is up: Yes is refused with the framework's words, the other's price kept
-// and the item not stored; concluded again, the price stored now is asked
-// about and Yes stores this one's with the item.
+// Another computer stores a special price while the question to change or
+// to create one is up: Yes is refused with the framework's words, the
+// other's price kept and the item not stored; concluded again, the price
+// stored now is asked about and Yes stores this one's with the item.
 TEST_F(ItensDoEmpenhoTest, PrecoDeOutroComputadorDuranteAPergunta)
 {
-    condicao(10, 30, "3.9");
+    const struct {
+        const char* nome;
+        bool guardado;
+        const char* doOutro;
+    } casos[] = {
+        {"alterado", true, "UPDATE CondEspecialPreco SET Vl_Alteracao = 4.5"},
+        {"criado", false, "INSERT INTO CondEspecialPreco (Cd_PessoaUsuaria, Cd_Cliente, Cd_Produto, Tp_Condicao, "
+                          "Vl_Alteracao) VALUES (1, 40, 10, 30, 4.5)"},
+    };
     ASSERT_TRUE(abrir());
-    consultarE1("mnuEdicaoAlterar");
-    incluirItem("10", "1", "4");
     const auto guardado = [&] {
         return ler(QStringLiteral("SELECT Vl_Alteracao AS v FROM CondEspecialPreco")).paraCurrency().paraTextoSql().toStdString();
     };
-    {
-        teste::EscritaDuranteACaixa outra(banco, QString(), QStringLiteral("UPDATE CondEspecialPreco SET Vl_Alteracao = 4.5"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM CondEspecialPreco"));
+        executar(QStringLiteral("DELETE FROM ItemEmpenho WHERE No_Item > 1"));
+        if (c.guardado)
+            condicao(10, 30, "3.9");
+        consultarE1("mnuEdicaoAlterar");
+        incluirItem("10", "1", "4");
+        {
+            teste::EscritaDuranteACaixa outra(banco, QString(), QString::fromUtf8(c.doOutro));
+            caixas.esperar(c.guardado ? alterar("GASOLINA") : criar("GASOLINA"), vbYes);
+            caixas.esperar(erro(QStringLiteral("Este registro foi alterado em outro computador depois da consulta. "
+                                               "Consulte-o novamente.")),
+                           vbOK);
+            pressionar("cmdConcluirItem");
+            EXPECT_EQ(caixas.pendentes(), 0u);
+            EXPECT_EQ(outra.falha.toStdString(), "");
+        }
+        EXPECT_EQ(guardado(), "4.5");
+        EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), QStringLiteral("No_Item = 2")), 0);
+        EXPECT_EQ(andamentoDoItem(), 1);
         caixas.esperar(alterar("GASOLINA"), vbYes);
-        caixas.esperar(erro(QStringLiteral("Este registro foi alterado em outro computador depois da consulta. "
-                                           "Consulte-o novamente.")),
-                       vbOK);
         pressionar("cmdConcluirItem");
         EXPECT_EQ(caixas.pendentes(), 0u);
-        EXPECT_EQ(outra.falha.toStdString(), "");
+        EXPECT_EQ(guardado(), "4");
+        EXPECT_EQ(contar(QStringLiteral("CondEspecialPreco")), 1);
+        EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), QStringLiteral("No_Item = 2")), 1);
+        menu("mnuEdicaoCancelar");
     }
-    EXPECT_EQ(guardado(), "4.5");
-    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), QStringLiteral("No_Item = 2")), 0);
-    EXPECT_EQ(andamentoDoItem(), 1);
-    caixas.esperar(alterar("GASOLINA"), vbYes);
-    pressionar("cmdConcluirItem");
-    EXPECT_EQ(caixas.pendentes(), 0u);
-    EXPECT_EQ(guardado(), "4");
-    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), QStringLiteral("No_Item = 2")), 1);
 }
 
 // Items 1 to 3, item 2 deleted: two rows, and the number proposed next is
