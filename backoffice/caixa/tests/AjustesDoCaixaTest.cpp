@@ -302,6 +302,8 @@ TEST_F(AjustesDoCaixaTest, AjusteGravadoSobreTurnoAlteradoEmOutroComputador)
         const char* totalGuardado;
         const char* antes;
         const char* depois;
+        const char* totalAntes;
+        const char* totalDepois;
     };
     const auto divergencia = [] { divergenciaDe50(""); };
     // Coupon 8 of the shift, on card credit, settled without an invoice.
@@ -326,10 +328,10 @@ TEST_F(AjustesDoCaixaTest, AjusteGravadoSobreTurnoAlteradoEmOutroComputador)
     const Caso casos[] = {
         {"divergencia", Qt::Key_D, "cmdAjustarOutrosCreditos", "DivergenciaCaixa", divergencia,
          "A divergência foi gravada; os totais do caixa a incluem na próxima conclusão. ", "Vl_OutrosCreditos",
-         "SELECT COUNT(*) AS v FROM DivergenciaCaixa WHERE Cd_Caixa = 4 AND Vl_Divergencia = 50", "1"},
+         "SELECT COUNT(*) AS v FROM DivergenciaCaixa WHERE Cd_Caixa = 4 AND Vl_Divergencia = 50", "1", "0", "50"},
         {"venda a credito", Qt::Key_D, "cmdAjustarVendasACredito", "AjusteOperacaoCupomFiscal", vendaACredito,
          "O ajuste do cupom foi gravado; os totais do caixa o incluem na próxima conclusão. ", "Vl_VendaCredito",
-         "SELECT Tp_Venda AS v FROM CupomFiscal WHERE No_CupomFiscal = 8", "21"},
+         "SELECT Tp_Venda AS v FROM CupomFiscal WHERE No_CupomFiscal = 8", "21", "30", "0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -356,15 +358,17 @@ TEST_F(AjustesDoCaixaTest, AjusteGravadoSobreTurnoAlteradoEmOutroComputador)
         ajustar(c.guia, c.botao);
         EXPECT_EQ(caixas.pendentes(), 0u);
         EXPECT_EQ(ler(QLatin1String(c.antes)).paraString().toStdString(), c.depois) << "the dialog's record stored";
-        const Currency antes = doCaixa(c.totalGuardado).paraCurrency();
         EXPECT_EQ(doCaixa("Vl_SobraSangria").paraCurrency(), Currency::deInteiro(7));
+        EXPECT_EQ(doCaixa(c.totalGuardado).paraCurrency().paraTextoSql().toStdString(), c.totalAntes)
+            << "the refused save stored nothing";
 
         janela->menu("mnuEdicaoCancelar");
         buscarTurno();
         const size_t mostradas = caixas.mostradas().size();
         janela->menu("mnuEdicaoConcluir");
         EXPECT_EQ(caixas.mostradas().size(), mostradas);
-        EXPECT_NE(doCaixa(c.totalGuardado).paraCurrency(), antes) << "the conclusion's totals take the adjustment";
+        EXPECT_EQ(doCaixa(c.totalGuardado).paraCurrency().paraTextoSql().toStdString(), c.totalDepois)
+            << "the conclusion's totals take the adjustment";
         EXPECT_EQ(doCaixa("Vl_SobraSangria").paraCurrency(), Currency::deInteiro(7));
         tela->close();
         QCoreApplication::processEvents();
