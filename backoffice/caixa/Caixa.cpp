@@ -19,6 +19,7 @@
 #include "DivergenciaCaixa.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
+#include "Erro.h"
 #include "FacadeForm.h"
 #include "FormatoBR.h"
 #include "HandlerFailure.h"
@@ -628,14 +629,20 @@ void Caixa::Imprimir()
 // The shift as the screen holds it recomputed, stored while its day is
 // open, and shown again as stored. It is written as the screen read it: a
 // shift another computer changed since is refused, never written over.
-void Caixa::atualizarTurno(const QString& colchete)
+void Caixa::atualizarTurno(const QString& colchete, const QString& ajusteGravado)
 {
     sistema().AbrirConexao(colchete);
     FacadeForm::TransferirFormParaBO(*this, *m_caixa);
     m_caixa->CalcularCaixa();
     if (diaAberto()) {
         TransacaoAberta transacao(sistema().ObVO(), colchete);
-        conferirAntesDeGravar(*m_caixa);
+        try {
+            conferirAntesDeGravar(*m_caixa);
+        } catch (Erro& e) {
+            if (!ajusteGravado.isEmpty())
+                e.setDescricao(ajusteGravado + QLatin1Char(' ') + e.descricao());
+            throw;
+        }
         m_caixa->Salvar(false);
         transacao.gravar();
     }
@@ -659,7 +666,8 @@ void Caixa::cmdAjustarVendasACredito_Click()
     HandlerFailure::guardar(Nome, handler, [&] {
         AjusteOperacaoCupomFiscal dialogo(this);
         if (dialogo.MostrarModal() && !dialogo.Ic_Cancelado)
-            atualizarTurno(rotulo(handler));
+            atualizarTurno(rotulo(handler), QStringLiteral("O ajuste do cupom foi gravado; os totais do caixa o "
+                                                           "incluem na próxima conclusão."));
     });
     depoisDoAjuste("cmdAjustarVendasACredito", handler);
 }
@@ -676,7 +684,8 @@ void Caixa::ajustarDivergencia(const char* botao, int32_t natureza)
         dialogo.No_NaturezaDivergencia = natureza;
         dialogo.Cd_Caixa = static_cast<int32_t>(numeroInicial(texto("Cd_Caixa").Text()));
         if (dialogo.MostrarModal() && !dialogo.Ic_Cancelado)
-            atualizarTurno(rotulo(handler));
+            atualizarTurno(rotulo(handler), QStringLiteral("A divergência foi gravada; os totais do caixa a incluem "
+                                                           "na próxima conclusão."));
     });
     depoisDoAjuste(botao, handler);
 }

@@ -67,8 +67,9 @@ private:
     void habilitarAjustes(bool sim);
     void habilitarSituacao();
     // The shift as the screen shows it recomputed and, on a day not closed,
-    // stored; then read back.
-    void atualizarTurno(const QString& rotulo);
+    // stored; then read back. After an adjustment its dialog stored, a
+    // refusal of the shift begins by saying so (`ajusteGravado`).
+    void atualizarTurno(const QString& rotulo, const QString& ajusteGravado = {});
     bool diaAberto() const;
     void corrigirTipoDeRecebimento();
     void ajustarDivergencia(const char* botao, int32_t natureza);

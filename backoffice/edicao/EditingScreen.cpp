@@ -216,16 +216,25 @@ void EditingScreen::semConferenciaDaConsulta(const QString& motivo)
 
 void EditingScreen::guardarDaConsulta(BOBase& bo)
 {
-    if (m_conferencia)
-        m_conferencia->guardar(&bo, bo.ColunasGravadas(vinculo().propriedadesEscritas()),
-                               bo.ObBOSistema()->ObVO().Ic_DentroDeTransacao());
+    guardarDaConsulta(bo, vinculo().propriedadesEscritas());
 }
 
 void EditingScreen::conferirAntesDeGravar(BOBase& bo) const
 {
+    conferirAntesDeGravar(bo, vinculo().propriedadesEscritas());
+}
+
+void EditingScreen::guardarDaConsulta(BOBase& bo, const QStringList& colunas)
+{
+    if (m_conferencia)
+        m_conferencia->guardar(&bo, bo.ColunasGravadas(colunas), bo.ObBOSistema()->ObVO().Ic_DentroDeTransacao());
+}
+
+void EditingScreen::conferirAntesDeGravar(BOBase& bo, const QStringList& colunas) const
+{
     if (!m_conferencia)
         return;
-    const std::vector<Variant> agora = bo.ColunasGravadas(vinculo().propriedadesEscritas());
+    const std::vector<Variant> agora = bo.ColunasGravadas(colunas);
     if (agora.empty())
         m_conferencia->conferirAusente(&bo);
     else

@@ -297,9 +297,12 @@ protected:
     // then), the refusal (0x80040660, "Este registro foi alterado em outro
     // computador depois da consulta. Consulte-o novamente.") when they are
     // stored otherwise now or the row is gone. A record the search did not
-    // find refuses nothing.
+    // find refuses nothing. A row beside the screen's record, whose columns
+    // are no control of the screen, names the columns its save writes.
     void guardarDaConsulta(BOBase& bo);
     void conferirAntesDeGravar(BOBase& bo) const;
+    void guardarDaConsulta(BOBase& bo, const QStringList& colunas);
+    void conferirAntesDeGravar(BOBase& bo, const QStringList& colunas) const;
 
     // The keys of the screen's date pickers: "/" of the keypad or of the
     // ABNT2 keyboard goes to the next part of the date, Enter and Esc move

@@ -4,16 +4,12 @@
 
 #include <algorithm>
 
-namespace {
-
-[[noreturn]] void recusar()
+void StoredRowCheck::recusar()
 {
     throw Erro(ErroNumero::RegraDeNegocio,
                QStringLiteral("Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente."),
                QStringLiteral("EdicaoDeFormularios.ConcluirForm"));
 }
-
-}  // namespace
 
 void StoredRowCheck::guardar(const void* bo, std::vector<Variant> colunas, bool naTransacao)
 {

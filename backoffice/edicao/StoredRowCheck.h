@@ -20,6 +20,9 @@ public:
     void conferir(const void* bo, const std::vector<Variant>& agora) const;
     // The same refusal for the row of the key gone since the search found it.
     void conferirAusente(const void* bo) const;
+    // The refusal itself, for a save that finds stored what its search did
+    // not find.
+    [[noreturn]] static void recusar();
 
 private:
     bool encontrou(const void* bo) const;

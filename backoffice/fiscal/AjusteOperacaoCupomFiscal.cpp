@@ -171,6 +171,9 @@ void AjusteOperacaoCupomFiscal::cmdGravarFechar_Click()
         ConexaoAberta conexao(vo, rotulo("cmdGravarFechar_Click"));
         TransacaoAberta transacao(vo, rotulo("cmdGravarFechar_Click"));
         emTransacao = true;
+        // The fields are copied over the coupon as stored: another
+        // computer's change since the search would be written over.
+        conferirAntesDeGravar(face());
         ObBOCupomFiscal().Ajustar();
         transacao.gravar();
         emTransacao = false;

@@ -1,15 +1,20 @@
 #include "CupomFiscal.h"
 
 #include "BOCupomFiscal.h"
+#include "BOSistema.h"
 #include "BOVendaCartaoPorCupomFiscal.h"
 #include "ComboBox.h"
+#include "ConexaoAberta.h"
 #include "DTPicker.h"
 #include "Data.h"
+#include "EditingContext.h"
+#include "Erro.h"
 #include "Relogio.h"
 #include "FacadeForm.h"
 #include "HandlerFailure.h"
 #include "ScreenControls.h"
 #include "VOCupomFiscal.h"
+#include "VOSistema.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
 #include "cihGerenciamentoFormulario.h"
 
@@ -23,6 +28,8 @@ using enum cihGerenciamentoFormulario::Andamento;
 // The coupon's own fields, which this screen only shows.
 const char* const DoCupom[] = {"Cd_Cliente", "Dt_Vencimento", "Cd_Veiculo", "Tp_Venda",
                                "Dt_Fechamento", "Tp_ImpNf", "Nm_IdCliente", "Id_CampoExtraCF"};
+// What an alteration writes of the card sale.
+const QStringList Aprovacao = {QStringLiteral("Ic_Aprovado")};
 
 }  // namespace
 
@@ -60,7 +67,33 @@ void CupomFiscal::mObcihGerenciamentoFormulario_MudouAndamento()
 
 void CupomFiscal::cmdBuscarDadosPersistidos_Click()
 {
-    HandlerFailure::guardar("EdicaoDeFormularios", "cmdBuscarDadosPersistidos_Click", [&] { buscarCupom(); });
+    HandlerFailure::guardar("EdicaoDeFormularios", "cmdBuscarDadosPersistidos_Click", [&] {
+        if (buscarCupom())
+            lerAprovacao();
+    });
+}
+
+// The card sale kept from an earlier search of the same coupon is not
+// read again by the coupon: it is read here after its guard.
+void CupomFiscal::lerAprovacao()
+{
+    if (ObBOCupomFiscal().ObVO().Tp_Venda != Tp_VendaACreditoCartao)
+        return;
+    ConexaoAberta conexao(EditingContext::ObBOSistema().ObVO(), QLatin1String(Nome) + QStringLiteral(".lerAprovacao"));
+    BOVendaCartaoPorCupomFiscal& venda = ObBOCupomFiscal().ObBOVendaCartaoPorCupomFiscal();
+    // A coupon whose card sale is not stored is left without its key.
+    if (venda.ObVO().Cd_PessoaUsuaria != 0) {
+        guardarDaConsulta(venda, Aprovacao);
+        try {
+            venda.Consultar(false);
+        } catch (const Erro& e) {
+            if (e.numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+            venda.ObVO().Default();
+        }
+    }
+    conexao.fechar();
+    mostrarAprovacao();
 }
 
 void CupomFiscal::Concluir()
@@ -71,6 +104,7 @@ void CupomFiscal::Concluir()
             || ObBOCupomFiscal().ObVO().Tp_Venda != Tp_VendaACreditoCartao)
             return;
         BOVendaCartaoPorCupomFiscal& venda = ObBOCupomFiscal().ObBOVendaCartaoPorCupomFiscal();
+        conferirAntesDeGravar(venda, Aprovacao);
         venda.Consultar(false);
         venda.ObVO().Ic_Aprovado = Ic_Aprovado().ItemData(Ic_Aprovado().ListIndex()) != 0;
         venda.Alterar(false);

@@ -25,4 +25,9 @@ public slots:
 protected:
     bool Form_Load() override;
     bool camposDoCupomEditaveis() const override { return false; }
+
+private:
+    // A card sale's approval read and shown as stored now, guarded for the
+    // alteration's check.
+    void lerAprovacao();
 };

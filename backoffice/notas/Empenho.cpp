@@ -26,9 +26,12 @@
 #include "OptionButton.h"
 #include "Relogio.h"
 #include "ScreenControls.h"
+#include "StoredRowCheck.h"
 #include "TextBox.h"
 #include "TextoNumerico.h"
+#include "TransacaoAberta.h"
 #include "VOCliente.h"
+#include "VOSistema.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -462,7 +465,8 @@ void Empenho::cmdBuscaItem_Click()
 // The item's unit price made the customer's fixed price for the product,
 // asked first when that creates or changes a condition; false when the
 // user declined or it failed. Written at once, before the item's
-// transaction: the user agreed to it on its own question.
+// transaction: the user agreed to it on its own question, and a condition
+// another computer changed while it was up is refused, not written over.
 bool Empenho::cadastrarCondicaoEspecial()
 {
     const QString conexao = rotulo("cadastrarCondicaoEspecial");
@@ -476,6 +480,9 @@ bool Empenho::cadastrarCondicaoEspecial()
         vo.Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
         vo.setCd_Cliente(TextoNumerico::codigoInicial(caixa("Cd_Cliente").Text()));
         vo.setCd_Produto(TextoNumerico::codigoInicial(caixa("Cd_Produto").Text()));
+        // Every column: the alteration writes the condition back whole as read.
+        const QStringList todas;
+        guardarDaConsulta(condicao, todas);
         bool achou = true;
         try {
             condicao.Consultar(false);
@@ -504,10 +511,17 @@ bool Empenho::cadastrarCondicaoEspecial()
             return;
         vo.Tp_Condicao = Tp_CondicaoPrecoFixo;
         vo.Vl_Alteracao = unitario;
-        if (achou)
+        // Another computer may have stored a price while the question was up.
+        TransacaoAberta transacao(sistema.ObVO(), conexao);
+        if (achou) {
+            conferirAntesDeGravar(condicao, todas);
             condicao.Alterar(false);
-        else
+        } else {
+            if (condicao.Existe())
+                StoredRowCheck::recusar();
             condicao.Incluir();
+        }
+        transacao.gravar();
         pode = true;
     });
     semPropagarFalha([&] { sistema.FecharConexao(conexao); });

@@ -1343,7 +1343,8 @@ template <class Inteiro> Inteiro inteiroDe(const QString& texto)
 
 // The payable filled by the screen, then its link to this invoice: a bill
 // included takes the invoice's supplier, an altered or deleted one keeps
-// the supplier it was read with.
+// the supplier it was read with, and is refused when another computer
+// changed what the screen writes of it since its search.
 void NotaEntrada::gravarConta()
 {
     VOContaAPagar& vo = m_conta.ObVO();
@@ -1388,8 +1389,12 @@ void NotaEntrada::gravarConta()
         ligar();
         ligacao.Incluir();
         break;
-    case Alteracao: m_conta.Alterar(false); break;
+    case Alteracao:
+        conferirAntesDeGravar(m_conta);
+        m_conta.Alterar(false);
+        break;
     case Exclusao:
+        conferirAntesDeGravar(m_conta);
         ligar();
         ligacao.Excluir();
         m_conta.Excluir();

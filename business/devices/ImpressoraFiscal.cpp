@@ -170,8 +170,8 @@ void ImpressoraFiscal::recusarAliquotaDeIss(const Currency& Tx_Iss, const char* 
         aplicarRetorno(-3, membro, MenosTres);
     } catch (Erro& e) {
         e.setDescricao(QStringLiteral("%1: a impressora fiscal não tem a alíquota de ISS da empresa, %2 %. Ela é "
-                                      "informada na retaguarda, em \"Configuração\" › \"Empresa Usuária\" › "
-                                      "\"Opções\" › \"Alíquota de ISS\".")
+                                      "informada na retaguarda, em \"Configuração\" › \"Empresa Usuária\", "
+                                      "com \"Alterar\", na página \"Opções\", \"Alíquota de ISS\".")
                            .arg(e.descricao(), FormatoBR::numero(Tx_Iss, QStringLiteral("##0.00"))));
         throw;
     }

@@ -13,8 +13,10 @@
 #include "Twips.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -576,6 +578,53 @@ TEST_F(EmpresaUsuariaTest, OpcaoAlteradaEmOutroComputadorRecusada)
     janela->menu("mnuEdicaoConcluir");
     EXPECT_EQ(caixas.pendentes(), size_t(0));
     EXPECT_DOUBLE_EQ(daEmpresa("Tx_Mora").paraDouble(), 2);
+    EXPECT_DOUBLE_EQ(daEmpresa("Tx_Iss").paraDouble(), 5);
+}
+
+// The guide's way to the ISS rate, by keys from the screen just opened:
+// F2 and "2 - Alterar", the code, Enter, Enter on the search button, Enter
+// thirteen times to the tabs, Right and Enter to the options, Enter to the
+// rate, the rate typed, F2 and "6 - Concluir".
+TEST_F(EmpresaUsuariaTest, AliquotaDeIssPeloCaminhoDoGuia)
+{
+    abrirComTodos();
+    // The edit menu popped up by F2, answered with its item's number.
+    const auto opcaoDoMenu = [&](Qt::Key numero) {
+        QMenu& menu = janela->edicao().mnuEdicao();
+        const auto conexao = QObject::connect(&janela->edicao(), &MainWindowEditing::edicaoVaiAparecer, [&] {
+            QTimer::singleShot(0, &menu, [&] { QTest::keyClick(&menu, numero); });
+        });
+        teclar(Qt::Key_F2);
+        QObject::disconnect(conexao);
+        // The window active again once the menu went, as the window system does.
+        QApplication::setActiveWindow(tela->window());
+    };
+    const auto enter = [](int vezes) {
+        for (int i = 0; i < vezes; ++i)
+            teclar(Qt::Key_Return);
+    };
+    opcaoDoMenu(Qt::Key_2);
+    ASSERT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
+    digitar(QStringLiteral("1"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+    teclar(Qt::Key_Return);
+    enter(13);
+    ASSERT_EQ(foco(), QStringLiteral("SSTabFormAbas"));
+    teclar(Qt::Key_Right);
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("Tx_Mora"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("Tx_Iss"));
+    apagar();
+    digitar(QStringLiteral("5"));
+    teste::fotografar(*tela, QStringLiteral("EmpresaUsuaria_AliquotaDeIss"));
+    caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"), vbOKOnly,
+                    vbInformation},
+                   vbOK);
+    opcaoDoMenu(Qt::Key_6);
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
     EXPECT_DOUBLE_EQ(daEmpresa("Tx_Iss").paraDouble(), 5);
 }
 

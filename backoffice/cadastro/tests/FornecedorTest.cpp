@@ -102,6 +102,19 @@ protected:
         digitar(QLatin1String(digitos));
         teclar(Qt::Key_Return);
     }
+    // The inclusion concluded: "Registro incluído com sucesso!", the
+    // supplier stored in MINAS GERAIS, BELO HORIZONTE.
+    void concluirEmBeloHorizonte(int32_t fornecedor)
+    {
+        caixas.esperar(incluido(), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(ler(QStringLiteral("SELECT Cd_UF * 100 + Cd_Cidade AS v FROM Fornecedor WHERE Cd_PessoaUsuaria = 1 "
+                                     "AND Cd_Fornecedor = %1")
+                          .arg(fornecedor))
+                      .paraLong(),
+                  110);
+    }
     // From the name on, by keys: MINAS GERAIS, BELO HORIZONTE, street 7 and
     // district 5.
     void enderecoEmBeloHorizonte()
@@ -299,13 +312,52 @@ TEST_F(FornecedorTest, CpfDePessoaTrazSeusDados)
     EXPECT_EQ(texto("Nm_Bairro"), QStringLiteral("CENTRO"));
     EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
     teste::fotografar(*tela, QStringLiteral("Fornecedor-pessoa"));
-    caixas.esperar(incluido(), vbOK);
+    ASSERT_NO_FATAL_FAILURE(concluirEmBeloHorizonte(50));
+}
+
+// A person with a district and no street brought in by his CPF: the state
+// and city of his district, no street ("0" in its box, no name), the
+// district with its name. A supplier with a document needs a street: the
+// conclusion names it and stores nothing; the street typed, the supplier
+// is stored in that city, the person on that street and district.
+TEST_F(FornecedorTest, PessoaComBairroSemLogradouroTrazida)
+{
+    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_Bairro) "
+                            "VALUES (60, 'MARIA DO BAIRRO', 1, '111.444.777-35', 5)"));
+    const auto endereco = [&] {
+        return ler(QStringLiteral("SELECT COALESCE(Cd_Logradouro, -1) * 100 + Cd_Bairro AS v FROM Pessoa "
+                                  "WHERE Cd_Pessoa = 60"))
+            .paraLong();
+    };
+    abrirComTodos();
+    incluirDocumento(1, "11144477735");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    ASSERT_EQ(texto("Cd_Fornecedor"), QStringLiteral("60"));
+    const std::pair<const char*, const char*> vistos[] = {
+        {"Nm_Pessoa", "MARIA DO BAIRRO"}, {"Cd_Uf", "MINAS GERAIS"}, {"Cd_Cidade", "BELO HORIZONTE"},
+        {"Cd_Logradouro", "0"},           {"Nm_Logradouro", ""},     {"Cd_Bairro", "5"},
+        {"Nm_Bairro", "CENTRO"},
+    };
+    for (const auto& [nome, visto] : vistos) {
+        auto* l = tela->controle<ComboBox>(nome);
+        EXPECT_EQ((l ? l->Text() : texto(nome)).toStdString(), visto) << nome;
+    }
+    EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+    caixas.esperar(erro(QStringLiteral("Erros:\r01) É obrigatório informar o logradouro,\r02) O logradouro não está "
+                                       "localizado na cidade informada.")),
+                   vbOK);
     janela->menu("mnuEdicaoConcluir");
     EXPECT_EQ(caixas.pendentes(), size_t(0));
-    EXPECT_EQ(ler(QStringLiteral("SELECT Cd_UF * 100 + Cd_Cidade AS v FROM Fornecedor WHERE Cd_PessoaUsuaria = 1 "
-                                 "AND Cd_Fornecedor = 50"))
-                  .paraLong(),
-              110);
+    EXPECT_EQ(contar(QStringLiteral("Fornecedor"), QStringLiteral("Cd_Fornecedor = 60")), 0);
+    EXPECT_EQ(endereco(), -95) << "no street, district 5";
+    ASSERT_TRUE(irPara(QStringLiteral("Cd_Logradouro")));
+    teclar(Qt::Key_End);
+    teclar(Qt::Key_Backspace);
+    digitar(QStringLiteral("7"));
+    EXPECT_EQ(texto("Nm_Logradouro"), QStringLiteral("RUA DA BAHIA"));
+    EXPECT_EQ(texto("Nm_Bairro"), QStringLiteral("CENTRO"));
+    ASSERT_NO_FATAL_FAILURE(concluirEmBeloHorizonte(60));
+    EXPECT_EQ(endereco(), 705);
 }
 
 // A company may leave its CNPJ out: a second supplier without one, concluded

@@ -10,6 +10,7 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <functional>
 
 namespace {
 
@@ -37,6 +38,10 @@ protected:
         empresaLida();
         tela = new Caixa;
         ASSERT_TRUE(janela->abrir(tela));
+        buscarTurno();
+    }
+    void buscarTurno()
+    {
         janela->menu("mnuEdicaoAlterar");
         digitar(QStringLiteral("12"));
         teclar(Qt::Key_Return);
@@ -85,6 +90,24 @@ protected:
             ASSERT_EQ(foco(), QStringLiteral("cmdGravarFechar"));
             teclar(Qt::Key_Return);
         });
+    }
+    // The divergence dialog answered by the keyboard: the type of the first
+    // letter O, the description, 50,00 typed over the value, then
+    // "&Gravar e fechar".
+    static void divergenciaDe50(const char* descricao)
+    {
+        ASSERT_EQ(foco(), QStringLiteral("Cd_TipoDivergenciaCaixa"));
+        digitar(QStringLiteral("O"));
+        teclar(Qt::Key_Return);
+        digitar(QLatin1String(descricao));
+        teclar(Qt::Key_Return);
+        teclar(Qt::Key_End);
+        for (int i = 0; i < 4; ++i)
+            teclar(Qt::Key_Backspace);
+        digitar(QStringLiteral("50"));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdGravarFechar"));
+        teclar(Qt::Key_Return);
     }
     // The modal dialog made the active window, as the window system does.
     static void ativar(QDialog& d)
@@ -240,18 +263,7 @@ TEST_F(AjustesDoCaixaTest, DivergenciaDeCreditoEntraNosTotais)
         ASSERT_EQ(tela->controle<TextBox>("Vl_TotCreditos")->Text(), QStringLiteral("0,00"));
         modais.esperar(QStringLiteral("DivergenciaCaixa"), [](QDialog& d) {
             ativar(d);
-            ASSERT_EQ(foco(), QStringLiteral("Cd_TipoDivergenciaCaixa"));
-            digitar(QStringLiteral("O"));
-            teclar(Qt::Key_Return);
-            digitar(QStringLiteral("  troco "));
-            teclar(Qt::Key_Return);
-            teclar(Qt::Key_End);
-            for (int i = 0; i < 4; ++i)
-                teclar(Qt::Key_Backspace);
-            digitar(QStringLiteral("50"));
-            teclar(Qt::Key_Return);
-            ASSERT_EQ(foco(), QStringLiteral("cmdGravarFechar"));
-            teclar(Qt::Key_Return);
+            divergenciaDe50("  troco ");
         });
         ajustar(Qt::Key_D, "cmdAjustarOutrosCreditos");
         EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Divergencia AS v FROM DivergenciaCaixa WHERE Cd_Caixa = 4 AND "
@@ -263,6 +275,101 @@ TEST_F(AjustesDoCaixaTest, DivergenciaDeCreditoEntraNosTotais)
         EXPECT_EQ(tela->controle<TextBox>("Vl_TotCreditos")->Text(), esperado);
         EXPECT_EQ(tela->controle<TextBox>("Vl_Diferenca")->Text(), esperado);
         EXPECT_EQ(doCaixa("Vl_OutrosCreditos").paraCurrency(), diaFechado ? Currency() : Currency::deInteiro(50));
+        tela->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A shift another office changed after the search, adjusted here: the
+// dialog's own record is stored, and the refusal of the shift's save says
+// so; searched again, the shift's conclusion takes the adjustment into its
+// totals beside the other's change.
+TEST_F(AjustesDoCaixaTest, AjusteGravadoSobreTurnoAlteradoEmOutroComputador)
+{
+    executar(QStringLiteral("UPDATE Caixa SET Vl_OutrosCreditos = 0, Vl_VendaCredito = 0, Vl_SobraSangria = 0"));
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda11 = 1, Fl_PerTpVenda12 = 1, Fl_PerTpVenda13 = 1, "
+                            "Fl_PerTpVenda21 = 1, Fl_PerTpVenda22 = 1"));
+    fecharDia(Data::civil(QDate(2024, 3, 1)));
+    direitos({"FlMFecCai_A", "FlMCupomFiscal_A", "FlMCupomFiscal_C"});
+    tipoDeRecebimento(5, "DINHEIRO");
+    struct Caso {
+        const char* nome;
+        Qt::Key guia;
+        const char* botao;
+        const char* dialogo;
+        std::function<void()> responder;
+        const char* recusa;
+        const char* totalGuardado;
+        const char* antes;
+        const char* depois;
+        const char* totalAntes;
+        const char* totalDepois;
+    };
+    const auto divergencia = [] { divergenciaDe50(""); };
+    // Coupon 8 of the shift, on card credit, settled without an invoice.
+    const auto vendaACredito = [] {
+        ASSERT_EQ(foco(), QStringLiteral("No_Impressora"));
+        digitar(QStringLiteral("1"));
+        teclar(Qt::Key_Return);
+        digitar(QStringLiteral("8"));
+        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        teclar(Qt::Key_Return);
+        for (int i = 0; i < 40 && foco() != QLatin1String("Tp_Venda"); ++i)
+            teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("Tp_Venda"));
+        teclar(Qt::Key_End);
+        for (int i = 0; i < 40 && foco() != QLatin1String("cmdGravarFechar"); ++i)
+            teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdGravarFechar"));
+        teclar(Qt::Key_Return);
+    };
+    const Caso casos[] = {
+        {"divergencia", Qt::Key_D, "cmdAjustarOutrosCreditos", "DivergenciaCaixa", divergencia,
+         "A divergência foi gravada; os totais do caixa a incluem na próxima conclusão. ", "Vl_OutrosCreditos",
+         "SELECT COUNT(*) AS v FROM DivergenciaCaixa WHERE Cd_Caixa = 4 AND Vl_Divergencia = 50", "1", "0", "50"},
+        {"venda a credito", Qt::Key_D, "cmdAjustarVendasACredito", "AjusteOperacaoCupomFiscal", vendaACredito,
+         "O ajuste do cupom foi gravado; os totais do caixa o incluem na próxima conclusão. ", "Vl_VendaCredito",
+         "SELECT Tp_Venda AS v FROM CupomFiscal WHERE No_CupomFiscal = 8", "21", "30", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM DivergenciaCaixa"));
+        executar(QStringLiteral("DELETE FROM RecebimentoCupom"));
+        executar(QStringLiteral("DELETE FROM Recebimento"));
+        executar(QStringLiteral("DELETE FROM ItemCupomFiscal"));
+        executar(QStringLiteral("DELETE FROM CupomFiscal"));
+        executar(QStringLiteral("UPDATE Caixa SET Vl_OutrosCreditos = 0, Vl_VendaCredito = 30, Vl_SobraSangria = 0"));
+        cupom(8, 11, "30");
+        item(8, 1, "1", "30");
+        executar(QStringLiteral("UPDATE ItemCupomFiscal SET Vl_UnitTabela = 30, Tx_Icms = 17, Tx_BaseCalculo = 100"));
+        executar(QStringLiteral("UPDATE CupomFiscal SET FL_Fechada = 'N', Tp_ImpNf = 1, No_Km = 0, Cd_Cliente = 0, "
+                                "Cd_Vendedor = 0, Cd_Veiculo = '', Nm_IdCliente = '', Id_CampoExtraCF = ''"));
+        abrirTurno();
+        banco.executarDeFora(QStringLiteral("UPDATE Caixa SET Vl_SobraSangria = 7 WHERE Cd_Caixa = 4"));
+        modais.esperar(QLatin1String(c.dialogo), [&](QDialog& d) {
+            ativar(d);
+            c.responder();
+        });
+        caixas.esperar(erro(QString::fromUtf8(c.recusa) + QStringLiteral("Este registro foi alterado em outro computador "
+                                                                     "depois da consulta. Consulte-o novamente.")),
+                       vbOK);
+        ajustar(c.guia, c.botao);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(ler(QLatin1String(c.antes)).paraString().toStdString(), c.depois) << "the dialog's record stored";
+        EXPECT_EQ(doCaixa("Vl_SobraSangria").paraCurrency(), Currency::deInteiro(7));
+        EXPECT_EQ(doCaixa(c.totalGuardado).paraCurrency().paraTextoSql().toStdString(), c.totalAntes)
+            << "the refused save stored nothing";
+
+        janela->menu("mnuEdicaoCancelar");
+        buscarTurno();
+        const size_t mostradas = caixas.mostradas().size();
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.mostradas().size(), mostradas);
+        EXPECT_EQ(doCaixa(c.totalGuardado).paraCurrency().paraTextoSql().toStdString(), c.totalDepois)
+            << "the conclusion's totals take the adjustment";
+        EXPECT_EQ(doCaixa("Vl_SobraSangria").paraCurrency(), Currency::deInteiro(7));
         tela->close();
         QCoreApplication::processEvents();
     }

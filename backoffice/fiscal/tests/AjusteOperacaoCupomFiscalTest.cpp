@@ -56,8 +56,8 @@ protected:
         teclar(Qt::Key_Return);
     }
     // Enter walked from the customer to the sale condition, whose entry is
-    // chosen with the arrow keys, then the save; the screen hides itself.
-    static void escolherCondicaoEGravar(AjusteOperacaoCupomFiscal& tela, int entrada)
+    // chosen with the arrow keys, then the save.
+    static void escolherCondicao(int entrada)
     {
         ASSERT_EQ(foco(), QStringLiteral("Cd_Cliente"));
         while (foco() != QLatin1String("Tp_Venda") && foco() != QLatin1String("cmdGravarFechar"))
@@ -67,6 +67,11 @@ protected:
         for (int i = 0; i < entrada; ++i)
             teclar(Qt::Key_Down);
         gravarPorEnter();
+    }
+    // The same, the save passing: the screen hides itself.
+    static void escolherCondicaoEGravar(AjusteOperacaoCupomFiscal& tela, int entrada)
+    {
+        ASSERT_NO_FATAL_FAILURE(escolherCondicao(entrada));
         EXPECT_FALSE(tela.isVisible());
     }
 };
@@ -403,6 +408,52 @@ TEST_F(AjusteOperacaoCupomFiscalTest, CupomInexistenteDeixaATelaOciosaComAsGrade
         EXPECT_EQ(tela.controle<FlexGrid>("GridItens")->Rows(), 2);
         tela.cmdFecharSemGravar_Click();
     }));
+}
+
+// Another office changes the coupon's plate and its customer's
+// identification after this one's search; this one's save of the sale
+// condition is refused with the framework's words, the screen left open
+// and nothing of it stored (the condition, no receipt, the other's two
+// values); searched again in a new dialog, its save passes over them.
+TEST_F(AjusteOperacaoCupomFiscalTest, CupomAlteradoEmOutroComputadorRecusado)
+{
+    direitos({"FlMCupomFiscal_A", "FlMCupomFiscal_C"});
+    cupom(Tp_VendaACreditoCartao);
+    executar(QStringLiteral("INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, No_SituacaoCredito, "
+                            "Fl_AbastecerSomento1VezDia, Vl_Limite) VALUES (1, 'XYZ9876', 300, 2, 0, 0)"));
+    const auto guardado = [&] {
+        return QStringLiteral("%1|%2|%3|%4")
+            .arg(doCupom("Tp_Venda").paraLong())
+            .arg(doCupom("Cd_Veiculo").paraString(), doCupom("Nm_IdCliente").paraString())
+            .arg(contar(QStringLiteral("Recebimento")));
+    };
+    const QString doOutro = QStringLiteral("%1|XYZ9876|MOTORISTA B|0").arg(static_cast<int>(Tp_VendaACreditoCartao));
+    {
+        AjusteOperacaoCupomFiscal tela;
+        ASSERT_TRUE(abrir(tela, [&] {
+            buscarPeloTeclado();
+            executar(QStringLiteral("UPDATE CupomFiscal SET Cd_Veiculo = 'XYZ9876', Nm_IdCliente = 'MOTORISTA B'"));
+            caixas.esperar(erro(QStringLiteral("Este registro foi alterado em outro computador depois da consulta. "
+                                               "Consulte-o novamente.")),
+                           vbOK);
+            escolherCondicao(SemNota);
+            EXPECT_EQ(caixas.pendentes(), size_t(0));
+            EXPECT_TRUE(tela.isVisible()) << "the screen stays open with the user's entries";
+            EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), db::adStateClosed);
+            tela.cmdFecharSemGravar_Click();
+        }));
+        EXPECT_TRUE(tela.Ic_Cancelado);
+        EXPECT_EQ(guardado().toStdString(), doOutro.toStdString());
+    }
+    AjusteOperacaoCupomFiscal tela;
+    ASSERT_TRUE(abrir(tela, [&] {
+        buscarPeloTeclado();
+        EXPECT_EQ(tela.controle<TextBox>("Cd_Veiculo")->Text(), QStringLiteral("XYZ9876"));
+        escolherCondicaoEGravar(tela, SemNota);
+    }));
+    EXPECT_FALSE(tela.Ic_Cancelado);
+    EXPECT_EQ(guardado().toStdString(),
+              QStringLiteral("%1|XYZ9876|MOTORISTA B|1").arg(static_cast<int>(Tp_VendaAcertadaSemEmissaoNF)).toStdString());
 }
 
 }  // namespace

@@ -319,6 +319,76 @@ TEST_F(ContasDaNotaEntradaTest, ContaDeOutroFornecedor)
               QStringLiteral("D900X"));
 }
 
+// Another office changes the late fee of a bill this one fetched to alter
+// or to delete: the conclusion is refused with the framework's words and
+// stores nothing of it (the other's fee and the document kept, the bill and
+// its link there); fetched again, the alteration is stored beside the
+// other's fee, the deletion takes bill and link.
+TEST_F(ContasDaNotaEntradaTest, ContaAlteradaEmOutroComputadorRecusada)
+{
+    executar(QStringLiteral("INSERT INTO ContaAPagar (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, "
+                            "Cd_TipoContaAPagar, Cd_FPag, No_Situacao, Dt_Vencimento, Vl_Debito, Vl_SaldoDebito, "
+                            "Id_DocumentoFornecedor) VALUES (1, 902, 30, 3, 1, 1, %1, 60, 60, 'D902')")
+                 .arg(DialetoSql::date(hoje.addDays(10))));
+    executar(QStringLiteral("INSERT INTO ContaAPagarDeNotaEntrada (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, "
+                            "Cd_TipoNF, No_Nota) VALUES (1, 902, 30, 1, 4567)"));
+    const struct {
+        const char* botao;
+        const char* conta;
+        const char* digitado;
+        const char* recusada;
+        const char* depois;
+    } casos[] = {
+        {"cmdAlterarContaAPagar", "900", "X", "D900|250|0", "D900X|250|0"},
+        {"cmdExcluirContaAPagar", "902", "", "D902|250|1", ""},
+    };
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", "4567");
+    ASSERT_EQ(andamento(), 2);
+    teclar(Qt::Key_N, Qt::AltModifier);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.botao);
+        const auto buscarConta = [&] {
+            pressionar(c.botao);
+            ASSERT_EQ(foco(), QStringLiteral("No_ContasAPagar"));
+            digitar(QLatin1String(c.conta));
+            pressionar("cmdBuscaConta");
+            ASSERT_EQ(texto("Id_DocumentoFornecedor"), QStringLiteral("D") + QLatin1String(c.conta));
+        };
+        const auto guardada = [&] {
+            return ler(QStringLiteral("SELECT C.Id_DocumentoFornecedor || '|' || CAST(C.Vl_MoraDiaria * 100 AS INTEGER) "
+                                      "|| '|' || (SELECT COUNT(*) FROM ContaAPagarDeNotaEntrada L WHERE "
+                                      "L.No_ContasAPagar = C.No_ContasAPagar) AS v FROM ContaAPagar C WHERE "
+                                      "C.No_ContasAPagar = %1")
+                           .arg(QLatin1String(c.conta)))
+                .paraString()
+                .toStdString();
+        };
+        ASSERT_NO_FATAL_FAILURE(buscarConta());
+        executar(QStringLiteral("UPDATE ContaAPagar SET Vl_MoraDiaria = 2.5 WHERE No_ContasAPagar = %1")
+                     .arg(QLatin1String(c.conta)));
+        if (*c.digitado)
+            emCampo("Id_DocumentoFornecedor", QLatin1String(c.digitado));
+        {
+            teste::CaixaQueAnota recusa;
+            pressionar("cmdConcluirContaAPagar");
+            ASSERT_EQ(recusa.textos.size(), qsizetype(1));
+            EXPECT_EQ(recusa.textos[0].toStdString(),
+                      "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.");
+        }
+        EXPECT_EQ(guardada(), c.recusada);
+        pressionar("cmdCancelarContaAPagar");
+        ASSERT_NO_FATAL_FAILURE(buscarConta());
+        EXPECT_EQ(texto("Vl_MoraDiaria"), QStringLiteral("2,50"));
+        if (*c.digitado)
+            emCampo("Id_DocumentoFornecedor", QLatin1String(c.digitado));
+        pressionar("cmdConcluirContaAPagar");
+        EXPECT_TRUE(caixas.mostradas().empty());
+        EXPECT_EQ(guardada(), c.depois);
+        pressionar("cmdCancelarContaAPagar");
+    }
+}
+
 // A bill of a stored invoice killed after its payable, before its link:
 // neither is left, nor the header's change of the same conclusion.
 TEST_F(ContasDaNotaEntradaTest, ContaMortaNoMeio)

@@ -1,6 +1,7 @@
 #include "../../caixa/tests/TelaDeCaixaNoBanco.h"
 #include "../../cadastro/tests/CamposPorTeclas.h"
 #include "../../cadastro/tests/ErrosDaConclusao.h"
+#include "../../cadastro/tests/EscritaDuranteACaixa.h"
 #include "RecusaDaConclusao.h"
 
 #include "CaixasAnotadas.h"
@@ -462,6 +463,56 @@ TEST_F(ItensDoEmpenhoTest, PrecoDiferenciadoDoItem)
             EXPECT_TRUE(tela->controle<QWidget>("cmdConcluirItem")->isEnabled());
         }
         EXPECT_EQ(contar(QStringLiteral("CondEspecialPreco")), c.tipoGuardado || c.gravado ? 1 : 0);
+        menu("mnuEdicaoCancelar");
+    }
+}
+
+// Another computer stores a special price while the question to change or
+// to create one is up: Yes is refused with the framework's words, the
+// other's price kept and the item not stored; concluded again, the price
+// stored now is asked about and Yes stores this one's with the item.
+TEST_F(ItensDoEmpenhoTest, PrecoDeOutroComputadorDuranteAPergunta)
+{
+    const struct {
+        const char* nome;
+        bool guardado;
+        const char* doOutro;
+    } casos[] = {
+        {"alterado", true, "UPDATE CondEspecialPreco SET Vl_Alteracao = 4.5"},
+        {"criado", false, "INSERT INTO CondEspecialPreco (Cd_PessoaUsuaria, Cd_Cliente, Cd_Produto, Tp_Condicao, "
+                          "Vl_Alteracao) VALUES (1, 40, 10, 30, 4.5)"},
+    };
+    ASSERT_TRUE(abrir());
+    const auto guardado = [&] {
+        return ler(QStringLiteral("SELECT Vl_Alteracao AS v FROM CondEspecialPreco")).paraCurrency().paraTextoSql().toStdString();
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM CondEspecialPreco"));
+        executar(QStringLiteral("DELETE FROM ItemEmpenho WHERE No_Item > 1"));
+        if (c.guardado)
+            condicao(10, 30, "3.9");
+        consultarE1("mnuEdicaoAlterar");
+        incluirItem("10", "1", "4");
+        {
+            teste::EscritaDuranteACaixa outra(banco, QString(), QString::fromUtf8(c.doOutro));
+            caixas.esperar(c.guardado ? alterar("GASOLINA") : criar("GASOLINA"), vbYes);
+            caixas.esperar(erro(QStringLiteral("Este registro foi alterado em outro computador depois da consulta. "
+                                               "Consulte-o novamente.")),
+                           vbOK);
+            pressionar("cmdConcluirItem");
+            EXPECT_EQ(caixas.pendentes(), 0u);
+            EXPECT_EQ(outra.falha.toStdString(), "");
+        }
+        EXPECT_EQ(guardado(), "4.5");
+        EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), QStringLiteral("No_Item = 2")), 0);
+        EXPECT_EQ(andamentoDoItem(), 1);
+        caixas.esperar(alterar("GASOLINA"), vbYes);
+        pressionar("cmdConcluirItem");
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(guardado(), "4");
+        EXPECT_EQ(contar(QStringLiteral("CondEspecialPreco")), 1);
+        EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), QStringLiteral("No_Item = 2")), 1);
         menu("mnuEdicaoCancelar");
     }
 }

@@ -2,10 +2,12 @@
 #include "CaminhosDaConstrucao.h"
 #include "Connection.h"
 #include "DALModulo.h"
+#include "Data.h"
 #include "DialetoSql.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
 #include "Erro.h"
+#include "Enumeracoes.h"
 #include "EstadoECF.h"
 #include "TesteDaRetaguarda.h"
 #include "TravaNoPostgreSQL.h"
@@ -613,6 +615,149 @@ TEST_F(CadastrosDaRetaguarda, PrecoNovoNaBomba)
         EXPECT_EQ(caixa.preco(bico), 6499) << bico.toStdString();
     ASSERT_NO_FATAL_FAILURE(iniciarHidrax(caixa, hidrax));
     EXPECT_TRUE(teste::esperarAte([&] { return precoNaCaixa(caixa, 6599); }, Prazo)) << precosNaCaixa(caixa);
+}
+
+// A card coupon of the station's customer 6 issued on Varnelo's day, its
+// card sale not approved.
+class CupomDeDoisEscritorios : public CadastrosDaRetaguarda {
+protected:
+    static constexpr int32_t Numero = 9901;
+    static inline const QString Tela = QStringLiteral("CupomFiscal");
+
+    void SetUp() override
+    {
+        CadastrosDaRetaguarda::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString dia = DialetoSql::date(Data::civil(diaDaEstrada.hoje(UmDia)));
+        for (const QString& sql : {
+                 QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao, Qt_PendenciasPermitidas) "
+                                "VALUES (9, 'FROTA DO TESTE', 3)"),
+                 QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Nm_Pessoa, Cd_Cliente) "
+                                "VALUES (%1, 9, 77, 'JOAO MOTORISTA', 6)")
+                     .arg(EstacaoDemo::Empresa),
+                 QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                                "Dt_Movimento, Hr_Emissao, Tp_Venda, Cd_Cliente, Vl_TotalLiquido, Vl_Total, FL_Fechada, "
+                                "Tp_ImpNf, Ic_Excluido) VALUES (%1, 1, %2, %3, %3, '10:00:00', %4, 6, 120, 120, 'N', 1, 0)")
+                     .arg(EstacaoDemo::Empresa)
+                     .arg(Numero)
+                     .arg(dia)
+                     .arg(static_cast<int>(Tp_VendaACreditoCartao)),
+                 QStringLiteral("INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                "Dt_Emissao, Cd_TipoCartao, Cd_Cartao, Ic_Aprovado) VALUES (%1, 1, %2, %3, 9, 77, 0)")
+                     .arg(EstacaoDemo::Empresa)
+                     .arg(Numero)
+                     .arg(dia),
+             })
+            estacao.executar(sql);
+    }
+
+    // Altering, the coupon's key typed: printer, Enter, number, Enter over
+    // the issue date (today), Enter on the search button; done once the
+    // screen shows its customer's code.
+    void alterarCupom(teste::ClienteDoCanal& canal)
+    {
+        ASSERT_NO_FATAL_FAILURE(pedirComando(canal, QStringLiteral("mnuEdicaoAlterar")));
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(teste::ClienteDoCanal::Foco).nome == u"No_Impressora"; }, Prazo))
+            << canal.ler(teste::ClienteDoCanal::Foco).nome.toStdString();
+        ASSERT_NO_FATAL_FAILURE(apagarNoFoco(canal));
+        ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QStringLiteral("1")));
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
+        ASSERT_NO_FATAL_FAILURE(apagarNoFoco(canal));
+        ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(Numero)));
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
+        ASSERT_TRUE(teste::esperarAte(
+            [&] { return canal.ler(teste::ClienteDoCanal::Foco).nome == u"cmdBuscarDadosPersistidos"; }, Prazo))
+            << canal.ler(teste::ClienteDoCanal::Foco).nome.toStdString();
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(Tela + QStringLiteral("/Cd_Cliente")).texto == u"6"; }, Prazo))
+            << texto(canal.dialogosSemResposta());
+    }
+    // The approval's list reached by Tab and its entry chosen by the arrows.
+    void aprovar(teste::ClienteDoCanal& canal, const QString& resposta)
+    {
+        ASSERT_NO_FATAL_FAILURE(escolherEm(canal, QString(), QStringLiteral("Ic_Aprovado"), resposta));
+    }
+    // The test's coupon is none of the road's printer.
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        for (const char* tabela : {"VendaCartaoPorCupomFiscal", "CupomFiscal"})
+            estacao.executar(QStringLiteral("DELETE FROM %1 WHERE No_CupomFiscal = %2").arg(QLatin1String(tabela)).arg(Numero));
+        CadastrosDaRetaguarda::TearDown();
+    }
+    // The approval the screen shows once the search has read it (the
+    // search yields to the channel before it), or what it showed past the
+    // deadline.
+    QString aprovacaoNaTela(teste::ClienteDoCanal& canal, const QString& esperada)
+    {
+        QString vista;
+        teste::esperarAte([&] {
+            vista = canal.ler(Tela + QStringLiteral("/Ic_Aprovado")).texto;
+            return vista == esperada;
+        }, Prazo);
+        return vista;
+    }
+    bool aprovado()
+    {
+        return estacao
+                   .ler(QStringLiteral("SELECT Ic_Aprovado FROM VendaCartaoPorCupomFiscal WHERE No_CupomFiscal = %1")
+                            .arg(Numero))
+                   .paraLong()
+               != 0;
+    }
+    // Two offices alter the coupon: the second approves it and saves; the
+    // first, which read it before, concludes without a change: refused in
+    // the framework's words and nothing of it stored, the approval kept.
+    // Searched again it shows the approval, and its save of "NÃO" passes.
+    void aprovacaoDoOutroEscritorioMantida()
+    {
+        teste::ProgramaEmProcesso outroVarnelo{teste::programaConstruido(u"Varnelo")};
+        teste::ClienteDoCanal segunda;
+        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+        ASSERT_NO_FATAL_FAILURE(iniciarOutraRetaguarda(outroVarnelo, segunda, QStringLiteral("run2")));
+        for (teste::ClienteDoCanal* canal : {&retaguarda, &segunda}) {
+            ASSERT_NO_FATAL_FAILURE(abrirCadastro(*canal, QStringLiteral("mnuMovCupomFiscal"), Tela));
+            ASSERT_NO_FATAL_FAILURE(alterarCupom(*canal));
+            EXPECT_EQ(aprovacaoNaTela(*canal, QStringLiteral("NÃO")).toStdString(), "NÃO");
+        }
+        ASSERT_NO_FATAL_FAILURE(aprovar(segunda, QStringLiteral("SIM")));
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(segunda));
+        EXPECT_EQ(respostaDaConclusao(segunda).toStdString(), Alterado.toStdString());
+        EXPECT_TRUE(aprovado());
+
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+        EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), Recusa.toStdString());
+        EXPECT_TRUE(aprovado()) << "the refused save stored nothing";
+
+        ASSERT_NO_FATAL_FAILURE(cancelarEdicao(retaguarda));
+        ASSERT_NO_FATAL_FAILURE(alterarCupom(retaguarda));
+        EXPECT_EQ(aprovacaoNaTela(retaguarda, QStringLiteral("SIM")).toStdString(), "SIM")
+            << "searched again, the stored approval";
+        ASSERT_NO_FATAL_FAILURE(aprovar(retaguarda, QStringLiteral("NÃO")));
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+        EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
+        EXPECT_FALSE(aprovado());
+    }
+};
+
+TEST_F(CupomDeDoisEscritorios, AprovacaoDoOutroEscritorioMantida)
+{
+    aprovacaoDoOutroEscritorioMantida();
+}
+
+// The same on a server station, as the README's server command makes it.
+class CupomDeDoisEscritoriosNoServidor : public CupomDeDoisEscritorios {
+protected:
+    CupomDeDoisEscritoriosNoServidor() { peloComandoDoServidor = true; }
+};
+
+TEST_F(CupomDeDoisEscritoriosNoServidor, AprovacaoDoOutroEscritorioMantida)
+{
+    aprovacaoDoOutroEscritorioMantida();
 }
 
 }  // namespace

@@ -197,7 +197,8 @@ TEST_F(CupomFiscal, ServicoNaAliquotaQueAImpressoraNaoTemDizOndeSeInforma)
         esperarErro([&] { driver->VenderItem(item, produto, empresa); }, 0x800405F3,
                     QStringLiteral("Aliquota nao cadastrada: a impressora fiscal não tem a alíquota de ISS da "
                                    "empresa, %1 %. Ela é informada na retaguarda, em \"Configuração\" › "
-                                   "\"Empresa Usuária\" › \"Opções\" › \"Alíquota de ISS\".")
+                                   "\"Empresa Usuária\", com \"Alterar\", na página \"Opções\", "
+                                   "\"Alíquota de ISS\".")
                         .arg(QLatin1String(c.texto)));
         EXPECT_EQ(driver->No_UltimoItemVendido(), 0);
         driver->CancelarUltimoCupom();

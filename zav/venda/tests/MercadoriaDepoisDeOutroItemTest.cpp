@@ -68,7 +68,8 @@ TEST_P(MercadoriaDepoisDeOutroItem, VendeNoPontoDeVendaDoCupom)
         if (GetParam() == Antes::ServicoRecusado)
             caixas.esperar({QStringLiteral("Aliquota nao cadastrada: a impressora fiscal não tem a alíquota de ISS "
                                            "da empresa, 0,00 %. Ela é informada na retaguarda, em \"Configuração\" › "
-                                           "\"Empresa Usuária\" › \"Opções\" › \"Alíquota de ISS\"."),
+                                           "\"Empresa Usuária\", com \"Alterar\", na página \"Opções\", "
+                                           "\"Alíquota de ISS\"."),
                             QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
                            vbOK);
         ASSERT_NO_FATAL_FAILURE(venderPeloCodigo(QStringLiteral("2"), QStringLiteral("3")));
