@@ -15,7 +15,6 @@ namespace {
 struct CampoDeSaida {
     const char* campo;
     const char* digitado;  // empty: nothing
-    bool noItem;           // on the item step of an open coupon
     // The station sells the item of a bar code read, with no Enter, and
     // the lubricant has the code typed.
     bool enterAutomatico = false;
@@ -32,11 +31,11 @@ const QString CodigoDeBarras = QStringLiteral("7891234567895");
 // on the item step the bar code, empty, with a code no product has, or with
 // the lubricant's on a station that sells it at once, and the product's code.
 const CampoDeSaida CamposDeSaida[] = {
-    {"Cd_Veiculo", "ABC1234", false},
-    {"Cd_CodBarras", "", true},
+    {"Cd_Veiculo", "ABC1234"},
+    {"Cd_CodBarras", ""},
+    {"Cd_CodBarras", "7891234567895"},
     {"Cd_CodBarras", "7891234567895", true},
-    {"Cd_CodBarras", "7891234567895", true, true},
-    {"Cd_Produto", "20", true},
+    {"Cd_Produto", "20"},
 };
 
 class EstradaDaSaida : public teste::TesteDaEstrada, public ::testing::WithParamInterface<CampoDeSaida> {
@@ -65,16 +64,27 @@ protected:
         sistema.Salvar();
     }
 
-    void chegarAoItem()
+    // By keys, as the cashier goes: the plate after the sale's condition;
+    // on the item step of a new coupon the nature by the arrows and Enter to
+    // "Produto", and for the bar code back to "Quant.", a quantity and Enter.
+    void irAoCampo(const QString& campo)
     {
+        if (campo == u"Cd_Veiculo") {
+            ASSERT_NO_FATAL_FAILURE(teclarAteOFoco(QStringLiteral("Tab"), campo));
+            return;
+        }
         abrirCupom();
         ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
         ASSERT_TRUE(teste::esperarAte([&] { return foco() == u"Tp_NaturezaProduto"; }, Prazo)) << foco().toStdString();
-        ASSERT_EQ(canal.selecionar(QStringLiteral("CupomFiscal/Tp_NaturezaProduto"), QStringLiteral("PRODUTO"))
-                      .toStdString(),
-                  "");
-        ASSERT_TRUE(teste::esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Cd_CodBarras")); },
-                                      Prazo));
+        ASSERT_NO_FATAL_FAILURE(escolherNoFoco(canal, QStringLiteral("PRODUTO")));
+        ASSERT_NO_FATAL_FAILURE(teclarAteOFoco(QStringLiteral("Return"), QStringLiteral("Cd_Produto")));
+        if (campo == u"Cd_CodBarras") {
+            ASSERT_NO_FATAL_FAILURE(teclarAteOFoco(QStringLiteral("Escape"), QStringLiteral("Cd_CodBarras")));
+            ASSERT_NO_FATAL_FAILURE(teclarAteOFoco(QStringLiteral("Escape"), QStringLiteral("Qt_Unidade")));
+            ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QStringLiteral("1")));
+            ASSERT_NO_FATAL_FAILURE(teclarAteOFoco(QStringLiteral("Return"), campo));
+        }
+        ASSERT_EQ(foco(), campo);
     }
 };
 
@@ -91,14 +101,10 @@ TEST_P(EstradaDaSaida, SairComOFocoNoCampoTerminaComZeroSemGravar)
     iniciarZAV();
     entrar(true);
     abrirVenda();
-    if (c.noItem) {
-        ASSERT_NO_FATAL_FAILURE(chegarAoItem());
-    }
-    clicarQuandoHabilitado(QStringLiteral("CupomFiscal/") + campo);
-    ASSERT_TRUE(teste::esperarAte([&] { return foco() == campo; }, Prazo)) << foco().toStdString();
+    ASSERT_NO_FATAL_FAILURE(irAoCampo(campo));
     const QString digitado = QString::fromLatin1(c.digitado);
     if (!digitado.isEmpty()) {
-        ASSERT_EQ(canal.teclas(teste::ClienteDoCanal::Foco, digitado).toStdString(), "");
+        ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, digitado));
         // The screen may shape what it takes (a plate's letters upper-cased, a mask).
         const auto lido = [&] { return canal.ler(QStringLiteral("CupomFiscal/") + campo).texto; };
         ASSERT_TRUE(teste::esperarAte([&] { return !lido().trimmed().isEmpty(); }, Prazo)) << foco().toStdString();
