@@ -7,6 +7,7 @@
 #include "Caminhos.h"
 #include "Erro.h"
 #include "FormularioDialogo.h"
+#include "JanelasAoEncerrar.h"
 #include "PartidaDoBanco.h"
 #include "Relogio.h"
 #include "Splash.h"
@@ -63,7 +64,10 @@ HidraxModule::HidraxModule(Principal::FabricaDeLinha linha)
     m_gravador.setObBOSistema(m_sistema.get());
 }
 
-HidraxModule::~HidraxModule() = default;
+HidraxModule::~HidraxModule()
+{
+    esconderJanelasAoEncerrar();
+}
 
 QColor HidraxModule::CorRealceFoco()
 {

@@ -3,6 +3,7 @@
 #include "BOSistema.h"
 #include "CupomFiscal.h"
 #include "FimDaSessao.h"
+#include "JanelasAoEncerrar.h"
 #include "Principal.h"
 #include "Recordset.h"
 #include "Senha.h"
@@ -19,7 +20,10 @@ ProgramaZAV::ProgramaZAV()
 {
 }
 
-ProgramaZAV::~ProgramaZAV() = default;
+ProgramaZAV::~ProgramaZAV()
+{
+    esconderJanelasAoEncerrar();
+}
 
 Partida::Resultado ProgramaZAV::Main(const QStringList& argumentos)
 {

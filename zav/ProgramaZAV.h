@@ -13,7 +13,7 @@ class Senha;
 // window; the main window's change of user shows the login again with its
 // count of tries at 0; "Sair", the third wrong password, closing either
 // window or the system's end of the session ends the event loop. The windows
-// live as long as this.
+// live as long as this, and are hidden whole before they go.
 class ProgramaZAV {
 public:
     ProgramaZAV();

@@ -2,6 +2,7 @@
 
 #include "BOSistema.h"
 #include "FimDaSessao.h"
+#include "JanelasAoEncerrar.h"
 #include "NovoCaminhoBD.h"
 #include "Principal.h"
 #include "Senha.h"
@@ -16,6 +17,7 @@ ProgramaVarnelo::ProgramaVarnelo() = default;
 
 ProgramaVarnelo::~ProgramaVarnelo()
 {
+    esconderJanelasAoEncerrar();
     m_login.reset();
     m_principal.reset();
 }

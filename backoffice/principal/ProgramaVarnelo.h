@@ -12,7 +12,8 @@ class Senha;
 // window, each reaching the other. The login hands over to the main window;
 // the main window's change of user shows the login again with its count of
 // tries at 0; "&Sair", the third wrong password or closing either window
-// ends the event loop. The windows live as long as this.
+// ends the event loop. The windows live as long as this, and are hidden
+// whole before they go.
 class ProgramaVarnelo {
 public:
     ProgramaVarnelo();

@@ -25,6 +25,15 @@ bool ProgramaEmProcesso::esperarFim(int prazoMs)
     return !rodando() || m_processo.waitForFinished(prazoMs);
 }
 
+QString ProgramaEmProcesso::fim() const
+{
+    if (rodando())
+        return QStringLiteral("rodando");
+    // After a crash the code is the signal's number.
+    return (m_processo.exitStatus() == QProcess::CrashExit ? QStringLiteral("sinal %1") : QStringLiteral("código %1"))
+        .arg(m_processo.exitCode());
+}
+
 void ProgramaEmProcesso::matar()
 {
     if (!rodando())

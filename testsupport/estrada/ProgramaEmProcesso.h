@@ -20,6 +20,9 @@ public:
     bool rodando() const { return m_processo.state() != QProcess::NotRunning; }
     // Whether it ended by itself within the deadline (ms).
     bool esperarFim(int prazoMs);
+    // How it ended, once it did: "código N" when it returned N, "sinal N"
+    // when a signal ended it.
+    QString fim() const;
     // SIGKILL, as a power cut or a task manager ends it; waits for the end.
     void matar();
 

@@ -66,6 +66,7 @@ void TesteDaEstrada::sairDoZAV()
 {
     ASSERT_EQ(canal.menu(QStringLiteral("mnuSair")).toStdString(), "");
     ASSERT_TRUE(zav.esperarFim(Prazo)) << texto(dialogosSemResposta());
+    EXPECT_EQ(zav.fim().toStdString(), "código 0") << logDeErros();
 }
 
 QDate TesteDaEstrada::hojeNoZAV() const

@@ -43,7 +43,7 @@ protected:
     // ZAV started and its channel connected; its clock, and its software
     // printer's with it, the road's, or that many seconds ahead of it.
     void iniciarZAV(qint64 aFrente = 0);
-    // "Sair" from the menu: done when the program ended.
+    // "Sair" from the menu: done when the program ended, with 0.
     void sairDoZAV();
     // The day as ZAV reads its clock.
     QDate hojeNoZAV() const;

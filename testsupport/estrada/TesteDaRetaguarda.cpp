@@ -187,6 +187,7 @@ void TesteDaRetaguarda::sairDaRetaguarda()
 {
     ASSERT_NO_FATAL_FAILURE(feito(retaguarda.fechar(QStringLiteral("Principal"))));
     ASSERT_TRUE(varnelo.esperarFim(Prazo)) << janelasDaRetaguarda();
+    EXPECT_EQ(varnelo.fim().toStdString(), "código 0") << logDeErros();
 }
 
 void TesteDaRetaguarda::entrarNaRetaguarda()

@@ -71,7 +71,7 @@ protected:
     // in a runtime folder of its own (`pasta` under the station's), the
     // manager logged in there.
     void iniciarOutraRetaguarda(ProgramaEmProcesso& programa, ClienteDoCanal& outra, const QString& pasta);
-    // The main window closed: done when Varnelo ended.
+    // The main window closed: done when Varnelo ended, with 0.
     void sairDaRetaguarda();
     // The station's manager logs in: the main window shows.
     void entrarNaRetaguarda();

@@ -1015,6 +1015,7 @@ void CupomFiscal::ComunicarComCliente(uint8_t situacao)
             c.Vl_TotalCupom = m_cupom->ObVO().Vl_Total;
             c.Vl_TotalLiquidoCupom = m_cupom->ObVO().Vl_TotalLiquido;
             c.Ds_MensagemZAV = sistema().ObBOEmpresaUsuaria().ObVO().Ds_MensagemZAV;
+            c.No_Tipo = m_cupom->ObBOItemCupomFiscal().ObVO().No_Tipo;
             m_linhas = {campo<QLabel>("Linha(0)").text(), campo<QLabel>("Linha(1)").text()};
             m_linhas = TelaDoCliente::linhas(uint8_t(proxima), c, m_linhas);
             campo<QLabel>("Linha(0)").setText(m_linhas.primeira);

@@ -1,6 +1,8 @@
 #include "TelaDoCliente.h"
 
+#include "Enumeracoes.h"
 #include "FormatoBR.h"
+#include "TextosECF.h"
 #include "Variant.h"
 
 namespace {
@@ -65,7 +67,7 @@ TelaDoCliente::Linhas TelaDoCliente::doItem(const Campos& campos)
         return {campos.Ds_MensagemZAV, QStringLiteral("SUB-TOTAL ") + dinheiro(campos.Vl_TotalCupom)};
     QString segunda;
     if (preenchido(campos.Qt_Unidade))
-        segunda += formatado(campos.Qt_Unidade, PadraoQuantidade);
+        segunda += quantidadeCobrada(campos);
     if (preenchido(campos.Qt_Unidade) && preenchido(campos.Vl_UnitTabela))
         segunda += QStringLiteral(" X ");
     if (preenchido(campos.Vl_UnitTabela))
@@ -76,6 +78,19 @@ TelaDoCliente::Linhas TelaDoCliente::doItem(const Campos& campos)
         segunda += QStringLiteral(" = ");
     segunda += valor;
     return {campos.Nm_Produto.trimmed(), segunda};
+}
+
+// Beside the total the printer charges, the quantity it charges: a
+// service's whole units (2,5 goes as 3); goods and fuel as typed.
+QString TelaDoCliente::quantidadeCobrada(const Campos& campos)
+{
+    const Variant quantidade(campos.Qt_Unidade);
+    if (campos.No_Tipo != TipoServicos || !quantidade.ehNumerico())
+        return formatado(campos.Qt_Unidade, PadraoQuantidade);
+    const Variant preco(campos.Vl_UnitTabela);
+    const Currency tabela = preco.ehNumerico() ? preco.paraCurrency() : Currency();
+    return FormatoBR::numero(TextosECF::quantidadeCobrada(quantidade.paraDouble(), tabela, TipoServicos),
+                             PadraoQuantidade);
 }
 
 TelaDoCliente::Linhas TelaDoCliente::doPagamento(const Campos& campos)

@@ -30,6 +30,7 @@ public:
         Currency Vl_TotalCupom;
         Currency Vl_TotalLiquidoCupom;
         QString Ds_MensagemZAV;
+        int No_Tipo = 0;  // the item's kind: a service shows the whole units the printer charges
     };
     struct Linhas {
         QString primeira;
@@ -43,5 +44,6 @@ public:
 private:
     static QString identificacao(const Campos& campos);
     static Linhas doItem(const Campos& campos);
+    static QString quantidadeCobrada(const Campos& campos);
     static Linhas doPagamento(const Campos& campos);
 };

@@ -55,7 +55,8 @@ TEST(VarneloNaEstacao, GerenteEntraNaJanelaPrincipalESai)
     EXPECT_FALSE(canal.ler(QStringLiteral("Principal/Panel1")).visivel) << "the main window hidden under the login";
     ASSERT_EQ(canal.clicar(QStringLiteral("Senha/OptEntrada(0)")).toStdString(), "");
     ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
-    EXPECT_TRUE(varnelo.esperarFim(Prazo));
+    ASSERT_TRUE(varnelo.esperarFim(Prazo));
+    EXPECT_EQ(varnelo.fim().toStdString(), "código 0");
 }
 
 // A station's folder whose stored login the server refuses, started as a

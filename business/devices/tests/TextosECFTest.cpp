@@ -7,6 +7,7 @@
 #include "ErroLancado.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using teste::numeroDoErro;
 
@@ -30,6 +31,39 @@ INSTANTIATE_TEST_SUITE_P(Casos, AjusteDaQuantidade,
                          ::testing::Values(Ajuste{10.333, 29990, 10.334}, Ajuste{2, 34590, 2.001},
                                            Ajuste{0.5, 69700, 0.5}, Ajuste{1.5, 23300, 1.503},
                                            Ajuste{20.5, 27890, 20.5}, Ajuste{3.7, 0, 3.7}));
+
+struct Cobranca {
+    double quantidade;
+    int64_t preco;  // ten-thousandths
+    int tipo;
+    double cobrada;
+};
+
+void PrintTo(const Cobranca& c, std::ostream* os)
+{
+    *os << c.quantidade << (c.tipo == TipoServicos ? " de servico a " : " de mercadoria a ") << c.preco << " -> "
+        << c.cobrada;
+}
+
+class QuantidadeCobrada : public ::testing::TestWithParam<Cobranca> {};
+
+TEST_P(QuantidadeCobrada, ServicoEmUnidadesInteirasMercadoriaComoAjustada)
+{
+    EXPECT_DOUBLE_EQ(TextosECF::quantidadeCobrada(GetParam().quantidade, Currency::deUnidades(GetParam().preco),
+                                                  GetParam().tipo),
+                     GetParam().cobrada);
+}
+
+// A service by whole units, halves away from zero (never to the even
+// unit); goods keep the thousandths, raised only as their price needs.
+INSTANTIATE_TEST_SUITE_P(
+    Casos, QuantidadeCobrada,
+    ::testing::Values(Cobranca{2.5, 300000, TipoServicos, 3}, Cobranca{2.4, 300000, TipoServicos, 2},
+                      Cobranca{0.5, 300000, TipoServicos, 1}, Cobranca{1.5, 300000, TipoServicos, 2},
+                      Cobranca{3.5, 300000, TipoServicos, 4}, Cobranca{0.4, 300000, TipoServicos, 0},
+                      Cobranca{2.4999, 300000, TipoServicos, 2}, Cobranca{3, 300000, TipoServicos, 3},
+                      Cobranca{2.5, 300000, TipoProdutos, 2.5}, Cobranca{1.5, 23300, TipoProdutos, 1.503},
+                      Cobranca{2, 34590, TipoProdutos, 2.001}, Cobranca{10.333, 29990, TipoProdutos, 10.334}));
 
 // The bound agrees with the sale command's own text of the quantity: it
 // fits exactly when the pattern's text keeps its four integer digits.

@@ -1,5 +1,7 @@
 #include "TelaDoCliente.h"
 
+#include "Enumeracoes.h"
+
 #include <gtest/gtest.h>
 
 void PrintTo(const TelaDoCliente::Linhas& l, std::ostream* os)
@@ -85,6 +87,42 @@ const Caso Casos[] = {
          c.Qt_Unidade = QStringLiteral("2");
      },
      {QStringLiteral("OLEO"), QStringLiteral("2,0")}},
+    // A service beside its charged total: the whole units the printer charges.
+    {"servicoComAsUnidadesCobradas", 3,
+     [](auto& c) {
+         c.Nm_Produto = QStringLiteral("LAVAGEM");
+         c.No_Tipo = TipoServicos;
+         c.Qt_Unidade = QStringLiteral("2,5");
+         c.Vl_UnitTabela = QStringLiteral("30");
+         c.Vl_Total = QStringLiteral("90,00");
+     },
+     {QStringLiteral("LAVAGEM"), QStringLiteral("3,0 X 30 = 90,00")}},
+    {"servicoAbaixoDaMetadeCobraMenos", 3,
+     [](auto& c) {
+         c.Nm_Produto = QStringLiteral("LAVAGEM");
+         c.No_Tipo = TipoServicos;
+         c.Qt_Unidade = QStringLiteral("2,4");
+         c.Vl_UnitTabela = QStringLiteral("30");
+         c.Vl_Total = QStringLiteral("60,00");
+     },
+     {QStringLiteral("LAVAGEM"), QStringLiteral("2,0 X 30 = 60,00")}},
+    {"mercadoriaComAQuantidadeDigitada", 3,
+     [](auto& c) {
+         c.Nm_Produto = QStringLiteral("OLEO");
+         c.No_Tipo = TipoProdutos;
+         c.Qt_Unidade = QStringLiteral("2,5");
+         c.Vl_UnitTabela = QStringLiteral("30");
+         c.Vl_Total = QStringLiteral("75,00");
+     },
+     {QStringLiteral("OLEO"), QStringLiteral("2,5 X 30 = 75,00")}},
+    {"servicoAindaSemNumeroFicaComoDigitado", 3,
+     [](auto& c) {
+         c.Nm_Produto = QStringLiteral("LAVAGEM");
+         c.No_Tipo = TipoServicos;
+         c.Qt_Unidade = QStringLiteral(",");
+         c.Vl_UnitTabela = QStringLiteral("30");
+     },
+     {QStringLiteral("LAVAGEM"), QStringLiteral(", X 30")}},
     {"nadaPagoDevePeloTrocoComSinalTrocado", 4, [](auto& c) { c.Vl_TrocoCupom = QStringLiteral("0"); },
      {QStringLiteral("TOTAL DEVIDO:0,00"), QString()}},
     {"pagoComTroco", 4,

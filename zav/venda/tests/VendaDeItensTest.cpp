@@ -10,6 +10,7 @@
 #include "ListBox.h"
 #include "VendaDoItem.h"
 
+#include <QLabel>
 #include <QMdiArea>
 #include <QScopeGuard>
 
@@ -360,9 +361,11 @@ TEST_F(VendaDeItensTest, QuantidadeAteOPadraoDoECFVendidaComoDigitada)
 // as 3, 1,4 as 1), goods whose amount has more than cents go with the
 // quantity raised to fit them (2 at 3,459 as 2,001). Typed by keys, the
 // item's "Total Pr.Venda" before ">", and the gross total the customer's
-// display shows, already read what the printer will charge; each line of the list equals the printer's item and the stored item, and
-// the lines add up to the printer's coupon; the list read again says the
-// same.
+// display shows, already read what the printer will charge, the display
+// with a service's charged units beside it (goods' typed quantity times
+// the price rounds to the same total); each line of the list equals the
+// printer's item and the stored item, and the lines add up to the
+// printer's coupon; the list read again says the same.
 TEST_F(VendaDeItensTest, ListaMostraOQueOECFCobrou)
 {
     using teste::DigitacaoNoFoco;
@@ -379,10 +382,11 @@ TEST_F(VendaDeItensTest, ListaMostraOQueOECFCobrou)
         const char* digitado;
         bool servico;
         const char* linha;  // the list's line as charged
+        const char* visor;  // the display's second line before ">"
     } casos[] = {
-        {"2", false, "01|2|OLEO MOTOR 1L|UN|2,001|3,459|6,92"},
-        {"2,5", true, "02|3|LAVAGEM|SV|3,000|30,000|90,00"},
-        {"1,4", true, "03|3|LAVAGEM|SV|1,000|30,000|30,00"},
+        {"2", false, "01|2|OLEO MOTOR 1L|UN|2,001|3,459|6,92", "2,0 X 3,459 = 6,92"},
+        {"2,5", true, "02|3|LAVAGEM|SV|3,000|30,000|90,00", "3,0 X 30 = 90,00"},
+        {"1,4", true, "03|3|LAVAGEM|SV|1,000|30,000|30,00", "1,0 X 30 = 30,00"},
     };
     const auto doECF = [](const ItemCupomECF& i) {
         return QStringList{FormatoBR::numero(double(i.quantidadeMilesimos) / 1000, QStringLiteral("#,##0.000")),
@@ -409,6 +413,8 @@ TEST_F(VendaDeItensTest, ListaMostraOQueOECFCobrou)
         ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
         const QString antesDoConcluir = texto("Vl_TotalLiquido");
         const QStringList brutoAntes = entradas();
+        EXPECT_EQ(controle<QLabel>("Linha(1)").text().toStdString(), c.visor)
+            << "the display beside the charged total";
         DigitacaoNoFoco::teclar(Qt::Key_Return);
         ++vendidos;
         ASSERT_EQ(ecf.estado().cupom.itens.size(), size_t(vendidos));
