@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Erro.h"
+#include "EsquemasDaEstacao.h"
 #include "Recordset.h"
 
 #include <QSet>
@@ -13,14 +14,6 @@ namespace {
 const QString TabelaDeVersaoNoServidor = QStringLiteral(
     "pg_class p JOIN pg_namespace n ON n.oid = p.relnamespace WHERE n.nspname = current_schema() AND p.relkind IN "
     "('r', 'p') AND lower(p.relname) = 'parametro'");
-
-QString consultaTabelaDeVersao(db::Motor motor)
-{
-    const QString origem = motor == db::Motor::SQLite
-                               ? QStringLiteral("sqlite_master WHERE type = 'table' AND lower(name) = 'parametro'")
-                               : TabelaDeVersaoNoServidor;
-    return QStringLiteral("SELECT COUNT(*) AS Qt_Tabelas FROM %1").arg(origem);
-}
 
 // The grant that makes the login a member of the role owning the station's
 // tables, when some table of the station's schema refuses it a read or a
@@ -81,11 +74,8 @@ void desfazer(db::Connection& conexao) noexcept
 
 bool CriadorBanco::bancoNovo(db::Connection& conexao) const
 {
-    return relancarComFonte("CriadorBanco", "bancoNovo", [&] {
-        db::Recordset rs;
-        rs.Open(consultaTabelaDeVersao(conexao.motor()), &conexao, db::adOpenStatic, db::adLockReadOnly);
-        return rs.valor(QStringLiteral("Qt_Tabelas")).paraLong() == 0;
-    });
+    return relancarComFonte("CriadorBanco", "bancoNovo",
+                            [&] { return db::EsquemasDaEstacao::ler(conexao).isEmpty(); });
 }
 
 QString CriadorBanco::concessaoQueFalta(db::Connection& conexao) const

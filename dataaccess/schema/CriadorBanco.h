@@ -7,13 +7,13 @@ class Connection;
 }
 
 // Creates a new database from a catalogue at the current schema version, and
-// tells a new database (no version table) from one already in use.
+// tells a new database (no station) from one already in use.
 class CriadorBanco {
 public:
     explicit CriadorBanco(const Catalogo& catalogo = Catalogo::padrao()) : m_catalogo(catalogo) {}
 
-    // Whether the database behind the open connection has no Parametro
-    // table, whatever the login may do with the tables there.
+    // Whether no schema of the database behind the open connection holds a
+    // station (EsquemasDaEstacao), whatever the login may do or reach there.
     bool bancoNovo(db::Connection& conexao) const;
     // On a server, the GRANT an administrator runs so that the login may
     // read and write every table of the station there; empty when it may,

@@ -1,0 +1,52 @@
+#include "EsquemasDaEstacao.h"
+
+#include "Connection.h"
+#include "Recordset.h"
+
+namespace db {
+
+namespace {
+
+QString listaSql(const QStringList& nomes)
+{
+    return QLatin1String("('") + nomes.join(QLatin1String("', '")) + QLatin1String("')");
+}
+
+}  // namespace
+
+const QStringList& EsquemasDaEstacao::tabelas()
+{
+    static const QStringList nomes{QStringLiteral("parametro"), QStringLiteral("pessoa"),
+                                   QStringLiteral("empresausuaria"), QStringLiteral("sequenciadorgeral"),
+                                   QStringLiteral("usuario"), QStringLiteral("produto")};
+    return nomes;
+}
+
+// A table's name differing only in letter case (one quoted on PostgreSQL)
+// counts once.
+QString EsquemasDaEstacao::consulta(Motor motor)
+{
+    const QString lista = listaSql(tabelas());
+    const qsizetype todas = tabelas().size();
+    if (motor == Motor::SQLite)
+        return QStringLiteral("SELECT 'main' AS Nm_Esquema WHERE (SELECT COUNT(DISTINCT lower(name)) FROM sqlite_master "
+                              "WHERE type = 'table' AND lower(name) IN %1) = %2")
+            .arg(lista)
+            .arg(todas);
+    return QStringLiteral("SELECT n.nspname AS Nm_Esquema FROM pg_namespace n WHERE left(n.nspname, 3) <> 'pg_' AND "
+                          "(SELECT COUNT(DISTINCT lower(c.relname)) FROM pg_class c WHERE c.relnamespace = n.oid AND "
+                          "c.relkind IN ('r', 'p') AND lower(c.relname) IN %1) = %2 ORDER BY n.nspname")
+        .arg(lista)
+        .arg(todas);
+}
+
+QStringList EsquemasDaEstacao::ler(Connection& conexao)
+{
+    Recordset rs;
+    rs.Open(consulta(conexao.motor()), &conexao, adOpenStatic, adLockReadOnly);
+    QStringList esquemas;
+    for (; !rs.Eof(); rs.MoveNext()) esquemas << rs.valor(QStringLiteral("Nm_Esquema")).paraString();
+    return esquemas;
+}
+
+}  // namespace db

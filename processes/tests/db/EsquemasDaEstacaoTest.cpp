@@ -1,0 +1,88 @@
+#include "BancoDeTeste.h"
+#include "BancoNaVersao.h"
+#include "Catalogo.h"
+#include "Connection.h"
+#include "CriadorBanco.h"
+#include "EsquemasDaEstacao.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList esquemasEm(const teste::BancoDeTeste& banco)
+{
+    db::Connection conexao;
+    conexao.setConnectionString(banco.stringConexao());
+    conexao.Open();
+    return db::EsquemasDaEstacao::ler(conexao);
+}
+
+// The schema a login of the test server creates in, or SQLite's file.
+QString principal()
+{
+    return teste::emPostgreSQL() ? QStringLiteral("public") : QStringLiteral("main");
+}
+
+// A station of every stored version the upgrade starts from, and a new one,
+// is found where its tables are.
+TEST(EsquemasDaEstacaoTest, EstacaoDeCadaVersaoEhAchada)
+{
+    for (const int32_t versao : {18, 307, Catalogo::VersaoAtual}) {
+        SCOPED_TRACE(versao);
+        const teste::BancoNaVersao naVersao(versao);
+        if (!naVersao.disponivel())
+            GTEST_SKIP() << "database engine not reachable";
+        EXPECT_EQ(esquemasEm(naVersao.banco()), QStringList{principal()});
+    }
+}
+
+// A database that lacks any one of the station's tables, or holds only a
+// table named as the version table, holds no station.
+TEST(EsquemasDaEstacaoTest, SemUmaDasTabelasNaoEhEstacao)
+{
+    {
+        const teste::BancoDeTeste banco;
+        if (!banco.disponivel())
+            GTEST_SKIP() << "database engine not reachable";
+        EXPECT_EQ(esquemasEm(banco), QStringList());
+        banco.executarDeFora(QStringLiteral("CREATE TABLE Parametro (No_VersaoBD INT)"));
+        EXPECT_EQ(esquemasEm(banco), QStringList());
+    }
+    for (const QString& tabela : db::EsquemasDaEstacao::tabelas()) {
+        SCOPED_TRACE(tabela.toStdString());
+        const teste::BancoDeTeste banco;
+        db::Connection conexao;
+        conexao.setConnectionString(banco.stringConexao());
+        conexao.Open();
+        CriadorBanco().criar(conexao);
+        ASSERT_EQ(db::EsquemasDaEstacao::ler(conexao), QStringList{principal()});
+        conexao.Execute(QStringLiteral("DROP TABLE %1%2").arg(tabela, teste::emPostgreSQL() ? " CASCADE" : ""));
+        EXPECT_EQ(db::EsquemasDaEstacao::ler(conexao), QStringList());
+    }
+}
+
+// On a server the station is found in whatever schema holds it, whatever
+// the login reaches; two stations are both found, by name.
+TEST(EsquemasDaEstacaoTest, NoServidorEmQualquerEsquema)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "os esquemas são do servidor";
+    const teste::BancoDeTeste banco;
+    if (!banco.disponivel())
+        GTEST_SKIP() << "database engine not reachable";
+    db::Connection conexao;
+    conexao.setConnectionString(banco.stringConexao());
+    conexao.Open();
+    conexao.Execute(QStringLiteral("CREATE SCHEMA posto"));
+    conexao.Execute(QStringLiteral("CREATE SCHEMA alheio"));
+    conexao.Execute(QStringLiteral("CREATE TABLE alheio.parametro (n INT)"));
+    conexao.BeginTrans();
+    conexao.Execute(QStringLiteral("SET LOCAL search_path = posto"));
+    CriadorBanco().criar(conexao);
+    conexao.CommitTrans();
+    EXPECT_EQ(db::EsquemasDaEstacao::ler(conexao), QStringList{QStringLiteral("posto")});
+    CriadorBanco().criar(conexao);
+    EXPECT_EQ(db::EsquemasDaEstacao::ler(conexao), (QStringList{QStringLiteral("posto"), QStringLiteral("public")}));
+}
+
+}  // namespace
