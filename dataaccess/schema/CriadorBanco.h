@@ -15,6 +15,10 @@ public:
     // Whether no schema of the database behind the open connection holds a
     // station (EsquemasDaEstacao), whatever the login may do or reach there.
     bool bancoNovo(db::Connection& conexao) const;
+    // An SQLite database without a station that holds tables: the words
+    // that follow its name in a refusal, another program's tables, a few of
+    // them named; empty when it holds none.
+    static QString deOutroPrograma(db::Connection& conexao);
     // On a server, the GRANT an administrator runs so that the login may
     // read and write every table of the station there; empty when it may,
     // or when there is no station.
