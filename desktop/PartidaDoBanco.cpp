@@ -12,6 +12,7 @@
 #include "VOSistema.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTextStream>
 #include <optional>
 
@@ -56,8 +57,13 @@ QString textoSemPermissao(const VOSistema& vo, const QString& concessao)
 std::optional<Aviso> impedimento(db::Connection& conexao, const VOSistema& vo)
 {
     const CriadorBanco criador;
-    if (criador.bancoNovo(conexao))
-        return Aviso{textoDoBancoVazio(vo), QStringLiteral("Banco de dados vazio")};
+    if (criador.bancoNovo(conexao)) {
+        const QString alheio = vo.Cd_BD == BancoDadosAcess1997 ? CriadorBanco::deOutroPrograma(conexao) : QString();
+        if (alheio.isEmpty())
+            return Aviso{textoDoBancoVazio(vo), QStringLiteral("Banco de dados vazio")};
+        return Aviso{QStringLiteral("O banco de dados SQLite \"%1\" ").arg(vo.ServidorBd) + alheio,
+                     QStringLiteral("Banco de dados de outro programa")};
+    }
     const QString concessao = criador.concessaoQueFalta(conexao);
     if (!concessao.isEmpty())
         return Aviso{textoSemPermissao(vo, concessao), QStringLiteral("Banco de dados sem permissão")};
@@ -66,7 +72,7 @@ std::optional<Aviso> impedimento(db::Connection& conexao, const VOSistema& vo)
 
 }  // namespace
 
-bool PartidaDoBanco::avisarSeSemEstacao(BOSistema& sistema)
+bool PartidaDoBanco::avisarSeSemEstacao(BOSistema& sistema, GravadorDeLogDeErros& gravador)
 {
     const QString rotulo = QStringLiteral("PartidaDoBanco.avisarSeSemEstacao");
     std::optional<Aviso> aviso;
@@ -78,16 +84,41 @@ bool PartidaDoBanco::avisarSeSemEstacao(BOSistema& sistema)
     }
     semPropagarFalha([&] { sistema.FecharConexao(rotulo); });
     if (aviso)
-        CaixaMensagem::atual().mostrar(aviso->texto, aviso->titulo, vbOKOnly, vbCritical);
+        mostrarRecusa(gravador, aviso->texto, aviso->titulo, rotulo);
     return aviso.has_value();
 }
 
-bool PartidaDoBanco::testarNumaAbertura(BOSistema& sistema, const QString& rotulo, const Registro& registrando,
-                                         const std::function<bool()>& lerEmpresa)
+void PartidaDoBanco::mostrarRecusa(GravadorDeLogDeErros& gravador, const QString& texto, const QString& titulo,
+                                   const QString& fonte)
 {
-    if (!registrando([&] { sistema.AbrirConexao(rotulo); }))
+    // The log keeps why the program would not use the database; the
+    // shared connection stays as the caller holds it.
+    gravador.GravaLogEMostraErro(ErroNumero::FalhaGenerica, texto, fonte, fonte, false, gravador.NomeArquivoLog(), false,
+                                 false);
+    CaixaMensagem::atual().mostrar(texto, titulo, vbOKOnly, vbCritical);
+}
+
+void PartidaDoBanco::mostrarRecusaDoArquivo(const VOSistema& vo)
+{
+    if (vo.Cd_BD == BancoDadosAcess1997 && QFileInfo(vo.ServidorBd).isFile())
+        CaixaMensagem::atual().mostrar(Erro::atual().descricao(), QStringLiteral("Banco de dados recusado"), vbOKOnly,
+                                       vbCritical);
+}
+
+bool PartidaDoBanco::testarNumaAbertura(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& rotulo,
+                                         const Registro& registrando, const std::function<bool()>& lerEmpresa)
+{
+    const bool aberto = registrando([&] {
+        try {
+            sistema.AbrirConexao(rotulo);
+        } catch (...) {
+            mostrarRecusaDoArquivo(sistema.ObVO());
+            throw;
+        }
+    });
+    if (!aberto)
         return false;
-    const bool lida = !avisarSeSemEstacao(sistema) && lerEmpresa();
+    const bool lida = !avisarSeSemEstacao(sistema, gravador) && lerEmpresa();
     semPropagarFalha([&] { sistema.FecharConexao(rotulo); });
     return lida;
 }

@@ -2,6 +2,7 @@
 #include "GerenciadorNoBanco.h"
 
 #include "BOEmpresaUsuaria.h"
+#include "BancoDeOutroPrograma.h"
 #include "BancoVazio.h"
 #include "EstacaoSemPermissao.h"
 #include "ConteudoDeArquivo.h"
@@ -10,6 +11,7 @@
 #include "HidraxModule.h"
 #include "PastaDeTrabalhoTemporaria.h"
 #include "PastaSemEscrita.h"
+#include "ReservaSQLite.h"
 #include "ServidorQueNaoResponde.h"
 #include "ServidorQueRecusaOLogin.h"
 #include "SimuladorCBC04.h"
@@ -170,7 +172,30 @@ TEST_F(HidraxModuleTest, BancoVazioAvisadoAntesDaPergunta)
     caixas.esperar(perguntaDoBanco(vazio.servidor()), vbNo);
     EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada);
     EXPECT_EQ(caixas.pendentes(), 0u);
-    EXPECT_EQ(logGeral().toStdString(), "");
+    EXPECT_EQ(logGeral().count(vazio.aviso().texto), 1) << logGeral().toStdString();
+    EXPECT_FALSE(logGeral().contains(QStringLiteral("no such table"))) << logGeral().toStdString();
+}
+
+// Another program's SQLite file, a table named as the version table among
+// its own, in either journal: refused in words before the question, the
+// words in the log, and the file and its -wal byte for byte as they were.
+TEST_F(HidraxModuleTest, BancoDeOutroProgramaRecusadoSemMudarUmByte)
+{
+    using teste::BancoDeOutroPrograma;
+    for (const auto diario : {BancoDeOutroPrograma::Diario::Rollback, BancoDeOutroPrograma::Diario::WalPendente}) {
+        SCOPED_TRACE(static_cast<int>(diario));
+        const BancoDeOutroPrograma outro(diario);
+        ASSERT_EQ(outro.falha().toStdString(), "");
+        const QString antes = outro.impressao();
+        guardar([&](VOSistema& vo) { outro.apontar(vo); });
+        caixas.esperar(outro.aviso(), vbOK);
+        caixas.esperar(perguntaDoBanco(outro.arquivo()), vbNo);
+        EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        db::ReservaSQLite::esvaziar();
+        EXPECT_EQ(outro.impressao().toStdString(), antes.toStdString());
+        EXPECT_TRUE(logGeral().contains(outro.aviso().texto)) << logGeral().toStdString();
+    }
 }
 
 // A company code without its row counts as a failed open: Yes offers the
