@@ -98,24 +98,30 @@ void PartidaDoBanco::mostrarRecusa(GravadorDeLogDeErros& gravador, const QString
     CaixaMensagem::atual().mostrar(texto, titulo, vbOKOnly, vbCritical);
 }
 
-void PartidaDoBanco::mostrarRecusaDoArquivo(const VOSistema& vo)
+QString PartidaDoBanco::recusaDoArquivo(const VOSistema& vo)
 {
-    if (vo.Cd_BD == BancoDadosAcess1997 && QFileInfo(vo.ServidorBd).isFile())
-        CaixaMensagem::atual().mostrar(Erro::atual().descricao(), QStringLiteral("Banco de dados recusado"), vbOKOnly,
-                                       vbCritical);
+    return vo.Cd_BD == BancoDadosAcess1997 && QFileInfo(vo.ServidorBd).isFile() ? Erro::atual().descricao() : QString();
+}
+
+void PartidaDoBanco::mostrarRecusaDoArquivo(const QString& recusa)
+{
+    if (!recusa.isEmpty())
+        CaixaMensagem::atual().mostrar(recusa, QStringLiteral("Banco de dados recusado"), vbOKOnly, vbCritical);
 }
 
 bool PartidaDoBanco::testarNumaAbertura(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& rotulo,
                                          const Registro& registrando, const std::function<bool()>& lerEmpresa)
 {
+    QString recusa;
     const bool aberto = registrando([&] {
         try {
             sistema.AbrirConexao(rotulo);
         } catch (...) {
-            mostrarRecusaDoArquivo(sistema.ObVO());
+            recusa = recusaDoArquivo(sistema.ObVO());
             throw;
         }
     });
+    mostrarRecusaDoArquivo(recusa);
     if (!aberto)
         return false;
     const bool lida = !avisarSeSemEstacao(sistema, gravador) && lerEmpresa();

@@ -32,10 +32,12 @@ public:
                               const QString& fonte);
     // Inside the handler of a failed open: the refusal of an SQLite file
     // that is there (not a database, another program's in WAL mode, a
-    // journal not its own) shown in a box, before the question for another
-    // source; a missing file or a server's failure is left to the caller's
-    // log alone.
-    static void mostrarRecusaDoArquivo(const VOSistema& vo);
+    // journal not its own); empty for a missing file or a server's failure,
+    // which the caller's log alone keeps.
+    static QString recusaDoArquivo(const VOSistema& vo);
+    // That refusal in a box, before the question for another source; none
+    // when it is empty.
+    static void mostrarRecusaDoArquivo(const QString& recusa);
 
     // One round of a start-up's database test under one open, so that a
     // server that does not answer is waited for once a round: the shared

@@ -361,6 +361,7 @@ private:
     // out), and the log keeps why; a refused SQLite file is shown first.
     bool abrirOTeste()
     {
+        QString recusa;
         try {
             return ModuleVarnelo::ObBOSistema().AbrirConexao(rotuloDoTeste);
         } catch (...) {
@@ -370,9 +371,10 @@ private:
             GravadorDeLogDeErros& g = ModuleVarnelo::gravador();
             g.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", vexo.Main"),
                                   QStringLiteral("Main"), false, g.NomeArquivoLog(), false, true);
-            PartidaDoBanco::mostrarRecusaDoArquivo(ModuleVarnelo::ObBOSistema().ObVO());
-            return false;
+            recusa = PartidaDoBanco::recusaDoArquivo(ModuleVarnelo::ObBOSistema().ObVO());
         }
+        PartidaDoBanco::mostrarRecusaDoArquivo(recusa);
+        return false;
     }
 
     // An empty database, or a station the login may not use, counts as one
