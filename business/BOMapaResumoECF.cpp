@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -137,22 +138,46 @@ bool temSlot(const VOMapaResumoECF& m, const Variant& tipo, const Currency& aliq
     return false;
 }
 
+bool semAliquota(const VOMapaResumoECF& m, int n)
+{
+    return m.obter(doSlot("Al_T", n)).paraCurrency() <= Currency();
+}
+
 // The printer's own slots of the day, where the map has none of theirs:
-// each slot of the reduction Z with a rate that no slot of the map carries
-// goes into its own number when the map leaves that one without a rate. A
-// first map, or one after maps that never held the day's rates, would
-// otherwise have no slot for the day's sales at a rate and fail its own
-// totals.
+// each slot of the reduction Z of a kind and rate that no slot of the map
+// carries goes into its own number when the map leaves that one without a
+// rate; one that sold that day and finds its number taken goes into the
+// map's first number without a rate, once the others have theirs. A first
+// map, or one after maps that never held the day's kinds and rates (one
+// typed with other slots in those numbers among them), would otherwise have
+// no slot for the day's sales at a rate and fail its own totals.
 void slotsDaReducao(VOMapaResumoECF& m, const VOReducaoZ& z)
 {
-    for (int n = 1; n <= totalizadoresDoDia; ++n) {
+    const auto colocar = [&](int noMapa, int naReducao) {
+        m.definir(doSlot("Tp_T", noMapa), z.obter(doSlot("Tp_T", naReducao)));
+        m.definir(doSlot("Al_T", noMapa), z.obter(doSlot("Al_T", naReducao)));
+    };
+    const auto faltaNoMapa = [&](int n) {
         const Currency aliquota = z.obter(doSlot("Al_T", n)).paraCurrency();
-        const Variant tipo = z.obter(doSlot("Tp_T", n));
-        if (aliquota <= Currency() || m.obter(doSlot("Al_T", n)).paraCurrency() > Currency() ||
-            temSlot(m, tipo, aliquota))
+        return aliquota > Currency() && !temSlot(m, z.obter(doSlot("Tp_T", n)), aliquota);
+    };
+    std::vector<int> ocupados;
+    for (int n = 1; n <= totalizadoresDoDia; ++n) {
+        if (!faltaNoMapa(n))
             continue;
-        m.definir(doSlot("Tp_T", n), tipo);
-        m.definir(doSlot("Al_T", n), Variant(aliquota));
+        if (semAliquota(m, n))
+            colocar(n, n);
+        else if (z.obter(doSlot("Vl_T", n)).paraCurrency() > Currency())
+            ocupados.push_back(n);
+    }
+    for (const int n : ocupados) {
+        int livre = 1;
+        while (livre <= totalizadoresDoDia && !semAliquota(m, livre))
+            ++livre;
+        if (livre > totalizadoresDoDia)
+            return;
+        if (faltaNoMapa(n))
+            colocar(livre, n);
     }
 }
 

@@ -213,14 +213,16 @@ float DALCardex::AtualizarEstoqueProduto(VOCardex& vo, Tp_EdicaoEnum No_TipoEdic
                         + QStringLiteral(", quantidade disponível: ")
                         + FormatoBR::numero(static_cast<double>(estoque), QStringLiteral("###,###,##0.0")));
 
-        // Kept within the entry's company as well as its product.
+        // Kept within the entry's company as well as its product; the
+        // averages go to money columns.
         executar(QStringLiteral("UPDATE Produto\r"
                                 "SET    Qt_Estoque = %1,\r"
                                 "       Vl_CustoMedio = %2,\r"
                                 "       Vl_CredIcmsMedio = %3\r"
                                 "WHERE  Produto.Cd_PessoaUsuaria = %4\r"
                                 "       And Produto.Cd_Produto = %5")
-                     .arg(seisCasas(vo.Qt_Estoque), seisCasas(vo.Vl_CustoMedio), seisCasas(vo.Vl_CredIcmsMedio))
+                     .arg(seisCasas(vo.Qt_Estoque), DALModulo::MoneyDoDecimalToSql(seisCasas(vo.Vl_CustoMedio)),
+                          DALModulo::MoneyDoDecimalToSql(seisCasas(vo.Vl_CredIcmsMedio)))
                      .arg(vo.Cd_PessoaUsuaria)
                      .arg(vo.Cd_Produto));
         return static_cast<float>(vo.Qt_Estoque);

@@ -374,12 +374,13 @@ db::Recordset DALEmpresaUsuaria::rsProdutosComVendaNoCardexAtePeriodo(const QDat
 
 namespace {
 
-// A ledger figure as the full build writes it: one to six decimals. A Null
-// has no figure to write and fails the build (94).
+// A ledger figure as the full build writes it, one to six decimals, at the
+// money column's four. A Null has no figure to write and fails the build
+// (94).
 QString figuraDoKardex(const db::Recordset& rs, const char* campo)
 {
-    return DALModulo::SubstituirVirgulaPorPonto(
-        FormatoBR::numero(rs.valor(QLatin1String(campo)).paraDouble(), QStringLiteral("########0.0#####")));
+    return DALModulo::MoneyDoDecimalToSql(DALModulo::SubstituirVirgulaPorPonto(
+        FormatoBR::numero(rs.valor(QLatin1String(campo)).paraDouble(), QStringLiteral("########0.0#####"))));
 }
 
 }  // namespace
@@ -450,13 +451,13 @@ db::Recordset DALEmpresaUsuaria::rsEstoqueConsolidado(const QDateTime& Dt_Refere
 namespace {
 
 // The ledger figure of the row, else the product's initial one, else 0, as
-// a single-precision value with six decimals.
+// a single-precision value with six decimals, at the money column's four.
 QString figuraFechada(const db::Recordset& rs, const char* doKardex, const char* inicial)
 {
     Variant v = rs.valor(QLatin1String(doKardex));
     if (v.ehNull())
         v = rs.valor(QLatin1String(inicial));
-    return DALModulo::FloatToSql(v.ehNull() ? 0.0f : v.paraSingle(), 6);
+    return DALModulo::MoneyDoDecimalToSql(DALModulo::FloatToSql(v.ehNull() ? 0.0f : v.paraSingle(), 6));
 }
 
 }  // namespace

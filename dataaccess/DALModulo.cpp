@@ -15,6 +15,7 @@
 #include "VOSistema.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <charconv>
@@ -466,6 +467,23 @@ QString DoubleToSql(double valor, uint8_t casas)
 QString MoneyToSql(const Currency& valor, uint8_t casas)
 {
     return SubstituirVirgulaPorPonto(FormatoBR::numero(valor, QStringLiteral("0.") + QString(casas, QLatin1Char('0'))));
+}
+
+QString MoneyDoDecimalToSql(const QString& decimal)
+{
+    return relancarFormatador("MoneyDoDecimalToSql", [&] {
+        constexpr qsizetype casas = 4;
+        const qsizetype ponto = decimal.indexOf(QLatin1Char('.'));
+        const qsizetype cortado = ponto < 0 ? decimal.size() : qMin(decimal.size(), ponto + 1 + casas);
+        bool ok = false;
+        Currency valor = Currency::deTextoSql(decimal.left(cortado), &ok);
+        const QStringView resto = QStringView(decimal).mid(cortado);
+        if (!ok || !std::all_of(resto.begin(), resto.end(), [](QChar c) { return c.isDigit(); }))
+            argumentoInvalido(QStringLiteral("número decimal \"%1\"").arg(decimal));
+        if (!resto.isEmpty() && resto.front() >= QLatin1Char('5'))
+            valor += Currency::deUnidades(decimal.trimmed().startsWith(QLatin1Char('-')) ? -1 : 1);
+        return DialetoSql::money(valor);
+    });
 }
 
 QString VarCharToSql(const QString& texto, int16_t tamanhoMaximo, bool nuloSeVazio)

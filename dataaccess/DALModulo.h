@@ -93,6 +93,11 @@ QString SingleToSql(float valor, uint8_t casas);
 QString RealToSql(float valor, uint8_t casas);
 QString DoubleToSql(double valor, uint8_t casas);
 QString MoneyToSql(const Currency& valor, uint8_t casas);
+// A decimal figure of more places ("1.615594") for a money column, which
+// keeps four: rounded to them as the server rounds a literal, halves away
+// from zero ("1.6156"), so that both engines store one value where SQLite
+// would keep every place. A text that is no decimal raises 5.
+QString MoneyDoDecimalToSql(const QString& decimal);
 // The first tamanhoMaximo characters, quoted, quotes doubled; "Null" for an
 // empty text when nuloSeVazio. A negative maximum raises 5.
 QString VarCharToSql(const QString& texto, int16_t tamanhoMaximo, bool nuloSeVazio);

@@ -1,5 +1,6 @@
 #include "PartidaDoBanco.h"
 
+#include "AcessoAEstacao.h"
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "Catalogo.h"
@@ -46,27 +47,32 @@ QString textoDoBancoVazio(const VOSistema& vo)
         .arg(vo.Nm_BancoDeDados, vo.ServidorBd, QLatin1String(PartidaDoBanco::ComandoQuePreparaOServidor));
 }
 
-QString textoSemPermissao(const VOSistema& vo, const QString& concessao)
+// Each statement on a line of its own, so that the box does not break one.
+QString textoSemAcesso(const VOSistema& vo, const AcessoAEstacao& acesso)
 {
-    return QStringLiteral("O banco de dados \"%1\" do servidor \"%2\" tem a estação, mas o usuário \"%3\" não tem "
-                          "permissão nas suas tabelas.\r\nO administrador do servidor a dá com o comando:\r\n%4")
-        .arg(vo.Nm_BancoDeDados, vo.ServidorBd, vo.Nm_UsuarioBD, concessao);
+    QString texto = QStringLiteral("O banco de dados \"%1\" do servidor \"%2\" tem a estação no esquema %3, mas o "
+                                   "usuário \"%4\" %5.\r\nO administrador do servidor resolve com %6:\r\n%7")
+                        .arg(vo.Nm_BancoDeDados, vo.ServidorBd, acesso.esquema(), vo.Nm_UsuarioBD, acesso.falta(),
+                             acesso.comandos().size() == 1 ? QStringLiteral("o comando") : QStringLiteral("os comandos"),
+                             acesso.comandos().join(QLatin1String("\r\n")));
+    if (!acesso.nota().isEmpty())
+        texto += QLatin1String("\r\n") + acesso.nota();
+    return texto;
 }
 
 // What keeps the open database from serving the program; none when it serves.
 std::optional<Aviso> impedimento(db::Connection& conexao, const VOSistema& vo)
 {
-    const CriadorBanco criador;
-    if (criador.bancoNovo(conexao)) {
+    const AcessoAEstacao acesso = AcessoAEstacao::ler(conexao);
+    if (!acesso.temEstacao()) {
         const QString alheio = vo.Cd_BD == BancoDadosAcess1997 ? CriadorBanco::deOutroPrograma(conexao) : QString();
         if (alheio.isEmpty())
             return Aviso{textoDoBancoVazio(vo), QStringLiteral("Banco de dados vazio")};
         return Aviso{QStringLiteral("O banco de dados SQLite \"%1\" ").arg(vo.ServidorBd) + alheio,
                      QStringLiteral("Banco de dados de outro programa")};
     }
-    const QString concessao = criador.concessaoQueFalta(conexao);
-    if (!concessao.isEmpty())
-        return Aviso{textoSemPermissao(vo, concessao), QStringLiteral("Banco de dados sem permissão")};
+    if (!acesso.falta().isEmpty())
+        return Aviso{textoSemAcesso(vo, acesso), QStringLiteral("Banco de dados sem permissão")};
     return std::nullopt;
 }
 

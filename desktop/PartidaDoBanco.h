@@ -17,14 +17,14 @@ public:
     static constexpr const char ComandoQuePreparaOServidor[] = "./run.sh --postgresql HOST[:PORTA] BANCO USUARIO";
 
     // Whether the database the settings name opens but holds no station
-    // the login may use: none of the system's tables, and a box says so
-    // (an SQLite file holding another program's tables, what it holds) and,
-    // on a server, names the command that prepares it; or, on a server, a
-    // station whose tables the login was given no grant on, and a box says
-    // so and names the GRANT an administrator runs. The program's log keeps
-    // the box's words too. The open is nested in the caller's when there is
-    // one, so the caller closes its own. A database that does not open is
-    // left to the caller's own open: false.
+    // the login may use: no schema holds one, and a box says so (an SQLite
+    // file holding another program's tables, what it holds) and, on a
+    // server, names the command that prepares it; or, on a server, a station
+    // the login may not use (AcessoAEstacao), and a box says where it is,
+    // what the login lacks and what an administrator runs. The program's log
+    // keeps the box's words too. The open is nested in the caller's when
+    // there is one, so the caller closes its own. A database that does not
+    // open is left to the caller's own open: false.
     static bool avisarSeSemEstacao(BOSistema& sistema, GravadorDeLogDeErros& gravador);
     // The refusal's box, its words kept in the program's log first; the
     // shared connection is left as the caller holds it.

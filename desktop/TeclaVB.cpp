@@ -48,8 +48,9 @@ int keyAscii(const QKeyEvent& e)
     case Qt::Key_Escape: return procurar(k);
     default: break;
     }
+    // Delete comes with the DEL character as its text, which types nothing.
     const QString texto = e.text();
-    if (!texto.isEmpty() && texto[0] >= QLatin1Char(' ') && Cp1252::contem(texto[0]))
+    if (!texto.isEmpty() && texto[0].category() != QChar::Other_Control && Cp1252::contem(texto[0]))
         return static_cast<unsigned char>(Cp1252::codificar(texto.left(1)).at(0));
     return 0;
 }

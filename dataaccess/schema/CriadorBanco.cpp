@@ -9,26 +9,6 @@
 
 namespace {
 
-// The server's catalogue lists every table, whatever this login may do
-// with it: a station whose tables it was given no grant on is still seen.
-const QString TabelaDeVersaoNoServidor = QStringLiteral(
-    "pg_class p JOIN pg_namespace n ON n.oid = p.relnamespace WHERE n.nspname = current_schema() AND p.relkind IN "
-    "('r', 'p') AND lower(p.relname) = 'parametro'");
-
-// The grant that makes the login a member of the role owning the station's
-// tables, when some table of the station's schema refuses it a read or a
-// write; none when every one allows them. Membership, rather than grants
-// on each table, also lets the login's programs upgrade the schema.
-QString consultaConcessaoQueFalta()
-{
-    return QStringLiteral("SELECT 'GRANT ' || quote_ident(pg_get_userbyid(p.relowner)) || ' TO ' || "
-                          "quote_ident(current_user) AS Ds_Concessao FROM %1 AND EXISTS (SELECT 1 FROM pg_class c "
-                          "WHERE c.relnamespace = p.relnamespace AND c.relkind IN ('r', 'p') AND NOT "
-                          "(has_table_privilege(c.oid, 'SELECT') AND has_table_privilege(c.oid, 'INSERT') AND "
-                          "has_table_privilege(c.oid, 'UPDATE') AND has_table_privilege(c.oid, 'DELETE')))")
-        .arg(TabelaDeVersaoNoServidor);
-}
-
 // The database's index names, in lower case.
 QSet<QString> indicesDoBanco(db::Connection& conexao)
 {
@@ -95,17 +75,6 @@ QString CriadorBanco::deOutroPrograma(db::Connection& conexao)
                               "do sistema; nada foi gravado nele.")
             .arg(tabelas.size() == 1 ? QStringLiteral("1 tabela") : QStringLiteral("%1 tabelas").arg(tabelas.size()),
                  lista);
-    });
-}
-
-QString CriadorBanco::concessaoQueFalta(db::Connection& conexao) const
-{
-    if (conexao.motor() == db::Motor::SQLite)
-        return {};
-    return relancarComFonte("CriadorBanco", "concessaoQueFalta", [&] {
-        db::Recordset rs;
-        rs.Open(consultaConcessaoQueFalta(), &conexao, db::adOpenStatic, db::adLockReadOnly);
-        return rs.Eof() ? QString() : rs.valor(QStringLiteral("Ds_Concessao")).paraString();
     });
 }
 

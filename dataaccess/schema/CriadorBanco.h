@@ -19,10 +19,6 @@ public:
     // that follow its name in a refusal, another program's tables, a few of
     // them named; empty when it holds none.
     static QString deOutroPrograma(db::Connection& conexao);
-    // On a server, the GRANT an administrator runs so that the login may
-    // read and write every table of the station there; empty when it may,
-    // or when there is no station.
-    QString concessaoQueFalta(db::Connection& conexao) const;
     // Every table and index of the catalogue, then Parametro.No_VersaoBD set to
     // the current version, the user company 1 and the tables' reference rows,
     // all in one transaction: a failure leaves nothing. On a connection whose

@@ -200,6 +200,13 @@ TEST_F(DALModuloTest, FormatadoresDeLiterais)
         {"money with 2 decimals", MoneyToSql(Currency::deDouble(1234.5), 2), "1234.50"},
         {"negative money", MoneyToSql(Currency::deDouble(-0.5), 2), "-0.50"},
         {"money half rounds away from zero", MoneyToSql(Currency::deDouble(-0.125), 2), "-0.13"},
+        {"six places for money, below a half", MoneyDoDecimalToSql("1.615544"), "1.6155"},
+        {"six places for money, past a half", MoneyDoDecimalToSql("1.615594"), "1.6156"},
+        {"six places for money, a half away from zero", MoneyDoDecimalToSql("4.000050"), "4.0001"},
+        {"six places for money, negative half", MoneyDoDecimalToSql("-0.123450"), "-0.1235"},
+        {"six places for money, carried", MoneyDoDecimalToSql("9.999950"), "10"},
+        {"money places kept as they are", MoneyDoDecimalToSql("4.5"), "4.5"},
+        {"money without decimals", MoneyDoDecimalToSql("12"), "12"},
         {"float with no decimals ends in the point", FloatToSql(3.7f, 0), "4."},
         {"single as written", SingleToSql(1.1f, 10), "1.1000000000"},
         {"real", RealToSql(-2.25f, 1), "-2.3"},
@@ -230,6 +237,11 @@ TEST_F(DALModuloTest, FormatadoresRecusamComAFonteDaBiblioteca)
     const Erro infinito = erroDe([] { DoubleToSql(std::nan(""), 2); });
     EXPECT_EQ(infinito.numero(), ErroNumero::Overflow);
     EXPECT_EQ(infinito.fonte(), QLatin1String(" -> , vexo.DoubleToSql, "));
+    for (const char* naoDecimal : {"", "1,5", "1.23456x", "abc"}) {
+        const Erro e = erroDe([&] { MoneyDoDecimalToSql(QLatin1String(naoDecimal)); });
+        EXPECT_EQ(e.numero(), ErroNumero::ArgumentoInvalido) << naoDecimal;
+        EXPECT_EQ(e.fonte(), QLatin1String(" -> , vexo.MoneyDoDecimalToSql, ")) << naoDecimal;
+    }
 }
 
 TEST_F(DALModuloTest, SubstituirVirgulaPorPonto)

@@ -348,6 +348,8 @@ TEST(TeclaVB, CodigosDasTeclas)
         {Qt::Key_5, Qt::NoModifier, "5", 53, 53, 0},
         {Qt::Key_Ccedilla, Qt::NoModifier, "ç", 231, 0, 0},
         {Qt::Key_unknown, Qt::NoModifier, "€", 128, 0, 0},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f", 0, 46, 0},
+        {Qt::Key_Delete, Qt::NoModifier, "", 0, 46, 0},
     };
     for (const auto& c : casos) {
         const QKeyEvent e(QEvent::KeyPress, c.tecla, c.mod, c.texto);

@@ -36,6 +36,9 @@ public:
     // of the failed one, counted from 0; negative for a statement of the
     // layer's own sent before it.
     virtual int instrucaoQueFalhou() const { return 0; }
+    // After a failure in a text of several statements, whether the engine
+    // undid the whole text.
+    virtual bool textoDesfeito() const { return true; }
 
 protected:
     Instrucao() = default;

@@ -1,4 +1,5 @@
 #include "InstrucaoPostgreSQL.h"
+#include "PrazoDaResposta.h"
 #include "TextoSql.h"
 #include "ValorSql.h"
 
@@ -69,9 +70,10 @@ const QString separador = QStringLiteral("\n; ");
 
 }  // namespace
 
-InstrucaoPostgreSQL::InstrucaoPostgreSQL(const QSqlDatabase& banco, const QString& sql, bool guardada,
-                                         const QStringList& antes, const QStringList& depois)
-    : m_consulta(banco),
+InstrucaoPostgreSQL::InstrucaoPostgreSQL(const QSqlDatabase& banco, PrazoDaResposta& prazo, const QString& sql,
+                                         bool guardada, const QStringList& antes, const QStringList& depois)
+    : m_prazo(prazo),
+      m_consulta(banco),
       m_sql(sql),
       m_texto(QStringList(antes + QStringList{sql} + depois).join(separador)),
       m_antes(static_cast<int>(antes.size())),
@@ -85,6 +87,10 @@ InstrucaoPostgreSQL::~InstrucaoPostgreSQL()
 {
     if (m_preparada)
         ++t_idas;
+    // The driver reads what is left of the rows and lets go of a kept
+    // statement on the server: waits too.
+    const auto espera = m_prazo.esperar();
+    m_consulta.clear();
 }
 
 qint64 InstrucaoPostgreSQL::idasAoServidor()
@@ -104,6 +110,7 @@ bool InstrucaoPostgreSQL::preparar()
     if (!m_guardada)
         return true;
     ++t_idas;
+    const auto espera = m_prazo.esperar();
     m_preparada = m_consulta.prepare(m_sql);
     return m_preparada;
 }
@@ -118,6 +125,7 @@ bool InstrucaoPostgreSQL::executar()
 {
     ++t_idas;
     m_resultado = 0;
+    const auto espera = m_prazo.esperar();
     bool feita = m_guardada ? m_consulta.exec() : m_consulta.exec(m_texto);
     while (feita && m_resultado < m_antes) {
         ++m_resultado;
@@ -126,11 +134,18 @@ bool InstrucaoPostgreSQL::executar()
     return feita;
 }
 
+bool InstrucaoPostgreSQL::proxima()
+{
+    const auto espera = m_prazo.esperar();
+    return m_consulta.next();
+}
+
 void InstrucaoPostgreSQL::terminar()
 {
     // Ending the run would clear the failure.
     if (falhou())
         return;
+    const auto espera = m_prazo.esperar();
     // Every result is read, to its failure if any: the driver would drop
     // those after the first unread.
     do

@@ -11,6 +11,8 @@ class QSqlDatabase;
 
 namespace db {
 
+class PrazoDaResposta;
+
 // A statement on a PostgreSQL connection, through Qt's driver: kept ones are
 // prepared on the server, one-off ones sent as text. Dates and times are
 // read from the server's own text as civil values: the driver reads a
@@ -19,10 +21,11 @@ namespace db {
 // the server holds, not as the double of its shortest decimal.
 // A one-off statement may travel with statements of the layer's own before
 // and after it, in one text: one round trip, its own result the one read.
+// Every wait on the server goes under the link's limit (PrazoDaResposta).
 class InstrucaoPostgreSQL final : public Instrucao {
 public:
-    InstrucaoPostgreSQL(const QSqlDatabase& banco, const QString& sql, bool guardada, const QStringList& antes = {},
-                        const QStringList& depois = {});
+    InstrucaoPostgreSQL(const QSqlDatabase& banco, PrazoDaResposta& prazo, const QString& sql, bool guardada,
+                        const QStringList& antes = {}, const QStringList& depois = {});
     ~InstrucaoPostgreSQL() override;
 
     // The round trips to the server this thread's statements made: each
@@ -33,7 +36,7 @@ public:
     void vincular(const QList<QVariant>& valores) override;
     bool executar() override;
     const std::vector<ColunaDoMotor>& colunas() override;
-    bool proxima() override { return m_consulta.next(); }
+    bool proxima() override;
     QVariant valor(int i) const override;
     int linhasAlteradas() const override { return m_consulta.numRowsAffected(); }
     // Reads every result the text gave, keeping the first failure.
@@ -45,6 +48,7 @@ public:
     int instrucaoQueFalhou() const override { return m_resultado - m_antes; }
 
 private:
+    PrazoDaResposta& m_prazo;
     QSqlQuery m_consulta;
     QString m_sql;
     QString m_texto;  // sent: the statement between the layer's

@@ -110,6 +110,7 @@ bool InstrucaoSQLite::abrirPonto()
         return false;
     }
     m_pontoAberto = true;
+    m_desfeito = true;
     return true;
 }
 
@@ -122,7 +123,7 @@ void InstrucaoSQLite::fecharPonto(bool desfazer)
     // Outside a transaction the release is the commit, which may fail.
     if (!desfazer)
         guardarErro(QStringLiteral("Unable to commit the text"));
-    sqlite3_exec(m_alca, "ROLLBACK TO vexo_texto", nullptr, nullptr, nullptr);
+    m_desfeito = sqlite3_exec(m_alca, "ROLLBACK TO vexo_texto", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_exec(m_alca, "RELEASE vexo_texto", nullptr, nullptr, nullptr);
     if (m_foraDeTransacao && sqlite3_get_autocommit(m_alca) == 0)
         sqlite3_exec(m_alca, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -216,6 +217,7 @@ bool InstrucaoSQLite::executar()
     if (m_resto >= 0 && !abrirPonto())
         return false;
     sqlite3_reset(m_stmt);
+    m_totalAntes = sqlite3_total_changes64(m_alca);
     m_passo = sqlite3_step(m_stmt);
     if (m_passo == SQLITE_ROW || m_passo == SQLITE_DONE) {
         m_primeiraPendente = m_passo == SQLITE_ROW;
@@ -286,9 +288,11 @@ QVariant InstrucaoSQLite::valor(int i) const
     }
 }
 
+// The engine's count is the last INSERT, UPDATE or DELETE's, whatever ran
+// since: a statement that changed none leaves the total as it was.
 int InstrucaoSQLite::linhasAlteradas() const
 {
-    return sqlite3_changes(m_alca);
+    return sqlite3_total_changes64(m_alca) == m_totalAntes ? 0 : sqlite3_changes(m_alca);
 }
 
 void InstrucaoSQLite::terminar()

@@ -35,6 +35,7 @@ public:
     bool falhou() const override { return m_erro.has_value(); }
     QSqlError erro() const override { return m_erro.value_or(QSqlError()); }
     int instrucaoQueFalhou() const override { return m_qualFalhou; }
+    bool textoDesfeito() const override { return m_desfeito; }
 
 private:
     bool semInstrucao(const char* de) const;
@@ -59,7 +60,11 @@ private:
     qsizetype m_resto = -1;  // where the statements after the first start, when there are some
     bool m_pontoAberto = false;  // the savepoint of a text of several statements
     bool m_foraDeTransacao = false;  // when it was opened
+    // Whether the rollback to the text's savepoint undid it: a text that let
+    // go of that savepoint keeps what it did.
+    bool m_desfeito = true;
     int m_qualFalhou = 0;
+    int64_t m_totalAntes = 0;  // the engine's count of rows changed, before the run
 };
 
 }  // namespace db

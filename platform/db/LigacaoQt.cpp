@@ -28,6 +28,7 @@ LigacaoQt::~LigacaoQt()
 LigacaoQt::LigacaoQt(LigacaoQt&& outra) noexcept
     : m_nome(std::exchange(outra.m_nome, QString())),
       m_banco(std::exchange(outra.m_banco, QSqlDatabase())),
+      m_prazo(std::move(outra.m_prazo)),
       m_instrucoes(std::exchange(outra.m_instrucoes, InstrucoesGuardadas()))
 {
 }
@@ -38,6 +39,7 @@ LigacaoQt& LigacaoQt::operator=(LigacaoQt&& outra) noexcept
         fechar();
         m_nome = std::exchange(outra.m_nome, QString());
         m_banco = std::exchange(outra.m_banco, QSqlDatabase());
+        m_prazo = std::move(outra.m_prazo);
         m_instrucoes = std::exchange(outra.m_instrucoes, InstrucoesGuardadas());
     }
     return *this;

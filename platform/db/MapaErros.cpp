@@ -129,6 +129,20 @@ bool MapaErros::planoObsoleto(const QSqlError& erro, Motor motor)
            && erro.databaseText().contains(QLatin1String("cached plan"), Qt::CaseInsensitive);
 }
 
+bool MapaErros::desfazATransacao(const QSqlError& erro, Motor motor)
+{
+    if (motor != Motor::SQLite)
+        return false;
+    bool ok = false;
+    const int primario = erro.nativeErrorCode().toInt(&ok) & sqliteMascaraPrimaria;
+    switch (ok ? primario : 0) {
+    case 5: case 7: case 9: case 10: case 13:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool MapaErros::instrucaoSolta(const QSqlError& erro, Motor motor)
 {
     return motor == Motor::PostgreSQL && erro.nativeErrorCode() == QLatin1String("26000");

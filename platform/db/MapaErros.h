@@ -48,6 +48,11 @@ public:
     // refusal to compile a kept statement again): prepared again, it can run.
     static bool planoObsoleto(const QSqlError& erro, Motor motor);
 
+    // Whether the failure is of a kind at which the engine may undo the
+    // whole transaction (SQLite's FULL, IOERR, BUSY, NOMEM, INTERRUPT); the
+    // server never does: it keeps the failed transaction open.
+    static bool desfazATransacao(const QSqlError& erro, Motor motor);
+
     // Whether a kept statement failed because the server let go of it
     // (PostgreSQL's 26000, after a DEALLOCATE or DISCARD ALL).
     static bool instrucaoSolta(const QSqlError& erro, Motor motor);

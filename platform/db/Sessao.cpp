@@ -59,10 +59,18 @@ Erro Sessao::falha(const Instrucao& instrucao, const QString& sql, const QString
     const QSqlError erro = instrucao.erro();
     m_planoObsoleto = MapaErros::planoObsoleto(erro, m_motor);
     m_instrucaoSolta = MapaErros::instrucaoSolta(erro, m_motor);
+    m_desfezATransacao = MapaErros::desfazATransacao(erro, m_motor);
     const QString oQue = QStringLiteral("Falha ao executar %1 no banco %2").arg(qualFalhou(instrucao, sql), m_local);
-    if (!MapaErros::conexaoPerdida(erro, m_motor) && ligada())
+    const int prazo = prazoEsgotado();
+    if (!prazo && !MapaErros::conexaoPerdida(erro, m_motor) && ligada())
         return MapaErros::daInstrucao(erro, m_motor, oQue, fonte);
     m_perdida = true;
+    if (prazo) {
+        m_motivoDaPerda = QStringLiteral("o servidor não respondeu em %1 s, o tempo do comando, e o programa "
+                                         "encerrou a conexão")
+                              .arg(prazo);
+        return semResposta(oQue, sql, fonte);
+    }
     m_motivoDaPerda = MapaErros::mensagem(erro);
     if (m_motivoDaPerda.isEmpty())
         m_motivoDaPerda = QStringLiteral("o driver fechou a conexão sem mensagem do servidor");
@@ -84,10 +92,17 @@ QString Sessao::qualFalhou(const Instrucao& instrucao, const QString& sql) const
     const QStringList instrucoes = TextoSql::instrucoes(sql, m_motor);
     if (instrucoes.size() <= 1 || qual >= instrucoes.size())
         return todo;
-    return QStringLiteral("\"%1\" (instrução %2 de %3 do texto: o texto todo foi desfeito)")
+    // A text that let go of the savepoint it ran under (releasing one made
+    // before it, say) keeps what its statements before the failed one did.
+    const QString desfeito = instrucao.textoDesfeito()
+                                 ? QStringLiteral("o texto todo foi desfeito")
+                                 : QStringLiteral("as instruções antes dela não foram desfeitas, pois o texto soltou "
+                                                  "o ponto de salvamento sob o qual corria");
+    return QStringLiteral("\"%1\" (instrução %2 de %3 do texto: %4)")
         .arg(TextoSql::resumo(instrucoes[qual]))
         .arg(qual + 1)
-        .arg(instrucoes.size());
+        .arg(instrucoes.size())
+        .arg(desfeito);
 }
 
 Erro Sessao::transacaoPerdida(const QString& fonte) const
@@ -97,6 +112,23 @@ Erro Sessao::transacaoPerdida(const QString& fonte) const
                                "a conexão com o banco %1 caiu (%2).")
                     .arg(m_local, m_motivoDaPerda),
                 fonte);
+}
+
+Erro Sessao::semResposta(const QString& oQue, const QString& sql, const QString& fonte) const
+{
+    QString descricao;
+    if (m_emTransacao && sql == QLatin1String("COMMIT"))
+        descricao = QStringLiteral("A transação em andamento pode ter sido gravada ou não: o COMMIT foi enviado ao "
+                                   "banco %1, mas %2.")
+                        .arg(m_local, m_motivoDaPerda);
+    else if (m_emTransacao)
+        descricao = transacaoPerdida(fonte).descricao();
+    else if (TextoSql::soLe(sql))
+        descricao = QStringLiteral("%1: %2.").arg(oQue, m_motivoDaPerda);
+    else
+        descricao = QStringLiteral("%1: %2; o que a instrução fez pode ter sido gravado ou não pelo banco.")
+                        .arg(oQue, m_motivoDaPerda);
+    return Erro(ErroNumero::FalhaGenerica, descricao, fonte);
 }
 
 Erro Sessao::transacaoDesfeita(const QString& fonte) const
@@ -160,7 +192,8 @@ template <class S, class F> auto Sessao::umaVezMais(S&& soLe, F&& passo) -> decl
     try {
         return passo();
     } catch (const Erro&) {
-        if (!m_perdida)
+        // A server that did not answer in time is not asked twice.
+        if (!m_perdida || prazoEsgotado())
             throw;
     }
     renovar();
@@ -172,7 +205,7 @@ void Sessao::provarLigacao(const QString& fonte)
     try {
         executarNaCamada({QStringLiteral("SELECT 1")}, fonte);
     } catch (const Erro&) {
-        if (!m_perdida)
+        if (!m_perdida || prazoEsgotado())
             throw;
         renovar();
     }
@@ -261,8 +294,8 @@ template <class F> auto Sessao::protegido(const QString& fonte, F&& passo) -> de
     }
 }
 
-void Sessao::avulsaDoPrograma(const QString& sql, const std::function<void(LeitorDeLinhas&)>* ler,
-                              const QString& fonte)
+int Sessao::avulsaDoPrograma(const QString& sql, const std::function<void(LeitorDeLinhas&)>* ler,
+                             const QString& fonte)
 {
     exigirViva(fonte);
     // Kept statements the server lets go of would name none there, and the
@@ -273,9 +306,11 @@ void Sessao::avulsaDoPrograma(const QString& sql, const std::function<void(Leito
     const bool protege = m_emTransacao && protegeInstrucoes();
     const std::unique_ptr<Instrucao> q =
         protege ? novaInstrucaoEntre(pontoNovo(), sql, {soltarPonto, criarPonto}) : novaInstrucao(sql, false);
+    int linhas = 0;
     try {
         if (!q->preparar() || !rodar(*q))
             throw falha(*q, sql, fonte);
+        linhas = q->linhasAlteradas();
         // Rows arrive one by one: a failure met after the first (the link
         // falling included) ends the reading, and must not pass for the end
         // of the rows.
@@ -295,6 +330,7 @@ void Sessao::avulsaDoPrograma(const QString& sql, const std::function<void(Leito
     }
     if (protege)
         m_ponto = Ponto::Novo;
+    return linhas;
 }
 
 void Sessao::recusarControle(const QString& sql, const QString& fonte) const
@@ -315,6 +351,10 @@ void Sessao::recusarControle(const QString& sql, const QString& fonte) const
         motivo = QStringLiteral("abriria uma transação fora da conexão: um ponto de salvamento só vale dentro de "
                                 "BeginTrans");
         break;
+    case Tipo::PontoDaCamada:
+        motivo = QStringLiteral("usa um ponto de salvamento da conexão, sob o qual ela executa cada instrução e "
+                                "cada texto de várias (vexo_texto e vexo_instrucao são dela)");
+        break;
     default:
         motivo = QStringLiteral("troca linhas direto com o programa (COPY ... FROM STDIN ou TO STDOUT), o que a "
                                 "conexão não atende");
@@ -333,6 +373,7 @@ template <class F> auto Sessao::conferido(const QString& sql, const QString& fon
         });
     } else {
         std::optional<decltype(passo())> resultado;
+        m_desfezATransacao = false;
         try {
             resultado.emplace(passo());
         } catch (...) {
@@ -364,15 +405,19 @@ QString Sessao::acertarTransacao(const QString& sql, bool falhou, const QString&
     const QString instrucao = TextoSql::resumo(sql);
     if (m_emTransacao) {
         m_encerradaFora = true;
-        // A failed statement leaves nothing of the transaction: the engine
-        // undoes it all there.
+        // Only a failure of a kind the engine answers by undoing the whole
+        // transaction, a statement alone, leaves nothing of it; any other
+        // ending met after a statement, the failed one or one before it in
+        // the text, may have stored it.
+        const bool desfeita = falhou && m_desfezATransacao && TextoSql::instrucoes(sql, m_motor).size() <= 1;
         m_comoEncerrada =
-            falhou ? QStringLiteral("foi desfeita inteira pelo banco %1 na falha da instrução \"%2\": nada dela foi "
-                                    "gravado")
-                         .arg(m_local, instrucao)
-                   : QStringLiteral("foi encerrada no banco %1 fora da conexão, pela instrução \"%2\": o que ela fez "
-                                    "até ali pode ter sido gravado ou desfeito pelo banco")
-                         .arg(m_local, instrucao);
+            desfeita ? QStringLiteral("foi desfeita inteira pelo banco %1 na falha da instrução \"%2\": nada dela "
+                                      "foi gravado")
+                           .arg(m_local, instrucao)
+                     : QStringLiteral("foi encerrada no banco %1 fora da conexão, %2 \"%3\": o que ela fez até ali "
+                                      "pode ter sido gravado ou desfeito pelo banco")
+                           .arg(m_local, falhou ? QStringLiteral("ao falhar a instrução") : QStringLiteral("pela instrução"),
+                                instrucao);
         return transacaoEncerrada(fonte).descricao();
     }
     try {
@@ -520,8 +565,12 @@ int Sessao::executarPreparado(const QString& sql, const QList<QVariant>& valores
 {
     exigirViva(fonte);
     recusarControle(sql, fonte);
+    // A statement the engine cannot prepare runs once, as text.
+    const bool avulsa = valores.isEmpty() && !preparavel(sql);
     return conferido(sql, fonte, [&] {
-        return umaVezMais([&] { return TextoSql::soLe(sql); }, [&] { return executarNaLigacao(sql, valores, fonte); });
+        return umaVezMais([&] { return TextoSql::soLe(sql); }, [&] {
+            return avulsa ? avulsaDoPrograma(sql, nullptr, fonte) : executarNaLigacao(sql, valores, fonte);
+        });
     });
 }
 

@@ -130,8 +130,14 @@ private:
     virtual void entrarDeNovo() {}
     virtual InstrucoesGuardadas& instrucoes() = 0;
     virtual const InstrucoesGuardadas& instrucoes() const = 0;
+    // Whether the engine prepares the statement; one it does not runs once
+    // as text even where it would be kept.
+    virtual bool preparavel(const QString&) const { return true; }
     // Whether the engine's link is still up after a failure.
     virtual bool ligada() const { return true; }
+    // The command time-out, in seconds, after which the program cut the
+    // link for want of the server's answer; 0 while it has not.
+    virtual int prazoEsgotado() const { return 0; }
     virtual void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) = 0;
     virtual QString comandoInicio() const = 0;
     // Whether the engine still holds the transaction open.
@@ -157,7 +163,8 @@ private:
     // A one-off statement of the program's, its rows handed to `ler` when
     // there is one; inside a transaction the savepoint's statements travel
     // with it.
-    void avulsaDoPrograma(const QString& sql, const std::function<void(LeitorDeLinhas&)>* ler, const QString& fonte);
+    // Returns the count of rows it changed.
+    int avulsaDoPrograma(const QString& sql, const std::function<void(LeitorDeLinhas&)>* ler, const QString& fonte);
     // The statements that give the next statement a savepoint of its own.
     QStringList pontoNovo() const;
     // After a statement's failure under the savepoint: only that statement undone.
@@ -197,6 +204,10 @@ private:
     void esquecerAposFalha(const QString& sql, const QString& fonte);
     QString qualFalhou(const Instrucao& instrucao, const QString& sql) const;
     Erro transacaoPerdida(const QString& fonte) const;
+    // The failure of a statement whose answer did not come within the
+    // command time-out, with what may have been stored; the number of a
+    // time-out, whatever it tells.
+    Erro semResposta(const QString& oQue, const QString& sql, const QString& fonte) const;
     // The failure of a COMMIT the engine answered as a rollback.
     Erro transacaoDesfeita(const QString& fonte) const;
     // Rolls back what the engine still holds; the session is out of the
@@ -215,6 +226,7 @@ private:
     QString m_comoEncerrada;
     bool m_planoObsoleto = false;  // the last failure was a kept statement's stale plan
     bool m_instrucaoSolta = false;  // the last failure was a kept statement the server let go of
+    bool m_desfezATransacao = false;  // the last failure was of a kind the engine ends a transaction at
     bool m_aEstrear = false;  // taken from a reserve, no statement of the program's run yet
     Ponto m_ponto = Ponto::Nenhum;
 };

@@ -5,6 +5,7 @@
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
 #include "ReservaPostgreSQL.h"
+#include "TextoSql.h"
 
 #include <QDateTime>
 #include <QScopedValueRollback>
@@ -193,21 +194,23 @@ bool SessaoPostgreSQL::guardavel()
         return false;
     // The driver reads a query's rows one by one and leaves the end of the
     // last one unread; nothing runs at a close, so it is read here.
-    if (PQtransactionStatus(ligacao) == PQTRANS_ACTIVE)
+    if (PQtransactionStatus(ligacao) == PQTRANS_ACTIVE) {
+        const auto espera = m_ligacao.prazo().esperar();
         while (PGresult* resto = PQgetResult(ligacao))
             PQclear(resto);
+    }
     return PQtransactionStatus(ligacao) == PQTRANS_IDLE;
 }
 
 std::unique_ptr<Instrucao> SessaoPostgreSQL::novaInstrucao(const QString& sql, bool guardada)
 {
-    return std::make_unique<InstrucaoPostgreSQL>(m_ligacao.banco(), sql, guardada);
+    return std::make_unique<InstrucaoPostgreSQL>(m_ligacao.banco(), m_ligacao.prazo(), sql, guardada);
 }
 
 std::unique_ptr<Instrucao> SessaoPostgreSQL::novaInstrucaoEntre(const QStringList& antes, const QString& sql,
                                                                 const QStringList& depois)
 {
-    return std::make_unique<InstrucaoPostgreSQL>(m_ligacao.banco(), sql, false, antes, depois);
+    return std::make_unique<InstrucaoPostgreSQL>(m_ligacao.banco(), m_ligacao.prazo(), sql, false, antes, depois);
 }
 
 void SessaoPostgreSQL::vaiExecutar(const Instrucao& instrucao)
@@ -280,6 +283,7 @@ void SessaoPostgreSQL::entrar(const ParametrosConexao& parametros, const QString
     banco.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!banco.open())
         throw MapaErros::daAbertura(banco.lastError(), oQue, fonteAbrir);
+    m_ligacao.prazo().ligar(alcaDe(banco));
     const QScopedValueRollback proprio(m_configurando, true);
     try {
         executarDireto(QStringLiteral("SET client_min_messages TO warning"), fonteAbrir);
@@ -310,6 +314,7 @@ void SessaoPostgreSQL::aplicarCommandTimeout(int segundos)
 {
     const QScopedValueRollback proprio(m_configurando, true);
     m_commandTimeout = segundos;
+    m_ligacao.prazo().definir(segundos);
     executarDireto(ajusteDoTempo(segundos), QStringLiteral("Connection.CommandTimeout"));
 }
 
@@ -335,6 +340,12 @@ std::optional<bool> SessaoPostgreSQL::transacaoNoMotor() const
 void SessaoPostgreSQL::restaurarAposCancelar()
 {
     aplicarCommandTimeout(m_commandTimeout);
+}
+
+// The server refuses to prepare a utility statement (CREATE, SET, DO...).
+bool SessaoPostgreSQL::preparavel(const QString& sql) const
+{
+    return TextoSql::preparavel(sql);
 }
 
 QString SessaoPostgreSQL::nomeDeColuna(const QString& nome) const

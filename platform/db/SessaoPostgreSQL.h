@@ -42,11 +42,13 @@ private:
     const InstrucoesGuardadas& instrucoes() const override { return m_ligacao.instrucoes(); }
     // Qt closes its driver when the link fell, whatever the server said.
     bool ligada() const override { return m_ligacao.banco().isOpen(); }
+    int prazoEsgotado() const override { return m_ligacao.prazo().cortado() ? m_ligacao.prazo().segundos() : 0; }
     void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) override;
     QString comandoInicio() const override { return QStringLiteral("BEGIN"); }
     bool motorEmTransacao() const override;
     std::optional<bool> transacaoNoMotor() const override;
     bool protegeInstrucoes() const override { return true; }
+    bool preparavel(const QString& sql) const override;
     void restaurarAposCancelar() override;
     void ajustarFusoHorario();
     // Logs in, with the settings every session has.

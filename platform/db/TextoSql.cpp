@@ -529,13 +529,33 @@ bool noCorpoDoGatilho(const std::vector<Token>& t, size_t primeiro, size_t i)
     return !(i >= primeiro + 2 && t[i - 1].eh("end") && t[i - 2].ehSimbolo(';'));
 }
 
+// Whether the ';' at i, in the statement opened at `primeiro`, is inside the
+// BEGIN ATOMIC ... END body of a PostgreSQL function or procedure, whose
+// statements end in ';'; a CASE in it ends in END as well.
+bool noCorpoAtomico(const std::vector<Token>& t, size_t primeiro, size_t i)
+{
+    if (!t[primeiro].eh("create"))
+        return false;
+    int abertos = 0;
+    for (size_t j = primeiro + 1; j < i; ++j) {
+        if (abertos == 0)
+            abertos = t[j].eh("begin") && t[j + 1].eh("atomic") ? 1 : 0;
+        else if (t[j].eh("case"))
+            ++abertos;
+        else if (t[j].eh("end"))
+            --abertos;
+    }
+    return abertos > 0;
+}
+
 // The ';' tokens that end the statements of a text, as its engine reads it.
 std::vector<size_t> finsDeInstrucao(const std::vector<Token>& t, Motor motor)
 {
     std::vector<size_t> fins;
     size_t primeiro = 0;  // the statement's first token
     for (size_t i = 0; i < t.size(); ++i) {
-        if (!t[i].ehSimbolo(';') || (motor == Motor::SQLite && noCorpoDoGatilho(t, primeiro, i)))
+        if (!t[i].ehSimbolo(';') || (motor == Motor::SQLite && noCorpoDoGatilho(t, primeiro, i))
+            || (motor == Motor::PostgreSQL && noCorpoAtomico(t, primeiro, i)))
             continue;
         fins.push_back(i);
         primeiro = i + 1;
@@ -551,6 +571,7 @@ bool podeSerDaCamada(QStringView palavra)
         QLatin1StringView("begin"),    QLatin1StringView("start"),     QLatin1StringView("commit"),
         QLatin1StringView("end"),      QLatin1StringView("abort"),     QLatin1StringView("rollback"),
         QLatin1StringView("prepare"),  QLatin1StringView("savepoint"), QLatin1StringView("copy"),
+        QLatin1StringView("release"),
     };
     return umaDe(palavra, palavras);
 }
@@ -564,12 +585,27 @@ bool temPalavra(const std::vector<Token>& t, size_t de, size_t ate, const char* 
     return false;
 }
 
+// Whether a savepoint statement from `de` to `ate` names one of the layer's
+// own, which hold a statement or a text of several.
+bool nomeiaPontoDaCamada(const std::vector<Token>& t, size_t de, size_t ate)
+{
+    static constexpr std::array pontos = {QLatin1StringView("vexo_texto"), QLatin1StringView("vexo_instrucao")};
+    for (size_t i = de + 1; i < ate; ++i)
+        if (t[i].tipo == Token::Palavra && umaDe(t[i].texto(), pontos))
+            return true;
+    return false;
+}
+
 // What the statement of tokens `de` to `ate` (its ';' or the end) is, when
 // the connection serves it itself.
 TextoSql::Controle::Tipo controleDe(const std::vector<Token>& t, size_t de, size_t ate, Motor motor)
 {
     using Tipo = TextoSql::Controle::Tipo;
     const Token& primeira = t[de];
+    const bool dePonto = primeira.eh("savepoint") || primeira.eh("release")
+                         || (primeira.eh("rollback") && temPalavra(t, de + 1, ate, "to"));
+    if (dePonto && nomeiaPontoDaCamada(t, de, ate))
+        return Tipo::PontoDaCamada;
     if (primeira.eh("begin") || primeira.eh("start") || primeira.eh("commit") || primeira.eh("end")
         || primeira.eh("abort"))
         return Tipo::Transacao;
@@ -642,6 +678,18 @@ TextoSql::Controle TextoSql::controle(const QString& sql, Motor motor)
 bool TextoSql::ehLeitura(const QString& sql)
 {
     return igual(primeiraPalavra(sql), QLatin1StringView("select"));
+}
+
+bool TextoSql::preparavel(const QString& sql)
+{
+    static constexpr std::array palavras = {
+        QLatin1StringView("select"), QLatin1StringView("values"), QLatin1StringView("table"),
+        QLatin1StringView("with"),   QLatin1StringView("insert"), QLatin1StringView("update"),
+        QLatin1StringView("delete"), QLatin1StringView("merge"),
+    };
+    const std::vector<Token> t = tokens(sql, Motor::PostgreSQL, 1);
+    // A query in parentheses is one still.
+    return !t.empty() && (t[0].ehSimbolo('(') || (t[0].tipo == Token::Palavra && umaDe(t[0].texto(), palavras)));
 }
 
 bool TextoSql::ehNomeDeTabela(const QString& fonte, Motor motor)

@@ -22,17 +22,23 @@ public:
     // A statement of a text that the connection serves itself: one that
     // controls the transaction (BEGIN, START TRANSACTION, COMMIT, END, ABORT,
     // ROLLBACK but ROLLBACK TO, PREPARE TRANSACTION), a SAVEPOINT (which
-    // outside a transaction opens one on SQLite), or on PostgreSQL a COPY
+    // outside a transaction opens one on SQLite), a SAVEPOINT, RELEASE or
+    // ROLLBACK TO that names a savepoint of the layer's own (vexo_texto,
+    // vexo_instrucao), or on PostgreSQL a COPY
     // from or to the program (FROM STDIN, TO STDOUT), which the driver
     // cannot serve. The first such statement of the text, none when it has
     // none.
     struct Controle {
-        enum class Tipo { Nenhum, Transacao, Ponto, Copia } tipo = Tipo::Nenhum;
+        enum class Tipo { Nenhum, Transacao, Ponto, PontoDaCamada, Copia } tipo = Tipo::Nenhum;
         QString instrucao;
     };
     static Controle controle(const QString& sql, Motor motor);
     // Whether the text is a query that only reads: it opens with SELECT.
     static bool ehLeitura(const QString& sql);
+    // Whether the server can prepare the statement: a query or a change of
+    // rows (SELECT, VALUES, TABLE, WITH, INSERT, UPDATE, DELETE, MERGE);
+    // it runs any other (CREATE, SET, SAVEPOINT, DO...) only as text.
+    static bool preparavel(const QString& sql);
     // Whether a record-set source is a bare table name rather than a query.
     static bool ehNomeDeTabela(const QString& fonte, Motor motor);
     // The table a SELECT reads when it reads exactly one (no join, no

@@ -320,4 +320,89 @@ QStringList TesteDaEstrada::dialogosSemResposta()
     return canal.dialogosSemResposta();
 }
 
+void TesteDaEstrada::venderProdutoPeloCodigo(const ProdutoNoCaixa& p, size_t itens)
+{
+    // By keys alone. The item step starts from its first field, the nature,
+    // or, after an item of goods or a service, from the bar code with the
+    // nature kept; a sold item leaves the focus on "Vender", which Enter
+    // presses for the next one.
+    const auto foco = [&] { return canal.ler(ClienteDoCanal::Foco).nome; };
+    ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdVenderItens" || foco() == u"Tp_NaturezaProduto"; }, Prazo))
+        << foco().toStdString();
+    if (foco() == u"cmdVenderItens") {
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
+    }
+    ASSERT_TRUE(esperarAte([&] { return foco() == u"Tp_NaturezaProduto" || foco() == u"Cd_CodBarras"; }, Prazo))
+        << foco().toStdString();
+    // Enter leaves the nature for "Produto"; Esc goes back field by field.
+    if (foco() == u"Tp_NaturezaProduto") {
+        ASSERT_NO_FATAL_FAILURE(escolherNoFoco(canal, QStringLiteral("PRODUTO")));
+        ASSERT_NO_FATAL_FAILURE(teclarAteOFoco(QStringLiteral("Return"), QStringLiteral("Cd_Produto")));
+        ASSERT_NO_FATAL_FAILURE(teclarAteOFoco(QStringLiteral("Escape"), QStringLiteral("Cd_CodBarras")));
+    }
+    ASSERT_EQ(canal.ler(QStringLiteral("CupomFiscal/Tp_NaturezaProduto")).texto.toStdString(), "PRODUTO");
+    ASSERT_NO_FATAL_FAILURE(teclarAteOFoco(QStringLiteral("Escape"), QStringLiteral("Qt_Unidade")));
+    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(p.unidades)));
+    ASSERT_NO_FATAL_FAILURE(teclarAteOFoco(QStringLiteral("Return"), QStringLiteral("Cd_CodBarras")));
+    ASSERT_NO_FATAL_FAILURE(teclarAteOFoco(QStringLiteral("Return"), QStringLiteral("Cd_Produto")));
+    ASSERT_EQ(canal.ler(QStringLiteral("CupomFiscal/Qt_Unidade")).texto.toStdString(), QString::number(p.unidades).toStdString());
+    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(p.codigo)));
+    // Leaving the code for the point of sale reads the product: its name and
+    // the units' total shown. A service's point of sale is none, closed: the
+    // focus goes past it.
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
+    ASSERT_TRUE(esperarAte([&] {
+        return (foco() == u"Cd_PonVen" || foco() == u"cmdConcluir(3)")
+            && canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto == p.nome
+            && canal.ler(QStringLiteral("CupomFiscal/Vl_TotalLiquido")).texto == p.total;
+    }, Prazo)) << foco().toStdString() << " " << canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto.toStdString()
+               << " " << canal.ler(QStringLiteral("CupomFiscal/Vl_TotalLiquido")).texto.toStdString()
+               << texto(dialogosSemResposta());
+    // Past the point of sale the tab order reaches the step's ">", which Enter presses.
+    if (foco() == u"Cd_PonVen") {
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
+    }
+    ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdConcluir(3)"; }, Prazo)) << foco().toStdString();
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
+    ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(itens); }, Prazo))
+        << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+}
+
+void TesteDaEstrada::teclarAteOFoco(const QString& tecla, const QString& campo)
+{
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, tecla));
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == campo; }, Prazo))
+        << tecla.toStdString() << " " << canal.ler(ClienteDoCanal::Foco).nome.toStdString()
+        << texto(dialogosSemResposta());
+}
+
+void TesteDaEstrada::digitarNoFoco(ClienteDoCanal& canal, const QString& texto)
+{
+    feito(canal, canal.teclas(ClienteDoCanal::Foco, texto));
+}
+
+void TesteDaEstrada::teclarNoFoco(ClienteDoCanal& canal, const QString& tecla)
+{
+    feito(canal, canal.tecla(ClienteDoCanal::Foco, tecla));
+}
+
+void TesteDaEstrada::escolherNoFoco(ClienteDoCanal& canal, const QString& texto)
+{
+    // Each key seen to change the entry before the next; one that does not is the list's end.
+    constexpr int Entradas = 30;
+    for (const char* tecla : {"Down", "Up"})
+        for (int i = 0; i < Entradas && canal.ler(ClienteDoCanal::Foco).texto != texto; ++i) {
+            const QString antes = canal.ler(ClienteDoCanal::Foco).texto;
+            ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QLatin1String(tecla)));
+            if (!esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).texto != antes; }, prazo::MudancaQuePodeNaoVir))
+                break;
+        }
+    ASSERT_EQ(canal.ler(ClienteDoCanal::Foco).texto.toStdString(), texto.toStdString());
+}
+
+void TesteDaEstrada::feito(ClienteDoCanal& canal, const QString& recusa)
+{
+    ASSERT_EQ(recusa.toStdString(), "") << texto(canal.dialogosSemResposta()) << logDeErros();
+}
+
 }  // namespace teste

@@ -91,6 +91,27 @@ protected:
     // The pending dispensing sold on a new coupon and paid with 100,00 in
     // cash; done when the printer closed it and the database agrees.
     void venderAbastecimentoEmDinheiro();
+    // A product sold at the till by its code: the units typed, and the name
+    // and the units' total the screen shows once the code is left.
+    struct ProdutoNoCaixa {
+        int32_t codigo;
+        int unidades;
+        QString nome;
+        QString total;
+    };
+    // On the open coupon, that product as its next item, by keys alone at
+    // the till: done when the printer and the database hold `itens` items.
+    void venderProdutoPeloCodigo(const ProdutoNoCaixa& produto, size_t itens);
+    // Keys into whatever holds the focus: text, or one key as QKeySequence writes it.
+    void digitarNoFoco(ClienteDoCanal& canal, const QString& texto);
+    void teclarNoFoco(ClienteDoCanal& canal, const QString& tecla);
+    // One key into ZAV's focus, then done once the focus is on that field.
+    void teclarAteOFoco(const QString& tecla, const QString& campo);
+    // The focused list's entry of that text reached by the arrow keys from
+    // the one shown, down then up.
+    void escolherNoFoco(ClienteDoCanal& canal, const QString& texto);
+    // The channel took the action (no refusal); else the dialogs left open and the error logs.
+    void feito(ClienteDoCanal& canal, const QString& recusa);
     // "Redução Z" from the fiscal menu, confirmed: done when the printer
     // keeps the reduction, the database its row and the shared folder the
     // day's movement file.

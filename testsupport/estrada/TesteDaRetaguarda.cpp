@@ -111,50 +111,6 @@ void TesteDaRetaguarda::pagarEmDinheiro(const QString& valor)
         << divergencias() << texto(dialogosSemResposta()) << logDeErros();
 }
 
-void TesteDaRetaguarda::venderProdutoPeloCodigo(const ProdutoNoCaixa& p, size_t itens)
-{
-    // The item step starts from its first field, the nature, or, after an
-    // item of goods or a service, from the bar code with the nature kept; a
-    // sold item leaves the focus on "Vender", which Enter presses for the
-    // next one.
-    const auto foco = [&] { return canal.ler(ClienteDoCanal::Foco).nome; };
-    ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdVenderItens" || foco() == u"Tp_NaturezaProduto"; }, Prazo))
-        << foco().toStdString();
-    if (foco() == u"cmdVenderItens") {
-        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
-    }
-    ASSERT_TRUE(esperarAte([&] { return foco() == u"Tp_NaturezaProduto" || foco() == u"Cd_CodBarras"; }, Prazo))
-        << foco().toStdString();
-    if (foco() == u"Tp_NaturezaProduto") {
-        ASSERT_NO_FATAL_FAILURE(escolherNoFoco(canal, QStringLiteral("PRODUTO")));
-    }
-    ASSERT_EQ(canal.ler(QStringLiteral("CupomFiscal/Tp_NaturezaProduto")).texto.toStdString(), "PRODUTO");
-    ASSERT_TRUE(esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Qt_Unidade")); }, Prazo));
-    ASSERT_NO_FATAL_FAILURE(clicarNoCampo(QStringLiteral("Qt_Unidade"), QStringLiteral("Qt_Unidade")));
-    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(p.unidades)));
-    ASSERT_NO_FATAL_FAILURE(clicarNoCampo(QStringLiteral("Cd_Produto"), QStringLiteral("Cd_Produto")));
-    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(p.codigo)));
-    // Leaving the code for the point of sale reads the product: its name and
-    // the units' total shown. A service's point of sale is none, closed: the
-    // focus goes past it.
-    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
-    ASSERT_TRUE(esperarAte([&] {
-        return (foco() == u"Cd_PonVen" || foco() == u"cmdConcluir(3)")
-            && canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto == p.nome
-            && canal.ler(QStringLiteral("CupomFiscal/Vl_TotalLiquido")).texto == p.total;
-    }, Prazo)) << foco().toStdString() << " " << canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto.toStdString()
-               << " " << canal.ler(QStringLiteral("CupomFiscal/Vl_TotalLiquido")).texto.toStdString()
-               << texto(dialogosSemResposta());
-    // Past the point of sale the tab order reaches the step's ">", which Enter presses.
-    if (foco() == u"Cd_PonVen") {
-        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
-    }
-    ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdConcluir(3)"; }, Prazo)) << foco().toStdString();
-    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
-    ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(itens); }, Prazo))
-        << divergencias() << texto(dialogosSemResposta()) << logDeErros();
-}
-
 void TesteDaRetaguarda::clicarNoCampo(const QString& controle, const QString& campo)
 {
     ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(QStringLiteral("CupomFiscal/") + controle));
@@ -215,11 +171,6 @@ void TesteDaRetaguarda::clicarNoMenu(const QString& nome)
 void TesteDaRetaguarda::feito(const QString& recusa)
 {
     feito(retaguarda, recusa);
-}
-
-void TesteDaRetaguarda::feito(ClienteDoCanal& canal, const QString& recusa)
-{
-    ASSERT_EQ(recusa.toStdString(), "") << texto(canal.dialogosSemResposta()) << logDeErros();
 }
 
 void TesteDaRetaguarda::digitarNaRetaguarda(const QString& controle, const QString& texto)
@@ -322,16 +273,6 @@ void TesteDaRetaguarda::irAoCampo(ClienteDoCanal& canal, const QString& pagina, 
     ASSERT_EQ(canal.ler(ClienteDoCanal::Foco).nome.toStdString(), campo.toStdString());
 }
 
-void TesteDaRetaguarda::digitarNoFoco(ClienteDoCanal& canal, const QString& texto)
-{
-    feito(canal, canal.teclas(ClienteDoCanal::Foco, texto));
-}
-
-void TesteDaRetaguarda::teclarNoFoco(ClienteDoCanal& canal, const QString& tecla)
-{
-    feito(canal, canal.tecla(ClienteDoCanal::Foco, tecla));
-}
-
 void TesteDaRetaguarda::apagarNoFoco(ClienteDoCanal& canal)
 {
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("End")));
@@ -339,20 +280,6 @@ void TesteDaRetaguarda::apagarNoFoco(ClienteDoCanal& canal)
         ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Backspace")));
     ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).texto.isEmpty(); }, Prazo))
         << canal.ler(ClienteDoCanal::Foco).texto.toStdString();
-}
-
-void TesteDaRetaguarda::escolherNoFoco(ClienteDoCanal& canal, const QString& texto)
-{
-    // Each key seen to change the entry before the next; one that does not is the list's end.
-    constexpr int Entradas = 30;
-    for (const char* tecla : {"Down", "Up"})
-        for (int i = 0; i < Entradas && canal.ler(ClienteDoCanal::Foco).texto != texto; ++i) {
-            const QString antes = canal.ler(ClienteDoCanal::Foco).texto;
-            ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QLatin1String(tecla)));
-            if (!esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).texto != antes; }, prazo::MudancaQuePodeNaoVir))
-                break;
-        }
-    ASSERT_EQ(canal.ler(ClienteDoCanal::Foco).texto.toStdString(), texto.toStdString());
 }
 
 void TesteDaRetaguarda::pedirConclusao(ClienteDoCanal& canal, const QStringList& botoes)
@@ -397,7 +324,8 @@ void TesteDaRetaguarda::preencherCampos(ClienteDoCanal& canal, const QList<Campo
 
 void TesteDaRetaguarda::incluirNaTela(const QString& janela, const QString& primeiroCampo)
 {
-    ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuEdicaoIncluir")).toStdString(), "");
+    // After a conclusion the menu comes back once the screen left its record.
+    insistir([&] { return retaguarda.menu(QStringLiteral("mnuEdicaoIncluir")); });
     ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(janela + u'/' + primeiroCampo).habilitado; }, Prazo))
         << texto(retaguarda.dialogosSemResposta());
 }

@@ -59,17 +59,6 @@ protected:
     void venderItemDaBomba(int bomba, size_t itens, const QString& total = TotalDoAbastecimento);
     // The coupon paid in cash (100,00 covers one item): done when the printer closed it.
     void pagarEmDinheiro(const QString& valor = QStringLiteral("100,00"));
-    // A product sold at the till by its code: the units typed, and the name
-    // and the units' total the screen shows once the code is left.
-    struct ProdutoNoCaixa {
-        int32_t codigo;
-        int unidades;
-        QString nome;
-        QString total;
-    };
-    // On the open coupon, that product as its next item, by its code typed
-    // at the till: done when the printer and the database hold `itens` items.
-    void venderProdutoPeloCodigo(const ProdutoNoCaixa& produto, size_t itens);
     // A control of ZAV's sale screen clicked: done once that field has the focus.
     void clicarNoCampo(const QString& controle, const QString& campo);
 
@@ -99,14 +88,8 @@ protected:
     // The page of that access key (Alt+letter; none on a screen of one
     // page), then Tab until that field has the focus.
     void irAoCampo(ClienteDoCanal& canal, const QString& pagina, const QString& campo);
-    // Keys into whatever holds the focus: text, or one key as QKeySequence writes it.
-    void digitarNoFoco(ClienteDoCanal& canal, const QString& texto);
-    void teclarNoFoco(ClienteDoCanal& canal, const QString& tecla);
     // The focused field's text rubbed out from its end, one Backspace a character.
     void apagarNoFoco(ClienteDoCanal& canal);
-    // The focused list's entry of that text reached by the arrow keys from
-    // the one shown, down then up.
-    void escolherNoFoco(ClienteDoCanal& canal, const QString& texto);
     // The screen's conclusion asked, its message boxes answered in turn by
     // those buttons when they come.
     void pedirConclusao(ClienteDoCanal& canal, const QStringList& botoes = {QStringLiteral("OK")});
@@ -206,7 +189,7 @@ private:
     void insistir(ClienteDoCanal& canal, const std::function<QString()>& acao);
     // The channel took the action (no refusal); else the dialogs left open and the error logs.
     void feito(const QString& recusa);
-    void feito(ClienteDoCanal& canal, const QString& recusa);
+    using TesteDaEstrada::feito;
     void clicarNaRetaguarda(const QString& controle);
     void clicarNaRetaguarda(ClienteDoCanal& canal, const QString& controle);
     void clicarNoMenu(const QString& nome);

@@ -1,8 +1,10 @@
 #include "DigitacaoNoFoco.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace teste {
@@ -33,6 +35,28 @@ void DigitacaoNoFoco::teclar(Qt::Key tecla, Qt::KeyboardModifiers modificadores)
 {
     if (QWidget* w = foco())
         QTest::keyClick(w, tecla, modificadores);
+}
+
+void DigitacaoNoFoco::digitarAFrente(const QString& teclas)
+{
+    QWidget* w = foco();
+    if (!w)
+        return;
+    // The window hands each key to its focus widget of that moment.
+    QWindow* janela = w->window()->windowHandle();
+    for (const QChar c : teclas) {
+        const int tecla = c == u'\r' ? Qt::Key_Return
+            : c == u'\x1b'           ? Qt::Key_Escape
+            : c == u'\t'             ? Qt::Key_Tab
+                                     : int(c.toUpper().unicode());
+        for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(janela, new QKeyEvent(tipo, tecla, Qt::NoModifier, QString(c)));
+    }
+    bool tomadas = false;
+    QObject marca;
+    QMetaObject::invokeMethod(&marca, [&tomadas] { tomadas = true; }, Qt::QueuedConnection);
+    while (!tomadas)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 QString DigitacaoNoFoco::nomeDoFoco()

@@ -14,6 +14,11 @@ class DigitacaoNoFoco {
 public:
     static void digitar(const QString& texto);
     static void teclar(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+    // A typist ahead of the screen: the keys are struck at once, as a
+    // keyboard queues them, each taken by the widget with the focus when its
+    // turn comes, also inside a handler that yields to the event loop; back
+    // when all were taken. "\r" is Enter, "\x1b" Esc, "\t" Tab.
+    static void digitarAFrente(const QString& teclas);
     // The objectName of the widget with the focus, "(none)" when none has it.
     static QString nomeDoFoco();
 

@@ -2,6 +2,7 @@
 
 #include "BancoDeTeste.h"
 #include "CaixaMensagemRoteirizada.h"
+#include "LoginSemAcesso.h"
 
 #include <QString>
 
@@ -10,18 +11,19 @@ class VOSistema;
 namespace teste {
 
 // A station's database on the PostgreSQL server under test and a login of
-// its own that was given no grant on the station's tables, as an
-// administrator makes a computer's login and forgets the grant: the box a
-// program's start shows on it. The login is dropped at the end.
+// its own, set up by the administrator as a case of LoginSemAcesso says: the
+// station prepared by its owner in the owner's schema, the login given what
+// the case gives it. The box a program's start shows on it. The roles are
+// dropped at the end.
 class EstacaoSemPermissao {
 public:
-    EstacaoSemPermissao();
+    explicit EstacaoSemPermissao(const LoginSemAcesso& caso);
     ~EstacaoSemPermissao();
     EstacaoSemPermissao(const EstacaoSemPermissao&) = delete;
     EstacaoSemPermissao& operator=(const EstacaoSemPermissao&) = delete;
 
-    // The failure's text when the station or the login could not be made;
-    // empty when both were.
+    // The failure's text when the station or the roles could not be made;
+    // empty when they were.
     const QString& falha() const { return m_falha; }
     QString servidor() const { return m_banco.servidor(); }
     // The settings, current and default server, pointed at the station
@@ -29,10 +31,16 @@ public:
     void apontar(VOSistema& vo) const;
     // The box a start shows before its question.
     CaixaMensagemRoteirizada::Caixa aviso() const;
+    // What the box says the administrator runs, run as the superuser in the
+    // database; kept sessions are logged out first, so a start logs in anew.
+    void resolver() const;
+    // The relations of every schema of the database, as the superuser counts them.
+    int relacoes() const;
 
 private:
+    const LoginSemAcesso& m_caso;
     BancoDeTeste m_banco;
-    QString m_papel;
+    LoginSemAcesso::Nomes m_nomes;
     QString m_falha;
 };
 

@@ -1,10 +1,10 @@
 #include "EstacaoNoServidor.h"
 
+#include "AcessoAEstacao.h"
 #include "AssinaturaEAD.h"
 #include "BOSistema.h"
 #include "Caminhos.h"
 #include "Connection.h"
-#include "CriadorBanco.h"
 #include "DialetoSql.h"
 #include "Enumeracoes.h"
 #include "Erro.h"
@@ -83,6 +83,32 @@ void registrarChave(db::Connection& conexao, const ChaveDaEstacao& chave)
 {
     conexao.Execute(QStringLiteral("COMMENT ON TABLE Parametro IS %1")
                         .arg(DialetoSql::text(QString::fromLatin1(chave.publica()))));
+}
+
+// The station's tables go to the login's current schema: a search path
+// that leads to none it may use, or one it may not create in, is told
+// before anything is tried.
+void recusarSemOndeCriar(db::Connection& conexao, const EstacaoNoServidor::Endereco& e)
+{
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT COALESCE(quote_ident(current_schema()), '') AS Ds_Esquema, "
+                           "COALESCE(has_schema_privilege(current_schema(), 'CREATE'), false)::int AS Fl_Cria, "
+                           "current_setting('search_path') AS Ds_Caminho, quote_ident(current_user) AS Ds_Usuario, "
+                           "quote_ident(current_database()) AS Ds_Banco"),
+            &conexao, db::adOpenStatic, db::adLockReadOnly);
+    const QString esquema = rs.valor(QStringLiteral("Ds_Esquema")).paraString();
+    const QString usuario = rs.valor(QStringLiteral("Ds_Usuario")).paraString();
+    if (esquema.isEmpty())
+        recusar(QStringLiteral("o usuário %1 não tem onde criar as tabelas da estação no banco \"%2\" do servidor %3: o "
+                               "seu search_path (%4) não leva a um esquema que ele possa usar; o administrador do "
+                               "servidor resolve com: ALTER ROLE %5 IN DATABASE %6 SET search_path = public")
+                    .arg(e.usuario, e.banco, e.servidor, rs.valor(QStringLiteral("Ds_Caminho")).paraString(), usuario,
+                         rs.valor(QStringLiteral("Ds_Banco")).paraString()));
+    if (rs.valor(QStringLiteral("Fl_Cria")).paraLong() == 0)
+        recusar(QStringLiteral("o usuário %1 não pode criar as tabelas da estação no esquema %2 do banco \"%3\" do "
+                               "servidor %4 (CREATE); o administrador do servidor resolve com: GRANT CREATE ON SCHEMA %2 "
+                               "TO %5")
+                    .arg(e.usuario, esquema, e.banco, e.servidor, usuario));
 }
 
 }  // namespace
@@ -211,18 +237,19 @@ void EstacaoNoServidor::bloquear(db::Connection& conexao, const Aviso& aviso) co
     ler(conexao, QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_lock(%1)) AS bloqueio").arg(ChaveDoBloqueio));
 }
 
-// A station's database holds the version table, and a station is only
-// pointed at by a login that may use its tables; a database holding
+// A station is found in whatever schema of the database holds it, and is
+// only pointed at by a login that may use it there; a database holding
 // anything else, or not in UTF8, is not made one.
 bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
 {
-    const CriadorBanco criador;
-    if (!criador.bancoNovo(conexao)) {
-        const QString concessao = criador.concessaoQueFalta(conexao);
-        if (!concessao.isEmpty())
-            recusar(QStringLiteral("o banco \"%1\" do servidor %2 já tem uma estação, mas o usuário %3 não tem "
-                                   "permissão nas suas tabelas; o administrador do servidor a dá com: %4")
-                        .arg(m_endereco.banco, m_endereco.servidor, m_endereco.usuario, concessao));
+    const AcessoAEstacao acesso = AcessoAEstacao::ler(conexao);
+    if (acesso.temEstacao()) {
+        if (!acesso.falta().isEmpty())
+            recusar(QStringLiteral("o banco \"%1\" do servidor %2 já tem uma estação, no esquema %3, mas o usuário %4 "
+                                   "%5; o administrador do servidor resolve com: %6%7")
+                        .arg(m_endereco.banco, m_endereco.servidor, acesso.esquema(), m_endereco.usuario,
+                             acesso.falta(), acesso.comandos().join(QLatin1String("; ")),
+                             acesso.nota().isEmpty() ? QString() : QLatin1String(". ") + acesso.nota()));
         return true;
     }
     const QString codificacao =
@@ -242,6 +269,7 @@ bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
         recusar(QStringLiteral("O banco \"%1\" do servidor %2 já tem tabelas e não é o de uma estação; escolha um "
                                "banco novo ou vazio")
                     .arg(m_endereco.banco, m_endereco.servidor));
+    recusarSemOndeCriar(conexao, m_endereco);
     return false;
 }
 

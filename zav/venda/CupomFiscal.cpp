@@ -338,7 +338,7 @@ void CupomFiscal::ligarEventos()
 {
     m_seguirFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
         if (agora && agora->objectName().startsWith(QLatin1String("CorrecaoErroFoco(")))
-            CorrecaoErroFoco_GotFocus(agora->objectName().mid(17, 1).toInt());
+            CorrecaoErroFoco_GotFocus(agora->objectName().mid(17, 1).toInt(), antes);
         else if (agora && isAncestorOf(agora) && agora->objectName().startsWith(QLatin1String("cmdConcluir(")))
             cmdConcluir_GotFocus(agora->objectName().mid(12, 1).toInt());
         else if ((antes && isAncestorOf(antes)) || (agora && isAncestorOf(agora)))
@@ -347,7 +347,7 @@ void CupomFiscal::ligarEventos()
     connect(m_passos, &QTabWidget::tabBarClicked, this, [this](int) {
         QMetaObject::invokeMethod(this, [this] { SSTabPassos_Click(); }, Qt::QueuedConnection);
     });
-    connect(&campo<QPushButton>("cmdVenderItens"), &QPushButton::clicked, this, [this] { cmdVenderItens_Click(); });
+    connect(&campo<QPushButton>("cmdVenderItens"), &QPushButton::clicked, this, [this] { m_venda->venderPeloBotao(); });
     connect(&campo<QPushButton>("cmdTerminarCupom"), &QPushButton::clicked, this,
             [this] { cmdTerminarCupom_Click(); });
     connect(&campo<QPushButton>("cmdCancelarVenda"), &QPushButton::clicked, this,
@@ -936,9 +936,17 @@ void CupomFiscal::RealcarFoco()
     });
 }
 
-void CupomFiscal::CorrecaoErroFoco_GotFocus(int indice)
+// The trap before the item's fields is met going back too, by Esc from
+// the first of them: the focus goes on back to the nature, the one way
+// the keyboard has to change it.
+void CupomFiscal::CorrecaoErroFoco_GotFocus(int indice, const QWidget* antes)
 {
     protegido("CorrecaoErroFoco_GotFocus", [&] {
+        const auto deUmaNatureza = [&](const char* painel) { return antes && campo<QWidget>(painel).isAncestorOf(antes); };
+        if (indice == 1 && (deUmaNatureza("PictureNatureza(0)") || deUmaNatureza("PictureNatureza(1)"))) {
+            focar("Tp_NaturezaProduto", Qt::BacktabFocusReason);
+            return;
+        }
         if (indice == 0) {
             const VOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria().ObVO();
             if (empresa.No_TipoTelaInicialDeVendas == TipoTelaInicialIdentificarVendedor

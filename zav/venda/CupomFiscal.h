@@ -257,7 +257,8 @@ private:
     void ConfigurarConexaoBO();
     void novoCupom();
     void SSTabPassos_Click();
-    void CorrecaoErroFoco_GotFocus(int indice);
+    // antes: the widget the focus came from.
+    void CorrecaoErroFoco_GotFocus(int indice, const QWidget* antes);
     void cmdConcluir_GotFocus(int indice);
 
     // The conclusion.

@@ -120,8 +120,17 @@ void EntradaDoItem::ligar()
     clique("Tp_NaturezaProduto", &EntradaDoItem::Tp_NaturezaProduto_Change);
     clique("Cd_PonVen", &EntradaDoItem::Cd_PonVen_Change);
     clique("Vl_Total", &EntradaDoItem::Vl_Total_Change);
+    // The field left may yield to the event loop (the customer display, the
+    // connection's state): keys typed meanwhile wait until the field entered
+    // has run its own entry, which may empty it for typing.
     m_seguirFoco = QObject::connect(qApp, &QApplication::focusChanged, &m_tela, [this](QWidget* antes, QWidget* agora) {
         const auto eh = [](QWidget* w, const char* nome) { return w && w->objectName() == QLatin1String(nome); };
+        const auto doItem = [&](QWidget* w) {
+            return eh(w, "Qt_Unidade") || eh(w, "Cd_Produto") || eh(w, "Cd_CodBarras");
+        };
+        if (!doItem(antes) && !doItem(agora))
+            return;
+        const Formulario::BusyGuard ocupado(m_tela);
         if (eh(antes, "Qt_Unidade"))
             Qt_Unidade_LostFocus();
         if (eh(antes, "Cd_Produto"))

@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -53,6 +54,8 @@ namespace {
 const QString Transacao = QStringLiteral("VenderItem");
 const QString Conexao = QStringLiteral("CupomFiscal.VenderItem");
 const QString PadraoPreco = QStringLiteral("###,###,##0.00#");
+// What the cashier types of an item; each is empty between items.
+const char* const CamposDoItem[] = {"Cd_CodBarras", "Cd_Produto", "Cd_Bomba"};
 
 constexpr int32_t BobinaAcabando = ErroNumero::hr(0x80040600);
 constexpr int32_t ArquivoDaReducao = ErroNumero::hr(0x80042D72);
@@ -689,6 +692,22 @@ void VendaDoItem::cmdVenderItens_Click()
     } catch (...) {
         m_tela.tratar("cmdVenderItens_Click");
     }
+}
+
+// One Tab past the item's ">" reaches "&Vender", whose next item empties the
+// one in entry: the cashier is asked, and "Não" goes back to the ">".
+void VendaDoItem::venderPeloBotao()
+{
+    const bool digitado = std::any_of(std::begin(CamposDoItem), std::end(CamposDoItem),
+                                      [this](const char* nome) { return !texto(nome).trimmed().isEmpty(); });
+    if (digitado && m_tela.AndamentoCupom() == 1
+        && CaixaMensagem::atual().mostrar(QStringLiteral("O item digitado ainda não foi vendido. Deseja descartá-lo?"),
+                                          QStringLiteral("Item não vendido"), vbYesNo, vbQuestion, vbDefaultButton2)
+            != vbYes) {
+        m_tela.focar("cmdConcluir(3)");
+        return;
+    }
+    cmdVenderItens_Click();
 }
 
 void VendaDoItem::HabilitarVendaDeItem(bool venderJa)

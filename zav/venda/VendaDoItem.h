@@ -31,6 +31,9 @@ public:
     // of the next item.
     bool Concluir(int passo);
     void cmdVenderItens_Click();
+    // The cashier's own press of "&Vender": an item typed and not yet sold
+    // goes only when the cashier says so.
+    void venderPeloBotao();
     void HabilitarVendaDeItem(bool venderJa);
     bool VenderItemCmd();
     // The item step's first field the cashier types in.

@@ -185,21 +185,32 @@ TEST_F(PartidaDaRetaguardaTest, BancoDeOutroProgramaRecusadoSemMudarUmByte)
     }
 }
 
-// A station on the server whose tables the login was given no grant on is
-// told as such, naming the GRANT, never called empty; the question follows.
-TEST_F(PartidaDaRetaguardaTest, EstacaoSemPermissaoAvisadaAntesDaPergunta)
+// Each administrator's set-up of a station and of a login that cannot use
+// it (LoginSemAcesso) is told as such, where the station is, what the login
+// lacks and what the administrator runs, never called empty; the question
+// follows, and the database holds what it held.
+class PartidaDaRetaguardaSemAcessoTest : public PartidaDaRetaguardaTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PartidaDaRetaguardaSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
 {
     if (!teste::emPostgreSQL())
         GTEST_SKIP() << "as permissões são do servidor";
-    const teste::EstacaoSemPermissao estacao;
+    const teste::LoginSemAcesso& caso = teste::LoginSemAcesso::todos().at(GetParam());
+    SCOPED_TRACE(caso.caso);
+    const teste::EstacaoSemPermissao estacao(caso);
     ASSERT_EQ(estacao.falha().toStdString(), "");
+    const int relacoes = estacao.relacoes();
     guardar([&](VOSistema& vo) { estacao.apontar(vo); });
     caixas.esperar(estacao.aviso(), vbOK);
     caixas.esperar(perguntaDoBanco(estacao.servidor()), vbNo);
     EXPECT_EQ(iniciar(), Resultado::Encerrada);
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(loginsPedidos, 0);
+    EXPECT_EQ(estacao.relacoes(), relacoes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Logins, PartidaDaRetaguardaSemAcessoTest,
+                         ::testing::Range(0, int(teste::LoginSemAcesso::todos().size())));
 
 // The start gives the pre-printed forms the system's printers: the slip's
 // and the invoice's printers are there and a text goes to the default queue.

@@ -346,21 +346,17 @@ protected:
         EXPECT_TRUE(impressa->contains(comoNoLivro(p.abertura, 1, 1))) << impressa->toStdString();
     }
 
-    // In Varnelo, a service typed into "Produto / Serviço" and concluded:
-    // whole units at 30,00, of the lubricants' group and the fuels' nature,
-    // its margin on the shop's account; its code into `servico`.
-    void cadastrarServico()
+    // In Varnelo, typed into "Produto / Serviço" and each concluded: a
+    // service, whole units at 30,00, and a good taxed at the printer's 17 %,
+    // at 12,00, both of the lubricants' group and the fuels' nature, their
+    // margins on the shop's account; their codes into `servico` and
+    // `mercadoria`.
+    void cadastrarServicoEMercadoria()
     {
-        const QString tela = QStringLiteral("Produto");
         ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
         ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
-        ASSERT_NO_FATAL_FAILURE(abrirCadastro(retaguarda, QStringLiteral("mnuCadProdutoServico"), tela));
-        ASSERT_NO_FATAL_FAILURE(incluirNaTela(tela, QStringLiteral("Nm_Produto")));
-        const QList<CampoDaTela> campos{
-            {"Nm_Produto", NomeDoServico, false},
-            {"Cd_GrupoProduto", QString::number(EstacaoDemo::GrupoDosLubrificantes), false},
-            {"Cd_Natureza", QString::number(EstacaoDemo::NaturezaDosCombustiveis), false},
-            {"Cd_ContaMargemContribuicao", QString::number(EstacaoDemo::ContaDaMargemDaLoja), false},
+        ASSERT_NO_FATAL_FAILURE(abrirCadastro(retaguarda, QStringLiteral("mnuCadProdutoServico"), TelaDoProduto));
+        const QList<CampoDaTela> doServico{
             {"No_Tipo", QStringLiteral("SERVIÇO"), true},
             {"Cd_Unidade", QStringLiteral("UN"), false},
             {"Fl_Complemento", QStringLiteral("NÃO"), true},
@@ -368,27 +364,61 @@ protected:
             {"No_CalculoValorTotal", QStringLiteral("ARREDONDAMENTO"), true},
             {"Ic_PermitidoVenderFracaoDeUnidade", QStringLiteral("NÃO"), true},
         };
-        ASSERT_NO_FATAL_FAILURE(preencherCampos(retaguarda, campos));
-        ASSERT_NO_FATAL_FAILURE(concluirInclusao());
-        servico = static_cast<int32_t>(
-            estacao.ler(QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Nm_Produto = '%1'").arg(NomeDoServico))
-                .paraLong());
-        ASSERT_NE(servico, 0);
+        ASSERT_NO_FATAL_FAILURE(incluirProduto(NomeDoServico, doServico, servico));
+        const QString integral = QStringLiteral("TRIBUTADO INTEGRALMENTE");
+        const QList<CampoDaTela> daMercadoria{
+            {"No_Tipo", QStringLiteral("PRODUTO"), true},
+            {"No_TribPIS", integral, true},
+            {"No_TribCofins", integral, true},
+            {"No_TribICMS", integral, true},
+            {"Tx_Icms", QStringLiteral("17"), false},
+            {"Cd_Unidade", QStringLiteral("UN"), false},
+            {"Cd_CodBarras", CodigoDeBarrasDaMercadoria, false},
+            {"Fl_Complemento", QStringLiteral("NÃO"), true},
+            {"Vl_Preco", QStringLiteral("12,00"), false},
+            {"No_CalculoValorTotal", QStringLiteral("ARREDONDAMENTO"), true},
+            {"Ic_PermitidoVenderFracaoDeUnidade", QStringLiteral("NÃO"), true},
+            {"Fl_VendBomba", QStringLiteral("NÃO"), true},
+        };
+        ASSERT_NO_FATAL_FAILURE(incluirProduto(NomeDaMercadoria, daMercadoria, mercadoria));
         sairDaRetaguarda();
     }
 
+    // On the product screen, one of the lubricants' group and the fuels'
+    // nature, its margin on the shop's account, named `nome`, with `campos`
+    // after those; its code into `codigo`.
+    void incluirProduto(const QString& nome, const QList<CampoDaTela>& campos, int32_t& codigo)
+    {
+        SCOPED_TRACE(nome.toStdString());
+        ASSERT_NO_FATAL_FAILURE(incluirNaTela(TelaDoProduto, QStringLiteral("Nm_Produto")));
+        const QList<CampoDaTela> classificacao{
+            {"Nm_Produto", nome, false},
+            {"Cd_GrupoProduto", QString::number(EstacaoDemo::GrupoDosLubrificantes), false},
+            {"Cd_Natureza", QString::number(EstacaoDemo::NaturezaDosCombustiveis), false},
+            {"Cd_ContaMargemContribuicao", QString::number(EstacaoDemo::ContaDaMargemDaLoja), false},
+        };
+        ASSERT_NO_FATAL_FAILURE(preencherCampos(retaguarda, classificacao + campos));
+        ASSERT_NO_FATAL_FAILURE(concluirInclusao());
+        codigo = static_cast<int32_t>(
+            estacao.ler(QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Nm_Produto = '%1'").arg(nome)).paraLong());
+        ASSERT_NE(codigo, 0);
+    }
+
     // At the till, 3 units of the service on a coupon of its own, with the
-    // lubricant typed by its code after it when `comMercadoria`, paid in cash.
-    void venderServico(bool comMercadoria = false)
+    // taxed good and then the lubricant typed by their codes after it when
+    // `comMercadorias`, paid in cash.
+    void venderServico(bool comMercadorias = false)
     {
         abrirCupom();
         ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
         ASSERT_NO_FATAL_FAILURE(venderProdutoPeloCodigo({servico, 3, NomeDoServico, QStringLiteral("90,00")}, 1));
-        if (comMercadoria) {
+        if (comMercadorias) {
+            ASSERT_NO_FATAL_FAILURE(
+                venderProdutoPeloCodigo({mercadoria, 1, NomeDaMercadoria, QStringLiteral("12,00")}, 2));
             ASSERT_NO_FATAL_FAILURE(venderProdutoPeloCodigo(
-                {EstacaoDemo::Lubrificante, 1, QStringLiteral("ÓLEO LUBRIFICANTE 1L"), QStringLiteral("25,00")}, 2));
+                {EstacaoDemo::Lubrificante, 1, QStringLiteral("ÓLEO LUBRIFICANTE 1L"), QStringLiteral("25,00")}, 3));
         }
-        ASSERT_NO_FATAL_FAILURE(pagarEmDinheiro(comMercadoria ? QStringLiteral("115,00") : QStringLiteral("100,00")));
+        ASSERT_NO_FATAL_FAILURE(pagarEmDinheiro(comMercadorias ? QStringLiteral("127,00") : QStringLiteral("100,00")));
     }
 
     // The manager's walk's two fiscal days on the station (docs/), no row written by the test,
@@ -400,17 +430,18 @@ protected:
     // each day on the day after it. Both days are closed, each with its result
     // booked, the lubricant's margin on its own account. With `comServico`,
     // a service registered in the office first is also sold on each day on a
-    // coupon of its own, 3 × 30,00, the lubricant after it on the second
-    // day's: each day's summary map, which no one
-    // typed, carries it in the printer's ISS slot at the company's 5 %, and
-    // the two days' Sintegra file in each day's 60A.
+    // coupon of its own, 3 × 30,00, on the second day's followed by a good
+    // the office registered with it, taxed at 17 %, and the lubricant: each
+    // day's summary map, which no one typed, carries the services in the
+    // printer's ISS slot at the company's 5 % and the taxed good in its 17 %
+    // one, and the two days' Sintegra file each in the day's 60A.
     void venderEFecharOsDoisDias(bool comServico = false)
     {
         teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
         teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
         const QDate primeiro = diaDaEstrada.hoje();
         if (comServico) {
-            ASSERT_NO_FATAL_FAILURE(cadastrarServico());
+            ASSERT_NO_FATAL_FAILURE(cadastrarServicoEMercadoria());
         }
         ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax));
         ASSERT_NO_FATAL_FAILURE(abastecerNoBico(caixa, QStringLiteral("05")));
@@ -455,41 +486,49 @@ protected:
                   QStringList{QStringLiteral("VENDA (PV:25,000 - CM:15,000 = MC:10,000 * QT:1,000) ÓLEO LUBRIFICANTE 1L")});
         if (!comServico)
             return;
-        // Each day's map: its services, and the software printer's sixth
-        // slot, its ISS one, at the company's rate with the day's services.
+        // Each day's map: its services, the software printer's first slot,
+        // its 17 % ICMS one, with the day's taxed goods, and its sixth, its
+        // ISS one, at the company's rate with the day's services.
         QStringList mapas;
         for (const QList<Variant>& m : estacao.linhas(
-                 QStringLiteral("SELECT Dt_Movimento, Vl_Servicos, Tp_T06, Al_T06, Vl_T06 FROM MapaResumoECF WHERE "
-                                "Dt_Movimento >= %1 ORDER BY Dt_Movimento")
-                     .arg(dia(primeiro))))
-            mapas << QStringLiteral("%1 %2 %3 %4 %5")
-                         .arg(m.at(0).paraData().date().toString(Qt::ISODate), m.at(1).paraCurrency().paraTextoSql())
-                         .arg(m.at(2).paraLong())
-                         .arg(m.at(3).paraCurrency().paraTextoSql(), m.at(4).paraCurrency().paraTextoSql());
-        const QString servicos = QStringLiteral("%1 90 1 5 90");
-        EXPECT_EQ(mapas, (QStringList{servicos.arg(primeiro.toString(Qt::ISODate)),
-                                      servicos.arg(primeiro.addDays(1).toString(Qt::ISODate))}));
+                 QStringLiteral("SELECT Dt_Movimento, Vl_Servicos, Tp_T01, Al_T01, Vl_T01, Tp_T06, Al_T06, Vl_T06 FROM "
+                                "MapaResumoECF WHERE Dt_Movimento >= %1 ORDER BY Dt_Movimento")
+                     .arg(dia(primeiro)))) {
+            QStringList figuras{m.at(0).paraData().date().toString(Qt::ISODate), m.at(1).paraCurrency().paraTextoSql()};
+            for (const int slot : {2, 5})
+                figuras << QString::number(m.at(slot).paraLong()) << m.at(slot + 1).paraCurrency().paraTextoSql()
+                        << m.at(slot + 2).paraCurrency().paraTextoSql();
+            mapas << figuras.join(u' ');
+        }
+        EXPECT_EQ(mapas, (QStringList{primeiro.toString(Qt::ISODate) + QStringLiteral(" 90 0 17 0 1 5 90"),
+                                      primeiro.addDays(1).toString(Qt::ISODate) + QStringLiteral(" 90 0 17 12 1 5 90")}));
 
-        // The two days' Sintegra file: each day's services in its 60A.
+        // The two days' Sintegra file: each day's services and taxed goods in its 60A.
         ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
         ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
         const QString arquivo = estacao.caminho(QStringLiteral("sintegra.txt"));
         ASSERT_EQ(exportarSintegra(primeiro, primeiro.addDays(1), arquivo).toStdString(),
                   "Exportação concluída com sucesso!");
         const QList<teste::RegistroFiscalLido> registros = lerSintegra(arquivo);
-        QStringList iss;
+        QStringList tributados;
         for (const teste::RegistroFiscalLido& r : teste::doTipo(registros, "60A"))
-            if (r.texto(QStringLiteral("Totalizador")).trimmed() == u"ISS")
-                iss << r.data(QStringLiteral("Data")).toString(Qt::ISODate) + u' '
-                           + QString::number(r.inteiro(QStringLiteral("Valor")));
-        EXPECT_EQ(iss, (QStringList{primeiro.toString(Qt::ISODate) + QStringLiteral(" 9000"),
-                                    primeiro.addDays(1).toString(Qt::ISODate) + QStringLiteral(" 9000")}));
+            if (const QString t = r.texto(QStringLiteral("Totalizador")).trimmed(); t == u"ISS" || t == u"1700")
+                tributados << r.data(QStringLiteral("Data")).toString(Qt::ISODate) + u' ' + t + u' '
+                                  + QString::number(r.inteiro(QStringLiteral("Valor")));
+        tributados.sort();
+        EXPECT_EQ(tributados, (QStringList{primeiro.toString(Qt::ISODate) + QStringLiteral(" ISS 9000"),
+                                           primeiro.addDays(1).toString(Qt::ISODate) + QStringLiteral(" 1700 1200"),
+                                           primeiro.addDays(1).toString(Qt::ISODate) + QStringLiteral(" ISS 9000")}));
         EXPECT_EQ(texto(teste::divergenciasDoSintegra(estacao, registros, primeiro, primeiro.addDays(1))), "");
         sairDaRetaguarda();
     }
 
+    static inline const QString TelaDoProduto = QStringLiteral("Produto");
     static inline const QString NomeDoServico = QStringLiteral("LAVAGEM SIMPLES");
+    static inline const QString NomeDaMercadoria = QStringLiteral("FLUIDO DE FREIO 500ML");
+    static inline const QString CodigoDeBarrasDaMercadoria = QStringLiteral("7891000053508");
     int32_t servico = 0;
+    int32_t mercadoria = 0;
 };
 
 // The manager's walk's two days (docs/) on the station the run command makes: the book's

@@ -3,6 +3,7 @@
 #include "BOMapaResumoECF.h"
 #include "BOReducaoZ.h"
 #include "ErroLancado.h"
+#include "FechamentoDoDia.h"
 #include "ImpressoraFiscal.h"
 #include "RelogioFalso.h"
 #include "SimuladorECF.h"
@@ -417,6 +418,90 @@ TEST_P(MapaDoDiaComServico, SlotsDaReducaoFechamOMapa)
 }
 
 INSTANTIATE_TEST_SUITE_P(PrimeiroOuDepoisDeUm, MapaDoDiaComServico, ::testing::Bool());
+
+// The slots 1 to 16 that carry a rate, each as "number kind rate sales".
+QString slotsDoMapa(const VOMapaResumoECF& m)
+{
+    QStringList lidos;
+    for (int n = 1; n <= 16; ++n) {
+        const QString slot = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        const Currency aliquota = m.obter(QStringLiteral("Al_T") + slot).paraCurrency();
+        if (aliquota <= Currency())
+            continue;
+        const bool iss = m.obter(QStringLiteral("Tp_T") + slot).paraLong() == No_TotalizadorECFIss;
+        lidos << QStringLiteral("%1 %2 %3 %4")
+                     .arg(slot, iss ? QStringLiteral("ISS") : QStringLiteral("ICMS"), aliquota.paraTextoSql(),
+                          m.obter(QStringLiteral("Vl_T") + slot).paraCurrency().paraTextoSql());
+    }
+    return lidos.join(QStringLiteral(", "));
+}
+
+// A previous map typed by hand with slots of its own, and the day's map
+// then built from it and the reduction Z (the printer's 17, 12, 7, 25 and
+// 18 % ICMS slots and its 5 % ISS one, the sixth).
+struct MapaDigitado {
+    const char* nome;
+    const char* anterior;  // the previous map's slots over its one of 17 %, as an UPDATE's SET
+    const char* doDia;  // the day's map, as `slotsDoMapa` writes it
+};
+
+class DepoisDeUmMapaDigitado : public DiaComServico, public ::testing::WithParamInterface<MapaDigitado> {};
+
+// The day's goods at 17 % and its service each reach a slot of their kind
+// and rate, a printer's slot whose number the typed map took going into
+// the map's first number without a rate; the map then adds up, and the
+// day's verification makes and stores it, its step of the printers' grand
+// totals passing.
+TEST_P(DepoisDeUmMapaDigitado, DiaComMercadoriaEServicoConfere)
+{
+    executar(QStringLiteral("UPDATE MapaResumoECF SET %1 WHERE Dt_Movimento = %2")
+                 .arg(QLatin1String(GetParam().anterior), DialetoSql::date(produtos::dia(4))));
+    ASSERT_NO_FATAL_FAILURE(venderEReduzirODia());
+    gravarReducao();
+
+    BOMapaResumoECF mapa;
+    construirMapa(mapa);
+    EXPECT_EQ(slotsDoMapa(mapa.ObVO()).toStdString(), GetParam().doDia);
+
+    // An activity without fuel: the verification's steps of the pumps do not apply.
+    executar(QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
+                            "Ic_VendeCombustiveis) VALUES ('4520', 'LOJA', 0)"));
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4520'"));
+    sistema.ObBOEmpresaUsuaria().Consultar();
+    FechamentoDoDia conferencia(sistema);
+    // The step of the printers' grand totals, as it ended.
+    QString passo;
+    conferencia.aoTerminarPasso = [&](const RelatoDoPasso& r) {
+        if (r.numero == 8)
+            passo = r.desfecho == DesfechoDoPasso::Passou ? QStringLiteral("passou") : r.Ds_Resultado;
+    };
+    QString resultado;
+    conferencia.verificarDia(Data::civil(produtos::dia(5).date()), resultado);
+    EXPECT_EQ(passo.toStdString(), "passou");
+    ASSERT_EQ(mapasDoDia(), 1);
+    BOMapaResumoECF gravado;
+    gravado.setObBOSistema(&sistema);
+    VOMapaResumoECF& g = gravado.ObVO();
+    g.Cd_PessoaUsuaria = 1;
+    g.No_Impressora = 1;
+    g.Dt_Movimento = produtos::dia(5);
+    gravado.ConsultarUltimo(false);
+    EXPECT_EQ(g.Dt_Movimento, produtos::dia(5));
+    EXPECT_EQ(slotsDoMapa(g).toStdString(), GetParam().doDia);
+}
+
+const MapaDigitado mapasDigitados[] = {
+    {"SoISSNoPrimeiro", "Tp_T01 = 1, Al_T01 = 5",
+     "01 ISS 5 90, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ICMS 17 20"},
+    {"ICMS12NoSextoSemISS", "Tp_T01 = 0, Al_T01 = 0, Tp_T06 = 0, Al_T06 = 12",
+     "01 ICMS 17 20, 02 ISS 5 90, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ICMS 12 0"},
+    // Its slots hold the day's kinds and rates: the map as it was built
+    // before, the printer's 12 % and 5 % not added beside them.
+    {"ComOsDoDiaEmOutrosNumeros", "Tp_T01 = 1, Al_T01 = 5, Tp_T02 = 0, Al_T02 = 17",
+     "01 ISS 5 90, 02 ICMS 17 20, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0"},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, DepoisDeUmMapaDigitado, ::testing::ValuesIn(mapasDigitados),
+                         [](const ::testing::TestParamInfo<MapaDigitado>& i) { return std::string(i.param.nome); });
 
 // After a map typed with the service's 5 % in its third slot (the
 // printer's 7 % one): the map keeps it there with the day's services, takes

@@ -3,6 +3,9 @@
 
 #include "Connection.h"
 #include "DALCardex.h"
+#include "EstacaoNoOutroMotor.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -46,6 +49,22 @@ protected:
         return ler(QStringLiteral("SELECT %1 FROM Produto WHERE Cd_Produto = %2").arg(QLatin1String(campo)).arg(codigo),
                    QLatin1String(campo));
     }
+    // The product's averages stored as those texts of four places, compared
+    // by the engine itself: read back through the layer a money value shows
+    // four places whatever is stored, so a difference is shown in millionths.
+    void conferirMedias(int32_t codigo, const char* custo, const char* credito)
+    {
+        const QString guardado = QStringLiteral("SELECT COUNT(*) AS n FROM Produto WHERE Cd_Produto = %1 "
+                                                "AND Vl_CustoMedio = %2 AND Vl_CredIcmsMedio = %3")
+                                     .arg(codigo)
+                                     .arg(QLatin1String(custo), QLatin1String(credito));
+        const QString milionesimos = QStringLiteral("SELECT Vl_CustoMedio * 1000000 AS c, Vl_CredIcmsMedio * 1000000 "
+                                                    "AS i FROM Produto WHERE Cd_Produto = %1")
+                                         .arg(codigo);
+        EXPECT_EQ(ler(guardado, QStringLiteral("n")).paraLong(), 1)
+            << ler(milionesimos, QStringLiteral("c")).paraDouble() << " "
+            << ler(milionesimos, QStringLiteral("i")).paraDouble();
+    }
     Variant doLancamento(int32_t codigo, const char* campo)
     {
         return ler(QStringLiteral("SELECT %1 FROM Cardex WHERE Cd_LancamentoCardex = %2")
@@ -74,6 +93,110 @@ TEST_F(DALCardexTest, CompraRecalculaMediasEGravaNoProdutoENoLancamento)
     EXPECT_EQ(Currency::deDouble(doProduto(10, "Vl_CredIcmsMedio").paraDouble()), Currency::deDouble(0.6833));
     EXPECT_DOUBLE_EQ(doLancamento(100, "Qt_Estoque").paraDouble(), 30);
     EXPECT_NEAR(doLancamento(100, "Vl_CustoMedio").paraDouble(), 4.333333, 1e-6);
+}
+
+// The product's averages are money, four places on both engines: the
+// six-place figure rounded as the server rounds it, halves away from zero.
+// 20 units at 4.00 (credit 0.60) receive 10 more at each unit cost.
+TEST_F(DALCardexTest, MediasDoProdutoGravadasNasQuatroCasasDoDinheiroEmCadaMotor)
+{
+    struct Caso {
+        double unitario;
+        double icms;
+        const char* custo;    // (80 + 10 x unitario) / 30
+        const char* credito;  // (12 + icms x 10 x unitario / 100) / 30
+    } casos[] = {
+        {5.0, 17, "4.3333", "0.6833"},      // 4.333333 and 0.683333
+        {4.00015, 0, "4.0001", "0.4"},      // 4.000050: a half, away from zero
+        {5.00168, 17, "4.3339", "0.6834"},  // 4.333893 and 0.683429
+    };
+    int32_t codigo = 10;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.custo);
+        produto(codigo, 20, 4.0, 0.6);
+        VOCardex& vo = movimento(100 + codigo, codigo, EntradaCompras, 10, c.unitario, c.icms);
+        dal.AtualizarEstoqueProduto(vo, Tp_EdicaoInclusao);
+        conferirMedias(codigo, c.custo, c.credito);
+        ++codigo;
+    }
+}
+
+// A month of purchases and sales of one product, 20 units at 1.6187
+// (credit 0.1943) to start: each purchase's averages start from those the
+// product stored, so a place kept on one engine and not on the other would
+// drift apart. After each movement, the averages a PostgreSQL station
+// stores.
+struct MovimentoDoMes {
+    No_TipoEstoqueEnum tipo;
+    double quantidade;
+    double unitario;
+    double icms;
+    const char* custo;
+    const char* credito;
+};
+const MovimentoDoMes mes[] = {
+    // (20 x 1.6187 + 37 x 1.61) / 57 = 1.613053; (3.886 + 7.1484) / 57 = 0.193586
+    {EntradaCompras, 37, 1.61, 12, "1.6131", "0.1936"},
+    {SaidaVendas, 11, 0, 0, "1.6131", "0.1936"},
+    {EntradaCompras, 13, 1.6271, 17, "1.6162", "0.2119"},
+    {SaidaVendas, 25, 0, 0, "1.6162", "0.2119"},
+    {EntradaCompras, 7, 1.59993, 12, "1.6134", "0.2085"},
+    {EntradaCompras, 19, 1.61777, 18, "1.6148", "0.2347"},
+};
+
+TEST_F(DALCardexTest, MesDeComprasEVendasGuardaNoProdutoOMesmoEmCadaMotor)
+{
+    produto(10, 20, 1.6187, 0.1943);
+    int32_t lancamento = 100;
+    for (const MovimentoDoMes& m : mes) {
+        SCOPED_TRACE(lancamento);
+        VOCardex& vo = movimento(lancamento++, 10, m.tipo, m.quantidade, m.unitario, m.icms);
+        dal.AtualizarEstoqueProduto(vo, Tp_EdicaoInclusao);
+        dal.Incluir();
+        conferirMedias(10, m.custo, m.credito);
+    }
+}
+
+// The same month on the other engine leaves the product with the same
+// figures, movement after movement, read by each engine in millionths.
+TEST_F(DALCardexTest, MesDeComprasEVendasIgualNosDoisMotores)
+{
+    const auto mesEm = [&](VOSistema& estacao, DALCardex& dalDaEstacao) {
+        produtos::Produto p = produtos::produto(10, 20, TipoProdutos);
+        p.custoMedio = Currency::deDouble(1.6187);
+        p.credIcmsMedio = Currency::deDouble(0.1943);
+        produtos::inserir(estacao.ConnectionDb(), p);
+        QStringList lidos;
+        int32_t lancamento = 100;
+        for (const MovimentoDoMes& m : mes) {
+            dalDaEstacao.ObVO() = movimento(lancamento++, 10, m.tipo, m.quantidade, m.unitario, m.icms);
+            dalDaEstacao.AtualizarEstoqueProduto(dalDaEstacao.ObVO(), Tp_EdicaoInclusao);
+            dalDaEstacao.Incluir();
+            db::Recordset rs;
+            rs.Open(QStringLiteral("SELECT Qt_Estoque * 1000000 AS e, Vl_CustoMedio * 1000000 AS c, "
+                                   "Vl_CredIcmsMedio * 1000000 AS i FROM Produto WHERE Cd_Produto = 10"),
+                    &estacao.ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+            QStringList figuras;
+            for (const char* campo : {"e", "c", "i"})
+                figuras << QString::number(rs.valor(QLatin1String(campo)).paraDouble(), 'f', 3);
+            lidos << figuras.join(QLatin1Char(' '));
+        }
+        return lidos;
+    };
+    const QStringList aqui = mesEm(sistema, dal);
+    const char* const esteMotor = teste::emPostgreSQL() ? "PostgreSQL" : "SQLite";
+    const char* const outroMotor = teste::emPostgreSQL() ? "SQLite" : "PostgreSQL";
+
+    EstacaoNoOutroMotor outro(catalogo, empresa);
+    if (!outro.disponivel())
+        GTEST_SKIP() << "the other engine is not reachable";
+    produtos::cadastrosBasicos(outro.sistema().ConnectionDb());
+    DALCardex outroDal;
+    outroDal.setObVOSistema(&outro.sistema());
+    const QStringList la = mesEm(outro.sistema(), outroDal);
+    EXPECT_EQ(la, aqui);
+    std::printf("[ mês ] %s: %s\n[ mês ] %s: %s\n", esteMotor, aqui.join(QStringLiteral(" | ")).toUtf8().constData(),
+                outroMotor, la.join(QStringLiteral(" | ")).toUtf8().constData());
 }
 
 // A product holding nothing (or less than nothing, the sum still positive)

@@ -239,6 +239,28 @@ TEST_F(DALEstoqueConsolidadoTest, PreparaFechadoComRecuosEAndamento)
     EXPECT_EQ(sistema.ConnectionDb().CommandTimeout(), 30);
 }
 
+// The day's figures are money, four places on both engines: the ledger's
+// six rounded as the server rounds them, halves away from zero, whether the
+// day is built or prepared closed.
+TEST_F(DALEstoqueConsolidadoTest, FigurasDoDiaNasQuatroCasasDoDinheiroEmCadaMotor)
+{
+    produto(10, 5, 1, 0.1);
+    kardex(1, 10, dia(2), 8.123456, 1.615594, 0.683429);
+    const auto guardadas = [&] {
+        const Variant n = ler(QStringLiteral("SELECT COUNT(*) AS n FROM EstoqueConsolidado WHERE Cd_Produto = 10 "
+                                             "AND Qt_Estoque = 8.1235 AND Vl_CustoMedio = 1.6156 "
+                                             "AND Vl_IcmsRecuperar = 0.6834 AND Dt_Referencia = %1")
+                                  .arg(DialetoSql::date(referencia)),
+                              QStringLiteral("n"));
+        return n.paraLong();
+    };
+    construir();
+    EXPECT_EQ(guardadas(), 1) << linhas().join(QLatin1Char('|')).toStdString();
+    AndamentoAnotado andamento;
+    dal.PreparaEstoqueConsolidadoFechado(referencia, andamento);
+    EXPECT_EQ(guardadas(), 1) << linhas().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(DALEstoqueConsolidadoTest, EstoqueAtualPeloSinal)
 {
     const std::pair<int32_t, double> estoques[] = {{10, -2}, {11, 0}, {12, 3}, {13, -0.5}};

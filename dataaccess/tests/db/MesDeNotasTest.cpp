@@ -1,8 +1,6 @@
 #include "NotasNoBanco.h"
 
-#include "ConexaoDeTeste.h"
-#include "CriadorBanco.h"
-#include "VariavelDeAmbiente.h"
+#include "EstacaoNoOutroMotor.h"
 
 #include <cmath>
 #include <memory>
@@ -242,23 +240,14 @@ TEST_F(MesDeNotasTest, OsDoisMotoresEscrevemOsMesmosBytes)
     const QStringList aqui = textosDoMes(dal);
     ASSERT_GT(aqui.join(QString()).size(), 50000);
 
-    teste::VariavelDeAmbiente motor("VEXO_TEST_BD",
-                                    teste::emPostgreSQL() ? QStringLiteral("sqlite") : QStringLiteral("postgresql"));
-    teste::BancoDeTeste outroBanco;
-    if (!outroBanco.disponivel())
+    EstacaoNoOutroMotor outro(catalogo, empresa);
+    if (!outro.disponivel())
         GTEST_SKIP() << "the other engine is not reachable";
-    VOSistema outro;
-    outroBanco.apontar(outro);
-    outro.setConnectionDb(std::make_unique<teste::ConexaoDeTeste>());
-    outro.setObVOEmpresaUsuaria(&empresa);
-    outro.AbrirConexao(QStringLiteral("Teste"));
-    CriadorBanco(catalogo).criar(outro.ConnectionDb());
     for (const QString& comando : teste::linhasComuns() + mesGerado())
-        outro.ConnectionDb().Execute(comando);
+        outro.sistema().ConnectionDb().Execute(comando);
     DALExportacaoFiscoEstadual outroDal;
-    outroDal.setObVOSistema(&outro);
+    outroDal.setObVOSistema(&outro.sistema());
     const QStringList la = textosDoMes(outroDal);
-    outro.FecharConexao(QStringLiteral("Teste"));
     ASSERT_EQ(la.size(), aqui.size());
     for (qsizetype i = 0; i < aqui.size(); ++i)
         EXPECT_EQ(la[i], aqui[i]) << "text " << i;

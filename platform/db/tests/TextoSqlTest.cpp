@@ -285,6 +285,14 @@ TEST(TextoSql, InstrucoesCortadasComoOMotorAsLe)
         {"SELECT 1 AS end; SELECT 2", Motor::SQLite, "SELECT 1 AS end | SELECT 2"},
         {"INSERT INTO t VALUES (1); -- o fim\r\n", Motor::SQLite, "INSERT INTO t VALUES (1)"},
         {"INSERT INTO t VALUES (1); /* o fim */ ;", Motor::PostgreSQL, "INSERT INTO t VALUES (1)"},
+        {"CREATE FUNCTION f(x int) RETURNS int LANGUAGE SQL BEGIN ATOMIC SELECT 1; "
+         "SELECT CASE WHEN x > 0 THEN x END; END; SELECT f(2)",
+         Motor::PostgreSQL,
+         "CREATE FUNCTION f(x int) RETURNS int LANGUAGE SQL BEGIN ATOMIC SELECT 1; "
+         "SELECT CASE WHEN x > 0 THEN x END; END | SELECT f(2)"},
+        {"create or replace procedure p() language sql begin atomic insert into t values (1); end; end",
+         Motor::PostgreSQL, "create or replace procedure p() language sql begin atomic insert into t values (1); end | end"},
+        {"SELECT 1 AS begin; SELECT 2", Motor::PostgreSQL, "SELECT 1 AS begin | SELECT 2"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(TextoSql::instrucoes(QString::fromUtf8(c.sql), c.motor).join(QStringLiteral(" | ")).toStdString(),
@@ -294,6 +302,19 @@ TEST(TextoSql, InstrucoesCortadasComoOMotorAsLe)
     EXPECT_TRUE(TextoSql::mudaASessao(QStringLiteral("SELECT ARRAY[']'] AS a; SET work_mem = '8MB'")));
     EXPECT_FALSE(TextoSql::soLe(QStringLiteral("SELECT ARRAY[']'] AS a; SET work_mem = '8MB'")));
     EXPECT_FALSE(TextoSql::mudaASessao(QStringLiteral("SELECT 1 /* a /* b */ ; SET work_mem = 1 */ FROM t")));
+}
+
+// The server prepares queries and changes of rows; any other statement it
+// runs only as text.
+TEST(TextoSql, PreparavelSoConsultaOuMudancaDeLinhas)
+{
+    for (const char* sql : {"SELECT 1", " /* a */ insert into t values (1)", "UPDATE t SET a = 1", "DELETE FROM t",
+                            "WITH a AS (SELECT 1) SELECT * FROM a", "VALUES (1)", "TABLE t", "(SELECT 1)",
+                            "MERGE INTO t USING u ON t.a = u.a WHEN MATCHED THEN DELETE"})
+        EXPECT_TRUE(TextoSql::preparavel(QLatin1String(sql))) << sql;
+    for (const char* sql : {"CREATE TABLE t (a int)", "SET work_mem = '8MB'", "SAVEPOINT s", "DO 'BEGIN END'",
+                            "-- só um comentário", "", "DROP TABLE t", "ALTER TABLE t ADD b int"})
+        EXPECT_FALSE(TextoSql::preparavel(QLatin1String(sql))) << sql;
 }
 
 // A name escaped by six digits spells its code point whole.
@@ -358,6 +379,12 @@ TEST(TextoSql, ControleDaTransacaoAchadoComoOMotorOLe)
         {"ROLLBACK TO SAVEPOINT passo_tolerante", Tipo::Nenhum, ""},
         {"rollback transaction to passo", Tipo::Nenhum, ""},
         {"RELEASE SAVEPOINT passo_tolerante", Tipo::Nenhum, ""},
+        {"RELEASE vexo_texto", Tipo::PontoDaCamada, "RELEASE vexo_texto"},
+        {"INSERT INTO t VALUES (1); release savepoint \"VEXO_INSTRUCAO\"", Tipo::PontoDaCamada,
+         "release savepoint \"VEXO_INSTRUCAO\""},
+        {"ROLLBACK WORK TO vexo_instrucao", Tipo::PontoDaCamada, "ROLLBACK WORK TO vexo_instrucao"},
+        {"SAVEPOINT vexo_texto", Tipo::PontoDaCamada, "SAVEPOINT vexo_texto"},
+        {"SELECT 'vexo_texto' AS vexo_instrucao", Tipo::Nenhum, ""},
         {"SAVEPOINT passo_tolerante", Tipo::Ponto, "SAVEPOINT passo_tolerante"},
         {"UPDATE t SET a = 1; savepoint s1", Tipo::Ponto, "savepoint s1"},
         {"PREPARE q AS SELECT 1", Tipo::Nenhum, ""},

@@ -56,7 +56,7 @@ TEST(EsquemasDaEstacaoTest, SemUmaDasTabelasNaoEhEstacao)
         conexao.Open();
         CriadorBanco().criar(conexao);
         ASSERT_EQ(db::EsquemasDaEstacao::ler(conexao), QStringList{principal()});
-        conexao.Execute(QStringLiteral("DROP TABLE %1%2").arg(tabela, teste::emPostgreSQL() ? " CASCADE" : ""));
+        conexao.Execute(QStringLiteral("ALTER TABLE %1 RENAME TO %1_Antes").arg(tabela));
         EXPECT_EQ(db::EsquemasDaEstacao::ler(conexao), QStringList());
     }
 }

@@ -115,20 +115,31 @@ TEST_F(HidraxModuleTest, SegundaPartidaEncerraSemNada)
     EXPECT_EQ(segunda.principal(), nullptr);
 }
 
-// A station on the server whose tables the login was given no grant on is
-// told as such, naming the GRANT, never called empty; the question follows.
-TEST_F(HidraxModuleTest, EstacaoSemPermissaoAvisadaAntesDaPergunta)
+// Each administrator's set-up of a station and of a login that cannot use
+// it (LoginSemAcesso) is told as such, where the station is, what the login
+// lacks and what the administrator runs, never called empty; the question
+// follows, and the database holds what it held.
+class HidraxModuleSemAcessoTest : public HidraxModuleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HidraxModuleSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
 {
     if (!teste::emPostgreSQL())
         GTEST_SKIP() << "as permissões são do servidor";
-    const teste::EstacaoSemPermissao estacao;
+    const teste::LoginSemAcesso& caso = teste::LoginSemAcesso::todos().at(GetParam());
+    SCOPED_TRACE(caso.caso);
+    const teste::EstacaoSemPermissao estacao(caso);
     ASSERT_EQ(estacao.falha().toStdString(), "");
+    const int relacoes = estacao.relacoes();
     guardar([&](VOSistema& vo) { estacao.apontar(vo); });
     caixas.esperar(estacao.aviso(), vbOK);
     caixas.esperar(perguntaDoBanco(estacao.servidor()), vbNo);
     EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada);
     EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(estacao.relacoes(), relacoes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Logins, HidraxModuleSemAcessoTest,
+                         ::testing::Range(0, int(teste::LoginSemAcesso::todos().size())));
 
 // A server on the command line becomes both server settings, saved before
 // the database is tried; the question names it in capitals and No ends the

@@ -305,14 +305,22 @@ TEST_F(PartidaTest, BancoDeOutroProgramaRecusadoSemMudarUmByte)
     }
 }
 
-// A station on the server whose tables the login was given no grant on is
-// told as such, naming the GRANT, never called empty; the question follows.
-TEST_F(PartidaTest, EstacaoSemPermissaoAvisadaAntesDaPergunta)
+// Each administrator's set-up of a station and of a login that cannot use
+// it (LoginSemAcesso) is told as such, where the station is, what the login
+// lacks and what the administrator runs, never called empty; the question
+// follows, and the database holds what it held. Once the administrator ran
+// what the box said, the next start opens the login on the same station.
+class PartidaSemAcessoTest : public PartidaTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PartidaSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
 {
     if (!teste::emPostgreSQL())
         GTEST_SKIP() << "as permissões são do servidor";
-    const teste::EstacaoSemPermissao estacao;
+    const teste::LoginSemAcesso& caso = teste::LoginSemAcesso::todos().at(GetParam());
+    SCOPED_TRACE(caso.caso);
+    const teste::EstacaoSemPermissao estacao(caso);
     ASSERT_EQ(estacao.falha().toStdString(), "");
+    const int relacoes = estacao.relacoes();
     guardar([&](VOSistema& vo) {
         vo.Ds_VersaoPAFECF = NovaVersao.numeros();
         estacao.apontar(vo);
@@ -322,7 +330,16 @@ TEST_F(PartidaTest, EstacaoSemPermissaoAvisadaAntesDaPergunta)
     EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada);
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(loginsPedidos, 0);
+    EXPECT_EQ(estacao.relacoes(), relacoes);
+
+    estacao.resolver();
+    EXPECT_EQ(iniciar(), Partida::Resultado::Rodando);
+    EXPECT_EQ(loginsPedidos, 1);
+    EXPECT_EQ(Vexo::ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), 1);
+    EXPECT_EQ(estacao.relacoes(), relacoes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Logins, PartidaSemAcessoTest, ::testing::Range(0, int(teste::LoginSemAcesso::todos().size())));
 
 // No to the question ends the start without opening the login; the location
 // screen left without saving asks the same question again.

@@ -332,4 +332,59 @@ TEST_F(ServicoNaEstacaoTest, ServicoEMercadoriaDepoisDeleNoMesmoCupom)
     (void)codigo;
 }
 
+// A fast typist, by keys alone, each struck before the screen is done with
+// the one before: F5, Down to the settled sale, Alt+V, Down to "PRODUTO" and
+// Enter (to "Produto"); then Esc twice back to "Quant.", 2, Enter twice on
+// to "Produto", the lubricant's code. The field left yields to the event
+// loop (the connection's state on the status bar) while the next keys are
+// already there: the quantity typed into "Quant." stays, its entry having
+// run before it; Enter up to ">" reads 50,00 and sells 2.
+TEST_F(ServicoNaEstacaoTest, QuantidadeDigitadaAFrenteFicaNoCampo)
+{
+    using teste::DigitacaoNoFoco;
+    // The program's yields run the events, as the machine's clock lets them.
+    relogio.aoCeder = [] { QCoreApplication::processEvents(); };
+    caixas.esperar(caixas::caixaNaoExiste, vbYes);
+    QString quantidade, foco, total;
+    rodar({
+        [] { entrar(EstacaoDemo::Login, EstacaoDemo::Senha); },
+        [] {
+            ASSERT_TRUE(principal().isVisible());
+            principal().activateWindow();
+            QApplication::setActiveWindow(&principal());
+            principal().setFocus();
+            DigitacaoNoFoco::teclar(Qt::Key_F5);
+        },
+        [] {
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Tp_Venda"));
+            DigitacaoNoFoco::teclar(Qt::Key_Down);
+            DigitacaoNoFoco::teclar(Qt::Key_V, Qt::AltModifier);
+            QTest::qWait(150);  // an access key presses its button a moment later, as a click shows
+        },
+        [] {
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Tp_NaturezaProduto"));
+            DigitacaoNoFoco::teclar(Qt::Key_Down);
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Produto"));
+        },
+        [&] {
+            DigitacaoNoFoco::digitarAFrente(QStringLiteral("\x1b\x1b" "2\r\r%1").arg(EstacaoDemo::Lubrificante));
+            foco = DigitacaoNoFoco::nomeDoFoco();
+            quantidade = principal().findChild<QLineEdit*>(QStringLiteral("Qt_Unidade"))->text();
+            for (int i = 0; i < 4 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
+                DigitacaoNoFoco::teclar(Qt::Key_Return);
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
+            total = principal().findChild<QLineEdit*>(QStringLiteral("Vl_TotalLiquido"))->text();
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        },
+        [] { menu("mnuSair").trigger(); },
+    });
+    EXPECT_EQ(feitos, 6u);
+    EXPECT_EQ(foco.toStdString(), "Cd_Produto");
+    EXPECT_EQ(quantidade.toStdString(), "2");
+    EXPECT_EQ(total.toStdString(), "50,00");
+    EXPECT_EQ(itensGravados(), QStringList{QStringLiteral("%1 2 25 1").arg(EstacaoDemo::Lubrificante)});
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
 }  // namespace

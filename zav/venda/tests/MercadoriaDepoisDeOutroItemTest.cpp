@@ -4,6 +4,8 @@
 #include "DigitacaoNoFoco.h"
 #include "VOEmpresaUsuaria.h"
 
+#include <QKeySequence>
+
 namespace {
 
 using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
@@ -91,6 +93,75 @@ TEST_P(MercadoriaDepoisDeOutroItem, VendeNoPontoDeVendaDoCupom)
                          .arg(Oleo)),
               1);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Cardex WHERE Cd_Produto = %1").arg(Oleo)), 1);
+}
+
+// A station with two points of sale: none is chosen for the coupon, so the
+// cashier picks "LOJA" by the arrows for the first motor oil; a service
+// sells at none; the motor oil typed straight after it sells at "LOJA"
+// again, the point the cashier chose last, with nothing chosen anew.
+TEST_F(MercadoriaDepoisDeOutroItem, DepoisDoServicoNoUltimoPontoEscolhido)
+{
+    executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = 5"),
+                     QStringLiteral("INSERT INTO PonVen (Cd_PessoaUsuaria, Cd_PonVen, Nm_PonVen) VALUES (1, 2, 'LOJA')")});
+    ASSERT_NO_FATAL_FAILURE(iniciarModulo());
+    abrirVenda();
+    const auto& pontos = controle<ComboBox>("Cd_PonVen");
+    ASSERT_EQ(pontos.ListCount(), 3);
+    natureza("PRODUTO");
+    controle<QWidget>("Qt_Unidade").setFocus();
+    DigitacaoNoFoco::digitar(QStringLiteral("1"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    DigitacaoNoFoco::teclar(Qt::Key_Tab);
+    DigitacaoNoFoco::digitar(QString::number(Oleo));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_PonVen"));
+    for (int i = 0; i < 3 && pontos.Text() != QLatin1String("LOJA"); ++i)
+        DigitacaoNoFoco::teclar(Qt::Key_Down);
+    ASSERT_EQ(pontos.Text(), QStringLiteral("LOJA"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(venderPeloCodigo(QStringLiteral("2"), QStringLiteral("3")));
+    ASSERT_NO_FATAL_FAILURE(venderPeloCodigo(QStringLiteral("1"), QString::number(Oleo)));
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    ASSERT_EQ(ecf.estado().cupom.itens.size(), 3u);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Ic_Excluido = 0 AND COALESCE(Cd_PonVen, 0) = 0 "
+                                    "AND Cd_Produto = 3")),
+              1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Ic_Excluido = 0 AND Cd_PonVen = 2 "
+                                    "AND Cd_Produto = %1")
+                         .arg(Oleo)),
+              2);
+}
+
+// Fuel after the goods, by keys alone: Enter on "&Vender" leads to the bar
+// code with the nature kept; Esc twice goes back past "Quant." to the
+// nature, Up chooses "COMBUSTÍVEL", Enter leads to the pump; pump 1, Enter
+// to its first dispensing, Enter to ">", Enter sells it.
+TEST_F(MercadoriaDepoisDeOutroItem, CombustivelDepoisDaMercadoriaPorTeclas)
+{
+    ASSERT_NO_FATAL_FAILURE(iniciarModulo());
+    abrirVenda();
+    natureza("PRODUTO");
+    ASSERT_NO_FATAL_FAILURE(venderPeloCodigo(QStringLiteral("1"), QString::number(Oleo)));
+    ASSERT_EQ(ecf.estado().cupom.itens.size(), 1u);
+    const auto passo = [](Qt::Key tecla, const char* foco) {
+        DigitacaoNoFoco::teclar(tecla);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), foco) << QKeySequence(tecla).toString().toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Return, "Cd_CodBarras"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Escape, "Qt_Unidade"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Escape, "Tp_NaturezaProduto"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Up, "Tp_NaturezaProduto"));
+    ASSERT_EQ(texto("Tp_NaturezaProduto"), QStringLiteral("COMBUSTÍVEL"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Return, "Cd_Bomba"));
+    DigitacaoNoFoco::digitar(QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Return, "Vl_Total"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Return, "cmdConcluir(3)"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    ASSERT_EQ(ecf.estado().cupom.itens.size(), 2u);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Ic_Excluido = 0 AND Cd_Produto = 1")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Itens, MercadoriaDepoisDeOutroItem,

@@ -895,3 +895,99 @@ TEST_F(VendaDeItensTest, ProdutoSemQuantidadeRecusadoPeloNomeEDepoisVendido)
     EXPECT_EQ(ecf.estado().cupom.itens[0].quantidadeMilesimos, 1000);
     EXPECT_EQ(linhaDaLista(1).toStdString(), "01|2|OLEO MOTOR 1L|UN|1,000|15,900|15,90");
 }
+
+namespace {
+
+// The keys of "Produto" typed on "235" with the cursor before the 5: Delete
+// (its text the DEL character, as the X keyboard sends it, or none) and
+// Backspace edit the code with no word; a letter and Ctrl+A are refused by
+// the field's box, the code as it was.
+TEST_F(VendaDeItensTest, TeclasDeEdicaoNoProduto)
+{
+    using teste::DigitacaoNoFoco;
+    const Caixa soNumeros{QStringLiteral("Aqui so e permitido a digitacao de Números"),
+                          QStringLiteral("Caractere nao permitido"), vbOKOnly, vbInformation};
+    const struct {
+        const char* nome;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        QString texto;
+        const char* depois;
+        bool recusada;
+    } casos[] = {
+        {"Delete do teclado X", Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)), "23", false},
+        {"Delete sem texto", Qt::Key_Delete, Qt::NoModifier, QString(), "23", false},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"), "25", false},
+        {"letra", Qt::Key_X, Qt::NoModifier, QStringLiteral("x"), "235", true},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, QString(QChar(1)), "235", true},
+    };
+    abrirVenda();
+    natureza("PRODUTO");
+    auto& produto = controle<QLineEdit>("Cd_Produto");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        produto.setFocus();
+        produto.clear();
+        DigitacaoNoFoco::digitar(QStringLiteral("235"));
+        DigitacaoNoFoco::teclar(Qt::Key_Left);
+        if (c.recusada)
+            caixas.esperar(soNumeros, vbOK);
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), c.tecla, c.texto, c.modificadores);
+        EXPECT_EQ(produto.text().toStdString(), c.depois);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_Produto");
+    }
+    EXPECT_EQ(caixas.mostradas().size(), 2u);
+}
+
+// One Tab past the item's ">" reaches "&Vender" with one motor oil typed
+// and not yet sold: Enter there asks before the item goes. "Não" (the
+// default) keeps it and goes back to ">", where Enter sells it; "Sim"
+// starts the next item, as "&Vender" does, nothing sold.
+class VenderComItemDigitado : public VendaDeItensTest, public ::testing::WithParamInterface<RespostaMsgBox> {};
+
+TEST_P(VenderComItemDigitado, PerguntaAntesDeDescartar)
+{
+    using teste::DigitacaoNoFoco;
+    abrirVenda();
+    natureza("PRODUTO");
+    controle<QWidget>("Qt_Unidade").setFocus();
+    DigitacaoNoFoco::digitar(QStringLiteral("1"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_Produto");
+    DigitacaoNoFoco::digitar(QString::number(Oleo));
+    for (int i = 0; i < 3 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
+        DigitacaoNoFoco::teclar(Qt::Key_Tab);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "cmdConcluir(3)");
+    DigitacaoNoFoco::teclar(Qt::Key_Tab);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "cmdVenderItens");
+    caixas.esperar({QStringLiteral("O item digitado ainda não foi vendido. Deseja descartá-lo?"),
+                    QStringLiteral("Item não vendido"), vbYesNo, vbQuestion, vbDefaultButton2},
+                   GetParam());
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(chamadasDe("VendeItemDepartamento"), 0);
+    if (GetParam() == vbYes) {
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_CodBarras");
+        EXPECT_EQ(texto("Cd_Produto"), QString());
+        EXPECT_EQ(texto("Nm_Produto"), QString());
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal")), 0);
+        return;
+    }
+    EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "cmdConcluir(3)");
+    EXPECT_EQ(texto("Nm_Produto"), QStringLiteral("OLEO MOTOR 1L"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(ecf.estado().cupom.itens.size(), 1u);
+    EXPECT_EQ(ecf.estado().cupom.itens[0].descricao, QStringLiteral("OLEO MOTOR 1L"));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Cd_Produto = %1").arg(Oleo)), 1);
+    // Sold, the item is gone from the fields: "&Vender" asks nothing.
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_CodBarras");
+}
+
+INSTANTIATE_TEST_SUITE_P(Respostas, VenderComItemDigitado, ::testing::Values(vbNo, vbYes),
+                         [](const auto& info) { return std::string(info.param == vbYes ? "Sim" : "Nao"); });
+
+}  // namespace

@@ -2,6 +2,8 @@
 #include "Recordset.h"
 #include "TiposAdo.h"
 
+#include <QSqlQuery>
+
 using namespace db;
 
 namespace {
@@ -93,4 +95,19 @@ QString BancoFixture::valorDe(Connection& c, const QString& sql)
     Recordset rs;
     rs.Open(sql, &c);
     return rs.Fields(0).Value().paraString();
+}
+
+QSqlDatabase BancoFixture::ligacaoDoDriver(Connection& c)
+{
+    const QString processo = valorDe(c, QStringLiteral("SELECT pg_backend_pid()"));
+    for (const QString& nome : QSqlDatabase::connectionNames()) {
+        QSqlDatabase banco = QSqlDatabase::database(nome, false);
+        if (!banco.isOpen())
+            continue;
+        QSqlQuery q(banco);
+        if (q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next() && q.value(0).toString() == processo)
+            return banco;
+    }
+    ADD_FAILURE() << "no handle of process " << processo.toStdString();
+    return {};
 }

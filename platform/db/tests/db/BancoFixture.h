@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "EsquemaEmMemoria.h"
 
+#include <QSqlDatabase>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -23,6 +24,9 @@ protected:
     std::set<int> chaves(const QString& condicao = {});
     // The first value a query gives on a connection, as text.
     static QString valorDe(db::Connection& c, const QString& sql);
+    // A PostgreSQL connection's own handle in Qt's registry, found by its
+    // server process: what no text of the program's could send goes there.
+    static QSqlDatabase ligacaoDoDriver(db::Connection& c);
 
     std::unique_ptr<teste::BancoDeTeste> banco;
     db::EsquemaEmMemoria esquema;

@@ -170,20 +170,6 @@ void contarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QStr
 }
 
 
-// The connection's own handle in Qt's registry, found by its server process.
-QSqlDatabase ligacaoDe(const QString& processo)
-{
-    for (const QString& nome : QSqlDatabase::connectionNames()) {
-        QSqlDatabase banco = QSqlDatabase::database(nome, false);
-        if (!banco.isOpen())
-            continue;
-        QSqlQuery q(banco);
-        if (q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next() && q.value(0).toString() == processo)
-            return banco;
-    }
-    ADD_FAILURE() << "no handle of process " << processo.toStdString();
-    return {};
-}
 
 }  // namespace
 
@@ -213,7 +199,7 @@ protected:
         case Acao::Iniciar: conexao.BeginTrans(); break;
         case Acao::Gravar: conexao.CommitTrans(); break;
         case Acao::FalhaDoDriver: {
-            QSqlQuery q(ligacaoDe(valorDe(conexao, QStringLiteral("SELECT pg_backend_pid()"))));
+            QSqlQuery q(ligacaoDoDriver(conexao));
             EXPECT_FALSE(q.exec(QStringLiteral("SELECT 1 / 0")));
             break;
         }

@@ -6,6 +6,7 @@
 #include "PastaSemEscrita.h"
 #include "PontoDeParada.h"
 #include "EsperaComPrazo.h"
+#include "LoginSemAcesso.h"
 #include "PrazosDeEspera.h"
 #include "Servidor.h"
 
@@ -132,6 +133,18 @@ protected:
                                   "query_to_xml(format('SELECT COUNT(*) AS n FROM public.%I', c.relname), false, true, "
                                   "'')))[1]::text, ' ' ORDER BY c.relname), '') FROM pg_class c JOIN pg_namespace s ON "
                                   "s.oid = c.relnamespace WHERE s.nspname = 'public' AND c.relkind = 'r'"),
+                   banco);
+    }
+
+    // The relations of every schema of the database, as the superuser
+    // counts them, by schema: "esquema=n" in the schemas' order.
+    std::string relacoes()
+    {
+        return ler(servidor,
+                   QStringLiteral("SELECT string_agg(e, ' ' ORDER BY e) FROM (SELECT n.nspname || '=' || COUNT(*) AS e "
+                                  "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname NOT IN "
+                                  "('pg_catalog', 'information_schema') AND n.nspname NOT LIKE 'pg_toast%' GROUP BY "
+                                  "n.nspname) AS r"),
                    banco);
     }
 
@@ -459,42 +472,124 @@ TEST_F(PreparoNoServidor, TabelaQueOPapelNaoVeRecusaOBanco)
               "alheia");
 }
 
-// A computer's login made by the administrator without a grant on the
-// station's tables: the command sees the station all the same, says the
-// login lacks the grant and names the GRANT, and writes nothing, there or in
-// the folder; once the administrator ran it, the same command points the
-// folder at the station.
-TEST_F(PreparoNoServidor, PapelSemPermissaoNaEstacaoPedeOGrant)
+// Each administrator's set-up of a station and of a computer's login that
+// cannot use it (LoginSemAcesso): the station prepared by its owner's
+// command in the owner's schema, then the login's command. It sees the
+// station all the same, says where it is, what the login lacks and what
+// the administrator runs, never a superuser's membership, and writes
+// nothing, there or in the folder; once the administrator ran that, the
+// same command points the folder at the station, which stays the one.
+TEST_F(PreparoNoServidor, LoginSemAcessoOuveOQueOAdministradorRoda)
 {
-    ASSERT_EQ(preparar(pasta(QStringLiteral("primeiro"))).codigo, 0);
-    const std::string estacao = retrato();
-    // The test's password serves the new login too.
+    // The test's password serves the new roles too.
     const QString senha = QString(servidor.senha).replace(QStringLiteral("'"), QStringLiteral("''"));
-    ASSERT_EQ(administrar(servidor, {QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(papel(), senha)})
-                  .toStdString(),
-              "");
-    const QString programa = pasta(QStringLiteral("posto"));
-    const QString concessao = QStringLiteral("GRANT %1 TO %2").arg(servidor.usuario, papel());
-    const Fim recusado = preparar(programa, {}, papel());
-    EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
-    EXPECT_TRUE(recusado.erros.contains(QStringLiteral("já tem uma estação, mas o usuário %1 não tem permissão nas "
-                                                       "suas tabelas; o administrador do servidor a dá com: %2")
-                                            .arg(papel(), concessao)))
-        << recusado.erros.toStdString();
-    EXPECT_FALSE(recusado.erros.contains(QStringLiteral("não é o de uma estação"))) << recusado.erros.toStdString();
-    EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
-        << recusado.erros.toStdString();
-    EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
-              "");
-    EXPECT_EQ(retrato(), estacao);
+    int n = 0;
+    for (const teste::LoginSemAcesso& caso : teste::LoginSemAcesso::todos()) {
+        SCOPED_TRACE(caso.caso);
+        ++n;
+        const teste::LoginSemAcesso::Nomes nomes{QStringLiteral("%1_login_%2").arg(papel()).arg(n),
+                                                 caso.nomeDoDono(QStringLiteral("%1_dono_%2").arg(papel()).arg(n),
+                                                                 servidor.usuario),
+                                                 QStringLiteral("\"%1\"").arg(banco), servidor.usuario};
+        ASSERT_EQ(administrar(servidor, QStringList{remocao(), QStringLiteral("CREATE DATABASE \"%1\" ENCODING 'UTF8' TEMPLATE "
+                                                                   "template0")
+                                                        .arg(banco)}
+                                            + caso.papeis(nomes, senha))
+                      .toStdString(),
+                  "");
+        ASSERT_EQ(administrar(servidor, caso.antesDaEstacao(nomes), banco).toStdString(), "");
+        const Fim doDono = preparar(pasta(QStringLiteral("dono%1").arg(n)), {}, nomes.dono);
+        ASSERT_EQ(doDono.codigo, 0) << doDono.erros.toStdString();
+        ASSERT_EQ(administrar(servidor, caso.depoisDaEstacao(nomes), banco).toStdString(), "");
+        const std::string estacao = relacoes();
 
-    ASSERT_EQ(administrar(servidor, {concessao}).toStdString(), "");
-    const Fim concedido = preparar(programa, {}, papel());
-    ASSERT_EQ(concedido.codigo, 0) << concedido.erros.toStdString();
-    EXPECT_TRUE(concedido.saida.contains(QStringLiteral("já tem uma estação"))) << concedido.saida.toStdString();
-    EXPECT_TRUE(configuracoes(programa).contains(QStringLiteral(" %1 ").arg(papel())))
-        << configuracoes(programa).toStdString();
-    EXPECT_EQ(retrato(), estacao);
+        const QString programa = pasta(QStringLiteral("posto%1").arg(n));
+        const Fim recusado = preparar(programa, {}, nomes.login);
+        EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+        const QString nota = caso.nota.isEmpty() ? QString() : QStringLiteral(". ") + caso.nota;
+        const QString motivo = teste::LoginSemAcesso::comNomes(
+            QStringLiteral("o banco \"%1\" do servidor %2 já tem uma estação, no esquema %3, mas o usuário %4 %5; o "
+                           "administrador do servidor resolve com: %6%7")
+                .arg(banco, servidor.endereco(), caso.esquema, QStringLiteral("%1"), caso.falta,
+                     caso.comandos.join(QLatin1String("; ")), nota),
+            nomes);
+        EXPECT_TRUE(recusado.erros.contains(motivo)) << recusado.erros.toStdString() << "\n" << motivo.toStdString();
+        if (caso.dono != teste::LoginSemAcesso::Dono::Comum && caso.dono != teste::LoginSemAcesso::Dono::CriaBancos) {
+            EXPECT_FALSE(recusado.erros.contains(QStringLiteral("GRANT %1 TO").arg(nomes.dono)))
+                << recusado.erros.toStdString();
+        }
+        EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
+            << recusado.erros.toStdString();
+        EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
+                  "");
+        EXPECT_EQ(relacoes(), estacao);
+
+        QStringList resolucao;
+        for (const QString& c : caso.comandos) resolucao << teste::LoginSemAcesso::comNomes(c, nomes);
+        ASSERT_EQ(administrar(servidor, resolucao, banco).toStdString(), "");
+        const Fim concedido = preparar(programa, {}, nomes.login);
+        EXPECT_EQ(concedido.codigo, 0) << concedido.erros.toStdString();
+        EXPECT_TRUE(concedido.saida.contains(QStringLiteral("já tem uma estação"))) << concedido.saida.toStdString();
+        EXPECT_TRUE(configuracoes(programa).contains(QStringLiteral(" %1 ").arg(nomes.login)))
+            << configuracoes(programa).toStdString();
+        EXPECT_EQ(relacoes(), estacao);
+        EXPECT_EQ(administrar(servidor, QStringList{remocao()} + caso.remocao(nomes)).toStdString(), "");
+    }
+}
+
+// A new database where the login's search path leads to no schema it may
+// use, or to one it may not create in (PostgreSQL 15's public, in a database
+// another role owns): the command says so before it tries anything, and
+// writes nothing; once the administrator ran what it says, the same command
+// prepares the station.
+TEST_F(PreparoNoServidor, BancoNovoSemOndeCriarDizOQueOAdministradorRoda)
+{
+    const QString senha = QString(servidor.senha).replace(QStringLiteral("'"), QStringLiteral("''"));
+    const QString criacao =
+        QStringLiteral("CREATE DATABASE \"%1\" OWNER %2 ENCODING 'UTF8' TEMPLATE template0").arg(banco, "%1");
+    const struct {
+        const char* caso;
+        QString dono;  // of the database, %1 the login
+        QString ajuste;
+        QString motivo;
+        QString resolucao;
+    } casos[] = {
+        {"search_path vazio", QStringLiteral("%1"), QStringLiteral("ALTER ROLE %1 SET search_path = ''"),
+         QStringLiteral("o usuário %1 não tem onde criar as tabelas da estação no banco \"%2\" do servidor %3: o seu "
+                        "search_path (\"\") não leva a um esquema que ele possa usar; o administrador do servidor "
+                        "resolve com: ALTER ROLE %1 IN DATABASE \"%2\" SET search_path = public"),
+         QStringLiteral("ALTER ROLE %1 IN DATABASE \"%2\" SET search_path = public")},
+        {"public de outro dono", servidor.usuario, {},
+         QStringLiteral("o usuário %1 não pode criar as tabelas da estação no esquema public do banco \"%2\" do "
+                        "servidor %3 (CREATE); o administrador do servidor resolve com: GRANT CREATE ON SCHEMA public TO "
+                        "%1"),
+         QStringLiteral("GRANT CREATE ON SCHEMA public TO %1")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString login = papel();
+        QStringList preparo{remocao(), QStringLiteral("DROP ROLE IF EXISTS %1").arg(login),
+                            QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(login, senha),
+                            criacao.arg(QString(c.dono).replace(QLatin1String("%1"), login))};
+        if (!c.ajuste.isEmpty())
+            preparo << c.ajuste.arg(login);
+        ASSERT_EQ(administrar(servidor, preparo).toStdString(), "");
+        const QString programa = pasta(QStringLiteral("novo-%1").arg(QLatin1String(c.caso)));
+        const Fim recusado = preparar(programa, {}, login);
+        EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+        EXPECT_TRUE(recusado.erros.contains(c.motivo.arg(login, banco, servidor.endereco())))
+            << recusado.erros.toStdString();
+        EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
+                  "");
+        EXPECT_EQ(relacoes(), "");
+
+        ASSERT_EQ(administrar(servidor, {c.resolucao.arg(login, banco)}, banco).toStdString(), "");
+        const Fim preparado = preparar(programa, {}, login);
+        EXPECT_EQ(preparado.codigo, 0) << preparado.erros.toStdString();
+        EXPECT_TRUE(preparado.saida.contains(QStringLiteral("Estação de demonstração preparada")))
+            << preparado.saida.toStdString();
+        EXPECT_EQ(relacoes(), "public=428");
+    }
 }
 
 // A second computer of the station signs with the first one's key, which

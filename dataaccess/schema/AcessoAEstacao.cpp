@@ -1,0 +1,211 @@
+#include "AcessoAEstacao.h"
+
+#include "Connection.h"
+#include "Erro.h"
+#include "EsquemasDaEstacao.h"
+#include "LinhasDoMotor.h"
+
+#include <QHash>
+#include <optional>
+
+namespace {
+
+using LinhasDoMotor::texto;
+
+// What the server says of the login and of one schema holding a station:
+// names ready for a statement (quote_ident), the owner of its version
+// table, and each right as 1 or 0, the owner's own where a membership in
+// it would bring that right along.
+constexpr auto consultaDoEsquema =
+    "SELECT quote_ident(n.nspname) AS Ds_Esquema, quote_ident(pg_get_userbyid(p.relowner)) AS Ds_Dono,"
+    " quote_ident(current_user) AS Ds_Usuario, quote_ident(current_database()) AS Ds_Banco,"
+    " current_user AS Nm_Usuario, current_setting('search_path') AS Ds_Caminho,"
+    " COALESCE(n.nspname = current_schema(), false)::int AS Fl_Alcancado,"
+    " has_schema_privilege(n.oid, 'USAGE')::int AS Fl_Uso,"
+    " has_schema_privilege(p.relowner, n.oid, 'USAGE')::int AS Fl_UsoDoDono,"
+    " (NOT EXISTS (SELECT 1 FROM pg_class c WHERE c.relnamespace = n.oid AND c.relkind IN ('r', 'p') AND NOT"
+    " (has_table_privilege(c.oid, 'SELECT') AND has_table_privilege(c.oid, 'INSERT') AND"
+    " has_table_privilege(c.oid, 'UPDATE') AND has_table_privilege(c.oid, 'DELETE'))))::int AS Fl_Tabelas,"
+    " has_database_privilege(current_database(), 'TEMPORARY')::int AS Fl_Temporarias,"
+    " has_database_privilege(p.relowner, current_database(), 'TEMPORARY')::int AS Fl_TemporariasDoDono,"
+    " pg_has_role(p.relowner, 'MEMBER')::int AS Fl_Membro, pg_has_role(p.relowner, 'USAGE')::int AS Fl_Herda,"
+    " (SELECT rolsuper::int FROM pg_roles WHERE oid = p.relowner) AS Fl_Super,"
+    " (SELECT quote_ident(min(r.rolname)) FROM pg_roles r WHERE r.rolsuper AND pg_has_role(p.relowner, r.oid,"
+    " 'MEMBER')) AS Ds_Superusuario,"
+    " (SELECT COALESCE(bool_or(r.rolcreaterole), false)::int FROM pg_roles r WHERE pg_has_role(p.relowner, r.oid,"
+    " 'MEMBER')) AS Fl_CriaPapeis,"
+    " (SELECT COALESCE(bool_or(r.rolbypassrls), false)::int FROM pg_roles r WHERE pg_has_role(p.relowner, r.oid,"
+    " 'MEMBER')) AS Fl_IgnoraSeguranca,"
+    " (SELECT COALESCE(bool_or(r.rolcreatedb), false)::int FROM pg_roles r WHERE pg_has_role(p.relowner, r.oid,"
+    " 'MEMBER')) AS Fl_CriaBancos"
+    " FROM pg_namespace n JOIN pg_class p ON p.relnamespace = n.oid AND p.relkind IN ('r', 'p')"
+    " AND lower(p.relname) = 'parametro' WHERE n.nspname = ? ORDER BY p.relname LIMIT 1";
+
+// Every schema of the database, with whether the login may use it.
+constexpr auto consultaDosEsquemas =
+    "SELECT nspname AS Nm_Esquema, has_schema_privilege(oid, 'USAGE')::int AS Fl_Uso FROM pg_namespace";
+
+// The search path's schemas as the server reads the setting: unquoted
+// names in lower case, "$user" the login's name.
+QStringList caminho(const QString& ajuste, const QString& usuario)
+{
+    QStringList nomes;
+    QString nome;
+    bool aspas = false;
+    bool citado = false;
+    const auto fechar = [&] {
+        const QString n = citado ? nome : nome.trimmed().toLower();
+        nomes << (n == QLatin1String("$user") ? usuario : n);
+        nome.clear();
+        citado = false;
+    };
+    for (qsizetype i = 0; i < ajuste.size(); ++i) {
+        const QChar c = ajuste.at(i);
+        if (c == QLatin1Char('"')) {
+            if (aspas && i + 1 < ajuste.size() && ajuste.at(i + 1) == QLatin1Char('"')) {
+                nome += c;
+                ++i;
+            } else {
+                aspas = !aspas;
+                citado = true;
+            }
+        } else if (c == QLatin1Char(',') && !aspas) {
+            fechar();
+        } else if (aspas || !c.isSpace()) {
+            nome += c;
+        }
+    }
+    if (!nome.isEmpty() || citado)
+        fechar();
+    return nomes;
+}
+
+// Whether the first schema of the path the login may use, once it may use
+// the station's, is the station's.
+bool levaAoEsquema(const QStringList& caminho, const QString& esquema, const QHash<QString, bool>& usaveis)
+{
+    for (const QString& nome : caminho)
+        if (nome == esquema || (nome != QLatin1String("pg_temp") && usaveis.value(nome)))
+            return nome == esquema;
+    return false;
+}
+
+QString juntar(const QStringList& partes)
+{
+    if (partes.size() < 2)
+        return partes.join(QString());
+    return partes.mid(0, partes.size() - 1).join(QLatin1String(", ")) + QLatin1String(" e ") + partes.last();
+}
+
+}  // namespace
+
+struct AcessoAEstacao::Fatos {
+    QString esquema, dono, usuario, banco, caminho;
+    QString superusuario;  // a superuser role the owner may become, empty when none
+    bool alcancado, uso, usoDoDono, tabelas, temporarias, temporariasDoDono, membro, herda;
+    bool super, criaPapeis, ignoraSeguranca, criaBancos;
+    bool caminhoLevaAoEsquema;  // once the login may use the station's schema
+};
+
+AcessoAEstacao AcessoAEstacao::ler(db::Connection& conexao)
+{
+    return relancarComFonte("AcessoAEstacao", "ler", [&] {
+        AcessoAEstacao acesso;
+        const QStringList esquemas = db::EsquemasDaEstacao::ler(conexao);
+        if (esquemas.isEmpty())
+            return acesso;
+        if (conexao.motor() == db::Motor::SQLite) {
+            acesso.m_esquema = esquemas.first();
+            return acesso;
+        }
+        QHash<QString, bool> usaveis;
+        LinhasDoMotor::paraCada(conexao, QLatin1String(consultaDosEsquemas), {}, [&](db::Recordset& rs) {
+            usaveis.insert(texto(rs, "Nm_Esquema"), rs.valor(QStringLiteral("Fl_Uso")).paraLong() != 0);
+        });
+        std::optional<Fatos> escolhido;
+        for (const QString& esquema : esquemas) {
+            LinhasDoMotor::paraCada(conexao, QLatin1String(consultaDoEsquema), {Variant(esquema)}, [&](db::Recordset& rs) {
+                const auto sim = [&](const char* campo) { return rs.valor(QLatin1String(campo)).paraLong() != 0; };
+                Fatos f{texto(rs, "Ds_Esquema"),      texto(rs, "Ds_Dono"),        texto(rs, "Ds_Usuario"),
+                        texto(rs, "Ds_Banco"),        texto(rs, "Ds_Caminho"),     texto(rs, "Ds_Superusuario"),
+                        sim("Fl_Alcancado"),          sim("Fl_Uso"),               sim("Fl_UsoDoDono"),
+                        sim("Fl_Tabelas"),            sim("Fl_Temporarias"),       sim("Fl_TemporariasDoDono"),
+                        sim("Fl_Membro"),             sim("Fl_Herda"),             sim("Fl_Super"),
+                        sim("Fl_CriaPapeis"),         sim("Fl_IgnoraSeguranca"),   sim("Fl_CriaBancos"),
+                        false};
+                const QStringList nomes = caminho(f.caminho, texto(rs, "Nm_Usuario"));
+                if (nomes.join(QString()).isEmpty())
+                    f.caminho.clear();
+                f.caminhoLevaAoEsquema = levaAoEsquema(nomes, esquema, usaveis);
+                // The one the login reaches is the one it uses; else the first.
+                if (!escolhido || (f.alcancado && !escolhido->alcancado))
+                    escolhido = f;
+            });
+        }
+        if (escolhido)
+            acesso.avaliar(*escolhido);
+        return acesso;
+    });
+}
+
+QString AcessoAEstacao::falta() const
+{
+    return juntar(m_faltas);
+}
+
+void AcessoAEstacao::avaliar(const Fatos& f)
+{
+    m_esquema = f.esquema;
+    bool peloDono = false;  // the schema's and database's rights come with the owner's membership
+    if (!f.tabelas) {
+        if (!f.superusuario.isEmpty() || f.criaPapeis || f.ignoraSeguranca) {
+            concederTabelas(f);
+        } else if (f.membro && !f.herda) {
+            m_faltas << QStringLiteral("é membro de %1, mas não herda os seus direitos (NOINHERIT)").arg(f.dono);
+            m_comandos << QStringLiteral("ALTER ROLE %1 INHERIT").arg(f.usuario);
+            peloDono = true;
+        } else {
+            m_faltas << QStringLiteral("não tem permissão nas suas tabelas");
+            m_comandos << QStringLiteral("GRANT %1 TO %2").arg(f.dono, f.usuario);
+            peloDono = true;
+            if (f.criaBancos)
+                m_nota = QStringLiteral("Como membro de %1, que pode criar bancos de dados, o usuário %2 também poderá "
+                                        "criá-los (SET ROLE %1).")
+                             .arg(f.dono, f.usuario);
+        }
+    }
+    if (!f.uso) {
+        m_faltas << QStringLiteral("não tem acesso ao esquema %1 (USAGE)").arg(f.esquema);
+        if (!(peloDono && f.usoDoDono))
+            m_comandos << QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(f.esquema, f.usuario);
+    }
+    if (!f.temporarias) {
+        m_faltas << QStringLiteral("não pode criar tabelas temporárias no banco (TEMPORARY)");
+        if (!(peloDono && f.temporariasDoDono))
+            m_comandos << QStringLiteral("GRANT TEMPORARY ON DATABASE %1 TO %2").arg(f.banco, f.usuario);
+    }
+    if (!f.alcancado && !f.caminhoLevaAoEsquema) {
+        m_faltas << QStringLiteral("não chega a ela pelo seu search_path (%1)")
+                        .arg(f.caminho.isEmpty() ? QStringLiteral("vazio") : f.caminho);
+        m_comandos << QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET search_path = %3")
+                          .arg(f.usuario, f.banco, f.esquema);
+    }
+}
+
+// The owner's membership would hand the login a role it must never get.
+void AcessoAEstacao::concederTabelas(const Fatos& f)
+{
+    const QString oQue = f.super                    ? QStringLiteral("é superusuário")
+                         : !f.superusuario.isEmpty() ? QStringLiteral("pode agir como superusuário (SET ROLE %1)")
+                                                           .arg(f.superusuario)
+                         : f.criaPapeis             ? QStringLiteral("pode criar papéis (CREATEROLE)")
+                                                    : QStringLiteral("ignora a segurança por linha (BYPASSRLS)");
+    m_faltas << QStringLiteral("não tem permissão nas suas tabelas");
+    m_comandos << QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %1 TO %2")
+                      .arg(f.esquema, f.usuario);
+    m_nota = QStringLiteral("O dono das tabelas, %1, %2: o usuário %3 não é feito membro dele. Com esses direitos os "
+                            "programas usam a estação, mas não a atualizam para uma versão nova, o que só o dono das "
+                            "tabelas faz; para isso o administrador dá as tabelas a um papel comum e faz o usuário "
+                            "membro dele.")
+                 .arg(f.dono, oQue, f.usuario);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+struct pg_conn;
+struct pg_cancel;
+
+namespace db {
+
+// The limit the program itself keeps on a server's answer. The server's
+// statement_timeout ends a statement that runs too long, but a server that
+// does not answer at all (its process stopped, the network cut) would hold
+// the caller as long as the operating system's retries. A wait on the link
+// that outlasts the command time-out and a margin is cut from this side:
+// the link's socket is shut, so the waiting call returns at once as a
+// fallen link, and the server is asked to cancel the statement, which it
+// would otherwise run on when it answers again. A link once cut serves
+// nothing more. A time-out of 0 waits without limit.
+class PrazoDaResposta {
+public:
+    // The margin past the command time-out: the server's own time-out
+    // answers well within it.
+    static constexpr std::chrono::seconds margem{2};
+
+    PrazoDaResposta() = default;
+    PrazoDaResposta(const PrazoDaResposta&) = delete;
+    PrazoDaResposta& operator=(const PrazoDaResposta&) = delete;
+
+    // The link watched, once logged in; null watches nothing.
+    void ligar(pg_conn* ligacao);
+    void definir(int segundos) { m_segundos = segundos; }
+    int segundos() const { return m_segundos; }
+    // Whether a wait was cut: the link is shut for good.
+    bool cortado() const { return m_cortado.load(); }
+
+    // One wait on the server, watched while the object lives.
+    class Espera {
+    public:
+        explicit Espera(PrazoDaResposta* prazo);
+        ~Espera();
+        Espera(const Espera&) = delete;
+        Espera& operator=(const Espera&) = delete;
+
+    private:
+        PrazoDaResposta* m_prazo;  // null when nothing is watched
+    };
+    Espera esperar() { return Espera(this); }
+
+private:
+    friend class Vigia;
+
+    pg_conn* m_ligacao = nullptr;
+    // Made at the login, handed to the cancelling after a cut.
+    std::shared_ptr<pg_cancel> m_cancelamento;
+    int m_segundos = 0;
+    std::atomic<bool> m_cortado{false};
+};
+
+}  // namespace db

@@ -1,0 +1,236 @@
+#include "BancoFixture.h"
+#include "Command.h"
+#include "ErroLancado.h"
+#include "MapaErros.h"
+#include "OutroCliente.h"
+#include "Recordset.h"
+#include "TiposAdo.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+using namespace db;
+using namespace std::chrono_literals;
+using Relogio = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int tempoDoComando = 2;
+// The margin the program keeps past the time-out, and what a loaded machine
+// may add to it.
+constexpr auto limiteDaEspera = std::chrono::seconds(tempoDoComando) + 2s + 1500ms;
+// Longer than any wait the program should keep: a wait that lasts until the
+// process resumes shows the program held by the server.
+constexpr auto tempoParado = 9s;
+
+// Whether the process is stopped, by its state in /proc.
+bool parado(const QString& processo)
+{
+    QFile estado(QStringLiteral("/proc/%1/stat").arg(processo));
+    if (!estado.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray linha = estado.readAll();
+    const qsizetype fim = linha.lastIndexOf(')');
+    return fim > 0 && fim + 2 < linha.size() && (linha[fim + 2] == 'T' || linha[fim + 2] == 't');
+}
+
+// The connection's server process stopped as by `kill -STOP`, and resumed
+// after `ate` or as soon as the step it holds has returned.
+class ProcessoParado {
+public:
+    ProcessoParado(const QString& processo, std::chrono::milliseconds ate) : m_pid(processo.toInt())
+    {
+        m_parou = ::kill(m_pid, SIGSTOP) == 0;
+        for (int i = 0; m_parou && !parado(processo) && i < 200; ++i)
+            std::this_thread::sleep_for(5ms);
+        m_retomar = std::thread([this, ate] {
+            std::unique_lock trava(m_trava);
+            m_fim.wait_for(trava, ate, [this] { return m_voltou; });
+            ::kill(m_pid, SIGCONT);
+        });
+    }
+    ~ProcessoParado()
+    {
+        voltou();
+        m_retomar.join();
+    }
+    ProcessoParado(const ProcessoParado&) = delete;
+    ProcessoParado& operator=(const ProcessoParado&) = delete;
+
+    bool parou() const { return m_parou; }
+    void voltou()
+    {
+        const std::lock_guard trava(m_trava);
+        m_voltou = true;
+        m_fim.notify_one();
+    }
+
+private:
+    pid_t m_pid;
+    bool m_parou = false;
+    std::mutex m_trava;
+    std::condition_variable m_fim;
+    bool m_voltou = false;
+    std::thread m_retomar;
+};
+
+enum class Passo { Ler, LerComValor, Escrever, EscreverNaTransacao, Gravar };
+
+struct Caso {
+    const char* nome;
+    Passo passo;
+    // What the caller must be told.
+    const char* dito;
+    // The keys another client may read once the server ran on: any of them
+    // is what the caller was told.
+    std::vector<std::set<int>> guardadas;
+};
+
+}  // namespace
+
+class ServidorQueNaoResponde : public BancoFixture {
+protected:
+    void SetUp() override
+    {
+        if (!teste::emPostgreSQL())
+            GTEST_SKIP() << "an SQLite file has no server that could stop answering";
+        BancoFixture::SetUp();
+    }
+
+    QString processo() { return valorDe(conexao, QStringLiteral("SELECT pg_backend_pid()")); }
+
+    // What the step does, its statements before the stop run on the
+    // answering server.
+    void antes(Passo passo)
+    {
+        if (passo == Passo::EscreverNaTransacao || passo == Passo::Gravar) {
+            conexao.BeginTrans();
+            conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (3)"));
+        }
+    }
+
+    void durante(Passo passo)
+    {
+        switch (passo) {
+        case Passo::Ler: {
+            Recordset rs;
+            rs.Open(QStringLiteral("SELECT Cd_Chave FROM Valores"), &conexao);
+            break;
+        }
+        case Passo::LerComValor: {
+            // A statement prepared and kept on the session.
+            Command c(&conexao, QStringLiteral("SELECT Cd_Chave FROM Valores WHERE Cd_Chave = ?"));
+            c.adicionarParametro(adInteger, int32_t(1));
+            c.Execute();
+            break;
+        }
+        case Passo::Escrever:
+        case Passo::EscreverNaTransacao:
+            conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (4)"));
+            break;
+        case Passo::Gravar: conexao.CommitTrans(); break;
+        }
+    }
+
+    // Waits until the server process ended: its transaction, if any, is
+    // undone by then.
+    static bool terminou(OutroCliente& outro, const QString& pid)
+    {
+        const QByteArray sql = QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid).toUtf8();
+        for (int i = 0; i < 200; ++i) {
+            if (outro.numero(sql.constData()) == 0)
+                return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+};
+
+// A statement whose answer does not come within the command time-out and
+// its margin is given up: the caller told, with a time-out's number, what
+// may have been stored, the session discarded for a new login at the next
+// open. Once the server runs on, what another client reads is what the
+// caller was told.
+TEST_F(ServidorQueNaoResponde, EsperaPeloServidorParadoTemOLimiteDoTempoDoComando)
+{
+    const Caso casos[] = {
+        {"leitura", Passo::Ler, "não respondeu em 2 s", {{1}}},
+        {"leitura com valor", Passo::LerComValor, "não respondeu em 2 s", {{1}}},
+        {"escrita fora de transação", Passo::Escrever, "pode ter sido gravado ou não", {{1}, {1, 4}}},
+        {"escrita na transação", Passo::EscreverNaTransacao, "foi perdida e nada dela foi gravado", {{1}}},
+        {"gravação da transação", Passo::Gravar, "pode ter sido gravada ou não", {{1}, {1, 3}}},
+    };
+    OutroCliente outro(*banco);
+    ASSERT_EQ(outro.falha(), "");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        conexao.Execute(QStringLiteral("DELETE FROM Valores"));
+        conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"));
+        conexao.setCommandTimeout(tempoDoComando);
+        const QString pid = processo();
+        antes(caso.passo);
+        Erro e;
+        Relogio::duration espera{};
+        {
+            ProcessoParado parada(pid, tempoParado);
+            if (!parada.parou())
+                GTEST_SKIP() << "the test may not stop the server's process " << pid.toStdString();
+            const auto inicio = Relogio::now();
+            e = teste::erroLancado([&] { durante(caso.passo); });
+            espera = Relogio::now() - inicio;
+            parada.voltou();
+        }
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(espera).count();
+        std::printf("[ servidor parado ] %s: o programa esperou %lld ms\n", caso.nome, static_cast<long long>(ms));
+        EXPECT_LT(espera, limiteDaEspera);
+        EXPECT_GE(espera, std::chrono::seconds(tempoDoComando));
+        EXPECT_EQ(e.numero(), ErroNumero::FalhaGenerica) << e.descricao().toStdString();
+        EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(caso.dito))) << e.descricao().toStdString();
+        // The session is given up: nothing more runs on it.
+        if (conexao.emTransacao()) {
+            EXPECT_EQ(teste::numeroDoErro([&] { conexao.Execute(QStringLiteral("SELECT 1")); }),
+                      ErroAdo::TransacaoPerdida);
+            conexao.RollbackTrans();
+        }
+        EXPECT_EQ(teste::numeroDoErro([&] { conexao.Execute(QStringLiteral("SELECT 1")); }),
+                  ErroNumero::ConexaoInvalida);
+        conexao.Close();
+        ASSERT_TRUE(terminou(outro, pid));
+        const std::set<int> lidas = outro.chaves();
+        EXPECT_NE(std::find(caso.guardadas.begin(), caso.guardadas.end(), lidas), caso.guardadas.end())
+            << "lidas: " << ::testing::PrintToString(lidas);
+        std::printf("[ servidor parado ] %s: outro cliente lê %s\n", caso.nome, ::testing::PrintToString(lidas).c_str());
+        // The next open logs in anew.
+        conexao.Open();
+        EXPECT_NE(processo(), pid);
+    }
+}
+
+// A command time-out of 0 waits for the server without limit, as long as it
+// takes to answer.
+TEST_F(ServidorQueNaoResponde, TempoDoComandoZeroEsperaOServidorSemLimite)
+{
+    conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"));
+    conexao.setCommandTimeout(0);
+    const QString pid = processo();
+    constexpr auto ate = std::chrono::seconds(tempoDoComando) + 3s;
+    Relogio::duration espera{};
+    std::set<int> lidas;
+    {
+        ProcessoParado parada(pid, ate);
+        if (!parada.parou())
+            GTEST_SKIP() << "the test may not stop the server's process " << pid.toStdString();
+        const auto inicio = Relogio::now();
+        lidas = chaves();
+        espera = Relogio::now() - inicio;
+    }
+    EXPECT_GE(espera, ate - 100ms);
+    EXPECT_EQ(lidas, std::set<int>{1});
+    EXPECT_EQ(processo(), pid);
+}
