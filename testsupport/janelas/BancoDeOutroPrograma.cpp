@@ -1,6 +1,7 @@
 #include "BancoDeOutroPrograma.h"
 
 #include "ConteudoDeArquivo.h"
+#include "ReservaSQLite.h"
 #include "Enumeracoes.h"
 #include "VOSistema.h"
 
@@ -9,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <gtest/gtest.h>
 
 namespace teste {
 
@@ -92,6 +94,24 @@ CaixaMensagemRoteirizada::Caixa BancoDeOutroPrograma::aviso() const
 QString BancoDeOutroPrograma::impressao() const
 {
     return QStringLiteral("arquivo=%1 wal=%2").arg(sha256(arquivo()), sha256(arquivo() + QStringLiteral("-wal")));
+}
+
+void BancoDeOutroPrograma::recusadoEmCadaDiario(CaixaMensagemRoteirizada& caixas, const Partida& partida)
+{
+    for (const Diario diario : {Diario::Rollback, Diario::WalPendente}) {
+        SCOPED_TRACE(diario == Diario::Rollback ? "rollback" : "WAL com o -wal pendente");
+        const BancoDeOutroPrograma outro(diario);
+        ASSERT_EQ(outro.falha().toStdString(), "");
+        const QString antes = outro.impressao();
+        partida.apontarNa(outro);
+        caixas.esperar(outro.aviso(), vbOK);
+        caixas.esperar(partida.pergunta(outro.arquivo()), vbNo);
+        partida.iniciar();
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        db::ReservaSQLite::esvaziar();
+        EXPECT_EQ(outro.impressao().toStdString(), antes.toStdString());
+        EXPECT_TRUE(partida.log().contains(outro.aviso().texto)) << partida.log().toStdString();
+    }
 }
 
 }  // namespace teste

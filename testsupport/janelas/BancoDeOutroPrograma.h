@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 
 class VOSistema;
 
@@ -29,6 +30,20 @@ public:
     CaixaMensagemRoteirizada::Caixa aviso() const;
     // The SHA-256 of the file and of its -wal, as "arquivo=... wal=...".
     QString impressao() const;
+
+    // A program's start on such a file: its settings pointed at it, the
+    // question for another source it asks, the start itself (checking that
+    // it ended) and the log it wrote.
+    struct Partida {
+        std::function<void(const BancoDeOutroPrograma&)> apontarNa;
+        std::function<CaixaMensagemRoteirizada::Caixa(const QString& servidor)> pergunta;
+        std::function<void()> iniciar;
+        std::function<QString()> log;
+    };
+    // That start on each journal's file, the refusal answered OK and the
+    // question No: the refusal's words in the log, the file and its -wal
+    // byte for byte as they were. Failures are the test's.
+    static void recusadoEmCadaDiario(CaixaMensagemRoteirizada& caixas, const Partida& partida);
 
 private:
     Diario m_diario;

@@ -167,22 +167,14 @@ TEST_F(PartidaDaRetaguardaTest, ComoTabela)
 // words in the log, and the file and its -wal byte for byte as they were.
 TEST_F(PartidaDaRetaguardaTest, BancoDeOutroProgramaRecusadoSemMudarUmByte)
 {
-    using teste::BancoDeOutroPrograma;
-    for (const auto diario : {BancoDeOutroPrograma::Diario::Rollback, BancoDeOutroPrograma::Diario::WalPendente}) {
-        SCOPED_TRACE(static_cast<int>(diario));
-        const BancoDeOutroPrograma outro(diario);
-        ASSERT_EQ(outro.falha().toStdString(), "");
-        const QString antes = outro.impressao();
-        guardar([&](VOSistema& vo) { outro.apontar(vo); });
-        caixas.esperar(outro.aviso(), vbOK);
-        caixas.esperar(perguntaDoBanco(outro.arquivo()), vbNo);
-        EXPECT_EQ(iniciar(), Resultado::Encerrada);
-        EXPECT_EQ(caixas.pendentes(), 0u);
-        db::ReservaSQLite::esvaziar();
-        EXPECT_EQ(outro.impressao().toStdString(), antes.toStdString());
-        EXPECT_TRUE(logDoDia().contains(outro.aviso().texto)) << logDoDia().toStdString();
-        ModuleVarnelo::Descarregar();
-    }
+    teste::BancoDeOutroPrograma::recusadoEmCadaDiario(
+        caixas, {[&](const teste::BancoDeOutroPrograma& outro) { guardar([&](VOSistema& vo) { outro.apontar(vo); }); },
+                 [&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                 [&] {
+                     EXPECT_EQ(iniciar(), Resultado::Encerrada);
+                     ModuleVarnelo::Descarregar();
+                 },
+                 [&] { return logDoDia(); }});
 }
 
 // Each administrator's set-up of a station and of a login that cannot use

@@ -11,7 +11,6 @@
 #include "HidraxModule.h"
 #include "PastaDeTrabalhoTemporaria.h"
 #include "PastaSemEscrita.h"
-#include "ReservaSQLite.h"
 #include "ServidorQueNaoResponde.h"
 #include "ServidorQueRecusaOLogin.h"
 #include "SimuladorCBC04.h"
@@ -192,21 +191,10 @@ TEST_F(HidraxModuleTest, BancoVazioAvisadoAntesDaPergunta)
 // words in the log, and the file and its -wal byte for byte as they were.
 TEST_F(HidraxModuleTest, BancoDeOutroProgramaRecusadoSemMudarUmByte)
 {
-    using teste::BancoDeOutroPrograma;
-    for (const auto diario : {BancoDeOutroPrograma::Diario::Rollback, BancoDeOutroPrograma::Diario::WalPendente}) {
-        SCOPED_TRACE(static_cast<int>(diario));
-        const BancoDeOutroPrograma outro(diario);
-        ASSERT_EQ(outro.falha().toStdString(), "");
-        const QString antes = outro.impressao();
-        guardar([&](VOSistema& vo) { outro.apontar(vo); });
-        caixas.esperar(outro.aviso(), vbOK);
-        caixas.esperar(perguntaDoBanco(outro.arquivo()), vbNo);
-        EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada);
-        EXPECT_EQ(caixas.pendentes(), 0u);
-        db::ReservaSQLite::esvaziar();
-        EXPECT_EQ(outro.impressao().toStdString(), antes.toStdString());
-        EXPECT_TRUE(logGeral().contains(outro.aviso().texto)) << logGeral().toStdString();
-    }
+    teste::BancoDeOutroPrograma::recusadoEmCadaDiario(
+        caixas, {[&](const teste::BancoDeOutroPrograma& outro) { guardar([&](VOSistema& vo) { outro.apontar(vo); }); },
+                 [&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                 [&] { EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada); }, [&] { return logGeral(); }});
 }
 
 // A company code without its row counts as a failed open: Yes offers the

@@ -285,24 +285,15 @@ TEST_F(PartidaTest, EstacaoDeAntesDaMarcaAbre)
 // words in the log, and the file and its -wal byte for byte as they were.
 TEST_F(PartidaTest, BancoDeOutroProgramaRecusadoSemMudarUmByte)
 {
-    using teste::BancoDeOutroPrograma;
-    for (const auto diario : {BancoDeOutroPrograma::Diario::Rollback, BancoDeOutroPrograma::Diario::WalPendente}) {
-        SCOPED_TRACE(static_cast<int>(diario));
-        const BancoDeOutroPrograma outro(diario);
-        ASSERT_EQ(outro.falha().toStdString(), "");
-        const QString antes = outro.impressao();
-        guardar([&](VOSistema& vo) {
-            vo.Ds_VersaoPAFECF = NovaVersao.numeros();
-            outro.apontar(vo);
-        });
-        caixas.esperar(outro.aviso(), vbOK);
-        caixas.esperar(perguntaDoBanco(outro.arquivo()), vbNo);
-        EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada);
-        EXPECT_EQ(caixas.pendentes(), 0u);
-        db::ReservaSQLite::esvaziar();
-        EXPECT_EQ(outro.impressao().toStdString(), antes.toStdString());
-        EXPECT_TRUE(logDoDia().contains(outro.aviso().texto)) << logDoDia().toStdString();
-    }
+    teste::BancoDeOutroPrograma::recusadoEmCadaDiario(
+        caixas, {[&](const teste::BancoDeOutroPrograma& outro) {
+                     guardar([&](VOSistema& vo) {
+                         vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+                         outro.apontar(vo);
+                     });
+                 },
+                 [&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                 [&] { EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada); }, [&] { return logDoDia(); }});
 }
 
 // Each administrator's set-up of a station and of a login that cannot use
