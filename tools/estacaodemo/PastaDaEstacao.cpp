@@ -65,7 +65,8 @@ Conteudo conteudoDe(const QString& arquivo)
     } catch (...) {
         motivo = Erro::atual().descricao();
     }
-    recusar(motivo + QStringLiteral(" Mova-o para fora da pasta e rode de novo este comando."));
+    recusar(motivo + (motivo.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". "))
+            + QStringLiteral("Mova-o para fora da pasta e rode de novo este comando."));
 }
 
 // The database with its journals; false when one of them stays.
@@ -109,9 +110,10 @@ PastaDaEstacao::Estado PastaDaEstacao::estado() const
 
 void PastaDaEstacao::descartarSobra() const
 {
-    const bool nascidoSemTabelas =
-        !QFile::exists(emPreparo()) && QFile::exists(banco()) && conteudoDe(banco()) == Conteudo::NascidoSemTabelas;
-    for (const QString& sobra : nascidoSemTabelas ? QStringList{emPreparo(), banco()} : QStringList{emPreparo()})
+    QStringList sobras{emPreparo()};
+    if (!QFile::exists(emPreparo()) && QFile::exists(banco()) && conteudoDe(banco()) == Conteudo::NascidoSemTabelas)
+        sobras << banco();
+    for (const QString& sobra : std::as_const(sobras))
         if (!removerComDiarios(sobra))
             recusar(QStringLiteral("o banco %1, deixado por uma preparação interrompida, não pôde ser removido")
                         .arg(sobra));

@@ -22,6 +22,7 @@
 #include "ImpressoraFiscal.h"
 #include "LinhaRoteirizada.h"
 #include "PastaDeProgramaTemporaria.h"
+#include "PastaSemEscrita.h"
 #include "Recordset.h"
 #include "ReservaSQLite.h"
 #include "RelogioFalso.h"
@@ -356,6 +357,31 @@ TEST_F(EstacaoDemoTest, FalhaNoMeioDeixaASobraEANovaTentativaPrepara)
     EXPECT_FALSE(QFile::exists(banco()));
     EXPECT_TRUE(QFile::exists(pasta.caminho(QStringLiteral("Vexo.db.preparo"))));
     ASSERT_TRUE(QFile::remove(pasta.caminho(QStringLiteral("compartilhado"))));
+    EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Refeita);
+    EXPECT_EQ(pastaDaEstacao(pasta), Inteira);
+}
+
+// What a stopped run left cannot be removed (the folder refuses changes):
+// the run is refused saying so, the leftover stays and no Vexo.db is made;
+// once the folder takes changes again, the next run prepares the station.
+TEST_F(EstacaoDemoTest, SobraQueNaoSeRemoveFicaEANovaTentativaPrepara)
+{
+    db::Connection::criarBancoSQLite(pasta.caminho(QStringLiteral("Vexo.db.preparo")));
+    {
+        const teste::PastaSemEscrita semEscrita(pasta.caminho());
+        if (!semEscrita.recusaEscrita())
+            GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
+        QString recusa;
+        try {
+            EstacaoDemo::preparar();
+        } catch (const Erro& e) {
+            recusa = e.descricao();
+        }
+        EXPECT_TRUE(recusa.contains(QStringLiteral("deixado por uma preparação interrompida, não pôde ser removido")))
+            << recusa.toStdString();
+        EXPECT_TRUE(QFile::exists(pasta.caminho(QStringLiteral("Vexo.db.preparo"))));
+        EXPECT_FALSE(QFile::exists(banco()));
+    }
     EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Refeita);
     EXPECT_EQ(pastaDaEstacao(pasta), Inteira);
 }
