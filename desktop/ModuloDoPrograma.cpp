@@ -18,14 +18,6 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-namespace {
-
-// The colours before the settings are read: a light blue frame on white.
-constexpr int32_t RealceFocoInicial = 0xFFC0C0;
-constexpr int32_t FundoInicial = 0xFFFFFF;
-
-}  // namespace
-
 void ModuloDoPrograma::criarPasta(const QString& base, const char* relativo)
 {
     const QByteArray caminho = QFile::encodeName(Caminhos::juntar(base, QLatin1String(relativo)));
@@ -50,8 +42,8 @@ ModuloDoPrograma::ModuloDoPrograma(Programa programa, const QString& titulo, con
     , m_atividade(std::make_unique<BOAtividadeEconomica>())
     , m_usuario(std::make_unique<BOUsuario>())
     , m_gravador(programa, titulo, executavel)
-    , m_corRealceFoco(RealceFocoInicial)
-    , m_corFundo(FundoInicial)
+    , m_corRealceFoco(VOSistema::CorRealceFocoInicial)
+    , m_corFundo(VOSistema::CorFundoInicial)
 {
     TituloDoPrograma::definir(titulo);
     m_gravador.setObBOSistema(m_sistema.get());

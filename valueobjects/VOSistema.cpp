@@ -121,6 +121,10 @@ VOSistema::VOSistema()
     static std::atomic<int> criados = 0;
     m_ordem = ++criados;
     Default();
+    // Settings never given colours show the programs' own: zero is black,
+    // and black labels vanish on a black window.
+    No_CorFundo = CorFundoInicial;
+    No_CorRealceFoco = CorRealceFocoInicial;
 }
 
 VOSistema::~VOSistema() = default;

@@ -174,6 +174,11 @@ class Recordset;
 class VOSistema : public ObjetoValor {
     VO_PROPRIEDADES(VOSISTEMA_PROPRIEDADES)
 public:
+    // The programs' own colours (0x00BBGGRR): white windows and a light
+    // blue focus frame.
+    static constexpr int32_t CorFundoInicial = 0xFFFFFF;
+    static constexpr int32_t CorRealceFocoInicial = 0xFFC0C0;
+
     VOSistema();
     ~VOSistema() override;
     VOSistema(const VOSistema&) = delete;

@@ -188,6 +188,17 @@ TEST_F(DALSistemaTest, CasosDeLeitura)
          ErroNumero::Overflow, [](const VOSistema& vo) { EXPECT_EQ(vo.Tp_ConsultaCredCliente, 0); }},
         {"inteiro de 16 bits", "[ConsultaCheque]\r\nNo_Maquina=40000\r\n", ErroNumero::Overflow,
          [](const VOSistema& vo) { EXPECT_EQ(vo.No_Maquina, 0); }},
+        {"cores ausentes ficam as dos programas", "[Aparencia]\r\nNo_CorFrameSuperior=255\r\n", 0,
+         [](const VOSistema& vo) {
+             EXPECT_EQ(vo.No_CorFrameSuperior, 255);
+             EXPECT_EQ(vo.No_CorFundo, 0xFFFFFF);
+             EXPECT_EQ(vo.No_CorRealceFoco, 0xFFC0C0);
+         }},
+        {"preto gravado fica preto", "[Aparencia]\r\nNo_CorFundo=0\r\nNo_CorRealceFoco=0\r\n", 0,
+         [](const VOSistema& vo) {
+             EXPECT_EQ(vo.No_CorFundo, 0);
+             EXPECT_EQ(vo.No_CorRealceFoco, 0);
+         }},
         {"software em texto claro e recusado", "[Software]\r\nNm_Desenvolvedor=Fulano\r\n[Persistencia]\r\nCursor=2\r\n",
          ErroNumero::ChaveNaoInformada, [](const VOSistema& vo) { EXPECT_EQ(vo.Cursor, 1); }},
     };

@@ -79,8 +79,6 @@ void EstacaoDeTeste::preparar() const
     vo.ServidorBdPadrao = vo.ServidorBd;
     vo.Ds_PathArquivos = m_pasta.caminho(QStringLiteral("compartilhado"));
     vo.Cd_PessoaUsuaria = EstacaoDemo::Empresa;
-    vo.No_CorFundo = 0xFFFFFF;
-    vo.No_CorRealceFoco = 0xFFC0C0;
     ASSERT_TRUE(QDir().mkpath(vo.Ds_PathArquivos));
     ASSERT_TRUE(FigurasDosEstados::desenhar(vo.Ds_PathArquivos));
     sistema.Salvar();

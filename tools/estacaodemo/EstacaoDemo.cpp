@@ -637,9 +637,6 @@ void apontarPrograma(BOSistema& sistema, const EstacaoDemo::Banco& banco)
     vo.Ds_PathArquivos = QDir(programa).filePath(QStringLiteral("compartilhado"));
     vo.Cd_PessoaUsuaria = EstacaoDemo::Empresa;
     vo.No_Ecf = EstacaoDemo::Impressora;
-    // Unset colours are black: the station starts with the programs' own.
-    vo.No_CorFundo = 0xFFFFFF;
-    vo.No_CorRealceFoco = 0xFFC0C0;
     // The default invoice form places its fields for 20 characters an inch,
     // 6-point Liberation Mono's; the slip's payer lines are 3 mm apart,
     // room for 7 points. The printer is the default one.

@@ -113,12 +113,24 @@ protected:
 
 }  // namespace
 
-TEST_F(VOSistemaPadroes, NovoRegistroTemOsPadroesEZeroNoResto)
+// The colours default() leaves alone start as the programs' own: white
+// windows, a light blue focus frame.
+const std::vector<Padrao> coresDeUmNovoRegistro = {
+    {"No_CorFundo", int32_t(0xFFFFFF)},
+    {"No_CorRealceFoco", int32_t(0xFFC0C0)},
+};
+
+TEST_F(VOSistemaPadroes, NovoRegistroTemOsPadroesAsCoresDosProgramasEZeroNoResto)
 {
     VOSistema r;
     conferirPadroes(r);
+    QSet<QString> cores;
+    for (const Padrao& c : coresDeUmNovoRegistro) {
+        EXPECT_EQ(r.obter(QString::fromLatin1(c.nome)), c.valor) << c.nome;
+        cores.insert(QString::fromLatin1(c.nome));
+    }
     for (const DescritorPropriedade& p : VOSistema::Tabela().itens()) {
-        if (!p.restaurar) {
+        if (!p.restaurar && !cores.contains(QLatin1String(p.nome))) {
             EXPECT_EQ(p.obter(r), contrato::zeroDe(p.tipo)) << p.nome;
         }
     }

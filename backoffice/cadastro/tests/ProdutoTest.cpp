@@ -1055,6 +1055,8 @@ TEST_F(ProdutoTest, Retrato)
     atalho(Qt::Key_E);
     teste::fotografar(*tela, QStringLiteral("Produto"));
     EXPECT_EQ(teste::textosCortados(*tela).join(QStringLiteral("; ")).toStdString(), "");
+    // The station's settings never gave colours: the labels on white.
+    EXPECT_EQ(tela->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
 }  // namespace
