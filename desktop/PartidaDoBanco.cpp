@@ -4,6 +4,7 @@
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "Catalogo.h"
+#include "CriadorBanco.h"
 #include "Enumeracoes.h"
 #include "Erro.h"
 #include "GravadorDeLogDeErros.h"
@@ -12,6 +13,7 @@
 #include "VOSistema.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTextStream>
 #include <optional>
 
@@ -62,8 +64,13 @@ QString textoSemAcesso(const VOSistema& vo, const AcessoAEstacao& acesso)
 std::optional<Aviso> impedimento(db::Connection& conexao, const VOSistema& vo)
 {
     const AcessoAEstacao acesso = AcessoAEstacao::ler(conexao);
-    if (!acesso.temEstacao())
-        return Aviso{textoDoBancoVazio(vo), QStringLiteral("Banco de dados vazio")};
+    if (!acesso.temEstacao()) {
+        const QString alheio = vo.Cd_BD == BancoDadosAcess1997 ? CriadorBanco::deOutroPrograma(conexao) : QString();
+        if (alheio.isEmpty())
+            return Aviso{textoDoBancoVazio(vo), QStringLiteral("Banco de dados vazio")};
+        return Aviso{QStringLiteral("O banco de dados SQLite \"%1\" ").arg(vo.ServidorBd) + alheio,
+                     QStringLiteral("Banco de dados de outro programa")};
+    }
     if (!acesso.falta().isEmpty())
         return Aviso{textoSemAcesso(vo, acesso), QStringLiteral("Banco de dados sem permissão")};
     return std::nullopt;
@@ -71,7 +78,7 @@ std::optional<Aviso> impedimento(db::Connection& conexao, const VOSistema& vo)
 
 }  // namespace
 
-bool PartidaDoBanco::avisarSeSemEstacao(BOSistema& sistema)
+bool PartidaDoBanco::avisarSeSemEstacao(BOSistema& sistema, GravadorDeLogDeErros& gravador)
 {
     const QString rotulo = QStringLiteral("PartidaDoBanco.avisarSeSemEstacao");
     std::optional<Aviso> aviso;
@@ -83,16 +90,47 @@ bool PartidaDoBanco::avisarSeSemEstacao(BOSistema& sistema)
     }
     semPropagarFalha([&] { sistema.FecharConexao(rotulo); });
     if (aviso)
-        CaixaMensagem::atual().mostrar(aviso->texto, aviso->titulo, vbOKOnly, vbCritical);
+        mostrarRecusa(gravador, aviso->texto, aviso->titulo, rotulo);
     return aviso.has_value();
 }
 
-bool PartidaDoBanco::testarNumaAbertura(BOSistema& sistema, const QString& rotulo, const Registro& registrando,
-                                         const std::function<bool()>& lerEmpresa)
+void PartidaDoBanco::mostrarRecusa(GravadorDeLogDeErros& gravador, const QString& texto, const QString& titulo,
+                                   const QString& fonte)
 {
-    if (!registrando([&] { sistema.AbrirConexao(rotulo); }))
+    // The log keeps why the program would not use the database; the
+    // shared connection stays as the caller holds it.
+    gravador.GravaLogEMostraErro(ErroNumero::FalhaGenerica, texto, fonte, fonte, false, gravador.NomeArquivoLog(), false,
+                                 false);
+    CaixaMensagem::atual().mostrar(texto, titulo, vbOKOnly, vbCritical);
+}
+
+QString PartidaDoBanco::recusaDoArquivo(const VOSistema& vo)
+{
+    return vo.Cd_BD == BancoDadosAcess1997 && QFileInfo(vo.ServidorBd).isFile() ? Erro::atual().descricao() : QString();
+}
+
+void PartidaDoBanco::mostrarRecusaDoArquivo(const QString& recusa)
+{
+    if (!recusa.isEmpty())
+        CaixaMensagem::atual().mostrar(recusa, QStringLiteral("Banco de dados recusado"), vbOKOnly, vbCritical);
+}
+
+bool PartidaDoBanco::testarNumaAbertura(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& rotulo,
+                                         const Registro& registrando, const std::function<bool()>& lerEmpresa)
+{
+    QString recusa;
+    const bool aberto = registrando([&] {
+        try {
+            sistema.AbrirConexao(rotulo);
+        } catch (...) {
+            recusa = recusaDoArquivo(sistema.ObVO());
+            throw;
+        }
+    });
+    mostrarRecusaDoArquivo(recusa);
+    if (!aberto)
         return false;
-    const bool lida = !avisarSeSemEstacao(sistema) && lerEmpresa();
+    const bool lida = !avisarSeSemEstacao(sistema, gravador) && lerEmpresa();
     semPropagarFalha([&] { sistema.FecharConexao(rotulo); });
     return lida;
 }

@@ -173,7 +173,7 @@ bool HidraxModule::abrirBanco()
 {
     m_principal = std::make_unique<Principal>(*m_sistema, m_gravador, m_versao, m_linha);
     const auto registrando = [this](const std::function<void()>& passo) { return registrandoNaEmpresa(passo); };
-    while (!PartidaDoBanco::testarNumaAbertura(*m_sistema, RotuloEmpresa, registrando,
+    while (!PartidaDoBanco::testarNumaAbertura(*m_sistema, m_gravador, RotuloEmpresa, registrando,
                                                [this] { return ConsultarEmpresaUsuaria(); })) {
         if (!PartidaDoBanco::perguntarNovaFonte(m_sistema->ObVO(), QStringLiteral("Erro na abertura do banco de dados"),
                                                 vbDefaultButton2))

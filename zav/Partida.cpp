@@ -185,8 +185,9 @@ bool Partida::bancoAberto()
     const auto registrando = [](const std::function<void()>& passo) {
         return Vexo::modulo().relatar("ConsultarEmpresaUsuaria", false, passo);
     };
-    while (!PartidaDoBanco::testarNumaAbertura(Vexo::ObBOSistema(), QStringLiteral("vexo.ConsultarEmpresaUsuaria"),
-                                               registrando, [] { return Vexo::ConsultarEmpresaUsuaria(); })) {
+    while (!PartidaDoBanco::testarNumaAbertura(Vexo::ObBOSistema(), Vexo::gravador(),
+                                               QStringLiteral("vexo.ConsultarEmpresaUsuaria"), registrando,
+                                               [] { return Vexo::ConsultarEmpresaUsuaria(); })) {
         if (!novoCaminho(PartidaDoBanco::perguntarNovaFonte(
                 Vexo::ObBOSistema().ObVO(), QStringLiteral("Erro na abertura do banco de dados"), vbDefaultButton2)))
             return false;

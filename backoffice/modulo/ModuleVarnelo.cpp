@@ -356,21 +356,25 @@ private:
     }
 
     // A login the server refuses counts as a failed open, as a server that
-    // cannot be reached: the manager is asked for another source (a folder
-    // whose stored login is wrong is not locked out), and the log keeps why.
+    // cannot be reached or an SQLite file refused: the manager is asked for
+    // another source (a folder whose stored login is wrong is not locked
+    // out), and the log keeps why; a refused SQLite file is shown first.
     bool abrirOTeste()
     {
+        QString recusa;
         try {
             return ModuleVarnelo::ObBOSistema().AbrirConexao(rotuloDoTeste);
         } catch (...) {
             const Erro e = Erro::atual();
-            if (e.numero() != ErroNumero::FalhaLogin)
+            if (e.numero() != ErroNumero::FalhaLogin && e.numero() != ErroNumero::FalhaGenerica)
                 throw;
             GravadorDeLogDeErros& g = ModuleVarnelo::gravador();
             g.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", vexo.Main"),
                                   QStringLiteral("Main"), false, g.NomeArquivoLog(), false, true);
-            return false;
+            recusa = PartidaDoBanco::recusaDoArquivo(ModuleVarnelo::ObBOSistema().ObVO());
         }
+        PartidaDoBanco::mostrarRecusaDoArquivo(recusa);
+        return false;
     }
 
     // An empty database, or a station the login may not use, counts as one
@@ -379,7 +383,7 @@ private:
     static bool vazio()
     {
         BOSistema& sistema = ModuleVarnelo::ObBOSistema();
-        if (!PartidaDoBanco::avisarSeSemEstacao(sistema))
+        if (!PartidaDoBanco::avisarSeSemEstacao(sistema, ModuleVarnelo::gravador()))
             return false;
         sistema.FecharConexao(rotuloDoTeste);
         return true;

@@ -58,6 +58,26 @@ bool CriadorBanco::bancoNovo(db::Connection& conexao) const
                             [&] { return db::EsquemasDaEstacao::ler(conexao).isEmpty(); });
 }
 
+QString CriadorBanco::deOutroPrograma(db::Connection& conexao)
+{
+    return relancarComFonte("CriadorBanco", "deOutroPrograma", [&] {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT name AS Nm_Tabela FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                               "'sqlite%' ORDER BY name"),
+                &conexao, db::adOpenStatic, db::adLockReadOnly);
+        QStringList tabelas;
+        for (; !rs.Eof(); rs.MoveNext()) tabelas << rs.valor(QStringLiteral("Nm_Tabela")).paraString();
+        if (tabelas.isEmpty()) return QString();
+        constexpr qsizetype nomeadas = 5;
+        const QString lista = tabelas.mid(0, nomeadas).join(QLatin1String(", "))
+                              + (tabelas.size() > nomeadas ? QStringLiteral(", ...") : QString());
+        return QStringLiteral("não é o banco de uma estação: é de outro programa, com %1 (%2), e não tem as tabelas "
+                              "do sistema; nada foi gravado nele.")
+            .arg(tabelas.size() == 1 ? QStringLiteral("1 tabela") : QStringLiteral("%1 tabelas").arg(tabelas.size()),
+                 lista);
+    });
+}
+
 void CriadorBanco::criar(db::Connection& conexao) const
 {
     relancarComFonte("CriadorBanco", "criar", [&] {

@@ -15,6 +15,10 @@ public:
     // Whether no schema of the database behind the open connection holds a
     // station (EsquemasDaEstacao), whatever the login may do or reach there.
     bool bancoNovo(db::Connection& conexao) const;
+    // An SQLite database without a station that holds tables: the words
+    // that follow its name in a refusal, another program's tables, a few of
+    // them named; empty when it holds none.
+    static QString deOutroPrograma(db::Connection& conexao);
     // Every table and index of the catalogue, then Parametro.No_VersaoBD set to
     // the current version, the user company 1 and the tables' reference rows,
     // all in one transaction: a failure leaves nothing. On a connection whose

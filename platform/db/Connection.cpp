@@ -248,6 +248,11 @@ void Connection::criarBancoSQLite(const QString& arquivo)
     SessaoSQLite::criarArquivo(arquivo);
 }
 
+bool Connection::bancoSQLiteNasceuDaEstacao(const QString& arquivo)
+{
+    return SessaoSQLite::nasceuDaEstacao(arquivo);
+}
+
 Motor Connection::motor() const
 {
     if (d->sessao)

@@ -92,6 +92,9 @@ public:
     // only what prepares a new database calls it, since an open never makes
     // one. A failure raises 0x80004005 naming the path.
     static void criarBancoSQLite(const QString& arquivo);
+    // Whether the SQLite file was born a station's (criarBancoSQLite's
+    // mark), read without opening it.
+    static bool bancoSQLiteNasceuDaEstacao(const QString& arquivo);
 
 protected:
     // Opening the engine's connection; tests override it to inject failures.

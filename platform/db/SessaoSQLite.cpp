@@ -1,5 +1,6 @@
 #include "SessaoSQLite.h"
 #include "Connection.h"
+#include "EsquemasDaEstacao.h"
 #include "InstrucaoSQLite.h"
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QtEndian>
 #include <limits>
 #include <sqlite3.h>
 
@@ -56,23 +58,27 @@ int esperaEmMs(int segundos)
                             std::numeric_limits<int>::max()));
 }
 
-// The header of a database in WAL mode: its read and write versions are 2.
-bool emWal(const QString& arquivo)
-{
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray cabecalho = f.read(20);
-    return cabecalho.size() == 20 && cabecalho.startsWith(QByteArrayView("SQLite format 3\0", 16))
-           && cabecalho.at(18) == 2 && cabecalho.at(19) == 2;
-}
-
 // The mark a station's file bears from its birth, in its header's
 // application id: "VEXO".
 constexpr int MarcaDaEstacao = 0x5645584F;
 
+// The database header of the file; empty when it has none.
+QByteArray cabecalho(const QString& arquivo)
+{
+    QFile f(arquivo);
+    const QByteArray lido = f.open(QIODevice::ReadOnly) ? f.read(72) : QByteArray();
+    return lido.size() == 72 && lido.startsWith(QByteArrayView("SQLite format 3\0", 16)) ? lido : QByteArray();
+}
+
+// A database in WAL mode: its read and write versions are 2.
+bool emWal(const QString& arquivo)
+{
+    const QByteArray lido = cabecalho(arquivo);
+    return !lido.isEmpty() && lido.at(18) == 2 && lido.at(19) == 2;
+}
+
 struct Achado {
-    bool versao = false;  // the system's version table
+    bool estacao = false;  // the version table with the station's tables
     bool marcado = false;  // born a station's file
 };
 
@@ -86,10 +92,9 @@ Achado olhar(const QString& arquivo, int commandTimeout)
     abrirLigacao(leitura, arquivo, LigacaoSQLite::Abertura::SoLeitura, fonteAbrir);
     sqlite3_busy_timeout(leitura.alca(), esperaEmMs(commandTimeout));
     sqlite3_stmt* consulta = nullptr;
-    int rc = sqlite3_prepare_v2(leitura.alca(),
-                                "SELECT (SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'Parametro' "
-                                "COLLATE NOCASE), (SELECT application_id FROM pragma_application_id())",
-                                -1, &consulta, nullptr);
+    const QByteArray oQue = "SELECT (SELECT COUNT(*) FROM (" + EsquemasDaEstacao::consulta(Motor::SQLite).toUtf8()
+                            + ")), (SELECT application_id FROM pragma_application_id())";
+    int rc = sqlite3_prepare_v2(leitura.alca(), oQue.constData(), -1, &consulta, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_step(consulta);
     const Achado achado{rc == SQLITE_ROW && sqlite3_column_int(consulta, 0) > 0,
@@ -104,14 +109,15 @@ Achado olhar(const QString& arquivo, int commandTimeout)
 }
 
 // Whether the file holds a station's database: born one (its mark), or
-// holding the system's version table (a copy brought back, an earlier
-// build's file). Another program's database in WAL mode is refused: a
-// handle that may write it would put that program's pending journal into
+// holding the station's tables (EsquemasDaEstacao: a copy brought back, an
+// earlier build's file); a table of another program's named as one of them
+// does not make it one. Another program's database in WAL mode is refused:
+// a handle that may write it would put that program's pending journal into
 // it on closing.
 bool daEstacao(const QString& arquivo, int commandTimeout)
 {
     const Achado achado = olhar(arquivo, commandTimeout);
-    if (achado.versao || achado.marcado)
+    if (achado.estacao || achado.marcado)
         return true;
     if (!emWal(arquivo))
         return false;
@@ -217,6 +223,12 @@ void SessaoSQLite::abrirArquivo(const QString& arquivo, int commandTimeout)
 {
     m_daEstacao = daEstacao(arquivo, commandTimeout);
     abrirLigacao(m_ligacao, arquivo, LigacaoSQLite::Abertura::Existente, fonteAbrir);
+}
+
+bool SessaoSQLite::nasceuDaEstacao(const QString& arquivo)
+{
+    const QByteArray lido = cabecalho(arquivo);
+    return !lido.isEmpty() && qFromBigEndian<qint32>(lido.constData() + 68) == MarcaDaEstacao;
 }
 
 // A station's file is born marked as one, in WAL mode.

@@ -20,6 +20,9 @@ public:
     // An empty database file, in WAL mode, where there is none; one already
     // there is left as it is. A failure is raised.
     static void criarArquivo(const QString& arquivo);
+    // Whether the file was born a station's: its header's mark, read
+    // without the engine.
+    static bool nasceuDaEstacao(const QString& arquivo);
 
 private:
     void aplicarCommandTimeout(int segundos) override;

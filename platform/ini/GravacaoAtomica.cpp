@@ -89,6 +89,16 @@ bool gravar(const QString& caminho, const QByteArray& bytes, QString* motivo, Pa
     return true;
 }
 
+bool renomear(const QString& origem, const QString& destino, QString* motivo)
+{
+    if (QFileInfo::exists(destino))
+        return falhar(motivo, QStringLiteral("o arquivo %1 já existe").arg(destino));
+    if (std::rename(QFile::encodeName(origem).constData(), QFile::encodeName(destino).constData()) != 0)
+        return falhar(motivo, textoDoErrno());
+    sincronizarPasta(QFileInfo(destino).absolutePath());
+    return true;
+}
+
 void definirGanchoAntesDeRenomear(Gancho g)
 {
     gancho() = std::move(g);

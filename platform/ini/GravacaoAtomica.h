@@ -21,6 +21,11 @@ enum class Pasta { Sincronizada, SemSincronizar };
 bool gravar(const QString& caminho, const QByteArray& bytes, QString* motivo = nullptr,
             Pasta pasta = Pasta::Sincronizada);
 
+// The file takes the other name in one rename, the folder synced; a file
+// already under that name is never replaced. False with the reason in
+// motivo when it cannot.
+bool renomear(const QString& origem, const QString& destino, QString* motivo = nullptr);
+
 // Test seam: called with the temporary's path once it is written and synced,
 // before the rename. Returning false stops the save there, as a crash at that
 // moment would: the temporary stays behind and the file is untouched.

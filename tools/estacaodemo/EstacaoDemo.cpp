@@ -16,6 +16,7 @@
 #include "FigurasDosEstados.h"
 #include "GravacaoOndeFalta.h"
 #include "MovimentoDoEscritorio.h"
+#include "PastaDaEstacao.h"
 #include "PontoDeParada.h"
 #include "Recordset.h"
 #include "Relogio.h"
@@ -615,15 +616,21 @@ const QStringList RegistrosDaPista = {QStringLiteral("Usuario"), QStringLiteral(
                                       QStringLiteral("SisTubulacao"), QStringLiteral("Tanque"),
                                       QStringLiteral("Bomba")};
 
+// Whether the folder holds no settings and no database.
+bool pastaSemEstacao()
+{
+    const QDir programa(Caminhos::pastaPrograma());
+    return !QFile::exists(programa.filePath(QStringLiteral("Vexo.ini")))
+           && !QFile::exists(programa.filePath(QStringLiteral("Vexo.db")));
+}
+
 // The settings pointed at the program folder's database or the one `banco`
-// names; false when the folder already holds settings or a database.
-bool apontarPrograma(BOSistema& sistema, const EstacaoDemo::Banco& banco)
+// names.
+void apontarPrograma(BOSistema& sistema, const EstacaoDemo::Banco& banco)
 {
     const QString programa = Caminhos::pastaPrograma();
     VOSistema& vo = sistema.ObVO();
     vo.ServidorBdPadrao = QDir(programa).filePath(QStringLiteral("Vexo.db"));
-    if (QFile::exists(QDir(programa).filePath(QStringLiteral("Vexo.ini"))) || QFile::exists(vo.ServidorBdPadrao))
-        return false;
     vo.ServidorBd = vo.ServidorBdPadrao;
     if (banco)
         banco(vo);
@@ -636,7 +643,6 @@ bool apontarPrograma(BOSistema& sistema, const EstacaoDemo::Banco& banco)
     vo.Nm_FonteImpressoraNF = vo.Nm_FonteImpressoraBoleta = QStringLiteral("Liberation Mono");
     vo.Qt_TamanhoFonteImpressoraNF = 6;
     vo.Qt_TamanhoFonteImpressoraBoleta = 7;
-    return true;
 }
 
 // The shared folder with the states' figures, the settings and the
@@ -652,6 +658,28 @@ void gravarPrograma(BOSistema& sistema, const QByteArray& chave)
     PontoDeParada::aqui("EstacaoDemo.configuracoesGravadas");
     if (!chave.isEmpty() && !AssinaturaEAD::instalarChave(Caminhos::pastaPrograma(), chave))
         throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("A chave EAD da estação não pôde ser gravada"), Rotulo);
+}
+
+// The station's database, then the folder's settings and key: the folder's
+// own embedded database is made under a name of its own and given the
+// station's last, so that a stop at any moment leaves either a whole
+// station or what the next run knows to discard.
+void prepararPasta(BOSistema& sistema, const PastaDaEstacao& pasta, EstacaoDemo::Movimento movimento)
+{
+    VOSistema& vo = sistema.ObVO();
+    const bool naPasta = vo.Cd_BD == BancoDadosAcess1997 && vo.ServidorBd == pasta.banco();
+    if (naPasta)
+        vo.ServidorBd = pasta.emPreparo();
+    gravarBanco(sistema, movimento);
+    if (naPasta) {
+        vo.ServidorBd = pasta.banco();
+        pasta.fecharEmPreparo();
+    }
+    PontoDeParada::aqui("EstacaoDemo.bancoGravado");
+    gravarPrograma(sistema, ArquivoDeChavePrivada::gerarRSA(1024));
+    PontoDeParada::aqui("EstacaoDemo.chaveGravada");
+    if (naPasta)
+        pasta.concluir();
 }
 
 }  // namespace
@@ -674,14 +702,22 @@ void EstacaoDemo::iniciarLivroEm(db::Connection& conexao, const QDate& dia)
                         .arg(Turno));
 }
 
-bool EstacaoDemo::preparar(const Banco& banco, Movimento movimento)
+EstacaoDemo::Preparo EstacaoDemo::preparar(const Banco& banco, Movimento movimento)
 {
+    const PastaDaEstacao pasta(Caminhos::pastaPrograma());
+    const PastaDaEstacao::Estado estado = pasta.estado();
+    if (estado == PastaDaEstacao::Estado::Preparada)
+        return Preparo::JaPreparada;
     BOSistema sistema;
-    if (!apontarPrograma(sistema, banco))
-        return false;
-    gravarBanco(sistema, movimento);
-    gravarPrograma(sistema, ArquivoDeChavePrivada::gerarRSA(1024));
-    return true;
+    // The settings name the database the folder holds.
+    apontarPrograma(sistema, estado == PastaDaEstacao::Estado::SoOBanco ? Banco() : banco);
+    if (estado == PastaDaEstacao::Estado::SoOBanco) {
+        gravarPrograma(sistema, ArquivoDeChavePrivada::gerarRSA(1024));
+        return Preparo::SoConfiguracoes;
+    }
+    pasta.descartarSobra();
+    prepararPasta(sistema, pasta, movimento);
+    return estado == PastaDaEstacao::Estado::Interrompida ? Preparo::Refeita : Preparo::Preparada;
 }
 
 void EstacaoDemo::prepararBanco(const Banco& banco, Movimento movimento, const Tambem& tambem)
@@ -699,9 +735,10 @@ bool EstacaoDemo::configurar(const Banco& banco)
 
 bool EstacaoDemo::configurar(const Banco& banco, const QByteArray& chave)
 {
-    BOSistema sistema;
-    if (!apontarPrograma(sistema, banco))
+    if (!pastaSemEstacao())
         return false;
+    BOSistema sistema;
+    apontarPrograma(sistema, banco);
     gravarPrograma(sistema, chave);
     return true;
 }

@@ -30,7 +30,8 @@ class Connection;
 // strapping table, opening page and stock row, and the book's tolerance of
 // a day's loss or gain); a state with its capital,
 // a district and a street, the slips' bank and a fuel supplier there. Made
-// once: a folder that already holds settings or a database is left as it is.
+// once, whole or not at all (PastaDaEstacao): a folder that already holds
+// settings, or a station's database, keeps them as they are.
 class EstacaoDemo {
 public:
     static inline const QString Login = QStringLiteral("CAIXA");
@@ -99,9 +100,17 @@ public:
     // Points the settings at a database of its own in place of the embedded file.
     using Banco = std::function<void(VOSistema&)>;
 
-    // Prepares the program folder; false when it was already prepared and
-    // nothing was done. A failure is raised.
-    static bool preparar(const Banco& banco = {}, Movimento movimento = Movimento::Nenhum);
+    // What preparar found in the program folder and did there.
+    enum class Preparo {
+        Preparada,        // a new station
+        Refeita,          // a new station, what a stopped preparation left discarded first
+        SoConfiguracoes,  // a station's database without settings: the settings and a key written, the database as it was
+        JaPreparada,      // settings there already: nothing done
+    };
+
+    // Prepares the program folder. A failure is raised, and so is a
+    // database file there that is not a station's, which is left as it is.
+    static Preparo preparar(const Banco& banco = {}, Movimento movimento = Movimento::Nenhum);
     // The caller's own rows written last in the station's transaction, on its connection.
     using Tambem = std::function<void(db::Connection&)>;
 

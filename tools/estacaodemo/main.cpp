@@ -2,7 +2,8 @@
 // folder given, else VEXO_HOME's): settings, an embedded database with a
 // company selling fuel, its cashier, its software fiscal printer and the
 // CBC04 box simulator's forecourt. A folder already prepared, or holding a
-// database, is left untouched.
+// station's database, is left untouched (the latter given its settings);
+// what a stopped run left is discarded and the station prepared whole.
 //
 // estacaodemo --postgresql HOST[:PORTA] BANCO USUARIO [--vazia] [--chave
 // ARQUIVO]: the same station (or, with --vazia, the company, its manager
@@ -59,14 +60,33 @@ QString senhaDoTerminal(const QString& usuario, const QString& servidor)
 
 int prepararNaPasta(QTextStream& saida)
 {
-    if (EstacaoDemo::preparar({}, EstacaoDemo::Movimento::DoEscritorio))
+    const QString pasta = Caminhos::pastaPrograma();
+    try {
+        switch (EstacaoDemo::preparar({}, EstacaoDemo::Movimento::DoEscritorio)) {
+        case EstacaoDemo::Preparo::JaPreparada:
+            // Whatever station the settings name: the demonstration, an
+            // empty one or another on a server, left as it is.
+            saida << "A pasta " << pasta << " já tem uma estação: nada foi preparado" << Qt::endl;
+            return 0;
+        case EstacaoDemo::Preparo::SoConfiguracoes:
+            saida << "A pasta " << pasta << " tinha o banco de uma estação sem as configurações: foram gravadas as "
+                  << "configurações e uma chave EAD nova; o banco ficou como estava" << Qt::endl;
+            return 0;
+        case EstacaoDemo::Preparo::Refeita:
+            saida << "A preparação anterior da pasta " << pasta << " foi interrompida; o que ela deixou foi descartado"
+                  << Qt::endl;
+            break;
+        case EstacaoDemo::Preparo::Preparada: break;
+        }
         saida << "Estação de demonstração preparada; login " << EstacaoDemo::Login << " (caixa) ou "
               << EstacaoDemo::LoginDoGerente << " (retaguarda), senha " << EstacaoDemo::Senha << Qt::endl;
-    else
-        // Whatever station the settings name: the demonstration, an empty
-        // one or another on a server, left as it is.
-        saida << "A pasta " << Caminhos::pastaPrograma() << " já tem uma estação: nada foi preparado" << Qt::endl;
-    return 0;
+        return 0;
+    } catch (...) {
+        const Erro e = Erro::atual();
+        QTextStream(stderr) << "A estação de demonstração não foi preparada na pasta " << pasta << ": "
+                            << e.descricao() << Qt::endl;
+        return 1;
+    }
 }
 
 int prepararNoServidor(QStringList argumentos, QTextStream& saida)
@@ -140,11 +160,5 @@ int main(int argc, char** argv)
     QTextStream saida(stdout);
     if (noServidor)
         return prepararNoServidor(argumentos.mid(1), saida);
-    try {
-        return prepararNaPasta(saida);
-    } catch (...) {
-        const Erro e = Erro::atual();
-        QTextStream(stderr) << e.numero() << ' ' << e.descricao() << ' ' << e.fonte() << Qt::endl;
-        return 1;
-    }
+    return prepararNaPasta(saida);
 }

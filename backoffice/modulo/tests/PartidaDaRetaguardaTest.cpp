@@ -1,5 +1,6 @@
 #include "RetaguardaNoBanco.h"
 
+#include "BancoDeOutroPrograma.h"
 #include "BancoVazio.h"
 #include "EstacaoSemPermissao.h"
 #include "ComboBox.h"
@@ -123,18 +124,18 @@ TEST_F(PartidaDaRetaguardaTest, ComoTabela)
         {"Sim e pasta boa segue", [&](VOSistema& vo) { vo.Ds_PathArquivos = faltando; }, {},
          {{perguntaDaPasta(faltando), vbYes}}, {gravarNaTela(banco.servidor(), boa)}, Resultado::Rodando, false},
         {"banco inalcancavel, Sim e servidor bom", [&](VOSistema& vo) { vo.ServidorBdPadrao = ausente; }, {},
-         {{perguntaDoBanco(ausente), vbYes}}, {gravarNaTela(banco.servidor(), boa)}, Resultado::Rodando, false},
+         {{perguntaDoBanco(ausente), vbYes}}, {gravarNaTela(banco.servidor(), boa)}, Resultado::Rodando, true},
         {"banco inalcancavel e Nao", [&](VOSistema& vo) { vo.ServidorBdPadrao = ausente; }, {},
-         {{perguntaDoBanco(ausente), vbNo}}, {}, Resultado::Encerrada, false},
+         {{perguntaDoBanco(ausente), vbNo}}, {}, Resultado::Encerrada, true},
         {"host e porta num SQLite, Sim e servidor bom", noSQLite, {hostEPorta},
-         {{perguntaDoBanco(hostEPorta), vbYes}}, {gravarNaTela(banco.servidor(), boa)}, Resultado::Rodando, false},
+         {{perguntaDoBanco(hostEPorta), vbYes}}, {gravarNaTela(banco.servidor(), boa)}, Resultado::Rodando, true},
         {"host e porta num SQLite e Nao", noSQLite, {hostEPorta}, {{perguntaDoBanco(hostEPorta), vbNo}}, {},
-         Resultado::Encerrada, false},
+         Resultado::Encerrada, true},
         {"banco vazio e Nao", [&](VOSistema& vo) { vazio.apontar(vo); }, {},
-         {{vazio.aviso(), vbOK}, {perguntaDoBanco(vazio.servidor()), vbNo}}, {}, Resultado::Encerrada, false},
+         {{vazio.aviso(), vbOK}, {perguntaDoBanco(vazio.servidor()), vbNo}}, {}, Resultado::Encerrada, true},
         {"banco vazio, Sim e preparado", [&](VOSistema& vo) { vazio.apontar(vo); }, {},
          {{vazio.aviso(), vbOK}, {perguntaDoBanco(vazio.servidor()), vbYes}}, {preparadoEConfirmado},
-         Resultado::Rodando, false},
+         Resultado::Rodando, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -159,6 +160,21 @@ TEST_F(PartidaDaRetaguardaTest, ComoTabela)
         QFile::remove(pasta.caminho(QStringLiteral("LogErros/2024-03-05Varnelo.log")));
         ModuleVarnelo::Descarregar();
     }
+}
+
+// Another program's SQLite file, a table named as the version table among
+// its own, in either journal: refused in words before the question, the
+// words in the log, and the file and its -wal byte for byte as they were.
+TEST_F(PartidaDaRetaguardaTest, BancoDeOutroProgramaRecusadoSemMudarUmByte)
+{
+    teste::BancoDeOutroPrograma::recusadoEmCadaDiario(
+        caixas, {[&](const teste::BancoDeOutroPrograma& outro) { guardar([&](VOSistema& vo) { outro.apontar(vo); }); },
+                 [&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                 [&] {
+                     EXPECT_EQ(iniciar(), Resultado::Encerrada);
+                     ModuleVarnelo::Descarregar();
+                 },
+                 [&] { return logDoDia(); }});
 }
 
 // Each administrator's set-up of a station and of a login that cannot use
@@ -293,8 +309,9 @@ TEST_F(PartidaDaRetaguardaTest, ServidorQueNaoRespondeEsperadoUmaVez)
 }
 
 // Another program's SQLite database given as the station's is only looked
-// at: told to have none of the system's tables, asked about, and left byte
-// for byte as it was, with no journal beside it.
+// at: told to be that program's, its table named, and to have none of the
+// system's tables, asked about, and left byte for byte as it was, with no
+// journal beside it.
 TEST_F(PartidaDaRetaguardaTest, BancoSQLiteAlheioFicaComoEstava)
 {
     const QString alheio = pasta.caminho(QStringLiteral("outro-programa.db"));
@@ -314,8 +331,10 @@ TEST_F(PartidaDaRetaguardaTest, BancoSQLiteAlheioFicaComoEstava)
         vo.Provider = QStringLiteral("SQLite");
         vo.ServidorBdPadrao = alheio;
     });
-    caixas.esperar({QStringLiteral("O banco de dados SQLite \"%1\" está vazio: não tem as tabelas do sistema.").arg(alheio),
-                    QStringLiteral("Banco de dados vazio"), vbOKOnly, vbCritical},
+    caixas.esperar({QStringLiteral("O banco de dados SQLite \"%1\" não é o banco de uma estação: é de outro programa, "
+                                   "com 1 tabela (Agenda), e não tem as tabelas do sistema; nada foi gravado nele.")
+                        .arg(alheio),
+                    QStringLiteral("Banco de dados de outro programa"), vbOKOnly, vbCritical},
                    vbOK);
     caixas.esperar(perguntaDoBanco(alheio), vbNo);
     EXPECT_EQ(iniciar(), Resultado::Encerrada);

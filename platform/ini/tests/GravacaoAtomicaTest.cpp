@@ -107,3 +107,40 @@ TEST(GravacaoAtomica, SemSincronizarAPastaOConteudoSegueInteiro)
         EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Hidrax.ini")});
     }
 }
+
+// A rename gives the file the new name whole; a file already under it is
+// kept byte for byte and the rename refused, the file keeping its old name;
+// a missing file is refused with the system's reason.
+TEST(GravacaoAtomica, RenomearNuncaSubstituiOutroArquivo)
+{
+    const struct {
+        const char* caso;
+        bool destinoExiste;
+        bool origemExiste;
+        bool renomeia;
+    } casos[] = {
+        {"destino livre", false, true, true},
+        {"destino ocupado", true, true, false},
+        {"origem ausente", false, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir pasta;
+        const QString origem = pasta.filePath(QStringLiteral("Vexo.db.preparo"));
+        const QString destino = pasta.filePath(QStringLiteral("Vexo.db"));
+        if (c.origemExiste) {
+            ASSERT_TRUE(GravacaoAtomica::gravar(origem, "novo"));
+        }
+        if (c.destinoExiste) {
+            ASSERT_TRUE(GravacaoAtomica::gravar(destino, "outro"));
+        }
+        QString motivo;
+        EXPECT_EQ(GravacaoAtomica::renomear(origem, destino, &motivo), c.renomeia);
+        EXPECT_EQ(motivo.isEmpty(), c.renomeia) << motivo.toStdString();
+        EXPECT_EQ(ler(destino), c.renomeia ? QByteArray("novo") : c.destinoExiste ? QByteArray("outro") : QByteArray());
+        EXPECT_EQ(QFile::exists(origem), c.origemExiste && !c.renomeia);
+        if (c.destinoExiste) {
+            EXPECT_TRUE(motivo.contains(destino)) << motivo.toStdString();
+        }
+    }
+}

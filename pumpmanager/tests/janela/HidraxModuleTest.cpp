@@ -2,6 +2,7 @@
 #include "GerenciadorNoBanco.h"
 
 #include "BOEmpresaUsuaria.h"
+#include "BancoDeOutroPrograma.h"
 #include "BancoVazio.h"
 #include "EstacaoSemPermissao.h"
 #include "ConteudoDeArquivo.h"
@@ -181,7 +182,19 @@ TEST_F(HidraxModuleTest, BancoVazioAvisadoAntesDaPergunta)
     caixas.esperar(perguntaDoBanco(vazio.servidor()), vbNo);
     EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada);
     EXPECT_EQ(caixas.pendentes(), 0u);
-    EXPECT_EQ(logGeral().toStdString(), "");
+    EXPECT_EQ(logGeral().count(vazio.aviso().texto), 1) << logGeral().toStdString();
+    EXPECT_FALSE(logGeral().contains(QStringLiteral("no such table"))) << logGeral().toStdString();
+}
+
+// Another program's SQLite file, a table named as the version table among
+// its own, in either journal: refused in words before the question, the
+// words in the log, and the file and its -wal byte for byte as they were.
+TEST_F(HidraxModuleTest, BancoDeOutroProgramaRecusadoSemMudarUmByte)
+{
+    teste::BancoDeOutroPrograma::recusadoEmCadaDiario(
+        caixas, {[&](const teste::BancoDeOutroPrograma& outro) { guardar([&](VOSistema& vo) { outro.apontar(vo); }); },
+                 [&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                 [&] { EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada); }, [&] { return logGeral(); }});
 }
 
 // A company code without its row counts as a failed open: Yes offers the

@@ -16,11 +16,15 @@
 #include "ConteudoDeArquivo.h"
 #include "DALECF.h"
 #include "EstacaoDemo.h"
+#include "Erro.h"
 #include "Esquema.h"
+#include "EsquemasDaEstacao.h"
 #include "ImpressoraFiscal.h"
 #include "LinhaRoteirizada.h"
 #include "PastaDeProgramaTemporaria.h"
+#include "PastaSemEscrita.h"
 #include "Recordset.h"
+#include "ReservaSQLite.h"
 #include "RelogioFalso.h"
 #include "SimuladorCBC04.h"
 #include "VOECF.h"
@@ -28,6 +32,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -62,7 +67,7 @@ private:
 // a model that has a driver.
 TEST_F(EstacaoDemoTest, PreparaOQueAPartidaEOLoginLeem)
 {
-    ASSERT_TRUE(EstacaoDemo::preparar());
+    ASSERT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Preparada);
     BOSistema sistema;
     const VOSistema& vo = sistema.Consultar(false);
     EXPECT_EQ(vo.ServidorBdPadrao, banco());
@@ -139,7 +144,7 @@ TEST_F(EstacaoDemoTest, PreparaOQueAPartidaEOLoginLeem)
 // record.
 TEST_F(EstacaoDemoTest, PistaEhADoSimuladorDaCaixa)
 {
-    ASSERT_TRUE(EstacaoDemo::preparar());
+    ASSERT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Preparada);
     RelogioFalso relogio{Data::civil(QDate(2026, 12, 16), QTime(14, 0))};
     SimuladorCBC04 caixa;
     BOSistema sistema;
@@ -199,11 +204,10 @@ TEST_F(EstacaoDemoTest, PistaEhADoSimuladorDaCaixa)
     sistema.FecharConexao(rotulo);
 }
 
-// A second run, or a folder that already holds a database, changes nothing.
 // The day screens' three state pictures, each its own colour at the centre.
 TEST_F(EstacaoDemoTest, FigurasDosEstadosDasTarefas)
 {
-    ASSERT_TRUE(EstacaoDemo::preparar());
+    ASSERT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Preparada);
     BOSistema sistema;
     const VOSistema& vo = sistema.Consultar(false);
     QList<QRgb> centros;
@@ -221,19 +225,165 @@ TEST_F(EstacaoDemoTest, FigurasDosEstadosDasTarefas)
     EXPECT_GT(qRed(centros[2]), qGreen(centros[2]) + 100);
 }
 
-TEST_F(EstacaoDemoTest, PastaJaPreparadaOuComBancoFicaComoEsta)
+// What the folder holds after a preparation, as the programs need it: the
+// station's tables with its two logins, the settings naming the folder's
+// database and a shared folder that exists, the signing key, and nothing
+// left under the name the database is made under.
+std::string pastaDaEstacao(const teste::PastaDeProgramaTemporaria& pasta)
 {
-    ASSERT_TRUE(EstacaoDemo::preparar());
+    QStringList partes;
+    {
+        db::Connection conexao;
+        conexao.setConnectionString(
+            QStringLiteral("Provider=SQLite;Data Source=%1;").arg(pasta.caminho(QStringLiteral("Vexo.db"))));
+        try {
+            conexao.Open();
+            db::Recordset rs;
+            rs.Open(QStringLiteral("SELECT COUNT(*) AS Qt FROM Usuario"), &conexao, db::adOpenStatic, db::adLockReadOnly);
+            partes << QStringLiteral("estacao=%1 usuarios=%2")
+                          .arg(db::EsquemasDaEstacao::ler(conexao).join(u','))
+                          .arg(rs.valor(QStringLiteral("Qt")).paraLong());
+            rs.Close();
+            conexao.Close();
+        } catch (const Erro& e) {
+            partes << e.descricao();
+        }
+    }
+    db::ReservaSQLite::esvaziar();
+    BOSistema sistema;
+    const VOSistema& vo = sistema.Consultar(false);
+    partes << QStringLiteral("banco=%1 compartilhado=%2 chave=%3")
+                  .arg(QFileInfo(vo.ServidorBdPadrao).fileName())
+                  .arg(QDir(vo.Ds_PathArquivos).exists())
+                  .arg(QFile::exists(pasta.caminho(QStringLiteral("chave-ead.pem"))));
+    partes << QDir(pasta.caminho()).entryList({QStringLiteral("Vexo.db.preparo*")}, QDir::Files).join(u' ');
+    return partes.join(u' ').trimmed().toStdString();
+}
+
+const std::string Inteira = "estacao=main usuarios=2 banco=Vexo.db compartilhado=1 chave=1";
+
+// A folder already prepared is left as it is, settings and database byte
+// for byte.
+TEST_F(EstacaoDemoTest, PastaJaPreparadaFicaComoEsta)
+{
+    ASSERT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Preparada);
     const QByteArray ini = configuracoes();
     const QByteArray dados = teste::conteudo(banco());
-    EXPECT_FALSE(EstacaoDemo::preparar());
+    EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::JaPreparada);
     EXPECT_EQ(configuracoes(), ini);
     EXPECT_EQ(teste::conteudo(banco()), dados);
+}
 
-    QFile::remove(pasta.caminho(QStringLiteral("Vexo.ini")));
-    EXPECT_FALSE(EstacaoDemo::preparar());
-    EXPECT_FALSE(QFile::exists(pasta.caminho(QStringLiteral("Vexo.ini"))));
+// A station's database without the folder's settings (brought from
+// another folder, or an earlier build's run stopped before its settings)
+// is never prepared over: the database stays byte for byte, and the folder
+// gets the settings and a key the programs open it with.
+TEST_F(EstacaoDemoTest, BancoDeEstacaoSemConfiguracoesGanhaAsConfiguracoes)
+{
+    ASSERT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Preparada);
+    db::ReservaSQLite::esvaziar();
+    const QByteArray dados = teste::conteudo(banco());
+    for (const char* nome : {"Vexo.ini", "Source", "chave-ead.pem"})
+        ASSERT_TRUE(QFile::remove(pasta.caminho(QLatin1String(nome)))) << nome;
+    EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::SoConfiguracoes);
     EXPECT_EQ(teste::conteudo(banco()), dados);
+    EXPECT_EQ(pastaDaEstacao(pasta), Inteira);
+}
+
+// What a stopped preparation left, this build's (the database under the
+// name it is made under, maybe the settings and key already written) or
+// an earlier build's (a Vexo.db born a station's that never got its
+// tables): discarded, and the station prepared whole.
+TEST_F(EstacaoDemoTest, SobraDeUmPreparoInterrompidoDaLugarAEstacaoInteira)
+{
+    const struct {
+        const char* caso;
+        const char* arquivo;  // the file the stopped run made, born a station's
+        bool comConfiguracoes;
+    } casos[] = {
+        {"banco em preparo", "Vexo.db.preparo", false},
+        {"banco em preparo com as configuracoes", "Vexo.db.preparo", true},
+        {"banco nascido sem tabelas", "Vexo.db", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const teste::PastaDeProgramaTemporaria outra;
+        db::Connection::criarBancoSQLite(outra.caminho(QLatin1String(c.arquivo)));
+        if (c.comConfiguracoes)
+            teste::substituirConteudo(outra.caminho(QStringLiteral("Vexo.ini")), "[Persistencia]\r\nCd_BD=11\r\n");
+        EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Refeita);
+        EXPECT_EQ(pastaDaEstacao(outra), Inteira);
+    }
+}
+
+// A Vexo.db that is no station's (another program's, a table of the
+// version table's name among its own) is refused saying what it is, and
+// left byte for byte with its journal; nothing is written in the folder.
+TEST_F(EstacaoDemoTest, BancoDeOutroProgramaRecusadoSemTocarNada)
+{
+    // Written as another program writes it: an empty file made a database
+    // of its own, with no mark, in the rollback journal.
+    teste::substituirConteudo(banco(), QByteArray());
+    {
+        db::Connection conexao;
+        conexao.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(banco()));
+        conexao.Open();
+        conexao.Execute(QStringLiteral("CREATE TABLE parametro (chave TEXT, valor TEXT)"));
+        conexao.Execute(QStringLiteral("INSERT INTO parametro VALUES ('tema', 'escuro')"));
+        conexao.Close();
+    }
+    db::ReservaSQLite::esvaziar();
+    const QByteArray antes = teste::conteudo(banco());
+    QString recusa;
+    try {
+        EstacaoDemo::preparar();
+    } catch (const Erro& e) {
+        recusa = e.descricao();
+    }
+    EXPECT_TRUE(recusa.contains(QStringLiteral("não é o banco de uma estação: é de outro programa, com 1 tabela "
+                                               "(parametro)")))
+        << recusa.toStdString();
+    EXPECT_EQ(teste::conteudo(banco()), antes);
+    EXPECT_EQ(QDir(pasta.caminho()).entryList(QDir::Files).join(u' ').toStdString(), "Vexo.db");
+}
+
+// A failure part-way (the shared folder's place taken by a file) is
+// raised and leaves what the next run knows to discard, never a Vexo.db:
+// once the cause is gone, the next run prepares the station whole.
+TEST_F(EstacaoDemoTest, FalhaNoMeioDeixaASobraEANovaTentativaPrepara)
+{
+    teste::substituirConteudo(pasta.caminho(QStringLiteral("compartilhado")), "um arquivo");
+    EXPECT_THROW(EstacaoDemo::preparar(), Erro);
+    EXPECT_FALSE(QFile::exists(banco()));
+    EXPECT_TRUE(QFile::exists(pasta.caminho(QStringLiteral("Vexo.db.preparo"))));
+    ASSERT_TRUE(QFile::remove(pasta.caminho(QStringLiteral("compartilhado"))));
+    EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Refeita);
+    EXPECT_EQ(pastaDaEstacao(pasta), Inteira);
+}
+
+// What a stopped run left cannot be removed (the folder refuses changes):
+// the run is refused saying so, the leftover stays and no Vexo.db is made;
+// once the folder takes changes again, the next run prepares the station.
+TEST_F(EstacaoDemoTest, SobraQueNaoSeRemoveFicaEANovaTentativaPrepara)
+{
+    db::Connection::criarBancoSQLite(pasta.caminho(QStringLiteral("Vexo.db.preparo")));
+    {
+        const teste::PastaSemEscrita semEscrita(pasta.caminho());
+        if (!semEscrita.recusaEscrita())
+            GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
+        QString recusa;
+        try {
+            EstacaoDemo::preparar();
+        } catch (const Erro& e) {
+            recusa = e.descricao();
+        }
+        EXPECT_TRUE(recusa.contains(QStringLiteral("deixado por uma preparação interrompida, não pôde ser removido")))
+            << recusa.toStdString();
+        EXPECT_TRUE(QFile::exists(pasta.caminho(QStringLiteral("Vexo.db.preparo"))));
+        EXPECT_FALSE(QFile::exists(banco()));
+    }
+    EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Refeita);
+    EXPECT_EQ(pastaDaEstacao(pasta), Inteira);
 }
 
 // A folder holding only a key (a server preparation killed before it
@@ -245,7 +395,7 @@ TEST_F(EstacaoDemoTest, ChaveQueAPastaJaTinhaFicaGuardada)
     const QString chave = pasta.caminho(QStringLiteral("chave-ead.pem"));
     const QByteArray anterior = ArquivoDeChavePrivada::gerarRSA(1024);
     ASSERT_TRUE(ArquivoDeChavePrivada::gravar(chave, anterior));
-    ASSERT_TRUE(EstacaoDemo::preparar());
+    ASSERT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Preparada);
     EXPECT_EQ(teste::conteudo(pasta.caminho(QStringLiteral("chave-ead.anterior-1.pem"))), anterior);
     const QByteArray nova = teste::conteudo(chave);
     EXPECT_TRUE(nova.startsWith("-----BEGIN PRIVATE KEY-----"));
@@ -262,7 +412,7 @@ namespace {
 TEST_F(EstacaoDemoTest, GeraOLivroDeCombustivelDeHoje)
 {
     RelogioFalso relogio(Data::civil(QDate(2027, 5, 10), QTime(9, 0)));
-    ASSERT_TRUE(EstacaoDemo::preparar());
+    ASSERT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Preparada);
     BOSistema sistema;
     sistema.Consultar(false);
     sistema.ObVO().ServidorBd = sistema.ObVO().ServidorBdPadrao;

@@ -3,11 +3,14 @@
 #include "BOAtividadeEconomica.h"
 #include "BOEmpresaUsuaria.h"
 #include "BPImportarMovimentoCaixa.h"
+#include "BancoDeOutroPrograma.h"
 #include "BancoVazio.h"
 #include "EstacaoSemPermissao.h"
 #include "Connection.h"
+#include "ConteudoDeArquivo.h"
 #include "DialetoSql.h"
 #include "Recordset.h"
+#include "ReservaSQLite.h"
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
 #include "FilaEmPdf.h"
@@ -228,8 +231,9 @@ TEST_F(PartidaTest, HostEPortaNumSQLiteNaoCriaArquivoEPergunta)
 }
 
 // A database with none of the system's tables is told as such, naming on a
-// server the command that prepares it, before the question; once prepared,
-// the same source confirmed on the screen opens. No missing table is logged.
+// server the command that prepares it, before the question, and the log
+// keeps the box's words; once prepared, the same source confirmed on the
+// screen opens. No missing table is logged.
 TEST_F(PartidaTest, BancoVazioAvisadoAntesDaPerguntaEAbertoDepoisDePreparado)
 {
     const teste::BancoVazio vazio;
@@ -247,7 +251,49 @@ TEST_F(PartidaTest, BancoVazioAvisadoAntesDaPerguntaEAbertoDepoisDePreparado)
     ASSERT_EQ(iniciar(), Partida::Resultado::Rodando);
     EXPECT_EQ(loginsPedidos, 1);
     EXPECT_EQ(Vexo::ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), 1);
+    EXPECT_EQ(logDoDia().count(vazio.aviso().texto), 1) << logDoDia().toStdString();
+    EXPECT_FALSE(logDoDia().contains(QStringLiteral("no such table"))) << logDoDia().toStdString();
+}
+
+// A station's file an earlier build made before the mark (its header's
+// application id none, in the rollback journal) is known by its tables: the
+// start opens it and reaches the login, and the file takes the station's
+// journal, WAL.
+TEST_F(PartidaTest, EstacaoDeAntesDaMarcaAbre)
+{
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "arquivos do SQLite";
+    guardar([](VOSistema& vo) { vo.Ds_VersaoPAFECF = NovaVersao.numeros(); });
+    db::ReservaSQLite::esvaziar();
+    ASSERT_FALSE(QFile::exists(banco.servidor() + QStringLiteral("-wal")));
+    QByteArray bytes = teste::conteudo(banco.servidor());
+    ASSERT_EQ(bytes.mid(68, 4).toStdString(), "VEXO");
+    bytes.replace(68, 4, QByteArray(4, '\0'));
+    bytes[18] = bytes[19] = 1;
+    teste::substituirConteudo(banco.servidor(), bytes);
+    ASSERT_EQ(iniciar(), Partida::Resultado::Rodando);
+    EXPECT_EQ(loginsPedidos, 1);
     EXPECT_EQ(logDoDia().toStdString(), "");
+    db::ReservaSQLite::esvaziar();
+    const QByteArray depois = teste::conteudo(banco.servidor()).left(20);
+    EXPECT_EQ(depois.at(18), 2);
+    EXPECT_EQ(depois.at(19), 2);
+}
+
+// Another program's SQLite file, a table named as the version table among
+// its own, in either journal: refused in words before the question, the
+// words in the log, and the file and its -wal byte for byte as they were.
+TEST_F(PartidaTest, BancoDeOutroProgramaRecusadoSemMudarUmByte)
+{
+    teste::BancoDeOutroPrograma::recusadoEmCadaDiario(
+        caixas, {[&](const teste::BancoDeOutroPrograma& outro) {
+                     guardar([&](VOSistema& vo) {
+                         vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+                         outro.apontar(vo);
+                     });
+                 },
+                 [&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                 [&] { EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada); }, [&] { return logDoDia(); }});
 }
 
 // Each administrator's set-up of a station and of a login that cannot use

@@ -40,7 +40,7 @@ protected:
     // The demonstration station of the run command; a case may prepare
     // another station, on the engine under test.
     virtual bool estacaoNoBanco() const { return false; }
-    virtual void prepararEstacao() { ASSERT_TRUE(EstacaoDemo::preparar()); }
+    virtual void prepararEstacao() { ASSERT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Preparada); }
 
     void TearDown() override
     {
@@ -217,8 +217,8 @@ protected:
             vo.ServidorBdPadrao = vo.ServidorBd;
         };
         const bool servidor = teste::emPostgreSQL();
-        ASSERT_TRUE(EstacaoDemo::preparar(servidor ? noServidor : EstacaoDemo::Banco(),
-                                          EstacaoDemo::Movimento::DoEscritorio));
+        ASSERT_EQ(EstacaoDemo::preparar(servidor ? noServidor : EstacaoDemo::Banco(),
+                                          EstacaoDemo::Movimento::DoEscritorio), EstacaoDemo::Preparo::Preparada);
         BOSistema sistema;
         sistema.ObVO().ServidorBd = QDir(Caminhos::pastaPrograma()).filePath(QStringLiteral("Vexo.db"));
         if (servidor)

@@ -2,6 +2,7 @@
 #include "Connection.h"
 #include "ConteudoDeArquivo.h"
 #include "Erro.h"
+#include "EsquemasDaEstacao.h"
 #include "Recordset.h"
 #include "ReservaSQLite.h"
 
@@ -55,10 +56,12 @@ QString recusaDeAbrir(const QString& caminho)
 }  // namespace
 
 // A file given as the station's database is looked at before anything is
-// written to it: an empty file and another program's database are opened,
-// read (the look for the system's tables) and closed byte for byte as they
-// were, no journal beside them; a file holding the system's version table
-// gets the station's journal, as a new station's file has from its birth.
+// written to it: an empty file and another program's database, one with a
+// table of the version table's name among them, are opened, read (the look
+// for the system's tables) and closed byte for byte as they were, no
+// journal beside them; a file holding the station's tables (an earlier
+// build's, born before the mark) gets the station's journal, as a new
+// station's file has from its birth.
 TEST(ArquivoSQLiteAlheio, AberturaSoGravaNoArquivoDaEstacao)
 {
     if (teste::emPostgreSQL())
@@ -67,17 +70,27 @@ TEST(ArquivoSQLiteAlheio, AberturaSoGravaNoArquivoDaEstacao)
         const char* nome;
         const char* sql;  // null: an empty file
         bool daEstacao;
+        const char* comParametro = "0";  // tables of that name the file holds
     } casos[] = {
         {"vazio", nullptr, false},
         {"alheio", "CREATE TABLE Cliente (Id INTEGER PRIMARY KEY, Nome TEXT); INSERT INTO Cliente VALUES (1, 'x')",
          false},
-        {"estacao antiga", "CREATE TABLE Parametro (No_VersaoBD INTEGER); INSERT INTO Parametro VALUES (501)", true},
+        {"alheio com parametro",
+         "CREATE TABLE parametro (chave TEXT PRIMARY KEY, valor TEXT); INSERT INTO parametro VALUES ('tema', 'escuro')",
+         false, "1"},
+        {"estacao antiga", nullptr, true, "1"},
     };
+    QString estacaoAntiga;
+    for (const QString& tabela : EsquemasDaEstacao::tabelas())
+        estacaoAntiga += QStringLiteral("CREATE TABLE %1 (Id INTEGER); ").arg(tabela);
+    estacaoAntiga += QStringLiteral("INSERT INTO Parametro VALUES (501)");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         QTemporaryDir pasta;
         const QString caminho = pasta.filePath(QStringLiteral("banco.db"));
-        if (c.sql) {
+        if (c.daEstacao) {
+            criarAlheio(caminho, estacaoAntiga.toUtf8().constData());
+        } else if (c.sql) {
             criarAlheio(caminho, c.sql);
         } else {
             QFile vazio(caminho);
@@ -88,8 +101,8 @@ TEST(ArquivoSQLiteAlheio, AberturaSoGravaNoArquivoDaEstacao)
             Connection conexao;
             conexao.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(caminho));
             conexao.Open();
-            EXPECT_EQ(valorDe(conexao, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Parametro'")),
-                      c.daEstacao ? QStringLiteral("1") : QStringLiteral("0"));
+            EXPECT_EQ(valorDe(conexao, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE lower(name) = 'parametro'")),
+                      QLatin1String(c.comParametro));
             EXPECT_EQ(valorDe(conexao, QStringLiteral("PRAGMA journal_mode")),
                       c.daEstacao ? QStringLiteral("wal") : QStringLiteral("delete"));
             conexao.Close();
@@ -171,49 +184,51 @@ TEST(ArquivoSQLiteAlheio, DiarioPendenteDeOutroProgramaFicaComoEstava)
 // writes still in the -wal beside the file (and its -shm): a handle that may
 // write the file would checkpoint them into it on closing. The open is
 // refused naming the file, and the file and its -wal are left byte for byte
-// as they were; the program's rows are still in its -wal, read by its own
-// kind of handle.
+// as they were, a table of the version table's name among that program's
+// or not; the program's rows are still in its -wal, read by its own kind of
+// handle.
 TEST(ArquivoSQLiteAlheio, BancoAlheioEmWalComDiarioPendenteFicaComoEstava)
 {
     if (teste::emPostgreSQL())
         GTEST_SKIP() << "arquivos do SQLite";
-    QTemporaryDir origem;
-    const QString escrevendo = origem.filePath(QStringLiteral("outro.db"));
-    QTemporaryDir pasta;
-    const QString caminho = pasta.filePath(QStringLiteral("banco.db"));
-    const QString wal = caminho + QStringLiteral("-wal");
-    {
+    for (const char* tabelas : {"", "CREATE TABLE parametro (chave TEXT, valor TEXT);"}) {
+        SCOPED_TRACE(tabelas);
+        QTemporaryDir origem;
+        const QString escrevendo = origem.filePath(QStringLiteral("outro.db"));
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("banco.db"));
+        const QString wal = caminho + QStringLiteral("-wal");
+        {
+            sqlite3* alca = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(escrevendo).constData(), &alca,
+                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+                      SQLITE_OK);
+            const QByteArray sql = QByteArray("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;") + tabelas
+                                   + "CREATE TABLE Agenda (Id INTEGER PRIMARY KEY, Nome TEXT);"
+                                     "INSERT INTO Agenda VALUES (1, 'um'), (2, 'dois')";
+            ASSERT_EQ(sqlite3_exec(alca, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(alca);
+            // Copied while that program holds them, as it left them when it died.
+            for (const char* sufixo : {"", "-wal", "-shm"})
+                ASSERT_TRUE(QFile::copy(escrevendo + QLatin1String(sufixo), caminho + QLatin1String(sufixo))) << sufixo;
+            sqlite3_close(alca);
+        }
+        const QByteArray antes = teste::conteudo(caminho);
+        const QByteArray walAntes = teste::conteudo(wal);
+        ASSERT_FALSE(walAntes.isEmpty());
+        const QString recusa = recusaDeAbrir(caminho);
+        EXPECT_TRUE(recusa.contains(caminho)) << "opened to be written: " << recusa.toStdString();
+        EXPECT_TRUE(recusa.contains(QStringLiteral("banco de dados de outro programa"))) << recusa.toStdString();
+        ReservaSQLite::esvaziar();
+        EXPECT_EQ(teste::conteudo(caminho), antes);
+        EXPECT_EQ(teste::conteudo(wal), walAntes);
         sqlite3* alca = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(escrevendo).constData(), &alca,
-                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(caminho).constData(), &alca, SQLITE_OPEN_READONLY, nullptr),
                   SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(alca,
-                               "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
-                               "CREATE TABLE Agenda (Id INTEGER PRIMARY KEY, Nome TEXT);"
-                               "INSERT INTO Agenda VALUES (1, 'um'), (2, 'dois')",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK)
-            << sqlite3_errmsg(alca);
-        // Copied while that program holds them, as it left them when it died.
-        for (const char* sufixo : {"", "-wal", "-shm"})
-            ASSERT_TRUE(QFile::copy(escrevendo + QLatin1String(sufixo), caminho + QLatin1String(sufixo))) << sufixo;
+        sqlite3_stmt* consulta = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(alca, "SELECT COUNT(*) FROM Agenda", -1, &consulta, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(consulta), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(consulta, 0), 2);
+        sqlite3_finalize(consulta);
         sqlite3_close(alca);
     }
-    const QByteArray antes = teste::conteudo(caminho);
-    const QByteArray walAntes = teste::conteudo(wal);
-    ASSERT_FALSE(walAntes.isEmpty());
-    const QString recusa = recusaDeAbrir(caminho);
-    EXPECT_TRUE(recusa.contains(caminho)) << "opened to be written: " << recusa.toStdString();
-    EXPECT_TRUE(recusa.contains(QStringLiteral("banco de dados de outro programa"))) << recusa.toStdString();
-    ReservaSQLite::esvaziar();
-    EXPECT_EQ(teste::conteudo(caminho), antes);
-    EXPECT_EQ(teste::conteudo(wal), walAntes);
-    sqlite3* alca = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(caminho).constData(), &alca, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* consulta = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(alca, "SELECT COUNT(*) FROM Agenda", -1, &consulta, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(consulta), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(consulta, 0), 2);
-    sqlite3_finalize(consulta);
-    sqlite3_close(alca);
 }

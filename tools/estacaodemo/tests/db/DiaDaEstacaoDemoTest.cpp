@@ -81,7 +81,7 @@ protected:
             GTEST_SKIP() << "no database server";
         m_esquemaAnterior = db::Esquema::atual();
         Catalogo::padrao().tornarAtual();
-        ASSERT_TRUE(EstacaoDemo::preparar([this](VOSistema& vo) { banco.apontar(vo); }));
+        ASSERT_EQ(EstacaoDemo::preparar([this](VOSistema& vo) { banco.apontar(vo); }), EstacaoDemo::Preparo::Preparada);
         banco.apontar(sistema.ObVO());
         sistema.AbrirConexao(Rotulo);
         empresa().setObBOSistema(&sistema);

@@ -172,7 +172,7 @@ TEST_P(EstacaoDemoSobreBancoAntigo, LidaComoUmaEstacaoNovaSemMudarOQueAAtualizac
 {
     const teste::BancoDeTeste nova;
     const teste::PastaDeProgramaTemporaria pasta;  // the old station's folder holds its settings
-    ASSERT_TRUE(EstacaoDemo::preparar([&](VOSistema& vo) { nova.apontar(vo); }));
+    ASSERT_EQ(EstacaoDemo::preparar([&](VOSistema& vo) { nova.apontar(vo); }), EstacaoDemo::Preparo::Preparada);
     EXPECT_EQ(ler(antiga->banco(), leituras()).join(u'\n').toStdString(),
               ler(nova, leituras()).join(u'\n').toStdString());
     const QStringList depois = ler(antiga->banco(), DaAtualizacao);

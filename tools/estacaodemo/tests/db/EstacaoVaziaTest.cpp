@@ -23,8 +23,8 @@ protected:
             GTEST_SKIP() << "no database server";
         m_esquemaAnterior = db::Esquema::atual();
         Catalogo::padrao().tornarAtual();
-        ASSERT_TRUE(EstacaoDemo::preparar([this](VOSistema& vo) { banco.apontar(vo); },
-                                          EstacaoDemo::Movimento::EstacaoVazia));
+        ASSERT_EQ(EstacaoDemo::preparar([this](VOSistema& vo) { banco.apontar(vo); },
+                                          EstacaoDemo::Movimento::EstacaoVazia), EstacaoDemo::Preparo::Preparada);
     }
     void TearDown() override
     {

@@ -51,13 +51,13 @@ protected:
         const EstacaoDemo::Banco apontar = [this](VOSistema& vo) { banco.apontar(vo); };
         switch (GetParam().feitio) {
         case Feitio::DaExecucao:
-            ASSERT_TRUE(EstacaoDemo::preparar(apontar, EstacaoDemo::Movimento::DoEscritorio));
+            ASSERT_EQ(EstacaoDemo::preparar(apontar, EstacaoDemo::Movimento::DoEscritorio), EstacaoDemo::Preparo::Preparada);
             break;
         case Feitio::SemEscritorio:
-            ASSERT_TRUE(EstacaoDemo::preparar(apontar));
+            ASSERT_EQ(EstacaoDemo::preparar(apontar), EstacaoDemo::Preparo::Preparada);
             break;
         case Feitio::Vazia:
-            ASSERT_TRUE(EstacaoDemo::preparar(apontar, EstacaoDemo::Movimento::EstacaoVazia));
+            ASSERT_EQ(EstacaoDemo::preparar(apontar, EstacaoDemo::Movimento::EstacaoVazia), EstacaoDemo::Preparo::Preparada);
             break;
         case Feitio::NoServidor:
             EstacaoDemo::prepararBanco(apontar, EstacaoDemo::Movimento::DoEscritorio);

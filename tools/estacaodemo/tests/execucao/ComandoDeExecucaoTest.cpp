@@ -2,6 +2,7 @@
 #include "ClienteDoCanal.h"
 #include "DiaDaEstrada.h"
 
+#include "PontoDeParada.h"
 #include "PrazosDeEspera.h"
 #include "EsperaComPrazo.h"
 #include "Servidor.h"
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -119,6 +121,71 @@ protected:
         ASSERT_EQ(canal.tecla(QStringLiteral("Senha/cmdOk"), QStringLiteral("Return")).toStdString(), "");
         ASSERT_TRUE(teste::esperarAte([&] { return canal.janelas().contains(QStringLiteral("Principal")); }, Prazo))
             << canal.janelas().join(QLatin1Char(' ')).toStdString();
+    }
+
+    // At the point of sale's login, the cashier of the demonstration opens
+    // today's shift: done once the sale screen shows.
+    void entrarNoPontoDeVenda(teste::ClienteDoCanal& canal)
+    {
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.janelas().contains(QStringLiteral("Senha")); }, Prazo));
+        ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
+        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Nm_Usuario"), QStringLiteral("CAIXA")).toStdString(), "");
+        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Ds_Senha"), QStringLiteral("1234")).toStdString(), "");
+        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Dt_Abertura"),
+                                 dia.hoje().toString(QStringLiteral("dd/MM/yyyy")))
+                      .toStdString(),
+                  "");
+        ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] {
+            return canal.janelas().contains(QStringLiteral("Principal"))
+                && canal.ler(QStringLiteral("Senha/Ds_Senha")).texto.isEmpty();
+        }, Prazo)) << canal.janelas().join(QLatin1Char(' ')).toStdString();
+        ASSERT_EQ(canal.menu(QStringLiteral("mnuVender")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Tp_Venda")).visivel; }, Prazo));
+    }
+
+    // The embedded demonstration made in that folder, as run.sh's first run makes it.
+    void prepararEmbutida(const QString& programa)
+    {
+        ASSERT_TRUE(QDir().mkpath(programa));
+        QProcess demonstracao;
+        demonstracao.setProcessEnvironment(comando.processEnvironment());
+        demonstracao.start(teste::programaConstruido(u"estacaodemo"), {programa});
+        ASSERT_TRUE(demonstracao.waitForFinished(Prazo) && demonstracao.exitCode() == 0)
+            << demonstracao.readAllStandardError().toStdString();
+    }
+
+    // Each table of the folder's embedded database with its rows,
+    // "tabela=n" in the tables' order; what kept it from being read else.
+    QString retrato(const QString& programa)
+    {
+        QStringList tabelas;
+        {
+            QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("retrato"));
+            banco.setDatabaseName(QDir(programa).filePath(QStringLiteral("Vexo.db")));
+            banco.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000"));
+            if (!banco.open())
+                return banco.lastError().text();
+            QSqlQuery nomes(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), banco);
+            while (nomes.next()) {
+                QSqlQuery linhas(QStringLiteral("SELECT COUNT(*) FROM ") + nomes.value(0).toString(), banco);
+                tabelas << nomes.value(0).toString() + QLatin1Char('=')
+                               + (linhas.next() ? linhas.value(0).toString() : linhas.lastError().text());
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("retrato"));
+        return tabelas.join(QLatin1Char(' '));
+    }
+
+    // The run command on the folder until the point of sale shows its
+    // login there; the folder's station then, as retrato gives it.
+    QString ateOLoginDoPontoDeVenda(const QString& programa)
+    {
+        usarPasta(programa);
+        executar({});
+        EXPECT_TRUE(saidaTraz("Partida concluida, login em " + QDir(programa).filePath(QStringLiteral("Vexo.db")).toUtf8()))
+            << saida.toStdString();
+        return retrato(programa);
     }
 
     // Whether any process of the command's group is still there.
@@ -346,6 +413,49 @@ TEST_F(ComandoDeExecucao, RetaguardaEncontraAsLinhasDaDemonstracao)
     EXPECT_TRUE(teste::esperarAte([&] { return !canal.janelas().contains(QStringLiteral("PeriodoDiaMesAno")); }, Prazo));
 }
 
+// The README's first run stopped (a kill of its whole process group) at
+// each moment of the preparation, from the tables made to the key written,
+// then the same command on the folder: it says the stopped run's leftover
+// was discarded and prepares the station whole (every table with the rows
+// of an uninterrupted first run's), the point of sale opens it and the
+// cashier logs in; nothing is left under the database's temporary name.
+TEST_F(ComandoDeExecucao, PrimeiraExecucaoInterrompidaDaLugarAEstacaoInteira)
+{
+    const QString referencia = QDir(pasta.path()).filePath(QStringLiteral("referencia"));
+    const QString inteira = ateOLoginDoPontoDeVenda(referencia);
+    ASSERT_TRUE(inteira.contains(QStringLiteral("Usuario=2"))) << inteira.toStdString();
+    ASSERT_NO_FATAL_FAILURE(encerrar());
+    for (const char* ponto : {"EstacaoDemo.tabelasCriadas", "EstacaoDemo.antesDeGravar", "EstacaoDemo.bancoGravado",
+                              "EstacaoDemo.configuracoesGravadas", "EstacaoDemo.chaveGravada"}) {
+        SCOPED_TRACE(ponto);
+        const QString programa = QDir(pasta.path()).filePath(QLatin1String(ponto));
+        usarPasta(programa);
+        QProcessEnvironment ambiente = comando.processEnvironment();
+        ambiente.insert(QStringLiteral("VEXO_PONTO_DE_PARADA"), QLatin1String(ponto));
+        comando.setProcessEnvironment(ambiente);
+        ASSERT_NO_FATAL_FAILURE(executar({}));
+        ASSERT_TRUE(saidaTraz(QByteArray(PontoDeParada::aviso) + ponto + '\n')) << saida.toStdString();
+        ASSERT_EQ(kill(-grupo, SIGKILL), 0);
+        ASSERT_TRUE(comando.waitForFinished(Prazo));
+        ambiente.remove(QStringLiteral("VEXO_PONTO_DE_PARADA"));
+        comando.setProcessEnvironment(ambiente);
+        EXPECT_FALSE(QFile::exists(QDir(programa).filePath(QStringLiteral("Vexo.db")))) << "a station's name on a half one";
+
+        EXPECT_EQ(ateOLoginDoPontoDeVenda(programa).toStdString(), inteira.toStdString());
+        EXPECT_TRUE(saida.contains("A preparação anterior da pasta " + programa.toUtf8() + " foi interrompida"))
+            << saida.toStdString();
+        EXPECT_TRUE(saida.contains("Estação de demonstração preparada")) << saida.toStdString();
+        teste::ClienteDoCanal canal;
+        ASSERT_TRUE(canal.conectar(QDir(execucao.path()).filePath(QStringLiteral("ZAV.canal")), Prazo));
+        ASSERT_NO_FATAL_FAILURE(entrarNoPontoDeVenda(canal));
+        // A key the stopped run wrote is kept beside the station's.
+        for (const auto& [arquivo, existe] : {std::pair{"Vexo.ini", true}, std::pair{"chave-ead.pem", true},
+                                               std::pair{"Vexo.db.preparo", false}})
+            EXPECT_EQ(QFile::exists(QDir(programa).filePath(QLatin1String(arquivo))), existe) << arquivo;
+        ASSERT_NO_FATAL_FAILURE(encerrar());
+    }
+}
+
 using teste::Servidor;
 
 // The README's server command, `./run.sh --postgresql HOST[:PORTA] BANCO
@@ -428,27 +538,6 @@ protected:
 
     std::string naEstacao(const QString& sql) { return ler(servidor, sql, banco); }
 
-    // At the point of sale's login, the cashier of the demonstration opens
-    // today's shift: done once the sale screen shows.
-    void entrarNoPontoDeVenda(teste::ClienteDoCanal& canal)
-    {
-        ASSERT_TRUE(teste::esperarAte([&] { return canal.janelas().contains(QStringLiteral("Senha")); }, Prazo));
-        ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
-        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Nm_Usuario"), QStringLiteral("CAIXA")).toStdString(), "");
-        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Ds_Senha"), QStringLiteral("1234")).toStdString(), "");
-        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Dt_Abertura"),
-                                 dia.hoje().toString(QStringLiteral("dd/MM/yyyy")))
-                      .toStdString(),
-                  "");
-        ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
-        ASSERT_TRUE(teste::esperarAte([&] {
-            return canal.janelas().contains(QStringLiteral("Principal"))
-                && canal.ler(QStringLiteral("Senha/Ds_Senha")).texto.isEmpty();
-        }, Prazo)) << canal.janelas().join(QLatin1Char(' ')).toStdString();
-        ASSERT_EQ(canal.menu(QStringLiteral("mnuVender")).toStdString(), "");
-        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Tp_Venda")).visivel; }, Prazo));
-    }
-
     // The button clicked once the screen has turned it on.
     static void clicarQuandoHabilitado(teste::ClienteDoCanal& canal, const QString& botao)
     {
@@ -502,17 +591,6 @@ protected:
         ASSERT_EQ(canal.tecla(teste::ClienteDoCanal::Foco, QStringLiteral("Return")).toStdString(), "");
         ASSERT_TRUE(teste::esperarAte([&] { return foco() == u"cmdConcluir(4)"; }, Prazo)) << foco().toStdString();
         ASSERT_EQ(canal.tecla(teste::ClienteDoCanal::Foco, QStringLiteral("Return")).toStdString(), "");
-    }
-
-    // The embedded demonstration made in that folder, as run.sh's first run makes it.
-    void prepararEmbutida(const QString& programa)
-    {
-        ASSERT_TRUE(QDir().mkpath(programa));
-        QProcess demonstracao;
-        demonstracao.setProcessEnvironment(comando.processEnvironment());
-        demonstracao.start(teste::programaConstruido(u"estacaodemo"), {programa});
-        ASSERT_TRUE(demonstracao.waitForFinished(Prazo) && demonstracao.exitCode() == 0)
-            << demonstracao.readAllStandardError().toStdString();
     }
 
     // From the back office's main window, "Integração" > "Exportação" >
