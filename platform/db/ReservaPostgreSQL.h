@@ -30,11 +30,17 @@ public:
     // A session with what its owner applied on it: the statement time-out
     // and time zone in force, and the statement that sets again the
     // session's other settings as its login left them.
+    // The repair a used session's close sent, its answers unread: how many
+    // prepared statements the layer keeps on it.
+    struct Reparo {
+        size_t preparadas = 0;
+    };
     struct Guardada {
         LigacaoQt ligacao;
         int commandTimeout = 0;
         QString fusoHorario;
         QString ajustesDaEstacao;
+        std::optional<Reparo> reparo;
     };
 
     // How long a session may wait idle; 0 keeps none. The environment's

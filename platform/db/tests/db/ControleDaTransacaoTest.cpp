@@ -1,114 +1,21 @@
 #include "BancoFixture.h"
+#include "OutroCliente.h"
 #include "ErroLancado.h"
 #include "MapaErros.h"
 #include "Recordset.h"
 
-#include <QFile>
 #include <QStringList>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <libpq-fe.h>
 #include <mutex>
 #include <set>
-#include <sqlite3.h>
 #include <thread>
 
 using namespace db;
 
 namespace {
-
-// Another program of the station on the same database, through the engine's
-// own client library rather than this layer: what it reads is what is
-// stored.
-class OutroCliente {
-public:
-    explicit OutroCliente(const teste::BancoDeTeste& banco)
-    {
-        if (!teste::emPostgreSQL()) {
-            sqlite3_open_v2(QFile::encodeName(banco.servidor()).constData(), &m_arquivo, SQLITE_OPEN_READWRITE,
-                            nullptr);
-            return;
-        }
-        const QByteArray host = banco.servidor().section(QLatin1Char(':'), 0, 0).toUtf8();
-        const QByteArray porta = banco.servidor().section(QLatin1Char(':'), 1).toUtf8();
-        const QByteArray nome = banco.nomeBanco().toUtf8();
-        const QByteArray usuario = banco.usuario().toUtf8();
-        const QByteArray senha = banco.senha().toUtf8();
-        const char* chaves[] = {"host", "port", "dbname", "user", "password", nullptr};
-        const char* valores[] = {host.constData(), porta.constData(), nome.constData(), usuario.constData(),
-                                 senha.constData(), nullptr};
-        m_servidor = PQconnectdbParams(chaves, valores, 0);
-    }
-    ~OutroCliente()
-    {
-        sqlite3_close(m_arquivo);
-        PQfinish(m_servidor);
-    }
-    OutroCliente(const OutroCliente&) = delete;
-    OutroCliente& operator=(const OutroCliente&) = delete;
-
-    // The engine's words when it could not connect; empty when it did.
-    std::string falha() const
-    {
-        if (m_servidor)
-            return PQstatus(m_servidor) == CONNECTION_OK ? "" : PQerrorMessage(m_servidor);
-        return m_arquivo ? "" : "o arquivo não abriu";
-    }
-
-    // The first column of a query's rows, as numbers.
-    std::set<int> numeros(const char* sql)
-    {
-        std::set<int> lidos;
-        if (m_servidor) {
-            PGresult* r = PQexec(m_servidor, sql);
-            for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i)
-                lidos.insert(std::atoi(PQgetvalue(r, i, 0)));
-            PQclear(r);
-            return lidos;
-        }
-        sqlite3_stmt* q = nullptr;
-        sqlite3_prepare_v2(m_arquivo, sql, -1, &q, nullptr);
-        while (q && sqlite3_step(q) == SQLITE_ROW)
-            lidos.insert(sqlite3_column_int(q, 0));
-        sqlite3_finalize(q);
-        return lidos;
-    }
-
-    std::set<int> chaves() { return numeros("SELECT Cd_Chave FROM Valores ORDER BY Cd_Chave"); }
-    // The number a query of one value gives; -1 when it gives none.
-    int numero(const char* sql)
-    {
-        const std::set<int> lidos = numeros(sql);
-        return lidos.empty() ? -1 : *lidos.begin();
-    }
-
-    // Writes a row and undoes it, waiting half a second at most for the
-    // table: the engine's refusal, or empty when it wrote.
-    std::string escrever()
-    {
-        if (m_servidor) {
-            PGresult* r = PQexec(m_servidor, "SET lock_timeout = '500ms'; BEGIN; "
-                                             "LOCK TABLE Valores IN ACCESS EXCLUSIVE MODE; "
-                                             "INSERT INTO Valores (Cd_Chave) VALUES (99)");
-            const std::string erro = PQresultStatus(r) == PGRES_COMMAND_OK ? "" : PQresultErrorMessage(r);
-            PQclear(r);
-            PQclear(PQexec(m_servidor, "ROLLBACK"));
-            return erro;
-        }
-        sqlite3_busy_timeout(m_arquivo, 500);
-        const int rc = sqlite3_exec(m_arquivo, "BEGIN IMMEDIATE; INSERT INTO Valores (Cd_Chave) VALUES (99)", nullptr,
-                                    nullptr, nullptr);
-        const std::string erro = rc == SQLITE_OK ? "" : sqlite3_errmsg(m_arquivo);
-        sqlite3_exec(m_arquivo, "ROLLBACK", nullptr, nullptr, nullptr);
-        return erro;
-    }
-
-private:
-    sqlite3* m_arquivo = nullptr;
-    PGconn* m_servidor = nullptr;
-};
 
 QString lista(const std::set<int>& chaves)
 {
@@ -367,7 +274,8 @@ TEST_F(ControleDaTransacao, CopiaDoProgramaRecusadaSemPrenderOPrograma)
 }
 
 // A function that takes a session-level advisory lock and changes settings,
-// the layer's own among them, or a procedure that does, called as a query,
+// the layer's own among them (those its texts rely on are guarded apart:
+// a change of one is told), or a procedure that does, called as a query,
 // by CALL or inside a transaction: once the connection is closed no lock is
 // held, and the next open's session has every setting as the station set it.
 TEST_F(ControleDaTransacao, SessaoMudadaPorFuncaoPassadaAdianteComoAEstacaoADeixou)
@@ -377,7 +285,7 @@ TEST_F(ControleDaTransacao, SessaoMudadaPorFuncaoPassadaAdianteComoAEstacaoADeix
     banco->executarDeFora(QStringLiteral(
         "CREATE FUNCTION vexo_muda() RETURNS int LANGUAGE plpgsql AS $f$ BEGIN "
         "PERFORM pg_advisory_lock(4321); PERFORM set_config('work_mem', '4321kB', false); "
-        "PERFORM set_config('statement_timeout', '0', false); PERFORM set_config('TimeZone', 'Asia/Tokyo', false); "
+        "PERFORM set_config('statement_timeout', '0', false); "
         "PERFORM set_config('client_min_messages', 'debug1', false); RETURN 1; END $f$"));
     banco->executarDeFora(QStringLiteral("CREATE PROCEDURE vexo_ajusta() LANGUAGE plpgsql AS $f$ BEGIN "
                                          "PERFORM pg_advisory_lock(4321); "

@@ -73,6 +73,7 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
         QList<Variant> valores = {};  // given: each statement run as a query of these values
         bool consulta = false;        // each statement run as a query, unsplit
         bool recusada = false;        // each statement refused before it is sent
+        bool dita = false;            // each statement runs, and its change of the session is told
     };
     const QString rascunho = QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE relname = 'rascunho' "
                                             "AND relpersistence = 't'");
@@ -103,7 +104,7 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
          "0"},
         {"com o fuso da camada pedido pelo programa", {"SELECT set_config('TimeZone', ?, false)"}, false,
          QStringLiteral("SHOW TimeZone"), valorDe(conexao, QStringLiteral("SHOW TimeZone")),
-         {Variant(QStringLiteral("UTC"))}},
+         {Variant(QStringLiteral("UTC"))}, false, false, true},
         {"com trava por nome em escapes Unicode", {"SELECT U&\"\\0070g_advisory_lock\"(4321)"}, false, travas, "0"},
         {"com ajuste depois de um ponto e vírgula", {"SELECT 1; SET work_mem = '4321kB'; SELECT 2"}, false, memoria,
          valorDe(conexao, memoria), {}, true},
@@ -120,12 +121,18 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
                 EXPECT_EQ(teste::erroDe([&] { conexao.Execute(sql); }).numero(), ErroAdo::ErroNoComando);
                 continue;
             }
-            if (c.valores.isEmpty() && !c.consulta) {
-                conexao.Execute(sql);
-                continue;
-            }
-            Recordset rs;
-            rs.Open(sql, c.valores, &conexao);
+            const auto enviar = [&] {
+                if (c.valores.isEmpty() && !c.consulta) {
+                    conexao.Execute(sql);
+                    return;
+                }
+                Recordset rs;
+                rs.Open(sql, c.valores, &conexao);
+            };
+            if (c.dita)
+                EXPECT_EQ(teste::erroDe(enviar).numero(), ErroAdo::ErroNoComando);
+            else
+                enviar();
         }
         conexao.Close();
         conexao.Open();
