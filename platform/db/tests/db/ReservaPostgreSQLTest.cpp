@@ -1,7 +1,9 @@
 #include "BancoFixture.h"
 #include "Command.h"
 #include "ErroLancado.h"
+#include "InstrucaoPostgreSQL.h"
 #include "MapaErros.h"
+#include "OutroCliente.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
 #include "ReservaPostgreSQL.h"
@@ -14,7 +16,15 @@
 #include <chrono>
 #include <functional>
 #include <ostream>
+#include <mutex>
 #include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace db;
 
@@ -520,24 +530,129 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(nomeDe(info.param.trabalho)) + "Apos" + std::to_string(info.param.esperaMs) + "ms";
     });
 
-// The server's farewell comes at once, the end of the stream only once the
-// process has dropped the temporary tables a function left (beyond the
-// reading of its text, the session was kept): an open between the two takes
-// a new login, and a write as its first statement is stored.
+namespace {
+
+// A link to the server that closes slowly: each connection to port() is
+// passed on to the server, and once the server's side ends, the program's
+// side stays open for `atraso` more, or until the program closes it.
+class LigacaoDemorada {
+public:
+    LigacaoDemorada(const QString& host, int porta, std::chrono::milliseconds atraso)
+        : m_destino(resolver(host, porta)), m_atraso(atraso)
+    {
+        m_escuta = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t tamanho = sizeof local;
+        if (::bind(m_escuta, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 || ::listen(m_escuta, 8) != 0
+            || ::getsockname(m_escuta, reinterpret_cast<sockaddr*>(&local), &tamanho) != 0)
+            return;
+        m_porta = ntohs(local.sin_port);
+        m_aceitar = std::thread([this] { aceitar(); });
+    }
+    // Every link it passes on ends with it.
+    ~LigacaoDemorada()
+    {
+        ::shutdown(m_escuta, SHUT_RDWR);
+        if (m_aceitar.joinable())
+            m_aceitar.join();
+        ::close(m_escuta);
+        {
+            const std::lock_guard trava(m_trava);
+            for (const int lado : m_lados)
+                ::shutdown(lado, SHUT_RDWR);
+        }
+        for (std::thread& t : m_repasses)
+            t.join();
+    }
+    int porta() const { return m_porta; }
+
+private:
+    static sockaddr_in resolver(const QString& host, int porta)
+    {
+        sockaddr_in destino{};
+        destino.sin_family = AF_INET;
+        destino.sin_port = htons(uint16_t(porta));
+        ::inet_pton(AF_INET, host == QLatin1String("localhost") ? "127.0.0.1" : host.toLatin1().constData(),
+                    &destino.sin_addr);
+        return destino;
+    }
+    void aceitar()
+    {
+        for (int programa; (programa = ::accept(m_escuta, nullptr, nullptr)) >= 0;)
+            m_repasses.emplace_back([this, programa] { repassar(programa); });
+    }
+    void repassar(int programa)
+    {
+        const int servidor = ::socket(AF_INET, SOCK_STREAM, 0);
+        {
+            const std::lock_guard trava(m_trava);
+            m_lados.insert(m_lados.end(), {programa, servidor});
+        }
+        if (::connect(servidor, reinterpret_cast<const sockaddr*>(&m_destino), sizeof m_destino) == 0) {
+            pollfd lados[2] = {{programa, POLLIN, 0}, {servidor, POLLIN, 0}};
+            char bloco[8192];
+            for (bool aberta = true; aberta && ::poll(lados, 2, -1) > 0;) {
+                for (int i = 0; aberta && i < 2; ++i) {
+                    if (!lados[i].revents)
+                        continue;
+                    const ssize_t lidos = ::read(lados[i].fd, bloco, sizeof bloco);
+                    aberta = lidos > 0 && ::write(lados[1 - i].fd, bloco, size_t(lidos)) == lidos;
+                    if (!aberta && i == 1) {
+                        // The server's side ended: the program's waits.
+                        pollfd fim{programa, POLLIN, 0};
+                        ::poll(&fim, 1, int(m_atraso.count()));
+                    }
+                }
+            }
+        }
+        const std::lock_guard trava(m_trava);
+        std::erase_if(m_lados, [&](int lado) { return lado == programa || lado == servidor; });
+        ::close(servidor);
+        ::close(programa);
+    }
+
+    sockaddr_in m_destino;
+    std::chrono::milliseconds m_atraso;
+    int m_escuta = -1;
+    int m_porta = 0;
+    std::thread m_aceitar;
+    std::vector<std::thread> m_repasses;
+    std::mutex m_trava;
+    std::vector<int> m_lados;  // the sockets of the links being passed on
+};
+
+}  // namespace
+
+// The server's farewell comes at once, the end of the stream only a while
+// later (a link that closes slowly): an open between the two takes a new
+// login, so its first write meets no fallen link to prove and renew, and is
+// stored once.
 TEST_F(ReservaComAdministrador, DespedidaAntesDoFimDaLigacaoNaoEPassadaAdiante)
 {
-    conexao.Execute(QStringLiteral("CREATE FUNCTION vexo_rascunhos() RETURNS void LANGUAGE plpgsql AS 'BEGIN "
-                                   "FOR i IN 1..3000 LOOP EXECUTE format(''CREATE TEMP TABLE r%s (a int)'', i); "
-                                   "END LOOP; END'"));
-    const QString antes = processo(conexao);
-    Recordset rs;
-    rs.Open(QStringLiteral("SELECT vexo_rascunhos()"), &conexao);
-    rs.Close();
+    LigacaoDemorada ligacao(hostDe(*banco), portaDe(*banco).toInt(), std::chrono::milliseconds(3000));
+    ASSERT_NE(ligacao.porta(), 0);
     conexao.Close();
-    encerrar(antes, false);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    conexao.setConnectionString(stringCom(QStringLiteral("127.0.0.1:%1").arg(ligacao.porta()), banco->nomeBanco(),
+                                          banco->usuario(), banco->senha()));
     conexao.Open();
+    const QString antes = processo(conexao);
+    conexao.Close();
+    // Once its repair is answered the session waits idle; then its process ends.
+    QElapsedTimer t;
+    t.start();
+    while (valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND "
+                                                 "state = 'idle' AND query <> 'SELECT pg_backend_pid()'")
+                                      .arg(antes))
+               != QLatin1String("1")
+           && t.elapsed() < 5000)
+        QThread::msleep(5);
+    encerrar(antes, true);
+    conexao.Open();
+    const qint64 idas = InstrucaoPostgreSQL::idasAoServidor();
     conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"));
+    EXPECT_EQ(InstrucaoPostgreSQL::idasAoServidor() - idas, 1);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 1);
     EXPECT_NE(processo(conexao).toStdString(), antes.toStdString());
 }
@@ -714,5 +829,134 @@ TEST_F(ReservaComAdministrador, NovoLoginRecusadoDepoisDaQuedaFechaAConexao)
         const Erro depois = teste::erroDe([&] { c.passo(dele); });
         EXPECT_EQ(depois.numero(), ErroNumero::ConexaoInvalida) << depois.descricao().toStdString();
         EXPECT_EQ(valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM Valores")).toStdString(), "0");
+    }
+}
+
+// What an administrator's function or trigger leaves on its session, which
+// no text of the program's shows. The next bracket on the session handed on
+// reads, field by field, what a fresh login reads, its writes are stored
+// (another client reads them), and no lock is held while it waits.
+TEST_F(ReservaComAdministrador, SessaoDeixadaPorFuncaoEPassadaAdianteComoUmLoginNovo)
+{
+    const QString papel = QStringLiteral("vexo_sem_direitos_%1").arg(QCoreApplication::applicationPid());
+    banco->administrar({QStringLiteral("DROP ROLE IF EXISTS %1").arg(papel), QStringLiteral("CREATE ROLE %1").arg(papel)});
+    const auto removerPapel = qScopeGuard([&] {
+        ReservaPostgreSQL::esvaziar();
+        banco->executarDeFora(QStringLiteral("DROP OWNED BY %1").arg(papel));
+        banco->administrar({QStringLiteral("DROP ROLE IF EXISTS %1").arg(papel)});
+    });
+    for (const char* sql : {"CREATE SEQUENCE vexo_seq",
+                            "CREATE FUNCTION vexo_deixa(o text) RETURNS int LANGUAGE plpgsql AS $f$ BEGIN "
+                            "EXECUTE o; RETURN 1; END $f$",
+                            "CREATE FUNCTION vexo_gatilho() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN "
+                            "EXECUTE TG_ARGV[0]; RETURN NEW; END $f$",
+                            "CREATE TABLE Disparo (a integer)"})
+        banco->executarDeFora(QString::fromUtf8(sql));
+    OutroCliente outro(*banco);
+    ASSERT_EQ(outro.falha(), "");
+    struct Caso {
+        const char* nome;
+        QString deixado;        // run by the function, or by the trigger
+        bool porGatilho = false;
+        bool naTransacao = false;
+    };
+    const Caso casos[] = {
+        {"papel", QStringLiteral("SET ROLE %1").arg(papel)},
+        {"papel numa transação", QStringLiteral("SET ROLE %1").arg(papel), false, true},
+        {"papel por um gatilho", QStringLiteral("SET ROLE %1").arg(papel), true},
+        {"autorização da sessão", QStringLiteral("SET SESSION AUTHORIZATION %1").arg(papel)},
+        {"tabela temporária com o nome de uma da estação", QStringLiteral("CREATE TEMP TABLE Valores (Cd_Chave integer)")},
+        {"tabela temporária por um gatilho", QStringLiteral("CREATE TEMP TABLE Valores (Cd_Chave integer)"), true},
+        {"instrução preparada", QStringLiteral("PREPARE vexo_p AS SELECT 1")},
+        {"valor de sequência", QStringLiteral("SELECT nextval('vexo_seq')")},
+        {"ajuste próprio", QStringLiteral("SET vexo.marca = 'x'")},
+        {"trava da sessão", QStringLiteral("SELECT pg_advisory_lock(4321)")},
+        {"escuta", QStringLiteral("LISTEN vexo_canal")},
+    };
+    const QStringList sondas = {
+        QStringLiteral("SELECT current_user"),
+        QStringLiteral("SELECT session_user"),
+        QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE relnamespace = pg_my_temp_schema()"),
+        QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements"),
+        QStringLiteral("SELECT lastval()"),
+        QStringLiteral("SELECT COALESCE(current_setting('vexo.marca', true), '')"),
+        QStringLiteral("SELECT COUNT(*) FROM pg_listening_channels()"),
+        QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid()"),
+        QStringLiteral("SELECT COUNT(*) FROM pg_cursors"),
+        QStringLiteral("SHOW statement_timeout"),
+        QStringLiteral("SHOW TimeZone"),
+        QStringLiteral("SHOW standard_conforming_strings"),
+        QStringLiteral("SHOW search_path"),
+    };
+    const auto lidas = [&](Connection& c) {
+        QStringList valores;
+        for (const QString& s : sondas) {
+            try {
+                valores << valorDe(c, s);
+            } catch (const Erro& e) {
+                valores << QStringLiteral("erro %1").arg(e.numero());
+            }
+        }
+        return valores.join(QStringLiteral(" | ")).toStdString();
+    };
+    const auto travaLivre = [&] {
+        QElapsedTimer t;
+        t.start();
+        while (outro.numero("SELECT CASE WHEN pg_try_advisory_lock(4321) THEN 1 ELSE 0 END") != 1) {
+            if (t.elapsed() > 2000)
+                return false;
+            QThread::msleep(5);
+        }
+        outro.numero("SELECT pg_advisory_unlock(4321)::int");
+        return true;
+    };
+    int chave = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // Each case from a login of its own.
+        conexao.fecharDeVez();
+        conexao.Open();
+        const QString antes = processo(conexao);
+        if (c.naTransacao)
+            conexao.BeginTrans();
+        if (c.porGatilho) {
+            banco->executarDeFora(QStringLiteral("DROP TRIGGER IF EXISTS vexo_disparo ON Disparo"));
+            banco->executarDeFora(QStringLiteral("CREATE TRIGGER vexo_disparo BEFORE INSERT ON Disparo FOR EACH ROW "
+                                                 "EXECUTE FUNCTION vexo_gatilho('%1')")
+                                      .arg(QString(c.deixado).replace(QLatin1Char('\''), QLatin1String("''"))));
+            conexao.Execute(QStringLiteral("INSERT INTO Disparo VALUES (1)"));
+        } else {
+            Recordset rs;
+            rs.Open(QStringLiteral("SELECT vexo_deixa('%1') AS a")
+                        .arg(QString(c.deixado).replace(QLatin1Char('\''), QLatin1String("''"))),
+                    &conexao);
+        }
+        if (c.naTransacao)
+            conexao.CommitTrans();
+        conexao.Close();
+        EXPECT_TRUE(travaLivre());
+        conexao.Open();
+        const std::string retomada = lidas(conexao);
+        Connection nova;
+        abrir(nova);
+        EXPECT_EQ(retomada, lidas(nova));
+        nova.Close();
+        ++chave;
+        const Erro gravada = teste::erroLancado([&] {
+            conexao.BeginTrans();
+            conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(chave));
+            conexao.CommitTrans();
+        });
+        EXPECT_EQ(gravada.numero(), 0) << gravada.descricao().toStdString();
+        if (conexao.emTransacao())
+            conexao.RollbackTrans();
+        const std::set<int> guardadas = outro.chaves();
+        EXPECT_EQ(guardadas.count(chave), 1u);
+        RecordProperty(c.nome, QStringLiteral("mesma sessão: %1 | lido: %2 | chave %3 lida pelo outro cliente: %4")
+                                   .arg(processo(conexao) == antes ? "sim" : "não",
+                                        QString::fromStdString(retomada))
+                                   .arg(chave)
+                                   .arg(guardadas.count(chave) ? "sim" : "não")
+                                   .toStdString());
     }
 }
