@@ -93,6 +93,11 @@ public:
     // one. A failure raises 0x80004005 naming the path.
     static void criarBancoSQLite(const QString& arquivo);
 
+#ifdef VEXO_PONTOS_DE_PARADA
+    // Test builds only: Sessao::executarForaDaCamada on the open session.
+    void executarForaDaCamada(const QString& sql);
+#endif
+
 protected:
     // Opening the engine's connection; tests override it to inject failures.
     virtual void abrirNativo();

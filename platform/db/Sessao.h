@@ -96,6 +96,13 @@ public:
     // The canonical spelling of a column name the engine returned.
     virtual QString nomeDeColuna(const QString& nome) const { return nome; }
 
+#ifdef VEXO_PONTOS_DE_PARADA
+    // Test builds only: a statement sent on the engine's handle past every
+    // rule of the layer, as the driver's own or a library beside it would,
+    // so a test reaches the guards no text of the program's can.
+    void executarForaDaCamada(const QString& sql) { executarNaCamada({sql}, QStringLiteral("teste")); }
+#endif
+
 protected:
     explicit Sessao(Motor motor);
 
