@@ -897,6 +897,7 @@ TEST_F(ReservaComAdministrador, SessaoDeixadaPorFuncaoEPassadaAdianteComoUmLogin
         {"ajuste próprio", QStringLiteral("SET vexo.marca = 'x'")},
         {"trava da sessão", QStringLiteral("SELECT pg_advisory_lock(4321)")},
         {"escuta", QStringLiteral("LISTEN vexo_canal")},
+        {"cursor mantido", QStringLiteral("DECLARE vexo_c CURSOR WITH HOLD FOR SELECT 1")},
     };
     const QStringList sondas = {
         QStringLiteral("SELECT current_user"),
