@@ -60,11 +60,15 @@ PGconn* alcaDe(const QSqlDatabase& banco)
     return *static_cast<PGconn* const*>(alca.constData());
 }
 
-// The statement time-out in the server's unit, for a SET.
+// The statement time-out in the server's unit.
+qint64 tempoEmMs(int segundos)
+{
+    return qMin<qint64>(qint64(qMax(segundos, 0)) * 1000, std::numeric_limits<int>::max());
+}
+
 QString ajusteDoTempo(int segundos)
 {
-    const qint64 ms = qMin<qint64>(qint64(qMax(segundos, 0)) * 1000, std::numeric_limits<int>::max());
-    return QStringLiteral("SET statement_timeout = %1").arg(ms);
+    return QStringLiteral("SET statement_timeout = %1").arg(tempoEmMs(segundos));
 }
 
 // A text in a dollar quote, which reads the same whatever a function made of
@@ -93,8 +97,8 @@ void anotarMensagem(void* mensagens, const PGresult* mensagem)
 }
 
 // Reads, within the bound (ms, 0 none), the answers of the repair a
-// session's close sent: every statement done, and the last one's count of
-// prepared statements the layer's own.
+// session's close sent: every statement done, and the last value of its
+// last row, the count of prepared statements, the layer's own.
 bool reparada(PGconn* ligacao, const ReservaPostgreSQL::Reparo& reparo, int limiteMs)
 {
     QElapsedTimer decorrido;
@@ -116,8 +120,8 @@ bool reparada(PGconn* ligacao, const ReservaPostgreSQL::Reparo& reparo, int limi
         if (!resultado)
             break;
         const ExecStatusType estado = PQresultStatus(resultado);
-        if (estado == PGRES_TUPLES_OK && PQntuples(resultado) == 1 && PQnfields(resultado) == 1)
-            preparadas = PQgetvalue(resultado, 0, 0);
+        if (estado == PGRES_TUPLES_OK && PQntuples(resultado) == 1 && PQnfields(resultado) > 0)
+            preparadas = PQgetvalue(resultado, 0, PQnfields(resultado) - 1);
         else if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK)
             feito = false;
         PQclear(resultado);
@@ -219,11 +223,15 @@ bool SessaoPostgreSQL::reparoEnviado()
     PGconn* const ligacao = alcaDe(m_ligacao.banco());
     if (m_ajustesDaEstacao.isEmpty() || !ligacao)
         return false;
+    // As few statements as can hold it: each costs the server a round of
+    // its own.
     const QString reparo =
-        QStringLiteral("SET SESSION AUTHORIZATION DEFAULT; RESET ROLE; CLOSE ALL; UNLISTEN *; "
-                       "SELECT pg_advisory_unlock_all(); DISCARD PLANS; DISCARD SEQUENCES; DISCARD TEMP; RESET ALL; "
-                       "%1; %2; SELECT COUNT(*) FROM pg_prepared_statements")
-            .arg(m_ajustesDaEstacao, ajusteDoTempo(m_commandTimeout));
+        QStringLiteral("SET SESSION AUTHORIZATION DEFAULT; CLOSE ALL; UNLISTEN *; DISCARD PLANS; DISCARD SEQUENCES; "
+                       "DISCARD TEMP; RESET ALL; %1, set_config('role', 'none', false), "
+                       "set_config('statement_timeout', '%2', false), pg_advisory_unlock_all(), "
+                       "(SELECT COUNT(*) FROM pg_prepared_statements)")
+            .arg(m_ajustesDaEstacao)
+            .arg(tempoEmMs(m_commandTimeout));
     return PQsendQuery(ligacao, reparo.toUtf8().constData()) == 1;
 }
 
