@@ -2,8 +2,11 @@
 // small size), each an open, a one-row read and a close through the layer,
 // so that the session waits in its reserve between them; beside the same
 // brackets each closed for good (a login every time, what the reserve saves)
-// and the same read on one plain Qt connection kept open (the floor). Prints
-// the reserve's ratio to each; all three must read the same rows.
+// and the same read on one plain Qt connection kept open (the floor), and
+// the brackets through the reserve with 0.3 ms of the program's work after
+// each close, beside that work alone (what a close leaves in flight is done
+// meanwhile). Prints the reserve's ratio to each; all must read the same
+// rows.
 #include "BancoDeTeste.h"
 #include "Connection.h"
 #include "Recordset.h"
@@ -11,6 +14,7 @@
 #include "Escala.h"
 #include "RelatorDeTempos.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
@@ -38,8 +42,18 @@ teste::BancoDeTeste& banco()
 
 std::map<std::string, long> lidos;
 
-// The brackets through the layer; `deVez` closes each session for good.
-long pelaCamada(bool deVez)
+// The program's work between brackets.
+void trabalhar(qint64 microssegundos)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.nsecsElapsed() < microssegundos * 1000) {
+    }
+}
+
+// The brackets through the layer; `deVez` closes each session for good,
+// `trabalho` is the program's work after each close (µs).
+long pelaCamada(bool deVez, qint64 trabalho = 0)
 {
     db::Connection c;
     c.setConnectionString(banco().stringConexao());
@@ -54,15 +68,16 @@ long pelaCamada(bool deVez)
             c.fecharDeVez();
         else
             c.Close();
+        trabalhar(trabalho);
     }
     return total;
 }
 
-void medirCamada(benchmark::State& state, bool deVez, const char* nome)
+void medirCamada(benchmark::State& state, bool deVez, const char* nome, qint64 trabalho = 0)
 {
     long total = 0;
     for (auto _ : state)
-        total = pelaCamada(deVez);
+        total = pelaCamada(deVez, trabalho);
     lidos[nome] = total;
 }
 
@@ -74,6 +89,20 @@ void BM_ColchetesNaReserva(benchmark::State& state)
 void BM_ColchetesComLogin(benchmark::State& state)
 {
     medirCamada(state, true, "login");
+}
+
+constexpr qint64 trabalhoDoPrograma = 300;  // µs after each close
+
+void BM_ColchetesNaReservaComTrabalho(benchmark::State& state)
+{
+    medirCamada(state, false, "trabalho", trabalhoDoPrograma);
+}
+
+void BM_SoOTrabalho(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (int i = 0; i < colchetes; ++i)
+            trabalhar(trabalhoDoPrograma);
 }
 
 void BM_LeiturasNumaConexaoQt(benchmark::State& state)
@@ -109,6 +138,8 @@ void BM_LeiturasNumaConexaoQt(benchmark::State& state)
 BENCHMARK(BM_ColchetesNaReserva)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_ColchetesComLogin)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_LeiturasNumaConexaoQt)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_ColchetesNaReservaComTrabalho)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_SoOTrabalho)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 
 }  // namespace
 
@@ -120,7 +151,8 @@ int main(int argc, char** argv)
     }
     RelatorDeTempos relator;
     relator.executar(argc, argv);
-    const bool concordam = lidos["reserva"] == colchetes && lidos["login"] == colchetes && lidos["qt"] == colchetes;
+    const bool concordam = lidos["reserva"] == colchetes && lidos["login"] == colchetes && lidos["qt"] == colchetes
+                           && lidos["trabalho"] == colchetes;
     if (!concordam)
         std::printf("The paths disagree on the rows read\n");
     relator.imprimirRazao("BM_ColchetesNaReserva", "BM_LeiturasNumaConexaoQt",

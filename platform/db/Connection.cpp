@@ -190,6 +190,13 @@ void Connection::fechar(bool guardar)
     d->sessao.reset();
 }
 
+#ifdef VEXO_PONTOS_DE_PARADA
+void Connection::executarForaDaCamada(const QString& sql)
+{
+    sessaoAberta(QStringLiteral("teste"))->executarForaDaCamada(sql);
+}
+#endif
+
 void Connection::BeginTrans()
 {
     const QString fonte = QStringLiteral("Connection.BeginTrans");

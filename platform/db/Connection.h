@@ -96,6 +96,11 @@ public:
     // mark), read without opening it.
     static bool bancoSQLiteNasceuDaEstacao(const QString& arquivo);
 
+#ifdef VEXO_PONTOS_DE_PARADA
+    // Test builds only: Sessao::executarForaDaCamada on the open session.
+    void executarForaDaCamada(const QString& sql);
+#endif
+
 protected:
     // Opening the engine's connection; tests override it to inject failures.
     virtual void abrirNativo();

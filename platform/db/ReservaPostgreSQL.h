@@ -16,12 +16,13 @@ namespace db {
 // than segundosDeEspera(): the next open or close anywhere closes the stale
 // ones, and the process's end closes all. A session whose text left
 // something on it (TextoSql::mudaASessao) is not kept; what no text shows (a
-// function, a procedure, a trigger taking an advisory lock or changing a
-// setting) is undone before any used session waits here, in one round trip
-// at its close: its advisory locks released and its settings put back as
-// the layer set them (SessaoPostgreSQL::restaurada). That round trip, not a
-// reading of every function a query may call, is the price: a close costs
-// one, a login dozens.
+// function, a procedure, a trigger changing the role, taking an advisory
+// lock, making a temporary table or changing a setting) is undone by a
+// repair its close sends before the session waits here
+// (SessaoPostgreSQL::reparoEnviado), whose answers are read, with the
+// server's farewell, when it is taken again. That round trip, not a reading
+// of every function a query may call, is the price: a close waits for none,
+// the next open for what is left of it, a login costs dozens.
 // Code that drops, copies or moves a database empties the reserve first.
 class ReservaPostgreSQL {
 public:
@@ -30,11 +31,17 @@ public:
     // A session with what its owner applied on it: the statement time-out
     // and time zone in force, and the statement that sets again the
     // session's other settings as its login left them.
+    // The repair a used session's close sent, its answers unread: how many
+    // prepared statements the layer keeps on it.
+    struct Reparo {
+        size_t preparadas = 0;
+    };
     struct Guardada {
         LigacaoQt ligacao;
         int commandTimeout = 0;
         QString fusoHorario;
         QString ajustesDaEstacao;
+        std::optional<Reparo> reparo;
     };
 
     // How long a session may wait idle; 0 keeps none. The environment's

@@ -159,7 +159,8 @@ void Sessao::exigirViva(const QString& fonte) const
     if (m_emTransacao)
         throw transacaoPerdida(fonte);
     throw Erro(ErroNumero::ConexaoInvalida,
-               QStringLiteral("A conexão com o banco %1 caiu e precisa ser aberta de novo (%2).")
+               (m_deixada ? QStringLiteral("A conexão com o banco %1 foi fechada e precisa ser aberta de novo (%2).")
+                          : QStringLiteral("A conexão com o banco %1 caiu e precisa ser aberta de novo (%2)."))
                    .arg(m_local, m_motivoDaPerda),
                fonte);
 }
@@ -399,6 +400,8 @@ QString Sessao::acertarTransacao(const QString& sql, bool falhou, const QString&
 {
     if (m_perdida || m_encerradaFora)
         return {};
+    if (const QString ajuste = ajusteTrocado(); !ajuste.isEmpty())
+        return desajustada(sql, ajuste, fonte);
     const std::optional<bool> noMotor = transacaoNoMotor();
     if (!noMotor || *noMotor == m_emTransacao)
         return {};
@@ -429,6 +432,34 @@ QString Sessao::acertarTransacao(const QString& sql, bool falhou, const QString&
     return QStringLiteral("A instrução \"%1\" abriu uma transação no banco %2 fora da conexão (só BeginTrans "
                           "abre uma): ela foi desfeita, e nada do que a instrução fez foi gravado.")
         .arg(instrucao, m_local);
+}
+
+// A text written for the settings the layer set would be read otherwise
+// now (a quote's backslash, a date's order): nothing more is sent.
+QString Sessao::desajustada(const QString& sql, const QString& ajuste, const QString& fonte)
+{
+    const QString instrucao = TextoSql::resumo(sql);
+    try {
+        if (motorEmTransacao())
+            executarDireto(QStringLiteral("ROLLBACK"), fonte);
+    } catch (const Erro&) {
+        // Given up, the session logs out, and the server undoes it then.
+    }
+    m_perdida = true;
+    m_deixada = true;
+    m_motivoDaPerda = QStringLiteral("a instrução \"%1\" mudou o ajuste %2 da sessão, com o qual a conexão escreve e "
+                                     "lê os textos")
+                          .arg(instrucao, ajuste);
+    if (!m_emTransacao)
+        return QStringLiteral("A instrução \"%1\" mudou o ajuste %2 da sessão no banco %3, com o qual a conexão "
+                              "escreve e lê os textos: o que ela fez pode ter sido gravado, e a conexão foi fechada "
+                              "sem enviar mais nada.")
+            .arg(instrucao, ajuste, m_local);
+    m_encerradaFora = true;
+    m_comoEncerrada = QStringLiteral("foi desfeita no banco %1, e nada dela foi gravado: a instrução \"%2\" mudou o "
+                                     "ajuste %3 da sessão, com o qual a conexão escreve e lê os textos")
+                          .arg(m_local, instrucao, ajuste);
+    return transacaoEncerrada(fonte).descricao();
 }
 
 void Sessao::executar(const QString& sql, const QString& fonte)

@@ -96,6 +96,13 @@ public:
     // The canonical spelling of a column name the engine returned.
     virtual QString nomeDeColuna(const QString& nome) const { return nome; }
 
+#ifdef VEXO_PONTOS_DE_PARADA
+    // Test builds only: a statement sent on the engine's handle past every
+    // rule of the layer, as the driver's own or a library beside it would,
+    // so a test reaches the guards no text of the program's can.
+    void executarForaDaCamada(const QString& sql) { executarNaCamada({sql}, QStringLiteral("teste")); }
+#endif
+
 protected:
     explicit Sessao(Motor motor);
 
@@ -152,6 +159,10 @@ private:
     virtual bool protegeInstrucoes() const { return false; }
     // The session settings a rollback undid.
     virtual void restaurarAposCancelar() {}
+    // A setting the layer's texts and their reading rely on, named with the
+    // value the engine holds now, when a statement changed it; empty when
+    // none changed.
+    virtual QString ajusteTrocado() const { return {}; }
 
     // The statement-level savepoint of a transaction: none yet, made by the
     // last round trip with nothing run under it since, or holding what ran
@@ -190,6 +201,9 @@ private:
     // engine ended leaves the connection's transaction ended, every
     // statement refused until RollbackTrans.
     QString acertarTransacao(const QString& sql, bool falhou, const QString& fonte);
+    // After a statement that changed such a setting: the transaction rolled
+    // back, and the session given up, sending nothing more; what to tell.
+    QString desajustada(const QString& sql, const QString& ajuste, const QString& fonte);
     // The failure of a layer's transaction that the engine ended outside it.
     Erro transacaoEncerrada(const QString& fonte) const;
     // Raises, naming them, when a query with values holds more than one
@@ -220,6 +234,7 @@ private:
     bool m_perdida = false;
     bool m_reusavel = false;
     QString m_motivoDaPerda;  // the engine's words when the link fell
+    bool m_deixada = false;   // the layer gave the session up, its link up
     // The engine ended the layer's transaction outside it, as the words
     // say; until the connection's transaction is ended.
     bool m_encerradaFora = false;

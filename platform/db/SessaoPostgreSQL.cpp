@@ -8,6 +8,7 @@
 #include "TextoSql.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QScopedValueRollback>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -60,11 +61,15 @@ PGconn* alcaDe(const QSqlDatabase& banco)
     return *static_cast<PGconn* const*>(alca.constData());
 }
 
-// The statement time-out in the server's unit, for a SET.
+// The statement time-out in the server's unit.
+qint64 tempoEmMs(int segundos)
+{
+    return qMin<qint64>(qint64(qMax(segundos, 0)) * 1000, std::numeric_limits<int>::max());
+}
+
 QString ajusteDoTempo(int segundos)
 {
-    const qint64 ms = qMin<qint64>(qint64(qMax(segundos, 0)) * 1000, std::numeric_limits<int>::max());
-    return QStringLiteral("SET statement_timeout = %1").arg(ms);
+    return QStringLiteral("SET statement_timeout = %1").arg(tempoEmMs(segundos));
 }
 
 // A text in a dollar quote, which reads the same whatever a function made of
@@ -75,36 +80,94 @@ QString citado(const QString& texto)
     return texto.contains(marca) ? QString() : marca + texto + marca;
 }
 
-// Counts what reaches the notice hooks while a session rests: libpq hands
-// them any message but a notification that arrives then.
-void anotarMensagem(void* recebidas, const PGresult*)
+// What reaches the notice hooks while a session rests: libpq hands them any
+// message but a notification that arrives then. While the answers of its
+// repair are read, only the server's farewell (a fatal message) counts: the
+// repair's own statements may bring notices of the database's defaults.
+struct Mensagens {
+    bool reparoLido = false;
+    int despedidas = 0;
+};
+
+void anotarMensagem(void* mensagens, const PGresult* mensagem)
 {
-    ++*static_cast<int*>(recebidas);
+    auto* m = static_cast<Mensagens*>(mensagens);
+    const char* gravidade = PQresultErrorField(mensagem, PG_DIAG_SEVERITY_NONLOCALIZED);
+    if (m->reparoLido || !gravidade || qstrcmp(gravidade, "FATAL") == 0 || qstrcmp(gravidade, "PANIC") == 0)
+        ++m->despedidas;
 }
 
-// Whether a session that waited idle is still linked, without a round trip.
-// A server that ended it (terminated, restarted, timed out) sends its
-// farewell, then the end of the stream a moment later, and libpq keeps the
-// link up until that end: anything but a notification that arrived while it
-// rested is taken for the farewell.
-bool aindaLigada(PGconn* ligacao)
+// Reads, within the bound (ms, 0 none), the answers of the repair a
+// session's close sent: every statement done, and the last value of its
+// last row, the count of prepared statements, the layer's own.
+bool reparada(PGconn* ligacao, const ReservaPostgreSQL::Reparo& reparo, int limiteMs)
 {
-    if (!ligacao || PQstatus(ligacao) != CONNECTION_OK || PQtransactionStatus(ligacao) != PQTRANS_IDLE)
+    QElapsedTimer decorrido;
+    decorrido.start();
+    bool feito = true;
+    QByteArray preparadas;
+    for (;;) {
+        while (PQconsumeInput(ligacao) && PQisBusy(ligacao)) {
+            const qint64 resta = limiteMs > 0 ? limiteMs - decorrido.elapsed() : -1;
+            pollfd leitura{PQsocket(ligacao), POLLIN, 0};
+            if (limiteMs > 0 && resta <= 0)
+                return false;
+            if (::poll(&leitura, 1, int(resta)) < 0)
+                return false;
+        }
+        if (PQisBusy(ligacao))
+            return false;  // the link failed
+        PGresult* resultado = PQgetResult(ligacao);
+        if (!resultado)
+            break;
+        const ExecStatusType estado = PQresultStatus(resultado);
+        if (estado == PGRES_TUPLES_OK && PQntuples(resultado) == 1 && PQnfields(resultado) > 0)
+            preparadas = PQgetvalue(resultado, 0, PQnfields(resultado) - 1);
+        else if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK)
+            feito = false;
+        PQclear(resultado);
+    }
+    return feito && preparadas == QByteArray::number(qulonglong(reparo.preparadas));
+}
+
+// Whether a session that waited idle is still linked and repaired, without
+// a round trip more. A server that ended it (terminated, restarted, timed
+// out) sends its farewell, then the end of the stream a moment later, and
+// libpq keeps the link up until that end: anything but a notification that
+// arrived while it rested is taken for the farewell.
+bool aindaLigada(PGconn* ligacao, const std::optional<ReservaPostgreSQL::Reparo>& reparo, int limiteMs)
+{
+    if (!ligacao || PQstatus(ligacao) != CONNECTION_OK)
         return false;
-    int recebidas = 0;
+    Mensagens mensagens;
     // The driver sets no receiver: libpq's own takes no argument.
-    const PQnoticeReceiver doDriver = PQsetNoticeReceiver(ligacao, anotarMensagem, &recebidas);
+    const PQnoticeReceiver doDriver = PQsetNoticeReceiver(ligacao, anotarMensagem, &mensagens);
+    bool lida = !reparo || reparada(ligacao, *reparo, limiteMs);
+    mensagens.reparoLido = true;
     pollfd leitura{PQsocket(ligacao), POLLIN, 0};
-    bool lida = true;
-    for (int lidas = 0; lida && recebidas == 0 && lidas < 4 && ::poll(&leitura, 1, 0) > 0; ++lidas) {
+    lida = lida && PQtransactionStatus(ligacao) == PQTRANS_IDLE;
+    for (int lidas = 0; lida && mensagens.despedidas == 0 && lidas < 4 && ::poll(&leitura, 1, 0) > 0; ++lidas) {
         lida = PQconsumeInput(ligacao);
         // Reading the notifications parses whatever else came.
         while (PGnotify* aviso = PQnotifies(ligacao))
             PQfreemem(aviso);
     }
     PQsetNoticeReceiver(ligacao, doDriver, nullptr);
-    return lida && recebidas == 0 && PQstatus(ligacao) == CONNECTION_OK && PQtransactionStatus(ligacao) == PQTRANS_IDLE;
+    return lida && mensagens.despedidas == 0 && PQstatus(ligacao) == CONNECTION_OK
+           && PQtransactionStatus(ligacao) == PQTRANS_IDLE;
 }
+
+// The settings the layer's texts and its reader rely on, set at each login
+// whatever the database's or the login's defaults: quotes read as the
+// dialect writes them, text in UTF-8, dates, times and intervals in the
+// forms the reader knows, and floats in their shortest exact digits.
+const QString ajustesDaCamada = QStringLiteral(
+    "SET client_min_messages TO warning; SET standard_conforming_strings TO on; SET client_encoding TO 'UTF8'; "
+    "SET DateStyle TO 'ISO, MDY'; SET IntervalStyle TO postgres; SET extra_float_digits TO 1");
+
+// Those of them the server tells the client of whenever they change.
+const char* const ajustesInformados[] = {"standard_conforming_strings", "client_encoding", "DateStyle",
+                                         "IntervalStyle", "TimeZone"};
 
 }  // namespace
 
@@ -112,8 +175,8 @@ std::shared_ptr<SessaoPostgreSQL> SessaoPostgreSQL::criar(const ParametrosConexa
 {
     const QString chave = chaveDe(parametros, connectionTimeout);
     std::optional<ReservaPostgreSQL::Guardada> guardada = ReservaPostgreSQL::retirar(chave);
-    if (guardada && !aindaLigada(alcaDe(guardada->ligacao.banco())))
-        guardada.reset();  // closed; a new one logs in as a first open would
+    if (guardada && !aindaLigada(alcaDe(guardada->ligacao.banco()), guardada->reparo, connectionTimeout * 1000))
+        guardada.reset();  // closed or not repaired; a new one logs in as a first open would
     auto sessao = std::make_shared<SessaoPostgreSQL>(guardada ? std::move(guardada->ligacao) : LigacaoQt("QPSQL"));
     sessao->m_chave = chave;
     if (guardada) {
@@ -131,34 +194,72 @@ SessaoPostgreSQL::SessaoPostgreSQL(LigacaoQt ligacao) : Sessao(Motor::PostgreSQL
 
 SessaoPostgreSQL::~SessaoPostgreSQL()
 {
-    if (guardavel() && restaurada())
-        ReservaPostgreSQL::devolver({std::move(m_ligacao), m_commandTimeout, m_fusoHorario, m_ajustesDaEstacao},
-                                    m_chave);
+    if (!guardavel())
+        return;
+    std::optional<ReservaPostgreSQL::Reparo> reparo;
+    if (m_usada) {
+        reparo = ReservaPostgreSQL::Reparo{instrucoes().tamanho()};
+        if (!reparoEnviado())
+            return;
+    }
+    ReservaPostgreSQL::devolver({std::move(m_ligacao), m_commandTimeout, m_fusoHorario, m_ajustesDaEstacao, reparo},
+                                m_chave);
 }
 
 // What the text shows of a statement's effect on its session stops at a
-// function's body, a procedure, a trigger or a view: any of them may take a
-// session-level advisory lock or change a setting. So a session that ran
-// any statement of the program's is put back as the layer set it before it
-// waits, in one round trip: its advisory locks released, cursors closed,
-// listening stopped, every setting reset to its login value and the
-// layer's and driver's own set again. It costs that round trip at each close
-// of a used session, where counting every call the reader cannot vouch for as
-// a change would cost a new login (dozens of times dearer) after each.
-bool SessaoPostgreSQL::restaurada()
+// function's body, a procedure, a trigger or a view: any of them may change
+// the role, take a session-level advisory lock, make a temporary table,
+// prepare a statement, change a setting. So a session that ran any
+// statement of the program's is put back as a login leaves it before it is
+// handed on: the login's role, its cursors closed, listening stopped, its
+// advisory locks released, cached plans, sequences' values and temporary
+// objects dropped, every setting reset to its login value and the layer's
+// and driver's own set again, and no prepared statement but the layer's.
+// The repair is sent at the close, so no lock is held while the session
+// waits, and its answers are read when the session is taken again: a close
+// waits for no round trip, and a session whose repair failed is not handed
+// on.
+bool SessaoPostgreSQL::reparoEnviado()
 {
-    if (!m_usada)
-        return true;
-    if (m_ajustesDaEstacao.isEmpty())
+    PGconn* const ligacao = alcaDe(m_ligacao.banco());
+    if (m_ajustesDaEstacao.isEmpty() || !ligacao)
         return false;
-    try {
-        executarDireto(QStringLiteral("SELECT pg_advisory_unlock_all(); CLOSE ALL; UNLISTEN *; RESET ALL; %1; %2")
-                           .arg(m_ajustesDaEstacao, ajusteDoTempo(m_commandTimeout)),
-                       QStringLiteral("Connection.Close"));
-    } catch (const Erro&) {
-        return false;
+    // As few statements as can hold it: each costs the server a round of
+    // its own.
+    const QString reparo =
+        QStringLiteral("SET SESSION AUTHORIZATION DEFAULT; CLOSE ALL; UNLISTEN *; DISCARD PLANS; DISCARD SEQUENCES; "
+                       "DISCARD TEMP; RESET ALL; %1, set_config('role', 'none', false), "
+                       "set_config('statement_timeout', '%2', false), pg_advisory_unlock_all(), "
+                       "(SELECT COUNT(*) FROM pg_prepared_statements)")
+            .arg(m_ajustesDaEstacao)
+            .arg(tempoEmMs(m_commandTimeout));
+    return PQsendQuery(ligacao, reparo.toUtf8().constData()) == 1;
+}
+
+// Whether the server still holds the settings the layer's texts rely on as
+// the login left them; the one it holds otherwise, named, when not.
+QString SessaoPostgreSQL::ajusteTrocado() const
+{
+    PGconn* const ligacao = alcaDe(m_ligacao.banco());
+    if (m_configurando || !ligacao || m_informados.size() != qsizetype(std::size(ajustesInformados)))
+        return {};
+    for (qsizetype i = 0; i < m_informados.size(); ++i) {
+        const QByteArray agora = PQparameterStatus(ligacao, ajustesInformados[i]);
+        if (agora != m_informados[i])
+            return QStringLiteral("%1 (%2, e não %3)")
+                .arg(QLatin1String(ajustesInformados[i]), QString::fromUtf8(agora), QString::fromUtf8(m_informados[i]));
     }
-    return guardavel();
+    return {};
+}
+
+void SessaoPostgreSQL::anotarAjustesInformados()
+{
+    m_informados.clear();
+    PGconn* const ligacao = alcaDe(m_ligacao.banco());
+    if (!ligacao)
+        return;
+    for (const char* nome : ajustesInformados)
+        m_informados << QByteArray(PQparameterStatus(ligacao, nome));
 }
 
 // The settings made on the session since its login (the driver's and the
@@ -256,6 +357,7 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
             const QScopedValueRollback proprio(m_configurando, true);
             lerAjustesDaEstacao();
         }
+        anotarAjustesInformados();
     } catch (const Erro& e) {
         throw Erro(ErroNumero::FalhaGenerica, e.descricao(), fonteAbrir);
     }
@@ -286,7 +388,7 @@ void SessaoPostgreSQL::entrar(const ParametrosConexao& parametros, const QString
     m_ligacao.prazo().ligar(alcaDe(banco));
     const QScopedValueRollback proprio(m_configurando, true);
     try {
-        executarDireto(QStringLiteral("SET client_min_messages TO warning"), fonteAbrir);
+        executarDireto(ajustesDaCamada, fonteAbrir);
     } catch (const Erro& e) {
         throw Erro(ErroNumero::FalhaGenerica, e.descricao(), fonteAbrir);
     }

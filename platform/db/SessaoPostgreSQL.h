@@ -57,9 +57,12 @@ private:
     // Whether the settings are as the layer left them, with no transaction
     // and the link up.
     bool guardavel();
-    // Puts a session the program used back as the layer set it, for the
-    // next open; false when it could not.
-    bool restaurada();
+    // Sends what puts a session the program used back as a login leaves it,
+    // for the next open; false when it could not.
+    bool reparoEnviado();
+    QString ajusteTrocado() const override;
+    // The settings the server tells of, as the layer set them.
+    void anotarAjustesInformados();
     void lerAjustesDaEstacao();
 
     LigacaoQt m_ligacao;
@@ -75,6 +78,7 @@ private:
     // the session but its time-out; empty when unknown.
     QString m_ajustesDaEstacao;
     bool m_retomada = false;      // the link came from the reserve
+    QList<QByteArray> m_informados;  // the told settings' values the layer set
 };
 
 }  // namespace db

@@ -187,7 +187,7 @@ SessaoSQLite::~SessaoSQLite()
         return;
     *m_autorizador = nullptr;
     // Inside a transaction of the engine's the handle holds the file's lock.
-    if (m_identidade && reusavel() && !motorEmTransacao() && semTabelasTemporarias()) {
+    if (m_identidade && reusavel() && !m_ajustadaPeloPrograma && !motorEmTransacao() && semTabelasTemporarias()) {
         ReservaSQLite::devolver(
             {std::move(m_autorizador), *m_identidade, m_esperaAjustada, std::move(m_ligacao), m_daEstacao}, m_arquivo);
         return;
@@ -273,16 +273,49 @@ void SessaoSQLite::ajustar()
     executarDireto(QStringLiteral("PRAGMA foreign_keys = ON"), fonteAbrir);
 }
 
+namespace {
+
+// Whether a PRAGMA given that argument leaves the handle, for what the next
+// open's statements read and write, as that open sets it: a setting the
+// open applies again, one that only reads what it names, one of the file
+// (held there, not by the handle), a task run at once, or a cache's size.
+bool pragmaReaplicado(const char* nome)
+{
+    static const QStringList reaplicados = {
+        // set again at each open
+        QStringLiteral("journal_mode"), QStringLiteral("synchronous"), QStringLiteral("foreign_keys"),
+        QStringLiteral("busy_timeout"),
+        // reading only
+        QStringLiteral("table_info"), QStringLiteral("table_xinfo"), QStringLiteral("table_list"),
+        QStringLiteral("index_list"), QStringLiteral("index_info"), QStringLiteral("index_xinfo"),
+        QStringLiteral("foreign_key_list"), QStringLiteral("foreign_key_check"), QStringLiteral("integrity_check"),
+        QStringLiteral("quick_check"),
+        // the file's, or run at once
+        QStringLiteral("user_version"), QStringLiteral("application_id"), QStringLiteral("wal_checkpoint"),
+        QStringLiteral("incremental_vacuum"), QStringLiteral("optimize"), QStringLiteral("shrink_memory"),
+        // sizes
+        QStringLiteral("cache_size"), QStringLiteral("mmap_size"), QStringLiteral("wal_autocheckpoint"),
+        QStringLiteral("journal_size_limit")};
+    return reaplicados.contains(QString::fromUtf8(nome), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
 // SQLite compiles a kept statement again inside its step when another
 // connection changed the schema, or for the values bound (a LIKE pattern):
 // the statement describes its columns anew after such a compile. A PRAGMA
 // compiled may change the handle's settings: they are applied again at its
-// next open.
-int SessaoSQLite::autorizacao(void* celula, int acao, const char*, const char*, const char*, const char*)
+// next open, and a handle given any other setting (query_only,
+// case_sensitive_like...) is not kept for one.
+int SessaoSQLite::autorizacao(void* celula, int acao, const char* nome, const char* argumento, const char*,
+                              const char*)
 {
     SessaoSQLite* sessao = *static_cast<SessaoSQLite* const*>(celula);
-    if (sessao && acao == SQLITE_PRAGMA)
-        sessao->m_esperaAjustada.reset();
+    if (!sessao || acao != SQLITE_PRAGMA)
+        return SQLITE_OK;
+    sessao->m_esperaAjustada.reset();
+    if (argumento && nome && !pragmaReaplicado(nome))
+        sessao->m_ajustadaPeloPrograma = true;
     return SQLITE_OK;
 }
 

@@ -46,7 +46,8 @@ private:
     bool semTabelasTemporarias() noexcept;
     // Sets the engine's authoriser of a new handle.
     void vigiar();
-    static int autorizacao(void* celula, int acao, const char*, const char*, const char*, const char*);
+    static int autorizacao(void* celula, int acao, const char* nome, const char* argumento, const char*,
+                           const char*);
 
     LigacaoSQLite m_ligacao;
     QString m_arquivo;  // canonical path, once open
@@ -58,6 +59,8 @@ private:
     // The file holds a station's database (seen before anything was
     // written): only then is the journal set on it.
     bool m_daEstacao = false;
+    // A PRAGMA set on the handle what its next open would not set again.
+    bool m_ajustadaPeloPrograma = false;
 };
 
 }  // namespace db

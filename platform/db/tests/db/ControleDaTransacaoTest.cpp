@@ -1,4 +1,5 @@
 #include "BancoFixture.h"
+#include "OutroCliente.h"
 #include "ErroLancado.h"
 #include "MapaErros.h"
 #include "OutroCliente.h"
@@ -156,7 +157,64 @@ const TextoDeControle textosDeControle[] = {
      false, SoPostgreSQL},
 };
 
+// The guards of the connection's transactions that no text of the
+// program's reaches, each reached by a statement sent past the layer (test
+// builds only): what the caller is told, what the other program reads, and
+// that it is never locked out.
+void porFora(Connection& c, const char* sql)
+{
+    c.executarForaDaCamada(QString::fromUtf8(sql));
+}
+
 }  // namespace
+
+// The engine in a transaction the connection did not begin: the statement
+// after it is rolled back with it and told.
+TEST_F(ControleDaTransacao, TransacaoAbertaForaDaConexaoDesfeitaEDita)
+{
+    conexao.Execute(inserir(1));
+    porFora(conexao, teste::emPostgreSQL() ? "BEGIN" : "BEGIN IMMEDIATE");
+    const Erro dito = teste::erroDe([&] { conexao.Execute(inserir(7)); });
+    EXPECT_EQ(dito.numero(), ErroAdo::ErroNoComando) << dito.descricao().toStdString();
+    EXPECT_TRUE(dito.descricao().contains(QStringLiteral("abriu uma transação"))) << dito.descricao().toStdString();
+    EXPECT_EQ(outro->chaves(), std::set<int>{1});
+    EXPECT_EQ(outro->escrever(), "");
+    conexao.Execute(inserir(8));
+    EXPECT_EQ(outro->chaves(), (std::set<int>{1, 8}));
+}
+
+// The connection's transaction ended on the engine between its last
+// statement and its COMMIT: the COMMIT is told it was, in words true of
+// either end, and the next transaction is whole.
+TEST_F(ControleDaTransacao, TransacaoEncerradaAntesDoCommitDita)
+{
+    const struct {
+        const char* fim;
+        std::set<int> guardadas;
+    } casos[] = {{"ROLLBACK", {1}}, {"COMMIT", {1, 2}}};
+    conexao.Execute(inserir(1));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fim);
+        conexao.Execute(QStringLiteral("DELETE FROM Valores WHERE Cd_Chave <> 1"));
+        conexao.BeginTrans();
+        conexao.Execute(inserir(2));
+        porFora(conexao, c.fim);
+        const Erro dito = teste::erroDe([&] { conexao.CommitTrans(); });
+        EXPECT_EQ(dito.numero(), ErroAdo::TransacaoPerdida) << dito.descricao().toStdString();
+        EXPECT_TRUE(dito.descricao().contains(QStringLiteral("fora da conexão: o que ela fez pode ter sido gravado ou "
+                                                             "desfeito")))
+            << dito.descricao().toStdString();
+        EXPECT_FALSE(conexao.emTransacao());
+        EXPECT_EQ(outro->chaves(), c.guardadas);
+        EXPECT_EQ(outro->escrever(), "");
+        conexao.BeginTrans();
+        conexao.Execute(inserir(3));
+        conexao.CommitTrans();
+        std::set<int> depois = c.guardadas;
+        depois.insert(3);
+        EXPECT_EQ(outro->chaves(), depois);
+    }
+}
 
 // The connection owns its transactions: a text holding their control is
 // refused by name before anything of it is sent, in a transaction or not, on
@@ -274,7 +332,8 @@ TEST_F(ControleDaTransacao, CopiaDoProgramaRecusadaSemPrenderOPrograma)
 }
 
 // A function that takes a session-level advisory lock and changes settings,
-// the layer's own among them, or a procedure that does, called as a query,
+// the layer's own among them (those its texts rely on are guarded apart:
+// a change of one is told), or a procedure that does, called as a query,
 // by CALL or inside a transaction: once the connection is closed no lock is
 // held, and the next open's session has every setting as the station set it.
 TEST_F(ControleDaTransacao, SessaoMudadaPorFuncaoPassadaAdianteComoAEstacaoADeixou)
@@ -284,7 +343,7 @@ TEST_F(ControleDaTransacao, SessaoMudadaPorFuncaoPassadaAdianteComoAEstacaoADeix
     banco->executarDeFora(QStringLiteral(
         "CREATE FUNCTION vexo_muda() RETURNS int LANGUAGE plpgsql AS $f$ BEGIN "
         "PERFORM pg_advisory_lock(4321); PERFORM set_config('work_mem', '4321kB', false); "
-        "PERFORM set_config('statement_timeout', '0', false); PERFORM set_config('TimeZone', 'Asia/Tokyo', false); "
+        "PERFORM set_config('statement_timeout', '0', false); "
         "PERFORM set_config('client_min_messages', 'debug1', false); RETURN 1; END $f$"));
     banco->executarDeFora(QStringLiteral("CREATE PROCEDURE vexo_ajusta() LANGUAGE plpgsql AS $f$ BEGIN "
                                          "PERFORM pg_advisory_lock(4321); "

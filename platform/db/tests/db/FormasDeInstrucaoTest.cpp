@@ -23,6 +23,7 @@ enum class Acao {
     ComValor,       // a kept statement: the key inserted through a "?"
     Iniciar,
     Gravar,
+    Abrir,          // the connection opened again
     FalhaDoDriver,  // a statement of the driver's own fails on the connection, outside the layer
 };
 
@@ -86,11 +87,15 @@ const std::vector<Forma>& formas()
           {Acao::ComValor, "", 3},
           {Acao::Gravar}},
          {2, 3, 5}},
+        // It also puts back the database's defaults of the settings the
+        // layer's texts rely on: told, and the session given up.
         {"DISCARD ALL antes da transação",
          false,
          true,
          {{Acao::ComValor, "", 5},
-          {Acao::Executar, "DISCARD ALL"},
+          {Acao::Executar, "DISCARD ALL", 0, ErroAdo::ErroNoComando, "mudou o ajuste"},
+          {Acao::Iniciar, "", 0, ErroNumero::ConexaoInvalida, "foi fechada"},
+          {Acao::Abrir},
           {Acao::Iniciar},
           {Acao::Executar, "INSERT INTO Valores (Cd_Chave) VALUES (2)"},
           {Acao::ComValor, "", 1, repetida},
@@ -198,6 +203,7 @@ protected:
         }
         case Acao::Iniciar: conexao.BeginTrans(); break;
         case Acao::Gravar: conexao.CommitTrans(); break;
+        case Acao::Abrir: conexao.Open(); break;
         case Acao::FalhaDoDriver: {
             QSqlQuery q(ligacaoDoDriver(conexao));
             EXPECT_FALSE(q.exec(QStringLiteral("SELECT 1 / 0")));

@@ -1,5 +1,4 @@
 #include "OutroCliente.h"
-#include "BancoDeTeste.h"
 
 #include <QFile>
 #include <cstdlib>
@@ -17,9 +16,15 @@ OutroCliente::OutroCliente(const teste::BancoDeTeste& banco)
     const QByteArray nome = banco.nomeBanco().toUtf8();
     const QByteArray usuario = banco.usuario().toUtf8();
     const QByteArray senha = banco.senha().toUtf8();
-    const char* chaves[] = {"host", "port", "dbname", "user", "password", nullptr};
-    const char* valores[] = {host.constData(), porta.constData(), nome.constData(), usuario.constData(),
-                             senha.constData(), nullptr};
+    const char* chaves[] = {"host", "port", "dbname", "user", "password", "client_encoding", "options", nullptr};
+    const char* valores[] = {host.constData(),
+                             porta.constData(),
+                             nome.constData(),
+                             usuario.constData(),
+                             senha.constData(),
+                             "UTF8",
+                             "-c DateStyle=ISO,YMD -c extra_float_digits=3 -c standard_conforming_strings=on",
+                             nullptr};
     m_servidor = PQconnectdbParams(chaves, valores, 0);
 }
 
@@ -39,18 +44,10 @@ std::string OutroCliente::falha() const
 std::set<int> OutroCliente::numeros(const char* sql)
 {
     std::set<int> lidos;
-    if (m_servidor) {
-        PGresult* r = PQexec(m_servidor, sql);
-        for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i)
-            lidos.insert(std::atoi(PQgetvalue(r, i, 0)));
-        PQclear(r);
-        return lidos;
-    }
-    sqlite3_stmt* q = nullptr;
-    sqlite3_prepare_v2(m_arquivo, sql, -1, &q, nullptr);
-    while (q && sqlite3_step(q) == SQLITE_ROW)
-        lidos.insert(sqlite3_column_int(q, 0));
-    sqlite3_finalize(q);
+    std::vector<std::string> lidas;
+    if (ler(sql, lidas))
+        for (const std::string& linha : lidas)
+            lidos.insert(std::atoi(linha.c_str()));
     return lidos;
 }
 
@@ -60,26 +57,43 @@ int OutroCliente::numero(const char* sql)
     return lidos.empty() ? -1 : *lidos.begin();
 }
 
-std::string OutroCliente::texto(const char* sql)
+std::vector<std::string> OutroCliente::linhas(const char* sql)
 {
+    std::vector<std::string> lidas;
+    ler(sql, lidas);
+    return lidas;
+}
+
+bool OutroCliente::ler(const char* sql, std::vector<std::string>& lidas)
+{
+    const auto juntar = [&](int colunas, auto&& texto) {
+        std::string linha;
+        for (int c = 0; c < colunas; ++c) {
+            const char* t = texto(c);
+            linha += (c ? " | " : "") + std::string(t ? t : "NULL");
+        }
+        lidas.push_back(linha);
+    };
     if (m_servidor) {
         PGresult* r = PQexec(m_servidor, sql);
-        std::string lido = "(nenhum)";
-        if (PQresultStatus(r) != PGRES_TUPLES_OK)
-            lido = PQresultErrorMessage(r);
-        else if (PQntuples(r) > 0)
-            lido = PQgetisnull(r, 0, 0) ? "(nulo)" : PQgetvalue(r, 0, 0);
+        const bool lido = PQresultStatus(r) == PGRES_TUPLES_OK;
+        if (!lido)
+            lidas.push_back(PQresultErrorMessage(r));
+        for (int i = 0; lido && i < PQntuples(r); ++i)
+            juntar(PQnfields(r), [&](int c) { return PQgetisnull(r, i, c) ? nullptr : PQgetvalue(r, i, c); });
         PQclear(r);
         return lido;
     }
     sqlite3_stmt* q = nullptr;
-    std::string lido = "(nenhum)";
-    if (sqlite3_prepare_v2(m_arquivo, sql, -1, &q, nullptr) != SQLITE_OK)
-        lido = sqlite3_errmsg(m_arquivo);
-    else if (sqlite3_step(q) == SQLITE_ROW) {
-        const auto* valor = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
-        lido = valor ? valor : "(nulo)";
+    int rc = sqlite3_prepare_v2(m_arquivo, sql, -1, &q, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(q)) == SQLITE_ROW) {
+        juntar(sqlite3_column_count(q),
+               [&](int c) { return reinterpret_cast<const char*>(sqlite3_column_text(q, c)); });
+        rc = SQLITE_OK;
     }
+    const bool lido = rc == SQLITE_DONE;
+    if (!lido)
+        lidas.push_back(sqlite3_errmsg(m_arquivo));
     sqlite3_finalize(q);
     return lido;
 }

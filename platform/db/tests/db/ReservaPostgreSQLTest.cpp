@@ -1,7 +1,9 @@
 #include "BancoFixture.h"
 #include "Command.h"
 #include "ErroLancado.h"
+#include "InstrucaoPostgreSQL.h"
 #include "MapaErros.h"
+#include "OutroCliente.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
 #include "ReservaPostgreSQL.h"
@@ -11,10 +13,20 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QThread>
+#include <QTimeZone>
 #include <chrono>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <ostream>
 #include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace db;
 
@@ -73,6 +85,7 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
         QList<Variant> valores = {};  // given: each statement run as a query of these values
         bool consulta = false;        // each statement run as a query, unsplit
         bool recusada = false;        // each statement refused before it is sent
+        bool dita = false;            // each statement runs, and its change of the session is told
     };
     const QString rascunho = QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE relname = 'rascunho' "
                                             "AND relpersistence = 't'");
@@ -103,7 +116,7 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
          "0"},
         {"com o fuso da camada pedido pelo programa", {"SELECT set_config('TimeZone', ?, false)"}, false,
          QStringLiteral("SHOW TimeZone"), valorDe(conexao, QStringLiteral("SHOW TimeZone")),
-         {Variant(QStringLiteral("UTC"))}},
+         {Variant(QStringLiteral("UTC"))}, false, false, true},
         {"com trava por nome em escapes Unicode", {"SELECT U&\"\\0070g_advisory_lock\"(4321)"}, false, travas, "0"},
         {"com ajuste depois de um ponto e vírgula", {"SELECT 1; SET work_mem = '4321kB'; SELECT 2"}, false, memoria,
          valorDe(conexao, memoria), {}, true},
@@ -120,12 +133,18 @@ TEST_F(ReservaPostgreSQLBanco, SessaoSoEPassadaAdianteSemNadaDoProgramaNela)
                 EXPECT_EQ(teste::erroDe([&] { conexao.Execute(sql); }).numero(), ErroAdo::ErroNoComando);
                 continue;
             }
-            if (c.valores.isEmpty() && !c.consulta) {
-                conexao.Execute(sql);
-                continue;
-            }
-            Recordset rs;
-            rs.Open(sql, c.valores, &conexao);
+            const auto enviar = [&] {
+                if (c.valores.isEmpty() && !c.consulta) {
+                    conexao.Execute(sql);
+                    return;
+                }
+                Recordset rs;
+                rs.Open(sql, c.valores, &conexao);
+            };
+            if (c.dita)
+                EXPECT_EQ(teste::erroDe(enviar).numero(), ErroAdo::ErroNoComando);
+            else
+                enviar();
         }
         conexao.Close();
         conexao.Open();
@@ -513,24 +532,129 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(nomeDe(info.param.trabalho)) + "Apos" + std::to_string(info.param.esperaMs) + "ms";
     });
 
-// The server's farewell comes at once, the end of the stream only once the
-// process has dropped the temporary tables a function left (beyond the
-// reading of its text, the session was kept): an open between the two takes
-// a new login, and a write as its first statement is stored.
+namespace {
+
+// A link to the server that closes slowly: each connection to port() is
+// passed on to the server, and once the server's side ends, the program's
+// side stays open for `atraso` more, or until the program closes it.
+class LigacaoDemorada {
+public:
+    LigacaoDemorada(const QString& host, int porta, std::chrono::milliseconds atraso)
+        : m_destino(resolver(host, porta)), m_atraso(atraso)
+    {
+        m_escuta = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t tamanho = sizeof local;
+        if (::bind(m_escuta, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 || ::listen(m_escuta, 8) != 0
+            || ::getsockname(m_escuta, reinterpret_cast<sockaddr*>(&local), &tamanho) != 0)
+            return;
+        m_porta = ntohs(local.sin_port);
+        m_aceitar = std::thread([this] { aceitar(); });
+    }
+    // Every link it passes on ends with it.
+    ~LigacaoDemorada()
+    {
+        ::shutdown(m_escuta, SHUT_RDWR);
+        if (m_aceitar.joinable())
+            m_aceitar.join();
+        ::close(m_escuta);
+        {
+            const std::lock_guard trava(m_trava);
+            for (const int lado : m_lados)
+                ::shutdown(lado, SHUT_RDWR);
+        }
+        for (std::thread& t : m_repasses)
+            t.join();
+    }
+    int porta() const { return m_porta; }
+
+private:
+    static sockaddr_in resolver(const QString& host, int porta)
+    {
+        sockaddr_in destino{};
+        destino.sin_family = AF_INET;
+        destino.sin_port = htons(uint16_t(porta));
+        ::inet_pton(AF_INET, host == QLatin1String("localhost") ? "127.0.0.1" : host.toLatin1().constData(),
+                    &destino.sin_addr);
+        return destino;
+    }
+    void aceitar()
+    {
+        for (int programa; (programa = ::accept(m_escuta, nullptr, nullptr)) >= 0;)
+            m_repasses.emplace_back([this, programa] { repassar(programa); });
+    }
+    void repassar(int programa)
+    {
+        const int servidor = ::socket(AF_INET, SOCK_STREAM, 0);
+        {
+            const std::lock_guard trava(m_trava);
+            m_lados.insert(m_lados.end(), {programa, servidor});
+        }
+        if (::connect(servidor, reinterpret_cast<const sockaddr*>(&m_destino), sizeof m_destino) == 0) {
+            pollfd lados[2] = {{programa, POLLIN, 0}, {servidor, POLLIN, 0}};
+            char bloco[8192];
+            for (bool aberta = true; aberta && ::poll(lados, 2, -1) > 0;) {
+                for (int i = 0; aberta && i < 2; ++i) {
+                    if (!lados[i].revents)
+                        continue;
+                    const ssize_t lidos = ::read(lados[i].fd, bloco, sizeof bloco);
+                    aberta = lidos > 0 && ::write(lados[1 - i].fd, bloco, size_t(lidos)) == lidos;
+                    if (!aberta && i == 1) {
+                        // The server's side ended: the program's waits.
+                        pollfd fim{programa, POLLIN, 0};
+                        ::poll(&fim, 1, int(m_atraso.count()));
+                    }
+                }
+            }
+        }
+        const std::lock_guard trava(m_trava);
+        std::erase_if(m_lados, [&](int lado) { return lado == programa || lado == servidor; });
+        ::close(servidor);
+        ::close(programa);
+    }
+
+    sockaddr_in m_destino;
+    std::chrono::milliseconds m_atraso;
+    int m_escuta = -1;
+    int m_porta = 0;
+    std::thread m_aceitar;
+    std::vector<std::thread> m_repasses;
+    std::mutex m_trava;
+    std::vector<int> m_lados;  // the sockets of the links being passed on
+};
+
+}  // namespace
+
+// The server's farewell comes at once, the end of the stream only a while
+// later (a link that closes slowly): an open between the two takes a new
+// login, so its first write meets no fallen link to prove and renew, and is
+// stored once.
 TEST_F(ReservaComAdministrador, DespedidaAntesDoFimDaLigacaoNaoEPassadaAdiante)
 {
-    conexao.Execute(QStringLiteral("CREATE FUNCTION vexo_rascunhos() RETURNS void LANGUAGE plpgsql AS 'BEGIN "
-                                   "FOR i IN 1..3000 LOOP EXECUTE format(''CREATE TEMP TABLE r%s (a int)'', i); "
-                                   "END LOOP; END'"));
-    const QString antes = processo(conexao);
-    Recordset rs;
-    rs.Open(QStringLiteral("SELECT vexo_rascunhos()"), &conexao);
-    rs.Close();
+    LigacaoDemorada ligacao(hostDe(*banco), portaDe(*banco).toInt(), std::chrono::milliseconds(3000));
+    ASSERT_NE(ligacao.porta(), 0);
     conexao.Close();
-    encerrar(antes, false);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    conexao.setConnectionString(stringCom(QStringLiteral("127.0.0.1:%1").arg(ligacao.porta()), banco->nomeBanco(),
+                                          banco->usuario(), banco->senha()));
     conexao.Open();
+    const QString antes = processo(conexao);
+    conexao.Close();
+    // Once its repair is answered the session waits idle; then its process ends.
+    QElapsedTimer t;
+    t.start();
+    while (valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND "
+                                                 "state = 'idle' AND query <> 'SELECT pg_backend_pid()'")
+                                      .arg(antes))
+               != QLatin1String("1")
+           && t.elapsed() < 5000)
+        QThread::msleep(5);
+    encerrar(antes, true);
+    conexao.Open();
+    const qint64 idas = InstrucaoPostgreSQL::idasAoServidor();
     conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"));
+    EXPECT_EQ(InstrucaoPostgreSQL::idasAoServidor() - idas, 1);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 1);
     EXPECT_NE(processo(conexao).toStdString(), antes.toStdString());
 }
@@ -707,5 +831,380 @@ TEST_F(ReservaComAdministrador, NovoLoginRecusadoDepoisDaQuedaFechaAConexao)
         const Erro depois = teste::erroDe([&] { c.passo(dele); });
         EXPECT_EQ(depois.numero(), ErroNumero::ConexaoInvalida) << depois.descricao().toStdString();
         EXPECT_EQ(valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM Valores")).toStdString(), "0");
+    }
+}
+
+namespace {
+
+// A role of the test's own on the server, dropped with what it owns.
+class PapelDeTeste {
+public:
+    PapelDeTeste(const teste::BancoDeTeste& banco, const QString& prefixo, const QString& opcoes)
+        : m_banco(banco), m_nome(prefixo + QString::number(QCoreApplication::applicationPid()))
+    {
+        m_banco.administrar({QStringLiteral("DROP ROLE IF EXISTS %1").arg(m_nome),
+                             QStringLiteral("CREATE ROLE %1 %2").arg(m_nome, opcoes)});
+    }
+    ~PapelDeTeste()
+    {
+        ReservaPostgreSQL::esvaziar();
+        m_banco.executarDeFora(QStringLiteral("DROP OWNED BY %1").arg(m_nome));
+        m_banco.administrar({QStringLiteral("DROP ROLE IF EXISTS %1").arg(m_nome)});
+    }
+    PapelDeTeste(const PapelDeTeste&) = delete;
+    PapelDeTeste& operator=(const PapelDeTeste&) = delete;
+    const QString& nome() const { return m_nome; }
+
+private:
+    const teste::BancoDeTeste& m_banco;
+    QString m_nome;
+};
+
+}  // namespace
+
+// What an administrator's function or trigger leaves on its session, which
+// no text of the program's shows. The next bracket on the session handed on
+// reads, field by field, what a fresh login reads, its writes are stored
+// (another client reads them), and no lock is held while it waits.
+TEST_F(ReservaComAdministrador, SessaoDeixadaPorFuncaoEPassadaAdianteComoUmLoginNovo)
+{
+    const PapelDeTeste semDireitos(*banco, QStringLiteral("vexo_sem_direitos_"), QString());
+    const QString& papel = semDireitos.nome();
+    for (const char* sql : {"CREATE SEQUENCE vexo_seq",
+                            "CREATE FUNCTION vexo_deixa(o text) RETURNS int LANGUAGE plpgsql AS $f$ BEGIN "
+                            "EXECUTE o; RETURN 1; END $f$",
+                            "CREATE FUNCTION vexo_gatilho() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN "
+                            "EXECUTE TG_ARGV[0]; RETURN NEW; END $f$",
+                            "CREATE TABLE Disparo (a integer)"})
+        banco->executarDeFora(QString::fromUtf8(sql));
+    OutroCliente outro(*banco);
+    ASSERT_EQ(outro.falha(), "");
+    struct Caso {
+        const char* nome;
+        QString deixado;        // run by the function, or by the trigger
+        bool porGatilho = false;
+        bool naTransacao = false;
+    };
+    const Caso casos[] = {
+        {"papel", QStringLiteral("SET ROLE %1").arg(papel)},
+        {"papel numa transação", QStringLiteral("SET ROLE %1").arg(papel), false, true},
+        {"papel por um gatilho", QStringLiteral("SET ROLE %1").arg(papel), true},
+        {"autorização da sessão", QStringLiteral("SET SESSION AUTHORIZATION %1").arg(papel)},
+        {"tabela temporária com o nome de uma da estação", QStringLiteral("CREATE TEMP TABLE Valores (Cd_Chave integer)")},
+        {"tabela temporária por um gatilho", QStringLiteral("CREATE TEMP TABLE Valores (Cd_Chave integer)"), true},
+        {"instrução preparada", QStringLiteral("PREPARE vexo_p AS SELECT 1")},
+        {"valor de sequência", QStringLiteral("SELECT nextval('vexo_seq')")},
+        {"ajuste próprio", QStringLiteral("SET vexo.marca = 'x'")},
+        {"trava da sessão", QStringLiteral("SELECT pg_advisory_lock(4321)")},
+        {"escuta", QStringLiteral("LISTEN vexo_canal")},
+        {"cursor mantido", QStringLiteral("DECLARE vexo_c CURSOR WITH HOLD FOR SELECT 1")},
+    };
+    const QStringList sondas = {
+        QStringLiteral("SELECT current_user"),
+        QStringLiteral("SELECT session_user"),
+        QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE relnamespace = pg_my_temp_schema()"),
+        QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements"),
+        QStringLiteral("SELECT lastval()"),
+        QStringLiteral("SELECT COALESCE(current_setting('vexo.marca', true), '')"),
+        QStringLiteral("SELECT COUNT(*) FROM pg_listening_channels()"),
+        QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid()"),
+        QStringLiteral("SELECT COUNT(*) FROM pg_cursors"),
+        QStringLiteral("SHOW statement_timeout"),
+        QStringLiteral("SHOW TimeZone"),
+        QStringLiteral("SHOW standard_conforming_strings"),
+        QStringLiteral("SHOW search_path"),
+    };
+    const auto lidas = [&](Connection& c) {
+        QStringList valores;
+        for (const QString& s : sondas) {
+            try {
+                valores << valorDe(c, s);
+            } catch (const Erro& e) {
+                valores << QStringLiteral("erro %1").arg(e.numero());
+            }
+        }
+        return valores.join(QStringLiteral(" | ")).toStdString();
+    };
+    const auto travaLivre = [&] {
+        QElapsedTimer t;
+        t.start();
+        while (outro.numero("SELECT CASE WHEN pg_try_advisory_lock(4321) THEN 1 ELSE 0 END") != 1) {
+            if (t.elapsed() > 2000)
+                return false;
+            QThread::msleep(5);
+        }
+        outro.numero("SELECT pg_advisory_unlock(4321)::int");
+        return true;
+    };
+    int chave = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // Each case from a login of its own.
+        conexao.fecharDeVez();
+        conexao.Open();
+        const QString antes = processo(conexao);
+        if (c.naTransacao)
+            conexao.BeginTrans();
+        if (c.porGatilho) {
+            banco->executarDeFora(QStringLiteral("DROP TRIGGER IF EXISTS vexo_disparo ON Disparo"));
+            banco->executarDeFora(QStringLiteral("CREATE TRIGGER vexo_disparo BEFORE INSERT ON Disparo FOR EACH ROW "
+                                                 "EXECUTE FUNCTION vexo_gatilho('%1')")
+                                      .arg(QString(c.deixado).replace(QLatin1Char('\''), QLatin1String("''"))));
+            conexao.Execute(QStringLiteral("INSERT INTO Disparo VALUES (1)"));
+        } else {
+            Recordset rs;
+            rs.Open(QStringLiteral("SELECT vexo_deixa('%1') AS a")
+                        .arg(QString(c.deixado).replace(QLatin1Char('\''), QLatin1String("''"))),
+                    &conexao);
+        }
+        if (c.naTransacao)
+            conexao.CommitTrans();
+        conexao.Close();
+        EXPECT_TRUE(travaLivre());
+        conexao.Open();
+        const std::string retomada = lidas(conexao);
+        Connection nova;
+        abrir(nova);
+        EXPECT_EQ(retomada, lidas(nova));
+        nova.Close();
+        ++chave;
+        const Erro gravada = teste::erroLancado([&] {
+            conexao.BeginTrans();
+            conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(chave));
+            conexao.CommitTrans();
+        });
+        EXPECT_EQ(gravada.numero(), 0) << gravada.descricao().toStdString();
+        if (conexao.emTransacao())
+            conexao.RollbackTrans();
+        const std::set<int> guardadas = outro.chaves();
+        EXPECT_EQ(guardadas.count(chave), 1u);
+        RecordProperty(c.nome, QStringLiteral("mesma sessão: %1 | lido: %2 | chave %3 lida pelo outro cliente: %4")
+                                   .arg(processo(conexao) == antes ? "sim" : "não",
+                                        QString::fromStdString(retomada))
+                                   .arg(chave)
+                                   .arg(guardadas.count(chave) ? "sim" : "não")
+                                   .toStdString());
+    }
+}
+
+namespace {
+
+// A value as a user types it, written into the program's text as a literal
+// the way the programs write one (a quote doubled), and as the server holds
+// it, read back by another client.
+struct Digitado {
+    QString texto;
+    QDateTime data;
+    const char* moeda;  // as typed and as the server's numeric(19,4) gives it
+    double real;
+    const char* realLido;  // the server's shortest text of the double
+};
+
+QString literal(const QString& texto)
+{
+    return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+}
+
+const std::vector<Digitado>& digitados()
+{
+    static const std::vector<Digitado> lista = {
+        {QStringLiteral("\\'); DELETE FROM Valores; --"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)),
+         "1234567.8912", 0.1, "0.1"},
+        {QStringLiteral("O'Brien em C:\\tef_dial\\req\\"), QDateTime(QDate(2026, 2, 28), QTime(0, 0)), "-0.0001",
+         0.1 + 0.2, "0.30000000000000004"},
+        {QStringLiteral("Ação, pão e café às 7h ª º"), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)),
+         "99999999999.9999", 33.599609375, "33.599609375"},
+    };
+    return lista;
+}
+
+std::string esperado(int chave, const Digitado& d)
+{
+    return std::to_string(chave) + " | " + d.texto.toStdString() + " | "
+           + d.data.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString() + " | " + d.moeda + " | "
+           + d.realLido;
+}
+
+// What the layer sets on every session, whatever the defaults.
+const struct {
+    const char* nome;
+    const char* valor;
+} ajustesDaCamada[] = {
+    {"standard_conforming_strings", "on"}, {"client_encoding", "UTF8"}, {"DateStyle", "ISO, MDY"},
+    {"IntervalStyle", "postgres"},         {"extra_float_digits", "1"},
+};
+
+}  // namespace
+
+// The database's defaults and a login's of its own, set otherwise than the
+// test cluster's; another client reads what is stored.
+class AjustesDaSessao : public ReservaPostgreSQLBanco {
+protected:
+    void SetUp() override
+    {
+        ReservaPostgreSQLBanco::SetUp();
+        if (IsSkipped())
+            return;
+        outro = std::make_unique<OutroCliente>(*banco);
+        ASSERT_EQ(outro->falha(), "");
+        papel.emplace(*banco, QStringLiteral("vexo_padroes_"), QStringLiteral("LOGIN"));
+        conexao.Execute(QStringLiteral("GRANT ALL ON Valores TO %1").arg(papel->nome()));
+    }
+    void TearDown() override
+    {
+        ReservaPostgreSQLBanco::TearDown();
+        if (!papel)
+            return;
+        outro.reset();
+        banco->administrar({QStringLiteral("ALTER DATABASE %1 RESET ALL").arg(banco->nomeBanco())});
+        papel.reset();
+    }
+
+    QString stringDoPapel() const
+    {
+        return stringCom(banco->servidor(), banco->nomeBanco(), papel->nome(), banco->senha());
+    }
+
+    std::unique_ptr<OutroCliente> outro;
+    std::optional<PapelDeTeste> papel;
+};
+
+// The database's or the login's defaults set otherwise than the test
+// cluster's: each typed value is stored as typed, read back as typed, and a
+// backslash before a quote ends no literal.
+TEST_F(AjustesDaSessao, TextosGravadosComoDigitadosQuaisquerQueSejamOsPadroes)
+{
+    enum class Nivel { Banco, Papel };
+    const struct {
+        const char* nome;
+        Nivel nivel;
+        const char* ajuste;
+    } padroes[] = {
+        {"banco sem strings padrão", Nivel::Banco, "standard_conforming_strings = off"},
+        {"papel sem strings padrão", Nivel::Papel, "standard_conforming_strings = off"},
+        {"banco com datas SQL e dia primeiro", Nivel::Banco, "DateStyle = 'SQL, DMY'"},
+        {"papel com datas alemãs", Nivel::Papel, "DateStyle = 'German, DMY'"},
+        {"banco em LATIN1", Nivel::Banco, "client_encoding = 'LATIN1'"},
+        {"papel em LATIN1", Nivel::Papel, "client_encoding = 'LATIN1'"},
+        {"banco em outro fuso", Nivel::Banco, "TimeZone = 'Asia/Tokyo'"},
+        {"papel com intervalos do padrão SQL", Nivel::Papel, "IntervalStyle = 'sql_standard'"},
+        {"banco com reais de menos dígitos", Nivel::Banco, "extra_float_digits = 0"},
+    };
+    const QString zona = QString::fromLatin1(QTimeZone::systemTimeZoneId());
+    for (const auto& p : padroes) {
+        SCOPED_TRACE(p.nome);
+        banco->administrar({QStringLiteral("ALTER DATABASE %1 RESET ALL").arg(banco->nomeBanco()),
+                            QStringLiteral("ALTER ROLE %1 RESET ALL").arg(papel->nome()),
+                            p.nivel == Nivel::Banco
+                                ? QStringLiteral("ALTER DATABASE %1 SET %2").arg(banco->nomeBanco(), p.ajuste)
+                                : QStringLiteral("ALTER ROLE %1 SET %2").arg(papel->nome(), p.ajuste)});
+        ReservaPostgreSQL::esvaziar();
+        outro->linhas("DELETE FROM Valores RETURNING 1");
+        Connection c;
+        c.setConnectionString(p.nivel == Nivel::Banco ? banco->stringConexao() : stringDoPapel());
+        c.Open();
+        for (const auto& a : ajustesDaCamada)
+            EXPECT_EQ(valorDe(c, QStringLiteral("SHOW ") + QLatin1String(a.nome)).toStdString(), a.valor) << a.nome;
+        EXPECT_EQ(valorDe(c, QStringLiteral("SHOW TimeZone")), zona);
+        std::vector<std::string> esperadas;
+        for (int k = 0; k < int(digitados().size()); ++k) {
+            const Digitado& d = digitados()[size_t(k)];
+            c.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave, Ds_Texto, Dt_Data, Vl_Moeda, Vl_Double) "
+                                     "VALUES (%1, %2, '%3', %4, %5)")
+                          .arg(k + 1)
+                          .arg(literal(d.texto), d.data.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                               QLatin1String(d.moeda), QString::number(d.real, 'g', 17)));
+            esperadas.push_back(esperado(k + 1, d));
+        }
+        // Read as typed by the layer's own reader too.
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Ds_Texto, Dt_Data, Vl_Moeda, Vl_Double FROM Valores ORDER BY Cd_Chave"), &c);
+        for (const Digitado& d : digitados()) {
+            ASSERT_FALSE(rs.Eof());
+            const QString civil = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+            EXPECT_EQ(rs.Fields(0).Value().paraString().toStdString(), d.texto.toStdString());
+            EXPECT_EQ(rs.Fields(1).Value().paraData().toString(civil).toStdString(), d.data.toString(civil).toStdString());
+            EXPECT_EQ(rs.Fields(2).Value().paraCurrency().paraTextoSql().toStdString(), d.moeda);
+            EXPECT_EQ(rs.Fields(3).Value().paraDouble(), d.real);
+            rs.MoveNext();
+        }
+        rs.Close();
+        c.Close();
+        const std::vector<std::string> lidas =
+            outro->linhas("SELECT Cd_Chave, Ds_Texto, to_char(Dt_Data, 'YYYY-MM-DD HH24:MI:SS'), Vl_Moeda, "
+                          "Vl_Double FROM Valores ORDER BY Cd_Chave");
+        EXPECT_EQ(lidas, esperadas);
+        std::string lido;
+        for (const std::string& l : lidas)
+            lido += "[" + l + "] ";
+        RecordProperty(p.nome, lido);
+    }
+}
+
+// An administrator's function changes, in the middle of a bracket or
+// outside one, a setting the layer's texts rely on: the caller is told, a
+// transaction is rolled back whole, nothing more is sent on the session
+// (the server's last statement of it stays the one told), the connection
+// is closed, and the next open stores a typed value as typed.
+TEST_F(AjustesDaSessao, FuncaoQueMudaUmAjusteDaCamadaEDitaEASessaoDeixada)
+{
+    banco->executarDeFora(QStringLiteral("CREATE FUNCTION vexo_desajusta(nome text, valor text) RETURNS int "
+                                         "LANGUAGE plpgsql AS $f$ BEGIN PERFORM set_config(nome, valor, false); "
+                                         "RETURN 1; END $f$"));
+    const struct {
+        const char* ajuste;
+        const char* valor;
+    } ajustes[] = {
+        {"standard_conforming_strings", "off"}, {"DateStyle", "SQL, DMY"},        {"TimeZone", "Asia/Tokyo"},
+        {"client_encoding", "LATIN1"},          {"IntervalStyle", "sql_standard"},
+    };
+    const Digitado& perigoso = digitados().front();
+    const QString inserirPerigoso =
+        QStringLiteral("INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (9, %1)").arg(literal(perigoso.texto));
+    for (const auto& a : ajustes) {
+        for (const bool naTransacao : {true, false}) {
+            SCOPED_TRACE(std::string(a.ajuste) + (naTransacao ? " na transação" : " fora de transação"));
+            outro->linhas("DELETE FROM Valores RETURNING 1");
+            if (conexao.State() != adStateOpen)
+                conexao.Open();
+            const QString processo = valorDe(conexao, QStringLiteral("SELECT pg_backend_pid()"));
+            conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"));
+            if (naTransacao) {
+                conexao.BeginTrans();
+                conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (2)"));
+            }
+            const QString chamada = QStringLiteral("SELECT vexo_desajusta('%1', '%2') AS a").arg(a.ajuste, a.valor);
+            const Erro dito = teste::erroDe([&] {
+                Recordset rs;
+                rs.Open(chamada, &conexao);
+            });
+            EXPECT_EQ(dito.numero(), naTransacao ? ErroAdo::TransacaoPerdida : ErroAdo::ErroNoComando)
+                << dito.descricao().toStdString();
+            EXPECT_TRUE(dito.descricao().contains(QStringLiteral("mudou o ajuste %1").arg(a.ajuste)))
+                << dito.descricao().toStdString();
+            EXPECT_TRUE(dito.descricao().contains(naTransacao ? QStringLiteral("nada dela foi gravado")
+                                                              : QStringLiteral("pode ter sido gravado")))
+                << dito.descricao().toStdString();
+            EXPECT_EQ(conexao.State(), adStateClosed);
+            const Erro seguinte = teste::erroDe([&] { conexao.Execute(inserirPerigoso); });
+            EXPECT_EQ(seguinte.numero(), naTransacao ? ErroAdo::TransacaoPerdida : ErroNumero::ConexaoInvalida)
+                << seguinte.descricao().toStdString();
+            const std::string ultima =
+                (QStringLiteral("SELECT query FROM pg_stat_activity WHERE pid = ") + processo).toStdString();
+            EXPECT_EQ(outro->linhas(ultima.c_str()),
+                      std::vector<std::string>{naTransacao ? "ROLLBACK" : chamada.toStdString()});
+            if (naTransacao) {
+                EXPECT_EQ(teste::erroDe([&] { conexao.CommitTrans(); }).numero(), ErroAdo::TransacaoPerdida);
+                EXPECT_FALSE(conexao.emTransacao());
+            }
+            EXPECT_EQ(outro->chaves(), std::set<int>{1});
+            conexao.Open();
+            EXPECT_NE(valorDe(conexao, QStringLiteral("SELECT pg_backend_pid()")), processo);
+            conexao.Execute(inserirPerigoso);
+            EXPECT_EQ(outro->linhas("SELECT Cd_Chave, Ds_Texto FROM Valores ORDER BY Cd_Chave"),
+                      (std::vector<std::string>{"1 | NULL", "9 | " + perigoso.texto.toStdString()}));
+            if (HasFailure())
+                return;
+        }
     }
 }

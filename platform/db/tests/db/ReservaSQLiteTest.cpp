@@ -1,6 +1,7 @@
 #include "BancoFixture.h"
 #include "ErroLancado.h"
 #include "MapaErros.h"
+#include "OutroCliente.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
 #include "ReservaSQLite.h"
@@ -202,4 +203,49 @@ TEST_F(ReservaSQLiteBanco, ConexaoComTransacaoNaoDeixaOManipulo)
     abrir(depois);
     EXPECT_FALSE(marcada(depois));
     EXPECT_EQ(valorDe(depois, QStringLiteral("SELECT COUNT(*) FROM Valores")), QStringLiteral("0"));
+}
+
+// A program's PRAGMA that sets what the next open would not set again: the
+// next bracket on the handle handed on reads, field by field, what a new
+// handle reads, and its write is stored (another client reads it).
+TEST_F(ReservaSQLiteBanco, ManipuloDeixadoPorUmPragmaEPassadoAdianteComoUmNovo)
+{
+    const char* const pragmas[] = {
+        "PRAGMA query_only = ON",          "PRAGMA case_sensitive_like = ON",    "PRAGMA recursive_triggers = ON",
+        "PRAGMA ignore_check_constraints = ON", "PRAGMA reverse_unordered_selects = ON", "PRAGMA temp_store = MEMORY",
+        "PRAGMA legacy_alter_table = ON",  "PRAGMA main.query_only = 1",        "PRAGMA trusted_schema = OFF",
+    };
+    const QStringList sondas = {
+        QStringLiteral("PRAGMA query_only"),          QStringLiteral("SELECT 'a' LIKE 'A'"),
+        QStringLiteral("PRAGMA recursive_triggers"),  QStringLiteral("PRAGMA ignore_check_constraints"),
+        QStringLiteral("PRAGMA reverse_unordered_selects"), QStringLiteral("PRAGMA temp_store"),
+        QStringLiteral("PRAGMA legacy_alter_table"),  QStringLiteral("PRAGMA trusted_schema"),
+        QStringLiteral("PRAGMA foreign_keys"),        QStringLiteral("PRAGMA synchronous"),
+        QStringLiteral("PRAGMA journal_mode"),
+    };
+    const auto lidas = [&](Connection& c) {
+        QStringList valores;
+        for (const QString& s : sondas)
+            valores << valorDe(c, s);
+        return valores.join(QStringLiteral(" | ")).toStdString();
+    };
+    OutroCliente outro(*banco);
+    ASSERT_EQ(outro.falha(), "");
+    int chave = 0;
+    for (const char* pragma : pragmas) {
+        SCOPED_TRACE(pragma);
+        conexao.Execute(QString::fromUtf8(pragma));
+        conexao.Close();
+        conexao.Open();
+        const std::string retomado = lidas(conexao);
+        Connection novo;
+        abrir(novo);
+        EXPECT_EQ(retomado, lidas(novo));
+        novo.Close();
+        ++chave;
+        const Erro gravada = teste::erroLancado([&] { inserir(conexao, chave); });
+        EXPECT_EQ(gravada.numero(), 0) << gravada.descricao().toStdString();
+        EXPECT_EQ(outro.chaves().count(chave), 1u);
+        RecordProperty(pragma, retomado);
+    }
 }
