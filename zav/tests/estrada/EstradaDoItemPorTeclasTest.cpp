@@ -1,3 +1,4 @@
+#include "../ServicoDeTeste.h"
 #include "CaixaCBC04EmProcesso.h"
 #include "CaminhosDaConstrucao.h"
 #include "EsperaComPrazo.h"
@@ -46,18 +47,7 @@ protected:
 // point of sale, and no box came but the ones asked.
 TEST_F(EstradaDoItemPorTeclas, MercadoriaServicoECombustivelEmCadaOrdem)
 {
-    estacao.executar(
-        QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, Cd_Unidade, Vl_Preco, "
-                       "No_SitTributaria, No_TribIcms, No_TribPIS, No_TribCofins, Tx_Icms, Tx_BaseCalculo, Ic_Ativo, "
-                       "Ic_PermitidoVenderFracaoDeUnidade, Fl_VendBomba, Cd_GrupoProduto, Cd_Natureza, "
-                       "Cd_ContaMargemContribuicao) VALUES (%1, %2, 'LAVAGEM', %3, 'SV', 30, '041', 8, 0, 0, 0, 0, 1, "
-                       "1, 0, %4, %5, %6)")
-            .arg(EstacaoDemo::Empresa)
-            .arg(Servico)
-            .arg(int(TipoServicos))
-            .arg(EstacaoDemo::GrupoDosLubrificantes)
-            .arg(EstacaoDemo::NaturezaDosCombustiveis)
-            .arg(EstacaoDemo::ContaDaMargemDaLoja));
+    estacao.executar(insercaoDoServico(Servico));
     teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
     teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
     ASSERT_NO_FATAL_FAILURE(iniciarHidrax(caixa, hidrax));

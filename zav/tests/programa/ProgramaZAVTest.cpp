@@ -1,3 +1,4 @@
+#include "../ServicoDeTeste.h"
 #include "../login/LoginNoBanco.h"
 
 #include "Caminhos.h"
@@ -224,18 +225,7 @@ protected:
         if (servidor)
             banco.apontar(sistema.ObVO());
         ConexaoAberta conexao(sistema.ObVO(), QStringLiteral("Teste"));
-        sistema.ObVO().ConnectionDb().Execute(
-            QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, Cd_Unidade, "
-                           "Vl_Preco, No_SitTributaria, No_TribIcms, No_TribPIS, No_TribCofins, Tx_Icms, "
-                           "Tx_BaseCalculo, Ic_Ativo, Ic_PermitidoVenderFracaoDeUnidade, Fl_VendBomba, "
-                           "Cd_GrupoProduto, Cd_Natureza, Cd_ContaMargemContribuicao) VALUES (%1, %2, 'LAVAGEM', "
-                           "%3, 'SV', 30, '041', 8, 0, 0, 0, 0, 1, 1, 0, %4, %5, %6)")
-                .arg(EstacaoDemo::Empresa)
-                .arg(Servico)
-                .arg(int(TipoServicos))
-                .arg(EstacaoDemo::GrupoDosLubrificantes)
-                .arg(EstacaoDemo::NaturezaDosCombustiveis)
-                .arg(EstacaoDemo::ContaDaMargemDaLoja));
+        sistema.ObVO().ConnectionDb().Execute(insercaoDoServico(Servico));
         conexao.fechar();
     }
 
