@@ -83,6 +83,7 @@ private:
     bool EstornarCardex();
 
     void regrasDaQuantidade(FalhasDeValidacao& falhas) const;
+    void regraDaQuantidadeCobrada(FalhasDeValidacao& falhas) const;
     void regrasFiscais(FalhasDeValidacao& falhas) const;
     bool vendidoNaBomba() const;
 
