@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enumeracoes.h"
 #include "EstacaoDemo.h"
 
 #include <QString>
