@@ -13,7 +13,6 @@
 #include "FalhasDeValidacao.h"
 #include "ObjetoRelacionado.h"
 #include "RetentativaDeInclusao.h"
-#include "TextosECF.h"
 
 #include <algorithm>
 #include <cmath>
@@ -211,12 +210,10 @@ void BOItemCupomFiscal::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoE
 
 // Quantity given and positive; a fuel item close to its dispensing (one
 // litre either way) and carrying it; a product sold whole takes a fraction
-// under a tenth off without a word; a quantity the printer would charge as
-// none is refused.
+// under a tenth off without a word.
 void BOItemCupomFiscal::regrasDaQuantidade(FalhasDeValidacao& falhas) const
 {
     VOItemCupomFiscal& item = ObVO();
-    const bool informada = item.Qt_Unidade > 0;
     falhas.se(item.Qt_Unidade == 0, QStringLiteral(") É obrigatório informar a quantidade"));
     falhas.se(item.Qt_Unidade < 0, QStringLiteral(") Informe quantidade maior que zero"));
     if (vendidoNaBomba()) {
@@ -233,21 +230,6 @@ void BOItemCupomFiscal::regrasDaQuantidade(FalhasDeValidacao& falhas) const
             item.Qt_Unidade = inteiro;
         falhas.se(!quaseInteiro, QStringLiteral(") Não é permitido vender quantidade fracionada para esse produto"));
     }
-    if (informada)
-        regraDaQuantidadeCobrada(falhas);
-}
-
-// The printer charges a service in whole units and goods by thousandths:
-// a quantity that rounds to none would sell nothing at a price.
-void BOItemCupomFiscal::regraDaQuantidadeCobrada(FalhasDeValidacao& falhas) const
-{
-    const VOItemCupomFiscal& item = ObVO();
-    const VOProduto& produto = ObBOProduto().ObVO();
-    const bool nada = TextosECF::quantidadeCobrada(item.Qt_Unidade, item.Vl_UnitTabela, produto.No_Tipo) == 0;
-    const QString minimo = produto.Ic_PermitidoVenderFracaoDeUnidade ? QStringLiteral("0,001") : QStringLiteral("1");
-    falhas.se(nada, produto.No_Tipo == TipoServicos
-                        ? QStringLiteral(") Serviço é cobrado em unidades inteiras, informe quantidade de no mínimo 1")
-                        : QStringLiteral(") Informe quantidade de no mínimo %1").arg(minimo));
 }
 
 // Tax substitution carries no ICMS in the item; only a product sold at the

@@ -83,7 +83,6 @@ private:
     bool EstornarCardex();
 
     void regrasDaQuantidade(FalhasDeValidacao& falhas) const;
-    void regraDaQuantidadeCobrada(FalhasDeValidacao& falhas) const;
     void regrasFiscais(FalhasDeValidacao& falhas) const;
     bool vendidoNaBomba() const;
 
