@@ -205,6 +205,16 @@ TEST_F(ProgramaZAVTest, TerceiraSenhaErradaEncerra)
 // fixes them (CST 041, not taxed by ICMS).
 class ServicoNaEstacaoTest : public ProgramaZAVTest {
 protected:
+    // The main window shown and active, F5 opens the sale on its first field.
+    static void abrirAVendaPeloF5()
+    {
+        ASSERT_TRUE(principal().isVisible());
+        principal().activateWindow();
+        QApplication::setActiveWindow(&principal());
+        principal().setFocus();
+        teste::DigitacaoNoFoco::teclar(Qt::Key_F5);
+    }
+
     static constexpr int32_t Servico = 30;
 
     bool estacaoNoBanco() const override { return true; }
@@ -288,13 +298,7 @@ TEST_F(ServicoNaEstacaoTest, ServicoEMercadoriaDepoisDeleNoMesmoCupom)
     QString totalDoServico, totalDaMercadoria;
     const int codigo = rodar({
         [] { entrar(EstacaoDemo::Login, EstacaoDemo::Senha); },
-        [] {
-            ASSERT_TRUE(principal().isVisible());
-            principal().activateWindow();
-            QApplication::setActiveWindow(&principal());
-            principal().setFocus();
-            DigitacaoNoFoco::teclar(Qt::Key_F5);
-        },
+        [] { ASSERT_NO_FATAL_FAILURE(abrirAVendaPeloF5()); },
         [] {
             ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Tp_Venda"));
             DigitacaoNoFoco::teclar(Qt::Key_Down);
@@ -338,13 +342,7 @@ TEST_F(ServicoNaEstacaoTest, QuantidadeDigitadaAFrenteFicaNoCampo)
     QString quantidade, foco, total;
     rodar({
         [] { entrar(EstacaoDemo::Login, EstacaoDemo::Senha); },
-        [] {
-            ASSERT_TRUE(principal().isVisible());
-            principal().activateWindow();
-            QApplication::setActiveWindow(&principal());
-            principal().setFocus();
-            DigitacaoNoFoco::teclar(Qt::Key_F5);
-        },
+        [] { ASSERT_NO_FATAL_FAILURE(abrirAVendaPeloF5()); },
         [] {
             ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Tp_Venda"));
             DigitacaoNoFoco::teclar(Qt::Key_Down);
