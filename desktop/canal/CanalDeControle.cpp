@@ -269,6 +269,9 @@ QJsonObject CanalDeControle::responder(const QJsonObject& pedido)
         resposta.insert(QStringLiteral("nome"), w->objectName());
         resposta.insert(QStringLiteral("habilitado"), w->isEnabled());
         resposta.insert(QStringLiteral("visivel"), w->isVisible());
+        // What a handler's yield shows midway may still change: a reader
+        // deciding its next key waits for the form to be done.
+        resposta.insert(QStringLiteral("assentado"), m_fila.empty() && !formularioOcupado(w));
         // Tab walks a date's parts before it leaves the control.
         if (const auto* data = qobject_cast<QDateTimeEdit*>(w))
             resposta.insert(QStringLiteral("parte"), data->currentSectionIndex());

@@ -132,7 +132,8 @@ ClienteDoCanal::Leitura ClienteDoCanal::ler(const QString& controle)
     if (!r.value(QStringLiteral("ok")).toBool())
         return {r.value(Erro).toString(), {}, {}, false, false};
     return {{}, r.value(QStringLiteral("nome")).toString(), r.value(QStringLiteral("texto")).toString(), r.value(QStringLiteral("habilitado")).toBool(),
-            r.value(QStringLiteral("visivel")).toBool(), r.value(QStringLiteral("parte")).toInt(-1)};
+            r.value(QStringLiteral("visivel")).toBool(), r.value(QStringLiteral("parte")).toInt(-1),
+            r.value(QStringLiteral("assentado")).toBool()};
 }
 
 QStringList ClienteDoCanal::janelas()

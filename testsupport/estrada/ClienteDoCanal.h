@@ -32,6 +32,9 @@ public:
         bool habilitado = false;
         bool visivel = false;
         int parte = -1;  // a date's part the keys go to; -1 elsewhere
+        // No action sent waits and the control's form is not busy: what it
+        // shows changes only by a new action or the program's own timers.
+        bool assentado = false;
     };
 
     // Connects to the socket, dropping any earlier connection, waiting up to

@@ -327,7 +327,7 @@ void TesteDaEstrada::venderProdutoPeloCodigo(const ProdutoNoCaixa& p, size_t ite
     // or, after an item of goods or a service, from the bar code with the
     // nature kept; a sold item leaves the focus on "Vender", which Enter
     // presses for the next one.
-    const auto foco = [&] { return canal.ler(ClienteDoCanal::Foco).nome; };
+    const auto foco = [&] { return focoAssentado(); };
     ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdVenderItens" || foco() == u"Tp_NaturezaProduto"; }, Prazo))
         << foco().toStdString();
     if (foco() == u"cmdVenderItens") {
@@ -350,7 +350,8 @@ void TesteDaEstrada::venderProdutoPeloCodigo(const ProdutoNoCaixa& p, size_t ite
     ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, QString::number(p.codigo)));
     // Leaving the code for the point of sale reads the product: its name and
     // the units' total shown. A service's point of sale is none, closed: the
-    // focus goes past it.
+    // focus goes past it once the product is read, so the focus seen on the
+    // point of sale before the form is done decides nothing.
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
     ASSERT_TRUE(esperarAte([&] {
         return (foco() == u"Cd_PonVen" || foco() == u"cmdConcluir(3)")
@@ -372,9 +373,15 @@ void TesteDaEstrada::venderProdutoPeloCodigo(const ProdutoNoCaixa& p, size_t ite
 void TesteDaEstrada::teclarAteOFoco(const QString& tecla, const QString& campo)
 {
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, tecla));
-    ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == campo; }, Prazo))
+    ASSERT_TRUE(esperarAte([&] { return focoAssentado() == campo; }, Prazo))
         << tecla.toStdString() << " " << canal.ler(ClienteDoCanal::Foco).nome.toStdString()
         << texto(dialogosSemResposta());
+}
+
+QString TesteDaEstrada::focoAssentado()
+{
+    const ClienteDoCanal::Leitura foco = canal.ler(ClienteDoCanal::Foco);
+    return foco.assentado ? foco.nome : QString();
 }
 
 void TesteDaEstrada::digitarNoFoco(ClienteDoCanal& canal, const QString& texto)

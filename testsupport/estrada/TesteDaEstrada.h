@@ -105,8 +105,11 @@ protected:
     // Keys into whatever holds the focus: text, or one key as QKeySequence writes it.
     void digitarNoFoco(ClienteDoCanal& canal, const QString& texto);
     void teclarNoFoco(ClienteDoCanal& canal, const QString& tecla);
-    // One key into ZAV's focus, then done once the focus is on that field.
+    // One key into ZAV's focus, then done once the focus is on that field
+    // and the form is done with the key.
     void teclarAteOFoco(const QString& tecla, const QString& campo);
+    // ZAV's focus once its form is done with the keys sent; empty meanwhile.
+    QString focoAssentado();
     // The focused list's entry of that text reached by the arrow keys from
     // the one shown, down then up.
     void escolherNoFoco(ClienteDoCanal& canal, const QString& texto);

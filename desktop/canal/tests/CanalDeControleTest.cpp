@@ -361,6 +361,30 @@ TEST_F(CanalDeControleTest, CliqueDuranteOTrabalhoOcupadoFeitoAoFimDele)
     EXPECT_EQ(cliques, 1);
 }
 
+// A read says whether what it shows may still change: not while the
+// control's form is at busy work, nor while a key sent waits its turn.
+TEST_F(CanalDeControleTest, LeituraDizSeOFormularioAindaTrabalha)
+{
+    Formulario formulario;
+    formulario.setObjectName(QStringLiteral("Formulario"));
+    auto* codigo = new QLineEdit(&formulario);
+    codigo->setObjectName(QStringLiteral("Codigo"));
+    formulario.show();
+    const auto ler = [&] { return pedir({pedido("ler", "Formulario/Codigo")}).at(0); };
+    EXPECT_TRUE(ler().value(QStringLiteral("assentado")).toBool());
+    {
+        Formulario::BusyGuard ocupado(formulario);
+        const auto r = pedir({pedido("teclas", "Formulario/Codigo", QStringLiteral("7")), pedido("ler", "Formulario/Codigo")});
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_FALSE(r[1].value(QStringLiteral("assentado")).toBool());
+        EXPECT_EQ(r[1].value(QStringLiteral("texto")).toString().toStdString(), "") << "the key typed under the busy work";
+    }
+    EXPECT_TRUE(teste::esperarAte([&] {
+        const QJsonObject l = ler();
+        return l.value(QStringLiteral("assentado")).toBool() && l.value(QStringLiteral("texto")).toString() == u"7";
+    }, 5000));
+}
+
 // While its steps run, an answer taken still counts as pending: a client
 // that sees none pending finds the dialog it answered among those noted.
 TEST(ExecutorModalDoCanal, RespostaEmCursoContaComoPendenteAteODialogoSerAnotado)
