@@ -2,7 +2,6 @@
 #include "OutroCliente.h"
 #include "ErroLancado.h"
 #include "MapaErros.h"
-#include "OutroCliente.h"
 #include "Recordset.h"
 
 #include <QStringList>
@@ -387,7 +386,13 @@ TEST_F(ControleDaTransacao, SessaoMudadaPorFuncaoPassadaAdianteComoAEstacaoADeix
             conexao.CommitTrans();
         ASSERT_EQ(travasDoBanco(), 1);
         conexao.Close();
-        const int travasAposFechar = travasDoBanco();
+        // The close sends the release and does not wait for it: the lock
+        // goes as soon as the server reads it, before the session is taken.
+        const auto inicio = std::chrono::steady_clock::now();
+        int travasAposFechar = travasDoBanco();
+        for (; travasAposFechar != 0 && std::chrono::steady_clock::now() - inicio < std::chrono::seconds(10);
+             travasAposFechar = travasDoBanco())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         EXPECT_EQ(travasAposFechar, 0);
         conexao.Open();
         const QString depois = valorDe(conexao, QStringLiteral("SELECT pg_backend_pid()"));
