@@ -735,6 +735,11 @@ bool EstacaoDemo::configurar(const Banco& banco)
 
 bool EstacaoDemo::configurar(const Banco& banco, const QByteArray& chave)
 {
+    // What a stopped preparation left is no station of the folder's: kept,
+    // the next run would take it for its own to redo and point the folder
+    // away from the database named now.
+    if (const PastaDaEstacao pasta(Caminhos::pastaPrograma()); QFile::exists(pasta.emPreparo()))
+        pasta.descartarSobra();
     if (!pastaSemEstacao())
         return false;
     BOSistema sistema;

@@ -316,6 +316,43 @@ TEST_F(EstacaoDemoTest, SobraDeUmPreparoInterrompidoDaLugarAEstacaoInteira)
     }
 }
 
+// What a stopped preparation left, in a folder then pointed at a server's
+// station: it goes with the pointing, and the next run keeps the folder on
+// that server, preparing nothing over its settings.
+TEST_F(EstacaoDemoTest, SobraDeUmPreparoNaoTiraAPastaDoServidor)
+{
+    const EstacaoDemo::Banco servidor = [](VOSistema& vo) {
+        vo.Cd_BD = BancoDadosSqlServer2000;
+        vo.Provider = QStringLiteral("PostgreSQL");
+        vo.ServidorBd = vo.ServidorBdPadrao = QStringLiteral("127.0.0.1:5432");
+        vo.Nm_BancoDeDados = QStringLiteral("posto1");
+        vo.Nm_UsuarioBD = QStringLiteral("gerente");
+    };
+    for (const bool comConfiguracoes : {false, true}) {
+        SCOPED_TRACE(comConfiguracoes ? "com as configuracoes" : "so o banco");
+        const teste::PastaDeProgramaTemporaria outra;
+        db::Connection::criarBancoSQLite(outra.caminho(QStringLiteral("Vexo.db.preparo")));
+        db::ReservaSQLite::esvaziar();
+        if (comConfiguracoes)
+            teste::substituirConteudo(outra.caminho(QStringLiteral("Vexo.ini")), "[Persistencia]\r\nCd_BD=11\r\n");
+        EXPECT_EQ(EstacaoDemo::configurar(servidor), !comConfiguracoes);
+        EXPECT_EQ(QDir(outra.caminho()).entryList({QStringLiteral("Vexo.db*")}, QDir::Files).join(u' ').toStdString(), "");
+        if (comConfiguracoes) {
+            // As the server command goes on: the settings it keeps name its database.
+            BOSistema sistema;
+            sistema.Consultar(false);
+            servidor(sistema.ObVO());
+            sistema.Salvar();
+        }
+        const QByteArray ini = teste::conteudo(outra.caminho(QStringLiteral("Vexo.ini")));
+        EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::JaPreparada);
+        EXPECT_EQ(teste::conteudo(outra.caminho(QStringLiteral("Vexo.ini"))), ini);
+        BOSistema sistema;
+        EXPECT_EQ(sistema.Consultar(false).Nm_BancoDeDados.toStdString(), "posto1");
+        EXPECT_FALSE(QFile::exists(outra.caminho(QStringLiteral("Vexo.db"))));
+    }
+}
+
 // A Vexo.db that is no station's (another program's, a table of the
 // version table's name among its own) is refused saying what it is, and
 // left byte for byte with its journal; nothing is written in the folder.

@@ -87,7 +87,8 @@ TEST_F(TextoLidoComoOMotor, CadaTextoCorreOuERecusadoComAVerdade)
              EXPECT_EQ(BancoFixture::valorDe(c, QStringLiteral("SELECT current_setting('application_name')")),
                        QStringLiteral("vexo_contando"));
          },
-         "", "SELECT COUNT(*) FROM pg_stat_activity WHERE application_name = 'vexo_contando'", "1"},
+         "", "SELECT COUNT(*) FROM pg_stat_activity WHERE application_name = 'vexo_contando' AND datname = current_database()",
+         "1"},
         {"DO contando", Onde::SoPostgreSQL,
          [](Connection& c) { contando(c, "DO 'BEGIN INSERT INTO Valores (Cd_Chave) VALUES (8); END'"); }, "",
          "SELECT COUNT(*) FROM Valores WHERE Cd_Chave = 8", "1"},
