@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <atomic>
+#include <gtest/gtest.h>
 
 namespace teste {
 
@@ -113,6 +114,19 @@ int EstacaoSemPermissao::relacoes() const
     rs.Close();
     admin.fecharDeVez();
     return n;
+}
+
+void EstacaoSemPermissao::recusada(CaixaMensagemRoteirizada& caixas, const Partida& partida) const
+{
+    const int antes = relacoes();
+    partida.apontarNa(*this);
+    caixas.esperar(aviso(), vbOK);
+    caixas.esperar(partida.pergunta(servidor()), vbNo);
+    partida.iniciar();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(relacoes(), antes);
+    const QString log = partida.log();
+    EXPECT_TRUE(log.contains(aviso().texto)) << log.toStdString();
 }
 
 }  // namespace teste

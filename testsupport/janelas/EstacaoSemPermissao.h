@@ -5,6 +5,7 @@
 #include "LoginSemAcesso.h"
 
 #include <QString>
+#include <functional>
 
 class VOSistema;
 
@@ -36,6 +37,20 @@ public:
     void resolver() const;
     // The relations of every schema of the database, as the superuser counts them.
     int relacoes() const;
+
+    // A program's start on the station: its settings pointed at it, the
+    // question for another source it asks, the start itself (checking how
+    // it ended) and the log it wrote.
+    struct Partida {
+        std::function<void(const EstacaoSemPermissao&)> apontarNa;
+        std::function<CaixaMensagemRoteirizada::Caixa(const QString& servidor)> pergunta;
+        std::function<void()> iniciar;
+        std::function<QString()> log;
+    };
+    // That start, the box answered OK and the question No: no box left
+    // waiting, the database holding what it held and the box's words in
+    // the log. Failures are the test's.
+    void recusada(CaixaMensagemRoteirizada& caixas, const Partida& partida) const;
 
 private:
     const LoginSemAcesso& m_caso;

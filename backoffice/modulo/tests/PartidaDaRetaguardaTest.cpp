@@ -179,8 +179,9 @@ TEST_F(PartidaDaRetaguardaTest, BancoDeOutroProgramaRecusadoSemMudarUmByte)
 
 // Each administrator's set-up of a station and of a login that cannot use
 // it (LoginSemAcesso) is told as such, where the station is, what the login
-// lacks and what the administrator runs, never called empty; the question
-// follows, and the database holds what it held.
+// lacks and what the administrator runs, never called empty, the box's
+// words in the log; the question follows, and the database holds what it
+// held.
 class PartidaDaRetaguardaSemAcessoTest : public PartidaDaRetaguardaTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PartidaDaRetaguardaSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
@@ -191,14 +192,10 @@ TEST_P(PartidaDaRetaguardaSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
     SCOPED_TRACE(caso.caso);
     const teste::EstacaoSemPermissao estacao(caso);
     ASSERT_EQ(estacao.falha().toStdString(), "");
-    const int relacoes = estacao.relacoes();
-    guardar([&](VOSistema& vo) { estacao.apontar(vo); });
-    caixas.esperar(estacao.aviso(), vbOK);
-    caixas.esperar(perguntaDoBanco(estacao.servidor()), vbNo);
-    EXPECT_EQ(iniciar(), Resultado::Encerrada);
-    EXPECT_EQ(caixas.pendentes(), 0u);
+    estacao.recusada(caixas, {[&](const teste::EstacaoSemPermissao& e) { guardar([&](VOSistema& vo) { e.apontar(vo); }); },
+                              [&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                              [&] { EXPECT_EQ(iniciar(), Resultado::Encerrada); }, [&] { return logDoDia(); }});
     EXPECT_EQ(loginsPedidos, 0);
-    EXPECT_EQ(estacao.relacoes(), relacoes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Logins, PartidaDaRetaguardaSemAcessoTest,

@@ -116,8 +116,9 @@ TEST_F(HidraxModuleTest, SegundaPartidaEncerraSemNada)
 
 // Each administrator's set-up of a station and of a login that cannot use
 // it (LoginSemAcesso) is told as such, where the station is, what the login
-// lacks and what the administrator runs, never called empty; the question
-// follows, and the database holds what it held.
+// lacks and what the administrator runs, never called empty, the box's
+// words in the log; the question follows, and the database holds what it
+// held.
 class HidraxModuleSemAcessoTest : public HidraxModuleTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(HidraxModuleSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
@@ -128,13 +129,10 @@ TEST_P(HidraxModuleSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
     SCOPED_TRACE(caso.caso);
     const teste::EstacaoSemPermissao estacao(caso);
     ASSERT_EQ(estacao.falha().toStdString(), "");
-    const int relacoes = estacao.relacoes();
-    guardar([&](VOSistema& vo) { estacao.apontar(vo); });
-    caixas.esperar(estacao.aviso(), vbOK);
-    caixas.esperar(perguntaDoBanco(estacao.servidor()), vbNo);
-    EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada);
-    EXPECT_EQ(caixas.pendentes(), 0u);
-    EXPECT_EQ(estacao.relacoes(), relacoes);
+    estacao.recusada(caixas, {[&](const teste::EstacaoSemPermissao& e) { guardar([&](VOSistema& vo) { e.apontar(vo); }); },
+                              [&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                              [&] { EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada); },
+                              [&] { return logGeral(); }});
 }
 
 INSTANTIATE_TEST_SUITE_P(Logins, HidraxModuleSemAcessoTest,

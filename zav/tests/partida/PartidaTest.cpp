@@ -298,9 +298,10 @@ TEST_F(PartidaTest, BancoDeOutroProgramaRecusadoSemMudarUmByte)
 
 // Each administrator's set-up of a station and of a login that cannot use
 // it (LoginSemAcesso) is told as such, where the station is, what the login
-// lacks and what the administrator runs, never called empty; the question
-// follows, and the database holds what it held. Once the administrator ran
-// what the box said, the next start opens the login on the same station.
+// lacks and what the administrator runs, never called empty, the box's
+// words in the log; the question follows, and the database holds what it
+// held. Once the administrator ran what the box said, the next start opens
+// the login on the same station.
 class PartidaSemAcessoTest : public PartidaTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PartidaSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
@@ -312,16 +313,15 @@ TEST_P(PartidaSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
     const teste::EstacaoSemPermissao estacao(caso);
     ASSERT_EQ(estacao.falha().toStdString(), "");
     const int relacoes = estacao.relacoes();
-    guardar([&](VOSistema& vo) {
-        vo.Ds_VersaoPAFECF = NovaVersao.numeros();
-        estacao.apontar(vo);
-    });
-    caixas.esperar(estacao.aviso(), vbOK);
-    caixas.esperar(perguntaDoBanco(estacao.servidor()), vbNo);
-    EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada);
-    EXPECT_EQ(caixas.pendentes(), 0u);
+    estacao.recusada(caixas, {[&](const teste::EstacaoSemPermissao& e) {
+                                  guardar([&](VOSistema& vo) {
+                                      vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+                                      e.apontar(vo);
+                                  });
+                              },
+                              [&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                              [&] { EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada); }, [&] { return logDoDia(); }});
     EXPECT_EQ(loginsPedidos, 0);
-    EXPECT_EQ(estacao.relacoes(), relacoes);
 
     estacao.resolver();
     EXPECT_EQ(iniciar(), Partida::Resultado::Rodando);

@@ -1,5 +1,6 @@
 #include "CaminhosDaConstrucao.h"
 #include "ClienteDoCanal.h"
+#include "ConteudoDeArquivo.h"
 #include "DiaDaEstrada.h"
 
 #include "PontoDeParada.h"
@@ -418,7 +419,9 @@ TEST_F(ComandoDeExecucao, RetaguardaEncontraAsLinhasDaDemonstracao)
 // then the same command on the folder: it says the stopped run's leftover
 // was discarded and prepares the station whole (every table with the rows
 // of an uninterrupted first run's), the point of sale opens it and the
-// cashier logs in; nothing is left under the database's temporary name.
+// cashier logs in; nothing is left under the database's temporary name. A
+// key the stopped run wrote is set aside, byte for byte, beside the new
+// station's own; where it wrote none, none is set aside.
 TEST_F(ComandoDeExecucao, PrimeiraExecucaoInterrompidaDaLugarAEstacaoInteira)
 {
     const QString referencia = QDir(pasta.path()).filePath(QStringLiteral("referencia"));
@@ -440,6 +443,11 @@ TEST_F(ComandoDeExecucao, PrimeiraExecucaoInterrompidaDaLugarAEstacaoInteira)
         ambiente.remove(QStringLiteral("VEXO_PONTO_DE_PARADA"));
         comando.setProcessEnvironment(ambiente);
         EXPECT_FALSE(QFile::exists(QDir(programa).filePath(QStringLiteral("Vexo.db")))) << "a station's name on a half one";
+        const bool comChave = qstrcmp(ponto, "EstacaoDemo.chaveGravada") == 0;
+        const QString chave = QDir(programa).filePath(QStringLiteral("chave-ead.pem"));
+        const QString guardada = QDir(programa).filePath(QStringLiteral("chave-ead.anterior-1.pem"));
+        const QByteArray daParada = teste::conteudo(chave);
+        EXPECT_EQ(daParada.startsWith("-----BEGIN PRIVATE KEY-----"), comChave) << daParada.size() << " bytes";
 
         EXPECT_EQ(ateOLoginDoPontoDeVenda(programa).toStdString(), inteira.toStdString());
         EXPECT_TRUE(saida.contains("A preparação anterior da pasta " + programa.toUtf8() + " foi interrompida"))
@@ -452,6 +460,16 @@ TEST_F(ComandoDeExecucao, PrimeiraExecucaoInterrompidaDaLugarAEstacaoInteira)
         for (const auto& [arquivo, existe] : {std::pair{"Vexo.ini", true}, std::pair{"chave-ead.pem", true},
                                                std::pair{"Vexo.db.preparo", false}})
             EXPECT_EQ(QFile::exists(QDir(programa).filePath(QLatin1String(arquivo))), existe) << arquivo;
+        const QByteArray nova = teste::conteudo(chave);
+        EXPECT_TRUE(nova.startsWith("-----BEGIN PRIVATE KEY-----")) << nova.size() << " bytes";
+        if (comChave) {
+            const QByteArray posta = teste::conteudo(guardada);
+            EXPECT_TRUE(posta == daParada) << guardada.toStdString() << ": " << posta.size() << " bytes, the stopped "
+                                           << "run's key " << daParada.size();
+            EXPECT_TRUE(nova != daParada) << "the station's key is the stopped run's";
+        } else {
+            EXPECT_FALSE(QFile::exists(guardada)) << guardada.toStdString();
+        }
         ASSERT_NO_FATAL_FAILURE(encerrar());
     }
 }
