@@ -16,6 +16,7 @@
 #include "PontoDeParada.h"
 #include "PopUpImportacao.h"
 #include "PeriodoPeloTeclado.h"
+#include "PessoaDoBairro.h"
 #include "PopUpRelatorios.h"
 #include "../../../reports/testsupport/VisualizadorQueGuarda.h"
 #include "Cp1252.h"
@@ -1848,6 +1849,92 @@ TEST_F(ConclusaoComODocumentoNoFoco, EstadoMudadoDepoisDaPessoaTrazida)
     ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("BELO HORIZONTE"));
     EXPECT_EQ(texto("Cd_Logradouro"), QStringLiteral("0"));
     EXPECT_EQ(texto("Cd_Bairro"), QStringLiteral("0"));
+}
+
+// A person with a district and no street, of no billing address and in no
+// role, brought in by her CPF: the state and city of her district, no
+// street ("0" in its box, no name), the district with its name, nothing on
+// the billing address. A customer with neither cheques nor signed coupons
+// needs no street: the customer's row refused by the database stores
+// nothing and the screen keeps what it shows; the retry stores her as a
+// customer of that state and city, billed there, her row keeping no street
+// and given her district as the billing one.
+TEST_F(ClienteTest, PessoaComBairroSemLogradouroTrazida)
+{
+    using teste::PessoaDoBairro;
+    executar(PessoaDoBairro::inclusao());
+    const auto endereco = [&](const char* sufixo) { return ler(PessoaDoBairro::endereco(sufixo)).paraLong(); };
+    const auto texto = [&](const char* nome) {
+        auto* l = tela->controle<ComboBox>(nome);
+        return (l ? l->Text() : tela->controle<QLineEdit>(nome)->text()).toStdString();
+    };
+    const auto conferirTela = [&] {
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
+        const std::pair<const char*, const char*> vistos[] = {
+            {"Cd_Cliente", "60"},         {"Nm_Pessoa", "MARIA DO BAIRRO"},
+            {"Cd_Uf", "MINAS GERAIS"},    {"Cd_Cidade", "BELO HORIZONTE"},
+            {"Cd_Logradouro", "0"},       {"Nm_Logradouro", ""},
+            {"Cd_Bairro", "5"},           {"Nm_Bairro", "SAVASSI"},
+            {"Cd_UFCob", "SELECIONE ->"}, {"Cd_CidadeCob", ""},
+            {"Nm_LogradouroCob", ""},     {"Nm_BairroCob", ""},
+        };
+        for (const auto& [nome, visto] : vistos)
+            EXPECT_EQ(texto(nome), visto) << nome;
+        EXPECT_TRUE(lista("Cd_Cidade").isEnabled());
+        EXPECT_FALSE(lista("Cd_CidadeCob").isEnabled()) << "no billing state";
+    };
+    pastaCompartilhada();
+    abrirComTodos();
+    janela->menu("mnuEdicaoIncluir");
+    ASSERT_EQ(foco(), QStringLiteral("No_TipoPessoa"));
+    teclar(Qt::Key_Down);
+    teclar(Qt::Key_Tab);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+    teclar(Qt::Key_Home);
+    digitar(QLatin1String(PessoaDoBairro::Digitos));
+    teclar(Qt::Key_Tab);
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    ASSERT_EQ(texto("Cd_Cliente"), "60");
+    conferirTela();
+    EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+    teste::fotografar(*tela, QStringLiteral("Cliente-pessoa-do-bairro-trazida"));
+
+    teste::criarRecusa(banco, [this](const QString& sql) { executar(sql); }, QStringLiteral("BEFORE INSERT ON Cliente"));
+    {
+        teste::CaixaQueAnota vistas;
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(vistas.titulos, QStringList{QLatin1String(Titulo)}) << vistas.textos.join(u'|').toStdString();
+        // The database's refusal, no rule of the record, in the engine's
+        // words: SQLite's abort is read as a constraint's.
+        const QString visto = vistas.textos.join(u'|');
+        if (banco.cdBD() == 21)
+            EXPECT_TRUE(visto.contains(QStringLiteral("ERROR: recusado"))) << visto.toStdString();
+        else
+            EXPECT_EQ(visto.toStdString(), "Registro existente, não permitido inclusão.");
+    }
+    EXPECT_EQ(contar(QStringLiteral("Cliente")), 0);
+    EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Cd_CgcCpf = '111.444.777-35'")), 1);
+    EXPECT_EQ(endereco(""), -95) << "no street, district 5";
+    EXPECT_EQ(endereco("Cob"), -101) << "no billing address";
+    conferirTela();
+
+    teste::retirarRecusa(banco, [this](const QString& sql) { executar(sql); }, QStringLiteral("Cliente"));
+    caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(ler(QStringLiteral("SELECT Cd_UF * 100 + Cd_Cidade AS v FROM Cliente WHERE Cd_PessoaUsuaria = 1 AND "
+                                 "Cd_Cliente = 60"))
+                  .paraLong(),
+              110);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Cd_UFCob * 100 + Cd_CidadeCob AS v FROM Cliente WHERE Cd_Cliente = 60"))
+                  .paraLong(),
+              110);
+    EXPECT_EQ(contar(QStringLiteral("Cliente")), 1);
+    EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Cd_CgcCpf = '111.444.777-35'")), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa AS v FROM Pessoa WHERE Cd_Pessoa = 60")).paraString(),
+              QLatin1String(PessoaDoBairro::Nome));
+    EXPECT_EQ(endereco(""), -95);
+    EXPECT_EQ(endereco("Cob"), -95) << "billed at her district";
 }
 
 // A customer's document found by Tab or by the conclusion goes on as an

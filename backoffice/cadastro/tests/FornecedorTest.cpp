@@ -13,6 +13,7 @@
 #include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
 #include "PeriodoPeloTeclado.h"
+#include "PessoaDoBairro.h"
 #include "PopUpRelatorios.h"
 #include "Retrato.h"
 #include "TextBox.h"
@@ -322,15 +323,11 @@ TEST_F(FornecedorTest, CpfDePessoaTrazSeusDados)
 // is stored in that city, the person on that street and district.
 TEST_F(FornecedorTest, PessoaComBairroSemLogradouroTrazida)
 {
-    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_Bairro) "
-                            "VALUES (60, 'MARIA DO BAIRRO', 1, '111.444.777-35', 5)"));
-    const auto endereco = [&] {
-        return ler(QStringLiteral("SELECT COALESCE(Cd_Logradouro, -1) * 100 + Cd_Bairro AS v FROM Pessoa "
-                                  "WHERE Cd_Pessoa = 60"))
-            .paraLong();
-    };
+    using teste::PessoaDoBairro;
+    executar(PessoaDoBairro::inclusao());
+    const auto endereco = [&] { return ler(PessoaDoBairro::endereco()).paraLong(); };
     abrirComTodos();
-    incluirDocumento(1, "11144477735");
+    incluirDocumento(1, PessoaDoBairro::Digitos);
     EXPECT_EQ(caixas.pendentes(), size_t(0));
     ASSERT_EQ(texto("Cd_Fornecedor"), QStringLiteral("60"));
     const std::pair<const char*, const char*> vistos[] = {
