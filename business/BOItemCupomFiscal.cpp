@@ -13,6 +13,7 @@
 #include "FalhasDeValidacao.h"
 #include "ObjetoRelacionado.h"
 #include "RetentativaDeInclusao.h"
+#include "TextosECF.h"
 
 #include <algorithm>
 #include <cmath>
@@ -210,7 +211,8 @@ void BOItemCupomFiscal::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoE
 
 // Quantity given and positive; a fuel item close to its dispensing (one
 // litre either way) and carrying it; a product sold whole takes a fraction
-// under a tenth off without a word.
+// under a tenth off without a word; a service the printer, charging whole
+// units, would charge as none is refused.
 void BOItemCupomFiscal::regrasDaQuantidade(FalhasDeValidacao& falhas) const
 {
     VOItemCupomFiscal& item = ObVO();
@@ -230,6 +232,9 @@ void BOItemCupomFiscal::regrasDaQuantidade(FalhasDeValidacao& falhas) const
             item.Qt_Unidade = inteiro;
         falhas.se(!quaseInteiro, QStringLiteral(") Não é permitido vender quantidade fracionada para esse produto"));
     }
+    falhas.se(item.Qt_Unidade > 0 && ObBOProduto().ObVO().No_Tipo == TipoServicos
+                  && TextosECF::quantidadeCobrada(item.Qt_Unidade, item.Vl_UnitTabela, TipoServicos) == 0,
+              QStringLiteral(") Serviço é cobrado em unidades inteiras, informe quantidade de no mínimo 1"));
 }
 
 // Tax substitution carries no ICMS in the item; only a product sold at the

@@ -253,6 +253,49 @@ TEST_F(BOItemCupomFiscalTest, QuantidadeFracionada)
     }
 }
 
+// A service the printer would charge as none is refused: under half a
+// unit; at half a unit it is charged one. Goods are charged by thousandths:
+// four tenths of one is a quantity.
+TEST_F(BOItemCupomFiscalTest, QuantidadeCobradaComoNadaRecusada)
+{
+    const struct {
+        int tipo;
+        bool fracao;
+        double quantidade;
+        const char* falha;
+    } casos[] = {
+        {TipoServicos, true, 0.4, ") Serviço é cobrado em unidades inteiras, informe quantidade de no mínimo 1"},
+        {TipoServicos, true, 0.5, nullptr},
+        {TipoServicos, true, 1, nullptr},
+        {TipoServicos, true, 2.4, nullptr},
+        {TipoProdutos, true, 0.4, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.tipo << " " << c.quantidade);
+        executar(QStringLiteral("UPDATE Produto SET No_Tipo = %1, Ic_PermitidoVenderFracaoDeUnidade = %2 "
+                                "WHERE Cd_Produto = %3")
+                     .arg(c.tipo)
+                     .arg(c.fracao ? 1 : 0)
+                     .arg(loja));
+        item.ObBOProduto().ObVO().Default();
+        preencher(item, loja, c.quantidade);
+        esperarFalhas(Tp_VendaAcertadaSemEmissaoNF, Tp_EdicaoInclusao,
+                      c.falha ? QStringList{QString::fromUtf8(c.falha)} : QStringList{});
+    }
+    // A service refused on insertion writes nothing; the quantity mended sells.
+    executar(QStringLiteral("UPDATE Produto SET No_Tipo = %1, Ic_PermitidoVenderFracaoDeUnidade = 1 WHERE Cd_Produto = %2")
+                 .arg(TipoServicos)
+                 .arg(loja));
+    item.ObBOProduto().ObVO().Default();
+    preencher(item, loja, 0.4);
+    EXPECT_EQ(erroDe([&] { item.Incluir(Tp_VendaAcertadaSemEmissaoNF); }).numero(), ErroNumero::Validacao);
+    EXPECT_EQ(lancamentos(loja), 0);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM ItemCupomFiscal")).paraLong(), 0);
+    preencher(item, loja, 2);
+    EXPECT_TRUE(item.Incluir(Tp_VendaAcertadaSemEmissaoNF));
+    EXPECT_DOUBLE_EQ(doItem("Qt_Unidade").paraDouble(), 2);
+}
+
 // Fuel may differ from its dispensing by one litre.
 TEST_F(BOItemCupomFiscalTest, QuantidadeDoCombustivelPertoDoAbastecimento)
 {

@@ -356,6 +356,49 @@ TEST_F(VendaDeItensTest, QuantidadeAteOPadraoDoECFVendidaComoDigitada)
     }
 }
 
+// A service sold by fractions under half a unit would be charged none: the
+// item's ">" refuses it by the item's rule, nothing printed or stored, and
+// the cashier, typing half a unit instead, sells it charged as one.
+TEST_F(VendaDeItensTest, ServicoCobradoComoNadaRecusadoEDepoisVendido)
+{
+    using teste::DigitacaoNoFoco;
+    executarNoBanco({QStringLiteral("UPDATE Produto SET Ic_PermitidoVenderFracaoDeUnidade = 1 WHERE Cd_Produto = 3"),
+                     QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = 5")});
+    ASSERT_NO_FATAL_FAILURE(iniciarModulo());
+    abrirVenda();
+    const auto ateOConcluir = [&](const QString& quantidade) {
+        natureza("PRODUTO");
+        controle<QWidget>("Qt_Unidade").setFocus();
+        DigitacaoNoFoco::digitar(quantidade);
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_CodBarras"));
+        DigitacaoNoFoco::teclar(Qt::Key_Tab);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Produto"));
+        DigitacaoNoFoco::digitar(QStringLiteral("3"));
+        for (int i = 0; i < 4 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
+    };
+    const int linhasAntes = linhasDaLista();
+    ASSERT_NO_FATAL_FAILURE(ateOConcluir(QStringLiteral("0,4")));
+    caixas.esperar({QStringLiteral("Erro:\r01) Serviço é cobrado em unidades inteiras, informe quantidade de no mínimo 1."),
+                    QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
+                   vbOK);
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(chamadasDe("VendeItem"), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal")), 0);
+    EXPECT_EQ(linhasDaLista(), linhasAntes);
+    EXPECT_EQ(tela->AndamentoCupom(), 1);
+
+    ASSERT_NO_FATAL_FAILURE(ateOConcluir(QStringLiteral("0,5")));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(chamadasDe("VendeItem"), 1);
+    EXPECT_EQ(linhaDaLista(1), QStringLiteral("01|3|LAVAGEM|SV|1,000|30,000|30,00"));
+    EXPECT_DOUBLE_EQ(doItem("Qt_Unidade").paraDouble(), 1);
+}
+
 // What the list shows is what the printer charged and what is stored: a
 // service sold by fractions goes to the printer as a whole quantity (2,5
 // as 3, 1,4 as 1), goods whose amount has more than cents go with the
