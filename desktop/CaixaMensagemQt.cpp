@@ -5,13 +5,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <memory>
 #include <vector>
 
 namespace {
+
+constexpr int LarguraMaximaDoTexto = 720;  // px
 
 struct Botao {
     const char* texto;
@@ -119,6 +124,24 @@ private:
     std::vector<std::unique_ptr<QKeyEvent>> m_guardadas;
 };
 
+// Qt wraps a box's text at about 430 pixels, whatever its lines: a line a
+// little longer, such as a statement an administrator is told to type, is
+// shown whole on a wider box, up to a width that still reads as a box; a
+// longer line wraps there.
+void alargarParaAsLinhas(QMessageBox& caixa, const QString& texto)
+{
+    auto* rotulo = caixa.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!rotulo)
+        return;
+    const QFontMetrics medida(rotulo->font());
+    int maior = 0;
+    for (const QString& linha : texto.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n"))))
+        maior = qMax(maior, medida.horizontalAdvance(linha) + medida.averageCharWidth());
+    const QScreen* tela = caixa.screen();
+    const int limite = qMin(LarguraMaximaDoTexto, tela ? tela->availableGeometry().width() - 160 : LarguraMaximaDoTexto);
+    rotulo->setMinimumWidth(qMin(maior, limite));
+}
+
 }  // namespace
 
 RespostaMsgBox CaixaMensagemQt::exibir(const QString& texto, const QString& titulo, BotoesMsgBox botoes,
@@ -126,6 +149,7 @@ RespostaMsgBox CaixaMensagemQt::exibir(const QString& texto, const QString& titu
 {
     QMessageBox caixa(iconeQt(icone), titulo, texto);
     caixa.setObjectName(QStringLiteral("CaixaMensagem"));
+    alargarParaAsLinhas(caixa, texto);
     const std::vector<Botao> lista = botoesDe(botoes);
     std::vector<QPushButton*> criados;
     for (const Botao& b : lista)

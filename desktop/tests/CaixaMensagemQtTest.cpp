@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -120,4 +123,28 @@ TEST(CaixaMensagemQt, TeclasDuranteACaixaVaoParaOCampoDepois)
         QCoreApplication::processEvents();
         EXPECT_EQ(campo.text(), QLatin1String(c.noCampo));
     }
+}
+
+// A line a little longer than Qt's wrap, such as a statement an
+// administrator is told to type, is shown whole; a line longer than a box
+// may be wide still wraps, within the screen.
+TEST(CaixaMensagemQt, LinhaDeUmComandoInteiraNaCaixa)
+{
+    CaixaMensagemQt qt;
+    const QString comando =
+        QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO vexo_sem_permissao_1");
+    const QString longa = QStringLiteral("palavra ").repeated(60).trimmed();
+    teste::ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("CaixaMensagem"), [&](QDialog& d) {
+        d.layout()->activate();
+        const auto* rotulo = d.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(rotulo, nullptr);
+        const QFontMetrics medida(rotulo->font());
+        EXPECT_LE(medida.horizontalAdvance(comando), rotulo->contentsRect().width());
+        EXPECT_LT(rotulo->width(), medida.horizontalAdvance(longa));
+        EXPECT_LE(d.width(), d.screen()->availableGeometry().width());
+        d.hide();
+    });
+    qt.mostrar(QStringLiteral("O administrador do servidor resolve com o comando:\r\n") + comando + QStringLiteral("\r\n") + longa,
+               QStringLiteral("Banco de dados sem permissão"), vbOKOnly, vbCritical);
 }

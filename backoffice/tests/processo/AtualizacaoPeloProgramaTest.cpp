@@ -235,9 +235,13 @@ TEST_F(AtualizacaoPeloPrograma, CadaPartidaAtualizadaPeloVarneloENadaFicaParaOZA
         EXPECT_EQ(texto(RetratoDoBanco::de(estacao.banco()).diferencas(referencia)).toStdString(), "");
         ASSERT_NO_FATAL_FAILURE(teste::EstacaoDeTeste::entrarComoGerente(canal, Prazo));
         for (const char* painel : {"Panel1", "Panel2", "Panel3", "Panel4", "Data"}) {
+            // The database's place is named there, and a temporary one may hold any digits.
             const QString lido = canal.ler(QStringLiteral("Principal/") + QLatin1String(painel)).texto;
+            const QString semOBanco = QString(lido)
+                                          .remove(estacao.banco().servidor(), Qt::CaseInsensitive)
+                                          .remove(estacao.banco().nomeBanco(), Qt::CaseInsensitive);
             for (const int32_t versao : {estacao.versaoInicial(), BPAtualizarBancoDeDados::Revisao})
-                EXPECT_FALSE(lido.contains(QString::number(versao))) << painel << ": " << lido.toStdString();
+                EXPECT_FALSE(semOBanco.contains(QString::number(versao))) << painel << ": " << lido.toStdString();
         }
         EXPECT_EQ(canal.dialogos().size(), avisosDesde(estacao.versaoInicial()).size())
             << texto(mostrados()).toStdString();
