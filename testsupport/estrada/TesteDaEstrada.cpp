@@ -327,16 +327,16 @@ void TesteDaEstrada::venderProdutoPeloCodigo(const ProdutoNoCaixa& p, size_t ite
     // or, after an item of goods or a service, from the bar code with the
     // nature kept; a sold item leaves the focus on "Vender", which Enter
     // presses for the next one.
-    const auto foco = [&] { return focoAssentado(); };
-    ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdVenderItens" || foco() == u"Tp_NaturezaProduto"; }, Prazo))
-        << foco().toStdString();
-    if (foco() == u"cmdVenderItens") {
+    QString foco;
+    ASSERT_TRUE(focoAssentadoEm({QStringLiteral("cmdVenderItens"), QStringLiteral("Tp_NaturezaProduto")}, foco))
+        << foco.toStdString();
+    if (foco == u"cmdVenderItens") {
         ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
     }
-    ASSERT_TRUE(esperarAte([&] { return foco() == u"Tp_NaturezaProduto" || foco() == u"Cd_CodBarras"; }, Prazo))
-        << foco().toStdString();
+    ASSERT_TRUE(focoAssentadoEm({QStringLiteral("Tp_NaturezaProduto"), QStringLiteral("Cd_CodBarras")}, foco))
+        << foco.toStdString();
     // Enter leaves the nature for "Produto"; Esc goes back field by field.
-    if (foco() == u"Tp_NaturezaProduto") {
+    if (foco == u"Tp_NaturezaProduto") {
         ASSERT_NO_FATAL_FAILURE(escolherNoFoco(canal, QStringLiteral("PRODUTO")));
         ASSERT_NO_FATAL_FAILURE(teclarAteOFoco(QStringLiteral("Return"), QStringLiteral("Cd_Produto")));
         ASSERT_NO_FATAL_FAILURE(teclarAteOFoco(QStringLiteral("Escape"), QStringLiteral("Cd_CodBarras")));
@@ -353,18 +353,19 @@ void TesteDaEstrada::venderProdutoPeloCodigo(const ProdutoNoCaixa& p, size_t ite
     // focus goes past it once the product is read, so the focus seen on the
     // point of sale before the form is done decides nothing.
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
+    ASSERT_TRUE(focoAssentadoEm({QStringLiteral("Cd_PonVen"), QStringLiteral("cmdConcluir(3)")}, foco))
+        << foco.toStdString() << texto(dialogosSemResposta());
     ASSERT_TRUE(esperarAte([&] {
-        return (foco() == u"Cd_PonVen" || foco() == u"cmdConcluir(3)")
-            && canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto == p.nome
+        return canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto == p.nome
             && canal.ler(QStringLiteral("CupomFiscal/Vl_TotalLiquido")).texto == p.total;
-    }, Prazo)) << foco().toStdString() << " " << canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto.toStdString()
+    }, Prazo)) << canal.ler(QStringLiteral("CupomFiscal/Nm_Produto")).texto.toStdString()
                << " " << canal.ler(QStringLiteral("CupomFiscal/Vl_TotalLiquido")).texto.toStdString()
                << texto(dialogosSemResposta());
     // Past the point of sale the tab order reaches the step's ">", which Enter presses.
-    if (foco() == u"Cd_PonVen") {
+    if (foco == u"Cd_PonVen") {
         ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
     }
-    ASSERT_TRUE(esperarAte([&] { return foco() == u"cmdConcluir(3)"; }, Prazo)) << foco().toStdString();
+    ASSERT_TRUE(focoAssentadoEm({QStringLiteral("cmdConcluir(3)")}, foco)) << foco.toStdString();
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
     ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(itens); }, Prazo))
         << divergencias() << texto(dialogosSemResposta()) << logDeErros();
@@ -373,15 +374,18 @@ void TesteDaEstrada::venderProdutoPeloCodigo(const ProdutoNoCaixa& p, size_t ite
 void TesteDaEstrada::teclarAteOFoco(const QString& tecla, const QString& campo)
 {
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, tecla));
-    ASSERT_TRUE(esperarAte([&] { return focoAssentado() == campo; }, Prazo))
-        << tecla.toStdString() << " " << canal.ler(ClienteDoCanal::Foco).nome.toStdString()
-        << texto(dialogosSemResposta());
+    QString visto;
+    ASSERT_TRUE(focoAssentadoEm({campo}, visto)) << tecla.toStdString() << " " << visto.toStdString()
+                                                 << texto(dialogosSemResposta());
 }
 
-QString TesteDaEstrada::focoAssentado()
+bool TesteDaEstrada::focoAssentadoEm(const QStringList& campos, QString& visto)
 {
-    const ClienteDoCanal::Leitura foco = canal.ler(ClienteDoCanal::Foco);
-    return foco.assentado ? foco.nome : QString();
+    return esperarAte([&] {
+        const ClienteDoCanal::Leitura foco = canal.ler(ClienteDoCanal::Foco);
+        visto = foco.nome;
+        return foco.assentado && campos.contains(foco.nome);
+    }, Prazo);
 }
 
 void TesteDaEstrada::digitarNoFoco(ClienteDoCanal& canal, const QString& texto)

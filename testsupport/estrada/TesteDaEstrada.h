@@ -108,8 +108,9 @@ protected:
     // One key into ZAV's focus, then done once the focus is on that field
     // and the form is done with the key.
     void teclarAteOFoco(const QString& tecla, const QString& campo);
-    // ZAV's focus once its form is done with the keys sent; empty meanwhile.
-    QString focoAssentado();
+    // Waits until ZAV's focus is on one of those fields with its form done
+    // with the keys sent; `visto` is the focus last read.
+    bool focoAssentadoEm(const QStringList& campos, QString& visto);
     // The focused list's entry of that text reached by the arrow keys from
     // the one shown, down then up.
     void escolherNoFoco(ClienteDoCanal& canal, const QString& texto);

@@ -82,8 +82,10 @@ TEST_F(EstradaDoItemPorTeclas, MercadoriaServicoECombustivelEmCadaOrdem)
     EXPECT_EQ(campo("Nm_Produto"), Lubrificante);
     EXPECT_EQ(campo("Vl_TotalLiquido").toStdString(), "50,00");
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
-    ASSERT_TRUE(teste::esperarAte([&] { return focoAssentado() == u"Cd_PonVen" || focoAssentado() == u"cmdConcluir(3)"; }, Prazo));
-    if (focoAssentado() == u"Cd_PonVen") {
+    QString depoisDoCodigo;
+    ASSERT_TRUE(focoAssentadoEm({QStringLiteral("Cd_PonVen"), QStringLiteral("cmdConcluir(3)")}, depoisDoCodigo))
+        << depoisDoCodigo.toStdString();
+    if (depoisDoCodigo == u"Cd_PonVen") {
         ASSERT_NO_FATAL_FAILURE(teclar("Tab", "cmdConcluir(3)"));
     }
     ASSERT_NO_FATAL_FAILURE(teclar("Return", "cmdVenderItens"));

@@ -3,6 +3,7 @@
 #include "TelaDeVendaNoBanco.h"
 
 #include "ComboBox.h"
+#include "DigitacaoNoFoco.h"
 #include "EstadoECF.h"
 #include "FlexGrid.h"
 #include "LinhasDoPatio.h"
@@ -71,6 +72,22 @@ protected:
         if (auto* lista = tela->findChild<ComboBox*>(QLatin1String(nome)))
             return lista->Text();
         return controle<QLineEdit>(nome).text();
+    }
+    // The quantity typed, Enter, Tab past the bar code, the product's code
+    // and Enter up to the item's ">".
+    void ateOConcluirPeloCodigo(const QString& quantidade, const QString& codigo)
+    {
+        using teste::DigitacaoNoFoco;
+        controle<QWidget>("Qt_Unidade").setFocus();
+        DigitacaoNoFoco::digitar(quantidade);
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_CodBarras"));
+        DigitacaoNoFoco::teclar(Qt::Key_Tab);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Produto"));
+        DigitacaoNoFoco::digitar(codigo);
+        for (int i = 0; i < 4 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
     }
     // The focus into the field and out of it, as the cashier's Tab does.
     void passarPor(const char* nome)

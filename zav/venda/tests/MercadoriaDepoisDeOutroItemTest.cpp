@@ -22,16 +22,7 @@ protected:
     // The quantity typed, then the product's code; Enter up to ">" and Enter there.
     void venderPeloCodigo(const QString& quantidade, const QString& codigo)
     {
-        controle<QWidget>("Qt_Unidade").setFocus();
-        DigitacaoNoFoco::digitar(quantidade);
-        DigitacaoNoFoco::teclar(Qt::Key_Return);
-        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_CodBarras"));
-        DigitacaoNoFoco::teclar(Qt::Key_Tab);
-        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Produto"));
-        DigitacaoNoFoco::digitar(codigo);
-        for (int i = 0; i < 4 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
-            DigitacaoNoFoco::teclar(Qt::Key_Return);
-        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
+        ASSERT_NO_FATAL_FAILURE(ateOConcluirPeloCodigo(quantidade, codigo));
         DigitacaoNoFoco::teclar(Qt::Key_Return);
     }
     // Pump 1's first pending dispensing, 5,00, by keys from the pump field.

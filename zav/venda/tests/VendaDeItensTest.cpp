@@ -366,21 +366,9 @@ TEST_F(VendaDeItensTest, ServicoCobradoComoNadaRecusadoEDepoisVendido)
                      QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = 5")});
     ASSERT_NO_FATAL_FAILURE(iniciarModulo());
     abrirVenda();
-    const auto ateOConcluir = [&](const QString& quantidade) {
-        natureza("PRODUTO");
-        controle<QWidget>("Qt_Unidade").setFocus();
-        DigitacaoNoFoco::digitar(quantidade);
-        DigitacaoNoFoco::teclar(Qt::Key_Return);
-        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_CodBarras"));
-        DigitacaoNoFoco::teclar(Qt::Key_Tab);
-        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Produto"));
-        DigitacaoNoFoco::digitar(QStringLiteral("3"));
-        for (int i = 0; i < 4 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
-            DigitacaoNoFoco::teclar(Qt::Key_Return);
-        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
-    };
     const int linhasAntes = linhasDaLista();
-    ASSERT_NO_FATAL_FAILURE(ateOConcluir(QStringLiteral("0,4")));
+    natureza("PRODUTO");
+    ASSERT_NO_FATAL_FAILURE(ateOConcluirPeloCodigo(QStringLiteral("0,4"), QStringLiteral("3")));
     caixas.esperar({QStringLiteral("Erro:\r01) Serviço é cobrado em unidades inteiras, informe quantidade de no mínimo 1."),
                     QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
                    vbOK);
@@ -391,7 +379,8 @@ TEST_F(VendaDeItensTest, ServicoCobradoComoNadaRecusadoEDepoisVendido)
     EXPECT_EQ(linhasDaLista(), linhasAntes);
     EXPECT_EQ(tela->AndamentoCupom(), 1);
 
-    ASSERT_NO_FATAL_FAILURE(ateOConcluir(QStringLiteral("0,5")));
+    natureza("PRODUTO");
+    ASSERT_NO_FATAL_FAILURE(ateOConcluirPeloCodigo(QStringLiteral("0,5"), QStringLiteral("3")));
     DigitacaoNoFoco::teclar(Qt::Key_Return);
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(chamadasDe("VendeItem"), 1);
