@@ -5,7 +5,11 @@
 #include "EsquemasDaEstacao.h"
 #include "LinhasDoMotor.h"
 
+#include "Catalogo.h"
+
 #include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -20,7 +24,6 @@ constexpr auto consultaDoEsquema =
     "SELECT quote_ident(n.nspname) AS Ds_Esquema, quote_ident(pg_get_userbyid(p.relowner)) AS Ds_Dono,"
     " quote_ident(current_user) AS Ds_Usuario, quote_ident(current_database()) AS Ds_Banco,"
     " current_user AS Nm_Usuario, current_setting('search_path') AS Ds_Caminho,"
-    " COALESCE(n.nspname = current_schema(), false)::int AS Fl_Alcancado,"
     " has_schema_privilege(n.oid, 'USAGE')::int AS Fl_Uso,"
     " has_schema_privilege(p.relowner, n.oid, 'USAGE')::int AS Fl_UsoDoDono,"
     " (NOT EXISTS (SELECT 1 FROM pg_class c WHERE c.relnamespace = n.oid AND c.relkind IN ('r', 'p') AND NOT"
@@ -81,13 +84,71 @@ QStringList caminho(const QString& ajuste, const QString& usuario)
 }
 
 // Whether the first schema of the path the login may use, once it may use
-// the station's, is the station's.
+// the station's, is the station's. The session's temporary schema named
+// before it takes the station's tables' names and every table created.
 bool levaAoEsquema(const QStringList& caminho, const QString& esquema, const QHash<QString, bool>& usaveis)
 {
     for (const QString& nome : caminho)
-        if (nome == esquema || (nome != QLatin1String("pg_temp") && usaveis.value(nome)))
+        if (nome == esquema || nome.startsWith(QLatin1String("pg_temp")) || usaveis.value(nome))
             return nome == esquema;
     return false;
+}
+
+// The schema's tables, in lower case.
+QSet<QString> tabelasDoEsquema(db::Connection& conexao, const QString& esquema)
+{
+    QSet<QString> nomes;
+    LinhasDoMotor::paraCada(conexao,
+                            QStringLiteral("SELECT lower(c.relname) AS Nm_Tabela FROM pg_class c JOIN pg_namespace n ON "
+                                           "n.oid = c.relnamespace WHERE n.nspname = ? AND c.relkind IN ('r', 'p')"),
+                            {Variant(esquema)}, [&](db::Recordset& rs) { nomes.insert(texto(rs, "Nm_Tabela")); });
+    return nomes;
+}
+
+// The version the schema's Parametro records, when the login may read it.
+std::optional<int32_t> versaoDoEsquema(db::Connection& conexao, const QString& esquema)
+{
+    std::optional<int32_t> versao;
+    LinhasDoMotor::paraCada(conexao,
+                            QStringLiteral("SELECT quote_ident(n.nspname) || '.' || quote_ident(c.relname) AS Nm_Tabela "
+                                           "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
+                                           "n.nspname = ? AND lower(c.relname) = 'parametro' AND "
+                                           "has_schema_privilege(n.oid, 'USAGE') AND has_table_privilege(c.oid, 'SELECT') "
+                                           "ORDER BY c.relname LIMIT 1"),
+                            {Variant(esquema)}, [&](db::Recordset& rs) {
+                                const QString tabela = texto(rs, "Nm_Tabela");
+                                db::Recordset v;
+                                v.Open(QStringLiteral("SELECT MAX(No_VersaoBD) AS No_Versao FROM %1").arg(tabela),
+                                       &conexao, db::adOpenStatic, db::adLockReadOnly);
+                                if (!v.valor(QStringLiteral("No_Versao")).ehNull())
+                                    versao = v.valor(QStringLiteral("No_Versao")).paraLong();
+                            });
+    return versao;
+}
+
+// Whether the schema holds what a station of its recorded version holds:
+// at the catalogue's version (or one the login may not read) every table
+// of the catalogue; an older station, awaiting its upgrade, only its own
+// identifying tables, which the catalogue's earlier versions do not list.
+bool inteiro(db::Connection& conexao, const QString& esquema)
+{
+    const std::optional<int32_t> versao = versaoDoEsquema(conexao, esquema);
+    if (versao && *versao < Catalogo::VersaoAtual)
+        return true;
+    const QSet<QString> tabelas = tabelasDoEsquema(conexao, esquema);
+    const auto& ordem = Catalogo::padrao().ordemDeCriacao();
+    return std::all_of(ordem.begin(), ordem.end(), [&](const Tabela* t) { return tabelas.contains(t->nome().toLower()); });
+}
+
+// A copy of the station beside it (tables kept before an upgrade, part of
+// them) is no station where a whole one is there.
+QStringList inteiros(db::Connection& conexao, const QStringList& esquemas)
+{
+    QStringList escolhidos;
+    for (const QString& esquema : esquemas)
+        if (inteiro(conexao, esquema))
+            escolhidos << esquema;
+    return escolhidos.isEmpty() ? esquemas : escolhidos;
 }
 
 QString juntar(const QStringList& partes)
@@ -102,7 +163,7 @@ QString juntar(const QStringList& partes)
 struct AcessoAEstacao::Fatos {
     QString esquema, dono, usuario, banco, caminho;
     QString superusuario;  // a superuser role the owner may become, empty when none
-    bool alcancado, uso, usoDoDono, tabelas, temporarias, temporariasDoDono, membro, herda;
+    bool uso, usoDoDono, tabelas, temporarias, temporariasDoDono, membro, herda;
     bool super, criaPapeis, ignoraSeguranca, criaBancos;
     bool caminhoLevaAoEsquema;  // once the login may use the station's schema
 };
@@ -111,41 +172,81 @@ AcessoAEstacao AcessoAEstacao::ler(db::Connection& conexao)
 {
     return relancarComFonte("AcessoAEstacao", "ler", [&] {
         AcessoAEstacao acesso;
-        const QStringList esquemas = db::EsquemasDaEstacao::ler(conexao);
+        QStringList esquemas = db::EsquemasDaEstacao::ler(conexao);
         if (esquemas.isEmpty())
             return acesso;
         if (conexao.motor() == db::Motor::SQLite) {
             acesso.m_esquema = esquemas.first();
             return acesso;
         }
+        esquemas = inteiros(conexao, esquemas);
         QHash<QString, bool> usaveis;
         LinhasDoMotor::paraCada(conexao, QLatin1String(consultaDosEsquemas), {}, [&](db::Recordset& rs) {
             usaveis.insert(texto(rs, "Nm_Esquema"), rs.valor(QStringLiteral("Fl_Uso")).paraLong() != 0);
         });
-        std::optional<Fatos> escolhido;
+        QList<Fatos> lidos;
         for (const QString& esquema : esquemas) {
             LinhasDoMotor::paraCada(conexao, QLatin1String(consultaDoEsquema), {Variant(esquema)}, [&](db::Recordset& rs) {
                 const auto sim = [&](const char* campo) { return rs.valor(QLatin1String(campo)).paraLong() != 0; };
                 Fatos f{texto(rs, "Ds_Esquema"),      texto(rs, "Ds_Dono"),        texto(rs, "Ds_Usuario"),
                         texto(rs, "Ds_Banco"),        texto(rs, "Ds_Caminho"),     texto(rs, "Ds_Superusuario"),
-                        sim("Fl_Alcancado"),          sim("Fl_Uso"),               sim("Fl_UsoDoDono"),
-                        sim("Fl_Tabelas"),            sim("Fl_Temporarias"),       sim("Fl_TemporariasDoDono"),
-                        sim("Fl_Membro"),             sim("Fl_Herda"),             sim("Fl_Super"),
-                        sim("Fl_CriaPapeis"),         sim("Fl_IgnoraSeguranca"),   sim("Fl_CriaBancos"),
-                        false};
+                        sim("Fl_Uso"),                sim("Fl_UsoDoDono"),         sim("Fl_Tabelas"),
+                        sim("Fl_Temporarias"),        sim("Fl_TemporariasDoDono"), sim("Fl_Membro"),
+                        sim("Fl_Herda"),              sim("Fl_Super"),             sim("Fl_CriaPapeis"),
+                        sim("Fl_IgnoraSeguranca"),    sim("Fl_CriaBancos"),        false};
                 const QStringList nomes = caminho(f.caminho, texto(rs, "Nm_Usuario"));
                 if (nomes.join(QString()).isEmpty())
                     f.caminho.clear();
                 f.caminhoLevaAoEsquema = levaAoEsquema(nomes, esquema, usaveis);
-                // The one the login reaches is the one it uses; else the first.
-                if (!escolhido || (f.alcancado && !escolhido->alcancado))
-                    escolhido = f;
+                lidos << f;
             });
         }
-        if (escolhido)
-            acesso.avaliar(*escolhido);
+        // The one the login's path reaches is the one it uses; where it
+        // reaches none, no name makes one of several the station.
+        const auto alcancado = std::find_if(lidos.begin(), lidos.end(), [](const Fatos& f) { return f.caminhoLevaAoEsquema; });
+        if (alcancado != lidos.end())
+            acesso.avaliar(*alcancado);
+        else if (lidos.size() == 1)
+            acesso.avaliar(lidos.first());
+        else if (!lidos.isEmpty())
+            acesso.nenhumAlcancado(lidos);
         return acesso;
     });
+}
+
+// Each schema holding a station is told with the statement that leads the
+// login to it; which one is the station is the administrator's to know.
+void AcessoAEstacao::nenhumAlcancado(const QList<Fatos>& lidos)
+{
+    const Fatos& f = lidos.first();
+    QStringList nomes;
+    for (const Fatos& l : lidos) {
+        nomes << l.esquema;
+        m_comandos << QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET search_path = %3").arg(f.usuario, f.banco, l.esquema);
+    }
+    m_esquema = juntar(nomes);
+    m_esquemas = nomes;
+    m_faltas << QStringLiteral("não chega a nenhum deles pelo seu search_path (%1)")
+                    .arg(f.caminho.isEmpty() ? QStringLiteral("vazio") : f.caminho);
+    m_nota = QStringLiteral("Cada esquema tem as tabelas da estação; o administrador roda só o comando do esquema em que "
+                            "a estação está, e nenhum é escolhido pelo nome.");
+}
+
+QString AcessoAEstacao::onde() const
+{
+    return m_esquemas.size() > 1 ? QStringLiteral("nos esquemas %1").arg(m_esquema)
+                                 : QStringLiteral("no esquema %1").arg(m_esquema);
+}
+
+bool AcessoAEstacao::temporarioAntes(const QString& ajuste, const QString& usuario, const QString& esquema)
+{
+    for (const QString& nome : caminho(ajuste, usuario)) {
+        if (nome == esquema)
+            return false;
+        if (nome.startsWith(QLatin1String("pg_temp")))
+            return true;
+    }
+    return false;
 }
 
 QString AcessoAEstacao::falta() const
@@ -184,7 +285,7 @@ void AcessoAEstacao::avaliar(const Fatos& f)
         if (!(peloDono && f.temporariasDoDono))
             m_comandos << QStringLiteral("GRANT TEMPORARY ON DATABASE %1 TO %2").arg(f.banco, f.usuario);
     }
-    if (!f.alcancado && !f.caminhoLevaAoEsquema) {
+    if (!f.caminhoLevaAoEsquema) {
         m_faltas << QStringLiteral("não chega a ela pelo seu search_path (%1)")
                         .arg(f.caminho.isEmpty() ? QStringLiteral("vazio") : f.caminho);
         m_comandos << QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET search_path = %3")

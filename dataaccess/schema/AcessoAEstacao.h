@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,10 +25,19 @@ class Connection;
 class AcessoAEstacao {
 public:
     static AcessoAEstacao ler(db::Connection& conexao);
+    // Whether a search path (the setting's text; "$user" the login's name)
+    // names the session's temporary schema before `esquema`: a table
+    // created then is temporary, and a name resolves there first.
+    static bool temporarioAntes(const QString& caminho, const QString& usuario, const QString& esquema);
 
     bool temEstacao() const { return !m_esquema.isEmpty(); }
-    // The schema of the station the login reaches, or the one it is told of.
+    // The schema of the station the login reaches, or the one it is told of
+    // (the schemas, "a e b", where several hold one and its path reaches
+    // none).
     const QString& esquema() const { return m_esquema; }
+    // Where the station is, to follow "já tem uma estação": "no esquema S",
+    // or "nos esquemas A e B".
+    QString onde() const;
     // Why the login cannot use the station, to follow "o usuário X": empty
     // when it can.
     QString falta() const;
@@ -40,8 +50,10 @@ private:
     struct Fatos;
     void avaliar(const Fatos& f);
     void concederTabelas(const Fatos& f);
+    void nenhumAlcancado(const QList<Fatos>& lidos);
 
     QString m_esquema;
+    QStringList m_esquemas;  // where several hold one and the path reaches none
     QStringList m_faltas;
     QStringList m_comandos;
     QString m_nota;

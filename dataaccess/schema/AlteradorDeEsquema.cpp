@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "Erro.h"
 #include "EsquemaNoBanco.h"
+#include "EsquemasDaEstacao.h"
 #include "FormaDaTabela.h"
 #include "MapaErros.h"
 #include "LinhasDoMotor.h"
@@ -15,6 +16,13 @@
 namespace {
 
 using LinhasDoMotor::texto;
+
+// The table named by "?" in the station's schema, whatever the login's
+// path puts before it.
+QString tabelaDaEstacao()
+{
+    return QStringLiteral("to_regclass(quote_ident(%1) || '.' || ?)").arg(db::EsquemasDaEstacao::doCaminho());
+}
 // A table's layout decides whether it changes; a key left NOT VALID or named
 // by an earlier rebuild is the end of the upgrade's to mend.
 constexpr auto Estrutura = EsquemaNoBanco::Comparacao::Estrutura;
@@ -88,7 +96,8 @@ QList<Filha> filhasNoPostgreSQL(db::Connection& conexao, const QString& tabela)
                             QStringLiteral("SELECT t.relname AS Nm_Tabela, c.conname AS Nm_Estrangeira,"
                                            " pg_get_constraintdef(c.oid) AS Ds_Definicao FROM pg_constraint c"
                                            " JOIN pg_class t ON t.oid = c.conrelid WHERE c.contype = 'f'"
-                                           " AND c.confrelid = to_regclass(?) AND c.conrelid <> c.confrelid"),
+                                           " AND c.confrelid = %1 AND c.conrelid <> c.confrelid")
+                                .arg(tabelaDaEstacao()),
                             {Variant(tabela)}, [&](db::Recordset& rs) {
                                 filhas.append({texto(rs, "Nm_Tabela"), texto(rs, "Nm_Estrangeira"),
                                                texto(rs, "Ds_Definicao")});
@@ -396,7 +405,8 @@ QString AlteradorDeEsquema::nomeDaChavePostgreSQL(const QString& tabela)
     QString nome;
     LinhasDoMotor::paraCada(m_conexao,
                             QStringLiteral("SELECT conname AS Nm_Chave FROM pg_constraint WHERE contype = 'p'"
-                                           " AND conrelid = to_regclass(?)"),
+                                           " AND conrelid = %1")
+                                .arg(tabelaDaEstacao()),
                             {Variant(tabela)}, [&](db::Recordset& rs) { nome = texto(rs, "Nm_Chave"); });
     return nome;
 }

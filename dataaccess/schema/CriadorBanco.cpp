@@ -15,7 +15,8 @@ QSet<QString> indicesDoBanco(db::Connection& conexao)
     const QString consulta =
         conexao.motor() == db::Motor::SQLite
             ? QStringLiteral("SELECT lower(name) AS Nm_Indice FROM sqlite_master WHERE type = 'index'")
-            : QStringLiteral("SELECT lower(indexname) AS Nm_Indice FROM pg_indexes WHERE schemaname = current_schema()");
+            : QStringLiteral("SELECT lower(indexname) AS Nm_Indice FROM pg_indexes WHERE schemaname = %1")
+                  .arg(db::EsquemasDaEstacao::doCaminho());
     db::Recordset rs;
     rs.Open(consulta, &conexao, db::adOpenStatic, db::adLockReadOnly);
     QSet<QString> nomes;

@@ -3,6 +3,7 @@
 #include "Catalogo.h"
 #include "Connection.h"
 #include "Erro.h"
+#include "EsquemasDaEstacao.h"
 #include "LinhasDoMotor.h"
 
 #include <QCryptographicHash>
@@ -23,12 +24,13 @@ constexpr auto tabelasSQLite =
 
 // The columns (row kind 0), index columns (1) and foreign key columns (2) of
 // every table, or only of the one named in both "?" (lower case), in one
-// query: a table's read costs one round trip instead of three. Each kind's
+// query: a table's read costs one round trip instead of three. %1 is the
+// station's schema. Each kind's
 // rows come in its table's order, columns by position, index and key
 // columns by name and position.
 constexpr auto partesPostgreSQL =
     "WITH t AS (SELECT c.oid, c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
-    " WHERE n.nspname = current_schema() AND c.relkind = 'r' AND (? = '' OR lower(c.relname) = ?))"
+    " WHERE n.nspname = %1 AND c.relkind = 'r' AND (? = '' OR lower(c.relname) = ?))"
     " SELECT 0 AS No_Parte, t.relname AS Nm_Tabela, a.attname AS Nm_Item, ''::name AS Nm_Ordem,"
     " a.attnum::bigint AS No_Ordem, format_type(a.atttypid, a.atttypmod) AS Ds_Texto,"
     " pg_get_expr(d.adbin, d.adrelid) AS Ds_Outro, NULL::name AS Nm_Coluna,"
@@ -324,7 +326,8 @@ void EsquemaNoBanco::lerTabelaSQLite(db::Connection& conexao, FormaDaTabela& t, 
 
 void EsquemaNoBanco::lerPostgreSQL(db::Connection& conexao, const QString& filtro)
 {
-    LinhasDoMotor::paraCada(conexao, QLatin1String(partesPostgreSQL), {Variant(filtro), Variant(filtro)},
+    LinhasDoMotor::paraCada(conexao, QLatin1String(partesPostgreSQL).arg(db::EsquemasDaEstacao::doCaminho()),
+                            {Variant(filtro), Variant(filtro)},
                             [&](db::Recordset& rs) {
                                 FormaDaTabela& t = incluir(texto(rs, "Nm_Tabela"));
                                 switch (rs.valor(QStringLiteral("No_Parte")).paraLong()) {

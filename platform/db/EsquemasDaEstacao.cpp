@@ -40,6 +40,14 @@ QString EsquemasDaEstacao::consulta(Motor motor)
         .arg(todas);
 }
 
+QString EsquemasDaEstacao::doCaminho()
+{
+    return QStringLiteral("COALESCE((SELECT n.nspname FROM pg_namespace n WHERE n.nspname = ANY (current_schemas(false)) "
+                          "AND n.nspname IN (%1) ORDER BY array_position(current_schemas(false), n.nspname) LIMIT 1), "
+                          "current_schema())")
+        .arg(consulta(Motor::PostgreSQL).remove(QLatin1String(" ORDER BY n.nspname")));
+}
+
 QStringList EsquemasDaEstacao::ler(Connection& conexao)
 {
     Recordset rs;

@@ -22,6 +22,12 @@ public:
     // name (column Nm_Esquema); SQLite's answers "main" or no row. It reads
     // the catalogue alone, so a handle that may not write the file runs it.
     static QString consulta(Motor motor);
+    // On PostgreSQL, an expression naming the station's schema: the first
+    // schema of the login's search path that holds a station, else (a
+    // database without one) the schema the login creates in. Catalogue
+    // readers name it, never current_schema(), which a path leading first
+    // to the session's temporary schema answers with that one.
+    static QString doCaminho();
     // The schemas of the database behind the open connection that hold a
     // station, by name.
     static QStringList ler(Connection& conexao);

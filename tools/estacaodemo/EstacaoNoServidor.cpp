@@ -6,10 +6,14 @@
 #include "Caminhos.h"
 #include "Connection.h"
 #include "DialetoSql.h"
+#include "Catalogo.h"
 #include "Enumeracoes.h"
 #include "Erro.h"
+#include "EsquemaNoBanco.h"
+#include "EsquemasDaEstacao.h"
 #include "PontoDeParada.h"
 #include "Recordset.h"
+#include "ReservaPostgreSQL.h"
 #include "VOSistema.h"
 
 namespace {
@@ -66,44 +70,63 @@ private:
 
 const QString MarcaDaChavePublica = QStringLiteral("-----BEGIN PUBLIC KEY-----");
 
-// The station's public key its database records, as the comment of its
-// Parametro table; empty when it records none.
+// The station's public key its database records, as the comment of the
+// Parametro table of its schema; empty when it records none.
 QByteArray chaveRegistrada(db::Connection& conexao)
 {
     const QString texto =
         ler(conexao, QStringLiteral("SELECT COALESCE(obj_description(c.oid, 'pg_class'), '') FROM pg_class c JOIN "
-                                    "pg_namespace n "
-                                    "ON n.oid = c.relnamespace WHERE n.nspname = current_schema() AND "
-                                    "c.relname = 'parametro'"))
+                                    "pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = %1 AND "
+                                    "c.relname = 'parametro'")
+                         .arg(db::EsquemasDaEstacao::doCaminho()))
             .paraString();
     return texto.startsWith(MarcaDaChavePublica) ? texto.toLatin1() : QByteArray();
 }
 
+// Only where the station records no key: another computer's is never
+// written over.
 void registrarChave(db::Connection& conexao, const ChaveDaEstacao& chave)
 {
-    conexao.Execute(QStringLiteral("COMMENT ON TABLE Parametro IS %1")
-                        .arg(DialetoSql::text(QString::fromLatin1(chave.publica()))));
+    if (!chaveRegistrada(conexao).isEmpty())
+        recusar(QStringLiteral("a estação já registra a sua chave EAD; a desta pasta não foi gravada sobre ela"));
+    const QString esquema =
+        ler(conexao, QStringLiteral("SELECT quote_ident(%1)").arg(db::EsquemasDaEstacao::doCaminho())).paraString();
+    conexao.Execute(QStringLiteral("COMMENT ON TABLE %1.Parametro IS %2")
+                        .arg(esquema, DialetoSql::text(QString::fromLatin1(chave.publica()))));
 }
 
 // The station's tables go to the login's current schema: a search path
-// that leads to none it may use, or one it may not create in, is told
+// that leads to none it may use, or one it may not create in, or first to
+// the session's temporary schema (where they would vanish with it), is told
 // before anything is tried.
 void recusarSemOndeCriar(db::Connection& conexao, const EstacaoNoServidor::Endereco& e)
 {
     db::Recordset rs;
     rs.Open(QStringLiteral("SELECT COALESCE(quote_ident(current_schema()), '') AS Ds_Esquema, "
+                           "COALESCE(current_schema(), '') AS Nm_Esquema, "
                            "COALESCE(has_schema_privilege(current_schema(), 'CREATE'), false)::int AS Fl_Cria, "
                            "current_setting('search_path') AS Ds_Caminho, quote_ident(current_user) AS Ds_Usuario, "
-                           "quote_ident(current_database()) AS Ds_Banco"),
+                           "current_user AS Nm_Usuario, quote_ident(current_database()) AS Ds_Banco"),
             &conexao, db::adOpenStatic, db::adLockReadOnly);
     const QString esquema = rs.valor(QStringLiteral("Ds_Esquema")).paraString();
+    const QString nome = rs.valor(QStringLiteral("Nm_Esquema")).paraString();
     const QString usuario = rs.valor(QStringLiteral("Ds_Usuario")).paraString();
+    const QString caminho = rs.valor(QStringLiteral("Ds_Caminho")).paraString();
+    const QString banco = rs.valor(QStringLiteral("Ds_Banco")).paraString();
     if (esquema.isEmpty())
         recusar(QStringLiteral("o usuário %1 não tem onde criar as tabelas da estação no banco \"%2\" do servidor %3: o "
                                "seu search_path (%4) não leva a um esquema que ele possa usar; o administrador do "
                                "servidor resolve com: ALTER ROLE %5 IN DATABASE %6 SET search_path = public")
-                    .arg(e.usuario, e.banco, e.servidor, rs.valor(QStringLiteral("Ds_Caminho")).paraString(), usuario,
-                         rs.valor(QStringLiteral("Ds_Banco")).paraString()));
+                    .arg(e.usuario, e.banco, e.servidor, caminho, usuario, banco));
+    const bool temporario = nome.startsWith(QLatin1String("pg_temp"));
+    if (temporario
+        || AcessoAEstacao::temporarioAntes(caminho, rs.valor(QStringLiteral("Nm_Usuario")).paraString(), nome))
+        recusar(QStringLiteral("o usuário %1 criaria as tabelas da estação como temporárias no banco \"%2\" do "
+                               "servidor %3, e elas sumiriam com a sessão: o seu search_path (%4) leva primeiro ao "
+                               "esquema temporário da sessão (pg_temp); o administrador do servidor resolve com: ALTER "
+                               "ROLE %5 IN DATABASE %6 SET search_path = %7")
+                    .arg(e.usuario, e.banco, e.servidor, caminho, usuario, banco,
+                         temporario ? QStringLiteral("public") : esquema));
     if (rs.valor(QStringLiteral("Fl_Cria")).paraLong() == 0)
         recusar(QStringLiteral("o usuário %1 não pode criar as tabelas da estação no esquema %2 do banco \"%3\" do "
                                "servidor %4 (CREATE); o administrador do servidor resolve com: GRANT CREATE ON SCHEMA %2 "
@@ -144,10 +167,12 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection
     chave.gravarNaPasta();
     PontoDeParada::aqui("EstacaoNoServidor.chaveNaPasta");
     try {
-        if (!jaTem)
+        if (!jaTem) {
             EstacaoDemo::prepararBanco(banco(), movimento, [&](db::Connection& c) { registrarChave(c, chave); });
-        else if (chave.nova())
+            lerDeVolta(chave);
+        } else if (chave.nova()) {
             registrarChave(conexao, chave);
+        }
     } catch (...) {
         chave.desfazer();
         throw;
@@ -157,6 +182,33 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection
     m_arquivoDaChave = chave.temChave() ? chave.arquivo() : QString();
     m_chaveGuardada = chave.guardada();
     return jaTem ? Resultado::JaPreparada : Resultado::Preparada;
+}
+
+// The station is prepared only once a login of its own finds it whole,
+// with its key: a session handed back from the reserve would still see
+// what a temporary schema held for it.
+void EstacaoNoServidor::lerDeVolta(const ChaveDaEstacao& chave) const
+{
+    db::ReservaPostgreSQL::esvaziar();
+    db::Connection nova;
+    abrir(nova, m_endereco.banco);
+    const AcessoAEstacao acesso = AcessoAEstacao::ler(nova);
+    QStringList faltas;
+    if (!acesso.temEstacao())
+        faltas << QStringLiteral("o banco não tem as suas tabelas");
+    else if (!acesso.falta().isEmpty())
+        faltas << QStringLiteral("o usuário %1 %2").arg(m_endereco.usuario, acesso.falta());
+    else
+        faltas << EsquemaNoBanco::diferencas(EsquemaNoBanco::ler(nova),
+                                             EsquemaNoBanco::doCatalogo(Catalogo::padrao(), db::Motor::PostgreSQL),
+                                             EsquemaNoBanco::Comparacao::Estrutura);
+    if (faltas.isEmpty() && chaveRegistrada(nova) != chave.publica())
+        faltas << QStringLiteral("o banco não registra a chave EAD desta pasta");
+    nova.fecharDeVez();
+    if (!faltas.isEmpty())
+        recusar(QStringLiteral("a estação gravada no banco \"%1\" do servidor %2 não foi lida de volta inteira num novo "
+                               "login: %3")
+                    .arg(m_endereco.banco, m_endereco.servidor, faltas.mid(0, 5).join(QLatin1String("; "))));
 }
 
 void EstacaoNoServidor::abrir(db::Connection& conexao, const QString& banco) const
@@ -245,9 +297,9 @@ bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
     const AcessoAEstacao acesso = AcessoAEstacao::ler(conexao);
     if (acesso.temEstacao()) {
         if (!acesso.falta().isEmpty())
-            recusar(QStringLiteral("o banco \"%1\" do servidor %2 já tem uma estação, no esquema %3, mas o usuário %4 "
+            recusar(QStringLiteral("o banco \"%1\" do servidor %2 já tem uma estação, %3, mas o usuário %4 "
                                    "%5; o administrador do servidor resolve com: %6%7")
-                        .arg(m_endereco.banco, m_endereco.servidor, acesso.esquema(), m_endereco.usuario,
+                        .arg(m_endereco.banco, m_endereco.servidor, acesso.onde(), m_endereco.usuario,
                              acesso.falta(), acesso.comandos().join(QLatin1String("; ")),
                              acesso.nota().isEmpty() ? QString() : QLatin1String(". ") + acesso.nota()));
         return true;
@@ -263,7 +315,8 @@ bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
     // The schema's catalogue lists every relation, whoever owns it and
     // whatever this role may read of it.
     if (ler(conexao, QStringLiteral("SELECT COUNT(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-                                    "WHERE n.nspname = current_schema()"))
+                                    "WHERE n.nspname = %1")
+                         .arg(db::EsquemasDaEstacao::doCaminho()))
             .paraLong()
         > 0)
         recusar(QStringLiteral("O banco \"%1\" do servidor %2 já tem tabelas e não é o de uma estação; escolha um "

@@ -60,6 +60,7 @@ private:
     void bloquear(db::Connection& conexao, const Aviso& aviso) const;
     Resultado prepararBloqueado(db::Connection& conexao, EstacaoDemo::Movimento movimento);
     bool temEstacao(db::Connection& conexao) const;
+    void lerDeVolta(const ChaveDaEstacao& chave) const;
     void apontarPasta(const ChaveDaEstacao& chave) const;
 
     Endereco m_endereco;

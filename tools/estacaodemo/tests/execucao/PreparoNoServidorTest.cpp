@@ -155,6 +155,17 @@ protected:
                    banco);
     }
 
+    // The keys the database records, as the superuser reads them: for each
+    // schema holding a Parametro table, "esquema=<md5 of its comment>".
+    std::string chaves()
+    {
+        return ler(servidor,
+                   QStringLiteral("SELECT COALESCE(string_agg(n.nspname || '=' || md5(COALESCE(obj_description(c.oid, "
+                                  "'pg_class'), '')), ' ' ORDER BY n.nspname), '') FROM pg_class c JOIN pg_namespace n ON "
+                                  "n.oid = c.relnamespace WHERE c.relname = 'parametro'"),
+                   banco);
+    }
+
     // What the folder's settings say of the database and the key.
     static QString configuracoes(const QString& programa)
     {
@@ -502,6 +513,7 @@ TEST_F(PreparoNoServidor, LoginSemAcessoOuveOQueOAdministradorRoda)
         ASSERT_EQ(doDono.codigo, 0) << doDono.erros.toStdString();
         ASSERT_EQ(administrar(servidor, caso.depoisDaEstacao(nomes), banco).toStdString(), "");
         const std::string estacao = relacoes();
+        const std::string chave = chaves();
 
         const QString programa = pasta(QStringLiteral("posto%1").arg(n));
         const Fim recusado = preparar(programa, {}, nomes.login);
@@ -523,6 +535,7 @@ TEST_F(PreparoNoServidor, LoginSemAcessoOuveOQueOAdministradorRoda)
         EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
                   "");
         EXPECT_EQ(relacoes(), estacao);
+        EXPECT_EQ(chaves(), chave);
 
         QStringList resolucao;
         for (const QString& c : caso.comandos) resolucao << teste::LoginSemAcesso::comNomes(c, nomes);
@@ -533,6 +546,11 @@ TEST_F(PreparoNoServidor, LoginSemAcessoOuveOQueOAdministradorRoda)
         EXPECT_TRUE(configuracoes(programa).contains(QStringLiteral(" %1 ").arg(nomes.login)))
             << configuracoes(programa).toStdString();
         EXPECT_EQ(relacoes(), estacao);
+        EXPECT_EQ(chaves(), chave);
+        // The first computer's key is still the station's.
+        const Fim doPrimeiro = preparar(pasta(QStringLiteral("dono%1").arg(n)), {}, nomes.dono);
+        EXPECT_EQ(doPrimeiro.codigo, 0) << doPrimeiro.erros.toStdString();
+        EXPECT_EQ(doPrimeiro.erros.toStdString(), "");
         EXPECT_EQ(administrar(servidor, QStringList{remocao()} + caso.remocao(nomes)).toStdString(), "");
     }
 }
@@ -558,6 +576,12 @@ TEST_F(PreparoNoServidor, BancoNovoSemOndeCriarDizOQueOAdministradorRoda)
          QStringLiteral("o usuário %1 não tem onde criar as tabelas da estação no banco \"%2\" do servidor %3: o seu "
                         "search_path (\"\") não leva a um esquema que ele possa usar; o administrador do servidor "
                         "resolve com: ALTER ROLE %1 IN DATABASE \"%2\" SET search_path = public"),
+         QStringLiteral("ALTER ROLE %1 IN DATABASE \"%2\" SET search_path = public")},
+        {"pg_temp antes de public", QStringLiteral("%1"), QStringLiteral("ALTER ROLE %1 SET search_path = pg_temp, public"),
+         QStringLiteral("o usuário %1 criaria as tabelas da estação como temporárias no banco \"%2\" do servidor %3, e "
+                        "elas sumiriam com a sessão: o seu search_path (pg_temp, public) leva primeiro ao esquema "
+                        "temporário da sessão (pg_temp); o administrador do servidor resolve com: ALTER ROLE %1 IN "
+                        "DATABASE \"%2\" SET search_path = public"),
          QStringLiteral("ALTER ROLE %1 IN DATABASE \"%2\" SET search_path = public")},
         {"public de outro dono", servidor.usuario, {},
          QStringLiteral("o usuário %1 não pode criar as tabelas da estação no esquema public do banco \"%2\" do "
@@ -590,6 +614,107 @@ TEST_F(PreparoNoServidor, BancoNovoSemOndeCriarDizOQueOAdministradorRoda)
             << preparado.saida.toStdString();
         EXPECT_EQ(relacoes(), "public=428");
     }
+}
+
+// The station live in posto, as its owner's path puts it, and the
+// administrator's copies beside it: every table in antes (kept before an
+// upgrade), seven in copia. A new computer's login is pointed at the one
+// its own path reaches; where it reaches none of the whole ones, it is told
+// each of them with its statement and nothing is chosen by name; the
+// partial copy is never advised, even on the login's path. Nothing is
+// written anywhere: the relations per schema and the keys stay as they were.
+TEST_F(PreparoNoServidor, CopiaDaEstacaoEmOutroEsquemaNaoEhTomadaPorEla)
+{
+    const QString senha = QString(servidor.senha).replace(QStringLiteral("'"), QStringLiteral("''"));
+    const QString dono = papel() + QStringLiteral("_dono");
+    const QString banco = QStringLiteral("\"%1\"").arg(this->banco);
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("DROP ROLE IF EXISTS %1").arg(dono),
+                                     QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(dono, senha),
+                                     QStringLiteral("CREATE DATABASE %1 OWNER %2 ENCODING 'UTF8' TEMPLATE template0")
+                                         .arg(banco, dono)})
+                  .toStdString(),
+              "");
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("CREATE SCHEMA posto AUTHORIZATION %1").arg(dono),
+                                     QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET search_path = posto").arg(dono, banco)},
+                          this->banco)
+                  .toStdString(),
+              "");
+    const Fim doDono = preparar(pasta(QStringLiteral("dono")), {}, dono);
+    ASSERT_EQ(doDono.codigo, 0) << doDono.erros.toStdString();
+    const QString copiar = QStringLiteral(
+        "DO $$ DECLARE t text; BEGIN FOR t IN SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = "
+        "c.relnamespace WHERE n.nspname = 'posto' AND c.relkind = 'r' AND (%2) LOOP EXECUTE format('CREATE TABLE %1.%I "
+        "AS SELECT * FROM posto.%I', t, t); END LOOP; END $$");
+    ASSERT_EQ(administrar(servidor,
+                          {QStringLiteral("CREATE SCHEMA antes"), copiar.arg(QStringLiteral("antes"), QStringLiteral("true")),
+                           QStringLiteral("CREATE SCHEMA copia"),
+                           copiar.arg(QStringLiteral("copia"),
+                                      QStringLiteral("c.relname IN ('parametro', 'pessoa', 'empresausuaria', "
+                                                     "'sequenciadorgeral', 'usuario', 'produto', 'caixa')"))},
+                          this->banco)
+                  .toStdString(),
+              "");
+    const std::string estacao = relacoes();
+    ASSERT_NE(estacao.find("copia=7"), std::string::npos) << estacao;
+    const std::string chave = chaves();
+    ASSERT_EQ(chave.find("antes=" + ler(servidor, QStringLiteral("SELECT md5('')")) + " "), 0u) << chave;
+
+    const QString nenhum = QStringLiteral(
+        "já tem uma estação, nos esquemas antes e posto, mas o usuário %1 não chega a nenhum deles pelo seu search_path "
+        "(%2); o administrador do servidor resolve com: ALTER ROLE %1 IN DATABASE %3 SET search_path = antes; ALTER "
+        "ROLE %1 IN DATABASE %3 SET search_path = posto. Cada esquema tem as tabelas da estação; o administrador roda só "
+        "o comando do esquema em que a estação está, e nenhum é escolhido pelo nome.");
+    const struct {
+        const char* caso;
+        QString caminho;  // the login's in the database; empty for the server's default
+        QString recusa;   // what it is told, %1 the login; empty when pointed at posto
+    } casos[] = {
+        {"caminho padrão", {}, nenhum.arg(QStringLiteral("%1"), QStringLiteral("\"$user\", public"), banco)},
+        {"cópia parcial no caminho", QStringLiteral("copia, public"),
+         nenhum.arg(QStringLiteral("%1"), QStringLiteral("copia, public"), banco)},
+        {"caminho até a estação", QStringLiteral("posto"), {}},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString login = QStringLiteral("%1_copia_%2").arg(papel()).arg(++n);
+        QStringList papeis{QStringLiteral("DROP ROLE IF EXISTS %1").arg(login),
+                           QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(login, senha),
+                           QStringLiteral("GRANT %1 TO %2").arg(dono, login)};
+        if (!c.caminho.isEmpty())
+            papeis << QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET search_path = %3").arg(login, banco, c.caminho);
+        ASSERT_EQ(administrar(servidor, papeis).toStdString(), "");
+        const QString programa = pasta(QStringLiteral("copia%1").arg(n));
+        const Fim fim = preparar(programa, {}, login);
+        if (c.recusa.isEmpty()) {
+            EXPECT_EQ(fim.codigo, 0) << fim.erros.toStdString();
+            EXPECT_TRUE(fim.saida.contains(QStringLiteral("já tem uma estação"))) << fim.saida.toStdString();
+            EXPECT_TRUE(configuracoes(programa).contains(QStringLiteral(" %1 ").arg(login)))
+                << configuracoes(programa).toStdString();
+        } else {
+            EXPECT_EQ(fim.codigo, 1) << fim.saida.toStdString();
+            EXPECT_TRUE(fim.erros.contains(c.recusa.arg(login))) << fim.erros.toStdString() << "\n"
+                                                                  << c.recusa.arg(login).toStdString();
+            EXPECT_FALSE(fim.erros.contains(QStringLiteral("= copia"))) << fim.erros.toStdString();
+            EXPECT_EQ(
+                QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
+                "");
+            // Once the administrator chose the station's schema, the same
+            // command points the folder at it.
+            ASSERT_EQ(administrar(servidor, {QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET search_path = posto")
+                                                 .arg(login, banco)})
+                          .toStdString(),
+                      "");
+            const Fim depois = preparar(programa, {}, login);
+            EXPECT_EQ(depois.codigo, 0) << depois.erros.toStdString();
+            EXPECT_TRUE(depois.saida.contains(QStringLiteral("já tem uma estação"))) << depois.saida.toStdString();
+        }
+        EXPECT_EQ(relacoes(), estacao);
+        EXPECT_EQ(chaves(), chave);
+    }
+    QStringList remocao{this->remocao()};
+    for (int i = 1; i <= n; ++i) remocao << QStringLiteral("DROP ROLE IF EXISTS %1_copia_%2").arg(papel()).arg(i);
+    EXPECT_EQ(administrar(servidor, remocao << QStringLiteral("DROP ROLE IF EXISTS %1").arg(dono)).toStdString(), "");
 }
 
 // A second computer of the station signs with the first one's key, which
