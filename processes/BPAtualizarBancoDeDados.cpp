@@ -1,6 +1,7 @@
 #include "BPAtualizarBancoDeDados.h"
 
 #include "AcertoDasChaves.h"
+#include "AcessoAEstacao.h"
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "Connection.h"
@@ -109,6 +110,21 @@ private:
     VOSistema& m_vo;
 };
 
+// A login that does not reach the station as its programs name it (its
+// path leading first to the session's temporary schema, where each table
+// a step creates would vanish with the session) upgrades none of it.
+void recusarSemAcesso(db::Connection& conexao, const QString& usuario)
+{
+    const AcessoAEstacao acesso = AcessoAEstacao::ler(conexao);
+    if (acesso.falta().isEmpty())
+        return;
+    throw Erro(ErroNumero::RegraDeNegocio,
+               QStringLiteral("A estrutura do banco de dados não foi atualizada: o banco tem a estação %1, mas o usuário "
+                              "%2 %3; o administrador do servidor resolve com: %4")
+                   .arg(acesso.onde(), usuario, acesso.falta(), acesso.comandos().join(QLatin1String("; "))),
+               QStringLiteral(" -> BPAtualizarBancoDeDados.Atualizar, "));
+}
+
 }  // namespace
 
 void BPAtualizarBancoDeDados::Atualizar(bool Ic_AvisarSeExistirNovaVersao)
@@ -136,6 +152,7 @@ void BPAtualizarBancoDeDados::atualizar(bool avisar, int32_t alvo)
             db::Connection& conexao = vo.ConnectionDb();
             db::Recordset versao;
             m_sistema->AbrirConexao(Rotulo);
+            recusarSemAcesso(conexao, vo.Nm_UsuarioBD);
             lerVersao(versao);
             if (versao.BOF() && versao.Eof())
                 throw Erro(ErroNumero::RegraDeNegocio,
