@@ -621,8 +621,9 @@ TEST_F(PreparoNoServidor, BancoNovoSemOndeCriarDizOQueOAdministradorRoda)
 // upgrade), seven in copia. A new computer's login is pointed at the one
 // its own path reaches; where it reaches none of the whole ones, it is told
 // each of them with its statement and nothing is chosen by name; the
-// partial copy is never advised, even on the login's path. Nothing is
-// written anywhere: the relations per schema and the keys stay as they were.
+// partial copy is never advised, even on the login's path, while the
+// station at an older version is still one. Nothing is written anywhere:
+// the relations per schema and the keys stay as they were.
 TEST_F(PreparoNoServidor, CopiaDaEstacaoEmOutroEsquemaNaoEhTomadaPorEla)
 {
     const QString senha = QString(servidor.senha).replace(QStringLiteral("'"), QStringLiteral("''"));
@@ -712,6 +713,24 @@ TEST_F(PreparoNoServidor, CopiaDaEstacaoEmOutroEsquemaNaoEhTomadaPorEla)
         EXPECT_EQ(relacoes(), estacao);
         EXPECT_EQ(chaves(), chave);
     }
+    // The station at an older version, awaiting its upgrade, lacks the
+    // tables later versions brought: it is still a station, told beside the
+    // whole copy.
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("UPDATE posto.Parametro SET No_VersaoBD = 18"),
+                                     QStringLiteral("DROP TABLE posto.TributosDespesa")},
+                          this->banco)
+                  .toStdString(),
+              "");
+    const QString antigo = QStringLiteral("%1_copia_%2").arg(papel()).arg(++n);
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("DROP ROLE IF EXISTS %1").arg(antigo),
+                                     QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(antigo, senha),
+                                     QStringLiteral("GRANT %1 TO %2").arg(dono, antigo)})
+                  .toStdString(),
+              "");
+    const Fim comAntiga = preparar(pasta(QStringLiteral("antiga")), {}, antigo);
+    EXPECT_EQ(comAntiga.codigo, 1) << comAntiga.saida.toStdString();
+    EXPECT_TRUE(comAntiga.erros.contains(nenhum.arg(antigo, QStringLiteral("\"$user\", public"), banco)))
+        << comAntiga.erros.toStdString();
     QStringList remocao{this->remocao()};
     for (int i = 1; i <= n; ++i) remocao << QStringLiteral("DROP ROLE IF EXISTS %1_copia_%2").arg(papel()).arg(i);
     EXPECT_EQ(administrar(servidor, remocao << QStringLiteral("DROP ROLE IF EXISTS %1").arg(dono)).toStdString(), "");
