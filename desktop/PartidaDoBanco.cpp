@@ -53,7 +53,9 @@ QString textoSemAcesso(const VOSistema& vo, const AcessoAEstacao& acesso)
     QString texto = QStringLiteral("O banco de dados \"%1\" do servidor \"%2\" tem a estação %3, mas o "
                                    "usuário \"%4\" %5.\r\nO administrador do servidor resolve com %6:\r\n%7")
                         .arg(vo.Nm_BancoDeDados, vo.ServidorBd, acesso.onde(), vo.Nm_UsuarioBD, acesso.falta(),
-                             acesso.comandos().size() == 1 ? QStringLiteral("o comando") : QStringLiteral("os comandos"),
+                             acesso.umEntreVarios()           ? QStringLiteral("um destes comandos")
+                             : acesso.comandos().size() == 1 ? QStringLiteral("o comando")
+                                                             : QStringLiteral("os comandos"),
                              acesso.comandos().join(QLatin1String("\r\n")));
     if (!acesso.nota().isEmpty())
         texto += QLatin1String("\r\n") + acesso.nota();

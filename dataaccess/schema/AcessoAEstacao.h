@@ -41,8 +41,11 @@ public:
     // Why the login cannot use the station, to follow "o usuário X": empty
     // when it can.
     QString falta() const;
-    // The statements an administrator runs so that it can, in order.
+    // The statements an administrator runs so that it can, in order; where
+    // several schemas hold the station (umEntreVarios), one per schema, of
+    // which the station's is run.
     const QStringList& comandos() const { return m_comandos; }
+    bool umEntreVarios() const { return m_esquemas.size() > 1; }
     // What those statements allow or do not allow besides; may be empty.
     const QString& nota() const { return m_nota; }
 

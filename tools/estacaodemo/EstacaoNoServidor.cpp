@@ -298,9 +298,11 @@ bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
     if (acesso.temEstacao()) {
         if (!acesso.falta().isEmpty())
             recusar(QStringLiteral("o banco \"%1\" do servidor %2 já tem uma estação, %3, mas o usuário %4 "
-                                   "%5; o administrador do servidor resolve com: %6%7")
+                                   "%5; o administrador do servidor resolve com%6%7")
                         .arg(m_endereco.banco, m_endereco.servidor, acesso.onde(), m_endereco.usuario,
-                             acesso.falta(), acesso.comandos().join(QLatin1String("; ")),
+                             acesso.falta(),
+                             (acesso.umEntreVarios() ? QStringLiteral(" um destes: ") : QStringLiteral(": "))
+                                 + acesso.comandos().join(QLatin1String("; ")),
                              acesso.nota().isEmpty() ? QString() : QLatin1String(". ") + acesso.nota()));
         return true;
     }

@@ -662,7 +662,7 @@ TEST_F(PreparoNoServidor, CopiaDaEstacaoEmOutroEsquemaNaoEhTomadaPorEla)
 
     const QString nenhum = QStringLiteral(
         "já tem uma estação, nos esquemas antes e posto, mas o usuário %1 não chega a nenhum deles pelo seu search_path "
-        "(%2); o administrador do servidor resolve com: ALTER ROLE %1 IN DATABASE %3 SET search_path = antes; ALTER "
+        "(%2); o administrador do servidor resolve com um destes: ALTER ROLE %1 IN DATABASE %3 SET search_path = antes; ALTER "
         "ROLE %1 IN DATABASE %3 SET search_path = posto. Cada esquema tem as tabelas da estação; o administrador roda só "
         "o comando do esquema em que a estação está, e nenhum é escolhido pelo nome.");
     const struct {
