@@ -34,7 +34,7 @@ LoginSemAcesso semODireito(const char* caso, const char* direito)
 LoginSemAcesso membroDe(const char* caso, const char* papel, const char* oQueFaz)
 {
     const QString nome = QLatin1String(papel);
-    return {caso,  Dono::Comum, QStringLiteral("public"), {}, SemPermissao, {DaTabelas},
+    return {caso, Dono::Comum, QStringLiteral("public"), {}, SemPermissao, {DaTabelas},
             notaDoDono(QStringLiteral("é membro de %1, %2").arg(nome, QString::fromUtf8(oQueFaz))),
             nome, {}, nome};
 }
