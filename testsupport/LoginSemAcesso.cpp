@@ -29,6 +29,16 @@ LoginSemAcesso semODireito(const char* caso, const char* direito)
             notaDoDono(QStringLiteral("é superusuário"))};
 }
 
+// The station's owner a member of a predefined role that reaches the server,
+// told as such; the login gets the tables' grants and never that role.
+LoginSemAcesso membroDe(const char* caso, const char* papel, const char* oQueFaz)
+{
+    const QString nome = QLatin1String(papel);
+    return {caso, Dono::Comum, QStringLiteral("public"), {}, SemPermissao, {DaTabelas},
+            notaDoDono(QStringLiteral("é membro de %1, %2").arg(nome, QString::fromUtf8(oQueFaz))),
+            nome, {}, nome};
+}
+
 }  // namespace
 
 const QList<LoginSemAcesso>& LoginSemAcesso::todos()
@@ -81,6 +91,34 @@ const QList<LoginSemAcesso>& LoginSemAcesso::todos()
          {DaTabelas, QStringLiteral("REVOKE TEMPORARY ON DATABASE %3 FROM PUBLIC")},
          QStringLiteral("não pode criar tabelas temporárias no banco (TEMPORARY)"),
          {QStringLiteral("GRANT TEMPORARY ON DATABASE %3 TO %1")}, {}},
+        membroDe("sem grant, dono membro de pg_execute_server_program", "pg_execute_server_program",
+                 "que executa programas no servidor como o usuário do sistema do PostgreSQL"),
+        membroDe("sem grant, dono membro de pg_read_server_files", "pg_read_server_files",
+                 "que lê os arquivos do servidor"),
+        membroDe("sem grant, dono membro de pg_write_server_files", "pg_write_server_files",
+                 "que grava arquivos no servidor"),
+        membroDe("sem grant, dono membro de pg_read_all_data", "pg_read_all_data",
+                 "que lê todas as tabelas de todos os bancos do servidor"),
+        membroDe("sem grant, dono membro de pg_write_all_data", "pg_write_all_data",
+                 "que grava em todas as tabelas de todos os bancos do servidor"),
+        {"sem grant, dono com REPLICATION", Dono::Replica, QStringLiteral("public"), {}, SemPermissao, {DaTabelas},
+         notaDoDono(QStringLiteral("pode copiar todos os bancos do servidor por replicação (REPLICATION)")), {}, {},
+         QStringLiteral("%2")},
+        {"sem grant, dono membro de um papel com REPLICATION", Dono::MembroDeUmPapel, QStringLiteral("public"), {},
+         SemPermissao, {DaTabelas},
+         notaDoDono(QStringLiteral("pode agir como %2_papel, que copia todos os bancos do servidor por replicação "
+                                   "(SET ROLE %2_papel)")),
+         {}, QStringLiteral("REPLICATION"), QStringLiteral("%2_papel")},
+        // Unlike the cluster's first superuser, such a role has neither
+        // CREATEROLE nor BYPASSRLS.
+        {"sem grant, dono membro de um papel feito SUPERUSER", Dono::MembroDeUmPapel, QStringLiteral("public"), {},
+         SemPermissao, {DaTabelas}, notaDoDono(QStringLiteral("pode agir como superusuário (SET ROLE %2_papel)")), {},
+         QStringLiteral("SUPERUSER"), QStringLiteral("%2_papel")},
+        // Every database's owner holds pg_database_owner there.
+        {"sem grant, dono comum do banco", Dono::Comum, QStringLiteral("public"), {}, SemPermissao,
+         {QStringLiteral("GRANT %2 TO %1")}, {}},
+        {"sem grant, dono membro de pg_monitor", Dono::Comum, QStringLiteral("public"), {}, SemPermissao,
+         {QStringLiteral("GRANT %2 TO %1")}, {}, QStringLiteral("pg_monitor")},
     };
     return casos;
 }
@@ -99,10 +137,16 @@ QStringList LoginSemAcesso::papeis(const Nomes& n, const QString& senha) const
     const QString atributo = dono == Dono::CriaBancos        ? QStringLiteral(" CREATEDB")
                              : dono == Dono::CriaPapeis      ? QStringLiteral(" CREATEROLE")
                              : dono == Dono::IgnoraSeguranca ? QStringLiteral(" BYPASSRLS")
+                             : dono == Dono::Replica         ? QStringLiteral(" REPLICATION")
                                                              : QString();
     comandos << comSenha.arg(n.dono, senha) + atributo;
     if (dono == Dono::MembroDoSuperusuario)
         comandos << QStringLiteral("GRANT %1 TO %2").arg(n.superusuario, n.dono);
+    if (dono == Dono::MembroDeUmPapel)
+        comandos << QStringLiteral("CREATE ROLE %1_papel %2").arg(n.dono, atributoDoPapel)
+                 << QStringLiteral("GRANT %1_papel TO %1").arg(n.dono);
+    if (!predefinido.isEmpty())
+        comandos << QStringLiteral("GRANT %1 TO %2").arg(predefinido, n.dono);
     comandos << QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(n.banco, n.dono);
     return comandos;
 }
@@ -127,6 +171,8 @@ QStringList LoginSemAcesso::remocao(const Nomes& n) const
     QStringList comandos{QStringLiteral("DROP ROLE IF EXISTS %1").arg(n.login)};
     if (dono != Dono::Superusuario)
         comandos << QStringLiteral("DROP ROLE IF EXISTS %1").arg(n.dono);
+    if (dono == Dono::MembroDeUmPapel)
+        comandos << QStringLiteral("DROP ROLE IF EXISTS %1_papel").arg(n.dono);
     return comandos;
 }
 

@@ -20,6 +20,8 @@ struct LoginSemAcesso {
         CriaPapeis,    // CREATEROLE
         IgnoraSeguranca,  // BYPASSRLS
         MembroDoSuperusuario,  // a plain role the superuser's role was granted to
+        Replica,               // REPLICATION
+        MembroDeUmPapel,       // a member of a role of its own made with `atributoDoPapel`
     };
     struct Nomes {
         QString login;
@@ -35,6 +37,9 @@ struct LoginSemAcesso {
     QString falta;
     QStringList comandos;
     QString nota;
+    QString predefinido = {};      // a predefined role the owner is made a member of
+    QString atributoDoPapel = {};  // of the role "%2_papel" a MembroDeUmPapel owner is a member of
+    QString alheio = {};           // a role the login never reaches once the commands ran
 
     static const QList<LoginSemAcesso>& todos();
 

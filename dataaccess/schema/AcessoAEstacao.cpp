@@ -10,7 +10,9 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -40,7 +42,11 @@ constexpr auto consultaDoEsquema =
     " (SELECT COALESCE(bool_or(r.rolbypassrls), false)::int FROM pg_roles r WHERE pg_has_role(p.relowner, r.oid,"
     " 'MEMBER')) AS Fl_IgnoraSeguranca,"
     " (SELECT COALESCE(bool_or(r.rolcreatedb), false)::int FROM pg_roles r WHERE pg_has_role(p.relowner, r.oid,"
-    " 'MEMBER')) AS Fl_CriaBancos"
+    " 'MEMBER')) AS Fl_CriaBancos,"
+    " (SELECT quote_ident(r.rolname) FROM pg_roles r WHERE r.rolreplication AND pg_has_role(p.relowner, r.oid,"
+    " 'MEMBER') ORDER BY r.oid <> p.relowner, r.rolname LIMIT 1) AS Ds_Replicacao,"
+    " (SELECT string_agg(r.rolname, ',') FROM pg_roles r WHERE left(r.rolname, 3) = 'pg_'"
+    " AND pg_has_role(p.relowner, r.oid, 'MEMBER')) AS Ds_Predefinidos"
     " FROM pg_namespace n JOIN pg_class p ON p.relnamespace = n.oid AND p.relkind IN ('r', 'p')"
     " AND lower(p.relname) = 'parametro' WHERE n.nspname = ? ORDER BY p.relname LIMIT 1";
 
@@ -166,6 +172,8 @@ struct AcessoAEstacao::Fatos {
     bool uso, usoDoDono, tabelas, temporarias, temporariasDoDono, membro, herda;
     bool super, criaPapeis, ignoraSeguranca, criaBancos;
     bool caminhoLevaAoEsquema;  // once the login may use the station's schema
+    QString replicacao = {};       // a role with REPLICATION the owner may become, the owner first
+    QStringList predefinidos = {};  // the predefined roles (pg_*) the owner is a member of
 };
 
 AcessoAEstacao AcessoAEstacao::ler(db::Connection& conexao)
@@ -198,6 +206,8 @@ AcessoAEstacao AcessoAEstacao::ler(db::Connection& conexao)
                 if (nomes.join(QString()).isEmpty())
                     f.caminho.clear();
                 f.caminhoLevaAoEsquema = levaAoEsquema(nomes, esquema, usaveis);
+                f.replicacao = texto(rs, "Ds_Replicacao");
+                f.predefinidos = texto(rs, "Ds_Predefinidos").split(QLatin1Char(','));
                 lidos << f;
             });
         }
@@ -259,8 +269,8 @@ void AcessoAEstacao::avaliar(const Fatos& f)
     m_esquema = f.esquema;
     bool peloDono = false;  // the schema's and database's rights come with the owner's membership
     if (!f.tabelas) {
-        if (!f.superusuario.isEmpty() || f.criaPapeis || f.ignoraSeguranca) {
-            concederTabelas(f);
+        if (const QString alcance = alcanceDoServidor(f); !alcance.isEmpty()) {
+            concederTabelas(f, alcance);
         } else if (f.membro && !f.herda) {
             m_faltas << QStringLiteral("é membro de %1, mas não herda os seus direitos (NOINHERIT)").arg(f.dono);
             m_comandos << QStringLiteral("ALTER ROLE %1 INHERIT").arg(f.usuario);
@@ -293,14 +303,43 @@ void AcessoAEstacao::avaliar(const Fatos& f)
     }
 }
 
-// The owner's membership would hand the login a role it must never get.
-void AcessoAEstacao::concederTabelas(const Fatos& f)
+// What the owner reaches of the server that a membership in it would hand
+// the login, the gravest first; empty when it reaches nothing of the sort.
+// Of the predefined roles, those that run the server's programs, read or
+// write its files or reach every table: not the database owner's, nor the
+// monitoring ones.
+QString AcessoAEstacao::alcanceDoServidor(const Fatos& f)
 {
-    const QString oQue = f.super                    ? QStringLiteral("é superusuário")
-                         : !f.superusuario.isEmpty() ? QStringLiteral("pode agir como superusuário (SET ROLE %1)")
-                                                           .arg(f.superusuario)
-                         : f.criaPapeis             ? QStringLiteral("pode criar papéis (CREATEROLE)")
-                                                    : QStringLiteral("ignora a segurança por linha (BYPASSRLS)");
+    static constexpr std::array<std::pair<const char*, const char*>, 5> predefinidos{{
+        {"pg_execute_server_program", "que executa programas no servidor como o usuário do sistema do PostgreSQL"},
+        {"pg_write_server_files", "que grava arquivos no servidor"},
+        {"pg_read_server_files", "que lê os arquivos do servidor"},
+        {"pg_write_all_data", "que grava em todas as tabelas de todos os bancos do servidor"},
+        {"pg_read_all_data", "que lê todas as tabelas de todos os bancos do servidor"},
+    }};
+    if (f.super)
+        return QStringLiteral("é superusuário");
+    if (!f.superusuario.isEmpty())
+        return QStringLiteral("pode agir como superusuário (SET ROLE %1)").arg(f.superusuario);
+    if (f.criaPapeis)
+        return QStringLiteral("pode criar papéis (CREATEROLE)");
+    if (f.ignoraSeguranca)
+        return QStringLiteral("ignora a segurança por linha (BYPASSRLS)");
+    if (f.replicacao == f.dono)
+        return QStringLiteral("pode copiar todos os bancos do servidor por replicação (REPLICATION)");
+    if (!f.replicacao.isEmpty())
+        return QStringLiteral("pode agir como %1, que copia todos os bancos do servidor por replicação (SET ROLE %1)")
+            .arg(f.replicacao);
+    for (const auto& [papel, oQueFaz] : predefinidos)
+        if (f.predefinidos.contains(QLatin1String(papel)))
+            return QStringLiteral("é membro de %1, %2").arg(QLatin1String(papel), QString::fromUtf8(oQueFaz));
+    return {};
+}
+
+// The owner's membership would hand the login what the owner reaches of the
+// server: the tables' grants instead.
+void AcessoAEstacao::concederTabelas(const Fatos& f, const QString& alcance)
+{
     m_faltas << QStringLiteral("não tem permissão nas suas tabelas");
     m_comandos << QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %1 TO %2")
                       .arg(f.esquema, f.usuario);
@@ -308,5 +347,5 @@ void AcessoAEstacao::concederTabelas(const Fatos& f)
                             "programas usam a estação, mas não a atualizam para uma versão nova, o que só o dono das "
                             "tabelas faz; para isso o administrador dá as tabelas a um papel comum e faz o usuário "
                             "membro dele.")
-                 .arg(f.dono, oQue, f.usuario);
+                 .arg(f.dono, alcance, f.usuario);
 }

@@ -19,9 +19,11 @@ class Connection;
 // has no logins: its station is always usable.
 //
 // What the administrator is told to run never makes the login a member of a
-// role that is, or may become, a superuser, may create roles or bypasses
-// row security: for a station such a role owns, it is the tables' grants,
-// which let the programs work but not upgrade the station.
+// role that is, or may become, a superuser, may create roles, bypasses row
+// security or replicates, nor of one that reaches the server's files or
+// programs or every table through a predefined role: for a station such a
+// role owns, it is the tables' grants, which let the programs work but not
+// upgrade the station.
 class AcessoAEstacao {
 public:
     static AcessoAEstacao ler(db::Connection& conexao);
@@ -52,8 +54,9 @@ public:
 private:
     struct Fatos;
     void avaliar(const Fatos& f);
-    void concederTabelas(const Fatos& f);
     void nenhumAlcancado(const QList<Fatos>& lidos);
+    static QString alcanceDoServidor(const Fatos& f);
+    void concederTabelas(const Fatos& f, const QString& alcance);
 
     QString m_esquema;
     QStringList m_esquemas;  // where several hold one and the path reaches none

@@ -32,6 +32,7 @@ struct Token {
     qsizetype inicio;
     int profundidade;  // parentheses around the token
     QString decodificado = {};
+    bool citado = false;  // a quoted name, never one of the statement's words
 
     QStringView texto() const { return decodificado.isNull() ? trecho : QStringView(decodificado); }
     bool eh(const char* palavra) const { return tipo == Palavra && igual(texto(), QLatin1StringView(palavra)); }
@@ -241,6 +242,7 @@ private:
         if (m_servidor && abreNomeUnicode(m_sql, inicio)) {
             m_i = fimCitado(m_sql, inicio + 2, QLatin1Char('"'));
             Token t = token(Token::Palavra, inicio, m_i);
+            t.citado = true;
             t.decodificado = decodificarUnicode(QStringView(m_sql).mid(inicio + 3, m_i - inicio - 4));
             if (t.decodificado.isNull())
                 t.tipo = Token::Ilegivel;
@@ -248,7 +250,9 @@ private:
         }
         if (c == QLatin1Char('"') || (!m_servidor && (c == QLatin1Char('[') || c == QLatin1Char('`')))) {
             m_i = fimCitado(m_sql, inicio, c == QLatin1Char('[') ? QLatin1Char(']') : c);
-            return token(Token::Palavra, inicio + 1, qMax(inicio + 1, m_i - 1));
+            Token t = token(Token::Palavra, inicio + 1, qMax(inicio + 1, m_i - 1));
+            t.citado = true;
+            return t;
         }
         if (m_servidor && c == QLatin1Char('$')) {
             if (const qsizetype abertura = aberturaEmDolar(m_sql, inicio)) {
@@ -529,23 +533,50 @@ bool noCorpoDoGatilho(const std::vector<Token>& t, size_t primeiro, size_t i)
     return !(i >= primeiro + 2 && t[i - 1].eh("end") && t[i - 2].ehSimbolo(';'));
 }
 
+// Whether the word at i is `palavra` as the statement's own word, not a name
+// spelled so: unquoted, neither qualified ("t.end", "t . end") nor a label
+// after AS.
+bool palavraDaInstrucao(const std::vector<Token>& t, size_t i, const char* palavra)
+{
+    if (!t[i].eh(palavra) || t[i].citado)
+        return false;
+    const bool qualificada = (i > 0 && !t[i - 1].citado && t[i - 1].trecho.endsWith(QLatin1Char('.')))
+                             || (i + 1 < t.size() && t[i + 1].trecho.startsWith(QLatin1Char('.')));
+    return !qualificada && !(i > 0 && t[i - 1].eh("as"));
+}
+
+// CREATE [OR REPLACE] FUNCTION or PROCEDURE at i.
+bool criaRotina(const std::vector<Token>& t, size_t i)
+{
+    if (!t[i].eh("create"))
+        return false;
+    ++i;
+    if (i + 1 < t.size() && t[i].eh("or") && t[i + 1].eh("replace"))
+        i += 2;
+    return i < t.size() && (t[i].eh("function") || t[i].eh("procedure"));
+}
+
 // Whether the ';' at i, in the statement opened at `primeiro`, is inside the
 // BEGIN ATOMIC ... END body of a PostgreSQL function or procedure, whose
-// statements end in ';'; a CASE in it ends in END as well.
+// statements end in ';'. The server ends the body only at an END right after
+// one of those ';' or after ATOMIC itself: a CASE's END never stands there, a
+// label or a column spelled end, case or begin is a name, and BEGIN ATOMIC
+// opens a body only in the routine's own words.
 bool noCorpoAtomico(const std::vector<Token>& t, size_t primeiro, size_t i)
 {
-    if (!t[primeiro].eh("create"))
+    if (!criaRotina(t, primeiro))
         return false;
-    int abertos = 0;
+    size_t atomic = 0;  // the body's ATOMIC, 0 outside the body
     for (size_t j = primeiro + 1; j < i; ++j) {
-        if (abertos == 0)
-            abertos = t[j].eh("begin") && t[j + 1].eh("atomic") ? 1 : 0;
-        else if (t[j].eh("case"))
-            ++abertos;
-        else if (t[j].eh("end"))
-            --abertos;
+        if (atomic == 0) {
+            const bool abre = t[j].profundidade == t[primeiro].profundidade && palavraDaInstrucao(t, j, "begin")
+                              && palavraDaInstrucao(t, j + 1, "atomic");
+            atomic = abre ? j + 1 : 0;
+        } else if (palavraDaInstrucao(t, j, "end") && (t[j - 1].ehSimbolo(';') || j - 1 == atomic)) {
+            atomic = 0;
+        }
     }
-    return abertos > 0;
+    return atomic != 0;
 }
 
 // The ';' tokens that end the statements of a text, as its engine reads it.
@@ -660,11 +691,18 @@ TextoSql::Controle TextoSql::controle(const QString& sql, Motor motor)
         && !podeSerDaCamada(primeiraPalavra(sql)))
         return {};
     const std::vector<Token> t = tokens(sql, motor);
-    std::vector<size_t> fins = finsDeInstrucao(t, motor);
-    fins.push_back(t.size());
+    const std::vector<size_t> fins = finsDeInstrucao(t, motor);
+    // Each piece after a ';' is looked at, those of a body too: neither
+    // engine runs the connection's own statements in a trigger's or a
+    // routine's body, so a body read wrong hides none of them. Only the
+    // body's own END stands there.
     size_t de = 0;
-    for (const size_t ate : fins) {
-        if (de < ate && t[de].tipo == Token::Palavra) {
+    for (size_t ate = 0; ate <= t.size(); ++ate) {
+        if (ate < t.size() && !t[ate].ehSimbolo(';'))
+            continue;
+        const bool fimDoCorpo = de > 0 && !std::binary_search(fins.begin(), fins.end(), de - 1) && de < ate
+                                && t[de].eh("end");
+        if (de < ate && t[de].tipo == Token::Palavra && !fimDoCorpo) {
             if (const Controle::Tipo tipo = controleDe(t, de, ate, motor); tipo != Controle::Tipo::Nenhum) {
                 const qsizetype fim = ate < t.size() ? t[ate].inicio : sql.size();
                 return {tipo, sql.mid(t[de].inicio, fim - t[de].inicio).trimmed()};

@@ -420,3 +420,64 @@ TEST(TextoSql, ControleDaTransacaoAchadoComoOMotorOLe)
     // SQLite knows no COPY: the engine refuses the text itself.
     EXPECT_EQ(TextoSql::controle(QStringLiteral("COPY t FROM STDIN"), Motor::SQLite).tipo, Tipo::Nenhum);
 }
+
+// A routine's BEGIN ATOMIC body ends where the server ends it, whatever names
+// in it are spelled end, case or begin, and a statement after it is seen:
+// the text cut there, a COMMIT or a COPY to the program after it found.
+TEST(TextoSql, CorpoAtomicoComNomesDePalavras)
+{
+    using Tipo = TextoSql::Controle::Tipo;
+    const char* const corpos[] = {
+        "SELECT \"end\" FROM t",
+        "SELECT \"case\", \"begin\" FROM t",
+        "SELECT U&\"\\0065nd\" FROM t",
+        "SELECT t.end, t.case FROM t",
+        "SELECT t . case FROM t",
+        "SELECT t. end FROM t",
+        "SELECT 1 AS end",
+        "SELECT 1 AS case",
+        "SELECT 1 AS begin",
+        "SELECT 1 end",
+        "SELECT 1 case",
+        "SELECT begin atomic FROM t",
+        "SELECT CASE WHEN a THEN 1 END end FROM t",
+        "SELECT x.case FROM (SELECT CASE WHEN true THEN 1 END AS case) x",
+    };
+    for (const char* corpo : corpos) {
+        for (const char* criacao : {"CREATE FUNCTION f() RETURNS int LANGUAGE SQL BEGIN ATOMIC SELECT 1; %1; END",
+                                    "create or replace procedure p() language sql begin atomic %1;\r\nend"}) {
+            const QString texto = QString::fromUtf8(criacao).arg(QString::fromUtf8(corpo));
+            SCOPED_TRACE(texto.toStdString());
+            EXPECT_EQ(TextoSql::instrucoes(texto + QStringLiteral("; SELECT 2"), Motor::PostgreSQL)
+                          .join(QStringLiteral(" | "))
+                          .toStdString(),
+                      (texto + QStringLiteral(" | SELECT 2")).toStdString());
+            EXPECT_EQ(TextoSql::controle(texto, Motor::PostgreSQL).tipo, Tipo::Nenhum);
+            const TextoSql::Controle commit = TextoSql::controle(texto + QStringLiteral(";\nCOMMIT"), Motor::PostgreSQL);
+            EXPECT_EQ(commit.tipo, Tipo::Transacao);
+            EXPECT_EQ(commit.instrucao.toStdString(), "COMMIT");
+            const TextoSql::Controle copia =
+                TextoSql::controle(texto + QStringLiteral("; COPY t TO STDOUT"), Motor::PostgreSQL);
+            EXPECT_EQ(copia.tipo, Tipo::Copia);
+            EXPECT_EQ(copia.instrucao.toStdString(), "COPY t TO STDOUT");
+        }
+    }
+    // BEGIN ATOMIC opens a body only in a routine's words: a view's column
+    // begin with the label atomic is no body.
+    EXPECT_EQ(TextoSql::controle(QStringLiteral("CREATE VIEW v AS SELECT begin atomic FROM t; COMMIT"),
+                                 Motor::PostgreSQL)
+                  .instrucao.toStdString(),
+              "COMMIT");
+    EXPECT_EQ(TextoSql::instrucoes(QStringLiteral("CREATE FUNCTION f() RETURNS void LANGUAGE SQL BEGIN ATOMIC END; "
+                                                  "SELECT 2"),
+                                   Motor::PostgreSQL)
+                  .size(),
+              2);
+    // A statement the server would refuse in a body is found there all the
+    // same, should the body be read wrong; its END is the body's.
+    EXPECT_EQ(TextoSql::controle(QStringLiteral("CREATE FUNCTION f() RETURNS int LANGUAGE SQL BEGIN ATOMIC "
+                                                "SELECT 1; COPY t TO STDOUT; END"),
+                                 Motor::PostgreSQL)
+                  .tipo,
+              Tipo::Copia);
+}

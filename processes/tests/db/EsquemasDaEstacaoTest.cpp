@@ -48,15 +48,17 @@ TEST(EsquemasDaEstacaoTest, SemUmaDasTabelasNaoEhEstacao)
         banco.executarDeFora(QStringLiteral("CREATE TABLE Parametro (No_VersaoBD INT)"));
         EXPECT_EQ(esquemasEm(banco), QStringList());
     }
-    for (const QString& tabela : db::EsquemasDaEstacao::tabelas()) {
-        SCOPED_TRACE(tabela.toStdString());
+    // The tables every version of the station had, named here: the code's
+    // own list would let a table dropped from it pass unseen.
+    for (const char* tabela : {"Parametro", "Pessoa", "EmpresaUsuaria", "SequenciadorGeral", "Usuario", "Produto"}) {
+        SCOPED_TRACE(tabela);
         const teste::BancoDeTeste banco;
         db::Connection conexao;
         conexao.setConnectionString(banco.stringConexao());
         conexao.Open();
         CriadorBanco().criar(conexao);
         ASSERT_EQ(db::EsquemasDaEstacao::ler(conexao), QStringList{principal()});
-        conexao.Execute(QStringLiteral("ALTER TABLE %1 RENAME TO %1_Antes").arg(tabela));
+        conexao.Execute(QStringLiteral("ALTER TABLE %1 RENAME TO %1_Antes").arg(QLatin1String(tabela)));
         EXPECT_EQ(db::EsquemasDaEstacao::ler(conexao), QStringList());
     }
 }

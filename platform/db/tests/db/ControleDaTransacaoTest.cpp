@@ -330,6 +330,104 @@ TEST_F(ControleDaTransacao, CopiaDoProgramaRecusadaSemPrenderOPrograma)
     EXPECT_EQ(outro->escrever(), "");
 }
 
+// A function's BEGIN ATOMIC body whose words end, case and begin are names
+// there (quoted, qualified, a column, a label after AS or bare) runs alone,
+// as the server reads it; followed by a COMMIT or a COPY to the program, the
+// text is refused by name at once, through Execute, Execute counting or a
+// record set, in a transaction or not: nothing of it stored, and the
+// transaction it was in goes on to its commit.
+TEST_F(ControleDaTransacao, CorpoAtomicoComNomesDePalavrasLidoComoOServidor)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "BEGIN ATOMIC is the server's";
+    conexao.Execute(QStringLiteral("CREATE TABLE Nomes (\"end\" integer, \"case\" integer, begin integer)"));
+    conexao.Execute(QStringLiteral("INSERT INTO Nomes VALUES (2, 3, 5)"));
+    const auto funcao = [](const char* corpo) {
+        return QStringLiteral("CREATE FUNCTION nomes_vexo() RETURNS integer LANGUAGE SQL\nBEGIN ATOMIC\n  SELECT 1;\n"
+                              "  %1;\nEND")
+            .arg(QString::fromUtf8(corpo));
+    };
+    const struct {
+        QString criacao;
+        const char* leitura;  // by the other client once the text alone ran
+        const char* lido;
+    } textos[] = {
+        {funcao("SELECT \"end\" + \"case\" FROM Nomes"), "SELECT nomes_vexo()", "5"},
+        {funcao("SELECT U&\"\\0065nd\" FROM Nomes"), "SELECT nomes_vexo()", "2"},
+        {funcao("SELECT n.end * n.case FROM Nomes n"), "SELECT nomes_vexo()", "6"},
+        {funcao("SELECT n . case FROM Nomes n"), "SELECT nomes_vexo()", "3"},
+        {funcao("SELECT n. end FROM Nomes AS n"), "SELECT nomes_vexo()", "2"},
+        {funcao("SELECT begin FROM Nomes"), "SELECT nomes_vexo()", "5"},
+        {funcao("SELECT begin atomic FROM Nomes"), "SELECT nomes_vexo()", "5"},
+        {funcao("SELECT 7 AS end"), "SELECT nomes_vexo()", "7"},
+        {funcao("SELECT 8 AS case"), "SELECT nomes_vexo()", "8"},
+        {funcao("SELECT 9 AS begin"), "SELECT nomes_vexo()", "9"},
+        {funcao("SELECT 10 end"), "SELECT nomes_vexo()", "10"},
+        {funcao("SELECT 11 case"), "SELECT nomes_vexo()", "11"},
+        {funcao("SELECT CASE WHEN begin > 0 THEN begin END end FROM Nomes"), "SELECT nomes_vexo()", "5"},
+        {funcao("SELECT x.case FROM (SELECT CASE WHEN true THEN 12 END AS case) x"), "SELECT nomes_vexo()", "12"},
+        {QStringLiteral("CREATE VIEW NomesVexo AS SELECT begin atomic FROM Nomes"), "SELECT atomic FROM NomesVexo",
+         "5"},
+    };
+    const struct {
+        QString depois;
+        const char* nomeada;  // empty: the text runs
+    } finais[] = {
+        {QString(), ""},
+        {QStringLiteral(";\nCOMMIT"), "COMMIT"},
+        {QStringLiteral(";\nCOPY Valores TO STDOUT"), "COPY Valores TO STDOUT"},
+    };
+    const Prazo prazo("um corpo atômico seguido de COMMIT ou COPY", std::chrono::seconds(120));
+    for (const auto& t : textos) {
+        for (const auto& f : finais) {
+            for (const int via : {0, 1, 2}) {
+                for (const bool naTransacao : {false, true}) {
+                    const QString texto = t.criacao + f.depois;
+                    SCOPED_TRACE(QStringLiteral("%1 (via %2%3)")
+                                     .arg(texto)
+                                     .arg(via)
+                                     .arg(naTransacao ? QStringLiteral(", na transação") : QString())
+                                     .toStdString());
+                    conexao.Execute(QStringLiteral("DELETE FROM Valores"));
+                    conexao.Execute(QStringLiteral("DROP FUNCTION IF EXISTS nomes_vexo"));
+                    conexao.Execute(QStringLiteral("DROP VIEW IF EXISTS NomesVexo"));
+                    if (naTransacao) {
+                        conexao.BeginTrans();
+                        conexao.Execute(inserir(2));
+                    }
+                    const Erro e = teste::erroLancado([&] {
+                        int linhas = 0;
+                        if (via == 0)
+                            conexao.Execute(texto);
+                        else if (via == 1)
+                            conexao.Execute(texto, linhas);
+                        else
+                            Recordset().Open(texto, &conexao);
+                    });
+                    if (naTransacao) {
+                        EXPECT_NO_THROW(conexao.Execute(inserir(3)));
+                        EXPECT_NO_THROW(conexao.CommitTrans());
+                    }
+                    const bool corre = *f.nomeada == 0;
+                    if (corre) {
+                        EXPECT_EQ(e.numero(), 0) << e.descricao().toStdString();
+                        EXPECT_EQ(outro->texto(t.leitura), t.lido);
+                    } else {
+                        EXPECT_EQ(e.numero(), ErroAdo::ErroNoComando) << e.descricao().toStdString();
+                        for (const QString& dito : {QStringLiteral("\"%1\"").arg(QString::fromUtf8(f.nomeada)),
+                                                    QStringLiteral("nada foi enviado ao banco")})
+                            EXPECT_TRUE(e.descricao().contains(dito)) << e.descricao().toStdString();
+                        EXPECT_EQ(outro->numero("SELECT COUNT(*) FROM pg_proc WHERE proname = 'nomes_vexo'") +
+                                      outro->numero("SELECT COUNT(*) FROM pg_class WHERE relname = 'nomesvexo'"),
+                                  0);
+                    }
+                    EXPECT_EQ(outro->chaves(), (naTransacao ? std::set<int>{2, 3} : std::set<int>{}));
+                }
+            }
+        }
+    }
+}
+
 // A function that takes a session-level advisory lock and changes settings,
 // the layer's own among them (those its texts rely on are guarded apart:
 // a change of one is told), or a procedure that does, called as a query,

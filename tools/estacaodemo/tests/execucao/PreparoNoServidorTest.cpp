@@ -61,6 +61,27 @@ protected:
     }
 
     QString remocao() const { return QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(banco); }
+
+    // What the login, with the test's password, reaches of a role and of the
+    // server's programs on the database: empty when it may neither become
+    // nor use the role, nor run a program (each refused as a lack of privilege).
+    std::string alcancado(const teste::LoginSemAcesso::Nomes& nomes, const QString& papel) const
+    {
+        Servidor comoLogin = servidor;
+        comoLogin.usuario = nomes.login;
+        std::string alcance;
+        const std::string membro = teste::ler(
+            comoLogin, QStringLiteral("SELECT pg_has_role(current_user, '%1', 'MEMBER')::int").arg(papel), banco);
+        if (membro != "0")
+            alcance += "membro de " + papel.toStdString() + ": " + membro + "; ";
+        for (const QString& comando : {QStringLiteral("SET ROLE %1").arg(papel),
+                                       QStringLiteral("COPY (SELECT 1) TO PROGRAM 'true'")}) {
+            const QString falha = administrar(comoLogin, {comando}, banco);
+            if (!falha.contains(QStringLiteral("(42501)")))  // insufficient_privilege
+                alcance += comando.toStdString() + " -> " + (falha.isEmpty() ? "executado" : falha.toStdString()) + "; ";
+        }
+        return alcance;
+    }
     static QString papel() { return QStringLiteral("vexo_posto_%1").arg(QCoreApplication::applicationPid()); }
     QString pasta(const QString& nome) const { return QDir(pastas.path()).filePath(nome); }
     static QString chaveDe(const QString& programa) { return QDir(programa).filePath(QStringLiteral("chave-ead.pem")); }
@@ -526,7 +547,7 @@ TEST_F(PreparoNoServidor, LoginSemAcessoOuveOQueOAdministradorRoda)
                      caso.comandos.join(QLatin1String("; ")), nota),
             nomes);
         EXPECT_TRUE(recusado.erros.contains(motivo)) << recusado.erros.toStdString() << "\n" << motivo.toStdString();
-        if (caso.dono != teste::LoginSemAcesso::Dono::Comum && caso.dono != teste::LoginSemAcesso::Dono::CriaBancos) {
+        if (!caso.comandos.contains(QStringLiteral("GRANT %2 TO %1"))) {
             EXPECT_FALSE(recusado.erros.contains(QStringLiteral("GRANT %1 TO").arg(nomes.dono)))
                 << recusado.erros.toStdString();
         }
@@ -551,6 +572,9 @@ TEST_F(PreparoNoServidor, LoginSemAcessoOuveOQueOAdministradorRoda)
         const Fim doPrimeiro = preparar(pasta(QStringLiteral("dono%1").arg(n)), {}, nomes.dono);
         EXPECT_EQ(doPrimeiro.codigo, 0) << doPrimeiro.erros.toStdString();
         EXPECT_EQ(doPrimeiro.erros.toStdString(), "");
+        if (!caso.alheio.isEmpty()) {
+            EXPECT_EQ(alcancado(nomes, teste::LoginSemAcesso::comNomes(caso.alheio, nomes)), "");
+        }
         EXPECT_EQ(administrar(servidor, QStringList{remocao()} + caso.remocao(nomes)).toStdString(), "");
     }
 }
