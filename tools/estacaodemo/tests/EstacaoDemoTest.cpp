@@ -23,6 +23,7 @@
 #include "LinhaRoteirizada.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "PastaSemEscrita.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "ReservaSQLite.h"
 #include "RelogioFalso.h"
@@ -35,6 +36,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QScopeGuard>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -602,6 +604,32 @@ TEST_F(EstacaoDemoTest, EstacaoInteiraComSobraAoLadoNuncaEhRefeita)
         EXPECT_EQ(arquivosDa(outra.caminho()), estacao);
         EXPECT_EQ(pastaDaEstacao(outra), Inteira);
     }
+}
+
+// The station's file emptied between its commit and its name (another
+// writer's doing, as two first runs once did): the run is refused saying
+// the station did not read back whole, never told prepared; the next run
+// takes the empty file for a stopped preparation's and prepares the station
+// whole.
+TEST_F(EstacaoDemoTest, EstacaoQueNaoSeLeInteiraNaoEhDadaComoPreparada)
+{
+    const QString emPreparo = pasta.caminho(QStringLiteral("Vexo.db.preparo"));
+    PontoDeParada::instalarAcao([&](const char* ponto) {
+        if (qstrcmp(ponto, "EstacaoDemo.chaveGravada") != 0)
+            return;
+        for (const char* diario : {"", "-wal", "-shm"})
+            QFile::remove(emPreparo + QLatin1String(diario));
+        db::Connection::criarBancoSQLite(emPreparo);
+        db::ReservaSQLite::esvaziar();
+    });
+    const auto semAcao = qScopeGuard([] { PontoDeParada::instalarAcao({}); });
+    const std::string recusa = recusaDoPreparo();
+    EXPECT_NE(recusa.find("a estação gravada em " + banco().toStdString() + " não foi lida de volta inteira"),
+              std::string::npos)
+        << recusa;
+    PontoDeParada::instalarAcao({});
+    EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Refeita);
+    EXPECT_EQ(pastaDaEstacao(pasta), Inteira);
 }
 
 // A folder holding only a key (a server preparation killed before it
