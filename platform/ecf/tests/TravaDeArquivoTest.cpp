@@ -53,7 +53,8 @@ TEST(TravaDeArquivo, QuemEncontraATravaTomadaEhAvisadoAntesDeEsperar)
             TravaDeArquivo segunda(alvo);
             segundaTravou = segunda.travar([&] { ++avisos; });
         });
-        ASSERT_TRUE([&] {
+        // Checked without returning: the other thread is joined either way.
+        EXPECT_TRUE([&] {
             for (int i = 0; i < 500 && avisos == 0; ++i)
                 std::this_thread::sleep_for(10ms);
             return avisos == 1;
