@@ -18,6 +18,7 @@
 #include "EstacaoDemo.h"
 #include "Erro.h"
 #include "Esquema.h"
+#include "GravacaoInterrompida.h"
 #include "EsquemasDaEstacao.h"
 #include "ImpressoraFiscal.h"
 #include "LinhaRoteirizada.h"
@@ -476,19 +477,7 @@ void gravarEstacaoComDiarioPendente(const teste::PastaDeProgramaTemporaria& p)
     for (const char* diario : {"-wal", "-shm"})
         QFile::remove(banco + QLatin1String(diario));
     ASSERT_TRUE(QFile::remove(banco));
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(copia).constData(), &alca, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    // A small cache makes the update spill into the file under its journal.
-    ASSERT_EQ(sqlite3_exec(alca,
-                           "CREATE TABLE Agenda (Id INTEGER PRIMARY KEY, Nome BLOB); WITH RECURSIVE n(i) AS (SELECT 1 "
-                           "UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO Agenda SELECT i, randomblob(1000) "
-                           "FROM n; PRAGMA cache_size = 2; BEGIN; UPDATE Agenda SET Nome = randomblob(1000)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(alca);
-    ASSERT_TRUE(QFile::copy(copia, banco));
-    ASSERT_TRUE(QFile::copy(copia + QStringLiteral("-journal"), banco + QStringLiteral("-journal")));
-    sqlite3_exec(alca, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(alca);
+    ASSERT_NO_FATAL_FAILURE(teste::copiarNoMeioDeUmaGravacao(copia, banco));
 }
 
 // Settings naming the folder's own Vexo.db make a station only with that

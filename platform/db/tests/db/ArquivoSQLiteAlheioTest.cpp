@@ -2,6 +2,7 @@
 #include "Connection.h"
 #include "ConteudoDeArquivo.h"
 #include "Erro.h"
+#include "GravacaoInterrompida.h"
 #include "EsquemasDaEstacao.h"
 #include "Recordset.h"
 #include "ReservaSQLite.h"
@@ -32,24 +33,6 @@ QString valorDe(Connection& c, const QString& sql)
     Recordset rs;
     rs.Open(sql, &c);
     return rs.Fields(0).Value().paraString();
-}
-
-// The file `escrevendo` and its rollback journal copied to `caminho` in the
-// middle of a write (a small cache makes the update spill into the file
-// under its journal): what a writer killed there leaves.
-void copiarNoMeioDaGravacao(const QString& escrevendo, const QString& caminho)
-{
-    sqlite3* alca = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(escrevendo).constData(), &alca, SQLITE_OPEN_READWRITE, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(alca, "PRAGMA cache_size = 2; BEGIN; UPDATE Agenda SET Nome = randomblob(1000)", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(alca);
-    ASSERT_TRUE(QFile::copy(escrevendo, caminho));
-    ASSERT_TRUE(QFile::copy(escrevendo + QStringLiteral("-journal"), caminho + QStringLiteral("-journal")));
-    sqlite3_exec(alca, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(alca);
 }
 
 QStringList arquivosDa(const QString& pasta)
@@ -171,7 +154,7 @@ TEST(ArquivoSQLiteAlheio, DiarioPendenteDeOutroProgramaFicaComoEstava)
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("banco.db"));
     const QString diario = caminho + QStringLiteral("-journal");
-    ASSERT_NO_FATAL_FAILURE(copiarNoMeioDaGravacao(escrevendo, caminho));
+    ASSERT_NO_FATAL_FAILURE(teste::copiarNoMeioDeUmaGravacao(escrevendo, caminho));
     const QByteArray antes = teste::conteudo(caminho);
     const QByteArray diarioAntes = teste::conteudo(diario);
     ASSERT_FALSE(diarioAntes.isEmpty());
@@ -208,13 +191,10 @@ TEST(ArquivoSQLiteAlheio, DiarioPendenteRecusadoDizendoOQueFazer)
         SCOPED_TRACE(c.caso);
         QTemporaryDir origem;
         const QString escrevendo = origem.filePath(QStringLiteral("outro.db"));
-        criarAlheio(escrevendo, (QByteArray(c.sql) + "CREATE TABLE Agenda (Id INTEGER PRIMARY KEY, Nome BLOB);"
-                                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                                                     "WHERE i < 300) INSERT INTO Agenda SELECT i, randomblob(1000) FROM n")
-                                    .constData());
+        criarAlheio(escrevendo, (QByteArray(c.sql) + "CREATE TABLE Agenda (Id INTEGER PRIMARY KEY, Nome TEXT)").constData());
         QTemporaryDir pasta;
         const QString caminho = pasta.filePath(QStringLiteral("Vexo.db"));
-        ASSERT_NO_FATAL_FAILURE(copiarNoMeioDaGravacao(escrevendo, caminho));
+        ASSERT_NO_FATAL_FAILURE(teste::copiarNoMeioDeUmaGravacao(escrevendo, caminho));
         const QByteArray antes = teste::conteudo(caminho);
         const QByteArray diarioAntes = teste::conteudo(caminho + QStringLiteral("-journal"));
         for (const char* vez : {"primeira", "segunda"}) {
