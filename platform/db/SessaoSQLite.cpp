@@ -82,6 +82,22 @@ struct Achado {
     bool marcado = false;  // born a station's file
 };
 
+// Why the look at the file failed. The engine reads a file with the rollback
+// journal of an unfinished write beside it only by undoing that write, which
+// only a handle that may write the file does: the journal is that writer's
+// to replay, or no journal of this file at all.
+QString porQueNaoLeu(const LigacaoSQLite& leitura, const QString& arquivo)
+{
+    if (sqlite3_extended_errcode(leitura.alca()) != SQLITE_READONLY_ROLLBACK)
+        return QString::fromUtf8(sqlite3_errmsg(leitura.alca()));
+    return QStringLiteral("ao lado dele está o diário \"%1-journal\" de uma gravação que não terminou, e o sistema não "
+                          "o desfaz; nada foi gravado no banco. Se o programa que gravava nele foi interrompido, abra o "
+                          "banco uma vez no programa sqlite3 (sqlite3 \"%1\" \"PRAGMA quick_check\"), que desfaz a "
+                          "gravação pela metade; se o banco é uma cópia, copie-o de novo com o programa que o grava "
+                          "fechado.")
+        .arg(arquivo);
+}
+
 // What the schema of the file holds, read through a handle without the
 // right to write it, so that neither the file nor its journals change; a
 // failed read (not a database, a journal only its writer may replay) fails
@@ -102,8 +118,7 @@ Achado olhar(const QString& arquivo, int commandTimeout)
     sqlite3_finalize(consulta);
     if (rc != SQLITE_ROW)
         throw Erro(ErroNumero::FalhaGenerica,
-                   QStringLiteral("Não foi possível abrir o banco SQLite \"%1\": %2")
-                       .arg(arquivo, QString::fromUtf8(sqlite3_errmsg(leitura.alca()))),
+                   QStringLiteral("Não foi possível abrir o banco SQLite \"%1\": %2").arg(arquivo, porQueNaoLeu(leitura, arquivo)),
                    fonteAbrir);
     return achado;
 }

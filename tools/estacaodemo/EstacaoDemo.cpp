@@ -678,8 +678,10 @@ void prepararPasta(BOSistema& sistema, const PastaDaEstacao& pasta, EstacaoDemo:
     PontoDeParada::aqui("EstacaoDemo.bancoGravado");
     gravarPrograma(sistema, ArquivoDeChavePrivada::gerarRSA(1024));
     PontoDeParada::aqui("EstacaoDemo.chaveGravada");
-    if (naPasta)
+    if (naPasta) {
         pasta.concluir();
+        pasta.conferir(EstacaoDemo::LoginDoGerente);
+    }
 }
 
 }  // namespace
@@ -702,12 +704,20 @@ void EstacaoDemo::iniciarLivroEm(db::Connection& conexao, const QDate& dia)
                         .arg(Turno));
 }
 
-EstacaoDemo::Preparo EstacaoDemo::preparar(const Banco& banco, Movimento movimento)
+EstacaoDemo::Preparo EstacaoDemo::preparar(const Banco& banco, Movimento movimento,
+                                           const std::function<void()>& aoEsperar)
 {
-    const PastaDaEstacao pasta(Caminhos::pastaPrograma());
+    PastaDaEstacao pasta(Caminhos::pastaPrograma());
+    pasta.travar(aoEsperar);
+    PontoDeParada::aqui("EstacaoDemo.pastaTravada");
     const PastaDaEstacao::Estado estado = pasta.estado();
+    // Beside a station, the file a preparation is made under is a stopped
+    // one's: this one holds the folder.
+    const bool comSobra = estado != PastaDaEstacao::Estado::Interrompida && pasta.temSobra();
+    if (comSobra)
+        pasta.descartarSobra();
     if (estado == PastaDaEstacao::Estado::Preparada)
-        return Preparo::JaPreparada;
+        return comSobra ? Preparo::JaPreparadaSemASobra : Preparo::JaPreparada;
     BOSistema sistema;
     // The settings name the database the folder holds.
     apontarPrograma(sistema, estado == PastaDaEstacao::Estado::SoOBanco ? Banco() : banco);

@@ -106,11 +106,16 @@ public:
         Refeita,          // a new station, what a stopped preparation left discarded first
         SoConfiguracoes,  // a station's database without settings: the settings and a key written, the database as it was
         JaPreparada,      // settings there already: nothing done
+        JaPreparadaSemASobra,  // the same, what a stopped preparation left beside the station discarded
     };
 
-    // Prepares the program folder. A failure is raised, and so is a
-    // database file there that is not a station's, which is left as it is.
-    static Preparo preparar(const Banco& banco = {}, Movimento movimento = Movimento::Nenhum);
+    // Prepares the program folder, one preparation of it at a time: while
+    // another holds it, aoEsperar runs and this one waits, then acts on
+    // what the other left. A failure is raised, and so is a database file
+    // there that is not a station's, which is left as it is. "Preparada"
+    // only once the folder's station reads back whole.
+    static Preparo preparar(const Banco& banco = {}, Movimento movimento = Movimento::Nenhum,
+                            const std::function<void()>& aoEsperar = {});
     // The caller's own rows written last in the station's transaction, on its connection.
     using Tambem = std::function<void(db::Connection&)>;
 

@@ -1,15 +1,21 @@
 #include "PastaDaEstacao.h"
 
+#include "BOSistema.h"
+#include "Catalogo.h"
 #include "Connection.h"
 #include "CriadorBanco.h"
+#include "Enumeracoes.h"
 #include "Erro.h"
 #include "EsquemaNoBanco.h"
 #include "EsquemasDaEstacao.h"
 #include "GravacaoAtomica.h"
+#include "Recordset.h"
 #include "ReservaSQLite.h"
+#include "VOSistema.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <optional>
 
@@ -63,6 +69,9 @@ Conteudo conteudoDe(const QString& arquivo)
         if (conteudo)
             return *conteudo;
     } catch (...) {
+        // A journal of an unfinished write: the refusal says what to do.
+        if (QFile::exists(arquivo + QStringLiteral("-journal")))
+            throw;
         motivo = Erro::atual().descricao();
     }
     recusar(motivo + (motivo.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". "))
@@ -80,7 +89,13 @@ bool removerComDiarios(const QString& arquivo)
 
 }  // namespace
 
-PastaDaEstacao::PastaDaEstacao(const QString& pasta) : m_pasta(pasta) {}
+PastaDaEstacao::PastaDaEstacao(const QString& pasta) : m_pasta(pasta), m_trava(pasta) {}
+
+void PastaDaEstacao::travar(const std::function<void()>& aoEsperar)
+{
+    if (!QDir().mkpath(m_pasta) || !m_trava.travar(aoEsperar))
+        recusar(QStringLiteral("a pasta %1 não pôde ser criada ou aberta").arg(m_pasta));
+}
 
 QString PastaDaEstacao::naPasta(const QString& nome) const
 {
@@ -97,21 +112,48 @@ QString PastaDaEstacao::emPreparo() const
     return naPasta(QStringLiteral("Vexo.db.preparo"));
 }
 
+// Read as the programs read them: the embedded database with no file named
+// is the folder's own.
+bool PastaDaEstacao::configuracoesNomeiamOBanco() const
+{
+    BOSistema sistema;
+    const VOSistema& vo = sistema.Consultar(false);
+    if (vo.Cd_BD != BancoDadosAcess1997)
+        return false;
+    const QString nomeado = vo.ServidorBdPadrao.trimmed();
+    return nomeado.isEmpty() || QFileInfo(nomeado).absoluteFilePath() == QFileInfo(banco()).absoluteFilePath();
+}
+
 PastaDaEstacao::Estado PastaDaEstacao::estado() const
 {
-    if (QFile::exists(emPreparo()))
-        return Estado::Interrompida;
-    if (QFile::exists(naPasta(QStringLiteral("Vexo.ini"))))
+    const QString ini = naPasta(QStringLiteral("Vexo.ini"));
+    const bool configurada = QFile::exists(ini);
+    if (configurada && !configuracoesNomeiamOBanco())
         return Estado::Preparada;
-    if (!QFile::exists(banco()))
-        return Estado::Vazia;
-    return conteudoDe(banco()) == Conteudo::DaEstacao ? Estado::SoOBanco : Estado::Interrompida;
+    if (QFile::exists(banco())) {
+        if (conteudoDe(banco()) == Conteudo::NascidoSemTabelas)
+            return Estado::Interrompida;
+        return configurada ? Estado::Preparada : Estado::SoOBanco;
+    }
+    if (temSobra())
+        return Estado::Interrompida;
+    if (configurada)
+        recusar(QStringLiteral("as configurações da pasta (%1) apontam para o banco %2, que não existe. Se ele foi "
+                               "movido, traga-o de volta para %2; para começar de novo com uma estação de "
+                               "demonstração nova, remova também %1 e rode de novo este comando.")
+                    .arg(ini, banco()));
+    return Estado::Vazia;
+}
+
+bool PastaDaEstacao::temSobra() const
+{
+    return QFile::exists(emPreparo());
 }
 
 void PastaDaEstacao::descartarSobra() const
 {
     QStringList sobras{emPreparo()};
-    if (!QFile::exists(emPreparo()) && QFile::exists(banco()) && conteudoDe(banco()) == Conteudo::NascidoSemTabelas)
+    if (QFile::exists(banco()) && conteudoDe(banco()) == Conteudo::NascidoSemTabelas)
         sobras << banco();
     for (const QString& sobra : std::as_const(sobras))
         if (!removerComDiarios(sobra))
@@ -131,4 +173,26 @@ void PastaDaEstacao::concluir() const
     QString motivo;
     if (!GravacaoAtomica::renomear(emPreparo(), banco(), &motivo))
         recusar(QStringLiteral("o banco %1 não pôde tomar o nome %2 (%3)").arg(emPreparo(), banco(), motivo));
+}
+
+void PastaDaEstacao::conferir(const QString& login) const
+{
+    db::ReservaSQLite::esvaziar();
+    const QStringList faltas = noArquivo(banco(), [&](db::Connection& conexao) {
+        QStringList diferencas = EsquemaNoBanco::diferencas(
+            EsquemaNoBanco::doCatalogo(Catalogo::padrao(), db::Motor::SQLite), EsquemaNoBanco::ler(conexao),
+            EsquemaNoBanco::Comparacao::Estrutura);
+        if (!diferencas.isEmpty())
+            return diferencas;
+        db::Recordset usuario;
+        usuario.Open(QStringLiteral("SELECT COUNT(*) FROM Usuario WHERE Nm_Usuario = '%1'").arg(login), &conexao,
+                     db::adOpenStatic, db::adLockReadOnly);
+        if (usuario.Fields(0).Value().paraLong() != 1)
+            diferencas << QStringLiteral("o usuário %1 não está lá").arg(login);
+        usuario.Close();
+        return diferencas;
+    });
+    if (!faltas.isEmpty())
+        recusar(QStringLiteral("a estação gravada em %1 não foi lida de volta inteira: %2")
+                    .arg(banco(), faltas.mid(0, 5).join(QStringLiteral("; "))));
 }

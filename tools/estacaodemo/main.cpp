@@ -62,11 +62,19 @@ int prepararNaPasta(QTextStream& saida)
 {
     const QString pasta = Caminhos::pastaPrograma();
     try {
-        switch (EstacaoDemo::preparar({}, EstacaoDemo::Movimento::DoEscritorio)) {
+        const auto aoEsperar = [&] {
+            saida << "Outra preparação da pasta " << pasta << " está em andamento; aguardando que termine"
+                  << Qt::endl;
+        };
+        switch (EstacaoDemo::preparar({}, EstacaoDemo::Movimento::DoEscritorio, aoEsperar)) {
         case EstacaoDemo::Preparo::JaPreparada:
             // Whatever station the settings name: the demonstration, an
             // empty one or another on a server, left as it is.
             saida << "A pasta " << pasta << " já tem uma estação: nada foi preparado" << Qt::endl;
+            return 0;
+        case EstacaoDemo::Preparo::JaPreparadaSemASobra:
+            saida << "A pasta " << pasta << " já tem uma estação: nada foi preparado; o que uma preparação "
+                  << "interrompida deixou ao lado dela (Vexo.db.preparo) foi descartado" << Qt::endl;
             return 0;
         case EstacaoDemo::Preparo::SoConfiguracoes:
             saida << "A pasta " << pasta << " tinha o banco de uma estação sem as configurações: foram gravadas as "

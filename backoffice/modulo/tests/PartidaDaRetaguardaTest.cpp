@@ -9,6 +9,7 @@
 #include "FonteDeDadosPorTeclas.h"
 #include "ImpressaoInstalada.h"
 #include "GravadorDeLogDeErros.h"
+#include "GravacaoInterrompida.h"
 #include "NovoCaminhoBD.h"
 #include "PastaDeTrabalhoTemporaria.h"
 #include "PastaSemEscrita.h"
@@ -340,6 +341,48 @@ TEST_F(PartidaDaRetaguardaTest, BancoSQLiteAlheioFicaComoEstava)
     EXPECT_EQ(teste::conteudo(alheio), antes);
     for (const char* sufixo : {"-wal", "-shm", "-journal"})
         EXPECT_FALSE(QFile::exists(alheio + QLatin1String(sufixo))) << sufixo;
+}
+
+// A station's file in the rollback journal's mode (an administrator's copy)
+// with the journal of an unfinished write beside it: the start says in a box
+// what the journal is and what to do, then asks about another source; No
+// ends it, and the file and its journal stay byte for byte.
+TEST_F(PartidaDaRetaguardaTest, BancoComDiarioPendenteRecusadoEmPalavras)
+{
+    const QString escrevendo = pasta.caminho(QStringLiteral("copia-em-uso.db"));
+    {
+        QSqlDatabase copia = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copia"));
+        copia.setDatabaseName(escrevendo);
+        ASSERT_TRUE(copia.open());
+        for (const char* tabela : {"Parametro", "Pessoa", "EmpresaUsuaria", "SequenciadorGeral", "Usuario", "Produto"})
+            ASSERT_TRUE(QSqlQuery(copia).exec(QStringLiteral("CREATE TABLE %1 (x)").arg(QLatin1String(tabela))));
+        copia.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("copia"));
+    const QString arquivo = pasta.caminho(QStringLiteral("copia.db"));
+    ASSERT_NO_FATAL_FAILURE(teste::copiarNoMeioDeUmaGravacao(escrevendo, arquivo));
+    const QByteArray antes = teste::conteudo(arquivo);
+    const QByteArray diario = teste::conteudo(arquivo + QStringLiteral("-journal"));
+    guardar([&](VOSistema& vo) {
+        vo.Cd_BD = BancoDadosAcess1997;
+        vo.Provider = QStringLiteral("SQLite");
+        vo.ServidorBdPadrao = arquivo;
+    });
+    caixas.esperar({QStringLiteral("Não foi possível abrir o banco SQLite \"%1\": ao lado dele está o diário "
+                                   "\"%1-journal\" de uma gravação que não terminou, e o sistema não o desfaz; nada foi "
+                                   "gravado no banco. Se o programa que gravava nele foi interrompido, abra o banco uma "
+                                   "vez no programa sqlite3 (sqlite3 \"%1\" \"PRAGMA quick_check\"), que desfaz a "
+                                   "gravação pela metade; se o banco é uma cópia, copie-o de novo com o programa que o "
+                                   "grava fechado.")
+                        .arg(arquivo),
+                    QStringLiteral("Banco de dados recusado"), vbOKOnly, vbCritical},
+                   vbOK);
+    caixas.esperar(perguntaDoBanco(arquivo), vbNo);
+    EXPECT_EQ(iniciar(), Resultado::Encerrada);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    db::ReservaSQLite::esvaziar();
+    EXPECT_EQ(teste::conteudo(arquivo), antes);
+    EXPECT_EQ(teste::conteudo(arquivo + QStringLiteral("-journal")), diario);
 }
 
 }  // namespace

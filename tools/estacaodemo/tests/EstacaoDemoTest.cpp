@@ -18,11 +18,13 @@
 #include "EstacaoDemo.h"
 #include "Erro.h"
 #include "Esquema.h"
+#include "GravacaoInterrompida.h"
 #include "EsquemasDaEstacao.h"
 #include "ImpressoraFiscal.h"
 #include "LinhaRoteirizada.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "PastaSemEscrita.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "ReservaSQLite.h"
 #include "RelogioFalso.h"
@@ -34,7 +36,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
+#include <QScopeGuard>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -419,6 +425,198 @@ TEST_F(EstacaoDemoTest, SobraQueNaoSeRemoveFicaEANovaTentativaPrepara)
         EXPECT_TRUE(QFile::exists(pasta.caminho(QStringLiteral("Vexo.db.preparo"))));
         EXPECT_FALSE(QFile::exists(banco()));
     }
+    EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Refeita);
+    EXPECT_EQ(pastaDaEstacao(pasta), Inteira);
+}
+
+// Every file of the folder with its bytes.
+QMap<QString, QByteArray> arquivosDa(const QString& pasta)
+{
+    QMap<QString, QByteArray> arquivos;
+    for (const QString& nome : QDir(pasta).entryList(QDir::Files))
+        arquivos.insert(nome, teste::conteudo(QDir(pasta).filePath(nome)));
+    return arquivos;
+}
+
+// Why the folder's preparation was refused; empty when it was not.
+std::string recusaDoPreparo()
+{
+    try {
+        EstacaoDemo::preparar();
+    } catch (const Erro& e) {
+        return e.descricao().toStdString();
+    }
+    return {};
+}
+
+// A database of another program's in the folder's Vexo.db.
+void gravarBancoDeOutroPrograma(const QString& arquivo)
+{
+    teste::substituirConteudo(arquivo, QByteArray());
+    db::Connection conexao;
+    conexao.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(arquivo));
+    conexao.Open();
+    conexao.Execute(QStringLiteral("CREATE TABLE parametro (chave TEXT, valor TEXT)"));
+    conexao.Close();
+    db::ReservaSQLite::esvaziar();
+}
+
+// The folder's station as an administrator's copy (VACUUM INTO, in the
+// rollback journal's mode) left it by a writer killed mid-write: Vexo.db
+// with the journal of that unfinished write beside it.
+void gravarEstacaoComDiarioPendente(const teste::PastaDeProgramaTemporaria& p)
+{
+    const QString banco = p.caminho(QStringLiteral("Vexo.db"));
+    const QString copia = p.caminho(QStringLiteral("LogErros/copia.db"));
+    sqlite3* alca = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(banco).constData(), &alca, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(alca, ("VACUUM INTO '" + copia.toUtf8() + "'").constData(), nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(alca);
+    sqlite3_close(alca);
+    for (const char* diario : {"-wal", "-shm"})
+        QFile::remove(banco + QLatin1String(diario));
+    ASSERT_TRUE(QFile::remove(banco));
+    ASSERT_NO_FATAL_FAILURE(teste::copiarNoMeioDeUmaGravacao(copia, banco));
+}
+
+// Settings naming the folder's own Vexo.db make a station only with that
+// file holding one. A Vexo.db born a station's with no table (two first runs
+// at once left one under an earlier build) is what a stopped preparation
+// left: discarded, the station prepared whole, the key the folder had kept
+// beside the new one. Another program's Vexo.db, a station's with the
+// journal of an unfinished write beside it, or none at all (removed to
+// start over), is refused in words naming the file and what to do, nothing
+// written, and a second run is refused the same; a missing one's advice
+// followed (the settings removed), the next run prepares the station.
+TEST_F(EstacaoDemoTest, ConfiguracoesDoProprioBancoSoSaoEstacaoComEle)
+{
+    const auto preparada = [](const teste::PastaDeProgramaTemporaria& p) {
+        ASSERT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Preparada);
+        db::ReservaSQLite::esvaziar();
+        ASSERT_TRUE(QFile::remove(p.caminho(QStringLiteral("Vexo.db"))));
+    };
+    const struct {
+        const char* caso;
+        std::function<void(const teste::PastaDeProgramaTemporaria&)> montar;
+        const char* recusa;  // none: prepared again
+    } casos[] = {
+        {"banco nascido sem tabelas",
+         [&](const teste::PastaDeProgramaTemporaria& p) {
+             preparada(p);
+             db::Connection::criarBancoSQLite(p.caminho(QStringLiteral("Vexo.db")));
+             db::ReservaSQLite::esvaziar();
+         },
+         nullptr},
+        {"banco de outro programa",
+         [&](const teste::PastaDeProgramaTemporaria& p) {
+             preparada(p);
+             gravarBancoDeOutroPrograma(p.caminho(QStringLiteral("Vexo.db")));
+         },
+         "não é o banco de uma estação: é de outro programa"},
+        {"banco com o diario de uma gravacao pela metade",
+         [](const teste::PastaDeProgramaTemporaria& p) {
+             ASSERT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Preparada);
+             db::ReservaSQLite::esvaziar();
+             ASSERT_NO_FATAL_FAILURE(gravarEstacaoComDiarioPendente(p));
+         },
+         "Vexo.db-journal\" de uma gravação que não terminou, e o sistema não o desfaz; nada foi gravado no banco"},
+        {"banco removido", preparada, "que não existe. Se ele foi movido, traga-o de volta para"},
+        {"banco removido, configuracoes sem o nome do arquivo",
+         [](const teste::PastaDeProgramaTemporaria& p) {
+             teste::substituirConteudo(p.caminho(QStringLiteral("Vexo.ini")), "[Persistencia]\r\nCd_BD=11\r\n");
+         },
+         "que não existe. Se ele foi movido, traga-o de volta para"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const teste::PastaDeProgramaTemporaria outra;
+        ASSERT_NO_FATAL_FAILURE(c.montar(outra));
+        const QMap<QString, QByteArray> antes = arquivosDa(outra.caminho());
+        const QByteArray chave = teste::conteudo(outra.caminho(QStringLiteral("chave-ead.pem")));
+        if (!c.recusa) {
+            EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Refeita);
+            EXPECT_EQ(pastaDaEstacao(outra), Inteira);
+            EXPECT_EQ(teste::conteudo(outra.caminho(QStringLiteral("chave-ead.anterior-1.pem"))), chave);
+            continue;
+        }
+        const QString ini = outra.caminho(QStringLiteral("Vexo.ini"));
+        for (const char* vez : {"primeira", "segunda"}) {
+            SCOPED_TRACE(vez);
+            const std::string recusa = recusaDoPreparo();
+            EXPECT_NE(recusa.find(c.recusa), std::string::npos) << recusa;
+            EXPECT_NE(recusa.find(outra.caminho(QStringLiteral("Vexo.db")).toStdString()), std::string::npos) << recusa;
+            EXPECT_EQ(arquivosDa(outra.caminho()), antes);
+        }
+        if (QFile::exists(outra.caminho(QStringLiteral("Vexo.db"))))
+            continue;
+        EXPECT_NE(recusaDoPreparo().find("remova também " + ini.toStdString() + " e rode de novo este comando"),
+                  std::string::npos);
+        ASSERT_TRUE(QFile::remove(ini));
+        EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Preparada);
+        EXPECT_EQ(pastaDaEstacao(outra), Inteira);
+    }
+}
+
+// A whole station with what a stopped preparation left beside it (a file
+// born a station's, or a whole station's, under the name the database is
+// made under): never prepared over, the leftover discarded and told; the
+// station's database, settings and key byte for byte. A leftover that
+// cannot be removed (a folder under that name, holding a file) is refused
+// saying so, the station untouched; the next run, that gone, discards the
+// file left there.
+TEST_F(EstacaoDemoTest, EstacaoInteiraComSobraAoLadoNuncaEhRefeita)
+{
+    for (const bool sobraInteira : {false, true}) {
+        SCOPED_TRACE(sobraInteira ? "sobra de uma estacao inteira" : "sobra nascida da estacao");
+        const teste::PastaDeProgramaTemporaria outra;
+        ASSERT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Preparada);
+        db::ReservaSQLite::esvaziar();
+        const QMap<QString, QByteArray> estacao = arquivosDa(outra.caminho());
+        const QString sobra = outra.caminho(QStringLiteral("Vexo.db.preparo"));
+        ASSERT_TRUE(QDir().mkpath(sobra));
+        teste::substituirConteudo(QDir(sobra).filePath(QStringLiteral("dentro")), "x");
+        const std::string recusa = recusaDoPreparo();
+        EXPECT_NE(recusa.find("Vexo.db.preparo, deixado por uma preparação interrompida, não pôde ser removido"),
+                  std::string::npos)
+            << recusa;
+        EXPECT_EQ(arquivosDa(outra.caminho()), estacao);
+        ASSERT_TRUE(QDir(sobra).removeRecursively());
+        if (sobraInteira)
+            ASSERT_TRUE(QFile::copy(outra.caminho(QStringLiteral("Vexo.db")), sobra));
+        else
+            db::Connection::criarBancoSQLite(sobra);
+        db::ReservaSQLite::esvaziar();
+        EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::JaPreparadaSemASobra);
+        EXPECT_EQ(arquivosDa(outra.caminho()), estacao);
+        EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::JaPreparada);
+        EXPECT_EQ(arquivosDa(outra.caminho()), estacao);
+        EXPECT_EQ(pastaDaEstacao(outra), Inteira);
+    }
+}
+
+// The station's file emptied between its commit and its name (another
+// writer's doing, as two first runs once did): the run is refused saying
+// the station did not read back whole, never told prepared; the next run
+// takes the empty file for a stopped preparation's and prepares the station
+// whole.
+TEST_F(EstacaoDemoTest, EstacaoQueNaoSeLeInteiraNaoEhDadaComoPreparada)
+{
+    const QString emPreparo = pasta.caminho(QStringLiteral("Vexo.db.preparo"));
+    PontoDeParada::instalarAcao([&](const char* ponto) {
+        if (qstrcmp(ponto, "EstacaoDemo.chaveGravada") != 0)
+            return;
+        for (const char* diario : {"", "-wal", "-shm"})
+            QFile::remove(emPreparo + QLatin1String(diario));
+        db::Connection::criarBancoSQLite(emPreparo);
+        db::ReservaSQLite::esvaziar();
+    });
+    const auto semAcao = qScopeGuard([] { PontoDeParada::instalarAcao({}); });
+    const std::string recusa = recusaDoPreparo();
+    EXPECT_NE(recusa.find("a estação gravada em " + banco().toStdString() + " não foi lida de volta inteira"),
+              std::string::npos)
+        << recusa;
+    PontoDeParada::instalarAcao({});
     EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Refeita);
     EXPECT_EQ(pastaDaEstacao(pasta), Inteira);
 }

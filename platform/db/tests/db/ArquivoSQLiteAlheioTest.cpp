@@ -2,6 +2,7 @@
 #include "Connection.h"
 #include "ConteudoDeArquivo.h"
 #include "Erro.h"
+#include "GravacaoInterrompida.h"
 #include "EsquemasDaEstacao.h"
 #include "Recordset.h"
 #include "ReservaSQLite.h"
@@ -153,21 +154,7 @@ TEST(ArquivoSQLiteAlheio, DiarioPendenteDeOutroProgramaFicaComoEstava)
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("banco.db"));
     const QString diario = caminho + QStringLiteral("-journal");
-    {
-        // A small cache makes the update spill into the file under its
-        // journal; the two copied mid-write are what the dead program left.
-        sqlite3* alca = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(escrevendo).constData(), &alca, SQLITE_OPEN_READWRITE, nullptr),
-                  SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(alca, "PRAGMA cache_size = 2; BEGIN; UPDATE Agenda SET Nome = randomblob(1000)", nullptr,
-                               nullptr, nullptr),
-                  SQLITE_OK)
-            << sqlite3_errmsg(alca);
-        ASSERT_TRUE(QFile::copy(escrevendo, caminho));
-        ASSERT_TRUE(QFile::copy(escrevendo + QStringLiteral("-journal"), diario));
-        sqlite3_exec(alca, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(alca);
-    }
+    ASSERT_NO_FATAL_FAILURE(teste::copiarNoMeioDeUmaGravacao(escrevendo, caminho));
     const QByteArray antes = teste::conteudo(caminho);
     const QByteArray diarioAntes = teste::conteudo(diario);
     ASSERT_FALSE(diarioAntes.isEmpty());
@@ -178,6 +165,54 @@ TEST(ArquivoSQLiteAlheio, DiarioPendenteDeOutroProgramaFicaComoEstava)
     EXPECT_EQ(teste::conteudo(caminho), antes);
     EXPECT_EQ(teste::conteudo(diario), diarioAntes);
     EXPECT_EQ(arquivosDa(pasta.path()), (QStringList{QStringLiteral("banco.db"), QStringLiteral("banco.db-journal")}));
+}
+
+// A file in the rollback journal's mode with the journal of an unfinished
+// write beside it (a writer killed, a copy taken mid-write): another
+// program's, a station's copy (its tables, as VACUUM INTO leaves one, with
+// no mark) and a file born a station's. The refusal says in words what the
+// journal is and what to do, never the engine's; a second try is refused the
+// same, and the file and its journal stay byte for byte.
+TEST(ArquivoSQLiteAlheio, DiarioPendenteRecusadoDizendoOQueFazer)
+{
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "arquivos do SQLite";
+    const struct {
+        const char* caso;
+        const char* sql;
+    } casos[] = {
+        {"de outro programa", ""},
+        {"copia de uma estacao",
+         "CREATE TABLE Parametro (x); CREATE TABLE Pessoa (x); CREATE TABLE EmpresaUsuaria (x);"
+         "CREATE TABLE SequenciadorGeral (x); CREATE TABLE Usuario (x); CREATE TABLE Produto (x);"},
+        {"nascido de uma estacao", "PRAGMA application_id = 1447385167;"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir origem;
+        const QString escrevendo = origem.filePath(QStringLiteral("outro.db"));
+        criarAlheio(escrevendo, (QByteArray(c.sql) + "CREATE TABLE Agenda (Id INTEGER PRIMARY KEY, Nome TEXT)").constData());
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("Vexo.db"));
+        ASSERT_NO_FATAL_FAILURE(teste::copiarNoMeioDeUmaGravacao(escrevendo, caminho));
+        const QByteArray antes = teste::conteudo(caminho);
+        const QByteArray diarioAntes = teste::conteudo(caminho + QStringLiteral("-journal"));
+        for (const char* vez : {"primeira", "segunda"}) {
+            SCOPED_TRACE(vez);
+            const std::string recusa = recusaDeAbrir(caminho).toStdString();
+            EXPECT_NE(recusa.find(QStringLiteral("ao lado dele está o diário \"%1-journal\" de uma gravação que não "
+                                                 "terminou").arg(caminho).toStdString()),
+                      std::string::npos)
+                << recusa;
+            EXPECT_NE(recusa.find("nada foi gravado no banco"), std::string::npos) << recusa;
+            EXPECT_NE(recusa.find("PRAGMA quick_check"), std::string::npos) << recusa;
+            EXPECT_EQ(recusa.find("readonly"), std::string::npos) << recusa;
+            ReservaSQLite::esvaziar();
+            EXPECT_EQ(teste::conteudo(caminho), antes);
+            EXPECT_EQ(teste::conteudo(caminho + QStringLiteral("-journal")), diarioAntes);
+        }
+        EXPECT_EQ(arquivosDa(pasta.path()), (QStringList{QStringLiteral("Vexo.db"), QStringLiteral("Vexo.db-journal")}));
+    }
 }
 
 // Another program's database in WAL mode, that program gone with its last

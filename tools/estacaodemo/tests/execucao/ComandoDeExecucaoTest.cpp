@@ -25,10 +25,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <functional>
+#include <memory>
 #include <csignal>
 #include <unistd.h>
 
@@ -154,6 +156,33 @@ protected:
         demonstracao.start(teste::programaConstruido(u"estacaodemo"), {programa});
         ASSERT_TRUE(demonstracao.waitForFinished(Prazo) && demonstracao.exitCode() == 0)
             << demonstracao.readAllStandardError().toStdString();
+    }
+
+    // The preparation command on the folder, as run.sh runs it first;
+    // started, stopped at `ponto` when one is named.
+    std::unique_ptr<QProcess> iniciarPreparo(const QString& programa, const char* ponto = nullptr)
+    {
+        auto preparo = std::make_unique<QProcess>();
+        QProcessEnvironment ambiente = comando.processEnvironment();
+        if (ponto)
+            ambiente.insert(QStringLiteral("VEXO_PONTO_DE_PARADA"), QLatin1String(ponto));
+        preparo->setProcessEnvironment(ambiente);
+        preparo->setProcessChannelMode(QProcess::MergedChannels);
+        preparo->start(teste::programaConstruido(u"estacaodemo"), {programa});
+        EXPECT_TRUE(preparo->waitForStarted());
+        return preparo;
+    }
+
+    // What the process wrote by the time it wrote the text (or ended, or
+    // the deadline passed).
+    static QByteArray ateEscrever(QProcess& processo, QByteArray& lido, const QByteArray& texto)
+    {
+        const QDeadlineTimer prazo(Prazo);
+        while (!lido.contains(texto) && processo.state() == QProcess::Running && !prazo.hasExpired()) {
+            processo.waitForReadyRead(100);
+            lido += processo.readAll();
+        }
+        return lido += processo.readAll();
     }
 
     // Each table of the folder's embedded database with its rows,
@@ -472,6 +501,79 @@ TEST_F(ComandoDeExecucao, PrimeiraExecucaoInterrompidaDaLugarAEstacaoInteira)
         }
         ASSERT_NO_FATAL_FAILURE(encerrar());
     }
+}
+
+// Two first runs at once on one new folder (a manager starting ./run.sh and
+// ./run.sh --retaguarda together): the preparation command twice, the
+// second started 0 to 100 ms after the first, a new folder each round. Each
+// round both end 0, one says the station prepared and the other that the
+// folder has one, and the folder holds the whole station (every table with
+// the rows of a lone run's). Pinned rounds, the first stopped holding the
+// folder at each moment from its first look to its key written: the second
+// says another preparation is under way and waits, and once the first is
+// killed prepares the station whole, saying what the first left was
+// discarded where it left anything. The run command then opens the point of
+// sale's login on that folder's station.
+TEST_F(ComandoDeExecucao, DuasPrimeirasExecucoesAoMesmoTempoDeixamAEstacaoInteira)
+{
+    const QString referencia = QDir(pasta.path()).filePath(QStringLiteral("referencia"));
+    ASSERT_NO_FATAL_FAILURE(prepararEmbutida(referencia));
+    const QString inteira = retrato(referencia);
+    ASSERT_TRUE(inteira.contains(QStringLiteral("Usuario=2"))) << inteira.toStdString();
+    const QByteArray preparada = "Estação de demonstração preparada";
+    const QByteArray jaTem = "já tem uma estação: nada foi preparado";
+    for (int atraso = 0; atraso <= 100; atraso += 10) {
+        SCOPED_TRACE(atraso);
+        const QString programa = QDir(pasta.path()).filePath(QStringLiteral("rodada%1").arg(atraso));
+        ASSERT_TRUE(QDir().mkpath(programa));
+        const auto primeiro = iniciarPreparo(programa);
+        QThread::msleep(static_cast<unsigned long>(atraso));
+        const auto segundo = iniciarPreparo(programa);
+        ASSERT_TRUE(primeiro->waitForFinished(Prazo) && segundo->waitForFinished(Prazo));
+        const QByteArray ditos[] = {primeiro->readAll(), segundo->readAll()};
+        EXPECT_EQ(primeiro->exitCode(), 0) << ditos[0].toStdString();
+        EXPECT_EQ(segundo->exitCode(), 0) << ditos[1].toStdString();
+        EXPECT_TRUE((ditos[0].contains(preparada) && ditos[1].contains(jaTem))
+                    || (ditos[1].contains(preparada) && ditos[0].contains(jaTem)))
+            << ditos[0].toStdString() << "\n" << ditos[1].toStdString();
+        EXPECT_EQ(retrato(programa).toStdString(), inteira.toStdString());
+    }
+    const struct {
+        const char* ponto;
+        bool deixaSobra;
+    } paradas[] = {
+        {"EstacaoDemo.pastaTravada", false}, {"EstacaoDemo.tabelasCriadas", true},
+        {"EstacaoDemo.antesDeGravar", true}, {"EstacaoDemo.chaveGravada", true},
+    };
+    QString ultima;
+    for (const auto& parada : paradas) {
+        SCOPED_TRACE(parada.ponto);
+        const QString programa = QDir(pasta.path()).filePath(QLatin1String(parada.ponto));
+        ASSERT_TRUE(QDir().mkpath(programa));
+        const auto primeiro = iniciarPreparo(programa, parada.ponto);
+        QByteArray doPrimeiro;
+        ASSERT_TRUE(ateEscrever(*primeiro, doPrimeiro, QByteArray(PontoDeParada::aviso) + parada.ponto).contains(
+            PontoDeParada::aviso))
+            << doPrimeiro.toStdString();
+        const auto segundo = iniciarPreparo(programa);
+        QByteArray doSegundo;
+        const QByteArray emAndamento = "Outra preparação da pasta " + programa.toUtf8() + " está em andamento";
+        EXPECT_TRUE(ateEscrever(*segundo, doSegundo, emAndamento).contains(emAndamento)) << doSegundo.toStdString();
+        EXPECT_EQ(segundo->state(), QProcess::Running) << doSegundo.toStdString();
+        primeiro->kill();
+        ASSERT_TRUE(primeiro->waitForFinished(Prazo));
+        ASSERT_TRUE(segundo->waitForFinished(Prazo));
+        doSegundo += segundo->readAll();
+        EXPECT_EQ(segundo->exitCode(), 0) << doSegundo.toStdString();
+        EXPECT_TRUE(doSegundo.contains(preparada)) << doSegundo.toStdString();
+        EXPECT_EQ(doSegundo.contains("A preparação anterior da pasta " + programa.toUtf8() + " foi interrompida"),
+                  parada.deixaSobra)
+            << doSegundo.toStdString();
+        EXPECT_EQ(retrato(programa).toStdString(), inteira.toStdString());
+        ultima = programa;
+    }
+    EXPECT_TRUE(ateOLoginDoPontoDeVenda(ultima).contains(QStringLiteral("Usuario=2")));
+    ASSERT_NO_FATAL_FAILURE(encerrar());
 }
 
 using teste::Servidor;
