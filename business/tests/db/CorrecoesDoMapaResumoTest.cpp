@@ -162,11 +162,11 @@ TEST_F(CorrecoesDoMapaResumoTest, CuponsQueNuncaChegaramAoGrandeTotal)
          "0",
          {2}},
         {"primeiro fora do encadeamento e concluido", {{1, "10", "1020", true}, {2, "5", "1025", true}}, "1025", "0", {}},
-        // Found by both tests of a not concluded last coupon: deleted once.
-        {"ultimo cancelado na impressora e nao concluido",
-         {{1, "10", "1010", true}, {2, "7", "1017", false}},
+        // Found by the walk and again as the day's last: deleted once.
+        {"nao impresso e ultimo cancelado na impressora",
+         {{1, "10", "1010", true}, {2, "7", "1017", false, "7"}},
          "1017",
-         "7",
+         "14",
          {2}},
         {"ultimo de total zero ja excluido",
          {{1, "10", "1010", true}, {2, "0", "1010", false, "0", "0", true}},
