@@ -190,6 +190,56 @@ TEST_F(MapaResumoECFTest, AlteracaoSalvaEConcluida)
     EXPECT_EQ(texto("Qt_ContOperacoes"), QString()) << "cleared";
 }
 
+// The framework's own save beside "Concluir": this office's saves after its
+// own are taken, another office's change after one of them is refused with
+// nothing stored.
+TEST_F(MapaResumoECFTest, SalvarDeNovoDepoisDoProprioSalvar)
+{
+    const struct {
+        const char* nome;
+        const char* outro;  // what another office stores before the last step, "" nothing
+        const char* ultimo;
+        bool recusado;
+        int depois;
+    } casos[] = {
+        {"salvar duas vezes", "", "mnuEdicaoSalvar", false, 9},
+        {"salvar e concluir", "", "mnuEdicaoConcluir", false, 9},
+        {"outro grava depois do proprio salvar", "UPDATE MapaResumoECF SET Qt_ContReducoes = 20", "mnuEdicaoSalvar", true,
+         20},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM MapaResumoECF"));
+        gravarMapa();
+        menu("mnuEdicaoAlterar");
+        chave();
+        preencher({{"Qt_ContReducoes", "8"}});
+        menu("mnuEdicaoSalvar");
+        ASSERT_EQ(doMapa("Qt_ContReducoes").paraLong(), 8);
+        if (*c.outro) {
+            BOSistema outra;
+            banco.apontar(outra.ObVO());
+            outra.AbrirConexao(QStringLiteral("Outra"));
+            outra.ObVO().ConnectionDb().Execute(QLatin1String(c.outro));
+            outra.FecharConexao(QStringLiteral("Outra"));
+        }
+        tela->controle<QWidget>("Qt_ContReducoes")->setFocus();
+        preencher({{"Qt_ContReducoes", "9"}});
+        const bool conclui = QLatin1String(c.ultimo) == QLatin1String("mnuEdicaoConcluir");
+        if (c.recusado)
+            caixas.esperar(erro(QStringLiteral("Este registro foi alterado em outro computador depois da consulta. "
+                                               "Consulte-o novamente.")),
+                           vbOK);
+        else if (conclui)
+            caixas.esperar(sucesso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+        menu(c.ultimo);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(doMapa("Qt_ContReducoes").paraLong(), c.depois);
+        EXPECT_EQ(andamento(), conclui && !c.recusado ? 0 : 2);
+        menu("mnuEdicaoCancelar");
+    }
+}
+
 TEST_F(MapaResumoECFTest, ExclusaoRespondidaNaoESim)
 {
     gravarMapa();
