@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -39,6 +40,7 @@ struct CupomDoDia {
     QDateTime Dt_Emissao;
     Currency Vl_TotalLiquido, Vl_DescontoCF, Vl_Total, Vl_DesAcr, Vl_IssRetido, Vl_GTotal, Vl_Cancelamentos;
     Variant Ic_CupomConcluido;
+    bool Ic_Excluido;
 
     explicit CupomDoDia(const db::Recordset& rs)
         : Cd_PessoaUsuaria(rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong()),
@@ -52,7 +54,8 @@ struct CupomDoDia {
           Vl_IssRetido(rs.valor(QStringLiteral("Vl_IssRetido")).paraCurrency()),
           Vl_GTotal(rs.valor(QStringLiteral("Vl_GTotal")).paraCurrency()),
           Vl_Cancelamentos(rs.valor(QStringLiteral("Vl_Cancelamentos")).paraCurrency()),
-          Ic_CupomConcluido(rs.valor(QStringLiteral("Ic_CupomConcluido")))
+          Ic_CupomConcluido(rs.valor(QStringLiteral("Ic_CupomConcluido"))),
+          Ic_Excluido(rs.valor(QStringLiteral("Ic_Excluido")).paraBoolean())
     {
     }
 
@@ -297,7 +300,12 @@ void BOMapaResumoECF::ExcluirCupomNaoConcluido()
         const VOMapaResumoECF& mapa = ObVO();
         BOCupomFiscal cupom;
         cupom.setObBOSistema(ObBOSistema());
+        // A coupon already marked deleted, by an earlier walk or by the
+        // till's next start, is read no more: it counts as deleted.
+        std::set<int32_t> excluidos;
         const auto excluir = [&](const CupomDoDia& c) {
+            if (c.Ic_Excluido || !excluidos.insert(c.No_CupomFiscal).second)
+                return;
             VOCupomFiscal& vo = cupom.ObVO();
             vo.Default();
             vo.Cd_PessoaUsuaria = c.Cd_PessoaUsuaria;

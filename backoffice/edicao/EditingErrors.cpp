@@ -1,6 +1,7 @@
 #include "EditingErrors.h"
 
 #include "ComboBox.h"
+#include "cihGerenciamentoFormulario.h"
 
 #include <QHash>
 
@@ -58,6 +59,15 @@ void relancar(const Erro& e, Forma forma, const char* rotina)
     const QString descricao = QStringLiteral("%1(%2, %3.%4)")
                                   .arg(e.descricao(), e.fonte(), rotulo, QLatin1String(rotina));
     throw Erro(e.numero(), descricao, e.descricao(), e.arquivoAjuda(), e.contextoAjuda());
+}
+
+QString descricaoDeIntegridade(int32_t andamento)
+{
+    if (andamento == cihGerenciamentoFormulario::Inclusao)
+        return QStringLiteral("Registro existente, não permitido inclusão.");
+    if (andamento == cihGerenciamentoFormulario::Exclusao)
+        return QStringLiteral("Erro de integridade referencial, chave utilizada em outra registro no banco de dados.");
+    return QStringLiteral("Erro de integridade referencial.");
 }
 
 QString fonteDaRotina(const Erro& e, const char* rotina)

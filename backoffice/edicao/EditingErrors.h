@@ -39,6 +39,10 @@ int itemDataEscolhido(const ComboBox& lista, const QString& fonte);
 enum class Forma { Descricao, Faixa, Inalterado };
 [[noreturn]] void relancar(const Erro& erro, Forma forma, const char* rotina);
 
+// What the database's integrity failure tells the user of a conclusion in
+// that edit state (an insert's key taken, a deletion another row forbids).
+QString descricaoDeIntegridade(int32_t andamento);
+
 // The source of a routine that reports its own failures: the error's
 // source + ", EdicaoDeFormularios." + the routine.
 QString fonteDaRotina(const Erro& erro, const char* rotina);

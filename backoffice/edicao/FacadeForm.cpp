@@ -647,11 +647,14 @@ void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGeren
         if (!bo.ehSistema())
             sistema.FecharConexao(rotulo);
     };
-    const auto etapa = [&](auto&& corpo) {
+    // A missing row passes over a step that reads the record, deleted
+    // meanwhile; one met by the insert's own work fails the inclusion.
+    const auto etapa = [&](auto&& corpo, bool ausenteFalha = false) {
         try {
             corpo();
         } catch (const Erro& e) {
-            if (umDe(e.numero(), {ErroEdicao::MembroInexistente, ErroEdicao::ValorRecusado, ErroNumero::RegistroNaoEncontrado}))
+            if (umDe(e.numero(), {ErroEdicao::MembroInexistente, ErroEdicao::ValorRecusado}) ||
+                (!ausenteFalha && e.numero() == ErroNumero::RegistroNaoEncontrado))
                 return;
             if (e.numero() == ErroNumero::ChaveNaoInformada && andamento == Inclusao) {
                 if (marca == 1)
@@ -686,7 +689,7 @@ void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGeren
     etapa([] { PontoDeParada::aqui(FacadeForm::PontoDaGravacao); });
     switch (andamento) {
     case 1:
-        etapa([&] { bo.Incluir(); });
+        etapa([&] { bo.Incluir(); }, true);
         etapa([&] { boParaForm(tela, vinculo, bo, controle); });
         etapa([&] { buscarDeNovo(); });
         break;

@@ -3,6 +3,7 @@
 #include "BOSistema.h"
 #include "ConexaoAberta.h"
 #include "EditingContext.h"
+#include "EditingErrors.h"
 #include "EditingScreen.h"
 #include "FacadeForm.h"
 #include "HandlerFailure.h"
@@ -136,13 +137,19 @@ void ItemSubEditor::concluir()
         concluir.setEnabled(false);
         cancelar.setEnabled(false);
         digitada.emplace(m_tela);
-        {
+        try {
             TransacaoAberta transacao(sistema, rotina);
             recusado = !gravar();
             if (recusado)
                 return;
             transacao.gravar();
             gravado = true;
+        } catch (Erro& e) {
+            // A row another one now names (a bill paid elsewhere since the
+            // search) is refused in the dispatcher's words for a deletion.
+            if (e.numero() == ErroNumero::ViolacaoIntegridade && andamento() == Exclusao)
+                e.setDescricao(ErroEdicao::descricaoDeIntegridade(Exclusao));
+            throw;
         }
         alterarCabecalhoGuardado();
         m_linha.recarregar();

@@ -121,15 +121,6 @@ public:
     }
 };
 
-QString descricaoDeIntegridade(int32_t andamento)
-{
-    if (andamento == Inclusao)
-        return QStringLiteral("Registro existente, não permitido inclusão.");
-    if (andamento == Exclusao)
-        return QStringLiteral("Erro de integridade referencial, chave utilizada em outra registro no banco de dados.");
-    return QStringLiteral("Erro de integridade referencial.");
-}
-
 // The state of the screen at the time of a failure, for the integrity texts.
 int32_t andamentoAtual(QWidget* tela)
 {
@@ -268,7 +259,7 @@ void MainWindowEditing::ProcessaOpcaoDeEdicao(const QString& Ds_Botao)
         Erro e = Erro::atual();
         const bool integridade = e.numero() == ErroNumero::ViolacaoIntegridade;
         if (integridade)
-            e.setDescricao(descricaoDeIntegridade(andamentoAtual(ActiveForm())));
+            e.setDescricao(ErroEdicao::descricaoDeIntegridade(andamentoAtual(ActiveForm())));
         semPropagarFalha([&] {
             EditingContext::registrar(e.numero(), e.descricao(), ErroEdicao::fonteDaRotina(e, "ProcessaOpcaoDeEdicao"),
                                       RotuloTransacao);

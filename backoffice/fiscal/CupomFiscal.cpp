@@ -108,5 +108,8 @@ void CupomFiscal::Concluir()
         venda.Consultar(false);
         venda.ObVO().Ic_Aprovado = Ic_Aprovado().ItemData(Ic_Aprovado().ListIndex()) != 0;
         venda.Alterar(false);
+        // What this save wrote is what the next save of the same search
+        // finds stored.
+        guardarDaConsulta(venda, Aprovacao);
     });
 }

@@ -109,6 +109,35 @@ TEST_F(Despachante, InclusaoPeloMenuEChaveExistenteDesfeita)
     EXPECT_TRUE(logDeHoje().contains("Registro existente, n\xE3o permitido inclus\xE3o.")) << logDeHoje().toStdString();
 }
 
+// An insert whose own work meets a missing row (a rule reading another
+// record) fails: the user is told, nothing is stored, no success is shown
+// and the screen keeps what was typed, so the retry stores the record once.
+TEST_F(Despachante, InclusaoQueNaoAchaUmRegistroDaRegraNaoGrava)
+{
+    tela = &abrir(todos);
+    edicao->mnuEdicaoIncluir_Click();
+    digitarRegistro(QStringLiteral("7"), QStringLiteral("ana"));
+    tela->bo.antesDe = [](const QString& membro) {
+        if (membro == QLatin1String("Incluir"))
+            throw Erro(ErroNumero::RegistroNaoEncontrado, QStringLiteral("Registro nao encontrado(CupomFiscal)"),
+                       QStringLiteral("BOCupomFiscal.Consultar"));
+    };
+    caixa.esperar({QStringLiteral("Registro nao encontrado(CupomFiscal)"), Titulo, vbOKOnly, vbCritical}, vbOK);
+    edicao->mnuEdicaoConcluir_Click();
+    EXPECT_EQ(caixa.pendentes(), size_t(0)) << "the failure told, no success";
+    EXPECT_EQ(linhasVistasDeFora(), 0);
+    EXPECT_EQ(andamento(), 1);
+    EXPECT_EQ(campo("Nm_Registro").Text(), QStringLiteral("ANA"));
+    EXPECT_FALSE(sistema.ObVO().Ic_DentroDeTransacao());
+
+    tela->bo.antesDe = nullptr;
+    caixa.esperar(incluido, vbOK);
+    edicao->mnuEdicaoConcluir_Click();
+    EXPECT_EQ(caixa.pendentes(), size_t(0));
+    EXPECT_EQ(linhasVistasDeFora(), 1);
+    EXPECT_EQ(nomeGravado(7), QStringLiteral("ANA"));
+}
+
 // The screen's warnings are asked before an insertion concludes, trimmed;
 // No leaves everything as it was; blanks ask nothing.
 TEST_F(Despachante, AvisosPerguntadosERecusados)

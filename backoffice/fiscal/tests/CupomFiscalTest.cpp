@@ -57,6 +57,26 @@ protected:
         return ler(QStringLiteral("SELECT Ic_Aprovado AS v FROM VendaCartaoPorCupomFiscal")).paraLong() != 0;
     }
 
+    // Tab until the approval has the focus, then the arrows until it shows `texto`.
+    void escolher(const QString& texto)
+    {
+        for (int i = 0; i < 40 && foco() != QLatin1String("Ic_Aprovado"); ++i)
+            teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QStringLiteral("Ic_Aprovado"));
+        auto* aprovado = tela->controle<ComboBox>("Ic_Aprovado");
+        for (int i = 0; i < 4 && aprovado->Text() != texto; ++i)
+            teclar(i < 2 ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(aprovado->Text(), texto);
+    }
+    void deOutroComputador(const QString& sql)
+    {
+        BOSistema outra;
+        banco.apontar(outra.ObVO());
+        outra.AbrirConexao(QStringLiteral("Outra"));
+        outra.ObVO().ConnectionDb().Execute(sql);
+        outra.FecharConexao(QStringLiteral("Outra"));
+    }
+
     JanelaDeEdicao janela;
     CupomFiscal* tela = nullptr;
 };
@@ -99,6 +119,84 @@ TEST_F(CupomFiscalTest, AprovacaoAlteradaEGravada)
               static_cast<int>(Tp_VendaACreditoCartao))
         << "the coupon itself is not written";
     EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 0);
+}
+
+// One search, then saves by one office and writes by another: each of
+// this office's saves after its own is taken, each over another office's
+// change refused with nothing of it stored, and the refusal's way out (a
+// new search) saves.
+TEST_F(CupomFiscalTest, SalvarDeNovoDepoisDoProprioSalvar)
+{
+    enum class DeFora { Nada, Aprova, Apaga };
+    struct Passo {
+        DeFora deFora;        // what another office does before the step
+        const char* escolha;  // "SIM" or "NÃO", typed into the approval
+        const char* comando;
+        bool recusado;
+        const char* gravado;  // Ic_Aprovado stored after it, "-" without a row
+    };
+    const struct {
+        const char* nome;
+        std::vector<Passo> passos;
+    } casos[] = {
+        {"salvar duas vezes",
+         {{DeFora::Nada, "SIM", "mnuEdicaoSalvar", false, "1"}, {DeFora::Nada, "NÃO", "mnuEdicaoSalvar", false, "0"},
+          {DeFora::Nada, "SIM", "mnuEdicaoSalvar", false, "1"}}},
+        {"salvar e concluir",
+         {{DeFora::Nada, "SIM", "mnuEdicaoSalvar", false, "1"}, {DeFora::Nada, "NÃO", "mnuEdicaoConcluir", false, "0"}}},
+        {"outro aprova antes do primeiro salvar",
+         {{DeFora::Aprova, "SIM", "mnuEdicaoSalvar", true, "1"}}},
+        {"outro apaga depois do proprio salvar",
+         {{DeFora::Nada, "SIM", "mnuEdicaoSalvar", false, "1"}, {DeFora::Apaga, "NÃO", "mnuEdicaoSalvar", true, "-"}}},
+    };
+    direitos({"FlMCupomFiscal_C", "FlMCupomFiscal_A"});
+    const QString venda = QStringLiteral("SELECT COALESCE(MAX(Ic_Aprovado), -1) AS v FROM VendaCartaoPorCupomFiscal");
+    ASSERT_TRUE(abrir());
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        executar(QStringLiteral("DELETE FROM VendaCartaoPorCupomFiscal"));
+        executar(QStringLiteral("INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, "
+                                "No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao, Ic_Aprovado) "
+                                "VALUES (1, 1, %1, %2, 2, 77, 0)")
+                     .arg(numero)
+                     .arg(DialetoSql::date(hoje)));
+        janela.menu("mnuEdicaoAlterar");
+        buscar();
+        for (const Passo& p : caso.passos) {
+            SCOPED_TRACE(p.comando);
+            if (p.deFora == DeFora::Aprova)
+                deOutroComputador(QStringLiteral("UPDATE VendaCartaoPorCupomFiscal SET Ic_Aprovado = 1"));
+            else if (p.deFora == DeFora::Apaga)
+                deOutroComputador(QStringLiteral("DELETE FROM VendaCartaoPorCupomFiscal"));
+            escolher(QString::fromUtf8(p.escolha));
+            const bool conclui = QLatin1String(p.comando) == QLatin1String("mnuEdicaoConcluir");
+            if (p.recusado)
+                caixas.esperar(erro(QStringLiteral("Este registro foi alterado em outro computador depois da "
+                                                   "consulta. Consulte-o novamente.")),
+                               vbOK);
+            else if (conclui)
+                caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"),
+                                vbOKOnly, vbInformation},
+                               vbOK);
+            janela.menu(p.comando);
+            EXPECT_EQ(caixas.pendentes(), size_t(0));
+            const QString gravado = QLatin1String(p.gravado);
+            EXPECT_EQ(ler(venda).paraLong(), gravado == QLatin1String("-") ? -1 : gravado.toInt());
+            EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), conclui && !p.recusado ? 0 : 2);
+        }
+        if (caso.passos.back().recusado && ler(venda).paraLong() >= 0) {
+            // Searched again, the other office's value shows and this one saves.
+            janela.menu("mnuEdicaoCancelar");
+            janela.menu("mnuEdicaoAlterar");
+            buscar();
+            EXPECT_EQ(tela->controle<ComboBox>("Ic_Aprovado")->Text(), QStringLiteral("SIM"));
+            escolher(QStringLiteral("NÃO"));
+            janela.menu("mnuEdicaoSalvar");
+            EXPECT_EQ(caixas.pendentes(), size_t(0));
+            EXPECT_EQ(ler(venda).paraLong(), 0);
+        }
+        janela.menu("mnuEdicaoCancelar");
+    }
 }
 
 TEST_F(CupomFiscalTest, SoConsultaNaoOfereceAlteracao)

@@ -6,6 +6,7 @@
 #include "JanelaDeEdicao.h"
 #include "ImpressorasDeTeste.h"
 #include "ComboBox.h"
+#include "FechamentoDoDia.h"
 #include "MainWindowEditing.h"
 #include "MapaResumoECF.h"
 #include "PopUpRelatorios.h"
@@ -189,6 +190,56 @@ TEST_F(MapaResumoECFTest, AlteracaoSalvaEConcluida)
     EXPECT_EQ(texto("Qt_ContOperacoes"), QString()) << "cleared";
 }
 
+// The framework's own save beside "Concluir": this office's saves after its
+// own are taken, another office's change after one of them is refused with
+// nothing stored.
+TEST_F(MapaResumoECFTest, SalvarDeNovoDepoisDoProprioSalvar)
+{
+    const struct {
+        const char* nome;
+        const char* outro;  // what another office stores before the last step, "" nothing
+        const char* ultimo;
+        bool recusado;
+        int depois;
+    } casos[] = {
+        {"salvar duas vezes", "", "mnuEdicaoSalvar", false, 9},
+        {"salvar e concluir", "", "mnuEdicaoConcluir", false, 9},
+        {"outro grava depois do proprio salvar", "UPDATE MapaResumoECF SET Qt_ContReducoes = 20", "mnuEdicaoSalvar", true,
+         20},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM MapaResumoECF"));
+        gravarMapa();
+        menu("mnuEdicaoAlterar");
+        chave();
+        preencher({{"Qt_ContReducoes", "8"}});
+        menu("mnuEdicaoSalvar");
+        ASSERT_EQ(doMapa("Qt_ContReducoes").paraLong(), 8);
+        if (*c.outro) {
+            BOSistema outra;
+            banco.apontar(outra.ObVO());
+            outra.AbrirConexao(QStringLiteral("Outra"));
+            outra.ObVO().ConnectionDb().Execute(QLatin1String(c.outro));
+            outra.FecharConexao(QStringLiteral("Outra"));
+        }
+        tela->controle<QWidget>("Qt_ContReducoes")->setFocus();
+        preencher({{"Qt_ContReducoes", "9"}});
+        const bool conclui = QLatin1String(c.ultimo) == QLatin1String("mnuEdicaoConcluir");
+        if (c.recusado)
+            caixas.esperar(erro(QStringLiteral("Este registro foi alterado em outro computador depois da consulta. "
+                                               "Consulte-o novamente.")),
+                           vbOK);
+        else if (conclui)
+            caixas.esperar(sucesso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+        menu(c.ultimo);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(doMapa("Qt_ContReducoes").paraLong(), c.depois);
+        EXPECT_EQ(andamento(), conclui && !c.recusado ? 0 : 2);
+        menu("mnuEdicaoCancelar");
+    }
+}
+
 TEST_F(MapaResumoECFTest, ExclusaoRespondidaNaoESim)
 {
     gravarMapa();
@@ -331,6 +382,97 @@ TEST_F(MapaResumoECFTest, DiaComServicoMontadoPeloBotaoEIncluido)
     EXPECT_EQ(mapas(), 1);
     EXPECT_EQ(doMapa("Vl_T02").paraCurrency(), Currency::deInteiro(90));
     EXPECT_EQ(doMapa("Tp_T02").paraLong(), No_TotalizadorECFIss);
+}
+
+// A coupon opened at the till and left before any item, stored deleted at
+// 0,00 by the till's next start, on 16/12/2026 after the day before's map
+// ending at 1.000,00: late that day or the next morning before the till's
+// day moved on. The day's check refuses the automatic map; the way out,
+// the map typed from the database's values and "Sim" to the warning,
+// stores the map with the coupon left as it was; the check then passes
+// and the day closes.
+TEST_F(MapaResumoECFTest, CupomDeixadoAbertoMapaIncluidoEDiaFechado)
+{
+    const QDateTime dia = hoje.addDays(-1);
+    const struct {
+        const char* caso;
+        QDateTime emissao;
+        const char* hora;
+    } casos[] = {{"no fim do dia", dia, "22:40:00"}, {"na manha seguinte", hoje, "07:05:00"}};
+    executar(QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
+                            "Ic_VendeCombustiveis) VALUES ('A1', 'POSTO', 1)"));
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = 'A1'"));
+    sistema.AbrirConexao(QStringLiteral("Teste"));
+    sistema.ObBOEmpresaUsuaria().Consultar(false);
+    sistema.FecharConexao(QStringLiteral("Teste"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executar(QStringLiteral("DELETE FROM FecDiario"));
+        executar(QStringLiteral("DELETE FROM MapaResumoECF"));
+        executar(QStringLiteral("DELETE FROM CupomFiscal"));
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(DialetoSql::date(dia.addDays(-1))));
+        executar(QStringLiteral("INSERT INTO MapaResumoECF (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora, "
+                                "Qt_ContReducoes, No_CupomFiscalInicial, No_CupomFiscalFinal, Vl_GTotalInicial, "
+                                "Vl_GTotalFinal, Vl_Cancelamentos, Vl_Descontos) VALUES (1, %1, 1, 6, 30, 30, 1000, "
+                                "1000, 0, 0)")
+                     .arg(DialetoSql::date(dia.addDays(-1))));
+        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                                "Dt_Movimento, Hr_Emissao, Tp_Venda, Vl_TotalLiquido, Vl_Total, Vl_DescontoCF, "
+                                "Vl_DesAcr, Vl_IssRetido, Vl_GTotal, Vl_Cancelamentos, Ic_CupomConcluido, Ic_Excluido) "
+                                "VALUES (1, 1, 31, %1, %2, '%3', 21, 0, 0, 0, 0, 0, 1000, 0, 0, 1)")
+                     .arg(DialetoSql::date(c.emissao), DialetoSql::date(dia), QLatin1String(c.hora)));
+        const QString doDia = QStringLiteral("Dt_Movimento = %1").arg(DialetoSql::date(dia));
+        const auto cupom = [&] {
+            return ler(QStringLiteral("SELECT Ic_Excluido || '|' || CAST(Vl_TotalLiquido AS INTEGER) || '|' || "
+                                      "CAST(Vl_GTotal AS INTEGER) AS v FROM CupomFiscal WHERE No_CupomFiscal = 31"))
+                .paraString()
+                .toStdString();
+        };
+        const auto conferencia = [&](QString& relato) {
+            FechamentoDoDia run(sistema);
+            return run.verificarDia(dia, relato);
+        };
+
+        QString resultado;
+        EXPECT_FALSE(conferencia(resultado));
+        EXPECT_EQ(resultado.toStdString(), "Erro no procedimento que Verifica seqüência de vendas com GT dos ECFs\r\n"
+                                       "Não foi possível gerar o mapa resumo automaticamente, faça inclusão e tente "
+                                       "novamente");
+        EXPECT_EQ(contar(QStringLiteral("MapaResumoECF"), doDia), 0);
+        EXPECT_EQ(cupom(), "1|0|1000");
+
+        menu("mnuEdicaoIncluir");
+        chave("16122026");
+        ASSERT_TRUE(irPara(QStringLiteral("cmdConsultarValores")));
+        teclar(Qt::Key_Return);
+        EXPECT_EQ(texto("Vl_GTotalInicial"), QStringLiteral("1.000,00"));
+        EXPECT_EQ(texto("Vl_GTotalFinal"), QStringLiteral("1.000,00"));
+        const QString aviso = tela->Avisos().trimmed();
+        EXPECT_TRUE(aviso.contains(QStringLiteral("referente ao cupom fiscal: 31 da impressora 1. Causa provável: O "
+                                                  "cupom não foi concluído (último cupom do dia)")))
+            << aviso.toStdString();
+        const Caixa continuar{aviso + QStringLiteral(", deseja continuar?"), QStringLiteral("Continuar?"), vbYesNo,
+                              vbQuestion, vbDefaultButton2};
+        caixas.esperar(continuar, vbNo);
+        menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(contar(QStringLiteral("MapaResumoECF"), doDia), 0) << "Não stores nothing";
+        caixas.esperar(continuar, vbYes);
+        caixas.esperar(sucesso("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+        menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(andamento(), 0);
+        EXPECT_EQ(contar(QStringLiteral("MapaResumoECF"), doDia), 1);
+        EXPECT_EQ(ler(QStringLiteral("SELECT Vl_GTotalFinal AS v FROM MapaResumoECF WHERE ") + doDia).paraCurrency(),
+                  Currency::deInteiro(1000));
+        EXPECT_EQ(cupom(), "1|0|1000") << "the coupon as it was";
+
+        EXPECT_TRUE(conferencia(resultado)) << resultado.toStdString();
+        FechamentoDoDia fechamento(sistema);
+        EXPECT_TRUE(fechamento.fecharDia(dia, false, resultado)) << resultado.toStdString();
+        EXPECT_EQ(ler(QStringLiteral("SELECT Dt_UltimoFechamento AS v FROM EmpresaUsuaria")).paraData(), dia);
+        EXPECT_EQ(contar(QStringLiteral("MapaResumoECF"), doDia), 1);
+    }
 }
 
 TEST_F(MapaResumoECFTest, ImprimirMostraOMenuDoMapa)

@@ -389,6 +389,54 @@ TEST_F(ContasDaNotaEntradaTest, ContaAlteradaEmOutroComputadorRecusada)
     }
 }
 
+// A bill of invoice 4567 paid by another computer after this one found it,
+// then deleted here: refused in the framework's words for a deletion
+// another row forbids, the database's own text not shown, bill, link and
+// payment kept; the retry is refused alike.
+TEST_F(ContasDaNotaEntradaTest, ContaPagaEmOutroComputadorNaoSeExclui)
+{
+    executar(QStringLiteral("INSERT INTO ContaAPagar (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, "
+                            "Cd_TipoContaAPagar, Cd_FPag, No_Situacao, Dt_Vencimento, Vl_Debito, Vl_SaldoDebito, "
+                            "Id_DocumentoFornecedor) VALUES (1, 902, 30, 3, 1, 1, %1, 60, 60, 'D902')")
+                 .arg(DialetoSql::date(hoje.addDays(10))));
+    executar(QStringLiteral("INSERT INTO ContaAPagarDeNotaEntrada (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, "
+                            "Cd_TipoNF, No_Nota) VALUES (1, 902, 30, 1, 4567)"));
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", "4567");
+    ASSERT_EQ(andamento(), 2);
+    teclar(Qt::Key_N, Qt::AltModifier);
+    pressionar("cmdExcluirContaAPagar");
+    ASSERT_EQ(foco(), QStringLiteral("No_ContasAPagar"));
+    digitar(QStringLiteral("902"));
+    pressionar("cmdBuscaConta");
+    ASSERT_EQ(texto("Id_DocumentoFornecedor"), QStringLiteral("D902"));
+    executar(QStringLiteral("INSERT INTO Pagamento (Cd_PessoaUsuaria, Cd_Pagamento, Vl_Principal, Vl_MoraOuMulta, "
+                            "Vl_Pagamento, Dt_Pagamento, No_PagamentoPor, No_PagamentoDe) "
+                            "VALUES (1, 1, 60, 0, 60, %1, 1, 1)")
+                 .arg(DialetoSql::date(hoje)));
+    executar(QStringLiteral("INSERT INTO PagamentoDeConta (Cd_Pagamento, Cd_PessoaUsuaria, No_ContasAPagar) "
+                            "VALUES (1, 1, 902)"));
+    const auto guardada = [&] {
+        return QStringLiteral("%1|%2|%3")
+            .arg(contar(QStringLiteral("ContaAPagar"), QStringLiteral("No_ContasAPagar = 902")))
+            .arg(contar(QStringLiteral("ContaAPagarDeNotaEntrada"), QStringLiteral("No_ContasAPagar = 902")))
+            .arg(contar(QStringLiteral("PagamentoDeConta"), QStringLiteral("No_ContasAPagar = 902")))
+            .toStdString();
+    };
+    for (int tentativa = 1; tentativa <= 2; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        teste::CaixaQueAnota recusa;
+        pressionar("cmdConcluirContaAPagar");
+        ASSERT_EQ(recusa.textos.size(), qsizetype(1));
+        EXPECT_EQ(recusa.textos[0].toStdString(),
+                  "Erro de integridade referencial, chave utilizada em outra registro no banco de dados.");
+        EXPECT_EQ(guardada(), "1|1|1");
+        EXPECT_EQ(texto("Id_DocumentoFornecedor"), QStringLiteral("D902")) << "the bill still shown";
+        EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), QStringLiteral("No_Nota = 4567 AND Ic_Concluido = 0")), 0)
+            << "the header's change rolled back with it";
+    }
+}
+
 // A bill of a stored invoice killed after its payable, before its link:
 // neither is left, nor the header's change of the same conclusion.
 TEST_F(ContasDaNotaEntradaTest, ContaMortaNoMeio)

@@ -21,6 +21,7 @@ struct Cupom {
     bool concluido;
     const char* cancelamentos = "0";
     const char* desconto = "0";
+    bool excluido = false;  // marked deleted already, as the till's next start leaves a left coupon
 };
 
 // Printer 1's map of 05/03/2024 starting at the grand total 1000.00, over
@@ -48,13 +49,14 @@ protected:
                                 "Dt_Movimento, Hr_Emissao, Tp_Venda, Vl_TotalLiquido, Vl_DescontoCF, Vl_Total, "
                                 "Vl_DesAcr, Vl_IssRetido, Vl_GTotal, Vl_Cancelamentos, Ic_CupomConcluido, "
                                 "Ic_Excluido) VALUES (1, 1, %1, %2, %2, '10:00:00', %3, %4, %5, %4 + %5, 0, 0, %6, "
-                                "%7, %8, 0)")
+                                "%7, %8, %9)")
                      .arg(c.numero)
                      .arg(DialetoSql::date(produtos::dia(5)))
                      .arg(static_cast<int>(Tp_VendaAcertadaSemEmissaoNF))
                      .arg(QLatin1String(c.liquido), QLatin1String(c.desconto), QLatin1String(c.gtotal),
                           QLatin1String(c.cancelamentos))
-                     .arg(c.concluido ? 1 : 0));
+                     .arg(c.concluido ? 1 : 0)
+                     .arg(c.excluido ? 1 : 0));
     }
 
     void item(int32_t numero, uint8_t noItem, const char* unitario)
@@ -160,6 +162,22 @@ TEST_F(CorrecoesDoMapaResumoTest, CuponsQueNuncaChegaramAoGrandeTotal)
          "0",
          {2}},
         {"primeiro fora do encadeamento e concluido", {{1, "10", "1020", true}, {2, "5", "1025", true}}, "1025", "0", {}},
+        // Found by the walk and again as the day's last: deleted once.
+        {"nao impresso e ultimo cancelado na impressora",
+         {{1, "10", "1010", true}, {2, "7", "1017", false, "7"}},
+         "1017",
+         "14",
+         {2}},
+        {"ultimo de total zero ja excluido",
+         {{1, "10", "1010", true}, {2, "0", "1010", false, "0", "0", true}},
+         "1010",
+         "0",
+         {2}},
+        {"nao impresso ja excluido",
+         {{1, "10", "1010", true}, {2, "15", "1010", false, "0", "0", true}, {3, "5", "1015", true}},
+         "1015",
+         "0",
+         {2}},
     };
     for (const auto& d : dias) {
         SCOPED_TRACE(d.nome);
