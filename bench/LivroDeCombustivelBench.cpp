@@ -121,10 +121,10 @@ const std::vector<Pergunta>& perguntas()
              return QStringLiteral("SELECT C.Cd_PessoaUsuaria, C.Cd_LancamentoCardex FROM Cardex C JOIN Produto P "
                                    "ON P.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND P.Cd_Produto = C.Cd_Produto "
                                    "WHERE C.Cd_PessoaUsuaria = 1 AND C.Dt_Emissao = %1 AND C.No_Tipo IN (11, 14, 21, 24) "
-                                   "AND P.Fl_VendBomba = 1")
+                                   "AND P.Fl_VendBomba = 1 ORDER BY C.Cd_LancamentoCardex")
                  .arg(dia(a));
          },
-         {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"}, true},
+         {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"}},
         {"rsCombustiveis", [](DALLmc& d, const Argumentos&) { return d.rsCombustiveis(); },
          [](const Argumentos&) {
              return QStringLiteral("SELECT Cd_PessoaUsuaria, Cd_Produto, Nm_Produto FROM Produto WHERE Fl_VendBomba <> 0");

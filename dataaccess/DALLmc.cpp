@@ -70,7 +70,8 @@ db::Recordset DALLmc::rsPerdasESobrasDoCardex(const QDateTime& Dt_Emissao)
                     QStringLiteral("SELECT * FROM Cardex INNER JOIN Produto ON Cardex.Cd_PessoaUsuaria = "
                                    "Produto.Cd_PessoaUsuaria AND Cardex.Cd_Produto = Produto.Cd_Produto "
                                    "WHERE Cardex.Cd_PessoaUsuaria = %1 AND Cardex.No_Tipo IN (11, 14, 21, 24) "
-                                   "AND Cardex.Dt_Emissao = %2 AND Produto.Fl_VendBomba = 1")
+                                   "AND Cardex.Dt_Emissao = %2 AND Produto.Fl_VendBomba = 1 "
+                                   "ORDER BY Cardex.Cd_LancamentoCardex")
                         .arg(empresa(), DialetoSql::date(Dt_Emissao)));
 }
 

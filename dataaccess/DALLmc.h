@@ -18,7 +18,8 @@ public:
 
     // The company's stock-card losses, gains and their adjustments (kinds
     // 11, 14, 21, 24) of pump-sold products dated Dt_Emissao, with their
-    // product row.
+    // product row, in the order they were made: each one taken back leaves
+    // its product its own averages, so every engine must take them alike.
     db::Recordset rsPerdasESobrasDoCardex(const QDateTime& Dt_Emissao);
     // The pump-sold products of every company, by company and code.
     db::Recordset rsCombustiveis();

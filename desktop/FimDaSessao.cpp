@@ -35,12 +35,18 @@ void tratar(void (*tratador)(int))
 
 // Without the channel the signals keep their default: the process ends at once.
 FimDaSessao::FimDaSessao(QObject* pai)
+    : FimDaSessao(&QApplication::closeAllWindows, pai)
+{
+}
+
+FimDaSessao::FimDaSessao(std::function<void()> encerrar, QObject* pai)
     : QObject(pai)
+    , m_encerrar(std::move(encerrar))
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_canais) != 0)
         return;
     m_aviso = new QSocketNotifier(g_canais[1], QSocketNotifier::Read, this);
-    connect(m_aviso, &QSocketNotifier::activated, this, &FimDaSessao::fecharJanelas);
+    connect(m_aviso, &QSocketNotifier::activated, this, &FimDaSessao::aoAviso);
     tratar(aoSinal);
 }
 
@@ -56,9 +62,9 @@ FimDaSessao::~FimDaSessao()
     }
 }
 
-void FimDaSessao::fecharJanelas()
+void FimDaSessao::aoAviso()
 {
     char aviso = 0;
     [[maybe_unused]] const ssize_t lidos = ::read(g_canais[1], &aviso, 1);
-    QApplication::closeAllWindows();
+    m_encerrar();
 }

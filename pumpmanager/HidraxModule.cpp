@@ -6,6 +6,7 @@
 #include "BOUsuario.h"
 #include "Caminhos.h"
 #include "Erro.h"
+#include "FimDaSessao.h"
 #include "FormularioDialogo.h"
 #include "JanelasAoEncerrar.h"
 #include "PartidaDoBanco.h"
@@ -115,6 +116,17 @@ HidraxModule::Partida HidraxModule::Main(const QStringList& argumentos)
                                            GravadorDeLogDoGerenciador::sufixoErros, false);
         return Partida::Falhou;
     }
+}
+
+int HidraxModule::executar(const QStringList& argumentos)
+{
+    switch (Main(argumentos)) {
+    case Partida::Rodando: break;
+    case Partida::Encerrada: return 0;
+    case Partida::Falhou: return 1;
+    }
+    const FimDaSessao fim([this] { m_principal->encerrarSemPergunta(); });
+    return QApplication::exec();
 }
 
 // One manager per user: the lock is held as long as this process lives and

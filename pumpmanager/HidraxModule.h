@@ -41,6 +41,9 @@ public:
 
     // The start sequence; argumentos are the command line after the program.
     Partida Main(const QStringList& argumentos);
+    // The start and then the event loop up to the program's end: the
+    // program's exit status. A signal to end runs the main window's unload.
+    int executar(const QStringList& argumentos);
 
     BOSistema& ObBOSistema() const { return *m_sistema; }
     Principal* principal() const { return m_principal.get(); }

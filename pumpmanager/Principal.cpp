@@ -389,6 +389,12 @@ bool Principal::Form_QueryUnload()
     return false;
 }
 
+void Principal::encerrarSemPergunta()
+{
+    if (!m_encerrado)
+        Form_Unload();
+}
+
 void Principal::Form_Unload()
 {
     try {

@@ -44,6 +44,9 @@ public:
     // True once the program was told to end (No to the not-configured
     // question, Yes to the exit question); the event loop is told as well.
     bool Encerrado() const { return m_encerrado; }
+    // The system ending the program (a signal) has nobody to answer the
+    // exit question: the unload alone, once.
+    void encerrarSemPergunta();
 
     bool NovoCaminhoBD();
     void Atualiza_StatusBar();

@@ -22,10 +22,5 @@ int main(int argc, char** argv)
 #endif
     HidraxModule modulo;
     AplicacaoDoPrograma::definirGravador([&modulo]() -> GravadorDeLogDeErros& { return modulo.gravador(); });
-    switch (modulo.Main(app.arguments().mid(1))) {
-    case HidraxModule::Partida::Rodando: return app.exec();
-    case HidraxModule::Partida::Encerrada: return 0;
-    case HidraxModule::Partida::Falhou: break;
-    }
-    return 1;
+    return modulo.executar(app.arguments().mid(1));
 }

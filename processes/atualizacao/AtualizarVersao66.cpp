@@ -6,17 +6,43 @@
 #include "BOProduto.h"
 #include "BOSistema.h"
 #include "DALModulo.h"
-#include "FormatoBR.h"
 #include "PontoDeParada.h"
 #include "Recordset.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOProduto.h"
 
+#include <set>
+#include <vector>
+
 namespace {
 
-const QString ItensComOutroPreco = QStringLiteral(
-    "FROM   ItemNotaEntrada INNER JOIN Cardex ON ItemNotaEntrada.Cd_LancamentoCardex = Cardex.Cd_LancamentoCardex\r"
-    "WHERE  ItemNotaEntrada.Vl_UnitFinal <> Cardex.Vl_Unitario\r");
+constexpr uint8_t Casas = 10;
+
+// A purchase item whose final unit price is not its stock-card row's.
+struct ItemComOutroPreco {
+    int32_t Cd_LancamentoCardex;
+    Variant Cd_ProdutoItem;
+    QString Vl_UnitFinal;  // as the statement writes it
+};
+
+// The item's price is a single: it is compared and written as the decimal
+// that single stands for (4.87, never 4.8699998856), which a server column
+// of four bytes and a file's column of eight give alike.
+std::vector<ItemComOutroPreco> itensComOutroPreco(db::Recordset& rs)
+{
+    std::vector<ItemComOutroPreco> itens;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const Variant final = rs.valor(QStringLiteral("Vl_UnitFinal"));
+        const Variant doCardex = rs.valor(QStringLiteral("Vl_Unitario"));
+        if (final.ehNull() || doCardex.ehNull())
+            continue;
+        const QString preco = DALModulo::SingleToSql(static_cast<float>(final.paraDouble()), Casas);
+        if (preco != DALModulo::DoubleToSql(doCardex.paraDouble(), Casas))
+            itens.push_back({rs.valor(QStringLiteral("Cd_LancamentoCardex")).paraLong(),
+                             rs.valor(QStringLiteral("Cd_ProdutoItem")), preco});
+    }
+    return itens;
+}
 
 // Implausible costs become 60 % of the price, credits above 18 times their
 // cost 12 % of it, and products in tax situation 060 keep no credit.
@@ -50,23 +76,27 @@ void BPAtualizarBancoDeDados::AtualizarVersao66()
                                       "SET    Vl_UnitFinal = (Vl_UnitFinal - Vl_IpiItem) + (Vl_IpiItem / Qt_UnidadeItem)\r"
                                       "WHERE  Vl_IpiItem > 0\r"));
         });
-        db::Recordset itens = p.retentar([&] {
-            return p.ler(QStringLiteral("SELECT ItemNotaEntrada.Cd_LancamentoCardex, ItemNotaEntrada.Vl_UnitFinal\r") +
-                         ItensComOutroPreco);
+        db::Recordset lidos = p.retentar([&] {
+            return p.ler(QStringLiteral(
+                "SELECT ItemNotaEntrada.Cd_LancamentoCardex, ItemNotaEntrada.Cd_ProdutoItem, "
+                "ItemNotaEntrada.Vl_UnitFinal, Cardex.Vl_Unitario\r"
+                "FROM   ItemNotaEntrada INNER JOIN Cardex ON ItemNotaEntrada.Cd_LancamentoCardex = "
+                "Cardex.Cd_LancamentoCardex\r"
+                "ORDER BY ItemNotaEntrada.Cd_LancamentoCardex\r"));
         });
-        db::Recordset produtos = p.retentar([&] {
-            return p.ler(QStringLiteral("SELECT Cd_ProdutoItem\r") + ItensComOutroPreco +
-                         QStringLiteral("GROUP BY Cd_ProdutoItem\r"));
-        });
-        progresso.passo(itens.RecordCount());
-        const long metade = (itens.RecordCount() + 1) / 2;
-        for (long feitos = 0; !itens.Eof(); itens.MoveNext()) {
+        const std::vector<ItemComOutroPreco> itens = itensComOutroPreco(lidos);
+        std::set<int32_t> produtos;
+        for (const ItemComOutroPreco& item : itens)
+            if (!item.Cd_ProdutoItem.ehNull())
+                produtos.insert(item.Cd_ProdutoItem.paraLong());
+        progresso.passo(static_cast<long>(itens.size()));
+        const size_t metade = (itens.size() + 1) / 2;
+        size_t feitos = 0;
+        for (const ItemComOutroPreco& item : itens) {
             progresso.linha(QStringLiteral("Corrigindo preço no cardex"));
             const QString sql = QStringLiteral("UPDATE Cardex\rSET    Vl_Unitario = %1\rWHERE  Cd_LancamentoCardex = %2\r")
-                                    .arg(DALModulo::SubstituirVirgulaPorPonto(FormatoBR::numero(
-                                             itens.valor(QStringLiteral("Vl_UnitFinal")).paraDouble(),
-                                             QStringLiteral("########0.00########"))))
-                                    .arg(itens.valor(QStringLiteral("Cd_LancamentoCardex")).paraLong());
+                                    .arg(item.Vl_UnitFinal)
+                                    .arg(item.Cd_LancamentoCardex);
             p.retentar([&] {
                 p.abrir();
                 p.executar(sql);
@@ -74,16 +104,13 @@ void BPAtualizarBancoDeDados::AtualizarVersao66()
             if (++feitos == metade)
                 PontoDeParada::aqui("AtualizarVersao66.metadeDosPrecos");
         }
-        progresso.passo(produtos.RecordCount());
-        for (; !produtos.Eof(); produtos.MoveNext()) {
+        progresso.passo(static_cast<long>(produtos.size()));
+        for (const int32_t codigo : produtos) {
             progresso.linha(QStringLiteral("Atualizando a quantidade de estoque nos registros do cardex"));
-            const Variant codigo = produtos.valor(QStringLiteral("Cd_ProdutoItem"));
-            if (codigo.ehNull())
-                continue;
             p.retentar([&] {
                 produto.ObVO().Default();
                 produto.ObVO().Cd_PessoaUsuaria = 1;
-                produto.ObVO().Cd_Produto = codigo.paraLong();
+                produto.ObVO().Cd_Produto = codigo;
                 p.abrir();
                 produto.Consultar(false, true);
                 produto.AtualizaEstoqueCardex(

@@ -46,6 +46,53 @@ TEST_F(AtualizarVersao66, PrecoComIpiDeUmaUnidadeNoCardex)
     EXPECT_EQ(linhas(QStringLiteral("SELECT Vl_Unitario FROM Cardex WHERE Cd_LancamentoCardex = 10")), QStringList{"95"});
 }
 
+// The item's price is a single, held in four bytes on a server of that
+// build: a stock-card row at the price the single stands for is left as it
+// is, on both engines, whichever way the single was written (its decimal, or
+// the float in full as a file keeps it); a row at another price, or one the
+// IPI moved, takes the single's decimal (4.87 and 2.87, never 4.8699998856).
+TEST_F(AtualizarVersao66, PrecoDoItemComoUmSimplesNosDoisMotores)
+{
+    if (postgres())
+        executar(QStringLiteral("ALTER TABLE ItemNotaEntrada ALTER COLUMN Vl_UnitFinal TYPE real"));
+    struct Caso {
+        const char* final;
+        int ipi;
+        int quantidade;
+        const char* doCardex;
+    };
+    const Caso casos[] = {
+        {"4.87", 0, 1, "4.87"},
+        {"4.869999885559082", 0, 1, "4.87"},
+        {"4.87", 0, 1, "4.80"},
+        {"5.87", 4, 4, "110"},
+    };
+    QStringList linhasDoCaso = {produto(1, "200", "100", "12")};
+    int lancamento = 10;
+    for (const Caso& c : casos) {
+        ++lancamento;
+        linhasDoCaso << QStringLiteral("INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, "
+                                       "Dt_Emissao, No_Tipo, Qt_Unidade, Vl_Unitario) VALUES (1, %1, 1, "
+                                       "'2005-02-01 00:00:00', 1, %2, %3)")
+                            .arg(lancamento)
+                            .arg(c.quantidade)
+                            .arg(QLatin1String(c.doCardex))
+                     << QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, "
+                                       "Cd_ProdutoItem, Cd_LancamentoCardex, Vl_UnitFinal, Vl_IpiItem, Qt_UnidadeItem) "
+                                       "VALUES (1, 1, %1, 1, %1, %2, %3, %4)")
+                            .arg(lancamento)
+                            .arg(QLatin1String(c.final))
+                            .arg(c.ipi)
+                            .arg(c.quantidade);
+    }
+    semVerificar(linhasDoCaso);
+    atualizarAte(66);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_LancamentoCardex, Vl_Unitario FROM Cardex ORDER BY 1"))
+                  .join(QLatin1Char(' '))
+                  .toStdString(),
+              "11|4,87 12|4,87 13|4,87 14|2,87");
+}
+
 // Costs not below the price, or at most half of it, become 60 % of it;
 // credits above 18 times their cost 12 % of the cost; situation 060 keeps
 // no credit. A Null cost is left alone.

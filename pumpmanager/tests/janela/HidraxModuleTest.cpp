@@ -11,17 +11,24 @@
 #include "HidraxModule.h"
 #include "PastaDeTrabalhoTemporaria.h"
 #include "PastaSemEscrita.h"
+#include "PrazosDeEspera.h"
 #include "ServidorQueNaoResponde.h"
 #include "ServidorQueRecusaOLogin.h"
 #include "SimuladorCBC04.h"
 #include "Timer.h"
 #include "VariavelDeAmbiente.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -113,6 +120,55 @@ TEST_F(HidraxModuleTest, SegundaPartidaEncerraSemNada)
     EXPECT_EQ(segunda.Main({}), HidraxModule::Partida::Encerrada);
     EXPECT_EQ(segunda.principal(), nullptr);
 }
+
+// The program's end, by "Sim" to its window's close or by a signal while
+// the window shows: the closing line once in the operation log, the tray
+// icon hidden, status 0; only the window's close asks. The module's end
+// then leaves no window shown and frees the user's manager, so the next
+// start loads.
+class HidraxModuleFimTest : public HidraxModuleTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HidraxModuleFimTest, FimDoProgramaPelaJanelaOuPorSinal)
+{
+    const bool pelaJanela = GetParam();
+    auto proprio = std::make_unique<HidraxModule>(linhaNa(caixa));
+    if (pelaJanela)
+        caixas.esperar({QStringLiteral("Deseja sair do gerenciador de automação? Se sair o sistema deixará de "
+                                       "comunicar com as bombas de abastecimento."),
+                        QStringLiteral("VEXO-HIDRAX Automação de Bombas"), vbYesNo, vbQuestion, vbDefaultButton2},
+                       vbYes);
+    QTimer::singleShot(0, [&] {
+        Principal& janela = *proprio->principal();
+        janela.vsNotifyTry_Click();
+        if (pelaJanela)
+            janela.close();
+        else
+            std::raise(SIGTERM);
+    });
+    // A program that does not end is stopped at the bound, with a status of its own.
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    limite.start(teste::prazo::FimDoProcesso);
+    EXPECT_EQ(proprio->executar({}), 0);
+    limite.stop();
+    QPointer<Principal> janela = proprio->principal();
+    ASSERT_FALSE(janela.isNull());
+    EXPECT_FALSE(janela->vsNotifyTry().isVisible());
+    const QByteArray operacao =
+        teste::conteudo(janela->Ciclo().Log().ArquivoDoDia(QStringLiteral("_Operacao.log")));
+    EXPECT_EQ(operacao.count("Iniciado Automacao"), 1);
+    EXPECT_EQ(operacao.count("Finalizado Automacao"), 1);
+
+    proprio.reset();
+    EXPECT_TRUE(janela.isNull());
+    for (const QWidget* restante : QApplication::topLevelWidgets())
+        EXPECT_FALSE(restante->isVisible()) << restante->metaObject()->className();
+    HidraxModule seguinte{linhaNa(caixa)};
+    EXPECT_EQ(seguinte.Main({}), HidraxModule::Partida::Rodando);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fins, HidraxModuleFimTest, ::testing::Bool());
 
 // Each administrator's set-up of a station and of a login that cannot use
 // it (LoginSemAcesso) is told as such, where the station is, what the login

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -317,5 +318,38 @@ TEST_F(HidraxNoSimulador, SegundaInstanciaRecusada)
         teste::conteudo(QDir(operacao).filePath(QDir(operacao).entryList({QStringLiteral("*_Operacao.log")}).first()));
     EXPECT_EQ(linhasDeOperacao.count("Iniciado Automacao"), 1);
 }
+
+// Ended by the system (SIGTERM at shutdown or from a supervisor, SIGHUP
+// when its terminal goes, SIGINT from the keyboard) while it serves the
+// box, the manager closes as "Sim" to its exit question does, asking
+// nobody: the closing line once, after the start's, in the operation log,
+// and status 0.
+class HidraxAoSinal : public HidraxNoSimulador, public ::testing::WithParamInterface<int> {
+protected:
+    QByteArray logDeOperacao() const
+    {
+        const QDir logs(pasta.caminho(QStringLiteral("LogErros")));
+        const QStringList nomes = logs.entryList({QStringLiteral("*Hidrax_Operacao.log")});
+        return nomes.isEmpty() ? QByteArray() : teste::conteudo(logs.filePath(nomes.first()));
+    }
+};
+
+TEST_P(HidraxAoSinal, EncerraComoOSimDaPerguntaSemPerguntar)
+{
+    iniciar(hidrax);
+    // The box's record taken in says the event loop serves the ticks.
+    EXPECT_EQ(abastecer("05", 1000), 0);
+    ASSERT_TRUE(esperar("the box's pointer at 1", [&] { return ponteiro() == 1; }));
+    ASSERT_EQ(::kill(static_cast<pid_t>(hidrax.processId()), GetParam()), 0);
+    ASSERT_TRUE(hidrax.waitForFinished(teste::prazo::FimDoProcesso));
+    EXPECT_EQ(hidrax.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(hidrax.exitCode(), 0);
+    const QByteArray log = logDeOperacao();
+    EXPECT_EQ(log.count("Iniciado Automacao"), 1);
+    EXPECT_EQ(log.count("Finalizado Automacao"), 1);
+    EXPECT_TRUE(log.endsWith("Erro....:0-Finalizado Automacao\r\nFonte...:Principal\r\n\r\n\r\n")) << log.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sinais, HidraxAoSinal, ::testing::Values(SIGTERM, SIGHUP, SIGINT));
 
 }  // namespace

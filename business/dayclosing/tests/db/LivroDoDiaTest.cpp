@@ -562,6 +562,39 @@ TEST_P(EstoqueDosSistemasTest, LinhasDosDias)
 INSTANTIATE_TEST_SUITE_P(Casos, EstoqueDosSistemasTest, testing::ValuesIn(casosDeEstoque),
                          [](const testing::TestParamInfo<CasoDeEstoque>& i) { return "caso" + std::to_string(i.index); });
 
+// A day's gains and losses are taken back in the order they were made,
+// whichever order the engine keeps the rows in: each removal leaves the
+// product the entry's own average cost, so the product ends with the last
+// made entry's (102, 5.05) on both engines; the stock and the pipe system's
+// pending difference get back what the entries took. The parameter writes
+// the rows in the order made or the other way.
+class RetiradaDasPerdasESobrasTest : public LivroDoDiaTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RetiradaDasPerdasESobrasTest, NaOrdemEmQueForamFeitas)
+{
+    const QString gravar = QStringLiteral(
+        "INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, No_Tipo, Qt_Unidade, "
+        "Vl_Unitario, Qt_Estoque, Vl_CustoMedio, Vl_CredIcmsMedio, Cd_SisTubulacao) VALUES (1, %1, 10, %2, %3, %4, "
+        "4.90, 0, %5, 0, 1)");
+    const QStringList lancamentos = {gravar.arg(101).arg(sql(31)).arg(11).arg(30).arg(QStringLiteral("4.95")),
+                                     gravar.arg(102).arg(sql(31)).arg(21).arg(10).arg(QStringLiteral("5.05"))};
+    for (int i = 0; i < lancamentos.size(); ++i)
+        executar(lancamentos[GetParam() ? lancamentos.size() - 1 - i : i]);
+
+    QString texto;
+    ASSERT_TRUE(retirarDoLivro(texto, dia(31))) << texto.toStdString();
+    EXPECT_DOUBLE_EQ(numero(QStringLiteral("SELECT Vl_CustoMedio AS v FROM Produto WHERE Cd_PessoaUsuaria = 1 "
+                                           "AND Cd_Produto = 10")),
+                     5.05);
+    EXPECT_DOUBLE_EQ(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_PessoaUsuaria = 1 "
+                                           "AND Cd_Produto = 10")),
+                     10000 - 30 + 10);
+    EXPECT_DOUBLE_EQ(pendente(), 200 + 30 - 10);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) AS v FROM Cardex WHERE Cd_LancamentoCardex > 100")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordens, RetiradaDasPerdasESobrasTest, testing::Bool());
+
 // Other companies' pipe systems and those of products not sold at the pumps
 // are left out; the same day twice keeps one row holding the second result;
 // a pipe system without the previous row stops the day after the ones
