@@ -5,7 +5,7 @@ VEXO_PACOTES=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libqt6sql6-psql
   libgtest-dev libgmock-dev libbenchmark-dev
-  libssl-dev libzip-dev libxlsxwriter-dev libpq-dev libsqlite3-dev
+  libssl-dev libzip-dev libxlsxwriter-dev libpq-dev libsqlite3-dev sqlite3
   fonts-liberation poppler-utils qt6-translations-l10n
 )
 
