@@ -548,8 +548,8 @@ int16_t tabIndexDoAtivo(Formulario& tela)
 }
 
 // Enter, Esc and the search Enter starts move along the tab order: a field
-// is entered as Tab and Shift+Tab enter it, its text selected, so that what
-// is typed replaces what it shows.
+// is entered as Tab enters it, its text selected, so that what is typed
+// replaces what it shows.
 void andarPelaOrdem(Formulario& tela, int16_t indice, int16_t direcao);
 
 void focarProximo(Formulario& tela)
@@ -1151,10 +1151,11 @@ void posicionar(Formulario& tela, const QString& nome, int16_t indice, int16_t d
     posicionarEntre(tela, controles, paradas(controles), nome, indice, direcao, motivo);
 }
 
+// Backwards too as Tab: a date picker entered by Esc starts at its first
+// part, where Shift+Tab would put it at its last.
 void andarPelaOrdem(Formulario& tela, int16_t indice, int16_t direcao)
 {
-    const Qt::FocusReason motivo = direcao == 2 ? Qt::BacktabFocusReason : Qt::TabFocusReason;
-    semPropagarFalha([&] { posicionar(tela, QString(), indice, direcao, motivo); });
+    semPropagarFalha([&] { posicionar(tela, QString(), indice, direcao, Qt::TabFocusReason); });
 }
 
 void travar(Formulario& tela, const CheckBox& fixa)
