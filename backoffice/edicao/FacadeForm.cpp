@@ -547,9 +547,14 @@ int16_t tabIndexDoAtivo(Formulario& tela)
     return static_cast<int16_t>(ScreenControls::tabIndex(&ScreenControls::ativo(tela)).value_or(0));
 }
 
+// Enter, Esc and the search Enter starts move along the tab order: a field
+// is entered as Tab enters it, its text selected, so that what is typed
+// replaces what it shows.
+void andarPelaOrdem(Formulario& tela, int16_t indice, int16_t direcao);
+
 void focarProximo(Formulario& tela)
 {
-    PosicionarFoco(tela, QString(), static_cast<int16_t>(tabIndexDoAtivo(tela) + 1), 1);
+    andarPelaOrdem(tela, static_cast<int16_t>(tabIndexDoAtivo(tela) + 1), 1);
 }
 
 bool estadoEh(Formulario& tela, int32_t andamento)
@@ -1003,9 +1008,9 @@ int16_t filtrar(Formulario& tela, int16_t tecla, bool Ic_Maiusculas)
     if (tecla == Enter || tecla == Esc) {
         const int16_t indice = static_cast<int16_t>(ScreenControls::tabIndex(&ativo).value_or(0));
         if (tecla == Enter)
-            PosicionarFoco(tela, QString(), static_cast<int16_t>(indice + 1), 1);
+            andarPelaOrdem(tela, static_cast<int16_t>(indice + 1), 1);
         else
-            PosicionarFoco(tela, QString(), static_cast<int16_t>(indice - 1), 2);
+            andarPelaOrdem(tela, static_cast<int16_t>(indice - 1), 2);
         return 0;
     }
     if (tecla == 3)
@@ -1074,10 +1079,10 @@ QWidget* controlePorNome(const std::vector<QWidget*>& controles, const QString& 
     return nullptr;
 }
 
-void focar(QWidget& w)
+void focar(QWidget& w, Qt::FocusReason motivo)
 {
     TabbedPages::bringPageOf(w);
-    w.setFocus(Qt::OtherFocusReason);
+    w.setFocus(motivo);
     Relogio::atual().cederInterface();
 }
 
@@ -1103,7 +1108,7 @@ std::vector<Parada> paradas(const std::vector<QWidget*>& controles)
 }
 
 void posicionarEntre(Formulario& tela, const std::vector<QWidget*>& controles, const std::vector<Parada>& ordem,
-                     const QString& nome, int16_t indice, int16_t direcao)
+                     const QString& nome, int16_t indice, int16_t direcao, Qt::FocusReason motivo)
 {
     FimDoPosicionamento fim;
     if (indice < 0 || indice > static_cast<int>(controles.size()) - 1)
@@ -1117,13 +1122,13 @@ void posicionarEntre(Formulario& tela, const std::vector<QWidget*>& controles, c
         return;
     }
     const auto seguir = [&](int proximo) {
-        posicionarEntre(tela, controles, ordem, QString(), static_cast<int16_t>(proximo), direcao);
+        posicionarEntre(tela, controles, ordem, QString(), static_cast<int16_t>(proximo), direcao, motivo);
     };
     const int16_t d = direcao == 2 ? -1 : 1;
     for (const Parada& p : ordem) {
         if (indice == 0) {
             if (p.tabIndex == 1) {
-                focar(*p.w);
+                focar(*p.w, motivo);
                 return;
             }
             continue;
@@ -1138,15 +1143,22 @@ void posicionarEntre(Formulario& tela, const std::vector<QWidget*>& controles, c
         switch (recusaDoFoco(tela, p.w)) {
         case Recusa::Pular: seguir(indice + d); return;
         case Recusa::NaoFoca: seguir(p.tabIndex + 1); return;
-        case Recusa::Nenhuma: focar(*p.w); return;
+        case Recusa::Nenhuma: focar(*p.w, motivo); return;
         }
     }
 }
 
-void posicionar(Formulario& tela, const QString& nome, int16_t indice, int16_t direcao)
+void posicionar(Formulario& tela, const QString& nome, int16_t indice, int16_t direcao, Qt::FocusReason motivo)
 {
     const std::vector<QWidget*> controles = ScreenControls::controles(tela);
-    posicionarEntre(tela, controles, paradas(controles), nome, indice, direcao);
+    posicionarEntre(tela, controles, paradas(controles), nome, indice, direcao, motivo);
+}
+
+// Backwards too as Tab: a date picker entered by Esc starts at its first
+// part, where Shift+Tab would put it at its last.
+void andarPelaOrdem(Formulario& tela, int16_t indice, int16_t direcao)
+{
+    semPropagarFalha([&] { posicionar(tela, QString(), indice, direcao, Qt::TabFocusReason); });
 }
 
 void travar(Formulario& tela, const CheckBox& fixa)
@@ -1178,7 +1190,7 @@ int16_t GerenciaAsTeclasPressionadas(Formulario& tela, int16_t KeyAscii, bool Ic
 
 void PosicionarFoco(Formulario& tela, const QString& controle, int16_t tabIndex, int16_t direcao)
 {
-    semPropagarFalha([&] { posicionar(tela, controle, tabIndex, direcao); });
+    semPropagarFalha([&] { posicionar(tela, controle, tabIndex, direcao, Qt::OtherFocusReason); });
 }
 
 void RealcaFoco(Formulario& tela)

@@ -34,6 +34,7 @@
 #include "GravadorDeLogDeErros.h"
 #include "IdentificacaoDaVenda.h"
 #include "ImpressoraFiscal.h"
+#include "LegendaQueCabe.h"
 #include "ListaDeItens.h"
 #include "LoadCombo.h"
 #include "MaskEdBox.h"
@@ -294,6 +295,7 @@ void CupomFiscal::construirTela()
     auto& natureza = campo<ComboBox>("Tp_NaturezaProduto");
     natureza.AddItem(QStringLiteral("COMBUSTÍVEL"));
     natureza.AddItem(QStringLiteral("PRODUTO"));
+    LegendaQueCabe::ajustar(natureza);
     for (const char* linha : {"Linha(0)", "Linha(1)"}) {
         auto& l = campo<QLabel>(linha);
         l.setAlignment(Qt::AlignCenter);
@@ -399,9 +401,14 @@ QString CupomFiscal::texto(const char* nome) const
     return static_cast<const QLineEdit&>(c).text();
 }
 
+// A value the cashier only reads shows from its start, a long name cut at
+// its end rather than at its beginning.
 void CupomFiscal::setTexto(const char* nome, const QString& valor)
 {
-    campo<QLineEdit>(nome).setText(valor);
+    auto& caixa = campo<QLineEdit>(nome);
+    caixa.setText(valor);
+    if (caixa.isReadOnly())
+        caixa.setCursorPosition(0);
 }
 
 int CupomFiscal::passoDe(const QWidget& controle) const
@@ -1098,6 +1105,7 @@ void CupomFiscal::CarregarCondicoesDeVenda()
             lista.insertItem(posicao, c.texto);
             lista.setItemData(posicao, c.codigo);
         }
+        LegendaQueCabe::ajustar(lista);
         lista.setListIndex(-1);
     });
 }

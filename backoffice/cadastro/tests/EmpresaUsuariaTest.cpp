@@ -7,6 +7,7 @@
 #include "EmpresaUsuaria.h"
 #include "ConteudoDeArquivo.h"
 #include "ErroLancado.h"
+#include "FacadeForm.h"
 #include "MaskEdBox.h"
 #include "Retrato.h"
 #include "TextBox.h"
@@ -584,10 +585,11 @@ TEST_F(EmpresaUsuariaTest, OpcaoAlteradaEmOutroComputadorRecusada)
 // The guide's way to the ISS rate, by keys from the screen just opened:
 // F2 and "2 - Alterar", the code, Enter, Enter on the search button, Enter
 // thirteen times to the tabs, Right and Enter to the options, Enter to the
-// rate, the rate typed, F2 and "6 - Concluir".
+// rate, the rate typed, F2 and "6 - Concluir". The rate is typed as the
+// guide says, over the one the field shows, and that is what is stored.
 TEST_F(EmpresaUsuariaTest, AliquotaDeIssPeloCaminhoDoGuia)
 {
-    abrirComTodos();
+    definirDireitos(1, 1, 1, 1);
     // The edit menu popped up by F2, answered with its item's number.
     const auto opcaoDoMenu = [&](Qt::Key numero) {
         QMenu& menu = janela->edicao().mnuEdicao();
@@ -603,29 +605,48 @@ TEST_F(EmpresaUsuariaTest, AliquotaDeIssPeloCaminhoDoGuia)
         for (int i = 0; i < vezes; ++i)
             teclar(Qt::Key_Return);
     };
-    opcaoDoMenu(Qt::Key_2);
-    ASSERT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
-    ASSERT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
-    digitar(QStringLiteral("1"));
-    teclar(Qt::Key_Return);
-    ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-    teclar(Qt::Key_Return);
-    enter(13);
-    ASSERT_EQ(foco(), QStringLiteral("SSTabFormAbas"));
-    teclar(Qt::Key_Right);
-    teclar(Qt::Key_Return);
-    ASSERT_EQ(foco(), QStringLiteral("Tx_Mora"));
-    teclar(Qt::Key_Return);
-    ASSERT_EQ(foco(), QStringLiteral("Tx_Iss"));
-    apagar();
-    digitar(QStringLiteral("5"));
-    teste::fotografar(*tela, QStringLiteral("EmpresaUsuaria_AliquotaDeIss"));
-    caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"), vbOKOnly,
-                    vbInformation},
-                   vbOK);
-    opcaoDoMenu(Qt::Key_6);
-    EXPECT_EQ(caixas.pendentes(), size_t(0));
-    EXPECT_DOUBLE_EQ(daEmpresa("Tx_Iss").paraDouble(), 5);
+    const struct {
+        const char* antes;
+        const char* mostrada;
+        const char* digitada;
+        double gravada;
+    } casos[] = {
+        {"0", "0,00", "5", 5},
+        {"5", "5,00", "3", 3},
+        {"2.5", "2,50", "12", 12},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mostrada);
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = %1").arg(QLatin1String(caso.antes)));
+        ASSERT_TRUE(abrir());
+        opcaoDoMenu(Qt::Key_2);
+        ASSERT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
+        digitar(QStringLiteral("1"));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        teclar(Qt::Key_Return);
+        enter(13);
+        ASSERT_EQ(foco(), QStringLiteral("SSTabFormAbas"));
+        teclar(Qt::Key_Right);
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("Tx_Mora"));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("Tx_Iss"));
+        EXPECT_EQ(texto("Tx_Iss"), QLatin1String(caso.mostrada));
+        digitar(QLatin1String(caso.digitada));
+        EXPECT_EQ(texto("Tx_Iss"), QLatin1String(caso.digitada));
+        teste::fotografar(*tela, QStringLiteral("EmpresaUsuaria_AliquotaDeIss"));
+        caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"),
+                        vbOKOnly, vbInformation},
+                       vbOK);
+        opcaoDoMenu(Qt::Key_6);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_DOUBLE_EQ(daEmpresa("Tx_Iss").paraDouble(), caso.gravada);
+        EXPECT_DOUBLE_EQ(daEmpresa("Tx_Mora").paraDouble(), 2) << "the fields walked through keep their values";
+        FacadeForm::FecharFormulario(*tela);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

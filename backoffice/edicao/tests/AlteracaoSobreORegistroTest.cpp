@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -235,6 +236,78 @@ TEST_F(AlteracaoSobreORegistro, InclusaoGuardaTambemOQueATelaSoMostra)
     ASSERT_FALSE(rs.Eof());
     EXPECT_EQ(rs.valor(QStringLiteral("Nm_Registro")).paraString(), QStringLiteral("EVA"));
     EXPECT_EQ(rs.valor(QStringLiteral("Vl_Valor")).paraCurrency(), Currency::deDouble(1.25));
+}
+
+// A field entered by Enter from the one before it, or by Esc from the one
+// after it, shows its text selected (a masked one its first place), and
+// what is typed replaces it and is stored. Refused because another
+// computer changed the record after the search, the conclusion stores
+// nothing and the screen keeps what was typed; searched again, the same
+// keys type over the other computer's value.
+TEST_F(AlteracaoSobreORegistro, EnterEEscEntramNoCampoParaDigitarPorCima)
+{
+    struct Caso {
+        const char* campo;
+        const char* de;
+        Qt::Key tecla;
+        const char* digitado;
+        const char* mostrado;
+        const char* deFora;
+        const char* gravado;
+    };
+    const Caso casos[] = {
+        {"Nm_Registro", "Vl_Valor", Qt::Key_Escape, "BIA", "BIA", "Nm_Registro = 'CEL'", "Nm_Registro = 'BIA'"},
+        {"Vl_Valor", "Nm_Registro", Qt::Key_Return, "7", "7", "Vl_Valor = 4.75", "Vl_Valor = 7"},
+        {"Qt_Quantidade", "Dt_Movimento", Qt::Key_Escape, "8", "8", "Qt_Quantidade = 9", "Qt_Quantidade = 8"},
+        {"Dt_Movimento", "Qt_Quantidade", Qt::Key_Return, "06042025", "06/04/2025",
+         "Dt_Movimento = '2024-03-09 00:00:00'", "Dt_Movimento = '2025-04-06 00:00:00'"},
+    };
+    DireitosDeEdicao d;
+    d.Ic_PermitirConsulta = d.Ic_PermitirAlteracao = true;
+    TelaDeTeste& tela = abrir(d);
+    const auto clicar = [&](const char* nome) {
+        QTest::mouseClick(tela.controle<QWidget>(nome), Qt::LeftButton, {}, QPoint(4, 4));
+        QApplication::processEvents();
+    };
+    // From the field before or after it by the key, the value typed over.
+    const auto entrarEDigitar = [&](const Caso& caso) {
+        clicar(caso.de);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QLatin1String(caso.de));
+        DigitacaoNoFoco::teclar(caso.tecla);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QLatin1String(caso.campo));
+        auto& campo = *tela.controle<QLineEdit>(caso.campo);
+        // A masked box types over place by place from its first one.
+        if (campo.inputMask().isEmpty())
+            EXPECT_EQ(campo.selectedText(), campo.displayText()) << "entered with its text selected";
+        else
+            EXPECT_EQ(campo.cursorPosition(), 0) << "entered at its first place";
+        DigitacaoNoFoco::digitar(QLatin1String(caso.digitado));
+        EXPECT_EQ(campo.displayText(), QLatin1String(caso.mostrado));
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        executar(QStringLiteral("UPDATE EdicaoTeste SET Nm_Registro = 'ANA', Vl_Valor = 2.5, Qt_Quantidade = 3, "
+                                "Dt_Movimento = '2024-03-05 00:00:00'"));
+        edicao->mnuEdicaoAlterar_Click();
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Registro"));
+        DigitacaoNoFoco::digitar(QStringLiteral("7"));
+        clicar("cmdBuscarDadosPersistidos");
+        ASSERT_EQ(tela.controle<QLineEdit>("Vl_Valor")->text(), QStringLiteral("2,50"));
+        ASSERT_NO_FATAL_FAILURE(entrarEDigitar(caso));
+
+        executarDeFora(QStringLiteral("UPDATE EdicaoTeste SET %1").arg(QLatin1String(caso.deFora)));
+        caixa.esperar(alteradoEmOutroComputador, vbOK);
+        edicao->mnuEdicaoConcluir_Click();
+        EXPECT_EQ(linhasVistasDeFora(QLatin1String(caso.deFora)), 1) << "nothing stored";
+        EXPECT_EQ(tela.controle<QLineEdit>(caso.campo)->displayText(), QLatin1String(caso.mostrado));
+
+        clicar("cmdBuscarDadosPersistidos");
+        ASSERT_NO_FATAL_FAILURE(entrarEDigitar(caso));
+        caixa.esperar(alterado, vbOK);
+        edicao->mnuEdicaoConcluir_Click();
+        EXPECT_EQ(linhasVistasDeFora(QLatin1String(caso.gravado)), 1);
+        EXPECT_EQ(caixa.pendentes(), size_t(0));
+    }
 }
 
 // Two computers on one record, each having read it: the first to conclude

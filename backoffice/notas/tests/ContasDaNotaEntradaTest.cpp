@@ -308,7 +308,7 @@ TEST_F(ContasDaNotaEntradaTest, ContaDeOutroFornecedor)
     pressionar("cmdBuscaConta");
     EXPECT_EQ(texto("Id_DocumentoFornecedor"), QStringLiteral("D900"));
     EXPECT_EQ(texto("Cd_Fornecedor"), QStringLiteral("30"));
-    emCampo("Id_DocumentoFornecedor", QStringLiteral("X"));
+    emCampo("Id_DocumentoFornecedor", QStringLiteral("D900X"));
     pressionar("cmdConcluirContaAPagar");
     EXPECT_TRUE(caixas.mostradas().empty());
     EXPECT_EQ(ler(QStringLiteral("SELECT Cd_Fornecedor AS v FROM NotaEntrada WHERE No_Entrada = 71")).paraLong(), 30);
@@ -339,7 +339,7 @@ TEST_F(ContasDaNotaEntradaTest, ContaAlteradaEmOutroComputadorRecusada)
         const char* recusada;
         const char* depois;
     } casos[] = {
-        {"cmdAlterarContaAPagar", "900", "X", "D900|250|0", "D900X|250|0"},
+        {"cmdAlterarContaAPagar", "900", "D900X", "D900|250|0", "D900X|250|0"},
         {"cmdExcluirContaAPagar", "902", "", "D902|250|1", ""},
     };
     abrirComTodos();

@@ -156,6 +156,41 @@ TEST_F(MercadoriaDepoisDeOutroItem, CombustivelDepoisDaMercadoriaPorTeclas)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Ic_Excluido = 0 AND Cd_Produto = 1")), 1);
 }
 
+// Goods after fuel, by keys alone: the dispensing sold, Enter on "&Vender"
+// opens the next item on the nature, Enter leads to "Bomba" and Esc back to
+// the nature; Down chooses "PRODUTO", Enter leads to "Produto"; the motor
+// oil's code typed, Enter up to ">" and Enter sell it.
+TEST_F(MercadoriaDepoisDeOutroItem, MercadoriaDepoisDoCombustivelPorTeclas)
+{
+    ASSERT_NO_FATAL_FAILURE(iniciarModulo());
+    abrirVenda();
+    ASSERT_EQ(texto("Tp_NaturezaProduto"), QStringLiteral("COMBUSTÍVEL"));
+    const auto passo = [](Qt::Key tecla, const char* foco) {
+        DigitacaoNoFoco::teclar(tecla);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), foco) << QKeySequence(tecla).toString().toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(venderCombustivel());
+    ASSERT_EQ(ecf.estado().cupom.itens.size(), 1u);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdVenderItens"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Return, "Tp_NaturezaProduto"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Return, "Cd_Bomba"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Escape, "Tp_NaturezaProduto"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Down, "Tp_NaturezaProduto"));
+    ASSERT_EQ(texto("Tp_NaturezaProduto"), QStringLiteral("PRODUTO"));
+    ASSERT_NO_FATAL_FAILURE(passo(Qt::Key_Return, "Cd_Produto"));
+    DigitacaoNoFoco::digitar(QString::number(Oleo));
+    for (int i = 0; i < 4 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    ASSERT_EQ(ecf.estado().cupom.itens.size(), 2u);
+    EXPECT_EQ(ecf.estado().cupom.itens.back().descricao, QStringLiteral("OLEO MOTOR 1L"));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Ic_Excluido = 0 AND Cd_Produto = %1")
+                         .arg(Oleo)),
+              1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Itens, MercadoriaDepoisDeOutroItem,
                          ::testing::Values(Antes::ServicoVendido, Antes::ServicoRecusado, Antes::CombustivelVendido),
                          [](const auto& info) {

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <functional>
 #include <vector>
@@ -580,6 +582,40 @@ TEST_F(VendaDeItensTest, ProdutoPorCodigoCodigoDeBarrasEBusca)
     }
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Cardex WHERE Cd_Produto = 2")), 3);
     EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// The item step's boxes as the cashier reads them: each sale condition a
+// company may allow and each nature whole in its closed list, and a long
+// product name, read by its code typed and Enter, from its start.
+TEST_F(VendaDeItensTest, CaixasMostramOTextoInteiroEONomeDesdeOComeco)
+{
+    executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda11 = 1, Fl_PerTpVenda12 = 1, "
+                                    "Fl_PerTpVenda13 = 1, Fl_PerTpVenda21 = 1, Fl_PerTpVenda22 = 1"),
+                     QStringLiteral("UPDATE Produto SET Nm_Produto = 'FLUIDO DE FREIO 500ML DOT4 SINTETICO' "
+                                    "WHERE Cd_Produto = 2")});
+    abrirVenda();
+    for (const auto& [nome, entradas] : {std::pair{"Tp_Venda", 5}, {"Tp_NaturezaProduto", 2}}) {
+        const auto& lista = controle<ComboBox>(nome);
+        QStyleOptionComboBox opcao;
+        opcao.initFrom(&lista);
+        opcao.frame = lista.hasFrame();
+        // The closed box draws its entry a pixel in from each side of its place.
+        const int lugar =
+            lista.style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, &lista).width() - 2;
+        ASSERT_EQ(lista.ListCount(), entradas) << nome;
+        for (int i = 0; i < lista.ListCount(); ++i)
+            EXPECT_LE(lista.fontMetrics().horizontalAdvance(lista.List(i)), lugar)
+                << nome << ": " << lista.List(i).toStdString();
+    }
+    natureza("PRODUTO");
+    ASSERT_NO_FATAL_FAILURE(ateOConcluirPeloCodigo(QStringLiteral("1"), QString::number(Oleo)));
+    const auto& nomeDoProduto = controle<QLineEdit>("Nm_Produto");
+    ASSERT_EQ(nomeDoProduto.text(), QStringLiteral("FLUIDO DE FREIO 500ML DOT4 SINTETICO"));
+    EXPECT_EQ(nomeDoProduto.cursorPosition(), 0);
+    // The text scrolled to its start puts the place before its first letter at the box's left.
+    EXPECT_LE(nomeDoProduto.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+              nomeDoProduto.contentsRect().left() + 4)
+        << "shown from its start";
 }
 
 // A bar code with no product says so and leaves the code field alone; a
