@@ -1206,14 +1206,17 @@ const CaminhoLigado caminhosLigados[] = {
      }},
 };
 
-// The keys of the rows holding the text, looked up by it bound.
-std::vector<int> chavesDoTexto(Connection& c, const QString& texto)
+// The keys of the rows holding the text, looked up by it bound, read-only
+// or as a record set that may be written back (as a data object opens its
+// row by its key).
+std::vector<int> chavesDoTexto(Connection& c, const QString& texto, bool atualizavel)
 {
     std::vector<int> chaves;
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT Cd_Chave FROM Valores WHERE Ds_Texto = ? ORDER BY Cd_Chave"), {Variant(texto)}, &c);
+    rs.Open(QStringLiteral("SELECT * FROM Valores WHERE Ds_Texto = ? ORDER BY Cd_Chave"), {Variant(texto)}, &c,
+            atualizavel ? adOpenKeyset : -1, atualizavel ? adLockOptimistic : -1);
     for (; !rs.Eof(); rs.MoveNext())
-        chaves.push_back(int(rs.Fields(0).Value().paraLong()));
+        chaves.push_back(int(rs.Fields(QStringLiteral("Cd_Chave")).Value().paraLong()));
     return chaves;
 }
 
@@ -1276,7 +1279,8 @@ TEST_F(AjustesDaSessao, ValoresLigadosGravadosComoDigitadosQuaisquerQueSejamOsPa
                     lido.Open(QStringLiteral("SELECT Ds_Texto FROM Valores WHERE Cd_Chave = ?"), {Variant(chave)}, &c);
                     EXPECT_EQ(lido.Fields(0).Value().paraString().toStdString(), d.texto.toStdString());
                 }
-                EXPECT_EQ(chavesDoTexto(c, d.texto), chaves);
+                EXPECT_EQ(chavesDoTexto(c, d.texto, false), chaves);
+                EXPECT_EQ(chavesDoTexto(c, d.texto, true), chaves);
             }
             const std::vector<std::string> lidas =
                 outro->linhas("SELECT Cd_Chave, Ds_Texto, octet_length(Ds_Texto) FROM Valores ORDER BY Cd_Chave");
