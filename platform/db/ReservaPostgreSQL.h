@@ -28,19 +28,20 @@ class ReservaPostgreSQL {
 public:
     static constexpr int segundosDeEsperaPadrao = 5;
 
-    // A session with what its owner applied on it: the statement time-out
-    // and time zone in force, and the statement that sets again the
-    // session's other settings as its login left them.
     // The repair a used session's close sent, its answers unread: how many
     // prepared statements the layer keeps on it.
     struct Reparo {
         size_t preparadas = 0;
     };
+    // A session with what its owner applied on it: the statement time-out
+    // and time zone in force, what the repair sets again of the session's
+    // other settings, and the repair's text once built.
     struct Guardada {
         LigacaoQt ligacao;
         int commandTimeout = 0;
         QString fusoHorario;
-        QString ajustesDaEstacao;
+        std::optional<QString> ajustesDaEstacao;
+        QByteArray textoDoReparo;
         std::optional<Reparo> reparo;
     };
 

@@ -107,16 +107,16 @@ bool reparada(PGconn* ligacao, const ReservaPostgreSQL::Reparo& reparo, int limi
     bool feito = true;
     QByteArray preparadas;
     for (;;) {
-        while (PQconsumeInput(ligacao) && PQisBusy(ligacao)) {
+        // Read only when the socket has more: the answers mostly come in
+        // one packet, and libpq already holds the next one.
+        while (PQisBusy(ligacao)) {
             const qint64 resta = limiteMs > 0 ? limiteMs - decorrido.elapsed() : -1;
             pollfd leitura{PQsocket(ligacao), POLLIN, 0};
             if (limiteMs > 0 && resta <= 0)
                 return false;
-            if (::poll(&leitura, 1, int(resta)) < 0)
-                return false;
+            if (::poll(&leitura, 1, int(resta)) < 0 || !PQconsumeInput(ligacao))
+                return false;  // the link failed
         }
-        if (PQisBusy(ligacao))
-            return false;  // the link failed
         PGresult* resultado = PQgetResult(ligacao);
         if (!resultado)
             break;
@@ -157,13 +157,29 @@ bool aindaLigada(PGconn* ligacao, const std::optional<ReservaPostgreSQL::Reparo>
            && PQtransactionStatus(ligacao) == PQTRANS_IDLE;
 }
 
-// The settings the layer's texts and its reader rely on, set at each login
-// whatever the database's or the login's defaults: quotes read as the
-// dialect writes them, text in UTF-8, dates, times and intervals in the
-// forms the reader knows, and floats in their shortest exact digits.
-const QString ajustesDaCamada = QStringLiteral(
-    "SET client_min_messages TO warning; SET standard_conforming_strings TO on; SET client_encoding TO 'UTF8'; "
-    "SET DateStyle TO 'ISO, MDY'; SET IntervalStyle TO postgres; SET extra_float_digits TO 1");
+// The settings the layer's texts and its reader rely on, whatever the
+// database's or the login's defaults: quotes read as the dialect writes them,
+// text in UTF-8, dates, times and intervals in the forms the reader knows,
+// floats in their shortest exact digits, and bytea in the form the driver
+// asks for. They travel in the login itself, so the driver's first statement
+// (which learns there how to quote a bound value) already reads them, the
+// driver's own later settings change nothing (UTF-8 under the driver's name
+// for it, which the server keeps as given), and RESET ALL restores them.
+// The driver hands its options to libpq with each ';' a space: no value
+// holds either.
+const char* const ajustesDaCamada[][2] = {
+    {"client_min_messages", "warning"}, {"standard_conforming_strings", "on"}, {"client_encoding", "UNICODE"},
+    {"DateStyle", "ISO,MDY"},           {"IntervalStyle", "postgres"},          {"extra_float_digits", "1"},
+    {"bytea_output", "escape"},
+};
+
+QString opcoesDoLogin()
+{
+    QStringList opcoes;
+    for (const auto& [nome, valor] : ajustesDaCamada)
+        opcoes << QStringLiteral("-c %1=%2").arg(QLatin1String(nome), QLatin1String(valor));
+    return QStringLiteral("options='%1'").arg(opcoes.join(QLatin1Char(' ')));
+}
 
 // Those of them the server tells the client of whenever they change.
 const char* const ajustesInformados[] = {"standard_conforming_strings", "client_encoding", "DateStyle",
@@ -184,6 +200,7 @@ std::shared_ptr<SessaoPostgreSQL> SessaoPostgreSQL::criar(const ParametrosConexa
         sessao->m_commandTimeout = guardada->commandTimeout;
         sessao->m_fusoHorario = guardada->fusoHorario;
         sessao->m_ajustesDaEstacao = guardada->ajustesDaEstacao;
+        sessao->m_reparo = guardada->textoDoReparo;
     }
     return sessao;
 }
@@ -202,8 +219,8 @@ SessaoPostgreSQL::~SessaoPostgreSQL()
         if (!reparoEnviado())
             return;
     }
-    ReservaPostgreSQL::devolver({std::move(m_ligacao), m_commandTimeout, m_fusoHorario, m_ajustesDaEstacao, reparo},
-                                m_chave);
+    ReservaPostgreSQL::devolver(
+        {std::move(m_ligacao), m_commandTimeout, m_fusoHorario, m_ajustesDaEstacao, m_reparo, reparo}, m_chave);
 }
 
 // What the text shows of a statement's effect on its session stops at a
@@ -213,8 +230,9 @@ SessaoPostgreSQL::~SessaoPostgreSQL()
 // statement of the program's is put back as a login leaves it before it is
 // handed on: the login's role, its cursors closed, listening stopped, its
 // advisory locks released, cached plans, sequences' values and temporary
-// objects dropped, every setting reset to its login value and the layer's
-// and driver's own set again, and no prepared statement but the layer's.
+// objects dropped, every setting reset to its login value (which holds the
+// layer's, see ajustesDaCamada) and what the layer sets after the login set
+// again, and no prepared statement but the layer's.
 // The repair is sent at the close, so no lock is held while the session
 // waits, and its answers are read when the session is taken again: a close
 // waits for no round trip, and a session whose repair failed is not handed
@@ -222,18 +240,18 @@ SessaoPostgreSQL::~SessaoPostgreSQL()
 bool SessaoPostgreSQL::reparoEnviado()
 {
     PGconn* const ligacao = alcaDe(m_ligacao.banco());
-    if (m_ajustesDaEstacao.isEmpty() || !ligacao)
+    if (!m_ajustesDaEstacao || !ligacao)
         return false;
     // As few statements as can hold it: each costs the server a round of
     // its own.
-    const QString reparo =
-        QStringLiteral("SET SESSION AUTHORIZATION DEFAULT; CLOSE ALL; UNLISTEN *; DISCARD PLANS; DISCARD SEQUENCES; "
-                       "DISCARD TEMP; RESET ALL; %1, set_config('role', 'none', false), "
-                       "set_config('statement_timeout', '%2', false), pg_advisory_unlock_all(), "
-                       "(SELECT COUNT(*) FROM pg_prepared_statements)")
-            .arg(m_ajustesDaEstacao)
-            .arg(tempoEmMs(m_commandTimeout));
-    return PQsendQuery(ligacao, reparo.toUtf8().constData()) == 1;
+    if (m_reparo.isEmpty())
+        m_reparo = QStringLiteral("SET SESSION AUTHORIZATION DEFAULT; CLOSE ALL; UNLISTEN *; DISCARD PLANS; "
+                                  "DISCARD SEQUENCES; DISCARD TEMP; RESET ALL; SELECT %1set_config('role', 'none', "
+                                  "false), set_config('statement_timeout', '%2', false), pg_advisory_unlock_all(), "
+                                  "(SELECT COUNT(*) FROM pg_prepared_statements)")
+                       .arg(*m_ajustesDaEstacao, QString::number(tempoEmMs(m_commandTimeout)))
+                       .toUtf8();
+    return PQsendQuery(ligacao, m_reparo.constData()) == 1;
 }
 
 // Whether the server still holds the settings the layer's texts rely on as
@@ -262,28 +280,28 @@ void SessaoPostgreSQL::anotarAjustesInformados()
         m_informados << QByteArray(PQparameterStatus(ligacao, nome));
 }
 
-// The settings made on the session since its login (the driver's and the
-// layer's but the statement time-out, set apart), read once they are made.
+// The settings made on the session since its login that RESET ALL would
+// not give back (the zone, when not the login's; the driver's own equal the
+// login's), but the statement time-out, set apart; read once they are made.
 void SessaoPostgreSQL::lerAjustesDaEstacao()
 {
-    QStringList ajustes;
+    QString ajustes;
+    bool citaveis = true;
     consultar(QStringLiteral("SELECT name, setting FROM pg_settings WHERE source = 'session' "
-                             "AND name <> 'statement_timeout'"),
+                             "AND name <> 'statement_timeout' AND setting IS DISTINCT FROM reset_val"),
               {},
               [&](LeitorDeLinhas& q) {
                   while (q.proxima()) {
                       const QString nome = citado(q.valor(0).toString());
                       const QString valor = citado(q.valor(1).toString());
-                      ajustes << (nome.isEmpty() || valor.isEmpty()
-                                      ? QString()
-                                      : QStringLiteral("set_config(%1, %2, false)").arg(nome, valor));
+                      citaveis = citaveis && !nome.isEmpty() && !valor.isEmpty();
+                      ajustes += QStringLiteral("set_config(%1, %2, false), ").arg(nome, valor);
                   }
               },
               fonteAbrir);
     // A setting that no quote can hold leaves the session unkept.
-    m_ajustesDaEstacao = ajustes.isEmpty() || ajustes.contains(QString())
-                             ? QString()
-                             : QStringLiteral("SELECT ") + ajustes.join(QStringLiteral(", "));
+    m_ajustesDaEstacao = citaveis ? std::optional(ajustes) : std::nullopt;
+    m_reparo.clear();
 }
 
 bool SessaoPostgreSQL::guardavel()
@@ -378,7 +396,7 @@ void SessaoPostgreSQL::entrar(const ParametrosConexao& parametros, const QString
     banco.setUserName(parametros.userId());
     banco.setPassword(parametros.password());
     // libpq counts at least 2 s; 0 waits without limit, as ADO's did.
-    QString opcoes = QStringLiteral("application_name=Vexo");
+    QString opcoes = QStringLiteral("application_name=Vexo;") + opcoesDoLogin();
     if (connectionTimeout > 0)
         opcoes += QStringLiteral(";connect_timeout=%1").arg(connectionTimeout);
     banco.setConnectOptions(opcoes);
@@ -386,12 +404,6 @@ void SessaoPostgreSQL::entrar(const ParametrosConexao& parametros, const QString
     if (!banco.open())
         throw MapaErros::daAbertura(banco.lastError(), oQue, fonteAbrir);
     m_ligacao.prazo().ligar(alcaDe(banco));
-    const QScopedValueRollback proprio(m_configurando, true);
-    try {
-        executarDireto(ajustesDaCamada, fonteAbrir);
-    } catch (const Erro& e) {
-        throw Erro(ErroNumero::FalhaGenerica, e.descricao(), fonteAbrir);
-    }
 }
 
 // LOCALTIMESTAMP (the dialect's now) must mean the station's clock: the rows it
@@ -415,6 +427,8 @@ void SessaoPostgreSQL::ajustarFusoHorario()
 void SessaoPostgreSQL::aplicarCommandTimeout(int segundos)
 {
     const QScopedValueRollback proprio(m_configurando, true);
+    if (segundos != m_commandTimeout)
+        m_reparo.clear();
     m_commandTimeout = segundos;
     m_ligacao.prazo().definir(segundos);
     executarDireto(ajusteDoTempo(segundos), QStringLiteral("Connection.CommandTimeout"));

@@ -74,9 +74,11 @@ private:
     bool m_configurando = false;  // statements of the layer's own are running
     bool m_mudada = false;        // the program left something on the session
     bool m_usada = false;         // a statement of the program's ran on it
-    // The statement that sets again what the driver and the layer set on
-    // the session but its time-out; empty when unknown.
-    QString m_ajustesDaEstacao;
+    // What the repair sets again of what the layer set on the session after
+    // its login, but its time-out: set_config calls, each followed by ", ";
+    // none when unknown.
+    std::optional<QString> m_ajustesDaEstacao;
+    QByteArray m_reparo;  // the repair's text, once built for those and the time-out
     bool m_retomada = false;      // the link came from the reserve
     QList<QByteArray> m_informados;  // the told settings' values the layer set
 };

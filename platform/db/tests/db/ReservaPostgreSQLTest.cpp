@@ -1025,14 +1025,47 @@ std::string esperado(int chave, const Digitado& d)
            + d.realLido;
 }
 
-// What the layer sets on every session, whatever the defaults.
+// What the layer sets on every session, whatever the defaults (UTF-8 by the
+// name the driver gives it).
 const struct {
     const char* nome;
     const char* valor;
 } ajustesDaCamada[] = {
-    {"standard_conforming_strings", "on"}, {"client_encoding", "UTF8"}, {"DateStyle", "ISO, MDY"},
+    {"standard_conforming_strings", "on"}, {"client_encoding", "UNICODE"}, {"DateStyle", "ISO, MDY"},
     {"IntervalStyle", "postgres"},         {"extra_float_digits", "1"},
 };
+
+enum class Nivel { Banco, Papel };
+
+// A default an administrator gave the database or a login.
+struct PadraoDoServidor {
+    const char* nome;
+    Nivel nivel;
+    QString ajuste;
+};
+
+const std::vector<PadraoDoServidor>& padroesDoServidor()
+{
+    static const std::vector<PadraoDoServidor> lista = {
+        {"banco sem strings padrão", Nivel::Banco, QStringLiteral("standard_conforming_strings = off")},
+        {"papel sem strings padrão", Nivel::Papel, QStringLiteral("standard_conforming_strings = off")},
+        {"papel com barra antes de aspa", Nivel::Papel, QStringLiteral("backslash_quote = on")},
+        {"banco sem aviso de barras", Nivel::Banco, QStringLiteral("escape_string_warning = off")},
+        {"banco com datas SQL e dia primeiro", Nivel::Banco, QStringLiteral("DateStyle = 'SQL, DMY'")},
+        {"papel com datas alemãs", Nivel::Papel, QStringLiteral("DateStyle = 'German, DMY'")},
+        {"banco em LATIN1", Nivel::Banco, QStringLiteral("client_encoding = 'LATIN1'")},
+        {"papel em LATIN1", Nivel::Papel, QStringLiteral("client_encoding = 'LATIN1'")},
+        {"banco em outro fuso", Nivel::Banco, QStringLiteral("TimeZone = 'Asia/Tokyo'")},
+        // The session then needs nothing set after its login but its time-out.
+        {"banco no fuso da estação", Nivel::Banco,
+         QStringLiteral("TimeZone = '%1'").arg(QString::fromLatin1(QTimeZone::systemTimeZoneId()))},
+        {"papel com intervalos do padrão SQL", Nivel::Papel, QStringLiteral("IntervalStyle = 'sql_standard'")},
+        {"banco com reais de menos dígitos", Nivel::Banco, QStringLiteral("extra_float_digits = 0")},
+        {"papel com bytea em hexadecimal", Nivel::Papel, QStringLiteral("bytea_output = 'hex'")},
+        {"papel só com avisos de erro", Nivel::Papel, QStringLiteral("client_min_messages = 'error'")},
+    };
+    return lista;
+}
 
 }  // namespace
 
@@ -1064,6 +1097,19 @@ protected:
     {
         return stringCom(banco->servidor(), banco->nomeBanco(), papel->nome(), banco->senha());
     }
+    // That default alone on the server, no session kept from before, and the
+    // table empty; the connection string of the login it applies to.
+    QString comOPadrao(const PadraoDoServidor& p)
+    {
+        banco->administrar({QStringLiteral("ALTER DATABASE %1 RESET ALL").arg(banco->nomeBanco()),
+                            QStringLiteral("ALTER ROLE %1 RESET ALL").arg(papel->nome()),
+                            p.nivel == Nivel::Banco
+                                ? QStringLiteral("ALTER DATABASE %1 SET %2").arg(banco->nomeBanco(), p.ajuste)
+                                : QStringLiteral("ALTER ROLE %1 SET %2").arg(papel->nome(), p.ajuste)});
+        ReservaPostgreSQL::esvaziar();
+        outro->linhas("DELETE FROM Valores RETURNING 1");
+        return p.nivel == Nivel::Banco ? banco->stringConexao() : stringDoPapel();
+    }
 
     std::unique_ptr<OutroCliente> outro;
     std::optional<PapelDeTeste> papel;
@@ -1074,34 +1120,11 @@ protected:
 // backslash before a quote ends no literal.
 TEST_F(AjustesDaSessao, TextosGravadosComoDigitadosQuaisquerQueSejamOsPadroes)
 {
-    enum class Nivel { Banco, Papel };
-    const struct {
-        const char* nome;
-        Nivel nivel;
-        const char* ajuste;
-    } padroes[] = {
-        {"banco sem strings padrão", Nivel::Banco, "standard_conforming_strings = off"},
-        {"papel sem strings padrão", Nivel::Papel, "standard_conforming_strings = off"},
-        {"banco com datas SQL e dia primeiro", Nivel::Banco, "DateStyle = 'SQL, DMY'"},
-        {"papel com datas alemãs", Nivel::Papel, "DateStyle = 'German, DMY'"},
-        {"banco em LATIN1", Nivel::Banco, "client_encoding = 'LATIN1'"},
-        {"papel em LATIN1", Nivel::Papel, "client_encoding = 'LATIN1'"},
-        {"banco em outro fuso", Nivel::Banco, "TimeZone = 'Asia/Tokyo'"},
-        {"papel com intervalos do padrão SQL", Nivel::Papel, "IntervalStyle = 'sql_standard'"},
-        {"banco com reais de menos dígitos", Nivel::Banco, "extra_float_digits = 0"},
-    };
     const QString zona = QString::fromLatin1(QTimeZone::systemTimeZoneId());
-    for (const auto& p : padroes) {
+    for (const PadraoDoServidor& p : padroesDoServidor()) {
         SCOPED_TRACE(p.nome);
-        banco->administrar({QStringLiteral("ALTER DATABASE %1 RESET ALL").arg(banco->nomeBanco()),
-                            QStringLiteral("ALTER ROLE %1 RESET ALL").arg(papel->nome()),
-                            p.nivel == Nivel::Banco
-                                ? QStringLiteral("ALTER DATABASE %1 SET %2").arg(banco->nomeBanco(), p.ajuste)
-                                : QStringLiteral("ALTER ROLE %1 SET %2").arg(papel->nome(), p.ajuste)});
-        ReservaPostgreSQL::esvaziar();
-        outro->linhas("DELETE FROM Valores RETURNING 1");
         Connection c;
-        c.setConnectionString(p.nivel == Nivel::Banco ? banco->stringConexao() : stringDoPapel());
+        c.setConnectionString(comOPadrao(p));
         c.Open();
         for (const auto& a : ajustesDaCamada)
             EXPECT_EQ(valorDe(c, QStringLiteral("SHOW ") + QLatin1String(a.nome)).toStdString(), a.valor) << a.nome;
@@ -1138,6 +1161,143 @@ TEST_F(AjustesDaSessao, TextosGravadosComoDigitadosQuaisquerQueSejamOsPadroes)
         for (const std::string& l : lidas)
             lido += "[" + l + "] ";
         RecordProperty(p.nome, lido);
+    }
+}
+
+namespace {
+
+// A path a program binds a text by, writing it at a key; `inclui` when it
+// inserts, so that a key already stored refuses it.
+struct CaminhoLigado {
+    const char* nome;
+    bool inclui;
+    std::function<void(Connection&, int, const QString&)> gravar;
+};
+
+const CaminhoLigado caminhosLigados[] = {
+    {"Recordset::AddNew", true,
+     [](Connection& c, int chave, const QString& texto) {
+         Recordset rs;
+         rs.Open(QStringLiteral("SELECT * FROM Valores WHERE Cd_Chave = 0"), &c, adOpenKeyset, adLockOptimistic);
+         rs.AddNew();
+         rs.Fields(QStringLiteral("Cd_Chave")).setValue(int32_t(chave));
+         rs.Fields(QStringLiteral("Ds_Texto")).setValue(texto);
+         rs.Update();
+     }},
+    {"Recordset::Update", false,
+     [](Connection& c, int chave, const QString& texto) {
+         c.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(chave));
+         Recordset rs;
+         rs.Open(QStringLiteral("SELECT * FROM Valores WHERE Cd_Chave = %1").arg(chave), &c, adOpenKeyset,
+                 adLockOptimistic);
+         rs.Fields(QStringLiteral("Ds_Texto")).setValue(texto);
+         rs.Update();
+     }},
+    {"Command", true,
+     [](Connection& c, int chave, const QString& texto) {
+         Command comando(&c, QStringLiteral("INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (?, ?)"));
+         comando.Execute({Variant(int32_t(chave)), Variant(texto)});
+     }},
+    {"Recordset::Open com valores", true,
+     [](Connection& c, int chave, const QString& texto) {
+         Recordset rs;
+         rs.Open(QStringLiteral("INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (?, ?) RETURNING Cd_Chave"),
+                 {Variant(int32_t(chave)), Variant(texto)}, &c);
+     }},
+};
+
+// The keys of the rows holding the text, looked up by it bound, read-only
+// or as a record set that may be written back (as a data object opens its
+// row by its key).
+std::vector<int> chavesDoTexto(Connection& c, const QString& texto, bool atualizavel)
+{
+    std::vector<int> chaves;
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Valores WHERE Ds_Texto = ? ORDER BY Cd_Chave"), {Variant(texto)}, &c,
+            atualizavel ? adOpenKeyset : -1, atualizavel ? adLockOptimistic : -1);
+    for (; !rs.Eof(); rs.MoveNext())
+        chaves.push_back(int(rs.Fields(QStringLiteral("Cd_Chave")).Value().paraLong()));
+    return chaves;
+}
+
+}  // namespace
+
+// The database's or the login's defaults set otherwise than the test
+// cluster's: a text bound by every path a program writes one by is stored
+// as typed (another client reads its bytes), read back as typed, and found
+// by a bound lookup where a literal stored it; a write refused stores
+// nothing, and its retry stores as typed; the session is kept, handed on as
+// a fresh login has it, and does the same there.
+TEST_F(AjustesDaSessao, ValoresLigadosGravadosComoDigitadosQuaisquerQueSejamOsPadroes)
+{
+    // What a session has of the settings a login gives and the layer sets.
+    const auto ajustesLidos = [](Connection& c) {
+        QStringList lidos;
+        for (const char* nome : {"standard_conforming_strings", "client_encoding", "DateStyle", "IntervalStyle",
+                                 "extra_float_digits", "TimeZone", "statement_timeout", "bytea_output",
+                                 "client_min_messages", "backslash_quote", "escape_string_warning"})
+            lidos << valorDe(c, QStringLiteral("SHOW ") + QLatin1String(nome));
+        lidos << valorDe(c, QStringLiteral("SELECT current_user"));
+        return lidos.join(QStringLiteral(" | ")).toStdString();
+    };
+    for (const PadraoDoServidor& p : padroesDoServidor()) {
+        SCOPED_TRACE(p.nome);
+        Connection c;
+        c.setConnectionString(comOPadrao(p));
+        std::vector<std::string> esperadas;
+        QString primeiroProcesso;
+        int chave = 0;
+        std::vector<std::vector<int>> chavesDosTextos(digitados().size());
+        for (const bool retomada : {false, true}) {
+            SCOPED_TRACE(retomada ? "na sessão passada adiante" : "num login novo");
+            c.Open();
+            const QString processoDaSessao = processo(c);
+            if (retomada) {
+                EXPECT_EQ(processoDaSessao.toStdString(), primeiroProcesso.toStdString()) << "a sessão não foi passada adiante";
+            }
+            primeiroProcesso = processoDaSessao;
+            for (size_t t = 0; t < digitados().size(); ++t) {
+                const Digitado& d = digitados()[t];
+                std::vector<int>& chaves = chavesDosTextos[t];
+                const std::string linha = " | " + d.texto.toStdString() + " | " + std::to_string(d.texto.toUtf8().size());
+                const int doLiteral = ++chave;
+                c.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (%1, %2)")
+                              .arg(doLiteral)
+                              .arg(literal(d.texto)));
+                esperadas.push_back(std::to_string(doLiteral) + linha);
+                chaves.push_back(doLiteral);
+                for (const CaminhoLigado& caminho : caminhosLigados) {
+                    SCOPED_TRACE(caminho.nome);
+                    if (caminho.inclui) {
+                        EXPECT_EQ(teste::erroDe([&] { caminho.gravar(c, doLiteral, d.texto); }).numero(),
+                                  ErroNumero::ViolacaoIntegridade);
+                    }
+                    caminho.gravar(c, ++chave, d.texto);
+                    chaves.push_back(chave);
+                    esperadas.push_back(std::to_string(chave) + linha);
+                    Recordset lido;
+                    lido.Open(QStringLiteral("SELECT Ds_Texto FROM Valores WHERE Cd_Chave = ?"), {Variant(chave)}, &c);
+                    EXPECT_EQ(lido.Fields(0).Value().paraString().toStdString(), d.texto.toStdString());
+                }
+                EXPECT_EQ(chavesDoTexto(c, d.texto, false), chaves);
+                EXPECT_EQ(chavesDoTexto(c, d.texto, true), chaves);
+            }
+            const std::vector<std::string> lidas =
+                outro->linhas("SELECT Cd_Chave, Ds_Texto, octet_length(Ds_Texto) FROM Valores ORDER BY Cd_Chave");
+            EXPECT_EQ(lidas, esperadas);
+            Connection nova;
+            nova.setConnectionString(c.ConnectionString());
+            nova.Open();
+            EXPECT_EQ(ajustesLidos(c), ajustesLidos(nova));
+            nova.fecharDeVez();
+            c.Close();
+            if (retomada) {
+                std::string lido;
+                for (const std::string& l : lidas)
+                    lido += "[" + l + "] ";
+                RecordProperty(p.nome, lido);
+            }
+        }
     }
 }
 
