@@ -228,9 +228,10 @@ SessaoPostgreSQL::~SessaoPostgreSQL()
 // the role, take a session-level advisory lock, make a temporary table,
 // prepare a statement, change a setting. So a session that ran any
 // statement of the program's is put back as a login leaves it before it is
-// handed on: the login's role, its cursors closed, listening stopped, its
-// advisory locks released, cached plans, sequences' values and temporary
-// objects dropped, every setting reset to its login value (which holds the
+// handed on: acting as the role the login starts as (its own, or the one
+// its administrator set it to act as), its cursors closed, listening
+// stopped, its advisory locks released, cached plans, sequences' values and
+// temporary objects dropped, every setting reset to its login value (which holds the
 // layer's, see ajustesDaCamada) and what the layer sets after the login set
 // again, and no prepared statement but the layer's.
 // The repair is sent at the close, so no lock is held while the session
@@ -246,8 +247,8 @@ bool SessaoPostgreSQL::reparoEnviado()
     // its own.
     if (m_reparo.isEmpty())
         m_reparo = QStringLiteral("SET SESSION AUTHORIZATION DEFAULT; CLOSE ALL; UNLISTEN *; DISCARD PLANS; "
-                                  "DISCARD SEQUENCES; DISCARD TEMP; RESET ALL; SELECT %1set_config('role', 'none', "
-                                  "false), set_config('statement_timeout', '%2', false), pg_advisory_unlock_all(), "
+                                  "DISCARD SEQUENCES; DISCARD TEMP; RESET ALL; RESET ROLE; SELECT %1"
+                                  "set_config('statement_timeout', '%2', false), pg_advisory_unlock_all(), "
                                   "(SELECT COUNT(*) FROM pg_prepared_statements)")
                        .arg(*m_ajustesDaEstacao, QString::number(tempoEmMs(m_commandTimeout)))
                        .toUtf8();

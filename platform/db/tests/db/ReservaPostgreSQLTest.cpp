@@ -987,6 +987,37 @@ TEST_F(ReservaComAdministrador, SessaoDeixadaPorFuncaoEPassadaAdianteComoUmLogin
     }
 }
 
+// A login whose administrator gave it a role of its own to act as (the
+// tables' grants held by that role alone): the session handed on acts as
+// that role, as a fresh login does, and its writes are stored.
+TEST_F(ReservaComAdministrador, PapelPadraoDoLoginVoltaComoNumLoginNovo)
+{
+    const PapelDeTeste grupo(*banco, QStringLiteral("vexo_grupo_"), QString());
+    const QString senha = banco->senha().isEmpty() ? QString() : QStringLiteral(" PASSWORD '%1'").arg(banco->senha());
+    const PapelDeTeste login(*banco, QStringLiteral("vexo_do_grupo_"),
+                             QStringLiteral("LOGIN NOINHERIT IN ROLE %1%2").arg(grupo.nome(), senha));
+    conexao.Execute(QStringLiteral("GRANT ALL ON Valores TO %1").arg(grupo.nome()));
+    banco->administrar({QStringLiteral("ALTER ROLE %1 SET role = %2").arg(login.nome(), grupo.nome())});
+    OutroCliente outro(*banco);
+    ASSERT_EQ(outro.falha(), "");
+    Connection dele;
+    dele.setConnectionString(stringCom(banco->servidor(), banco->nomeBanco(), login.nome(), banco->senha()));
+    QString primeiro;
+    for (int chave = 1; chave <= 3; ++chave) {
+        SCOPED_TRACE(chave);
+        dele.Open();
+        if (primeiro.isEmpty())
+            primeiro = processo(dele);
+        EXPECT_EQ(processo(dele), primeiro);  // the session handed on, not a new login
+        EXPECT_EQ(valorDe(dele, QStringLiteral("SELECT current_user")).toStdString(), grupo.nome().toStdString());
+        const Erro gravada = teste::erroLancado(
+            [&] { dele.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(chave)); });
+        EXPECT_EQ(gravada.numero(), 0) << gravada.descricao().toStdString();
+        EXPECT_EQ(outro.chaves().count(chave), 1u);
+        dele.Close();
+    }
+}
+
 namespace {
 
 // A value as a user types it, written into the program's text as a literal
