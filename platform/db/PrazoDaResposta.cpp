@@ -92,6 +92,13 @@ void PrazoDaResposta::ligar(pg_conn* ligacao)
     m_cancelamento.reset(ligacao ? PQgetCancel(ligacao) : nullptr, PQfreeCancel);
 }
 
+void PrazoDaResposta::desligar()
+{
+    m_cortado = true;
+    if (m_ligacao)
+        ::shutdown(PQsocket(m_ligacao), SHUT_RDWR);
+}
+
 PrazoDaResposta::Espera::Espera(PrazoDaResposta* prazo)
     : m_prazo(prazo && prazo->m_ligacao && prazo->m_segundos > 0 && !prazo->cortado() ? prazo : nullptr)
 {

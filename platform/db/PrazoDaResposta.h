@@ -34,6 +34,10 @@ public:
     int segundos() const { return m_segundos; }
     // Whether a wait was cut: the link is shut for good.
     bool cortado() const { return m_cortado.load(); }
+    // Shuts the link from this side, sending nothing more and asking for no
+    // cancel: a session given up, whose server owes the program nothing.
+    // What is let go of on it afterwards fails at once.
+    void desligar();
 
     // One wait on the server, watched while the object lives.
     class Espera {

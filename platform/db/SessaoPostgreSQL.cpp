@@ -24,6 +24,12 @@ namespace {
 
 const QString fonteAbrir = QStringLiteral("Connection.Open");
 constexpr int portaPadrao = 5432;
+// How long an open waits for the answers of the repair a kept session's
+// close sent: a few statements of no work, which a running server has
+// answered long before. Past it the session is given up for a new login,
+// whatever the connection's time-out, 0 included: a server process that
+// went silent while the session rested holds no open longer.
+constexpr int esperaDoReparoMs = 2000;
 
 QString deslocamentoLocal()
 {
@@ -175,8 +181,13 @@ std::shared_ptr<SessaoPostgreSQL> SessaoPostgreSQL::criar(const ParametrosConexa
 {
     const QString chave = chaveDe(parametros, connectionTimeout);
     std::optional<ReservaPostgreSQL::Guardada> guardada = ReservaPostgreSQL::retirar(chave);
-    if (guardada && !aindaLigada(alcaDe(guardada->ligacao.banco()), guardada->reparo, connectionTimeout * 1000))
-        guardada.reset();  // closed or not repaired; a new one logs in as a first open would
+    if (guardada && !aindaLigada(alcaDe(guardada->ligacao.banco()), guardada->reparo, esperaDoReparoMs)) {
+        // Closed, silent or not repaired; a new one logs in as a first open
+        // would. The server lets go of the session's statements as it ends
+        // it: letting go of each first would wait on a silent one.
+        guardada->ligacao.prazo().desligar();
+        guardada.reset();
+    }
     auto sessao = std::make_shared<SessaoPostgreSQL>(guardada ? std::move(guardada->ligacao) : LigacaoQt("QPSQL"));
     sessao->m_chave = chave;
     if (guardada) {

@@ -4,6 +4,7 @@
 #include "MapaErros.h"
 #include "OutroCliente.h"
 #include "Recordset.h"
+#include "ReservaPostgreSQL.h"
 #include "TiposAdo.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace db;
@@ -233,4 +235,105 @@ TEST_F(ServidorQueNaoResponde, TempoDoComandoZeroEsperaOServidorSemLimite)
     EXPECT_GE(espera, ate - 100ms);
     EXPECT_EQ(lidas, std::set<int>{1});
     EXPECT_EQ(processo(), pid);
+}
+
+// Sessions left by a close in the reserve, each case from a login of its own.
+class SessaoGuardadaParada : public ServidorQueNaoResponde {
+protected:
+    void SetUp() override
+    {
+        ReservaPostgreSQL::esvaziar();
+        ServidorQueNaoResponde::SetUp();
+        if (IsSkipped())
+            return;
+        outro = std::make_unique<OutroCliente>(*banco);
+        ASSERT_EQ(outro->falha(), "");
+    }
+    void TearDown() override
+    {
+        outro.reset();
+        ServidorQueNaoResponde::TearDown();
+        ReservaPostgreSQL::esvaziar();
+    }
+
+    void entrar(int connectionTimeout, int commandTimeout)
+    {
+        if (conexao.State() == adStateOpen)
+            conexao.fecharDeVez();
+        conexao.setConnectionTimeout(connectionTimeout);
+        conexao.setCommandTimeout(commandTimeout);
+        conexao.Open();
+    }
+    // A statement prepared and kept on the session.
+    void gravar(int chave)
+    {
+        Command c(&conexao, QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (?)"));
+        c.adicionarParametro(adInteger, int32_t(chave));
+        c.Execute();
+    }
+
+    // The keys 1 to n.
+    static std::set<int> chavesAte(int n)
+    {
+        std::set<int> chaves;
+        for (int k = 1; k <= n; ++k)
+            chaves.insert(k);
+        return chaves;
+    }
+
+    std::unique_ptr<OutroCliente> outro;
+};
+
+// The server process of a kept session stops while the session rests, the
+// repair its close sent unanswered. The next open waits for that answer a
+// short while, whatever the time-outs, drops the link with not a word more
+// to the silent process, and logs in anew: what was written before and
+// after is stored, the next open keeps the new session, and the stopped
+// process ends once it runs on.
+TEST_F(SessaoGuardadaParada, AberturaDesisteLogoDaSessaoSemResposta)
+{
+    const struct {
+        const char* nome;
+        int connectionTimeout;
+        int commandTimeout;
+    } casos[] = {
+        {"tempos padrão", 15, 30},
+        {"conexão sem limite", 0, 30},
+        {"comando sem limite", 15, 0},
+        {"nenhum limite", 0, 0},
+    };
+    // The wait for the repair, a login, and what a loaded machine adds.
+    constexpr auto limiteDaAbertura = 2s + 1500ms;
+    int chave = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        entrar(c.connectionTimeout, c.commandTimeout);
+        gravar(++chave);
+        const QString pid = processo();
+        Relogio::duration espera{};
+        QString novo;
+        {
+            ProcessoParado parada(pid, tempoParado);
+            if (!parada.parou())
+                GTEST_SKIP() << "the test may not stop the server's process " << pid.toStdString();
+            conexao.Close();
+            const auto inicio = Relogio::now();
+            const Erro e = teste::erroLancado([&] { conexao.Open(); });
+            espera = Relogio::now() - inicio;
+            EXPECT_EQ(e.numero(), 0) << e.descricao().toStdString();
+            gravar(++chave);
+            novo = processo();
+            conexao.Close();
+        }
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(espera).count();
+        std::printf("[ sessão guardada parada ] %s: a abertura esperou %lld ms\n", c.nome, static_cast<long long>(ms));
+        EXPECT_LT(espera, limiteDaAbertura);
+        EXPECT_NE(novo.toStdString(), pid.toStdString());
+        conexao.Open();
+        EXPECT_EQ(processo().toStdString(), novo.toStdString());
+        EXPECT_TRUE(terminou(*outro, pid));
+        EXPECT_EQ(outro->chaves(), chavesAte(chave));
+        if (HasFailure())
+            return;
+    }
 }
