@@ -30,6 +30,9 @@ constexpr int portaPadrao = 5432;
 // whatever the connection's time-out, 0 included: a server process that
 // went silent while the session rested holds no open longer.
 constexpr int esperaDoReparoMs = 2000;
+// Likewise for what an open itself asks of a kept session (its time-out or
+// zone set anew): past it, a new login.
+constexpr std::chrono::milliseconds esperaDaRetomada{esperaDoReparoMs};
 
 QString deslocamentoLocal()
 {
@@ -359,6 +362,9 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
     const bool nova = !m_ligacao.banco().isOpen();
     if (nova)
         entrar(parametros, host, porta, connectionTimeout, oQue);
+    std::optional<PrazoDaResposta::Curto> retomada;
+    if (!nova)
+        retomada.emplace(m_ligacao.prazo(), esperaDaRetomada);
     try {
         // A session back from the reserve has what it was left with.
         if (nova || m_commandTimeout != commandTimeout)

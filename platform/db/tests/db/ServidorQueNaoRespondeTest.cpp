@@ -331,8 +331,9 @@ protected:
     std::unique_ptr<OutroCliente> outro;
 };
 
-// The server process of a kept session stops while the session rests, the
-// repair its close sent unanswered. The next open waits for that answer a
+// The server process of a kept session stops while the session rests:
+// before the repair its close sent was answered, or after it, when the next
+// open sets the session's time-out anew. The open waits for the server a
 // short while, whatever the time-outs, drops the link with not a word more
 // to the silent process, and logs in anew: what was written before and
 // after is stored, the next open keeps the new session, and the stopped
@@ -343,13 +344,17 @@ TEST_F(SessaoGuardadaParada, AberturaDesisteLogoDaSessaoSemResposta)
         const char* nome;
         int connectionTimeout;
         int commandTimeout;
+        bool reparoRespondido;  // the server stops once the session waits with nothing owed
+        int commandTimeoutNaAbertura;
     } casos[] = {
-        {"tempos padrão", 15, 30},
-        {"conexão sem limite", 0, 30},
-        {"comando sem limite", 15, 0},
-        {"nenhum limite", 0, 0},
+        {"tempos padrão", 15, 30, false, 30},
+        {"conexão sem limite", 0, 30, false, 30},
+        {"comando sem limite", 15, 0, false, 0},
+        {"nenhum limite", 0, 0, false, 0},
+        {"outro tempo de comando na abertura", 15, 30, true, 31},
+        {"comando sem limite na abertura", 0, 30, true, 0},
     };
-    // The wait for the repair, a login, and what a loaded machine adds.
+    // The wait for the server, a login, and what a loaded machine adds.
     constexpr auto limiteDaAbertura = 2s + 1500ms;
     int chave = 0;
     for (const auto& c : casos) {
@@ -357,6 +362,12 @@ TEST_F(SessaoGuardadaParada, AberturaDesisteLogoDaSessaoSemResposta)
         entrar(c.connectionTimeout, c.commandTimeout);
         gravar(++chave);
         const QString pid = processo();
+        if (c.reparoRespondido) {
+            // The open reads the repair's answers; a close with nothing
+            // run sends none.
+            conexao.Close();
+            conexao.Open();
+        }
         Relogio::duration espera{};
         QString novo;
         {
@@ -364,6 +375,7 @@ TEST_F(SessaoGuardadaParada, AberturaDesisteLogoDaSessaoSemResposta)
             if (!parada.parou())
                 GTEST_SKIP() << "the test may not stop the server's process " << pid.toStdString();
             conexao.Close();
+            conexao.setCommandTimeout(c.commandTimeoutNaAbertura);
             const auto inicio = Relogio::now();
             const Erro e = teste::erroLancado([&] { conexao.Open(); });
             espera = Relogio::now() - inicio;
@@ -378,6 +390,8 @@ TEST_F(SessaoGuardadaParada, AberturaDesisteLogoDaSessaoSemResposta)
         EXPECT_NE(novo.toStdString(), pid.toStdString());
         conexao.Open();
         EXPECT_EQ(processo().toStdString(), novo.toStdString());
+        EXPECT_EQ(valorDe(conexao, QStringLiteral("SHOW statement_timeout")).toStdString(),
+                  c.commandTimeoutNaAbertura ? std::to_string(c.commandTimeoutNaAbertura) + "s" : "0");
         EXPECT_TRUE(terminou(*outro, pid));
         EXPECT_EQ(outro->chaves(), chavesAte(chave));
         if (HasFailure())
