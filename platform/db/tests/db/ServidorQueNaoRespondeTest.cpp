@@ -252,13 +252,14 @@ TEST_F(ServidorQueNaoResponde, LinhasQueParamDeChegarTemOLimiteDoTempoDoComando)
                                  .arg(linhas);
     // Stopped once it waits at the last row, by a watch of its own.
     std::optional<ProcessoParado> parada;
+    bool naUltima = false;
     std::thread vigia([&] {
         OutroCliente outro(*banco);
         const QByteArray naEspera =
             QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event = 'PgSleep'")
                 .arg(pid)
                 .toUtf8();
-        for (int i = 0; i < 2000 && outro.numero(naEspera.constData()) != 1; ++i)
+        for (int i = 0; i < 2000 && !(naUltima = outro.numero(naEspera.constData()) == 1); ++i)
             std::this_thread::sleep_for(1ms);
         parada.emplace(pid, tempoParado);
     });
@@ -269,6 +270,7 @@ TEST_F(ServidorQueNaoResponde, LinhasQueParamDeChegarTemOLimiteDoTempoDoComando)
     });
     const auto espera = Relogio::now() - inicio;
     vigia.join();
+    ASSERT_TRUE(naUltima) << e.descricao().toStdString();
     ASSERT_TRUE(parada->parou()) << "the test may not stop the server's process " << pid.toStdString();
     parada.reset();
     std::printf("[ servidor parado ] linhas começadas: o programa esperou %lld ms\n",
