@@ -14,7 +14,8 @@ using Relogio = std::chrono::steady_clock;
 
 // One thread watches every wait of the program. A wait is armed and let go
 // in a lock, never waking the thread: it looks at least once a margin, and
-// every limit lies more than a margin ahead when armed.
+// every limit but a short one lies more than a margin ahead when armed; a
+// short one wakes it.
 class Vigia {
 public:
     // Never destroyed: a wait may be armed until the program's last moment.
@@ -28,6 +29,8 @@ public:
     {
         const std::lock_guard trava(m_trava);
         m_armadas.push_back({prazo, limite});
+        if (limite <= Relogio::now() + PrazoDaResposta::margem)
+            m_acordar.notify_one();
     }
 
     void desarmar(PrazoDaResposta* prazo)
@@ -92,12 +95,33 @@ void PrazoDaResposta::ligar(pg_conn* ligacao)
     m_cancelamento.reset(ligacao ? PQgetCancel(ligacao) : nullptr, PQfreeCancel);
 }
 
-PrazoDaResposta::Espera::Espera(PrazoDaResposta* prazo)
-    : m_prazo(prazo && prazo->m_ligacao && prazo->m_segundos > 0 && !prazo->cortado() ? prazo : nullptr)
+void PrazoDaResposta::desligar()
 {
-    if (m_prazo)
-        Vigia::unica().armar(m_prazo,
-                             Relogio::now() + std::chrono::seconds(m_prazo->m_segundos) + PrazoDaResposta::margem);
+    m_cortado = true;
+    if (m_ligacao)
+        ::shutdown(PQsocket(m_ligacao), SHUT_RDWR);
+}
+
+PrazoDaResposta::Curto::Curto(PrazoDaResposta& prazo, std::chrono::milliseconds limite) : m_prazo(prazo)
+{
+    m_prazo.m_curto = limite;
+}
+
+PrazoDaResposta::Curto::~Curto()
+{
+    m_prazo.m_curto.reset();
+}
+
+PrazoDaResposta::Espera::Espera(PrazoDaResposta* prazo)
+    : m_prazo(prazo && prazo->m_ligacao && (prazo->m_segundos > 0 || prazo->m_curto) && !prazo->cortado() ? prazo
+                                                                                                        : nullptr)
+{
+    if (!m_prazo)
+        return;
+    const Relogio::time_point agora = Relogio::now();
+    Vigia::unica().armar(m_prazo, m_prazo->m_curto
+                                      ? agora + *m_prazo->m_curto
+                                      : agora + std::chrono::seconds(m_prazo->m_segundos) + PrazoDaResposta::margem);
 }
 
 PrazoDaResposta::Espera::~Espera()

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 struct pg_conn;
 struct pg_cancel;
@@ -34,6 +35,25 @@ public:
     int segundos() const { return m_segundos; }
     // Whether a wait was cut: the link is shut for good.
     bool cortado() const { return m_cortado.load(); }
+    // Shuts the link from this side, sending nothing more and asking for no
+    // cancel: a session given up, whose server owes the program nothing.
+    // What is let go of on it afterwards fails at once.
+    void desligar();
+
+    // While it lives, each wait on the link is cut past `limite` rather than
+    // past the command time-out: what the layer itself asks of a server that
+    // may have gone silent, which no time-out of the program's, 0 included,
+    // makes it wait for longer.
+    class Curto {
+    public:
+        Curto(PrazoDaResposta& prazo, std::chrono::milliseconds limite);
+        ~Curto();
+        Curto(const Curto&) = delete;
+        Curto& operator=(const Curto&) = delete;
+
+    private:
+        PrazoDaResposta& m_prazo;
+    };
 
     // One wait on the server, watched while the object lives.
     class Espera {
@@ -55,6 +75,7 @@ private:
     // Made at the login, handed to the cancelling after a cut.
     std::shared_ptr<pg_cancel> m_cancelamento;
     int m_segundos = 0;
+    std::optional<std::chrono::milliseconds> m_curto;  // while a Curto lives
     std::atomic<bool> m_cortado{false};
 };
 

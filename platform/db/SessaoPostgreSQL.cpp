@@ -24,6 +24,15 @@ namespace {
 
 const QString fonteAbrir = QStringLiteral("Connection.Open");
 constexpr int portaPadrao = 5432;
+// How long an open waits for the answers of the repair a kept session's
+// close sent: a few statements of no work, which a running server has
+// answered long before. Past it the session is given up for a new login,
+// whatever the connection's time-out, 0 included: a server process that
+// went silent while the session rested holds no open longer.
+constexpr int esperaDoReparoMs = 2000;
+// Likewise for what an open itself asks of a kept session (its time-out or
+// zone set anew): past it, a new login.
+constexpr std::chrono::milliseconds esperaDaRetomada{esperaDoReparoMs};
 
 QString deslocamentoLocal()
 {
@@ -191,8 +200,13 @@ std::shared_ptr<SessaoPostgreSQL> SessaoPostgreSQL::criar(const ParametrosConexa
 {
     const QString chave = chaveDe(parametros, connectionTimeout);
     std::optional<ReservaPostgreSQL::Guardada> guardada = ReservaPostgreSQL::retirar(chave);
-    if (guardada && !aindaLigada(alcaDe(guardada->ligacao.banco()), guardada->reparo, connectionTimeout * 1000))
-        guardada.reset();  // closed or not repaired; a new one logs in as a first open would
+    if (guardada && !aindaLigada(alcaDe(guardada->ligacao.banco()), guardada->reparo, esperaDoReparoMs)) {
+        // Closed, silent or not repaired; a new one logs in as a first open
+        // would. The server lets go of the session's statements as it ends
+        // it: letting go of each first would wait on a silent one.
+        guardada->ligacao.prazo().desligar();
+        guardada.reset();
+    }
     auto sessao = std::make_shared<SessaoPostgreSQL>(guardada ? std::move(guardada->ligacao) : LigacaoQt("QPSQL"));
     sessao->m_chave = chave;
     if (guardada) {
@@ -367,6 +381,9 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
     const bool nova = !m_ligacao.banco().isOpen();
     if (nova)
         entrar(parametros, host, porta, connectionTimeout, oQue);
+    std::optional<PrazoDaResposta::Curto> retomada;
+    if (!nova)
+        retomada.emplace(m_ligacao.prazo(), esperaDaRetomada);
     try {
         // A session back from the reserve has what it was left with.
         if (nova || m_commandTimeout != commandTimeout)

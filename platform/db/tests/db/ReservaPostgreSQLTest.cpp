@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimeZone>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -23,8 +24,10 @@
 #include <vector>
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -569,6 +572,14 @@ public:
             t.join();
     }
     int porta() const { return m_porta; }
+    // Waits until the server's side of a link ended and all the server sent
+    // on it, its farewell too, was taken in on the program's side; false
+    // when none was within `ate`.
+    bool despedidaRecebida(std::chrono::milliseconds ate)
+    {
+        std::unique_lock trava(m_trava);
+        return m_recebida.wait_for(trava, ate, [this] { return m_despedidas > 0; });
+    }
 
 private:
     static sockaddr_in resolver(const QString& host, int porta)
@@ -603,6 +614,7 @@ private:
                     aberta = lidos > 0 && ::write(lados[1 - i].fd, bloco, size_t(lidos)) == lidos;
                     if (!aberta && i == 1) {
                         // The server's side ended: the program's waits.
+                        anotarRecebida(programa);
                         pollfd fim{programa, POLLIN, 0};
                         ::poll(&fim, 1, int(m_atraso.count()));
                     }
@@ -615,6 +627,18 @@ private:
         ::close(programa);
     }
 
+    // What was written to the program's side is taken in there once none of
+    // it waits for the other end's acknowledgement.
+    void anotarRecebida(int programa)
+    {
+        int pendentes = 0;
+        for (int i = 0; i < 5000 && ::ioctl(programa, SIOCOUTQ, &pendentes) == 0 && pendentes > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::lock_guard trava(m_trava);
+        ++m_despedidas;
+        m_recebida.notify_all();
+    }
+
     sockaddr_in m_destino;
     std::chrono::milliseconds m_atraso;
     int m_escuta = -1;
@@ -623,6 +647,8 @@ private:
     std::vector<std::thread> m_repasses;
     std::mutex m_trava;
     std::vector<int> m_lados;  // the sockets of the links being passed on
+    std::condition_variable m_recebida;
+    int m_despedidas = 0;  // links whose server's side ended, all it sent taken in
 };
 
 }  // namespace
@@ -644,13 +670,18 @@ TEST_F(ReservaComAdministrador, DespedidaAntesDoFimDaLigacaoNaoEPassadaAdiante)
     // Once its repair is answered the session waits idle; then its process ends.
     QElapsedTimer t;
     t.start();
-    while (valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND "
-                                                 "state = 'idle' AND query <> 'SELECT pg_backend_pid()'")
-                                      .arg(antes))
-               != QLatin1String("1")
-           && t.elapsed() < 5000)
+    bool ociosa = false;
+    while (!(ociosa = valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 "
+                                                            "AND state = 'idle' AND query <> 'SELECT pg_backend_pid()'")
+                                                 .arg(antes))
+                      == QLatin1String("1"))
+           && t.elapsed() < 10000)
         QThread::msleep(5);
+    ASSERT_TRUE(ociosa);
     encerrar(antes, true);
+    // The process's end is not its farewell's arrival: the open comes once
+    // the program's side took it in.
+    ASSERT_TRUE(ligacao.despedidaRecebida(std::chrono::seconds(10)));
     conexao.Open();
     const qint64 idas = InstrucaoPostgreSQL::idasAoServidor();
     conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"));

@@ -4,6 +4,7 @@
 #include "MapaErros.h"
 #include "OutroCliente.h"
 #include "Recordset.h"
+#include "ReservaPostgreSQL.h"
 #include "TiposAdo.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace db;
@@ -233,4 +235,252 @@ TEST_F(ServidorQueNaoResponde, TempoDoComandoZeroEsperaOServidorSemLimite)
     EXPECT_GE(espera, ate - 100ms);
     EXPECT_EQ(lidas, std::set<int>{1});
     EXPECT_EQ(processo(), pid);
+}
+
+// The server stops once a query's rows began to arrive: the reading waits
+// on the server like any statement, and is given up at the command time-out.
+TEST_F(ServidorQueNaoResponde, LinhasQueParamDeChegarTemOLimiteDoTempoDoComando)
+{
+    conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"));
+    conexao.setCommandTimeout(tempoDoComando);
+    const QString pid = processo();
+    // The server sends rows as its buffer fills; the last one waits on the
+    // server, holding the rows before it still in that buffer.
+    constexpr int linhas = 2000;
+    const QString consulta = QStringLiteral("SELECT g, repeat('x', 100) AS r, CASE WHEN g = %1 THEN "
+                                            "pg_sleep(60)::text END AS s FROM generate_series(1, %1) g")
+                                 .arg(linhas);
+    // Stopped once it waits at the last row, by a watch of its own.
+    std::optional<ProcessoParado> parada;
+    bool naUltima = false;
+    std::thread vigia([&] {
+        OutroCliente outro(*banco);
+        const QByteArray naEspera =
+            QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event = 'PgSleep'")
+                .arg(pid)
+                .toUtf8();
+        for (int i = 0; i < 2000 && !(naUltima = outro.numero(naEspera.constData()) == 1); ++i)
+            std::this_thread::sleep_for(1ms);
+        parada.emplace(pid, tempoParado);
+    });
+    const auto inicio = Relogio::now();
+    const Erro e = teste::erroLancado([&] {
+        Recordset rs;
+        rs.Open(consulta, &conexao);
+    });
+    const auto espera = Relogio::now() - inicio;
+    vigia.join();
+    ASSERT_TRUE(naUltima) << e.descricao().toStdString();
+    ASSERT_TRUE(parada->parou()) << "the test may not stop the server's process " << pid.toStdString();
+    parada.reset();
+    std::printf("[ servidor parado ] linhas começadas: o programa esperou %lld ms\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(espera).count()));
+    EXPECT_LT(espera, limiteDaEspera);
+    EXPECT_GE(espera, std::chrono::seconds(tempoDoComando));
+    EXPECT_EQ(e.numero(), ErroNumero::FalhaGenerica) << e.descricao().toStdString();
+    EXPECT_TRUE(e.descricao().contains(QStringLiteral("não respondeu em 2 s"))) << e.descricao().toStdString();
+    EXPECT_EQ(teste::numeroDoErro([&] { conexao.Execute(QStringLiteral("SELECT 1")); }), ErroNumero::ConexaoInvalida);
+    conexao.Close();
+    conexao.Open();
+    EXPECT_NE(processo().toStdString(), pid.toStdString());
+    EXPECT_EQ(chaves(), std::set<int>{1});
+}
+
+// Sessions left by a close in the reserve, each case from a login of its own.
+class SessaoGuardadaParada : public ServidorQueNaoResponde {
+protected:
+    void SetUp() override
+    {
+        ReservaPostgreSQL::esvaziar();
+        ServidorQueNaoResponde::SetUp();
+        if (IsSkipped())
+            return;
+        outro = std::make_unique<OutroCliente>(*banco);
+        ASSERT_EQ(outro->falha(), "");
+    }
+    void TearDown() override
+    {
+        outro.reset();
+        ServidorQueNaoResponde::TearDown();
+        ReservaPostgreSQL::esvaziar();
+    }
+
+    void entrar(int connectionTimeout, int commandTimeout)
+    {
+        if (conexao.State() == adStateOpen)
+            conexao.fecharDeVez();
+        conexao.setConnectionTimeout(connectionTimeout);
+        conexao.setCommandTimeout(commandTimeout);
+        conexao.Open();
+    }
+    // A statement prepared and kept on the session.
+    void gravar(int chave)
+    {
+        Command c(&conexao, QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (?)"));
+        c.adicionarParametro(adInteger, int32_t(chave));
+        c.Execute();
+    }
+
+    // The keys 1 to n.
+    static std::set<int> chavesAte(int n)
+    {
+        std::set<int> chaves;
+        for (int k = 1; k <= n; ++k)
+            chaves.insert(k);
+        return chaves;
+    }
+
+    std::unique_ptr<OutroCliente> outro;
+};
+
+// The server process of a kept session stops while the session rests:
+// before the repair its close sent was answered, or after it, when the next
+// open sets the session's time-out anew. The open waits for the server a
+// short while, whatever the time-outs, drops the link with not a word more
+// to the silent process, and logs in anew: what was written before and
+// after is stored, the next open keeps the new session, and the stopped
+// process ends once it runs on.
+TEST_F(SessaoGuardadaParada, AberturaDesisteLogoDaSessaoSemResposta)
+{
+    const struct {
+        const char* nome;
+        int connectionTimeout;
+        int commandTimeout;
+        bool reparoRespondido;  // the server stops once the session waits with nothing owed
+        int commandTimeoutNaAbertura;
+    } casos[] = {
+        {"tempos padrão", 15, 30, false, 30},
+        {"conexão sem limite", 0, 30, false, 30},
+        {"comando sem limite", 15, 0, false, 0},
+        {"nenhum limite", 0, 0, false, 0},
+        {"outro tempo de comando na abertura", 15, 30, true, 31},
+        {"comando sem limite na abertura", 0, 30, true, 0},
+    };
+    // The wait for the server, a login, and what a loaded machine adds.
+    constexpr auto limiteDaAbertura = 2s + 1500ms;
+    int chave = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        entrar(c.connectionTimeout, c.commandTimeout);
+        gravar(++chave);
+        const QString pid = processo();
+        if (c.reparoRespondido) {
+            // The open reads the repair's answers; a close with nothing
+            // run sends none.
+            conexao.Close();
+            conexao.Open();
+        }
+        Relogio::duration espera{};
+        QString novo;
+        {
+            ProcessoParado parada(pid, tempoParado);
+            if (!parada.parou())
+                GTEST_SKIP() << "the test may not stop the server's process " << pid.toStdString();
+            conexao.Close();
+            conexao.setCommandTimeout(c.commandTimeoutNaAbertura);
+            const auto inicio = Relogio::now();
+            const Erro e = teste::erroLancado([&] { conexao.Open(); });
+            espera = Relogio::now() - inicio;
+            EXPECT_EQ(e.numero(), 0) << e.descricao().toStdString();
+            gravar(++chave);
+            novo = processo();
+            conexao.Close();
+        }
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(espera).count();
+        std::printf("[ sessão guardada parada ] %s: a abertura esperou %lld ms\n", c.nome, static_cast<long long>(ms));
+        EXPECT_LT(espera, limiteDaAbertura);
+        EXPECT_NE(novo.toStdString(), pid.toStdString());
+        conexao.Open();
+        EXPECT_EQ(processo().toStdString(), novo.toStdString());
+        EXPECT_EQ(valorDe(conexao, QStringLiteral("SHOW statement_timeout")).toStdString(),
+                  c.commandTimeoutNaAbertura ? std::to_string(c.commandTimeoutNaAbertura) + "s" : "0");
+        EXPECT_TRUE(terminou(*outro, pid));
+        EXPECT_EQ(outro->chaves(), chavesAte(chave));
+        if (HasFailure())
+            return;
+    }
+}
+
+// The server process stops once an open took a kept session, before the
+// program's first statement on it, one that may run again on a new login
+// when the link fell: a server that did not answer in time is not asked
+// again. The caller is told so at the command time-out, nothing is stored,
+// and the next open logs in anew and does it once.
+TEST_F(SessaoGuardadaParada, PrimeiraInstrucaoSemRespostaNaoERefeita)
+{
+    enum class Primeira { Consulta, ConsultaComValor, Colchete, Gravacao };
+    const struct {
+        const char* nome;
+        Primeira passo;
+        int gravadas;  // rows the step stores
+    } casos[] = {
+        {"consulta", Primeira::Consulta, 0},
+        {"consulta com valor guardada", Primeira::ConsultaComValor, 0},
+        {"colchete", Primeira::Colchete, 1},
+        {"gravação", Primeira::Gravacao, 1},
+    };
+    const QString comValor = QStringLiteral("SELECT Cd_Chave FROM Valores WHERE Cd_Chave = ?");
+    int chave = 0;
+    const auto passo = [&](Primeira p) {
+        const QString inserir = QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(chave + 1);
+        switch (p) {
+        case Primeira::Consulta: {
+            Recordset rs;
+            rs.Open(QStringLiteral("SELECT Cd_Chave FROM Valores"), &conexao);
+            break;
+        }
+        case Primeira::ConsultaComValor: {
+            Recordset rs;
+            rs.Open(comValor, {Variant(1)}, &conexao);
+            break;
+        }
+        case Primeira::Colchete:
+            conexao.BeginTrans();
+            conexao.Execute(inserir);
+            conexao.CommitTrans();
+            break;
+        case Primeira::Gravacao: conexao.Execute(inserir); break;
+        }
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        entrar(15, tempoDoComando);
+        {
+            Recordset rs;
+            rs.Open(comValor, {Variant(1)}, &conexao);
+        }
+        const QString pid = processo();
+        conexao.Close();
+        conexao.Open();
+        Erro e;
+        Relogio::duration espera{};
+        {
+            ProcessoParado parada(pid, tempoParado);
+            if (!parada.parou())
+                GTEST_SKIP() << "the test may not stop the server's process " << pid.toStdString();
+            const auto inicio = Relogio::now();
+            e = teste::erroLancado([&] { passo(c.passo); });
+            espera = Relogio::now() - inicio;
+            if (conexao.emTransacao())
+                conexao.RollbackTrans();
+            EXPECT_EQ(teste::numeroDoErro([&] { conexao.Execute(QStringLiteral("SELECT 1")); }),
+                      ErroNumero::ConexaoInvalida);
+            conexao.Close();
+        }
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(espera).count();
+        std::printf("[ sessão guardada parada ] %s: o programa esperou %lld ms\n", c.nome, static_cast<long long>(ms));
+        EXPECT_LT(espera, limiteDaEspera);
+        EXPECT_GE(espera, std::chrono::seconds(tempoDoComando));
+        EXPECT_EQ(e.numero(), ErroNumero::FalhaGenerica) << e.descricao().toStdString();
+        EXPECT_TRUE(e.descricao().contains(QStringLiteral("não respondeu em 2 s"))) << e.descricao().toStdString();
+        ASSERT_TRUE(terminou(*outro, pid));
+        EXPECT_EQ(outro->chaves(), chavesAte(chave));
+        conexao.Open();
+        EXPECT_NE(processo().toStdString(), pid.toStdString());
+        passo(c.passo);
+        chave += c.gravadas;
+        EXPECT_EQ(outro->chaves(), chavesAte(chave));
+        if (HasFailure())
+            return;
+    }
 }
