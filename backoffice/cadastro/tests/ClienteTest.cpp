@@ -1053,15 +1053,6 @@ TEST_F(ClienteTest, DocumentoDeClienteChecadoNaConclusao)
     const Caixa encontrado{QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, "
                                           "a operação poderá ser continuada como alteração."),
                            QStringLiteral("CPF Cadastrado"), vbOKOnly, vbExclamation};
-    // The Edição menu popped up by the key, answered with its item's number.
-    const auto pelaOpcao = [&](const std::function<void()>& mostrar) {
-        const auto conexao = QObject::connect(&janela->edicao(), &MainWindowEditing::edicaoVaiAparecer, [&] {
-            QTimer::singleShot(0, &janela->edicao().mnuEdicao(),
-                               [&] { QTest::keyClick(&janela->edicao().mnuEdicao(), Qt::Key_6); });
-        });
-        mostrar();
-        QObject::disconnect(conexao);
-    };
     const std::pair<const char*, std::function<void()>> maneiras[] = {
         {"barra",
          [&] {
@@ -1069,8 +1060,8 @@ TEST_F(ClienteTest, DocumentoDeClienteChecadoNaConclusao)
              QTest::mouseClick(barra.widgetForAction(janela->edicao().botao(QStringLiteral("Concluir"))), Qt::LeftButton);
          }},
         {"menu", [&] { janela->menu("mnuEdicaoConcluir"); }},
-        {"F2", [&] { pelaOpcao([] { teclar(Qt::Key_F2); }); }},
-        {"asterisco", [&] { pelaOpcao([] { digitar(QStringLiteral("*")); }); }},
+        {"F2", [&] { janela->opcao(Qt::Key_6); }},
+        {"asterisco", [&] { janela->opcao(Qt::Key_6, [] { digitar(QStringLiteral("*")); }); }},
     };
     abrirComTodos();
     for (const auto& [maneira, concluir] : maneiras) {

@@ -14,10 +14,8 @@
 #include "Twips.h"
 
 #include <QLabel>
-#include <QMenu>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTimer>
 
 namespace {
 
@@ -590,17 +588,6 @@ TEST_F(EmpresaUsuariaTest, OpcaoAlteradaEmOutroComputadorRecusada)
 TEST_F(EmpresaUsuariaTest, AliquotaDeIssPeloCaminhoDoGuia)
 {
     definirDireitos(1, 1, 1, 1);
-    // The edit menu popped up by F2, answered with its item's number.
-    const auto opcaoDoMenu = [&](Qt::Key numero) {
-        QMenu& menu = janela->edicao().mnuEdicao();
-        const auto conexao = QObject::connect(&janela->edicao(), &MainWindowEditing::edicaoVaiAparecer, [&] {
-            QTimer::singleShot(0, &menu, [&] { QTest::keyClick(&menu, numero); });
-        });
-        teclar(Qt::Key_F2);
-        QObject::disconnect(conexao);
-        // The window active again once the menu went, as the window system does.
-        QApplication::setActiveWindow(tela->window());
-    };
     const auto enter = [](int vezes) {
         for (int i = 0; i < vezes; ++i)
             teclar(Qt::Key_Return);
@@ -619,7 +606,7 @@ TEST_F(EmpresaUsuariaTest, AliquotaDeIssPeloCaminhoDoGuia)
         SCOPED_TRACE(caso.mostrada);
         executar(QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = %1").arg(QLatin1String(caso.antes)));
         ASSERT_TRUE(abrir());
-        opcaoDoMenu(Qt::Key_2);
+        janela->opcao(Qt::Key_2);
         ASSERT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
         ASSERT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
         digitar(QStringLiteral("1"));
@@ -640,7 +627,7 @@ TEST_F(EmpresaUsuariaTest, AliquotaDeIssPeloCaminhoDoGuia)
         caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"),
                         vbOKOnly, vbInformation},
                        vbOK);
-        opcaoDoMenu(Qt::Key_6);
+        janela->opcao(Qt::Key_6);
         EXPECT_EQ(caixas.pendentes(), size_t(0));
         EXPECT_DOUBLE_EQ(daEmpresa("Tx_Iss").paraDouble(), caso.gravada);
         EXPECT_DOUBLE_EQ(daEmpresa("Tx_Mora").paraDouble(), 2) << "the fields walked through keep their values";

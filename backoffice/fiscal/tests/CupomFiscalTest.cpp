@@ -131,7 +131,7 @@ TEST_F(CupomFiscalTest, SalvarDeNovoDepoisDoProprioSalvar)
     struct Passo {
         DeFora deFora;        // what another office does before the step
         const char* escolha;  // "SIM" or "NÃO", typed into the approval
-        const char* comando;
+        Qt::Key opcao;        // the option's number after F2
         bool recusado;
         const char* gravado;  // Ic_Aprovado stored after it, "-" without a row
     };
@@ -140,14 +140,14 @@ TEST_F(CupomFiscalTest, SalvarDeNovoDepoisDoProprioSalvar)
         std::vector<Passo> passos;
     } casos[] = {
         {"salvar duas vezes",
-         {{DeFora::Nada, "SIM", "mnuEdicaoSalvar", false, "1"}, {DeFora::Nada, "NÃO", "mnuEdicaoSalvar", false, "0"},
-          {DeFora::Nada, "SIM", "mnuEdicaoSalvar", false, "1"}}},
+         {{DeFora::Nada, "SIM", Qt::Key_8, false, "1"}, {DeFora::Nada, "NÃO", Qt::Key_8, false, "0"},
+          {DeFora::Nada, "SIM", Qt::Key_8, false, "1"}}},
         {"salvar e concluir",
-         {{DeFora::Nada, "SIM", "mnuEdicaoSalvar", false, "1"}, {DeFora::Nada, "NÃO", "mnuEdicaoConcluir", false, "0"}}},
+         {{DeFora::Nada, "SIM", Qt::Key_8, false, "1"}, {DeFora::Nada, "NÃO", Qt::Key_6, false, "0"}}},
         {"outro aprova antes do primeiro salvar",
-         {{DeFora::Aprova, "SIM", "mnuEdicaoSalvar", true, "1"}}},
+         {{DeFora::Aprova, "SIM", Qt::Key_8, true, "1"}}},
         {"outro apaga depois do proprio salvar",
-         {{DeFora::Nada, "SIM", "mnuEdicaoSalvar", false, "1"}, {DeFora::Apaga, "NÃO", "mnuEdicaoSalvar", true, "-"}}},
+         {{DeFora::Nada, "SIM", Qt::Key_8, false, "1"}, {DeFora::Apaga, "NÃO", Qt::Key_8, true, "-"}}},
     };
     direitos({"FlMCupomFiscal_C", "FlMCupomFiscal_A"});
     const QString venda = QStringLiteral("SELECT COALESCE(MAX(Ic_Aprovado), -1) AS v FROM VendaCartaoPorCupomFiscal");
@@ -160,16 +160,16 @@ TEST_F(CupomFiscalTest, SalvarDeNovoDepoisDoProprioSalvar)
                                 "VALUES (1, 1, %1, %2, 2, 77, 0)")
                      .arg(numero)
                      .arg(DialetoSql::date(hoje)));
-        janela.menu("mnuEdicaoAlterar");
+        janela.opcao(Qt::Key_2);
         buscar();
         for (const Passo& p : caso.passos) {
-            SCOPED_TRACE(p.comando);
+            SCOPED_TRACE(static_cast<char>(p.opcao));
             if (p.deFora == DeFora::Aprova)
                 deOutroComputador(QStringLiteral("UPDATE VendaCartaoPorCupomFiscal SET Ic_Aprovado = 1"));
             else if (p.deFora == DeFora::Apaga)
                 deOutroComputador(QStringLiteral("DELETE FROM VendaCartaoPorCupomFiscal"));
             escolher(QString::fromUtf8(p.escolha));
-            const bool conclui = QLatin1String(p.comando) == QLatin1String("mnuEdicaoConcluir");
+            const bool conclui = p.opcao == Qt::Key_6;
             if (p.recusado)
                 caixas.esperar(erro(QStringLiteral("Este registro foi alterado em outro computador depois da "
                                                    "consulta. Consulte-o novamente.")),
@@ -178,7 +178,7 @@ TEST_F(CupomFiscalTest, SalvarDeNovoDepoisDoProprioSalvar)
                 caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"),
                                 vbOKOnly, vbInformation},
                                vbOK);
-            janela.menu(p.comando);
+            janela.opcao(p.opcao);
             EXPECT_EQ(caixas.pendentes(), size_t(0));
             const QString gravado = QLatin1String(p.gravado);
             EXPECT_EQ(ler(venda).paraLong(), gravado == QLatin1String("-") ? -1 : gravado.toInt());
@@ -186,16 +186,17 @@ TEST_F(CupomFiscalTest, SalvarDeNovoDepoisDoProprioSalvar)
         }
         if (caso.passos.back().recusado && ler(venda).paraLong() >= 0) {
             // Searched again, the other office's value shows and this one saves.
-            janela.menu("mnuEdicaoCancelar");
-            janela.menu("mnuEdicaoAlterar");
+            janela.opcao(Qt::Key_9);
+            janela.opcao(Qt::Key_2);
             buscar();
             EXPECT_EQ(tela->controle<ComboBox>("Ic_Aprovado")->Text(), QStringLiteral("SIM"));
             escolher(QStringLiteral("NÃO"));
-            janela.menu("mnuEdicaoSalvar");
+            janela.opcao(Qt::Key_8);
             EXPECT_EQ(caixas.pendentes(), size_t(0));
             EXPECT_EQ(ler(venda).paraLong(), 0);
         }
-        janela.menu("mnuEdicaoCancelar");
+        if (tela->ObcihGerenciamentoFormulario()->No_Andamento() != 0)  // "Cancelar" is offered only while editing
+            janela.opcao(Qt::Key_9);
     }
 }
 

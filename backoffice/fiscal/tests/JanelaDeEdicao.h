@@ -1,15 +1,20 @@
 #pragma once
 
+#include "DigitacaoNoFoco.h"
 #include "EditingScreen.h"
 #include "JanelasFilhas.h"
 #include "MainWindowEditing.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -51,6 +56,31 @@ public:
     }
 
     void menu(const char* item) { m_edicao->itemDoMenu(QLatin1String(item))->trigger(); }
+    // The editing options popped up as the user asks for them (F2 into the
+    // focused widget unless told), answered with the option's number. Options
+    // that never show, or do not take the key, fail the test (the menu then
+    // closed). The window active again once the menu went, as the window
+    // system does.
+    void opcao(Qt::Key numero, const std::function<void()>& mostrar = [] { teste::DigitacaoNoFoco::teclar(Qt::Key_F2); })
+    {
+        QMenu& opcoes = m_edicao->mnuEdicao();
+        bool apareceu = false;
+        const auto conexao =
+            QObject::connect(m_edicao.get(), &MainWindowEditing::edicaoVaiAparecer, [&opcoes, &apareceu, numero] {
+                apareceu = true;
+                QTimer::singleShot(0, &opcoes, [&opcoes, numero] {
+                    QTest::keyClick(&opcoes, numero);
+                    if (opcoes.isVisible()) {
+                        ADD_FAILURE() << "the editing options did not take " << static_cast<char>(numero);
+                        opcoes.close();
+                    }
+                });
+            });
+        mostrar();
+        QObject::disconnect(conexao);
+        EXPECT_TRUE(apareceu) << "the editing options did not show";
+        QApplication::setActiveWindow(&m_janela);
+    }
     MainWindowEditing& edicao() { return *m_edicao; }
 
 private:

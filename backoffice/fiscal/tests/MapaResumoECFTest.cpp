@@ -52,6 +52,8 @@ protected:
     }
 
     void menu(const char* item) { janela->menu(item); }
+    // "F2" and the option's number, as the station manager picks it.
+    void opcao(Qt::Key numero) { janela->opcao(numero); }
     int32_t andamento() const { return tela->ObcihGerenciamentoFormulario()->No_Andamento(); }
     QString texto(const char* campo) const { return tela->controle<QLineEdit>(campo)->text(); }
 
@@ -198,23 +200,22 @@ TEST_F(MapaResumoECFTest, SalvarDeNovoDepoisDoProprioSalvar)
     const struct {
         const char* nome;
         const char* outro;  // what another office stores before the last step, "" nothing
-        const char* ultimo;
+        Qt::Key ultimo;  // the last option's number
         bool recusado;
         int depois;
     } casos[] = {
-        {"salvar duas vezes", "", "mnuEdicaoSalvar", false, 9},
-        {"salvar e concluir", "", "mnuEdicaoConcluir", false, 9},
-        {"outro grava depois do proprio salvar", "UPDATE MapaResumoECF SET Qt_ContReducoes = 20", "mnuEdicaoSalvar", true,
-         20},
+        {"salvar duas vezes", "", Qt::Key_8, false, 9},
+        {"salvar e concluir", "", Qt::Key_6, false, 9},
+        {"outro grava depois do proprio salvar", "UPDATE MapaResumoECF SET Qt_ContReducoes = 20", Qt::Key_8, true, 20},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         executar(QStringLiteral("DELETE FROM MapaResumoECF"));
         gravarMapa();
-        menu("mnuEdicaoAlterar");
+        opcao(Qt::Key_2);
         chave();
         preencher({{"Qt_ContReducoes", "8"}});
-        menu("mnuEdicaoSalvar");
+        opcao(Qt::Key_8);
         ASSERT_EQ(doMapa("Qt_ContReducoes").paraLong(), 8);
         if (*c.outro) {
             BOSistema outra;
@@ -223,20 +224,22 @@ TEST_F(MapaResumoECFTest, SalvarDeNovoDepoisDoProprioSalvar)
             outra.ObVO().ConnectionDb().Execute(QLatin1String(c.outro));
             outra.FecharConexao(QStringLiteral("Outra"));
         }
-        tela->controle<QWidget>("Qt_ContReducoes")->setFocus();
+        teclar(Qt::Key_Escape);  // back from the field the save left the focus on
+        ASSERT_EQ(foco(), QStringLiteral("Qt_ContReducoes"));
         preencher({{"Qt_ContReducoes", "9"}});
-        const bool conclui = QLatin1String(c.ultimo) == QLatin1String("mnuEdicaoConcluir");
+        const bool conclui = c.ultimo == Qt::Key_6;
         if (c.recusado)
             caixas.esperar(erro(QStringLiteral("Este registro foi alterado em outro computador depois da consulta. "
                                                "Consulte-o novamente.")),
                            vbOK);
         else if (conclui)
             caixas.esperar(sucesso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
-        menu(c.ultimo);
+        opcao(c.ultimo);
         EXPECT_EQ(caixas.pendentes(), size_t(0));
         EXPECT_EQ(doMapa("Qt_ContReducoes").paraLong(), c.depois);
         EXPECT_EQ(andamento(), conclui && !c.recusado ? 0 : 2);
-        menu("mnuEdicaoCancelar");
+        if (andamento() != 0)  // "Cancelar" is offered only while editing
+            opcao(Qt::Key_9);
     }
 }
 
@@ -441,7 +444,7 @@ TEST_F(MapaResumoECFTest, CupomDeixadoAbertoMapaIncluidoEDiaFechado)
         EXPECT_EQ(contar(QStringLiteral("MapaResumoECF"), doDia), 0);
         EXPECT_EQ(cupom(), "1|0|1000");
 
-        menu("mnuEdicaoIncluir");
+        opcao(Qt::Key_1);
         chave("16122026");
         ASSERT_TRUE(irPara(QStringLiteral("cmdConsultarValores")));
         teclar(Qt::Key_Return);
@@ -454,12 +457,12 @@ TEST_F(MapaResumoECFTest, CupomDeixadoAbertoMapaIncluidoEDiaFechado)
         const Caixa continuar{aviso + QStringLiteral(", deseja continuar?"), QStringLiteral("Continuar?"), vbYesNo,
                               vbQuestion, vbDefaultButton2};
         caixas.esperar(continuar, vbNo);
-        menu("mnuEdicaoConcluir");
+        opcao(Qt::Key_6);
         EXPECT_EQ(caixas.pendentes(), size_t(0));
         EXPECT_EQ(contar(QStringLiteral("MapaResumoECF"), doDia), 0) << "Não stores nothing";
         caixas.esperar(continuar, vbYes);
         caixas.esperar(sucesso("Registro incluído com sucesso!", "Registro incluído"), vbOK);
-        menu("mnuEdicaoConcluir");
+        opcao(Qt::Key_6);
         EXPECT_EQ(caixas.pendentes(), size_t(0));
         EXPECT_EQ(andamento(), 0);
         EXPECT_EQ(contar(QStringLiteral("MapaResumoECF"), doDia), 1);
