@@ -9,6 +9,7 @@
 #include "EsquemaNoBanco.h"
 #include "EsquemasDaEstacao.h"
 #include "GravacaoAtomica.h"
+#include "PastaSemDireito.h"
 #include "Recordset.h"
 #include "ReservaSQLite.h"
 #include "VOSistema.h"
@@ -69,8 +70,9 @@ Conteudo conteudoDe(const QString& arquivo)
         if (conteudo)
             return *conteudo;
     } catch (...) {
-        // A journal of an unfinished write: the refusal says what to do.
-        if (QFile::exists(arquivo + QStringLiteral("-journal")))
+        // A journal of an unfinished write, or a folder the user may not
+        // write (nor move the file out of): the refusal says what to do.
+        if (QFile::exists(arquivo + QStringLiteral("-journal")) || !db::PastaSemDireito::motivo(arquivo).isEmpty())
             throw;
         motivo = Erro::atual().descricao();
     }
