@@ -72,9 +72,10 @@ Conteudo conteudoDe(const QString& arquivo)
     } catch (...) {
         // A journal of an unfinished write, or a folder the user may not
         // write (nor move the file out of): the refusal says what to do.
-        if (QFile::exists(arquivo + QStringLiteral("-journal")) || !db::PastaSemDireito::motivo(arquivo).isEmpty())
-            throw;
         motivo = Erro::atual().descricao();
+        const QString semDireito = db::PastaSemDireito::motivo(arquivo);
+        if (QFile::exists(arquivo + QStringLiteral("-journal")) || (!semDireito.isEmpty() && motivo.contains(semDireito)))
+            throw;
     }
     recusar(motivo + (motivo.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". "))
             + QStringLiteral("Mova-o para fora da pasta e rode de novo este comando."));
