@@ -4,6 +4,7 @@
 #include "InstrucaoSQLite.h"
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
+#include "PastaSemDireito.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,10 +86,16 @@ struct Achado {
 // Why the look at the file failed. The engine reads a file with the rollback
 // journal of an unfinished write beside it only by undoing that write, which
 // only a handle that may write the file does: the journal is that writer's
-// to replay, or no journal of this file at all.
+// to replay, or no journal of this file at all. A file in WAL mode is read
+// only where the engine may make its shared-memory file, in the folder.
 QString porQueNaoLeu(const LigacaoSQLite& leitura, const QString& arquivo)
 {
-    if (sqlite3_extended_errcode(leitura.alca()) != SQLITE_READONLY_ROLLBACK)
+    const int codigo = sqlite3_extended_errcode(leitura.alca());
+    const int primario = codigo & 0xff;
+    if ((primario == SQLITE_CANTOPEN || primario == SQLITE_READONLY) && codigo != SQLITE_READONLY_ROLLBACK && emWal(arquivo))
+        if (const QString semDireito = PastaSemDireito::motivo(arquivo); !semDireito.isEmpty())
+            return semDireito;
+    if (codigo != SQLITE_READONLY_ROLLBACK)
         return QString::fromUtf8(sqlite3_errmsg(leitura.alca()));
     return QStringLiteral("ao lado dele está o diário \"%1-journal\" de uma gravação que não terminou, e o sistema não "
                           "o desfaz; nada foi gravado no banco. Se o programa que gravava nele foi interrompido, abra o "

@@ -9,6 +9,7 @@
 #include "EsquemaNoBanco.h"
 #include "EsquemasDaEstacao.h"
 #include "GravacaoAtomica.h"
+#include "PastaSemDireito.h"
 #include "Recordset.h"
 #include "ReservaSQLite.h"
 #include "VOSistema.h"
@@ -69,10 +70,12 @@ Conteudo conteudoDe(const QString& arquivo)
         if (conteudo)
             return *conteudo;
     } catch (...) {
-        // A journal of an unfinished write: the refusal says what to do.
-        if (QFile::exists(arquivo + QStringLiteral("-journal")))
-            throw;
+        // A journal of an unfinished write, or a folder the user may not
+        // write (nor move the file out of): the refusal says what to do.
         motivo = Erro::atual().descricao();
+        const QString semDireito = db::PastaSemDireito::motivo(arquivo);
+        if (QFile::exists(arquivo + QStringLiteral("-journal")) || (!semDireito.isEmpty() && motivo.contains(semDireito)))
+            throw;
     }
     recusar(motivo + (motivo.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". "))
             + QStringLiteral("Mova-o para fora da pasta e rode de novo este comando."));

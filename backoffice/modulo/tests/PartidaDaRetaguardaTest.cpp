@@ -2,6 +2,7 @@
 
 #include "BancoDeOutroPrograma.h"
 #include "BancoVazio.h"
+#include "EstacaoEmPastaSemEscrita.h"
 #include "EstacaoSemPermissao.h"
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
@@ -341,6 +342,31 @@ TEST_F(PartidaDaRetaguardaTest, BancoSQLiteAlheioFicaComoEstava)
     EXPECT_EQ(teste::conteudo(alheio), antes);
     for (const char* sufixo : {"-wal", "-shm", "-journal"})
         EXPECT_FALSE(QFile::exists(alheio + QLatin1String(sufixo))) << sufixo;
+}
+
+// A station's file in WAL mode in a folder the user running the back office
+// may not write: each start says in a box which folder it is and what to
+// do, the engine's words never, then asks about another source; No ends it,
+// and nothing is written. Once the folder takes writes, the start runs on
+// the same file.
+TEST_F(PartidaDaRetaguardaTest, EstacaoEmPastaSemEscritaRecusadaEmPalavras)
+{
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "arquivos do SQLite";
+    teste::EstacaoEmPastaSemEscrita::recusadaEDepoisAberta(
+        caixas, banco.servidor(),
+        {[&](const teste::EstacaoEmPastaSemEscrita& e) { guardar([&](VOSistema& vo) { e.apontar(vo); }); },
+         [&](const QString& servidor) { return perguntaDoBanco(servidor); },
+         [&] {
+             EXPECT_EQ(iniciar(), Resultado::Encerrada);
+             ModuleVarnelo::Descarregar();
+         },
+         [&] {
+             loginsPedidos = 0;
+             EXPECT_EQ(iniciar(), Resultado::Rodando);
+             EXPECT_EQ(loginsPedidos, 1);
+         },
+         [&] { return logDoDia(); }});
 }
 
 // A station's file in the rollback journal's mode (an administrator's copy)

@@ -558,6 +558,44 @@ TEST_F(EstacaoDemoTest, ConfiguracoesDoProprioBancoSoSaoEstacaoComEle)
     }
 }
 
+// A prepared station's folder the user running the command may not write:
+// the engine reads the station's file, in WAL mode, only by making its
+// shared-memory file there. The run is refused naming the folder, the user
+// and what to do, never advising to move the station out of its folder;
+// nothing is written, a second run is refused the same, and once the folder
+// takes writes the run finds the station as it was.
+TEST_F(EstacaoDemoTest, PastaSemDireitoDeGravarRecusadaSemTirarAEstacao)
+{
+    ASSERT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Preparada);
+    db::ReservaSQLite::esvaziar();
+    const QMap<QString, QByteArray> antes = arquivosDa(pasta.caminho());
+    ASSERT_FALSE(antes.contains(QStringLiteral("Vexo.db-shm")));
+    {
+        const teste::PastaSemEscrita semEscrita(pasta.caminho());
+        if (!semEscrita.recusaEscrita())
+            GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
+        for (const char* vez : {"primeira", "segunda"}) {
+            SCOPED_TRACE(vez);
+            const std::string recusa = recusaDoPreparo();
+            EXPECT_NE(recusa.find(QStringLiteral("a pasta \"%1\" não pode ser gravada pelo usuário \"")
+                                      .arg(pasta.caminho())
+                                      .toStdString()),
+                      std::string::npos)
+                << recusa;
+            EXPECT_NE(recusa.find(QStringLiteral("o direito de gravar na pasta \"%1\", ou rode o programa como o dono "
+                                                 "dela")
+                                      .arg(pasta.caminho())
+                                      .toStdString()),
+                      std::string::npos)
+                << recusa;
+            EXPECT_EQ(recusa.find("Mova-o"), std::string::npos) << recusa;
+            EXPECT_EQ(arquivosDa(pasta.caminho()), antes);
+        }
+    }
+    EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::JaPreparada);
+    EXPECT_EQ(pastaDaEstacao(pasta), Inteira);
+}
+
 // A whole station with what a stopped preparation left beside it (a file
 // born a station's, or a whole station's, under the name the database is
 // made under): never prepared over, the leftover discarded and told; the

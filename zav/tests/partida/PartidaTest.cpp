@@ -4,6 +4,7 @@
 #include "BOEmpresaUsuaria.h"
 #include "BPImportarMovimentoCaixa.h"
 #include "BancoDeOutroPrograma.h"
+#include "EstacaoEmPastaSemEscrita.h"
 #include "BancoVazio.h"
 #include "EstacaoSemPermissao.h"
 #include "Connection.h"
@@ -294,6 +295,33 @@ TEST_F(PartidaTest, BancoDeOutroProgramaRecusadoSemMudarUmByte)
                  },
                  [&](const QString& servidor) { return perguntaDoBanco(servidor); },
                  [&] { EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada); }, [&] { return logDoDia(); }});
+}
+
+// A station's file in WAL mode in a folder the user running the point of
+// sale may not write: each start says in a box which folder it is and what
+// to do, the engine's words never, then asks about another source; No ends
+// it, and nothing is written. Once the folder takes writes, the start runs
+// on the same file.
+TEST_F(PartidaTest, EstacaoEmPastaSemEscritaRecusadaEmPalavras)
+{
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "arquivos do SQLite";
+    teste::EstacaoEmPastaSemEscrita::recusadaEDepoisAberta(
+        caixas, banco.servidor(),
+        {[&](const teste::EstacaoEmPastaSemEscrita& e) {
+             guardar([&](VOSistema& vo) {
+                 vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+                 e.apontar(vo);
+             });
+         },
+         [&](const QString& servidor) { return perguntaDoBanco(servidor); },
+         [&] { EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada); },
+         [&] {
+             loginsPedidos = 0;
+             EXPECT_EQ(iniciar(), Partida::Resultado::Rodando);
+             EXPECT_EQ(loginsPedidos, 1);
+         },
+         [&] { return logDoDia(); }});
 }
 
 // Each administrator's set-up of a station and of a login that cannot use

@@ -3,15 +3,19 @@
 #include "ConteudoDeArquivo.h"
 #include "Erro.h"
 #include "GravacaoInterrompida.h"
+#include "PastaSemEscrita.h"
 #include "EsquemasDaEstacao.h"
 #include "Recordset.h"
 #include "ReservaSQLite.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 using namespace db;
 
@@ -266,4 +270,55 @@ TEST(ArquivoSQLiteAlheio, BancoAlheioEmWalComDiarioPendenteFicaComoEstava)
         sqlite3_finalize(consulta);
         sqlite3_close(alca);
     }
+}
+
+// A station's file in WAL mode in a folder the user running the program may
+// not write: the engine reads it only by making its shared-memory file
+// there. The open is refused in words naming the folder, the user and what
+// to do, never the engine's; nothing is written in the folder, a second try
+// is refused the same, and once the folder takes writes again the file
+// opens with its rows.
+TEST(ArquivoSQLiteAlheio, PastaSemDireitoDeGravarRecusadaDizendoOQueFazer)
+{
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "arquivos do SQLite";
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("Vexo.db"));
+    Connection::criarBancoSQLite(caminho);
+    criarAlheio(caminho, "CREATE TABLE Agenda (Id INTEGER PRIMARY KEY); INSERT INTO Agenda VALUES (1), (2)");
+    ReservaSQLite::esvaziar();
+    ASSERT_EQ(arquivosDa(pasta.path()), QStringList{QStringLiteral("Vexo.db")});
+    const QByteArray antes = teste::conteudo(caminho);
+    const passwd* conta = ::getpwuid(::geteuid());
+    ASSERT_NE(conta, nullptr);
+    const QString usuario = QString::fromLocal8Bit(conta->pw_name);
+    {
+        const teste::PastaSemEscrita semEscrita(pasta.path());
+        if (!semEscrita.recusaEscrita())
+            GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
+        for (const char* vez : {"primeira", "segunda"}) {
+            SCOPED_TRACE(vez);
+            const QString recusa = recusaDeAbrir(caminho);
+            EXPECT_TRUE(recusa.startsWith(QStringLiteral("Não foi possível abrir o banco SQLite \"%1\": a pasta \"%2\" "
+                                                         "não pode ser gravada pelo usuário \"%3\", que roda este "
+                                                         "programa")
+                                              .arg(caminho, pasta.path(), usuario)))
+                << recusa.toStdString();
+            EXPECT_TRUE(recusa.contains(QStringLiteral("Dê ao usuário \"%1\" o direito de gravar na pasta \"%2\", ou "
+                                                       "rode o programa como o dono dela (\"%3\")")
+                                            .arg(usuario, pasta.path(), QFileInfo(pasta.path()).owner())))
+                << recusa.toStdString();
+            EXPECT_FALSE(recusa.contains(QStringLiteral("readonly")) || recusa.contains(QStringLiteral("unable")))
+                << recusa.toStdString();
+            ReservaSQLite::esvaziar();
+            EXPECT_EQ(teste::conteudo(caminho), antes);
+            EXPECT_EQ(arquivosDa(pasta.path()), QStringList{QStringLiteral("Vexo.db")});
+        }
+    }
+    Connection conexao;
+    conexao.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(caminho));
+    conexao.Open();
+    EXPECT_EQ(valorDe(conexao, QStringLiteral("SELECT COUNT(*) FROM Agenda")), QStringLiteral("2"));
+    conexao.Close();
+    ReservaSQLite::esvaziar();
 }

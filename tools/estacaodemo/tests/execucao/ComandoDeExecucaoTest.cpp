@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -441,6 +442,78 @@ TEST_F(ComandoDeExecucao, RetaguardaEncontraAsLinhasDaDemonstracao)
     EXPECT_TRUE(canal.janelas().contains(QStringLiteral("PeriodoDiaMesAno")));
     ASSERT_EQ(canal.tecla(foco, QStringLiteral("Escape")).toStdString(), "");
     EXPECT_TRUE(teste::esperarAte([&] { return !canal.janelas().contains(QStringLiteral("PeriodoDiaMesAno")); }, Prazo));
+}
+
+// Every file of the folder with its bytes.
+QMap<QString, QByteArray> arquivosDa(const QString& pasta)
+{
+    QMap<QString, QByteArray> arquivos;
+    for (const QString& nome : QDir(pasta).entryList(QDir::Files | QDir::Hidden))
+        arquivos.insert(nome, teste::conteudo(QDir(pasta).filePath(nome)));
+    return arquivos;
+}
+
+// The demonstration's station in a folder of root's, the command run by a
+// user who may read the folder but not write it: the engine cannot make the
+// shared-memory file it reads the station's file through. The command ends
+// 1 naming the folder, that user and the folder's owner and what to do,
+// never advising to move the station out; nothing is written, a second run
+// is refused the same, and once the user may write the folder the command
+// finds the station there and leaves it as it is.
+TEST_F(ComandoDeExecucao, PastaDeOutroUsuarioRecusadaDizendoOQueFazer)
+{
+    const QString outro = QStringLiteral("nobody");
+    const auto comoOutro = [&](QProcess& processo) {
+        processo.setProcessEnvironment(comando.processEnvironment());
+        processo.start(QStringLiteral("runuser"),
+                       {QStringLiteral("-u"), outro, QStringLiteral("--"), teste::programaConstruido(u"estacaodemo"),
+                        programa()});
+        return processo.waitForFinished(Prazo);
+    };
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "sem root para rodar o comando como outro usuário";
+    ASSERT_NO_FATAL_FAILURE(prepararEmbutida(programa()));
+    ASSERT_TRUE(QFile::setPermissions(pasta.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                         | QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(programa(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadOther | QFile::ExeOther));
+    {
+        QProcess sonda;
+        sonda.start(QStringLiteral("runuser"), {QStringLiteral("-u"), outro, QStringLiteral("--"),
+                                                QStringLiteral("test"), QStringLiteral("-x"),
+                                                teste::programaConstruido(u"estacaodemo")});
+        if (!sonda.waitForFinished(Prazo) || sonda.exitCode() != 0)
+            GTEST_SKIP() << "o usuário " << outro.toStdString() << " não roda o comando construído (runuser)";
+    }
+    const QMap<QString, QByteArray> antes = arquivosDa(programa());
+    for (const char* vez : {"primeira", "segunda"}) {
+        SCOPED_TRACE(vez);
+        QProcess demonstracao;
+        ASSERT_TRUE(comoOutro(demonstracao));
+        const std::string erros = demonstracao.readAllStandardError().toStdString();
+        EXPECT_EQ(demonstracao.exitCode(), 1) << erros;
+        EXPECT_NE(erros.find(QStringLiteral("a pasta \"%1\" não pode ser gravada pelo usuário \"%2\", que roda este "
+                                            "programa")
+                                 .arg(programa(), outro)
+                                 .toStdString()),
+                  std::string::npos)
+            << erros;
+        EXPECT_NE(erros.find(QStringLiteral("Dê ao usuário \"%1\" o direito de gravar na pasta \"%2\", ou rode o "
+                                            "programa como o dono dela (\"root\")")
+                                 .arg(outro, programa())
+                                 .toStdString()),
+                  std::string::npos)
+            << erros;
+        EXPECT_EQ(erros.find("Mova-o"), std::string::npos) << erros;
+        EXPECT_EQ(arquivosDa(programa()), antes);
+    }
+    ASSERT_TRUE(QFile::setPermissions(programa(), QFile::permissions(programa()) | QFile::WriteOther));
+    QProcess demonstracao;
+    ASSERT_TRUE(comoOutro(demonstracao));
+    EXPECT_EQ(demonstracao.exitCode(), 0) << demonstracao.readAllStandardError().toStdString();
+    EXPECT_TRUE(demonstracao.readAllStandardOutput().contains("já tem uma estação: nada foi preparado"));
+    EXPECT_EQ(teste::conteudo(QDir(programa()).filePath(QStringLiteral("Vexo.db"))),
+              antes.value(QStringLiteral("Vexo.db")));
 }
 
 // The README's first run stopped (a kill of its whole process group) at
