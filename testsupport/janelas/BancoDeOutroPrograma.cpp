@@ -1,8 +1,8 @@
 #include "BancoDeOutroPrograma.h"
 
+#include "ArquivoSQLiteApontado.h"
 #include "ConteudoDeArquivo.h"
 #include "ReservaSQLite.h"
-#include "Enumeracoes.h"
 #include "VOSistema.h"
 
 #include <QCryptographicHash>
@@ -73,9 +73,7 @@ QString BancoDeOutroPrograma::arquivo() const
 
 void BancoDeOutroPrograma::apontar(VOSistema& vo) const
 {
-    vo.Cd_BD = BancoDadosAcess1997;
-    vo.Provider = QStringLiteral("SQLite");
-    vo.ServidorBd = vo.ServidorBdPadrao = arquivo();
+    apontarArquivoSQLite(vo, arquivo());
 }
 
 CaixaMensagemRoteirizada::Caixa BancoDeOutroPrograma::aviso() const

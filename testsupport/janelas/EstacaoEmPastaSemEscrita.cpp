@@ -1,7 +1,7 @@
 #include "EstacaoEmPastaSemEscrita.h"
 
+#include "ArquivoSQLiteApontado.h"
 #include "ConteudoDeArquivo.h"
-#include "Enumeracoes.h"
 #include "PastaSemEscrita.h"
 #include "ReservaSQLite.h"
 #include "VOSistema.h"
@@ -62,9 +62,7 @@ QString EstacaoEmPastaSemEscrita::arquivo() const
 
 void EstacaoEmPastaSemEscrita::apontar(VOSistema& vo) const
 {
-    vo.Cd_BD = BancoDadosAcess1997;
-    vo.Provider = QStringLiteral("SQLite");
-    vo.ServidorBd = vo.ServidorBdPadrao = arquivo();
+    apontarArquivoSQLite(vo, arquivo());
 }
 
 CaixaMensagemRoteirizada::Caixa EstacaoEmPastaSemEscrita::aviso() const

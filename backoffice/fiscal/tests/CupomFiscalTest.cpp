@@ -109,9 +109,7 @@ TEST_F(CupomFiscalTest, AprovacaoAlteradaEGravada)
     aprovado->setFocus();
     teclar(Qt::Key_Down);
     ASSERT_EQ(aprovado->Text(), QStringLiteral("SIM"));
-    caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"), vbOKOnly,
-                    vbInformation},
-                   vbOK);
+    esperarOSalvamento(false, true);
     janela.menu("mnuEdicaoConcluir");
     EXPECT_EQ(caixas.pendentes(), size_t(0));
     EXPECT_TRUE(aprovadoGravado());
@@ -170,14 +168,7 @@ TEST_F(CupomFiscalTest, SalvarDeNovoDepoisDoProprioSalvar)
                 deOutroComputador(QStringLiteral("DELETE FROM VendaCartaoPorCupomFiscal"));
             escolher(QString::fromUtf8(p.escolha));
             const bool conclui = p.opcao == Qt::Key_6;
-            if (p.recusado)
-                caixas.esperar(erro(QStringLiteral("Este registro foi alterado em outro computador depois da "
-                                                   "consulta. Consulte-o novamente.")),
-                               vbOK);
-            else if (conclui)
-                caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"),
-                                vbOKOnly, vbInformation},
-                               vbOK);
+            esperarOSalvamento(p.recusado, conclui);
             janela.opcao(p.opcao);
             EXPECT_EQ(caixas.pendentes(), size_t(0));
             const QString gravado = QLatin1String(p.gravado);

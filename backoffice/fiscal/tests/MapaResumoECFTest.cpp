@@ -116,11 +116,6 @@ protected:
                                 "VALUES (1, %1, 1, 7, 10, 20, 1000, 1150, 20, 10, 20, 18, 100)")
                      .arg(DialetoSql::date(hoje)));
     }
-    static Caixa sucesso(const char* texto, const char* titulo)
-    {
-        return {QString::fromUtf8(texto), QString::fromUtf8(titulo), vbOKOnly, vbInformation};
-    }
-
     std::unique_ptr<JanelaDeEdicao> janela;
     MapaResumoECF* tela = nullptr;
 };
@@ -228,12 +223,7 @@ TEST_F(MapaResumoECFTest, SalvarDeNovoDepoisDoProprioSalvar)
         ASSERT_EQ(foco(), QStringLiteral("Qt_ContReducoes"));
         preencher({{"Qt_ContReducoes", "9"}});
         const bool conclui = c.ultimo == Qt::Key_6;
-        if (c.recusado)
-            caixas.esperar(erro(QStringLiteral("Este registro foi alterado em outro computador depois da consulta. "
-                                               "Consulte-o novamente.")),
-                           vbOK);
-        else if (conclui)
-            caixas.esperar(sucesso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+        esperarOSalvamento(c.recusado, conclui);
         opcao(c.ultimo);
         EXPECT_EQ(caixas.pendentes(), size_t(0));
         EXPECT_EQ(doMapa("Qt_ContReducoes").paraLong(), c.depois);

@@ -98,6 +98,23 @@ protected:
 
     // The error box the program's writer shows.
     static Caixa erro(const QString& texto) { return {texto, QLatin1String(Titulo), vbOKOnly, vbCritical}; }
+    // The framework's box after a record's include, alteration or deletion.
+    static Caixa sucesso(const char* texto, const char* titulo)
+    {
+        return {QString::fromUtf8(texto), QString::fromUtf8(titulo), vbOKOnly, vbInformation};
+    }
+    // What the next save of an alteration shows: another computer's change
+    // refused, or, when it concludes, the success box; a save that neither
+    // refuses nor concludes shows nothing.
+    void esperarOSalvamento(bool recusado, bool conclui)
+    {
+        if (recusado)
+            caixas.esperar(erro(QStringLiteral("Este registro foi alterado em outro computador depois da consulta. "
+                                               "Consulte-o novamente.")),
+                           vbOK);
+        else if (conclui)
+            caixas.esperar(sucesso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    }
 
     // Runs on the shared connection, opening it for the statement when closed.
     void executar(const QString& sql)

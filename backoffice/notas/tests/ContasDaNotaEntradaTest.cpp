@@ -44,6 +44,22 @@ protected:
         for (int i = 0; i < forma; ++i)
             teclar(Qt::Key_Down);
     }
+    // Invoice 4567 searched for alteration, on its bills page.
+    void notaNasContas()
+    {
+        abrirComTodos();
+        buscar("mnuEdicaoAlterar", "4567");
+        ASSERT_EQ(andamento(), 2);
+        teclar(Qt::Key_N, Qt::AltModifier);
+    }
+    // The bill `numero` fetched by keys for the page's button `botao`.
+    void contaPeloBotao(const char* botao, const QString& numero)
+    {
+        pressionar(botao);
+        ASSERT_EQ(foco(), QStringLiteral("No_ContasAPagar"));
+        digitar(numero);
+        pressionar("cmdBuscaConta");
+    }
     void emCampo(const char* campo, const QString& valor)
     {
         ASSERT_TRUE(irPara(QLatin1String(campo))) << campo;
@@ -256,20 +272,14 @@ TEST_F(ContasDaNotaEntradaTest, LinhaDigitadaAoAlterarEExcluir)
                             "Cd_TipoContaAPagar, Cd_FPag, No_Situacao, No_CodigoBarras, Cd_BancoContaAPagar, "
                             "Dt_Vencimento, Vl_Debito, Vl_SaldoDebito) VALUES (1, 901, 30, 3, 2, 1, '%1', 237, %2, 80, 80)")
                  .arg(linha, DialetoSql::date(vencimento)));
-    abrirComTodos();
-    buscar("mnuEdicaoAlterar", "4567");
-    ASSERT_EQ(andamento(), 2);
-    teclar(Qt::Key_N, Qt::AltModifier);
+    ASSERT_NO_FATAL_FAILURE(notaNasContas());
     const QStringList guardados{QStringLiteral("237"), QStringLiteral("BRADESCO"),
                                 vencimento.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("80,00")};
     const auto mostrados = [&] {
         return QStringList{texto("Cd_BancoContaAPagar"), texto("Nm_Banco"), mascara("Dt_Vencimento"), texto("Vl_Debito")};
     };
     const auto buscarConta = [&](const char* botao) {
-        pressionar(botao);
-        ASSERT_EQ(foco(), QStringLiteral("No_ContasAPagar"));
-        digitar(QStringLiteral("901"));
-        pressionar("cmdBuscaConta");
+        ASSERT_NO_FATAL_FAILURE(contaPeloBotao(botao, QStringLiteral("901")));
         EXPECT_EQ(digitosDaLinha(), linha);
         EXPECT_EQ(mostrados(), guardados);
     };
@@ -298,14 +308,8 @@ TEST_F(ContasDaNotaEntradaTest, LinhaDigitadaAoAlterarEExcluir)
 // the invoice keeps its own and its links.
 TEST_F(ContasDaNotaEntradaTest, ContaDeOutroFornecedor)
 {
-    abrirComTodos();
-    buscar("mnuEdicaoAlterar", "4567");
-    ASSERT_EQ(andamento(), 2);
-    teclar(Qt::Key_N, Qt::AltModifier);
-    pressionar("cmdAlterarContaAPagar");
-    ASSERT_EQ(foco(), QStringLiteral("No_ContasAPagar"));
-    digitar(QStringLiteral("900"));
-    pressionar("cmdBuscaConta");
+    ASSERT_NO_FATAL_FAILURE(notaNasContas());
+    ASSERT_NO_FATAL_FAILURE(contaPeloBotao("cmdAlterarContaAPagar", QStringLiteral("900")));
     EXPECT_EQ(texto("Id_DocumentoFornecedor"), QStringLiteral("D900"));
     EXPECT_EQ(texto("Cd_Fornecedor"), QStringLiteral("30"));
     emCampo("Id_DocumentoFornecedor", QStringLiteral("D900X"));
@@ -342,17 +346,11 @@ TEST_F(ContasDaNotaEntradaTest, ContaAlteradaEmOutroComputadorRecusada)
         {"cmdAlterarContaAPagar", "900", "D900X", "D900|250|0", "D900X|250|0"},
         {"cmdExcluirContaAPagar", "902", "", "D902|250|1", ""},
     };
-    abrirComTodos();
-    buscar("mnuEdicaoAlterar", "4567");
-    ASSERT_EQ(andamento(), 2);
-    teclar(Qt::Key_N, Qt::AltModifier);
+    ASSERT_NO_FATAL_FAILURE(notaNasContas());
     for (const auto& c : casos) {
         SCOPED_TRACE(c.botao);
         const auto buscarConta = [&] {
-            pressionar(c.botao);
-            ASSERT_EQ(foco(), QStringLiteral("No_ContasAPagar"));
-            digitar(QLatin1String(c.conta));
-            pressionar("cmdBuscaConta");
+            ASSERT_NO_FATAL_FAILURE(contaPeloBotao(c.botao, QLatin1String(c.conta)));
             ASSERT_EQ(texto("Id_DocumentoFornecedor"), QStringLiteral("D") + QLatin1String(c.conta));
         };
         const auto guardada = [&] {
@@ -401,14 +399,8 @@ TEST_F(ContasDaNotaEntradaTest, ContaPagaEmOutroComputadorNaoSeExclui)
                  .arg(DialetoSql::date(hoje.addDays(10))));
     executar(QStringLiteral("INSERT INTO ContaAPagarDeNotaEntrada (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, "
                             "Cd_TipoNF, No_Nota) VALUES (1, 902, 30, 1, 4567)"));
-    abrirComTodos();
-    buscar("mnuEdicaoAlterar", "4567");
-    ASSERT_EQ(andamento(), 2);
-    teclar(Qt::Key_N, Qt::AltModifier);
-    pressionar("cmdExcluirContaAPagar");
-    ASSERT_EQ(foco(), QStringLiteral("No_ContasAPagar"));
-    digitar(QStringLiteral("902"));
-    pressionar("cmdBuscaConta");
+    ASSERT_NO_FATAL_FAILURE(notaNasContas());
+    ASSERT_NO_FATAL_FAILURE(contaPeloBotao("cmdExcluirContaAPagar", QStringLiteral("902")));
     ASSERT_EQ(texto("Id_DocumentoFornecedor"), QStringLiteral("D902"));
     executar(QStringLiteral("INSERT INTO Pagamento (Cd_PessoaUsuaria, Cd_Pagamento, Vl_Principal, Vl_MoraOuMulta, "
                             "Vl_Pagamento, Dt_Pagamento, No_PagamentoPor, No_PagamentoDe) "
