@@ -65,24 +65,7 @@ private:
 
 }  // namespace
 
-class ControleDaTransacao : public BancoFixture {
-protected:
-    void SetUp() override
-    {
-        BancoFixture::SetUp();
-        if (IsSkipped())
-            return;
-        outro = std::make_unique<OutroCliente>(*banco);
-        ASSERT_EQ(outro->falha(), "");
-    }
-    void TearDown() override
-    {
-        outro.reset();
-        BancoFixture::TearDown();
-    }
-
-    std::unique_ptr<OutroCliente> outro;
-};
+class ControleDaTransacao : public ComOutroCliente<BancoFixture> {};
 
 namespace {
 

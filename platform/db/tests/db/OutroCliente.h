@@ -2,6 +2,8 @@
 
 #include "BancoDeTeste.h"
 
+#include <gtest/gtest.h>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,4 +50,26 @@ private:
 
     sqlite3* m_arquivo = nullptr;
     pg_conn* m_servidor = nullptr;
+};
+
+// A fixture on the database under test with another client on it, from its
+// SetUp to its TearDown; none when the fixture skipped the test.
+template <typename Fixture>
+class ComOutroCliente : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        if (Fixture::IsSkipped())
+            return;
+        outro = std::make_unique<OutroCliente>(*this->banco);
+        ASSERT_EQ(outro->falha(), "");
+    }
+    void TearDown() override
+    {
+        outro.reset();
+        Fixture::TearDown();
+    }
+
+    std::unique_ptr<OutroCliente> outro;
 };

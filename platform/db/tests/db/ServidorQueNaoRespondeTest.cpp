@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -81,6 +82,40 @@ private:
     bool m_voltou = false;
     std::thread m_retomar;
 };
+
+// What a test does while the server process stands stopped: `antes`, then
+// `passo`, the step whose wait it measures, then `depois`, before the process
+// runs on.
+struct NaParada {
+    std::function<void()> antes = {};
+    std::function<void()> passo = {};
+    std::function<void()> depois = {};
+};
+
+void pularSemParada(const QString& processo)
+{
+    GTEST_SKIP() << "the test may not stop the server's process " << processo.toStdString();
+}
+
+// How long the step waited, the process stopped for `ate` at most; none,
+// the test skipped, when the test may not stop it.
+std::optional<Relogio::duration> esperaComOServidorParado(const QString& processo, std::chrono::milliseconds ate,
+                                                          const NaParada& passos)
+{
+    ProcessoParado parada(processo, ate);
+    if (!parada.parou()) {
+        pularSemParada(processo);
+        return std::nullopt;
+    }
+    if (passos.antes)
+        passos.antes();
+    const auto inicio = Relogio::now();
+    passos.passo();
+    const auto espera = Relogio::now() - inicio;
+    if (passos.depois)
+        passos.depois();
+    return espera;
+}
 
 enum class Passo { Ler, LerComValor, Escrever, EscreverNaTransacao, Gravar };
 
@@ -178,20 +213,14 @@ TEST_F(ServidorQueNaoResponde, EsperaPeloServidorParadoTemOLimiteDoTempoDoComand
         const QString pid = processo();
         antes(caso.passo);
         Erro e;
-        Relogio::duration espera{};
-        {
-            ProcessoParado parada(pid, tempoParado);
-            if (!parada.parou())
-                GTEST_SKIP() << "the test may not stop the server's process " << pid.toStdString();
-            const auto inicio = Relogio::now();
-            e = teste::erroLancado([&] { durante(caso.passo); });
-            espera = Relogio::now() - inicio;
-            parada.voltou();
-        }
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(espera).count();
+        const auto espera = esperaComOServidorParado(
+            pid, tempoParado, {.passo = [&] { e = teste::erroLancado([&] { durante(caso.passo); }); }});
+        if (!espera)
+            return;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*espera).count();
         std::printf("[ servidor parado ] %s: o programa esperou %lld ms\n", caso.nome, static_cast<long long>(ms));
-        EXPECT_LT(espera, limiteDaEspera);
-        EXPECT_GE(espera, std::chrono::seconds(tempoDoComando));
+        EXPECT_LT(*espera, limiteDaEspera);
+        EXPECT_GE(*espera, std::chrono::seconds(tempoDoComando));
         EXPECT_EQ(e.numero(), ErroNumero::FalhaGenerica) << e.descricao().toStdString();
         EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(caso.dito))) << e.descricao().toStdString();
         // The session is given up: nothing more runs on it.
@@ -222,17 +251,11 @@ TEST_F(ServidorQueNaoResponde, TempoDoComandoZeroEsperaOServidorSemLimite)
     conexao.setCommandTimeout(0);
     const QString pid = processo();
     constexpr auto ate = std::chrono::seconds(tempoDoComando) + 3s;
-    Relogio::duration espera{};
     std::set<int> lidas;
-    {
-        ProcessoParado parada(pid, ate);
-        if (!parada.parou())
-            GTEST_SKIP() << "the test may not stop the server's process " << pid.toStdString();
-        const auto inicio = Relogio::now();
-        lidas = chaves();
-        espera = Relogio::now() - inicio;
-    }
-    EXPECT_GE(espera, ate - 100ms);
+    const auto espera = esperaComOServidorParado(pid, ate, {.passo = [&] { lidas = chaves(); }});
+    if (!espera)
+        return;
+    EXPECT_GE(*espera, ate - 100ms);
     EXPECT_EQ(lidas, std::set<int>{1});
     EXPECT_EQ(processo(), pid);
 }
@@ -287,21 +310,16 @@ TEST_F(ServidorQueNaoResponde, LinhasQueParamDeChegarTemOLimiteDoTempoDoComando)
 }
 
 // Sessions left by a close in the reserve, each case from a login of its own.
-class SessaoGuardadaParada : public ServidorQueNaoResponde {
+class SessaoGuardadaParada : public ComOutroCliente<ServidorQueNaoResponde> {
 protected:
     void SetUp() override
     {
         ReservaPostgreSQL::esvaziar();
-        ServidorQueNaoResponde::SetUp();
-        if (IsSkipped())
-            return;
-        outro = std::make_unique<OutroCliente>(*banco);
-        ASSERT_EQ(outro->falha(), "");
+        ComOutroCliente::SetUp();
     }
     void TearDown() override
     {
-        outro.reset();
-        ServidorQueNaoResponde::TearDown();
+        ComOutroCliente::TearDown();
         ReservaPostgreSQL::esvaziar();
     }
 
@@ -329,8 +347,6 @@ protected:
             chaves.insert(k);
         return chaves;
     }
-
-    std::unique_ptr<OutroCliente> outro;
 };
 
 // The server process of a kept session stops while the session rests:
@@ -370,25 +386,27 @@ TEST_F(SessaoGuardadaParada, AberturaDesisteLogoDaSessaoSemResposta)
             conexao.Close();
             conexao.Open();
         }
-        Relogio::duration espera{};
+        Erro e;
         QString novo;
-        {
-            ProcessoParado parada(pid, tempoParado);
-            if (!parada.parou())
-                GTEST_SKIP() << "the test may not stop the server's process " << pid.toStdString();
-            conexao.Close();
-            conexao.setCommandTimeout(c.commandTimeoutNaAbertura);
-            const auto inicio = Relogio::now();
-            const Erro e = teste::erroLancado([&] { conexao.Open(); });
-            espera = Relogio::now() - inicio;
-            EXPECT_EQ(e.numero(), 0) << e.descricao().toStdString();
-            gravar(++chave);
-            novo = processo();
-            conexao.Close();
-        }
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(espera).count();
+        const auto espera = esperaComOServidorParado(pid, tempoParado,
+                                                     {.antes =
+                                                          [&] {
+                                                              conexao.Close();
+                                                              conexao.setCommandTimeout(c.commandTimeoutNaAbertura);
+                                                          },
+                                                      .passo = [&] { e = teste::erroLancado([&] { conexao.Open(); }); },
+                                                      .depois =
+                                                          [&] {
+                                                              EXPECT_EQ(e.numero(), 0) << e.descricao().toStdString();
+                                                              gravar(++chave);
+                                                              novo = processo();
+                                                              conexao.Close();
+                                                          }});
+        if (!espera)
+            return;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*espera).count();
         std::printf("[ sessão guardada parada ] %s: a abertura esperou %lld ms\n", c.nome, static_cast<long long>(ms));
-        EXPECT_LT(espera, limiteDaAbertura);
+        EXPECT_LT(*espera, limiteDaAbertura);
         EXPECT_NE(novo.toStdString(), pid.toStdString());
         conexao.Open();
         EXPECT_EQ(processo().toStdString(), novo.toStdString());
@@ -453,24 +471,23 @@ TEST_F(SessaoGuardadaParada, PrimeiraInstrucaoSemRespostaNaoERefeita)
         conexao.Close();
         conexao.Open();
         Erro e;
-        Relogio::duration espera{};
-        {
-            ProcessoParado parada(pid, tempoParado);
-            if (!parada.parou())
-                GTEST_SKIP() << "the test may not stop the server's process " << pid.toStdString();
-            const auto inicio = Relogio::now();
-            e = teste::erroLancado([&] { passo(c.passo); });
-            espera = Relogio::now() - inicio;
-            if (conexao.emTransacao())
-                conexao.RollbackTrans();
-            EXPECT_EQ(teste::numeroDoErro([&] { conexao.Execute(QStringLiteral("SELECT 1")); }),
-                      ErroNumero::ConexaoInvalida);
-            conexao.Close();
-        }
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(espera).count();
+        const auto espera = esperaComOServidorParado(
+            pid, tempoParado,
+            {.passo = [&] { e = teste::erroLancado([&] { passo(c.passo); }); },
+             .depois =
+                 [&] {
+                     if (conexao.emTransacao())
+                         conexao.RollbackTrans();
+                     EXPECT_EQ(teste::numeroDoErro([&] { conexao.Execute(QStringLiteral("SELECT 1")); }),
+                               ErroNumero::ConexaoInvalida);
+                     conexao.Close();
+                 }});
+        if (!espera)
+            return;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*espera).count();
         std::printf("[ sessão guardada parada ] %s: o programa esperou %lld ms\n", c.nome, static_cast<long long>(ms));
-        EXPECT_LT(espera, limiteDaEspera);
-        EXPECT_GE(espera, std::chrono::seconds(tempoDoComando));
+        EXPECT_LT(*espera, limiteDaEspera);
+        EXPECT_GE(*espera, std::chrono::seconds(tempoDoComando));
         EXPECT_EQ(e.numero(), ErroNumero::FalhaGenerica) << e.descricao().toStdString();
         EXPECT_TRUE(e.descricao().contains(QStringLiteral("não respondeu em 2 s"))) << e.descricao().toStdString();
         ASSERT_TRUE(terminou(*outro, pid));
