@@ -56,6 +56,31 @@ void conferir(const AcessoAEstacao& acesso, const Caminho& c)
         << acesso.comandos().first().toStdString();
 }
 
+// Whether a path's text names the session's temporary schema before the
+// station's, as the server reads the names: quoted or not, "$user" the
+// login's, wherever it stands before the station's.
+TEST(AcessoAEstacaoCaminho, TemporarioAntesEmQualquerLugarAntesDoEsquema)
+{
+    const struct {
+        const char* caminho;
+        bool antes;
+    } casos[] = {
+        {"pg_temp, public", true},
+        {"x, pg_temp, public", true},
+        {"\"$user\", pg_temp, public", true},
+        {"\"pg_temp\", public", true},
+        {"x, pg_temp_3, public", true},
+        {"public, pg_temp", false},
+        {"x, public", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caminho);
+        EXPECT_EQ(AcessoAEstacao::temporarioAntes(QLatin1String(c.caminho), QStringLiteral("posto"),
+                                                  QStringLiteral("public")),
+                  c.antes);
+    }
+}
+
 // The session's temporary schema named before the station's takes its
 // tables' names wherever it stands: first, or after a schema that does not
 // exist or that the login's name does not make; after the station's, or
