@@ -158,7 +158,8 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::preparar(EstacaoDemo::Movimento 
 }
 
 // The station's key goes to the folder before the database names it, and
-// leaves it again if the database does not.
+// leaves it again if the database does not; once it does, the key stays,
+// the station read back or not: the next run takes it as the station's.
 EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection& conexao,
                                                                   EstacaoDemo::Movimento movimento)
 {
@@ -167,16 +168,16 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection
     chave.gravarNaPasta();
     PontoDeParada::aqui("EstacaoNoServidor.chaveNaPasta");
     try {
-        if (!jaTem) {
+        if (!jaTem)
             EstacaoDemo::prepararBanco(banco(), movimento, [&](db::Connection& c) { registrarChave(c, chave); });
-            lerDeVolta(chave);
-        } else if (chave.nova()) {
+        else if (chave.nova())
             registrarChave(conexao, chave);
-        }
     } catch (...) {
         chave.desfazer();
         throw;
     }
+    if (!jaTem)
+        lerDeVolta(chave);
     PontoDeParada::aqui("EstacaoNoServidor.bancoGravado");
     apontarPasta(chave);
     m_arquivoDaChave = chave.temChave() ? chave.arquivo() : QString();
@@ -197,7 +198,8 @@ void EstacaoNoServidor::lerDeVolta(const ChaveDaEstacao& chave) const
     if (!acesso.temEstacao())
         faltas << QStringLiteral("o banco não tem as suas tabelas");
     else if (!acesso.falta().isEmpty())
-        faltas << QStringLiteral("o usuário %1 %2").arg(m_endereco.usuario, acesso.falta());
+        faltas << QStringLiteral("o usuário %1 %2; o administrador do servidor resolve com: %3")
+                      .arg(m_endereco.usuario, acesso.falta(), acesso.comandos().join(QLatin1String("; ")));
     else
         faltas << EsquemaNoBanco::diferencas(EsquemaNoBanco::ler(nova),
                                              EsquemaNoBanco::doCatalogo(Catalogo::padrao(), db::Motor::PostgreSQL),

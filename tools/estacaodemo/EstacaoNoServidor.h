@@ -41,7 +41,8 @@ public:
     }
 
     // A failure is raised with the reason in Portuguese; the folder's
-    // settings and key are then as they were.
+    // settings are then as they were, and its key too unless the database
+    // records it (a station stored but not read back whole).
     Resultado preparar(EstacaoDemo::Movimento movimento, const Aviso& aviso = {});
     // The settings naming the database.
     EstacaoDemo::Banco banco() const;

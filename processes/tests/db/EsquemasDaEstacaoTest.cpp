@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "CriadorBanco.h"
 #include "EsquemasDaEstacao.h"
+#include "Recordset.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,47 @@ TEST(EsquemasDaEstacaoTest, NoServidorEmQualquerEsquema)
     EXPECT_EQ(db::EsquemasDaEstacao::ler(conexao), QStringList{QStringLiteral("posto")});
     CriadorBanco().criar(conexao);
     EXPECT_EQ(db::EsquemasDaEstacao::ler(conexao), (QStringList{QStringLiteral("posto"), QStringLiteral("public")}));
+}
+
+// Where two schemas hold a station, the station's schema is the first of
+// them on the login's path, the one the programs' unqualified names reach,
+// never the first by name; a schema of the path without one is passed by.
+TEST(EsquemasDaEstacaoTest, DoCaminhoEhOPrimeiroComEstacaoNoCaminho)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "os esquemas são do servidor";
+    const teste::BancoDeTeste banco;
+    if (!banco.disponivel())
+        GTEST_SKIP() << "database engine not reachable";
+    db::Connection conexao;
+    conexao.setConnectionString(banco.stringConexao());
+    conexao.Open();
+    for (const char* esquema : {"posto", "antes"}) {
+        conexao.Execute(QStringLiteral("CREATE SCHEMA %1").arg(QLatin1String(esquema)));
+        conexao.BeginTrans();
+        conexao.Execute(QStringLiteral("SET LOCAL search_path = %1").arg(QLatin1String(esquema)));
+        CriadorBanco().criar(conexao);
+        conexao.CommitTrans();
+    }
+    const struct {
+        const char* caminho;
+        const char* esquema;
+    } casos[] = {
+        {"posto, antes", "posto"},
+        {"antes, posto", "antes"},
+        {"public, posto, antes", "posto"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caminho);
+        conexao.Execute(QStringLiteral("SET search_path = %1").arg(QLatin1String(c.caminho)));
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT %1 AS Nm_Esquema, (SELECT n.nspname FROM pg_class c JOIN pg_namespace n ON "
+                               "n.oid = c.relnamespace WHERE c.oid = 'parametro'::regclass) AS Nm_DosProgramas")
+                    .arg(db::EsquemasDaEstacao::doCaminho()),
+                &conexao, db::adOpenStatic, db::adLockReadOnly);
+        EXPECT_EQ(rs.valor(QStringLiteral("Nm_Esquema")).paraString().toStdString(), c.esquema);
+        EXPECT_EQ(rs.valor(QStringLiteral("Nm_DosProgramas")).paraString().toStdString(), c.esquema);
+    }
 }
 
 }  // namespace

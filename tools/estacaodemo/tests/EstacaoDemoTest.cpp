@@ -500,6 +500,7 @@ TEST_F(EstacaoDemoTest, ConfiguracoesDoProprioBancoSoSaoEstacaoComEle)
         const char* caso;
         std::function<void(const teste::PastaDeProgramaTemporaria&)> montar;
         const char* recusa;  // none: prepared again
+        bool mover = false;  // told to move the file out of the folder: only another program's
     } casos[] = {
         {"banco nascido sem tabelas",
          [&](const teste::PastaDeProgramaTemporaria& p) {
@@ -513,7 +514,7 @@ TEST_F(EstacaoDemoTest, ConfiguracoesDoProprioBancoSoSaoEstacaoComEle)
              preparada(p);
              gravarBancoDeOutroPrograma(p.caminho(QStringLiteral("Vexo.db")));
          },
-         "não é o banco de uma estação: é de outro programa"},
+         "não é o banco de uma estação: é de outro programa", true},
         {"banco com o diario de uma gravacao pela metade",
          [](const teste::PastaDeProgramaTemporaria& p) {
              ASSERT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Preparada);
@@ -546,6 +547,7 @@ TEST_F(EstacaoDemoTest, ConfiguracoesDoProprioBancoSoSaoEstacaoComEle)
             const std::string recusa = recusaDoPreparo();
             EXPECT_NE(recusa.find(c.recusa), std::string::npos) << recusa;
             EXPECT_NE(recusa.find(outra.caminho(QStringLiteral("Vexo.db")).toStdString()), std::string::npos) << recusa;
+            EXPECT_EQ(recusa.find("Mova-o para fora da pasta") != std::string::npos, c.mover) << recusa;
             EXPECT_EQ(arquivosDa(outra.caminho()), antes);
         }
         if (QFile::exists(outra.caminho(QStringLiteral("Vexo.db"))))

@@ -12,9 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace db;
@@ -272,6 +275,81 @@ TEST(ArquivoSQLiteAlheio, BancoAlheioEmWalComDiarioPendenteFicaComoEstava)
     }
 }
 
+namespace {
+
+// A station's file in WAL mode, with another program's rows, alone in its
+// folder.
+void criarEstacaoEmWal(const QString& caminho)
+{
+    Connection::criarBancoSQLite(caminho);
+    criarAlheio(caminho, "CREATE TABLE Agenda (Id INTEGER PRIMARY KEY); INSERT INTO Agenda VALUES (1), (2)");
+    ReservaSQLite::esvaziar();
+    ASSERT_EQ(arquivosDa(QFileInfo(caminho).path()), QStringList{QStringLiteral("Vexo.db")});
+}
+
+// The open of the file, tried twice by `recusa` as `usuario`, who may not
+// write its folder: refused each time in words naming the folder, that user
+// and what to do, never the engine's, and nothing written in the folder.
+void conferirRecusaDaPasta(const std::function<QString()>& recusa, const QString& caminho, const QString& usuario)
+{
+    const QString pasta = QFileInfo(caminho).path();
+    const QByteArray antes = teste::conteudo(caminho);
+    for (const char* vez : {"primeira", "segunda"}) {
+        SCOPED_TRACE(vez);
+        const QString dita = recusa();
+        EXPECT_TRUE(dita.startsWith(QStringLiteral("Não foi possível abrir o banco SQLite \"%1\": a pasta \"%2\" não "
+                                                   "pode ser gravada pelo usuário \"%3\", que roda este programa")
+                                        .arg(caminho, pasta, usuario)))
+            << dita.toStdString();
+        EXPECT_TRUE(dita.contains(QStringLiteral("Dê ao usuário \"%1\" o direito de gravar na pasta \"%2\", ou rode o "
+                                                 "programa como o dono dela (\"%3\")")
+                                      .arg(usuario, pasta, QFileInfo(pasta).owner())))
+            << dita.toStdString();
+        EXPECT_FALSE(dita.contains(QStringLiteral("readonly")) || dita.contains(QStringLiteral("unable")))
+            << dita.toStdString();
+        ReservaSQLite::esvaziar();
+        EXPECT_EQ(teste::conteudo(caminho), antes);
+        EXPECT_EQ(arquivosDa(pasta), QStringList{QStringLiteral("Vexo.db")});
+    }
+}
+
+// What the open of the file tells `conta`, tried in a child process that
+// dropped to that user's ids; what kept the child from trying, after a '!'.
+QString recusaComo(const passwd& conta, const QString& caminho)
+{
+    int tubo[2];
+    if (::pipe(tubo) != 0)
+        return QStringLiteral("!pipe");
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        ::close(tubo[0]);
+        QByteArray dita;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(conta.pw_gid) != 0 || ::setuid(conta.pw_uid) != 0)
+            dita = "!setuid";
+        else if (::access(QFile::encodeName(caminho).constData(), R_OK) != 0)
+            dita = "!leitura";
+        else
+            dita = recusaDeAbrir(caminho).toUtf8();
+        // Far less than a pipe holds: one write.
+        ::_exit(::write(tubo[1], dita.constData(), size_t(dita.size())) == dita.size() ? 0 : 1);
+    }
+    ::close(tubo[1]);
+    if (filho < 0) {
+        ::close(tubo[0]);
+        return QStringLiteral("!fork");
+    }
+    QByteArray lida;
+    char bloco[4096];
+    for (ssize_t n; (n = ::read(tubo[0], bloco, sizeof bloco)) > 0;)
+        lida.append(bloco, n);
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(filho, &estado, 0);
+    return WIFEXITED(estado) && WEXITSTATUS(estado) == 0 ? QString::fromUtf8(lida) : QStringLiteral("!filho");
+}
+
+}  // namespace
+
 // A station's file in WAL mode in a folder the user running the program may
 // not write: the engine reads it only by making its shared-memory file
 // there. The open is refused in words naming the folder, the user and what
@@ -284,11 +362,7 @@ TEST(ArquivoSQLiteAlheio, PastaSemDireitoDeGravarRecusadaDizendoOQueFazer)
         GTEST_SKIP() << "arquivos do SQLite";
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("Vexo.db"));
-    Connection::criarBancoSQLite(caminho);
-    criarAlheio(caminho, "CREATE TABLE Agenda (Id INTEGER PRIMARY KEY); INSERT INTO Agenda VALUES (1), (2)");
-    ReservaSQLite::esvaziar();
-    ASSERT_EQ(arquivosDa(pasta.path()), QStringList{QStringLiteral("Vexo.db")});
-    const QByteArray antes = teste::conteudo(caminho);
+    ASSERT_NO_FATAL_FAILURE(criarEstacaoEmWal(caminho));
     const passwd* conta = ::getpwuid(::geteuid());
     ASSERT_NE(conta, nullptr);
     const QString usuario = QString::fromLocal8Bit(conta->pw_name);
@@ -296,24 +370,7 @@ TEST(ArquivoSQLiteAlheio, PastaSemDireitoDeGravarRecusadaDizendoOQueFazer)
         const teste::PastaSemEscrita semEscrita(pasta.path());
         if (!semEscrita.recusaEscrita())
             GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
-        for (const char* vez : {"primeira", "segunda"}) {
-            SCOPED_TRACE(vez);
-            const QString recusa = recusaDeAbrir(caminho);
-            EXPECT_TRUE(recusa.startsWith(QStringLiteral("Não foi possível abrir o banco SQLite \"%1\": a pasta \"%2\" "
-                                                         "não pode ser gravada pelo usuário \"%3\", que roda este "
-                                                         "programa")
-                                              .arg(caminho, pasta.path(), usuario)))
-                << recusa.toStdString();
-            EXPECT_TRUE(recusa.contains(QStringLiteral("Dê ao usuário \"%1\" o direito de gravar na pasta \"%2\", ou "
-                                                       "rode o programa como o dono dela (\"%3\")")
-                                            .arg(usuario, pasta.path(), QFileInfo(pasta.path()).owner())))
-                << recusa.toStdString();
-            EXPECT_FALSE(recusa.contains(QStringLiteral("readonly")) || recusa.contains(QStringLiteral("unable")))
-                << recusa.toStdString();
-            ReservaSQLite::esvaziar();
-            EXPECT_EQ(teste::conteudo(caminho), antes);
-            EXPECT_EQ(arquivosDa(pasta.path()), QStringList{QStringLiteral("Vexo.db")});
-        }
+        conferirRecusaDaPasta([&] { return recusaDeAbrir(caminho); }, caminho, usuario);
     }
     Connection conexao;
     conexao.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(caminho));
@@ -321,4 +378,37 @@ TEST(ArquivoSQLiteAlheio, PastaSemDireitoDeGravarRecusadaDizendoOQueFazer)
     EXPECT_EQ(valorDe(conexao, QStringLiteral("SELECT COUNT(*) FROM Agenda")), QStringLiteral("2"));
     conexao.Close();
     ReservaSQLite::esvaziar();
+}
+
+// The same folder refused to a user its mode keeps out, as a station's user
+// is kept out: root, who runs the tests, is kept out above only by the
+// folder's immutable flag, and the engine then fails otherwise. The user is
+// nobody, in a child process; the folder is made in /tmp, since the run's
+// own temporary folder is for its user alone.
+TEST(ArquivoSQLiteAlheio, PastaSemDireitoDeGravarRecusadaAUmUsuarioComum)
+{
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "arquivos do SQLite";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "sem ser root, o teste acima já recusa a pasta a um usuário comum";
+    const passwd* conta = ::getpwnam("nobody");
+    if (!conta)
+        GTEST_SKIP() << "o sistema não tem o usuário nobody para rodar o caso sem privilégios";
+    const passwd comum = *conta;
+    const QString usuario = QString::fromLocal8Bit(comum.pw_name);
+    QTemporaryDir pasta(QStringLiteral("/tmp/vexo-pasta-alheia-XXXXXX"));
+    ASSERT_TRUE(pasta.isValid());
+    ASSERT_TRUE(QFile::setPermissions(pasta.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                        QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                        QFile::ExeOther));
+    const QString caminho = pasta.filePath(QStringLiteral("Vexo.db"));
+    ASSERT_NO_FATAL_FAILURE(criarEstacaoEmWal(caminho));
+    const QByteArray antes = teste::conteudo(caminho);
+    const QString tentativa = recusaComo(comum, caminho);
+    if (tentativa == QLatin1String("!setuid") || tentativa == QLatin1String("!leitura"))
+        GTEST_SKIP() << "o processo filho não pôde ler " << caminho.toStdString() << " como " << usuario.toStdString()
+                     << " (" << tentativa.toStdString() << ")";
+    ASSERT_FALSE(tentativa.startsWith(QLatin1Char('!'))) << tentativa.toStdString();
+    conferirRecusaDaPasta([&] { return recusaComo(comum, caminho); }, caminho, usuario);
+    EXPECT_EQ(teste::conteudo(caminho), antes);
 }

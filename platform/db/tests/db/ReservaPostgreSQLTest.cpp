@@ -313,6 +313,28 @@ TEST_F(ReservaPostgreSQLBanco, SessaoRetomadaTemOsAjustesDeUmaNova)
     EXPECT_EQ(valorDe(conexao, QStringLiteral("SHOW statement_timeout")), QStringLiteral("7s"));
 }
 
+// A kept session taken by an open of another time-out is handed on again:
+// the repair of its next close sets the time-out asked last, not the one of
+// its first close, so the open after it, asking that same time-out and so
+// setting nothing, runs under it as the server reports.
+TEST_F(ReservaPostgreSQLBanco, TempoPedidoNaRetomadaValeDepoisDoReparo)
+{
+    const QString antes = processo(conexao);
+    int colchete = 0;
+    for (const int segundos : {30, 45, 45}) {
+        SCOPED_TRACE(++colchete);
+        conexao.Close();
+        conexao.setCommandTimeout(segundos);
+        conexao.Open();
+        ASSERT_EQ(processo(conexao), antes);
+        conexao.BeginTrans();
+        conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(colchete));
+        conexao.CommitTrans();
+        EXPECT_EQ(valorDe(conexao, QStringLiteral("SHOW statement_timeout")).toStdString(),
+                  std::to_string(segundos) + "s");
+    }
+}
+
 // Closing for good logs the session out.
 TEST_F(ReservaPostgreSQLBanco, FecharDeVezNaoGuardaASessao)
 {

@@ -607,6 +607,13 @@ TEST_F(PreparoNoServidor, BancoNovoSemOndeCriarDizOQueOAdministradorRoda)
                         "temporário da sessão (pg_temp); o administrador do servidor resolve com: ALTER ROLE %1 IN "
                         "DATABASE \"%2\" SET search_path = public"),
          QStringLiteral("ALTER ROLE %1 IN DATABASE \"%2\" SET search_path = public")},
+        {"pg_temp depois de um esquema que não existe", QStringLiteral("%1"),
+         QStringLiteral("ALTER ROLE %1 SET search_path = x, pg_temp, public"),
+         QStringLiteral("o usuário %1 criaria as tabelas da estação como temporárias no banco \"%2\" do servidor %3, e "
+                        "elas sumiriam com a sessão: o seu search_path (x, pg_temp, public) leva primeiro ao esquema "
+                        "temporário da sessão (pg_temp); o administrador do servidor resolve com: ALTER ROLE %1 IN "
+                        "DATABASE \"%2\" SET search_path = public"),
+         QStringLiteral("ALTER ROLE %1 IN DATABASE \"%2\" SET search_path = public")},
         {"public de outro dono", servidor.usuario, {},
          QStringLiteral("o usuário %1 não pode criar as tabelas da estação no esquema public do banco \"%2\" do "
                         "servidor %3 (CREATE); o administrador do servidor resolve com: GRANT CREATE ON SCHEMA public TO "
@@ -638,6 +645,65 @@ TEST_F(PreparoNoServidor, BancoNovoSemOndeCriarDizOQueOAdministradorRoda)
             << preparado.saida.toStdString();
         EXPECT_EQ(relacoes(), "public=428");
     }
+}
+
+// The administrator changes the login's path while its command writes the
+// station (a trigger of the database does it, in the command's own
+// transaction): the station is stored, yet a new login of the user reaches
+// none of it. The command is refused in words saying so and what to run,
+// the folder holding only the station's key, the one the database records;
+// once the path leads to the station again, the same command points the
+// folder at it, with that key.
+TEST_F(PreparoNoServidor, CaminhoTrocadoDuranteAGravacaoNaoDaAEstacaoPorPreparada)
+{
+    const QString senha = QString(servidor.senha).replace(QStringLiteral("'"), QStringLiteral("''"));
+    const QString login = papel();
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("DROP ROLE IF EXISTS %1").arg(login),
+                                     QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(login, senha),
+                                     QStringLiteral("CREATE DATABASE \"%1\" OWNER %2 ENCODING 'UTF8' TEMPLATE template0")
+                                         .arg(banco, login)})
+                  .toStdString(),
+              "");
+    ASSERT_EQ(administrar(servidor,
+                          {QStringLiteral("CREATE SCHEMA administracao"),
+                           QStringLiteral("CREATE FUNCTION administracao.trocar_caminho() RETURNS event_trigger "
+                                          "LANGUAGE plpgsql SECURITY DEFINER AS $$ BEGIN EXECUTE format('ALTER ROLE "
+                                          "%I IN DATABASE %I SET search_path = x', '%1', current_database()); END $$")
+                               .arg(login),
+                           QStringLiteral("CREATE EVENT TRIGGER vexo_trocar_caminho ON ddl_command_end WHEN TAG IN "
+                                          "('CREATE TABLE') EXECUTE FUNCTION administracao.trocar_caminho()")},
+                          banco)
+                  .toStdString(),
+              "");
+    const QString programa = pasta(QStringLiteral("caminho-trocado"));
+    const Fim recusado = preparar(programa, {}, login);
+    EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+    EXPECT_TRUE(recusado.erros.contains(
+        QStringLiteral("a estação gravada no banco \"%1\" do servidor %2 não foi lida de volta inteira num novo login: o "
+                       "usuário %3 não chega a ela pelo seu search_path (x); o administrador do servidor resolve com: "
+                       "ALTER ROLE %3 IN DATABASE \"%1\" SET search_path = public")
+            .arg(banco, servidor.endereco(), login)))
+        << recusado.erros.toStdString();
+    EXPECT_FALSE(recusado.saida.contains(QStringLiteral("preparada"))) << recusado.saida.toStdString();
+    EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
+              "chave-ead.pem");
+    EXPECT_EQ(publicaDe(chaveDe(programa)), registrada());
+    EXPECT_EQ(relacoes(), "public=428");
+
+    ASSERT_EQ(administrar(servidor,
+                          {QStringLiteral("DROP EVENT TRIGGER vexo_trocar_caminho"),
+                           QStringLiteral("ALTER ROLE %1 IN DATABASE \"%2\" SET search_path = public").arg(login, banco)},
+                          banco)
+                  .toStdString(),
+              "");
+    const Fim depois = preparar(programa, {}, login);
+    EXPECT_EQ(depois.codigo, 0) << depois.erros.toStdString();
+    EXPECT_TRUE(depois.saida.contains(QStringLiteral("já tem uma estação"))) << depois.saida.toStdString();
+    EXPECT_EQ(depois.erros.toStdString(), "");
+    EXPECT_TRUE(configuracoes(programa).contains(QStringLiteral(" %1 chave-ead.pem ").arg(login)))
+        << configuracoes(programa).toStdString();
+    EXPECT_EQ(publicaDe(chaveDe(programa)), registrada());
+    EXPECT_EQ(relacoes(), "public=428");
 }
 
 // The station live in posto, as its owner's path puts it, and the
