@@ -390,8 +390,8 @@ TEST_F(PreparoNoServidor, PrimeiraExecucaoDaMesmaPastaAntesOuDepoisDoComando)
                 const std::unique_ptr<QProcess> depois = comandoPrimeiro ? embutida() : doServidor();
                 const Fim doComando = esperar(comandoPrimeiro ? *antes : *depois);
                 const Fim daPrimeira = esperar(comandoPrimeiro ? *depois : *antes);
-                ASSERT_EQ(doComando.codigo, 0) << doComando.saida.toStdString() << doComando.erros.toStdString();
-                ASSERT_EQ(daPrimeira.codigo, 0) << daPrimeira.saida.toStdString() << daPrimeira.erros.toStdString();
+                EXPECT_EQ(doComando.codigo, 0) << doComando.saida.toStdString() << doComando.erros.toStdString();
+                EXPECT_EQ(daPrimeira.codigo, 0) << daPrimeira.saida.toStdString() << daPrimeira.erros.toStdString();
                 const QString ultimas = doComando.saida.trimmed().section(QLatin1Char('\n'), -1);
                 EXPECT_EQ(ultimas.toStdString(),
                           QStringLiteral("Configurações gravadas em %1; ./run.sh, ./run.sh --retaguarda e ./run.sh "
