@@ -362,12 +362,14 @@ TEST_F(PreparoNoServidor, DuasAoMesmoTempoFazemUmaEstacaoInteira)
 // records; nothing names a missing Vexo.db, and nothing is left under the
 // preparation's name. Where the first run went first, it prepared its
 // station whole and the command says that database is left out of the
-// settings; else the first run found the folder prepared.
+// settings; else the first run found the folder prepared. The one that
+// waits says so in the first run's words.
 TEST_F(PreparoNoServidor, PrimeiraExecucaoDaMesmaPastaAntesOuDepoisDoComando)
 {
     const QString referencia = pasta(QStringLiteral("referencia"));
     int n = 0;
     int esperas = 0;  // rounds where one waited for the other: they ran together
+    int esperasDoComando = 0;  // the command waiting for the first run, in its words
     for (const bool bancoNovo : {false, true}) {
         if (!bancoNovo) {
             ASSERT_EQ(preparar(referencia).codigo, 0);
@@ -409,12 +411,15 @@ TEST_F(PreparoNoServidor, PrimeiraExecucaoDaMesmaPastaAntesOuDepoisDoComando)
                 EXPECT_EQ(QFile::exists(embutido), preparou);
                 EXPECT_EQ(doComando.saida.contains(QStringLiteral("nomeavam o banco SQLite ") + embutido), preparou)
                     << doComando.saida.toStdString();
-                esperas += doComando.saida.contains(QStringLiteral("aguardando que termine"))
-                           || daPrimeira.saida.contains(QStringLiteral("aguardando que termine"));
+                const QString espera =
+                    QStringLiteral("Outra preparação da pasta %1 está em andamento; aguardando que termine").arg(programa);
+                esperasDoComando += doComando.saida.contains(espera);
+                esperas += doComando.saida.contains(espera) || daPrimeira.saida.contains(espera);
             }
         }
     }
     EXPECT_GT(esperas, 0);
+    EXPECT_GT(esperasDoComando, 0);
 }
 
 // The command killed (SIGKILL) at each moment of its preparation, on the
