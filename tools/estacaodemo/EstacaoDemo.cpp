@@ -740,16 +740,19 @@ void EstacaoDemo::prepararBanco(const Banco& banco, Movimento movimento, const T
 
 bool EstacaoDemo::configurar(const Banco& banco)
 {
-    return configurar(banco, ArquivoDeChavePrivada::gerarRSA(1024));
+    PastaDaEstacao pasta(Caminhos::pastaPrograma());
+    pasta.travar({});
+    return configurar(pasta, banco, ArquivoDeChavePrivada::gerarRSA(1024));
 }
 
-bool EstacaoDemo::configurar(const Banco& banco, const QByteArray& chave)
+bool EstacaoDemo::configurar(const PastaDaEstacao& travada, const Banco& banco, const QByteArray& chave)
 {
-    // What a stopped preparation left is no station of the folder's: kept,
-    // the next run would take it for its own to redo and point the folder
-    // away from the database named now.
-    if (const PastaDaEstacao pasta(Caminhos::pastaPrograma()); QFile::exists(pasta.emPreparo()))
-        pasta.descartarSobra();
+    // Under the folder's lock the file a preparation is made under is a
+    // stopped one's, no station of the folder's: kept, the next run would
+    // take it for its own to redo and point the folder away from the
+    // database named now.
+    if (travada.temSobra())
+        travada.descartarSobra();
     if (!pastaSemEstacao())
         return false;
     BOSistema sistema;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class PastaDaEstacao;
 class QDate;
 class VOSistema;
 namespace db {
@@ -125,10 +126,12 @@ public:
     // database as it was.
     static void prepararBanco(const Banco& banco, Movimento movimento, const Tambem& tambem = {});
     // The program folder's settings alone, over a database that already
-    // holds an older station, with a new signing key, or with `chave` (none
-    // when empty); false when the folder was already prepared.
+    // holds an older station, with a new signing key, the folder's lock
+    // taken for it; false when the folder was already prepared.
     static bool configurar(const Banco& banco);
-    static bool configurar(const Banco& banco, const QByteArray& chave);
+    // The same with `chave` (none when empty) in a folder whose lock the
+    // caller holds (`travada`), for what else it writes there.
+    static bool configurar(const PastaDaEstacao& travada, const Banco& banco, const QByteArray& chave);
     // The station's rows over that database once the programs have brought
     // its schema up: its schema and every row already there left as they
     // are (the upgrade's own rows among them), but the users and the

@@ -11,10 +11,13 @@
 #include "Erro.h"
 #include "EsquemaNoBanco.h"
 #include "EsquemasDaEstacao.h"
+#include "PastaDaEstacao.h"
 #include "PontoDeParada.h"
 #include "Recordset.h"
 #include "ReservaPostgreSQL.h"
 #include "VOSistema.h"
+
+#include <QFile>
 
 namespace {
 
@@ -150,17 +153,24 @@ EstacaoDemo::Banco EstacaoNoServidor::banco() const
 
 EstacaoNoServidor::Resultado EstacaoNoServidor::preparar(EstacaoDemo::Movimento movimento, const Aviso& aviso)
 {
+    // Always the folder's lock before the server's, as every command takes them.
+    const QString programa = Caminhos::pastaPrograma();
+    PastaDaEstacao pasta(programa);
+    pasta.travar([&] {
+        if (aviso)
+            aviso(PastaDaEstacao::emEspera(programa));
+    });
     db::Connection conexao;
     abrirOuCriar(conexao);
     const Bloqueio bloqueio(conexao);
     bloquear(conexao, aviso);
-    return prepararBloqueado(conexao, movimento);
+    return prepararBloqueado(conexao, pasta, movimento);
 }
 
 // The station's key goes to the folder before the database names it, and
 // leaves it again if the database does not; once it does, the key stays,
 // the station read back or not: the next run takes it as the station's.
-EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection& conexao,
+EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection& conexao, const PastaDaEstacao& pasta,
                                                                   EstacaoDemo::Movimento movimento)
 {
     const bool jaTem = temEstacao(conexao);
@@ -179,7 +189,7 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection
     if (!jaTem)
         lerDeVolta(chave);
     PontoDeParada::aqui("EstacaoNoServidor.bancoGravado");
-    apontarPasta(chave);
+    apontarPasta(pasta, chave);
     m_arquivoDaChave = chave.temChave() ? chave.arquivo() : QString();
     m_chaveGuardada = chave.guardada();
     return jaTem ? Resultado::JaPreparada : Resultado::Preparada;
@@ -332,12 +342,16 @@ bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
 
 // A new folder gets the station's settings; a folder that has settings
 // already keeps them but for the database's. Either way the key is named.
-void EstacaoNoServidor::apontarPasta(const ChaveDaEstacao& chave) const
+void EstacaoNoServidor::apontarPasta(const PastaDaEstacao& pasta, const ChaveDaEstacao& chave)
 {
-    if (EstacaoDemo::configurar(banco(), chave.pem()))
+    if (EstacaoDemo::configurar(pasta, banco(), chave.pem()))
         return;
     BOSistema sistema;
-    sistema.Consultar(false);
+    const VOSistema& antes = sistema.Consultar(false);
+    if (antes.Cd_BD == BancoDadosAcess1997) {
+        const QString nomeado = antes.ServidorBdPadrao.trimmed().isEmpty() ? pasta.banco() : antes.ServidorBdPadrao;
+        m_bancoDeixado = QFile::exists(nomeado) ? nomeado : QString();
+    }
     banco()(sistema.ObVO());
     sistema.Salvar();
     if (chave.temChave() && !AssinaturaEAD::instalarChave(Caminhos::pastaPrograma(), chave.pem()))

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class PastaDaEstacao;
 class VOSistema;
 namespace db {
 class Connection;
@@ -20,7 +21,9 @@ class Connection;
 // station is written in one transaction, its key's public part with it: two
 // computers at once, or a kill at any moment, leave no station or a whole
 // one. Nothing but the key is written to the folder before the database
-// holds the station.
+// holds the station. The folder's lock (PastaDaEstacao) is taken first and
+// held for all the command writes there: a first run of the same folder
+// prepares before it or after it, never between its writes.
 class EstacaoNoServidor {
 public:
     struct Endereco {
@@ -42,7 +45,8 @@ public:
 
     // A failure is raised with the reason in Portuguese; the folder's
     // settings are then as they were, and its key too unless the database
-    // records it (a station stored but not read back whole).
+    // records it (a station stored but not read back whole). `aviso` is told
+    // too while a first run of the folder holds it.
     Resultado preparar(EstacaoDemo::Movimento movimento, const Aviso& aviso = {});
     // The settings naming the database.
     EstacaoDemo::Banco banco() const;
@@ -53,19 +57,25 @@ public:
     // (the key a killed preparation left, or the one --chave replaced);
     // empty when none was.
     QString chaveGuardada() const { return m_chaveGuardada; }
+    // The embedded database the folder's settings named before they were
+    // pointed at the server, left where it is; empty when they named none
+    // that is there.
+    QString bancoDeixado() const { return m_bancoDeixado; }
 
 private:
     void abrir(db::Connection& conexao, const QString& banco) const;
     void abrirOuCriar(db::Connection& conexao) const;
     bool criarSeAusente() const;
     void bloquear(db::Connection& conexao, const Aviso& aviso) const;
-    Resultado prepararBloqueado(db::Connection& conexao, EstacaoDemo::Movimento movimento);
+    Resultado prepararBloqueado(db::Connection& conexao, const PastaDaEstacao& pasta,
+                                EstacaoDemo::Movimento movimento);
     bool temEstacao(db::Connection& conexao) const;
     void lerDeVolta(const ChaveDaEstacao& chave) const;
-    void apontarPasta(const ChaveDaEstacao& chave) const;
+    void apontarPasta(const PastaDaEstacao& pasta, const ChaveDaEstacao& chave);
 
     Endereco m_endereco;
     QString m_chaveDada;
     QString m_arquivoDaChave;
     QString m_chaveGuardada;
+    QString m_bancoDeixado;
 };

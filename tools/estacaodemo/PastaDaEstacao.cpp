@@ -100,6 +100,11 @@ void PastaDaEstacao::travar(const std::function<void()>& aoEsperar)
         recusar(QStringLiteral("a pasta %1 não pôde ser criada ou aberta").arg(m_pasta));
 }
 
+QString PastaDaEstacao::emEspera(const QString& pasta)
+{
+    return QStringLiteral("Outra preparação da pasta %1 está em andamento; aguardando que termine").arg(pasta);
+}
+
 QString PastaDaEstacao::naPasta(const QString& nome) const
 {
     return QDir(m_pasta).filePath(nome);

@@ -23,11 +23,15 @@ public:
 
     explicit PastaDaEstacao(const QString& pasta);
 
-    // One preparation of the folder at a time: the folder made when it is
-    // missing, then its lock taken, held until this object ends (or its
-    // process does); when another preparation holds it, aoEsperar runs
-    // before the wait. A failure is raised.
+    // One preparation of the folder at a time, a first run's or the server
+    // command's: the folder made when it is missing, then its lock taken,
+    // held until this object ends (or its process does); when another
+    // preparation holds it, aoEsperar runs before the wait. Taken once in a
+    // process: a second object's lock on the same folder waits for the
+    // first's. A failure is raised.
     void travar(const std::function<void()>& aoEsperar);
+    // What a preparation waiting for the folder tells.
+    static QString emEspera(const QString& pasta);
 
     // What the folder holds; looking writes nothing. A Vexo.db that is not a
     // station's database (another program's, or no database at all) is

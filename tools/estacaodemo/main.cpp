@@ -17,6 +17,7 @@
 #include "Erro.h"
 #include "EstacaoDemo.h"
 #include "EstacaoNoServidor.h"
+#include "PastaDaEstacao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,10 +63,7 @@ int prepararNaPasta(QTextStream& saida)
 {
     const QString pasta = Caminhos::pastaPrograma();
     try {
-        const auto aoEsperar = [&] {
-            saida << "Outra preparação da pasta " << pasta << " está em andamento; aguardando que termine"
-                  << Qt::endl;
-        };
+        const auto aoEsperar = [&] { saida << PastaDaEstacao::emEspera(pasta) << Qt::endl; };
         switch (EstacaoDemo::preparar({}, EstacaoDemo::Movimento::DoEscritorio, aoEsperar)) {
         case EstacaoDemo::Preparo::JaPreparada:
             // Whatever station the settings name: the demonstration, an
@@ -132,8 +130,6 @@ int prepararNoServidor(QStringList argumentos, QTextStream& saida)
         if (!estacao.chaveGuardada().isEmpty())
             saida << "A chave EAD que esta pasta tinha não é a da estação; foi guardada em " << estacao.chaveGuardada()
                   << Qt::endl;
-        saida << "Configurações gravadas em " << QDir(pasta).filePath(QStringLiteral("Vexo.ini"))
-              << "; ./run.sh, ./run.sh --retaguarda e ./run.sh --bombas abrem a estação" << Qt::endl;
         if (estacao.arquivoDaChave().isEmpty())
             QTextStream(stderr) << "Atenção: esta pasta não tem a chave EAD da estação e não assina arquivos fiscais; "
                                 << ChaveDaEstacao::ComoTrazer << Qt::endl;
@@ -141,6 +137,12 @@ int prepararNoServidor(QStringList argumentos, QTextStream& saida)
             saida << "A chave EAD da estação está em " << estacao.arquivoDaChave()
                   << " (legível só pelo dono); cada outro computador da estação a recebe com --chave ARQUIVO"
                   << Qt::endl;
+        if (!estacao.bancoDeixado().isEmpty())
+            saida << "As configurações desta pasta nomeavam o banco SQLite " << estacao.bancoDeixado()
+                  << "; ele ficou onde estava, e os programas desta pasta não o abrem mais" << Qt::endl;
+        // Last, what the folder opens from now on.
+        saida << "Configurações gravadas em " << QDir(pasta).filePath(QStringLiteral("Vexo.ini"))
+              << "; ./run.sh, ./run.sh --retaguarda e ./run.sh --bombas abrem a estação do " << onde << Qt::endl;
         return 0;
     } catch (...) {
         const Erro e = Erro::atual();

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -106,6 +107,20 @@ protected:
                         QStringList{QStringLiteral("--postgresql"), servidor.endereco(), banco,
                                     usuario.isEmpty() ? servidor.usuario : usuario}
                             + opcoes);
+        processo->waitForStarted(Prazo);
+        processo->closeWriteChannel();
+        return processo;
+    }
+
+    // ./run.sh's first run on the folder: the embedded demonstration's
+    // preparation, as the run command starts it before its program.
+    std::unique_ptr<QProcess> iniciarPrimeiraExecucao(const QString& programa)
+    {
+        auto processo = std::make_unique<QProcess>();
+        QProcessEnvironment ambiente = dia.ambiente(QProcessEnvironment::systemEnvironment());
+        ambiente.remove(QStringLiteral("VEXO_PONTO_DE_PARADA"));
+        processo->setProcessEnvironment(ambiente);
+        processo->start(teste::programaConstruido(u"estacaodemo"), {programa});
         processo->waitForStarted(Prazo);
         processo->closeWriteChannel();
         return processo;
@@ -336,6 +351,75 @@ TEST_F(PreparoNoServidor, DuasAoMesmoTempoFazemUmaEstacaoInteira)
         EXPECT_EQ(retrato(), inteira);
     }
     EXPECT_GT(esperas, 0);
+}
+
+// A first run of a folder (./run.sh preparing the embedded demonstration)
+// and the server command on the same folder, either one started first and
+// the other 0 to 600 ms after it, on a new database or on one that holds
+// the station already (the command then given the station's key). Once
+// both ended, both ended 0; the folder's settings name the station the
+// command's last words name, the server's, with the key the station
+// records; nothing names a missing Vexo.db, and nothing is left under the
+// preparation's name. Where the first run went first, it prepared its
+// station whole and the command says that database is left out of the
+// settings; else the first run found the folder prepared. The one that
+// waits says so in the first run's words.
+TEST_F(PreparoNoServidor, PrimeiraExecucaoDaMesmaPastaAntesOuDepoisDoComando)
+{
+    const QString referencia = pasta(QStringLiteral("referencia"));
+    int n = 0;
+    int esperas = 0;  // rounds where one waited for the other: they ran together
+    int esperasDoComando = 0;  // the command waiting for the first run, in its words
+    for (const bool bancoNovo : {false, true}) {
+        if (!bancoNovo) {
+            ASSERT_EQ(preparar(referencia).codigo, 0);
+        }
+        const QStringList opcoes =
+            bancoNovo ? QStringList() : QStringList{QStringLiteral("--chave"), chaveDe(referencia)};
+        for (const bool comandoPrimeiro : {true, false}) {
+            for (const int atraso : {0, 200, 400, 600}) {
+                SCOPED_TRACE(bancoNovo ? "banco novo" : "estação no banco");
+                SCOPED_TRACE(comandoPrimeiro ? "o comando primeiro" : "a primeira execução primeiro");
+                SCOPED_TRACE(atraso);
+                if (bancoNovo) {
+                    ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+                }
+                const QString programa = pasta(QStringLiteral("rodada%1").arg(n++));
+                const auto doServidor = [&] { return iniciar(programa, opcoes); };
+                const auto embutida = [&] { return iniciarPrimeiraExecucao(programa); };
+                const std::unique_ptr<QProcess> antes = comandoPrimeiro ? doServidor() : embutida();
+                QThread::msleep(static_cast<unsigned long>(atraso));
+                const std::unique_ptr<QProcess> depois = comandoPrimeiro ? embutida() : doServidor();
+                const Fim doComando = esperar(comandoPrimeiro ? *antes : *depois);
+                const Fim daPrimeira = esperar(comandoPrimeiro ? *depois : *antes);
+                EXPECT_EQ(doComando.codigo, 0) << doComando.saida.toStdString() << doComando.erros.toStdString();
+                EXPECT_EQ(daPrimeira.codigo, 0) << daPrimeira.saida.toStdString() << daPrimeira.erros.toStdString();
+                const QString ultimas = doComando.saida.trimmed().section(QLatin1Char('\n'), -1);
+                EXPECT_EQ(ultimas.toStdString(),
+                          QStringLiteral("Configurações gravadas em %1; ./run.sh, ./run.sh --retaguarda e ./run.sh "
+                                         "--bombas abrem a estação do banco \"%2\" do servidor %3")
+                              .arg(QDir(programa).filePath(QStringLiteral("Vexo.ini")), banco, servidor.endereco())
+                              .toStdString());
+                EXPECT_EQ(configuracoes(programa).toStdString(), esperadas().toStdString());
+                EXPECT_EQ(publicaDe(chaveDe(programa)), registrada());
+                EXPECT_EQ(QDir(programa).entryList({QStringLiteral("Vexo.db.preparo*")}, QDir::Files).join(u' ').toStdString(),
+                          "");
+                const QString embutido = QDir(programa).filePath(QStringLiteral("Vexo.db"));
+                const bool preparou = daPrimeira.saida.contains(QStringLiteral("Estação de demonstração preparada;"));
+                EXPECT_TRUE(preparou || daPrimeira.saida.contains(QStringLiteral("já tem uma estação: nada foi preparado")))
+                    << daPrimeira.saida.toStdString() << daPrimeira.erros.toStdString();
+                EXPECT_EQ(QFile::exists(embutido), preparou);
+                EXPECT_EQ(doComando.saida.contains(QStringLiteral("nomeavam o banco SQLite ") + embutido), preparou)
+                    << doComando.saida.toStdString();
+                const QString espera =
+                    QStringLiteral("Outra preparação da pasta %1 está em andamento; aguardando que termine").arg(programa);
+                esperasDoComando += doComando.saida.contains(espera);
+                esperas += doComando.saida.contains(espera) || daPrimeira.saida.contains(espera);
+            }
+        }
+    }
+    EXPECT_GT(esperas, 0);
+    EXPECT_GT(esperasDoComando, 0);
 }
 
 // The command killed (SIGKILL) at each moment of its preparation, on the
@@ -874,11 +958,7 @@ TEST_F(PreparoNoServidor, SegundoComputadorAssinaComAChaveDaEstacao)
 
     // A folder of the embedded demonstration, with its own key.
     const QString embutida = pasta(QStringLiteral("embutida"));
-    ASSERT_TRUE(QDir().mkpath(embutida));
-    QProcess demonstracao;
-    demonstracao.setProcessEnvironment(dia.ambiente(QProcessEnvironment::systemEnvironment()));
-    demonstracao.start(teste::programaConstruido(u"estacaodemo"), {embutida});
-    ASSERT_TRUE(demonstracao.waitForFinished(Prazo) && demonstracao.exitCode() == 0);
+    ASSERT_EQ(esperar(*iniciarPrimeiraExecucao(embutida)).codigo, 0);
     const QByteArray propria = conteudo(chaveDe(embutida));
     const QByteArray iniDaEmbutida = conteudo(QDir(embutida).filePath(QStringLiteral("Vexo.ini")));
     const Fim comPropria = preparar(embutida);
