@@ -468,9 +468,8 @@ TEST_F(FornecedorTest, ImprimirPedeConsulta)
 }
 
 // In an alteration, the name and the state registration typed over, Enter
-// to the last stop and Esc
-// back past the first: the screen stays with what was typed, asking
-// nothing, and "Concluir" stores it.
+// to the last stop and Esc back past the first: the screen stays with what
+// was typed, asking nothing, and "Concluir" stores it.
 TEST_F(FornecedorTest, EscAlemDaPrimeiraParadaMantemAAlteracao)
 {
     abrirComTodos();
