@@ -92,6 +92,10 @@ struct Campo {
 
 constexpr int topoDaLinha(int linha) { return 120 + linha * 660; }
 
+// The header's caption, code, search button and name take the tab indexes
+// below it.
+constexpr int ParadasDoCabecalho = 4;
+
 const Campo Geral[] = {
     {"Lbl(2)", "Tipo", "No_TipoPessoa", T::ComboBox, 120, 0, 1800},
     {"Lbl(3)", "CNPJ/CPF", "Cd_CgcCpf", T::MaskEdBox, 2040, 0, 2400},
@@ -364,9 +368,7 @@ Cliente::Cliente(QWidget* pai) : EditingScreen(pai)
                                                           QStringLiteral("&Instrução de venda")}));
     guias->tabBar()->setObjectName(QStringLiteral("SSTabFormAbas"));
     guias->tabBar()->setFocusPolicy(Qt::NoFocus);
-    construirPaginas();
-    construirReferencias();
-    construirAssinaturaEInstrucao();
+    construirAssinaturaEInstrucao(construirReferencias(construirPaginas(ParadasDoCabecalho)));
     guias->nomearComoArranjo(QStringLiteral("PictureTab"));
     construirControles({{"ShapeFoco", TipoControle::ShapeFoco}});
     preencherListasFixas();
@@ -400,20 +402,19 @@ QSize Cliente::sizeHint() const
 void Cliente::construirCabecalho()
 {
     construirControles({
-        {"Lbl(0)", T::Label, QStringLiteral("Código"), -1, {345, 120, 1200, 255}},
+        {"Lbl(0)", T::Label, QStringLiteral("Código"), 0, {345, 120, 1200, 255}},
         {"Cd_Cliente", T::TextBox, {}, 1, {345, 360, 1200, 315}, QStringLiteral("PKA"), 9},
         {"cmdBuscarDadosPersistidos", T::CommandButton, {}, 2, {1605, 330, 450, 375}},
         {"Lbl(1)", T::Label, QStringLiteral("Nome"), -1, {2175, 120, 1200, 255}},
-        {"Nm_Pessoa", T::TextBox, {}, 3, {2175, 360, 6600, 315}, {}, 45},
+        {"Nm_Pessoa", T::TextBox, {}, ParadasDoCabecalho - 1, {2175, 360, 6600, 315}, {}, 45},
     });
     auto* buscar = controle<QPushButton>("cmdBuscarDadosPersistidos");
     buscar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     buscar->setToolTip(QStringLiteral("Buscar registro em banco de dados"));
 }
 
-void Cliente::construirPaginas()
+int Cliente::construirPaginas(int tabIndex)
 {
-    int tabIndex = 10;
     for (int p = 0; p < int(std::size(Paginas)); ++p) {
         const QByteArray dentro = pagina(p).toLatin1();
         for (size_t i = 0; i < Paginas[p].n; ++i) {
@@ -458,11 +459,11 @@ void Cliente::construirPaginas()
     controle<QWidget>("No_TipoPessoa")->setToolTip(QStringLiteral("Tipo do cliente Física ou Jurídica"));
     controle<QWidget>("Tx_DesNf")->setToolTip(QStringLiteral("Desconto na nota fiscal"));
     controle<QWidget>("Tx_AcrNf")->setToolTip(QStringLiteral("Acréscimo na nota fiscal"));
+    return tabIndex;
 }
 
-void Cliente::construirReferencias()
+int Cliente::construirReferencias(int tabIndex)
 {
-    int tabIndex = 200;
     for (const auto& [tipo, rotulo] : {std::pair{"Pes", "Pessoal"}, std::pair{"Com", "Comercial"}})
         for (int i = 1; i <= 3; ++i) {
             const int linha = (qstrcmp(tipo, "Pes") == 0 ? 0 : 3) + i - 1;
@@ -478,17 +479,18 @@ void Cliente::construirReferencias()
             });
             controle<MaskEdBox>(telefone.constData())->setMask(TelefoneDaReferencia);
         }
+    return tabIndex;
 }
 
-void Cliente::construirAssinaturaEInstrucao()
+void Cliente::construirAssinaturaEInstrucao(int tabIndex)
 {
     construirControles({
         {"LblAssinatura", T::Label, QStringLiteral("Assinatura"), -1, {120, 120, 2400, 255}, {}, 0, "PictureTab5"},
-        {"Rt_Assinatura", T::RichTextBox, {}, 300, {120, 360, 9600, 4200}, {}, 0, "PictureTab5"},
-        {"CmdDigAssinatura", T::CommandButton, QStringLiteral("Digi&talizar assinatura"), 301,
+        {"Rt_Assinatura", T::RichTextBox, {}, tabIndex, {120, 360, 9600, 4200}, {}, 0, "PictureTab5"},
+        {"CmdDigAssinatura", T::CommandButton, QStringLiteral("Digi&talizar assinatura"), tabIndex + 1,
          {120, 4680, 2400, 375}, {}, 0, "PictureTab5"},
         {"LblIVenda", T::Label, QStringLiteral("Instrução de venda"), -1, {120, 120, 2400, 255}, {}, 0, "PictureTab6"},
-        {"Rt_IVenda", T::RichTextBox, {}, 310, {120, 360, 9600, 5000}, {}, 0, "PictureTab6"},
+        {"Rt_IVenda", T::RichTextBox, {}, tabIndex + 2, {120, 360, 9600, 5000}, {}, 0, "PictureTab6"},
     });
     controle<QWidget>("CmdDigAssinatura")->setEnabled(false);
 }

@@ -70,10 +70,13 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The header holds the tab indexes up to the name's; each builder of a
+    // page numbers its fields from the index given on, with no gap, and
+    // gives the index after its last: Enter and Esc stop at a gap.
     void construirCabecalho();
-    void construirPaginas();
-    void construirReferencias();
-    void construirAssinaturaEInstrucao();
+    int construirPaginas(int tabIndex);
+    int construirReferencias(int tabIndex);
+    void construirAssinaturaEInstrucao(int tabIndex);
     void preencherListasFixas();
     void ligarEventos();
     void carregarListas();

@@ -342,47 +342,10 @@ void EditingScreen::iniciarCiclo()
 
 void EditingScreen::Form_KeyPress(int& KeyAscii)
 {
-    const bool esc = KeyAscii == 27;
-    const QWidget* antes = QApplication::focusWidget();
     if (m_filtroDeTeclas)
         KeyAscii = FacadeForm::GerenciaAsTeclasPressionadas(*this, static_cast<int16_t>(KeyAscii), teclasEmMaiusculas());
     if (KeyAscii != 0)
         teclaDaTela(KeyAscii);
-    if (esc && KeyAscii == 0 && QApplication::focusWidget() == antes && naPrimeiraParada())
-        fecharPorEsc();
-}
-
-// Whether the active control is the first the tab order stops at: no
-// enabled, shown stop comes before it.
-bool EditingScreen::naPrimeiraParada() const
-{
-    QWidget* ativo = ScreenControls::controleDe(*this, QApplication::focusWidget());
-    const std::optional<int> indice = ScreenControls::tabIndex(ativo);
-    if (!indice)
-        return false;
-    for (QWidget* w : ScreenControls::controles(*this)) {
-        const std::optional<int> outro = ScreenControls::tabIndex(w);
-        const bool antes = outro && *outro >= 0 && *outro < *indice;
-        if (w != ativo && antes && w->focusPolicy() != Qt::NoFocus && w->isEnabled() && w->isVisible()
-            && ScreenControls::tabStop(w))
-            return false;
-    }
-    return true;
-}
-
-// Later, from the event loop: the screen is not closed inside its own key.
-void EditingScreen::fecharPorEsc()
-{
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            MainWindowEditing* edicao = EditingContext::edicao();
-            if (edicao && edicao->ActiveForm() == this)
-                edicao->mnuEdicaoFecharFormulario_Click();
-            else
-                FacadeForm::FecharFormulario(*this);
-        },
-        Qt::QueuedConnection);
 }
 
 bool EditingScreen::teclaDeMovimento(int& KeyAscii)

@@ -244,8 +244,8 @@ protected:
     // control to upper case; yes unless the screen says otherwise.
     virtual bool teclasEmMaiusculas() const { return true; }
     // The keystroke filter, then teclaDaTela; a screen adds its keys there.
-    // Esc at the first field of the tab order closes the screen as the
-    // main window's "Fechar Formulário" does.
+    // Esc walks the focus back and nothing more: no screen closes on it, so
+    // no typed change is lost by it.
     void Form_KeyPress(int& KeyAscii) final;
     // A handler's failure reported as the back office's handlers report theirs.
     void relatarFalha(const char* rotina) override;
@@ -320,8 +320,6 @@ private:
     // A step of the conclusion, its error leaving with the screen's name.
     void comoNoConcluir(const std::function<void()>& passo);
     void ativar();
-    void fecharPorEsc();
-    bool naPrimeiraParada() const;
     void watchSubWindow();
     // Whether the focus coming to or leaving the widget moves the frame.
     bool moveAMoldura(QWidget* widget) const;

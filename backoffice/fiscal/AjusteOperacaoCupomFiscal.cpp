@@ -25,6 +25,7 @@
 #include "Variant.h"
 #include "cihGerenciamentoFormulario.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -206,6 +207,14 @@ void AjusteOperacaoCupomFiscal::cmdFecharSemGravar_Click()
 {
     Ic_Cancelado = true;
     hide();
+}
+
+// A close by the frame writes nothing: it counts as "&Fechar sem gravar", so
+// the shift is not recomputed as if the coupon had been adjusted.
+void AjusteOperacaoCupomFiscal::closeEvent(QCloseEvent* e)
+{
+    Ic_Cancelado = true;
+    CouponScreenBase::closeEvent(e);
 }
 
 void AjusteOperacaoCupomFiscal::antesDeConcluir()

@@ -14,7 +14,8 @@ public:
     explicit AjusteOperacaoCupomFiscal(QWidget* pai = nullptr);
     ~AjusteOperacaoCupomFiscal() override;
 
-    // True after "&Fechar sem gravar", false after a save that raised nothing.
+    // True after "&Fechar sem gravar" or a close by the window's frame, false
+    // after a save that raised nothing.
     bool Ic_Cancelado = false;
 
     // The alteration concluded through the form-editing routines.
@@ -34,6 +35,7 @@ protected:
     bool Form_Load() override;
     void Form_Activate() override;
     bool teclaDoSeletorDeData(QWidget& seletor, int KeyCode) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void CarregarCondicoesDeVenda();

@@ -59,6 +59,21 @@ void DigitacaoNoFoco::digitarAFrente(const QString& teclas)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+QStringList DigitacaoNoFoco::andarAteParar(Qt::Key tecla, int limite)
+{
+    QStringList caminho;
+    for (int i = 0; i < limite; ++i) {
+        const QWidget* antes = QApplication::focusWidget();
+        teclar(tecla);
+        QCoreApplication::processEvents();
+        if (QApplication::focusWidget() == antes)
+            return caminho;
+        caminho << nomeDoFoco();
+    }
+    ADD_FAILURE() << "the focus never stopped: " << caminho.join(QLatin1Char(' ')).toStdString();
+    return caminho;
+}
+
 QString DigitacaoNoFoco::nomeDoFoco()
 {
     const QWidget* w = QApplication::focusWidget();

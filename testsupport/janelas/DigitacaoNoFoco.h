@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class QWidget;
@@ -19,6 +20,10 @@ public:
     // turn comes, also inside a handler that yields to the event loop; back
     // when all were taken. "\r" is Enter, "\x1b" Esc, "\t" Tab.
     static void digitarAFrente(const QString& teclas);
+    // The key struck again and again, the event loop run after each stroke,
+    // until the focus stays where it was: the objectNames of the widgets it
+    // went to, in order, the start left out. A walk that never stops fails.
+    static QStringList andarAteParar(Qt::Key tecla, int limite = 200);
     // The objectName of the widget with the focus, "(none)" when none has it.
     static QString nomeDoFoco();
 

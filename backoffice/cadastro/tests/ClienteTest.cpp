@@ -528,6 +528,93 @@ TEST_F(ClienteTest, PaginasPelasTeclasDeAcesso)
     EXPECT_EQ(legenda("Lbl(32)"), QStringLiteral("Cancelar após 60 dias"));
 }
 
+// Including, both states chosen: on each page shown, Enter walks from the
+// name through every field of the page in its order, each once, and Esc
+// from its last field back through the same fields to the name, where it
+// stays (the code and the search button wait while including); the fields
+// of the pages not shown are out of the walk.
+TEST_F(ClienteTest, EnterEEscPelosCamposDaPaginaMostrada)
+{
+    abrirComTodos();
+    janela->menu("mnuEdicaoIncluir");
+    ASSERT_NO_FATAL_FAILURE(escolherCampinas());
+    teclar(Qt::Key_B, Qt::AltModifier);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_UFCob"));
+    teclar(Qt::Key_End);
+    const struct {
+        Qt::Key acesso;
+        QStringList campos;
+    } paginas[] = {
+        {Qt::Key_G,
+         {"No_TipoPessoa", "Cd_CgcCpf", "Cd_IestRg", "Nm_Fantasia", "Nm_Filiacao", "Cd_Telefone", "Dt_FundNasc",
+          "Cd_Uf", "Cd_Cidade", "Cd_Logradouro", "No_Imovel", "Ds_Complemento", "Cd_Bairro", "Cd_Ep"}},
+        {Qt::Key_D,
+         {"No_SituacaoCredito", "Nm_Observacao", "Fl_CupomAssinado", "Fl_ChequeEmissao", "Fl_ChequeEmissaoPreDatado",
+          "Fl_ChequeTerceiro", "Vl_Limite"}},
+        {Qt::Key_B,
+         {"Cd_UFCob", "Cd_CidadeCob", "Cd_LogradouroCob", "No_ImovelCob", "Ds_ComplementoCob", "Cd_BairroCob",
+          "Cd_EpCob", "Fl_CarCob1", "Fl_CarCob2", "Fl_CarCob3", "Fl_ProAdmCobranca", "Fl_BloqAutCredito",
+          "Fl_CanCredito", "Fl_SempreConsultarCheque"}},
+        {Qt::Key_Z,
+         {"Cd_Pag", "Cd_GrupoCliente", "Tx_DesPag", "Tx_AcrPag", "Tx_DesNf", "Tx_AcrNf", "No_TipoPagamento",
+          "Cd_CarCob", "No_TipoEnvioNF", "Fl_IssRetido", "Ic_DestacarIcmsST", "Ic_ExigirHodometroNaVenda",
+          "Fl_DigCampoExtraCF", "Te_LblCampoExtraCF", "No_LayOutArqImpCartoes", "Nm_InfFreAba",
+          "Ds_ObservacaoNfFatura", "No_RestricaoDeVenda", "Dt_Inclusao"}},
+        {Qt::Key_F,
+         {"Nm_RefPes1", "Tl_RefPes1", "Nm_RefPes2", "Tl_RefPes2", "Nm_RefPes3", "Tl_RefPes3", "Nm_RefCom1",
+          "Tl_RefCom1", "Nm_RefCom2", "Tl_RefCom2", "Nm_RefCom3", "Tl_RefCom3"}},
+        {Qt::Key_S, {"Rt_Assinatura"}},
+        {Qt::Key_I, {"Rt_IVenda"}},
+    };
+    for (const auto& p : paginas) {
+        SCOPED_TRACE(p.campos.first().toStdString());
+        teclar(p.acesso, Qt::AltModifier);
+        QTest::mouseClick(&campo("Nm_Pessoa"), Qt::LeftButton);
+        ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+        EXPECT_EQ(DigitacaoNoFoco::andarAteParar(Qt::Key_Return).join(QLatin1Char(' ')).toStdString(),
+                  p.campos.join(QLatin1Char(' ')).toStdString());
+        QStringList volta;
+        for (qsizetype i = p.campos.size() - 2; i >= 0; --i)
+            volta << p.campos[i];
+        volta << QStringLiteral("Nm_Pessoa");
+        EXPECT_EQ(DigitacaoNoFoco::andarAteParar(Qt::Key_Escape).join(QLatin1Char(' ')).toStdString(),
+                  volta.join(QLatin1Char(' ')).toStdString());
+    }
+    EXPECT_EQ(caixas.mostradas().size(), size_t(0));
+}
+
+// In an alteration, the name typed over, Enter to the last field of the
+// page and Esc back past the first stop: the screen stays with the new
+// name, asking nothing, and "Concluir" stores it.
+TEST_F(ClienteTest, EscAlemDaPrimeiraParadaMantemAAlteracao)
+{
+    pastaCompartilhada();
+    gravarCliente(45, "ANA", "529.982.247-25");
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+    QTest::mouseClick(&campo("Nm_Pessoa"), Qt::LeftButton);
+    ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+    teclar(Qt::Key_End);
+    digitar(QStringLiteral(" x"));
+    const QPointer<Cliente> aberta(tela);
+    DigitacaoNoFoco::andarAteParar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Ep"));
+    DigitacaoNoFoco::andarAteParar(Qt::Key_Escape);
+    for (int i = 0; i < 3; ++i)
+        teclar(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(aberta.isNull());
+    EXPECT_TRUE(tela->isVisible());
+    EXPECT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+    EXPECT_EQ(tela->controle<TextBox>("Nm_Pessoa")->Text(), QStringLiteral("ANA X"));
+    EXPECT_EQ(caixas.mostradas().size(), size_t(0));
+    caixas.esperar(informacao("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa AS v FROM Pessoa WHERE Cd_Pessoa = 45")).paraString(),
+              QStringLiteral("ANA X"));
+}
+
 // Every list of the screen is wide enough for its longest entry.
 TEST_F(ClienteTest, ListasMostramSuasEntradasInteiras)
 {

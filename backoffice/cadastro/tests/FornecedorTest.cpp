@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QTabWidget>
@@ -464,6 +465,52 @@ TEST_F(FornecedorTest, ImprimirPedeConsulta)
     caixas.esperar(consultar, vbOK);
     tela->Imprimir();
     EXPECT_EQ(caixas.pendentes(), size_t(0));
+}
+
+// In an alteration, the name and the state registration typed over, Enter
+// to the last stop and Esc back past the first: the screen stays with what
+// was typed, asking nothing, and "Concluir" stores it.
+TEST_F(FornecedorTest, EscAlemDaPrimeiraParadaMantemAAlteracao)
+{
+    abrirComTodos();
+    janela->menu("mnuEdicaoAlterar");
+    digitar(QStringLiteral("30"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(texto("Nm_Pessoa"), QStringLiteral("ABC LTDA"));
+    QTest::mouseClick(tela->controle<QWidget>("Nm_Pessoa"), Qt::LeftButton);
+    ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+    teclar(Qt::Key_End);
+    teclar(Qt::Key_Home, Qt::ShiftModifier);
+    digitar(QStringLiteral("novo nome"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+    digitar(QStringLiteral("isento"));
+    const QPointer<Fornecedor> aberta(tela);
+    const QStringList adiante = DigitacaoNoFoco::andarAteParar(Qt::Key_Return);
+    ASSERT_FALSE(adiante.isEmpty());
+    EXPECT_EQ(adiante.last(), QStringLiteral("SSTabFormAbas"));
+    const QStringList volta = DigitacaoNoFoco::andarAteParar(Qt::Key_Escape);
+    ASSERT_FALSE(aberta.isNull());
+    ASSERT_TRUE(volta.contains(QStringLiteral("Nm_Pessoa")));
+    for (int i = 0; i < 3; ++i)
+        teclar(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(aberta.isNull());
+    EXPECT_TRUE(tela->isVisible());
+    EXPECT_EQ(foco(), volta.last());
+    EXPECT_EQ(texto("Nm_Pessoa"), QStringLiteral("NOVO NOME"));
+    EXPECT_EQ(texto("Cd_IestRg"), QStringLiteral("ISENTO"));
+    EXPECT_EQ(andamento(), 2);
+    caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"), vbOKOnly,
+                    vbInformation},
+                   vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa || '/' || Cd_IEstRg AS v FROM Pessoa WHERE Cd_Pessoa = 30"))
+                  .paraString(),
+              QStringLiteral("NOVO NOME/ISENTO"));
 }
 
 // A new company typed by keys alone, its state registration "ISENTA"

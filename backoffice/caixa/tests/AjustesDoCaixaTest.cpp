@@ -375,12 +375,72 @@ TEST_F(AjustesDoCaixaTest, AjusteGravadoSobreTurnoAlteradoEmOutroComputador)
     }
 }
 
+// Esc in the coupon adjustment and in the divergence walks the dialog's
+// fields back and, at the first stop, leaves the focus there (the
+// divergence's type holds tab index 0, which Esc never reaches): the dialog
+// stays with what was typed until "&Fechar sem gravar", and the shift is
+// neither recomputed nor stored.
+TEST_F(AjustesDoCaixaTest, EscNaPrimeiraParadaNaoFechaODialogo)
+{
+    direitos({"FlMFecCai_A", "FlMCupomFiscal_A", "FlMCupomFiscal_C"});
+    executar(QStringLiteral("UPDATE Caixa SET Vl_OutrosDebitos = 99 WHERE Cd_Caixa = 4"));
+    const struct {
+        Qt::Key guia;
+        const char* botao;
+        const char* dialogo;
+        const char* primeiro;
+        const char* primeiroDigitado;  // typed in the first field, then Enter
+        const char* segundo;
+        const char* segundoDigitado;
+        const char* parada;
+    } casos[] = {
+        {Qt::Key_D, "cmdAjustarVendasACredito", "AjusteOperacaoCupomFiscal", "No_Impressora", "1", "No_CupomFiscal",
+         "8", "No_Impressora"},
+        {Qt::Key_B, "cmdAjustarOutrosDebitos", "DivergenciaCaixa", "Cd_TipoDivergenciaCaixa", "O", "Ds_Divergencia",
+         "SOBRA", "Ds_Divergencia"},
+    };
+    abrirTurno();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dialogo);
+        bool ficou = false;
+        modais.esperar(QLatin1String(c.dialogo), [&](QDialog& d) {
+            ativar(d);
+            ASSERT_EQ(foco(), QLatin1String(c.primeiro));
+            digitar(QLatin1String(c.primeiroDigitado));
+            teclar(Qt::Key_Return);
+            ASSERT_EQ(foco(), QLatin1String(c.segundo));
+            digitar(QLatin1String(c.segundoDigitado));
+            DigitacaoNoFoco::andarAteParar(Qt::Key_Escape);
+            EXPECT_EQ(foco(), QLatin1String(c.parada));
+            for (int i = 0; i < 3; ++i) {
+                teclar(Qt::Key_Escape);
+                QCoreApplication::processEvents();
+            }
+            ficou = d.isVisible();
+            EXPECT_EQ(foco(), QLatin1String(c.parada));
+            EXPECT_EQ(d.findChild<TextBox*>(QLatin1String(c.segundo))->Text(), QLatin1String(c.segundoDigitado));
+            // "&Fechar sem gravar" is clicked once its press has shown.
+            teclar(Qt::Key_F, Qt::AltModifier);
+            for (int i = 0; i < 50 && d.isVisible(); ++i)
+                QTest::qWait(20);
+        });
+        ajustar(c.guia, c.botao);
+        EXPECT_TRUE(ficou) << "Esc closed the dialog";
+        EXPECT_EQ(doCaixa("Vl_OutrosDebitos").paraCurrency(), Currency::deInteiro(99)) << "the shift stored again";
+    }
+    EXPECT_EQ(contar(QStringLiteral("DivergenciaCaixa")), 0);
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
 // "&Fechar sem gravar" and the window's close box write nothing and read
 // nothing back.
 TEST_F(AjustesDoCaixaTest, DialogoFechadoSemGravarNadaMuda)
 {
+    direitos({"FlMFecCai_A", "FlMCupomFiscal_A", "FlMCupomFiscal_C"});
     abrirTurno();
     executar(QStringLiteral("UPDATE Caixa SET Vl_OutrosDebitos = 99 WHERE Cd_Caixa = 4"));
+    modais.esperar(QStringLiteral("AjusteOperacaoCupomFiscal"), [](QDialog& d) { d.close(); });
+    ajustar(Qt::Key_D, "cmdAjustarVendasACredito");
     modais.esperar(QStringLiteral("DivergenciaCaixa"), [](QDialog& d) { d.close(); });
     ajustar(Qt::Key_B, "cmdAjustarOutrosDebitos");
     modais.esperar(QStringLiteral("DivergenciaCaixa"), [](QDialog& d) {

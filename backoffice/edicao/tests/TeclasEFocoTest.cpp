@@ -218,8 +218,7 @@ TEST_F(TeclasEFoco, AsteriscoEF2MostramOMenuDeEdicao)
     EXPECT_EQ(lugares[1], esperado);
 }
 
-// Enter and Esc along the tab order, over what cannot take the focus; Esc
-// at the first field closes the screen.
+// Enter and Esc along the tab order, over what cannot take the focus.
 TEST_F(TeclasEFoco, EnterEEscPelaOrdemDeTabulacao)
 {
     edicao->mnuEdicaoAlterar_Click();
@@ -255,13 +254,45 @@ TEST_F(TeclasEFoco, EnterEEscPelaOrdemDeTabulacao)
     focar("Nm_Registro");
     FacadeForm::PosicionarFoco(*tela, QString(), -1, 2);
     EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Nm_Registro")) << "below tab index 0 nothing moves";
-    // At the first field there is nowhere back to go: Esc closes the screen.
+}
+
+// Esc walks back from every kind of control to the first stop and, there,
+// leaves the focus where it is: the screen stays open with what was typed,
+// asking nothing, and the alteration goes on. The frame's index sends the
+// walk forward again, so behind it the first stop is the frame's first box.
+TEST_F(TeclasEFoco, EscNaPrimeiraParadaNaoFechaATela)
+{
+    edicao->mnuEdicaoAlterar_Click();
+    focar("Nm_Registro");
+    DigitacaoNoFoco::digitar(QStringLiteral("novo"));
     const QPointer<QWidget> aberta(tela);
-    focar("Cd_Registro");
-    DigitacaoNoFoco::teclar(Qt::Key_Escape);
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(aberta.isNull() || !aberta->isVisible()) << "Esc at the first field closes the screen";
+    const struct {
+        const char* inicio;
+        const char* parada;
+    } casos[] = {
+        {"No_Documento", "Nm_Apelido"}, {"cmdBuscarDadosPersistidos", "Nm_Apelido"},
+        {"Grade", "Nm_Apelido"},        {"No_Lista", "Nm_Apelido"},
+        {"Nm_Apelido", "Nm_Apelido"},   {"Dt_Escolhida", "Cd_Registro"},
+        {"Ic_Opcao", "Cd_Registro"},    {"Ic_Ativo", "Cd_Registro"},
+        {"Cd_Tipo", "Cd_Registro"},     {"Dt_Movimento", "Cd_Registro"},
+        {"Vl_Valor", "Cd_Registro"},    {"Nm_Registro", "Cd_Registro"},
+        {"Cd_Registro", "Cd_Registro"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.inicio);
+        focar(caso.inicio);
+        DigitacaoNoFoco::andarAteParar(Qt::Key_Escape);
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), caso.parada);
+        DigitacaoNoFoco::teclar(Qt::Key_Escape);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(aberta.isNull());
+        ASSERT_TRUE(tela->isVisible());
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), caso.parada);
+    }
+    EXPECT_EQ(tela->controle<TextBox>("Nm_Registro")->Text(), QStringLiteral("NOVO"));
+    EXPECT_EQ(andamento(), 2);
+    EXPECT_EQ(caixa.mostradas().size(), 0u);
 }
 
 // Tab and Shift+Tab move the focus and are no typing: they neither start a

@@ -9,6 +9,7 @@
 #include "JanelaDeEdicao.h"
 #include "TextBox.h"
 
+#include <QPointer>
 #include <QToolBar>
 
 namespace {
@@ -117,6 +118,35 @@ TEST_F(CupomFiscalTest, AprovacaoAlteradaEGravada)
               static_cast<int>(Tp_VendaACreditoCartao))
         << "the coupon itself is not written";
     EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 0);
+}
+
+// In an alteration, the approval changed, Enter to the last stop and Esc
+// back past the first: the screen stays with the change, asking nothing,
+// and "Concluir" stores it.
+TEST_F(CupomFiscalTest, EscAlemDaPrimeiraParadaMantemAAlteracao)
+{
+    direitos({"FlMCupomFiscal_C", "FlMCupomFiscal_A"});
+    ASSERT_TRUE(abrir());
+    janela.menu("mnuEdicaoAlterar");
+    buscar();
+    escolher(QStringLiteral("SIM"));
+    const QPointer<CupomFiscal> aberta(tela);
+    DigitacaoNoFoco::andarAteParar(Qt::Key_Return);
+    const QStringList volta = DigitacaoNoFoco::andarAteParar(Qt::Key_Escape);
+    ASSERT_FALSE(aberta.isNull());
+    ASSERT_TRUE(volta.contains(QStringLiteral("Ic_Aprovado")));
+    for (int i = 0; i < 3; ++i)
+        teclar(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(aberta.isNull());
+    EXPECT_TRUE(tela->isVisible());
+    EXPECT_EQ(foco(), volta.last());
+    EXPECT_EQ(tela->controle<ComboBox>("Ic_Aprovado")->Text(), QStringLiteral("SIM"));
+    EXPECT_EQ(caixas.mostradas().size(), size_t(0));
+    esperarOSalvamento(false, true);
+    janela.menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_TRUE(aprovadoGravado());
 }
 
 // One search, then saves by one office and writes by another: each of

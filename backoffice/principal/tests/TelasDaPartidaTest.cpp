@@ -24,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -328,10 +329,10 @@ TEST_F(TelasDaPartidaTest, TeclasDepoisDaCaixaVaoParaATelaAtiva)
     EXPECT_EQ(codigo->Text(), QStringLiteral("12"));
 }
 
-// Esc closes a screen as "0 - Fechar Formulário" does: at once from the
-// first field, after walking back through the record's fields from
-// further on, asking what the command asks.
-TEST_F(TelasDaPartidaTest, EscFechaATelaComoFecharFormulario)
+// Esc never closes a screen of the main window: from the first field, or
+// walked back through the record's fields from further on, it stops at the
+// first and stays there, the screen open with what was typed, asking nothing.
+TEST_F(TelasDaPartidaTest, EscNuncaFechaATela)
 {
     struct Caso {
         const char* menu;
@@ -346,34 +347,31 @@ TEST_F(TelasDaPartidaTest, EscFechaATelaComoFecharFormulario)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.menu);
-        const auto abrir = [&] {
-            menu(c.menu);
-            QCoreApplication::processEvents();
-            if (c.estado)
-                menu(c.estado);
-            if (c.campo) {
-                principal().Frame().activeSubWindow()->widget()->findChild<TextBox*>(QLatin1String(c.campo))->setFocus();
-                DigitacaoNoFoco::digitar(QStringLiteral("NOME"));
-                DigitacaoNoFoco::teclar(Qt::Key_Return);
-            }
-        };
-        abrir();
-        const size_t antes = caixas.mostradas().size();
-        menu("mnuEdicaoFecharFormulario");
+        menu(c.menu);
         QCoreApplication::processEvents();
-        ASSERT_TRUE(principal().Frame().subWindowList().isEmpty()) << "the command closes the screen";
-        const size_t pelaJanela = caixas.mostradas().size() - antes;
-        abrir();
+        if (c.estado)
+            menu(c.estado);
+        const QPointer<QWidget> tela(principal().Frame().activeSubWindow()->widget());
+        if (c.campo) {
+            tela->findChild<TextBox*>(QLatin1String(c.campo))->setFocus();
+            DigitacaoNoFoco::digitar(QStringLiteral("NOME"));
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        }
         const size_t antesDoEsc = caixas.mostradas().size();
-        for (int i = 0; i < 40 && !principal().Frame().subWindowList().isEmpty(); ++i) {
+        DigitacaoNoFoco::andarAteParar(Qt::Key_Escape);
+        const QString primeira = DigitacaoNoFoco::nomeDoFoco();
+        for (int i = 0; i < 3; ++i) {
             DigitacaoNoFoco::teclar(Qt::Key_Escape);
             QCoreApplication::processEvents();
-            if (c.campo && i == 0) {
-                ASSERT_FALSE(principal().Frame().subWindowList().isEmpty()) << "Esc first goes back a field";
-            }
         }
-        EXPECT_TRUE(principal().Frame().subWindowList().isEmpty()) << "Esc closed nothing";
-        EXPECT_EQ(caixas.mostradas().size() - antesDoEsc, pelaJanela);
+        ASSERT_EQ(principal().Frame().subWindowList().size(), 1) << "Esc closed the screen";
+        ASSERT_FALSE(tela.isNull());
+        EXPECT_TRUE(tela->isVisible());
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), primeira);
+        if (c.campo) {
+            EXPECT_EQ(tela->findChild<TextBox*>(QLatin1String(c.campo))->Text(), QStringLiteral("NOME"));
+        }
+        EXPECT_EQ(caixas.mostradas().size(), antesDoEsc);
         principal().Frame().closeAllSubWindows();
         QCoreApplication::processEvents();
     }
