@@ -57,6 +57,14 @@ public:
     // (PostgreSQL's 26000, after a DEALLOCATE or DISCARD ALL).
     static bool instrucaoSolta(const QSqlError& erro, Motor motor);
 
+    // Why a server session that a pooler in transaction or statement mode
+    // hands between clients is not used, and what to run it in instead.
+    static QString foraDoModoDeSessao();
+    // Whether a statement failed as the driver's prepared statements do on
+    // such a session: another client's of the same name there, or its own
+    // left on another server session (PostgreSQL's 42P05, 26000).
+    static bool preparadaDeOutraSessao(const QSqlError& erro, Motor motor);
+
     // The engine's own text, on one line.
     static QString mensagem(const QSqlError& erro);
 

@@ -331,12 +331,6 @@ struct ParametroDiferente {
     QString (*mudar)(const teste::BancoDeTeste& banco);
 };
 
-QString stringCom(const QString& servidor, const QString& banco, const QString& usuario, const QString& senha)
-{
-    return QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=%3;Password=%4;")
-        .arg(servidor, banco, usuario, senha);
-}
-
 QString hostDe(const teste::BancoDeTeste& b)
 {
     return b.servidor().section(QLatin1Char(':'), 0, 0);
