@@ -35,8 +35,11 @@ std::vector<std::string> valoresLidos(Connection& c)
     std::vector<std::string> lidos;
     Recordset rs;
     rs.Open(consultaDeValores, &c);
+    constexpr int reais = 3;  // the first columns, in every digit
     for (int i = 0; i < rs.FieldCount(); ++i)
-        lidos.push_back(rs.Fields(i).Value().paraString().toStdString());
+        lidos.push_back((i < reais ? QString::number(rs.Fields(i).Value().paraDouble(), 'g', 17)
+                                   : rs.Fields(i).Value().paraString())
+                            .toStdString());
     return lidos;
 }
 
