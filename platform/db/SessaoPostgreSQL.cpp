@@ -294,8 +294,9 @@ SessaoPostgreSQL::~SessaoPostgreSQL()
 // stopped, its advisory locks released, cached plans, sequences' values and
 // temporary objects dropped, every setting reset to its login value (which holds the
 // layer's, see ajustesDaCamada, unless a pooler dropped the login's options:
-// then the database's, and the layer's are set again) and what the layer
-// sets after the login set again, and no prepared statement but the layer's.
+// then the database's) and what the layer sets after the login (those of
+// its own the login lacked among them) set again, and no prepared statement
+// but the layer's.
 // The repair is sent at the close, so no lock is held while the session
 // waits, and its answers are read when the session is taken again: a close
 // waits for no round trip, and a session whose repair failed is not handed
@@ -309,10 +310,10 @@ bool SessaoPostgreSQL::reparoEnviado()
     // its own.
     if (m_reparo.isEmpty())
         m_reparo = QStringLiteral("SET SESSION AUTHORIZATION DEFAULT; CLOSE ALL; UNLISTEN *; DISCARD PLANS; "
-                                  "DISCARD SEQUENCES; DISCARD TEMP; RESET ALL; RESET ROLE; SELECT %1%2"
-                                  "set_config('statement_timeout', '%3', false), pg_advisory_unlock_all(), "
+                                  "DISCARD SEQUENCES; DISCARD TEMP; RESET ALL; RESET ROLE; SELECT %1"
+                                  "set_config('statement_timeout', '%2', false), pg_advisory_unlock_all(), "
                                   "(SELECT COUNT(*) FROM pg_prepared_statements)")
-                       .arg(*m_ajustesDaEstacao, acertos(), QString::number(tempoEmMs(m_commandTimeout)))
+                       .arg(*m_ajustesDaEstacao, QString::number(tempoEmMs(m_commandTimeout)))
                        .toUtf8();
     return PQsendQuery(ligacao, m_reparo.constData()) == 1;
 }
@@ -344,8 +345,9 @@ void SessaoPostgreSQL::anotarAjustesInformados()
 }
 
 // The settings made on the session since its login that RESET ALL would
-// not give back (the zone, when not the login's; the driver's own equal the
-// login's), but the statement time-out, set apart; read once they are made.
+// not give back (the zone, when not the login's; the layer's own, where a
+// pooler kept them from the login; the driver's own equal the login's), but
+// the statement time-out, set apart; read once they are made.
 void SessaoPostgreSQL::lerAjustesDaEstacao()
 {
     QString ajustes;
