@@ -531,8 +531,8 @@ void SessaoPostgreSQL::conferirLogin(int segundos)
               fonteAbrir);
     if (preparadas > 0)
         throw Erro(ErroNumero::FalhaGenerica,
-                   QStringLiteral("A sessão que o servidor deu ao login no banco %1 já tem %2 instruções preparadas, "
-                                  "que um login novo não tem: %3; nada foi enviado.")
+                   QStringLiteral("A sessão que o servidor deu ao login no banco %1 já tem instruções preparadas "
+                                  "(%2), e a de um login novo não tem nenhuma: %3; nada foi enviado.")
                        .arg(local())
                        .arg(preparadas)
                        .arg(MapaErros::foraDoModoDeSessao()),

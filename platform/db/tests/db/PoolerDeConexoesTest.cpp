@@ -16,8 +16,8 @@ using namespace db;
 namespace {
 
 // The settings the layer's texts and reader rely on, as the server shows
-// them; standard_conforming_strings stays the database's, which the driver
-// read at its open.
+// them; through the pooler standard_conforming_strings stays the
+// database's, which the driver read at its open (a direct login sets it).
 const char* const ajustesEsperados[][2] = {
     {"client_min_messages", "warning"}, {"client_encoding", "UNICODE"}, {"DateStyle", "ISO, MDY"},
     {"IntervalStyle", "postgres"},      {"extra_float_digits", "1"},    {"bytea_output", "escape"},
@@ -102,34 +102,45 @@ protected:
 // layer sets its settings itself, so a login through it reads floats,
 // intervals and dates as a direct login does, and stores bound text with
 // "\" and "'" as typed; the same on the session kept and retaken, which the
-// repair's RESET ALL brought back to the database's defaults.
+// repair's RESET ALL brought back to the database's defaults. A direct login
+// to the same database, beside it, does the same.
 TEST_F(PoolerDeConexoes, EmModoDeSessaoLeEGravaComoUmLoginDireto)
 {
     ASSERT_TRUE(iniciar("session", 2)) << pooler.relato().toStdString();
     RecordProperty("pgbouncer.ini", pooler.configuracao().toStdString());
     const std::vector<std::string> diretos = valoresLidos(conexao);
-    Connection c;
-    c.setConnectionString(peloPooler());
-    QString primeiroProcesso;
     int chave = 0;
     std::vector<std::string> esperadas;
-    for (const bool retomada : {false, true}) {
-        SCOPED_TRACE(retomada ? "na sessão guardada e retomada" : "num login novo");
-        c.Open();
-        const QString processo = valorDe(c, QStringLiteral("SELECT pg_backend_pid()"));
-        if (retomada) {
-            EXPECT_EQ(processo.toStdString(), primeiroProcesso.toStdString()) << "a sessão não foi retomada";
+    const struct {
+        const char* nome;
+        QString string;
+    } caminhos[] = {{"direto", banco->stringConexao()}, {"pelo pooler", peloPooler()}};
+    for (const auto& caminho : caminhos) {
+        SCOPED_TRACE(caminho.nome);
+        Connection c;
+        c.setConnectionString(caminho.string);
+        QString primeiroProcesso;
+        for (const bool retomada : {false, true}) {
+            SCOPED_TRACE(retomada ? "na sessão guardada e retomada" : "num login novo");
+            c.Open();
+            const QString processo = valorDe(c, QStringLiteral("SELECT pg_backend_pid()"));
+            if (retomada) {
+                EXPECT_EQ(processo.toStdString(), primeiroProcesso.toStdString()) << "a sessão não foi retomada";
+            }
+            primeiroProcesso = processo;
+            for (const auto& [nome, valor] : ajustesEsperados) {
+                const bool doLogin = qstrcmp(nome, "standard_conforming_strings") == 0 && caminho.string == caminhos[0].string;
+                EXPECT_EQ(valorDe(c, QStringLiteral("SHOW ") + QLatin1String(nome)).toStdString(), doLogin ? "on" : valor)
+                    << nome;
+            }
+            EXPECT_EQ(valoresLidos(c), diretos);
+            for (const QString& texto : digitados) {
+                Command(&c, QStringLiteral("INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (?, ?)"))
+                    .Execute({Variant(int32_t(++chave)), Variant(texto)});
+                esperadas.push_back(std::to_string(chave) + " | " + texto.toStdString() + " | NULL");
+            }
+            c.Close();
         }
-        primeiroProcesso = processo;
-        for (const auto& [nome, valor] : ajustesEsperados)
-            EXPECT_EQ(valorDe(c, QStringLiteral("SHOW ") + QLatin1String(nome)).toStdString(), valor) << nome;
-        EXPECT_EQ(valoresLidos(c), diretos);
-        for (const QString& texto : digitados) {
-            Command(&c, QStringLiteral("INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (?, ?)"))
-                .Execute({Variant(int32_t(++chave)), Variant(texto)});
-            esperadas.push_back(std::to_string(chave) + " | " + texto.toStdString() + " | NULL");
-        }
-        c.Close();
     }
     EXPECT_EQ(outro->linhas("SELECT Cd_Chave, Ds_Texto, Nr_Long FROM Valores ORDER BY Cd_Chave"), esperadas);
 }
