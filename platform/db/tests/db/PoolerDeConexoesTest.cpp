@@ -142,7 +142,13 @@ TEST_F(PoolerDeConexoes, EmModoDeSessaoLeEGravaComoUmLoginDireto)
             c.Close();
         }
     }
-    EXPECT_EQ(outro->linhas("SELECT Cd_Chave, Ds_Texto, Nr_Long FROM Valores ORDER BY Cd_Chave"), esperadas);
+    const std::vector<std::string> gravadas =
+        outro->linhas("SELECT Cd_Chave, Ds_Texto, Nr_Long FROM Valores ORDER BY Cd_Chave");
+    std::string lidas;
+    for (const std::string& l : gravadas)
+        lidas += "[" + l + "] ";
+    RecordProperty("gravado", lidas);
+    EXPECT_EQ(gravadas, esperadas);
 }
 
 // In transaction mode the pooler hands the server session another client
