@@ -28,7 +28,9 @@ class MapaErros {
 public:
     // A statement's failure: integrity violations 0x80040E2F, lost connection,
     // I/O and waits past the time-out 0x80004005, anything else 0x80040E14.
-    // The description is oQue, ": " and the engine's message.
+    // The description is oQue, ": " and the engine's message, or for the
+    // driver's statements crossed between server sessions why a pooler's
+    // mode does that (foraDoModoDeSessao).
     static Erro daInstrucao(const QSqlError& erro, Motor motor, const QString& oQue, const QString& fonte);
     // A failed open: refused logins 0x80040E4D, anything else 0x80004005.
     static Erro daAbertura(const QSqlError& erro, const QString& oQue, const QString& fonte);
