@@ -167,10 +167,11 @@ bool aindaLigada(PGconn* ligacao, const std::optional<ReservaPostgreSQL::Reparo>
 }
 
 // The settings the layer's texts and its reader rely on, whatever the
-// database's or the login's defaults: text in UTF-8, dates, times and
-// intervals in the forms the reader knows, floats in their shortest exact
-// digits, and bytea in the form the driver asks for. They travel in the
-// login itself, so the driver's first statement already reads them, the
+// database's or the login's defaults: quotes as the driver learns them at
+// its open, text in UTF-8, dates, times and intervals in the forms the
+// reader knows, floats in their shortest exact digits, and bytea in the form
+// the driver asks for. They travel in the login itself, so the driver's
+// first statement already reads them, the
 // driver's own later settings change nothing (UTF-8 under the driver's name
 // for it, which the server keeps as given), and RESET ALL restores them.
 // A pooler may drop the login's options: each login and each kept session
