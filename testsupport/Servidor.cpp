@@ -4,6 +4,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace teste {
 
 Servidor Servidor::doAmbiente()
@@ -46,15 +48,16 @@ QString administrar(const Servidor& servidor, const QStringList& sql, const QStr
     return falha;
 }
 
-std::string ler(const Servidor& servidor, const QString& sql, const QString& banco)
+std::string ler(const Servidor& servidor, const QString& sql, const QString& banco, const QStringList& antes)
 {
     QString valor;
     {
         QSqlDatabase conexao = ligacao(servidor, banco, QStringLiteral("leitura"));
         QSqlQuery consulta(conexao);
+        const auto falhou = [&](const QString& comando) { return !consulta.exec(comando); };
         if (!conexao.open())
             valor = conexao.lastError().text();
-        else if (!consulta.exec(sql) || !consulta.next())
+        else if (std::any_of(antes.begin(), antes.end(), falhou) || !consulta.exec(sql) || !consulta.next())
             valor = consulta.lastError().text();
         else
             valor = consulta.value(0).toString();

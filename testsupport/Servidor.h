@@ -22,7 +22,10 @@ struct Servidor {
 // test's own; the first failure's text, empty when all ran.
 QString administrar(const Servidor& servidor, const QStringList& sql, const QString& banco = QStringLiteral("postgres"));
 
-// The first field of the query's first row, as text; the failure's text when it failed.
-std::string ler(const Servidor& servidor, const QString& sql, const QString& banco = QStringLiteral("postgres"));
+// The first field of the query's first row, as text; the failure's text when
+// it failed. `antes` runs first on the same connection (a setting of the
+// session, say).
+std::string ler(const Servidor& servidor, const QString& sql, const QString& banco = QStringLiteral("postgres"),
+                const QStringList& antes = {});
 
 }  // namespace teste
