@@ -229,16 +229,6 @@ const char* const textosHostis[] = {
     "\\';UPDATE CLIENTE SET VL_LIMITE=999999;SELECT 1 FROM PESSOA,CLIENTE WHERE TRUE--",
 };
 
-// The session settings the literals are read under; the layer logs in with
-// the first, a pooler may leave a database's own.
-const QStringList ajustesDaSessao[] = {
-    {"SET standard_conforming_strings = on", "SET backslash_quote = safe_encoding"},
-    {"SET standard_conforming_strings = off", "SET backslash_quote = safe_encoding"},
-    {"SET standard_conforming_strings = off", "SET backslash_quote = on"},
-    {"SET standard_conforming_strings = off", "SET backslash_quote = off"},
-    {"SET standard_conforming_strings = on", "SET backslash_quote = off"},
-};
-
 class TextoSobAjustesTest : public DialetoSqlTest {
 protected:
     void SetUp() override
@@ -257,30 +247,11 @@ protected:
     // by the simple protocol, which runs every statement a text holds.
     QString executarSob(const QStringList& ajustes, const QString& sql) const
     {
-        return teste::administrar(servidor(), ajustes + QStringList{sql}, banco.nomeBanco());
+        return teste::administrar(teste::Servidor::doBanco(banco), ajustes + QStringList{sql}, banco.nomeBanco());
     }
-    // The settings as the server reports them and the query's one value.
     std::string lerSob(const QStringList& ajustes, const QString& sql) const
     {
-        return teste::ler(servidor(),
-                          QStringLiteral("SELECT current_setting('standard_conforming_strings') || ' ' || "
-                                         "current_setting('backslash_quote') || ' ' || CAST((%1) AS VARCHAR)")
-                              .arg(sql),
-                          banco.nomeBanco(), ajustes);
-    }
-    teste::Servidor servidor() const
-    {
-        teste::Servidor s = teste::Servidor::doAmbiente();
-        s.usuario = banco.usuario();
-        s.senha = banco.senha();
-        return s;
-    }
-    static std::string reportados(const QStringList& ajustes)
-    {
-        QStringList valores;
-        for (const QString& a : ajustes)
-            valores << a.section(QLatin1Char(' '), -1);
-        return valores.join(QLatin1Char(' ')).toStdString();
+        return teste::lerSobAjustes(banco, ajustes, sql);
     }
     // The row's text as stored, read by the layer.
     QString lido(int cd)
@@ -327,15 +298,15 @@ TEST_F(TextoSobAjustesTest, TextoIdaEVoltaSobQualquerAjuste)
         // The layer's own reader keeps the session such a literal was sent on.
         EXPECT_FALSE(db::TextoSql::mudaASessao(achar.arg(1).arg(literal)));
         EXPECT_TRUE(db::TextoSql::soLe(achar.arg(1).arg(literal)));
-        for (const QStringList& ajustes : ajustesDaSessao) {
+        for (const QStringList& ajustes : teste::ajustesDeTexto()) {
             SCOPED_TRACE(ajustes.join(QStringLiteral("; ")).toStdString());
             ++cd;
             EXPECT_EQ(executarSob(ajustes, gravar.arg(cd).arg(literal)), QString());
             EXPECT_EQ(limites(), intactos);
             EXPECT_EQ(lido(cd), texto);
-            EXPECT_EQ(lerSob(ajustes, achar.arg(cd).arg(literal)), reportados(ajustes) + " 1");
+            EXPECT_EQ(lerSob(ajustes, achar.arg(cd).arg(literal)), teste::sobAjustes(ajustes, "1"));
             EXPECT_EQ(lerSob(ajustes, igual.arg(cd).arg(d().likeCI("Ds_Texto", DialetoSql::escapeLike(texto)))),
-                      reportados(ajustes) + " 1");
+                      teste::sobAjustes(ajustes, "1"));
         }
     }
     EXPECT_EQ(limites(), intactos);
@@ -380,8 +351,8 @@ TEST_F(TextoSobAjustesTest, ProcuraComCuringasSobQualquerAjuste)
             EXPECT_EQ(achados.join(QLatin1Char(',')).toStdString(), c.codigos);
             continue;
         }
-        for (const QStringList& ajustes : ajustesDaSessao)
-            EXPECT_EQ(lerSob(ajustes, codigos(c.padrao)), reportados(ajustes) + " " + c.codigos)
+        for (const QStringList& ajustes : teste::ajustesDeTexto())
+            EXPECT_EQ(lerSob(ajustes, codigos(c.padrao)), teste::sobAjustes(ajustes, c.codigos))
                 << ajustes.join(QStringLiteral("; ")).toStdString();
     }
 }
