@@ -162,9 +162,10 @@ TEST_F(BuscaGenericaTest, FiltrosHostisCasamLiteralmenteEATabelaFicaIntacta)
 // (ignore_startup_parameters = options), on a database defaulting
 // standard_conforming_strings = off: a typed text that would close its
 // literal under that setting finds nothing and runs nothing, CONTENDO finds
-// as on a direct login, and a trailing "\" is searched as typed, as on a
-// direct login to the same database. Another connection, direct, reads what
-// is stored.
+// as on a direct login, a trailing "\" is searched as typed, and such a
+// text written by the dialect's literal is stored as typed, as on a direct
+// login to the same database. Another connection, direct, reads what is
+// stored.
 TEST_F(BuscaGenericaTest, AtravesDeUmPoolerOTextoDigitadoNaoRodaComoSql)
 {
     if (!teste::emPostgreSQL())
@@ -214,6 +215,15 @@ TEST_F(BuscaGenericaTest, AtravesDeUmPoolerOTextoDigitadoNaoRodaComoSql)
                       .paraString()
                       .toStdString(),
                   caminho.strings);
+        // Written by a literal of the dialect, as the data-access classes write one.
+        const int codigo = caminho.strings == std::string("on") ? 16 : 17;
+        const QString digitado = QStringLiteral("\\';UPDATE CLIENTE SET VL_LIMITE=1;--\\");
+        executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco) "
+                                "VALUES (1, %1, %2, 9)")
+                     .arg(codigo)
+                     .arg(DialetoSql::de(db::Motor::PostgreSQL).text(digitado)));
+        EXPECT_EQ(guardado(QStringLiteral("SELECT Nm_Produto FROM Produto WHERE Cd_Produto = %1").arg(codigo)),
+                  digitado.toStdString());
         for (const Hostil& caso : casos) {
             SCOPED_TRACE(std::string(caso.chave) + " " + caso.operador + " " + caso.texto);
             CaixaMensagemRoteirizada caixa;
@@ -229,7 +239,7 @@ TEST_F(BuscaGenericaTest, AtravesDeUmPoolerOTextoDigitadoNaoRodaComoSql)
             busca.hide();
             EXPECT_EQ(guardado(QStringLiteral("SELECT string_agg(DISTINCT CAST(Vl_Limite AS TEXT), ' ') FROM Cliente")),
                       "500.0000");
-            EXPECT_EQ(guardado(QStringLiteral("SELECT COUNT(*) FROM Produto")), "6");
+            EXPECT_EQ(guardado(QStringLiteral("SELECT COUNT(*) FROM Produto WHERE Cd_Produto < 16")), "6");
         }
     }
     // The fixture closes its connection after the pooler is gone.
