@@ -12,7 +12,7 @@ source "$VEXO_RAIZ/scripts/dependencias.sh"
 source "$VEXO_RAIZ/scripts/fases.sh"
 VEXO_BUILD="$VEXO_RAIZ/build-test"
 
-vexo_fase instalar vexo_instalar "${VEXO_PACOTES[@]}" postgresql-15 tzdata
+vexo_fase instalar vexo_instalar "${VEXO_PACOTES[@]}" postgresql-15 pgbouncer tzdata
 vexo_fase configurar vexo_configurar "$VEXO_BUILD" -DCMAKE_BUILD_TYPE=Debug -DVEXO_SANITIZE=ON -DVEXO_TESTS=ON -DVEXO_BENCH=ON
 vexo_fase compilar vexo_construir "$VEXO_BUILD"
 

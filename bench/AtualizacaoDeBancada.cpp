@@ -435,7 +435,7 @@ PassosMedidos medirPassos(const char* nome, const teste::BancoDeTeste& banco, in
                           const std::map<int32_t, PassoAcompanhado>& junto)
 {
     const teste::CaixaQueAnota caixas;
-    const db::Motor motor = teste::emPostgreSQL() ? db::Motor::PostgreSQL : db::Motor::SQLite;
+    const db::Motor motor = teste::motorEmTeste();
     const PassoAcompanhado nada;
     PassosMedidos medidos;
     BOSistema sistema;

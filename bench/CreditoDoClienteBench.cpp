@@ -65,7 +65,7 @@ struct Banco {
     {
         executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf) VALUES (%1, 'CLIENTE', %2)")
                      .arg(cliente)
-                     .arg(DialetoSql::text(cpf)));
+                     .arg(DialetoSql::de(teste::motorEmTeste()).text(cpf)));
         executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Vl_Limite) VALUES (1, %1, 50000)")
                      .arg(cliente));
         executar(QStringLiteral("UPDATE CupomFiscal SET Cd_Cliente = %1, Tp_Venda = 11, Fl_Fechada = 'N' "
@@ -75,10 +75,10 @@ struct Banco {
                                 "VALUES (7, 'CHEQUE', 1)"));
         executar(QStringLiteral("UPDATE Recebimento SET Cd_TipoRecebimento = 7, Dt_Recebimento = Dt_Lancamento, "
                                 "Cd_CgcCpf0 = %1 WHERE No_Recebimento % 10 = 0")
-                     .arg(DialetoSql::text(cpf)));
+                     .arg(DialetoSql::de(teste::motorEmTeste()).text(cpf)));
         executar(QStringLiteral("UPDATE Recebimento SET Cd_TipoRecebimento = 7, Dt_Recebimento = Dt_Lancamento, "
                                 "Cd_CgcCpf1 = %1 WHERE No_Recebimento % 10 = 5")
-                     .arg(DialetoSql::text(cpf)));
+                     .arg(DialetoSql::de(teste::motorEmTeste()).text(cpf)));
         QStringList linhas;
         for (int i = 1; i <= contas; ++i)
             linhas << QStringLiteral("(1, %1, %2, %3, 1, %4, 6, %5, %6)")

@@ -1,5 +1,6 @@
 #include "FaturamentoDosClientes.h"
 
+#include "BancoDeTeste.h"
 #include "BOCupomFiscal.h"
 #include "BancoNaVersao.h"
 #include "DALContaAReceber.h"
@@ -124,8 +125,8 @@ void escreverNota(db::Connection& c, const VOContaAReceber& conta, int32_t numer
     }
     const auto& [uf, observacao] = d.clientes.at(conta.Cd_Pessoa());
     const bool estadual = uf == d.ufDaEmpresa || uf == 0;
-    const QString cfop = DialetoSql::text(QLatin1String(estadual ? "5929" : "6929"));
-    const QString complemento = DialetoSql::text(QLatin1String(estadual ? "A" : "B"));
+    const QString cfop = DialetoSql::de(teste::motorEmTeste()).text(QLatin1String(estadual ? "5929" : "6929"));
+    const QString complemento = DialetoSql::de(teste::motorEmTeste()).text(QLatin1String(estadual ? "A" : "B"));
     QStringList itens;
     Currency total;
     for (const auto& [chave, valor] : vendidos) {
@@ -139,7 +140,7 @@ void escreverNota(db::Connection& c, const VOContaAReceber& conta, int32_t numer
                      .arg(itens.size() + 1)
                      .arg(chave.first)
                      .arg(DialetoSql::number(quantidade), DialetoSql::money(preco), cfop, complemento,
-                          DialetoSql::text(tributacoes.at(chave)));
+                          DialetoSql::de(teste::motorEmTeste()).text(tributacoes.at(chave)));
     }
     const QString zero = DialetoSql::boolean(false);
     c.Execute(QStringLiteral("INSERT INTO NotaSaida (Cd_PessoaUsuaria, Cd_TipoNF, No_Nota, Cd_SequencialNota, Cd_Pessoa,"
@@ -157,10 +158,10 @@ void escreverNota(db::Connection& c, const VOContaAReceber& conta, int32_t numer
                   .arg(numero)
                   .arg(conta.Cd_Pessoa())
                   .arg(DialetoSql::date(conta.Dt_Emissao), DialetoSql::date(conta.Dt_Vencimento),
-                       DialetoSql::text(Relogio::atual().agora().toString(QStringLiteral("HH:mm:ss"))))
+                       DialetoSql::de(teste::motorEmTeste()).text(Relogio::atual().agora().toString(QStringLiteral("HH:mm:ss"))))
                   .arg(conta.Cd_ContaAReceber)
                   .arg(OperacaoNotaCupom)
-                  .arg(cfop, DialetoSql::text(observacao), DialetoSql::money(total), DialetoSql::boolean(true), zero));
+                  .arg(cfop, DialetoSql::de(teste::motorEmTeste()).text(observacao), DialetoSql::money(total), DialetoSql::boolean(true), zero));
     if (!itens.isEmpty())
         c.Execute(QStringLiteral("INSERT INTO ItemNotaSaida (Cd_PessoaUsuaria, Cd_TipoNF, No_Nota, No_Item, Cd_Produto,"
                                  " Qt_Unidade, Vl_UnitVenda, Cd_CfopItem, Cd_CompCFOP, No_SitTributaria, Tx_Icms,"

@@ -170,9 +170,9 @@ void BM_UpsertsSimples(benchmark::State& state)
                                "Cd_Cliente = excluded.Cd_Cliente")
                     .arg(k.tipo)
                     .arg(k.numero)
-                    .arg(DialetoSql::text(k.nome))
+                    .arg(DialetoSql::de(teste::motorEmTeste()).text(k.nome))
                     .arg(k.documento.size() > 14 ? 2 : 1)
-                    .arg(DialetoSql::text(k.documento), DialetoSql::text(k.registro))
+                    .arg(DialetoSql::de(teste::motorEmTeste()).text(k.documento), DialetoSql::de(teste::motorEmTeste()).text(k.registro))
                     .arg(cliente));
         b.sistema.FecharConexao(QStringLiteral("Upserts"));
     }

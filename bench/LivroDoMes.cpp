@@ -139,7 +139,7 @@ struct Posto {
                                QStringLiteral("SELECT MAX(No_EncerranteFechamento) FROM Abastecimento WHERE "
                                               "Cd_PessoaUsuaria = 1 AND De_EnderecoLogicoBico = '%1' AND Dt_Termino <= %2")
                                    .arg(b.endereco, fimDoDia(ultimoFechado)))))
-                        << DialetoSql::text(rotulo(b.sistema));
+                        << DialetoSql::de(teste::motorEmTeste()).text(rotulo(b.sistema));
             }
             int coluna = 0;
             for (const auto& s : posto.sistemas()) {
@@ -147,7 +147,7 @@ struct Posto {
                     continue;
                 ++coluna;
                 colunas << QStringLiteral("Nm_EstFecTanq%1").arg(coluna) << QStringLiteral("Qt_EstFecTanq%1").arg(coluna);
-                valores << DialetoSql::text(rotulo(s.codigo)) << DialetoSql::number(estoqueDeAbertura);
+                valores << DialetoSql::de(teste::motorEmTeste()).text(rotulo(s.codigo)) << DialetoSql::number(estoqueDeAbertura);
             }
             colunas << QStringLiteral("Qt_TotEstFechamento") << QStringLiteral("Qt_EstoqueFechamento");
             valores << DialetoSql::number(estoqueDeAbertura * coluna) << DialetoSql::number(estoqueDeAbertura * coluna);
@@ -426,8 +426,8 @@ private:
         double abertura[colunasDeTanque + 1] = {};
         for (int n = 1; n <= colunasDeTanque; ++n) {
             const Variant rotulo = anterior(QStringLiteral("Nm_EstFecTanq%1").arg(n));
-            pagina(QStringLiteral("Nm_EstAbeTanq%1").arg(n), DialetoSql::text(rotulo.ehNull() ? QString() : rotulo.paraString()));
-            pagina(QStringLiteral("Nm_EstFecTanq%1").arg(n), DialetoSql::text(rotulo.ehNull() ? QString() : rotulo.paraString()));
+            pagina(QStringLiteral("Nm_EstAbeTanq%1").arg(n), DialetoSql::de(teste::motorEmTeste()).text(rotulo.ehNull() ? QString() : rotulo.paraString()));
+            pagina(QStringLiteral("Nm_EstFecTanq%1").arg(n), DialetoSql::de(teste::motorEmTeste()).text(rotulo.ehNull() ? QString() : rotulo.paraString()));
             abertura[n] = numeroOuZero(anterior(QStringLiteral("Qt_EstFecTanq%1").arg(n)));
             numero(QStringLiteral("Qt_EstAbeTanq%1").arg(n), abertura[n]);
         }
@@ -441,7 +441,7 @@ private:
             linhas[n].bico = static_cast<int>(numeroOuZero(anterior(QStringLiteral("No_Bico%1").arg(n))));
             linhas[n].abertura = linhas[n].fechamento = numeroOuZero(anterior(QStringLiteral("No_EncFec%1").arg(n)));
             const Variant tanque = anterior(QStringLiteral("No_Tanque%1").arg(n));
-            pagina(QStringLiteral("No_Tanque%1").arg(n), DialetoSql::text(tanque.ehNull() ? QString() : tanque.paraString()));
+            pagina(QStringLiteral("No_Tanque%1").arg(n), DialetoSql::de(teste::motorEmTeste()).text(tanque.ehNull() ? QString() : tanque.paraString()));
         }
         // Every column the record carries is written, the unused ones as 0.
         for (int c = 1; c <= colunasDeTanque; ++c)
@@ -492,7 +492,7 @@ private:
                                                .arg(l.bico));
                  !t.Eof(); t.MoveNext())
                 tanques << QString::number(t.Fields(0).Value().paraLong());
-            pagina(QStringLiteral("No_Tanque%1").arg(b), DialetoSql::text(tanques.join(QLatin1Char('-'))));
+            pagina(QStringLiteral("No_Tanque%1").arg(b), DialetoSql::de(teste::motorEmTeste()).text(tanques.join(QLatin1Char('-'))));
             l.afericoes = numeroOuZero(p.valor(QStringLiteral("SELECT SUM(A.Qt_Litros) ") + doBico +
                                                QStringLiteral(" AND A.Ic_Afericao <> 0")));
             l.venda = numeroOuZero(p.valor(QStringLiteral("SELECT SUM(A.Qt_Litros) ") + doBico +
@@ -525,7 +525,7 @@ private:
              !rs.Eof(); rs.MoveNext())
             precos << FormatoBR::numero(numeroOuZero(rs.Fields(0).Value()), QStringLiteral("###,###,#0.00#")).trimmed();
         pagina(QStringLiteral("Ds_Precos"),
-               DialetoSql::text(QStringLiteral("(") + precos.join(QStringLiteral("; ")) + QStringLiteral(")")));
+               DialetoSql::de(teste::motorEmTeste()).text(QStringLiteral("(") + precos.join(QStringLiteral("; ")) + QStringLiteral(")")));
         numero(QStringLiteral("Vl_VendasDia"),
                numeroOuZero(p.valor(vendidoDesde.arg(dia(d), fimDoDia(d)).arg(produto))));
         numero(QStringLiteral("Vl_VendasAcuMes"),
@@ -544,7 +544,7 @@ private:
         for (const auto& [sistema, diferenca] : sistemas) {
             ++coluna;
             rotulos[coluna] = p.rotulo(sistema);
-            pagina(QStringLiteral("Nm_EstFecTanq%1").arg(coluna), DialetoSql::text(rotulos[coluna]));
+            pagina(QStringLiteral("Nm_EstFecTanq%1").arg(coluna), DialetoSql::de(teste::motorEmTeste()).text(rotulos[coluna]));
             double escrituralDoSistema = 0;
             fechamentos[coluna] = fecharSistema(produto, sistema, diferenca, escrituralDoSistema);
             numero(QStringLiteral("Qt_EstFecTanq%1").arg(coluna), fechamentos[coluna]);

@@ -65,7 +65,7 @@ QString literal(const Variant& v)
     case VarType::Date:
         return DialetoSql::dateTime(v.paraData());
     case VarType::String:
-        return DialetoSql::text(v.paraString());
+        return DialetoSql::de(teste::motorEmTeste()).text(v.paraString());
     case VarType::Currency:
         return DialetoSql::money(v.paraCurrency());
     default:

@@ -14,7 +14,10 @@ QString numero(double valor) { return DialetoSql::number(valor); }
 // Halves to the even cent, as the till values its items.
 double centavos(double valor) { return std::nearbyint(valor * 100) / 100; }
 
-QString nuloSeVazio(const QString& texto) { return texto.isEmpty() ? QStringLiteral("Null") : DialetoSql::text(texto); }
+QString nuloSeVazio(const DialetoSql& d, const QString& texto)
+{
+    return texto.isEmpty() ? QStringLiteral("Null") : d.text(texto);
+}
 
 QString nuloSeZero(double valor) { return valor ? numero(valor) : QStringLiteral("Null"); }
 
@@ -61,7 +64,7 @@ void PostoComCaixa::escreverClientes()
     const auto cliente = [&](int32_t codigo, const QString& nome) {
         pessoas << QStringLiteral("(%1, %2, '%3', %4)")
                        .arg(codigo)
-                       .arg(DialetoSql::text(nome))
+                       .arg(DialetoSql::de(conexao().motor()).text(nome))
                        .arg(codigo, 14, 10, QLatin1Char('0'))
                        .arg(tamanho().notasFiscais ? QString::number(logradouro(codigo)) : QStringLiteral("Null"));
         clientes << QStringLiteral("(%1, %2, 2, 1, 0)").arg(empresa()).arg(codigo);
@@ -69,7 +72,7 @@ void PostoComCaixa::escreverClientes()
     const auto veiculo = [&](int32_t dono, const QString& placa, int n) {
         veiculos << QStringLiteral("(%1, %2, %3, '%4', '%5', 'VEICULO %6')")
                         .arg(empresa())
-                        .arg(DialetoSql::text(placa))
+                        .arg(DialetoSql::de(conexao().motor()).text(placa))
                         .arg(dono)
                         .arg(QLatin1String(n % 2 ? "SCANIA" : "VOLVO"), QLatin1String(n % 3 ? "BRANCO" : "PRATA"))
                         .arg(n + 1);
@@ -228,8 +231,8 @@ void PostoComCaixa::escreverCupons(const QDate& dia)
                       .arg(m_dias + 1)
                       .arg(numero(c.gt),
                            c.cliente ? QString::number(c.cliente) : QStringLiteral("Null"),
-                           nuloSeVazio(c.veiculo), c.km ? QString::number(c.km) : QStringLiteral("Null"),
-                           nuloSeVazio(c.identificacao), faturado);
+                           nuloSeVazio(DialetoSql::de(conexao().motor()), c.veiculo), c.km ? QString::number(c.km) : QStringLiteral("Null"),
+                           nuloSeVazio(DialetoSql::de(conexao().motor()), c.identificacao), faturado);
     }
     inserir(QStringLiteral("CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, Dt_Movimento, "
                            "Hr_Emissao, Cd_Caixa, Tp_Venda, Vl_TotalLiquido, Qt_ContReducoes, Vl_Cancelamentos, "

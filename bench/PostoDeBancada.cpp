@@ -119,7 +119,7 @@ void PostoDeBancada::escreverCombustiveis()
         produtos << QStringLiteral("(%1, %2, %3, 1, 1, 'L')")
                         .arg(m_empresa)
                         .arg(c.produto)
-                        .arg(DialetoSql::text(c.nome));
+                        .arg(DialetoSql::de(m_conexao.motor()).text(c.nome));
     inserir(QStringLiteral("Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, Fl_VendBomba, Cd_Unidade)"),
             produtos);
     QStringList sistemas;

@@ -16,6 +16,7 @@
 #include "DALModulo.h"
 #include "Data.h"
 #include "DataEnvironment1.h"
+#include "DialetoSql.h"
 #include "FormatoBR.h"
 #include "Layouts.h"
 #include "Paginador.h"
@@ -182,7 +183,7 @@ void BM_ResumoDoCaixa(benchmark::State& state)
 void BM_ResumoAMao(benchmark::State& state)
 {
     VOSistema& vo = banco().sistema.ObVO();
-    const QString sql = TabelaDePreparo(QStringLiteral("TempRelCaixa14"), vo).ler();
+    const QString sql = TabelaDePreparo(QStringLiteral("TempRelCaixa14"), DialetoSql::de(vo.ConnectionDb().motor()), vo).ler();
     for (auto _ : state) {
         db::Connection conexao;
         conexao.setConnectionString(vo.StringConexaoDataReport());

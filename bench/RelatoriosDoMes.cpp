@@ -331,7 +331,7 @@ void RecebimentosDasVendas()
 void RecebimentosAMao()
 {
     BOSistema& s = sistema();
-    aMao("recebimentos", TabelaDePreparo(QStringLiteral("TempRelRecebimento4"), s.ObVO()).ler(),
+    aMao("recebimentos", TabelaDePreparo(QStringLiteral("TempRelRecebimento4"), dialeto(), s.ObVO()).ler(),
          {{"Nm_TipoRecebimento", comoTexto},
           {"Vl_SomaTipo", comoNumero("###,###,###,##0.00")},
           {"Tx_ParticipacaoDaFormaNoGrupo", comoNumero("####0.0###%")}},
@@ -523,7 +523,7 @@ void RelatoriosDoMes::prepararNoPosto(db::Connection& c)
     PostoComCaixa::receberEmTresFormas(c);
     // The stock member reads it again for every report's header.
     c.Execute(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = %1 WHERE Cd_Pessoa = 1")
-                  .arg(DialetoSql::text(nomeDaEmpresa)));
+                  .arg(dialeto().text(nomeDaEmpresa)));
     c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')"));
     c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (2, 'LOJA')"));
     c.Execute(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = CASE WHEN Fl_VendBomba = 1 THEN 1 ELSE 2 END"));

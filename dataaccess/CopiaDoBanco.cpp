@@ -55,7 +55,7 @@ QString conexaoLibpq(const db::ParametrosConexao& p, int connectTimeout)
 void copiar(db::Connection& conexao, const QString& destino)
 {
     if (conexao.motor() == db::Motor::SQLite) {
-        conexao.Execute(QStringLiteral("VACUUM INTO ") + DialetoSql::text(destino));
+        conexao.Execute(QStringLiteral("VACUUM INTO ") + DialetoSql::de(db::Motor::SQLite).text(destino));
         return;
     }
     CopiaDoBanco::executarClientePostgreSQL(

@@ -100,10 +100,10 @@ QString DALAbastecimento::instrucaoInsert() const
         FloatToSql(static_cast<float>(vo.Qt_LitrosAutomacao), 8),
         MoneyToSql(vo.Vl_Preco, 3),
         MoneyToSql(vo.Vl_Total, 3),
-        VarCharToSql(vo.De_EnderecoLogicoBico, 2, false),
+        VarCharToSql(dialeto(), vo.De_EnderecoLogicoBico, 2, false),
         DoubleToSql(vo.No_EncerranteFechamento(), 8),
         IntToSql(vo.Cd_Caixa, false),
-        VarCharToSql(vo.Cd_Veiculo, 8, true),
+        VarCharToSql(dialeto(), vo.Cd_Veiculo, 8, true),
         TinyIntToSql(static_cast<int16_t>(vo.No_TipoPagamento), false),
         BitToSql(vo.Ic_BaixaAutomatica),
         IntToSql(vo.Cd_Abastecimento, false),
@@ -111,7 +111,7 @@ QString DALAbastecimento::instrucaoInsert() const
         TinyIntToSql(static_cast<int16_t>(vo.Fl_TipoPedidoFeitoAutomacao()), false),
         TinyIntToSql(static_cast<int16_t>(vo.No_TipoVencimento), false),
         BitToSql(vo.Ic_Afericao),
-        VarCharToSql(vo.Cd_Cmc7, 30, true),
+        VarCharToSql(dialeto(), vo.Cd_Cmc7, 30, true),
         MoneyToSql(vo.Tx_DescontoAbastecimento, 3),
         IntToSql(vo.No_Hodometro, false)};
     return QStringLiteral("INSERT INTO Abastecimento (") + colunas.join(QLatin1Char(','))
@@ -148,7 +148,7 @@ db::Recordset DALAbastecimento::ConsultarProximoAbastecimentosBaixaAutomatica()
                            " WHERE A.Cd_PessoaUsuaria = %1 AND A.Ic_Baixado = 0 AND %2 AND U.FlMCupomFiscal_I = 1"
                            " AND B.Nm_ComputadorBaixaAutomatica = %3 ORDER BY A.Dt_Termino %4")
                 .arg(sistema.Cd_PessoaUsuaria)
-                .arg(candidato, DialetoSql::text(VOSistema::Nm_Computador()), DialetoSql::limit(1));
+                .arg(candidato, dialeto().text(VOSistema::Nm_Computador()), DialetoSql::limit(1));
         ConexaoAberta conexao(sistema,
                               QStringLiteral("DALAbastecimento.ConsultarProximoAbastecimentosBaixaAutomatica"));
         db::Recordset rs = abrirDesligada(sql);

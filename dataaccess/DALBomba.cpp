@@ -147,7 +147,7 @@ QString DALBomba::doBico(const QString& alias) const
     return QStringLiteral("%1Cd_PessoaUsuaria = %2 AND %1De_EnderecoLogicoBico = %3")
         .arg(alias)
         .arg(ObVO().Cd_PessoaUsuaria)
-        .arg(DialetoSql::text(ObVO().De_EnderecoLogicoBico()));
+        .arg(dialeto().text(ObVO().De_EnderecoLogicoBico()));
 }
 
 QDateTime DALBomba::DataUltimoAbastecimento()

@@ -128,7 +128,7 @@ QString condicaoDeTexto(const DialetoSql& dialeto, const ColunaBusca& coluna, co
     const QString campo = coluna.No_TipoDado == VarType::String ? campoQualificado(coluna)
                                                                  : dialeto.toText(campoQualificado(coluna));
     if (forma.texto)
-        return campo + QLatin1String(forma.texto) + DialetoSql::text(procura);
+        return campo + QLatin1String(forma.texto) + dialeto.text(procura);
     return dialeto.likeCI(campo, padraoProcurado(forma, procura));
 }
 

@@ -60,19 +60,20 @@ const QStringList grupoOutrosCreditos{"9.1", "9 - OUTROS CRÉDITOS", "DESCRIÇÃ
 
 // A group's heading as the summary's columns hold it: the four labels, then
 // code and title.
-QStringList cabecalhoDe(const QStringList& grupo)
+QStringList cabecalhoDe(const DialetoSql& d, const QStringList& grupo)
 {
     QStringList textos;
     for (const QString& texto : grupo)
-        textos << DialetoSql::text(texto);
+        textos << d.text(texto);
     return textos.mid(2) + textos.mid(0, 2);
 }
 
 // The heading of `primeiro` where `seletor` equals `valor`, else of `segundo`.
-QString cabecalhoPor(const QString& seletor, int valor, const QStringList& primeiro, const QStringList& segundo)
+QString cabecalhoPor(const DialetoSql& d, const QString& seletor, int valor, const QStringList& primeiro,
+                     const QStringList& segundo)
 {
-    const QStringList a = cabecalhoDe(primeiro);
-    const QStringList b = cabecalhoDe(segundo);
+    const QStringList a = cabecalhoDe(d, primeiro);
+    const QStringList b = cabecalhoDe(d, segundo);
     QStringList colunas;
     for (qsizetype i = 0; i < a.size(); ++i)
         colunas << QStringLiteral("CASE %1 WHEN %2 THEN %3 ELSE %4 END").arg(seletor, QString::number(valor), a[i], b[i]);
@@ -503,12 +504,12 @@ TabelaDePreparo::Selecao DALCaixa::linhasDoGrupo(int ordem, const QStringList& g
 {
     return linhasDoResumo(TabelaDePreparo::numeracao(QString::number(ordem * 100000),
                                                      ordenacao.isEmpty() ? QString() : QStringLiteral("ORDER BY ") + ordenacao),
-                          cabecalhoDe(grupo).join(QStringLiteral(", ")), cdItem, nmItem, valores, origem);
+                          cabecalhoDe(dialeto(), grupo).join(QStringLiteral(", ")), cdItem, nmItem, valores, origem);
 }
 
 void DALCaixa::inserirNoResumo(const QList<TabelaDePreparo::Selecao>& selecoes, const QString& com)
 {
-    executar(TabelaDePreparo(resumo, ObVOSistema()).inserir(selecoes, com));
+    executar(TabelaDePreparo(resumo, dialeto(), ObVOSistema()).inserir(selecoes, com));
 }
 
 // The shift's live items read once for every line that sums them: one row
@@ -562,11 +563,11 @@ TabelaDePreparo::Selecao DALCaixa::totaisDoResumo() const
     QStringList escolha;
     for (int n = 1; n <= 13; ++n) {
         const Linha& l = linhas[n - 1];
-        const QStringList h = cabecalhoDe(l.grupo);
+        const QStringList h = cabecalhoDe(dialeto(), l.grupo);
         lista << QStringLiteral("SELECT %1 AS No_Linha, %2 AS Label1, %3 AS Label2, %4 AS Label3, %5 AS Label4, "
                                 "%6 AS Cd_Grupo, %7 AS Nm_Grupo, %8 AS Cd_Item, %9 AS Nm_Item")
                      .arg(QString::number(n), h[0], h[1], h[2], h[3], h[4], h[5], QString::number(l.cdItem),
-                          DialetoSql::text(QString::fromUtf8(l.nmItem)));
+                          dialeto().text(QString::fromUtf8(l.nmItem)));
         escolha << QStringLiteral("WHEN %1 THEN %2").arg(QString::number(n), l.valor);
     }
     const auto somaSe = [](const QString& condicao, const QString& expressao) {
@@ -606,7 +607,7 @@ void DALCaixa::GerarDadosParaResumoDeCaixa()
         TransacaoAberta transacao(ObVOSistema(), QStringLiteral("DALCaixa.GerarDadosParaResumoDeCaixa"));
         const QString caixa = QString::number(ObVO().Cd_Caixa);
         const DialetoSql& d = dialeto();
-        executar(TabelaDePreparo(resumo, ObVOSistema()).limpar());
+        executar(TabelaDePreparo(resumo, dialeto(), ObVOSistema()).limpar());
 
         // Every line summing the shift's items, in one statement over them.
         const QString itensComProduto = QStringLiteral(
@@ -624,7 +625,7 @@ void DALCaixa::GerarDadosParaResumoDeCaixa()
              // Products (group 17) and services (18), each kind numbered on its own.
              linhasDoResumo(QStringLiteral("CASE P.No_Tipo WHEN 1 THEN 1700000 ELSE 1800000 END + ROW_NUMBER() OVER "
                                            "(PARTITION BY P.No_Tipo ORDER BY G.Nm_GrupoProduto, P.Nm_Produto)"),
-                            cabecalhoPor(QStringLiteral("P.No_Tipo"), 1, grupoProdutos, grupoServicos),
+                            cabecalhoPor(dialeto(), QStringLiteral("P.No_Tipo"), 1, grupoProdutos, grupoServicos),
                             QStringLiteral("1"),
                             QStringLiteral("RTRIM(G.Nm_GrupoProduto) || ' - ' || RTRIM(P.Nm_Produto) || ' - ' || %1")
                                 .arg(d.toText(QStringLiteral("P.Cd_Produto"))),
@@ -688,7 +689,7 @@ void DALCaixa::GerarDadosParaResumoDeCaixa()
             QStringLiteral("CASE B.No_NaturezaDivergencia WHEN %1 THEN 2000000 ELSE 2300000 END"
                            " + ROW_NUMBER() OVER (PARTITION BY B.No_NaturezaDivergencia)")
                 .arg(debito),
-            cabecalhoPor(QStringLiteral("B.No_NaturezaDivergencia"), TipoLancamentoDebito, grupoOutrosDebitos,
+            cabecalhoPor(dialeto(), QStringLiteral("B.No_NaturezaDivergencia"), TipoLancamentoDebito, grupoOutrosDebitos,
                          grupoOutrosCreditos),
             QStringLiteral("1"), QStringLiteral("RTRIM(B.Ds_DivergenciaCaixa) || ' - ' || RTRIM(A.Ds_Divergencia)"),
             QStringLiteral("0, 0, A.Vl_Divergencia"),

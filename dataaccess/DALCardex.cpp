@@ -92,7 +92,7 @@ QString DALCardex::instrucaoInsert()
             DALModulo::IntToSql(vo.Cd_PessoaUsuaria, true),
             DALModulo::IntToSql(vo.Cd_LancamentoCardex, true),
             DALModulo::DateSemHoraToSql(vo.Dt_Emissao),
-            DALModulo::VarCharToSql(vo.Nm_Doc(), 13, false),
+            DALModulo::VarCharToSql(dialeto(), vo.Nm_Doc(), 13, false),
             DALModulo::TinyIntToSql(static_cast<int16_t>(vo.No_Tipo), false),
             DALModulo::FloatToSql(static_cast<float>(vo.Qt_Unidade), 8),
             DALModulo::FloatToSql(static_cast<float>(vo.Vl_Unitario), 8),
@@ -118,7 +118,7 @@ QString DALCardex::instrucaoUpdate() const
                           "No_Tipo = %5, Qt_Unidade = %6, Vl_Unitario = %7, Tx_Icms = %8, Qt_Estoque = %9, ")
                .arg(vo.Cd_PessoaUsuaria)
                .arg(vo.Cd_LancamentoCardex)
-               .arg(DALModulo::DateSemHoraToSql(vo.Dt_Emissao), DialetoSql::text(vo.Nm_Doc()))
+               .arg(DALModulo::DateSemHoraToSql(vo.Dt_Emissao), dialeto().text(vo.Nm_Doc()))
                .arg(static_cast<int>(vo.No_Tipo))
                .arg(DALModulo::FloatToSql(static_cast<float>(vo.Qt_Unidade), 8),
                     DALModulo::FloatToSql(static_cast<float>(vo.Vl_Unitario), 8),

@@ -111,7 +111,7 @@ void DALECF::IncluirLogDocumentoEmitidoECF(const QDateTime& Dt_Emissao, int32_t 
             valor + n(No_ContadorGNF) + QLatin1Char(','),
             valor + n(No_ContadorGRG) + QLatin1Char(','),
             valor + n(No_ContadorCDC) + QLatin1Char(','),
-            valor + DialetoSql::text(Ds_TipoDocumento) + QLatin1Char(','),
+            valor + dialeto().text(Ds_TipoDocumento) + QLatin1Char(','),
             valor + DALModulo::DateComHoraToSql(Dt_Inicio) + QLatin1Char(','),
             valor + DALModulo::DateComHoraToSql(Dt_Fim) + QLatin1Char(','),
             valor + DALModulo::BitToSql(Ic_Sangria) + QLatin1Char(','),
@@ -133,7 +133,7 @@ void DALECF::AtualizarValorGT(const Currency& Vl_GTotal)
         cifrado.setVl_GTotal(Vl_GTotal);
         const QString sql = comCR({QStringLiteral("UPDATE ECF"),
                                    QStringLiteral("SET    Ds_GTotalCriptografado = ")
-                                       + DialetoSql::text(cifrado.Ds_GTotalCriptografado)})
+                                       + dialeto().text(cifrado.Ds_GTotalCriptografado)})
                             + condicaoDaImpressora();
         ConexaoAberta conexao(ObVOSistema(), QStringLiteral("DALECF.AtualizarValorGT"));
         executar(sql);
@@ -288,10 +288,10 @@ db::Recordset DALECF::rsIdentificacaoECF(const QString& Ds_TipoECF, const QStrin
         const QString sql = comCR({
             QStringLiteral("SELECT  *"),
             QStringLiteral("FROM    IdentificacaoECF"),
-            QStringLiteral("WHERE   Ds_TipoECF = ") + DialetoSql::text(Modulo::semEspacos(Ds_TipoECF)),
-            QStringLiteral("        And Ds_MarcaECF = ") + DialetoSql::text(Modulo::semEspacos(Ds_MarcaECF)),
-            QStringLiteral("        And Ds_ModeloECF = ") + DialetoSql::text(Modulo::semEspacos(Ds_ModeloECF)),
-            QStringLiteral("        And Ds_VersaoSoftwareBasicoECF = ") + DialetoSql::text(versao),
+            QStringLiteral("WHERE   Ds_TipoECF = ") + dialeto().text(Modulo::semEspacos(Ds_TipoECF)),
+            QStringLiteral("        And Ds_MarcaECF = ") + dialeto().text(Modulo::semEspacos(Ds_MarcaECF)),
+            QStringLiteral("        And Ds_ModeloECF = ") + dialeto().text(Modulo::semEspacos(Ds_ModeloECF)),
+            QStringLiteral("        And Ds_VersaoSoftwareBasicoECF = ") + dialeto().text(versao),
         });
         return abrirDesligada(sql);
     });

@@ -43,7 +43,7 @@ db::Recordset DALEmpenho::rsItens()
                                                 QStringLiteral("WHERE    A.Cd_PessoaUsuaria = %1").arg(ObVO().Cd_PessoaUsuaria),
                                                 QStringLiteral("         And A.Cd_Cliente = %1").arg(ObVO().Cd_Cliente),
                                                 QStringLiteral("         And A.Id_Empenho = %1")
-                                                    .arg(DialetoSql::text(ObVO().Id_Empenho))})
+                                                    .arg(dialeto().text(ObVO().Id_Empenho))})
                               + QStringLiteral("ORDER BY A.No_Item"));
     });
 }

@@ -683,7 +683,7 @@ db::Recordset DALEmpresaUsuaria::pagamentosNoPeriodo(const char* membro, const Q
                              " AND NotaEntrada.No_Nota = L.No_Nota AND NotaEntrada.Cd_Fornecedor = L.Cd_Fornecedor"
                              " LEFT JOIN Pessoa ON Pessoa.Cd_Pessoa = NotaEntrada.Cd_Fornecedor WHERE ")
             + doPeriodo + notaEntrada;
-        const TabelaDePreparo pagamentos(QStringLiteral("TempRelPagamento1"), ObVOSistema());
+        const TabelaDePreparo pagamentos(QStringLiteral("TempRelPagamento1"), dialeto(), ObVOSistema());
         executar(pagamentos.limpar());
         executar(pagamentos.inserir(
             TabelaDePreparo::numeracao(QStringLiteral("0"), QStringLiteral("ORDER BY ") + ordemDosPagamentos),
@@ -764,7 +764,7 @@ db::Recordset DALEmpresaUsuaria::rsRecebimentosDasVendas(const QDateTime& Dt_Ini
             return d.round(QStringLiteral("%1 / NULLIF(%2, 0)").arg(d.round(a, 0), d.round(b, 0)), 4);
         };
 
-        const TabelaDePreparo resultado(QStringLiteral("TempRelRecebimento4"), ObVOSistema());
+        const TabelaDePreparo resultado(QStringLiteral("TempRelRecebimento4"), dialeto(), ObVOSistema());
         executar(resultado.limpar());
         for (const QString& t : {porGrupo, porForma, total})
             executar(DialetoSql::dropTemp(t));
@@ -825,17 +825,17 @@ struct ResumoContaAReceber {
         return QStringLiteral("SUBSTR(%1, 9, 2) || '/' || SUBSTR(%1, 6, 2) || '/' || SUBSTR(%1, 1, 4)").arg(t);
     }
     // A row of a summary or detail section: its four fixed columns.
-    static QString linha(int grupo, const char* nomeGrupo, int lancamento, const char* label)
+    QString linha(int grupo, const char* nomeGrupo, int lancamento, const char* label) const
     {
         return QStringLiteral("SELECT %1, %2, %3, %4, ")
             .arg(grupo)
-            .arg(DialetoSql::text(QString::fromUtf8(nomeGrupo)))
+            .arg(d.text(QString::fromUtf8(nomeGrupo)))
             .arg(lancamento)
-            .arg(DialetoSql::text(QString::fromUtf8(label)));
+            .arg(d.text(QString::fromUtf8(label)));
     }
-    static QString resumo(int grupo, const char* nomeGrupo, int lancamento, const char* descricao, const QString& valor)
+    QString resumo(int grupo, const char* nomeGrupo, int lancamento, const char* descricao, const QString& valor) const
     {
-        return linha(grupo, nomeGrupo, lancamento, "DESCRICAO") + DialetoSql::text(QString::fromUtf8(descricao))
+        return linha(grupo, nomeGrupo, lancamento, "DESCRICAO") + d.text(QString::fromUtf8(descricao))
                + QStringLiteral(", ") + valor;
     }
 
@@ -978,11 +978,11 @@ double precoDaEtiqueta(QString texto)
 }
 
 // A text wider than its column is refused on both engines alike.
-QString textoDaEtiqueta(const QString& texto, qsizetype largura, const QString& coluna)
+QString textoDaEtiqueta(const DialetoSql& d, const QString& texto, qsizetype largura, const QString& coluna)
 {
     if (texto.size() > largura)
         throw Erro(ErroNumero::FalhaGenerica, QStringLiteral("Texto maior que a coluna %1").arg(coluna));
-    return DialetoSql::text(texto);
+    return d.text(texto);
 }
 
 }  // namespace
@@ -996,9 +996,9 @@ void DALEmpresaUsuaria::inserirEtiquetas(const TabelaDePreparo& etiquetas, int l
         const QStringList& e = linha[i];
         const auto campo = [&](CampoEtiqueta c) { return e.isEmpty() ? QString() : e.at(c); };
         valores << QString::number(codigoDaEtiqueta(campo(Codigo)))
-                << textoDaEtiqueta(campo(Nome), 40, QStringLiteral("Nm_Produto") + n)
+                << textoDaEtiqueta(dialeto(), campo(Nome), 40, QStringLiteral("Nm_Produto") + n)
                 << DialetoSql::number(precoDaEtiqueta(campo(Preco)))
-                << textoDaEtiqueta(campo(CodBarras), 15, QStringLiteral("Cd_CodBarras") + n);
+                << textoDaEtiqueta(dialeto(), campo(CodBarras), 15, QStringLiteral("Cd_CodBarras") + n);
     }
     executarComConexao("rsEtiquetaProdutos",
                        etiquetas.inserir(QString::number(linhas + 1), valores.join(QStringLiteral(", "))));
@@ -1011,7 +1011,7 @@ db::Recordset DALEmpresaUsuaria::rsEtiquetaProdutos(const QString& Produtos)
     static const char* const membro = "rsEtiquetaProdutos";
     return protegido(membro, [&] {
         const QStringList registros = Produtos.isEmpty() ? QStringList() : Produtos.split(QLatin1Char('|'));
-        const TabelaDePreparo etiquetas(QStringLiteral("TempRelProduto5"), ObVOSistema());
+        const TabelaDePreparo etiquetas(QStringLiteral("TempRelProduto5"), dialeto(), ObVOSistema());
         executarComConexao(membro, etiquetas.limpar());
         int linhas = 0;
         QStringList linha[3];

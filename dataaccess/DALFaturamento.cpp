@@ -352,6 +352,6 @@ db::Recordset DALFaturamento::RsCuponsAnaliticoDoVeiculo(int32_t Cd_PessoaUsuari
         return consultar(linhasDosVeiculos(Cd_PessoaUsuaria, Cd_ContaAReceber)
                          + QStringLiteral("         And CupomFiscal.Cd_Veiculo = %1\r"
                                           "ORDER BY CupomFiscal.Dt_Emissao, CupomFiscal.Hr_Emissao\r")
-                               .arg(DialetoSql::text(Cd_Veiculo)));
+                               .arg(DialetoSql::de(m_sistema->ConnectionDb().motor()).text(Cd_Veiculo)));
     });
 }

@@ -104,7 +104,7 @@ void DALFecDiario::corrigirBico(int32_t Cd_Bomba, const QString& De_EnderecoLogi
                                                      "  And De_EnderecoLogicoBico = %2\r"
                                                      "  And Dt_Termino >= %3\r"
                                                      "ORDER BY Dt_Termino, No_Contador, Cd_Abastecimento\r")
-                                          .arg(empresa(), DialetoSql::text(De_EnderecoLogicoBico),
+                                          .arg(empresa(), dialeto().text(De_EnderecoLogicoBico),
                                                DialetoSql::date(ObVO().Dt_FecDiario)));
     double totalizador = 0;
     // A dispensing without its reading or litres fails the repair: no

@@ -19,7 +19,7 @@ QString DALItemDespesa::instrucaoInsert()
                              DALModulo::IntToSql(vo.No_ItemDespesa, false),
                              DALModulo::IntToSql(vo.Cd_SeqDespesa, false),
                              DALModulo::IntToSql(vo.Cd_ContaContabil(), false),
-                             DALModulo::VarCharToSql(vo.Nm_HistoricoComplementar, 200, false),
+                             DALModulo::VarCharToSql(dialeto(), vo.Nm_HistoricoComplementar, 200, false),
                              DALModulo::MoneyToSql(vo.Vl_Lancamento, 2)}
                      .join(QStringLiteral(", "))
                + QLatin1Char(')');

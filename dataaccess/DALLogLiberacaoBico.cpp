@@ -24,7 +24,7 @@ QString DALLogLiberacaoBico::instrucaoInsert() const
                               IntToSql(vo.No_TipoVencimento, false),
                               BitToSql(vo.Ic_BaixaAutomatica),
                               IntToSql(vo.No_TipoPagamento, false),
-                              VarCharToSql(vo.Cd_Veiculo, 8, true),
+                              VarCharToSql(dialeto(), vo.Cd_Veiculo, 8, true),
                               IntToSql(vo.Cd_Funcionario, false),
                               DateComHoraToSql(vo.Dt_Liberacao),
                               IntToSql(vo.Cd_Caixa, true),

@@ -61,7 +61,7 @@ enum class Lista { Condicao, Having, Chave };
 }
 
 // "name = value " (with CR in a key list), the value read from the record.
-QString termo(const ObjetoValor& vo, const QString& campo, Lista lista)
+QString termo(const DialetoSql& dialeto, const ObjetoValor& vo, const QString& campo, Lista lista)
 {
     const Variant v = vo.obter(campo);
     QString valor;
@@ -81,7 +81,7 @@ QString termo(const ObjetoValor& vo, const QString& campo, Lista lista)
         valor = DialetoSql::date(v.paraData());
         break;
     case VarType::String:
-        valor = DialetoSql::text(v.paraString());
+        valor = dialeto.text(v.paraString());
         break;
     case VarType::Boolean:
         if (lista != Lista::Condicao)
@@ -93,12 +93,13 @@ QString termo(const ObjetoValor& vo, const QString& campo, Lista lista)
     return campo + QStringLiteral(" = ") + valor + QLatin1Char(' ') + (lista == Lista::Chave ? CR : QString());
 }
 
-QString termos(const ObjetoValor& vo, const QStringList& campos, Lista lista, const QString& separador)
+QString termos(const DialetoSql& dialeto, const ObjetoValor& vo, const QStringList& campos, Lista lista,
+               const QString& separador)
 {
     QStringList partes;
     partes.reserve(campos.size());
     for (const QString& campo : campos)
-        partes << termo(vo, campo, lista);
+        partes << termo(dialeto, vo, campo, lista);
     return partes.join(separador);
 }
 
@@ -108,12 +109,8 @@ QString nomes(const QStringList& campos)
     return campos.join(QStringLiteral(", ") + CR + recuo) + QLatin1Char(' ') + CR;
 }
 
-bool temDialeto(const VOSistema& sistema)
-{
-    return DialetoSql::doBanco(sistema.Cd_BD) != nullptr;
-}
-
 struct PartesSelect {
+    const DialetoSql& dialeto;
     const QString& tabela;
     const ObjetoValor& vo;
     const QStringList& campos;
@@ -130,7 +127,7 @@ QString montarSelect(const PartesSelect& p, bool filtroExcluidos)
     sql += QStringLiteral("FROM     ") + p.tabela + QLatin1Char(' ') + CR;
     if (!p.condicoes.isEmpty())
         sql += QStringLiteral("WHERE    ")
-               + termos(p.vo, p.condicoes, Lista::Condicao, QStringLiteral("and ") + CR + recuo) + QLatin1Char(' ')
+               + termos(p.dialeto, p.vo, p.condicoes, Lista::Condicao, QStringLiteral("and ") + CR + recuo) + QLatin1Char(' ')
                + CR;
     const bool outraClausula = !p.agrupamento.isEmpty() || !p.having.isEmpty() || !p.ordem.isEmpty();
     if (filtroExcluidos) {
@@ -143,16 +140,16 @@ QString montarSelect(const PartesSelect& p, bool filtroExcluidos)
     if (!p.agrupamento.isEmpty())
         sql += QStringLiteral("GROUP BY ") + nomes(p.agrupamento);
     if (!p.having.isEmpty())
-        sql += QStringLiteral("HAVING ") + termos(p.vo, p.having, Lista::Having, QStringLiteral("and ") + CR + recuo)
+        sql += QStringLiteral("HAVING ") + termos(p.dialeto, p.vo, p.having, Lista::Having, QStringLiteral("and ") + CR + recuo)
                + CR;
     if (!p.ordem.isEmpty())
         sql += QStringLiteral("ORDER BY ") + nomes(p.ordem);
     return sql;
 }
 
-QString condicaoDeChaves(const ObjetoValor& vo, const QStringList& chaves)
+QString condicaoDeChaves(const DialetoSql& dialeto, const ObjetoValor& vo, const QStringList& chaves)
 {
-    return QStringLiteral("WHERE ") + termos(vo, chaves, Lista::Chave, QStringLiteral("      and "));
+    return QStringLiteral("WHERE ") + termos(dialeto, vo, chaves, Lista::Chave, QStringLiteral("      and "));
 }
 
 // ---- Row copies ----
@@ -296,9 +293,10 @@ QString sqlSelect(const VOSistema& sistema, const QString& tabela, const ObjetoV
                   const QStringList& ordem)
 {
     return relancarComFonte("DALModulo", "sqlSelect", [&] {
-        if (!temDialeto(sistema))
+        const DialetoSql* dialeto = DialetoSql::doBanco(sistema.Cd_BD);
+        if (!dialeto)
             return QString();
-        return montarSelect({tabela, vo, campos, condicoes, agrupamento, having, ordem}, false);
+        return montarSelect({*dialeto, tabela, vo, campos, condicoes, agrupamento, having, ordem}, false);
     });
 }
 
@@ -307,19 +305,22 @@ QString sqlSelect2(const VOSistema& sistema, const QString& tabela, const Objeto
                    const QStringList& having, const QStringList& ordem)
 {
     return relancarComFonte("DALModulo", "sqlSelect2", [&] {
-        if (!temDialeto(sistema))
+        const DialetoSql* dialeto = DialetoSql::doBanco(sistema.Cd_BD);
+        if (!dialeto)
             return QString();
-        return montarSelect({tabela, vo, campos, condicoes, agrupamento, having, ordem}, !incluirExcluidos);
+        return montarSelect({*dialeto, tabela, vo, campos, condicoes, agrupamento, having, ordem},
+                            !incluirExcluidos);
     });
 }
 
 QString sqlDelete(const VOSistema& sistema, const QString& tabela, const ObjetoValor& vo, const QStringList& chaves)
 {
     return relancarComFonte("DALModulo", "sqlDelete", [&] {
-        if (!temDialeto(sistema))
+        const DialetoSql* dialeto = DialetoSql::doBanco(sistema.Cd_BD);
+        if (!dialeto)
             return QString();
         return QStringLiteral("DELETE ") + CR + QStringLiteral("FROM ") + tabela + QLatin1Char(' ') + CR
-               + condicaoDeChaves(vo, chaves);
+               + condicaoDeChaves(*dialeto, vo, chaves);
     });
 }
 
@@ -327,10 +328,11 @@ QString sqlIndicadorExcluido(const VOSistema& sistema, const QString& tabela, co
                              const QStringList& chaves)
 {
     return relancarComFonte("DALModulo", "sqlIndicadorExcluido", [&] {
-        if (!temDialeto(sistema))
+        const DialetoSql* dialeto = DialetoSql::doBanco(sistema.Cd_BD);
+        if (!dialeto)
             return QString();
         return QStringLiteral("UPDATE ") + tabela + QLatin1Char(' ') + CR + QStringLiteral("SET    Ic_Excluido = ")
-               + DialetoSql::boolean(true) + CR + condicaoDeChaves(vo, chaves);
+               + DialetoSql::boolean(true) + CR + condicaoDeChaves(*dialeto, vo, chaves);
     });
 }
 
@@ -486,14 +488,14 @@ QString MoneyDoDecimalToSql(const QString& decimal)
     });
 }
 
-QString VarCharToSql(const QString& texto, int16_t tamanhoMaximo, bool nuloSeVazio)
+QString VarCharToSql(const DialetoSql& dialeto, const QString& texto, int16_t tamanhoMaximo, bool nuloSeVazio)
 {
     return relancarFormatador("VarCharToSql", [&] {
         if (tamanhoMaximo < 0)
             argumentoInvalido(QStringLiteral("tamanho máximo %1").arg(tamanhoMaximo));
         if (texto.isEmpty() && nuloSeVazio)
             return QStringLiteral("Null");
-        return DialetoSql::text(texto.left(tamanhoMaximo));
+        return dialeto.text(texto.left(tamanhoMaximo));
     });
 }
 

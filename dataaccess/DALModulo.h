@@ -6,6 +6,7 @@
 #include <functional>
 
 class Currency;
+class DialetoSql;
 class ObjetoDAL;
 class ObjetoValor;
 class QDateTime;
@@ -98,9 +99,9 @@ QString MoneyToSql(const Currency& valor, uint8_t casas);
 // from zero ("1.6156"), so that both engines store one value where SQLite
 // would keep every place. A text that is no decimal raises 5.
 QString MoneyDoDecimalToSql(const QString& decimal);
-// The first tamanhoMaximo characters, quoted, quotes doubled; "Null" for an
-// empty text when nuloSeVazio. A negative maximum raises 5.
-QString VarCharToSql(const QString& texto, int16_t tamanhoMaximo, bool nuloSeVazio);
+// The first tamanhoMaximo characters as the dialect's text literal; "Null"
+// for an empty text when nuloSeVazio. A negative maximum raises 5.
+QString VarCharToSql(const DialetoSql& dialeto, const QString& texto, int16_t tamanhoMaximo, bool nuloSeVazio);
 // 'YYYY-MM-DD 00:00:00' and 'YYYY-MM-DD HH:MM:SS', the one form both engines
 // compare correctly; the empty date is written like any other.
 QString DateSemHoraToSql(const QDateTime& data);

@@ -17,10 +17,10 @@ namespace {
 const QString pessoa = QStringLiteral("Pessoa");
 
 // The text is compared exactly, as a literal whose quotes are doubled.
-QString documentoLiteral(const ObjetoValor& vo)
+QString documentoLiteral(const DialetoSql& d, const ObjetoValor& vo)
 {
     const QString documento = vo.obter(u"Cd_CgcCpf").paraString();
-    return DALModulo::VarCharToSql(documento, static_cast<int16_t>(documento.size()), false);
+    return DALModulo::VarCharToSql(d, documento, static_cast<int16_t>(documento.size()), false);
 }
 }  // namespace
 
@@ -217,7 +217,7 @@ bool DALPapelDePessoa::CnpjOuCpfCadastradoComoPessoa()
     return protegido("CnpjOuCpfCadastradoComoPessoa", [&] {
         return documentoPesquisavel()
                && tomarCodigoEncontrado(
-                   QStringLiteral("SELECT Cd_Pessoa FROM Pessoa WHERE Cd_CgcCpf = ") + documentoLiteral(ObVO()),
+                   QStringLiteral("SELECT Cd_Pessoa FROM Pessoa WHERE Cd_CgcCpf = ") + documentoLiteral(dialeto(), ObVO()),
                    QStringLiteral("Cd_Pessoa"));
     });
 }
@@ -228,7 +228,7 @@ bool DALPapelDePessoa::CnpjOuCpfCadastradoComoOutraPessoa()
         return documentoPesquisavel()
                && tomarCodigoEncontrado(QStringLiteral("SELECT Cd_Pessoa FROM Pessoa WHERE Cd_CgcCpf = %1"
                                                        " AND Cd_Pessoa <> %2 ORDER BY Cd_Pessoa")
-                                            .arg(documentoLiteral(ObVO()))
+                                            .arg(documentoLiteral(dialeto(), ObVO()))
                                             .arg(inteiro("Cd_Pessoa")),
                                         QStringLiteral("Cd_Pessoa"));
     });
@@ -255,7 +255,7 @@ bool DALPapelDePessoa::cnpjOuCpfCadastradoNoPapel(const char* membro)
         const QString papel = tabela() + QLatin1Char('.') + codigoDoPapel();
         return tomarCodigoEncontrado(QStringLiteral("SELECT %1 FROM Pessoa INNER JOIN %2 ON Pessoa.Cd_Pessoa = %1"
                                                     " WHERE Pessoa.Cd_CgcCpf = %3 AND %2.Cd_PessoaUsuaria = %4")
-                                         .arg(papel, tabela(), documentoLiteral(ObVO()))
+                                         .arg(papel, tabela(), documentoLiteral(dialeto(), ObVO()))
                                          .arg(inteiro("Cd_PessoaUsuaria")),
                                      codigoDoPapel());
     });

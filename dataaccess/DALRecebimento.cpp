@@ -86,16 +86,16 @@ QString DALRecebimento::instrucaoInsert()
             TinyIntToSql(r.Tp_DocDebito, false),
             IntToSql(r.No_DocDebito, true),
             TinyIntToSql(r.Cd_TipoRecebimento(), true),
-            VarCharToSql(r.Cd_Cmc7Rec, 30, false),
+            VarCharToSql(dialeto(), r.Cd_Cmc7Rec, 30, false),
             SmallIntToSql(r.Cd_BancoRec, true),
             SmallIntToSql(r.Cd_AgenciaRec, true),
-            VarCharToSql(r.Cd_ContaRec, 20, false),
-            VarCharToSql(r.Nm_IdDocumentoRec, 20, false),
+            VarCharToSql(dialeto(), r.Cd_ContaRec, 20, false),
+            VarCharToSql(dialeto(), r.Nm_IdDocumentoRec, 20, false),
             TinyIntToSql(r.Tp_Operacao, false),
             TinyIntToSql(r.Cd_Tipo0, false),
             TinyIntToSql(r.Cd_Tipo1, false),
-            VarCharToSql(r.Cd_CgcCpf0, 18, false),
-            VarCharToSql(r.Cd_CgcCpf1, 18, false),
+            VarCharToSql(dialeto(), r.Cd_CgcCpf0, 18, false),
+            VarCharToSql(dialeto(), r.Cd_CgcCpf1, 18, false),
             DateSemHoraToSql(r.Dt_Recebimento),
             MoneyToSql(r.Vl_Recebimento, 2),
             SmallIntToSql(r.Qt_DiasAtraso, false),
@@ -141,7 +141,7 @@ bool DALRecebimento::ExisteLancamentoDocumento(Tp_EdicaoEnum No_TipoEdicao)
         QString sql = QStringLiteral("SELECT Recebimento.No_Recebimento") + cr + QStringLiteral("FROM   Recebimento")
                       + cr + QStringLiteral("WHERE  Recebimento.Cd_TipoRecebimento = %1").arg(r.Cd_TipoRecebimento())
                       + cr + QStringLiteral("       And Recebimento.Nm_IdDocumentoRec=")
-                      + DALModulo::VarCharToSql(r.Nm_IdDocumentoRec, 20, false) + cr;
+                      + DALModulo::VarCharToSql(dialeto(), r.Nm_IdDocumentoRec, 20, false) + cr;
         const auto numeroOuNulo = [&](const char* coluna, int16_t valor) {
             sql += QStringLiteral("       And Recebimento.%1").arg(QLatin1String(coluna))
                    + (valor != 0 ? QStringLiteral("=%1").arg(valor) : QStringLiteral(" Is Null")) + cr;
@@ -149,7 +149,7 @@ bool DALRecebimento::ExisteLancamentoDocumento(Tp_EdicaoEnum No_TipoEdicao)
         numeroOuNulo("Cd_BancoRec", r.Cd_BancoRec);
         numeroOuNulo("Cd_AgenciaRec", r.Cd_AgenciaRec);
         if (!r.Cd_ContaRec.isEmpty())
-            sql += QStringLiteral("       And Recebimento.Cd_ContaRec=") + DALModulo::VarCharToSql(r.Cd_ContaRec, 20, false)
+            sql += QStringLiteral("       And Recebimento.Cd_ContaRec=") + DALModulo::VarCharToSql(dialeto(), r.Cd_ContaRec, 20, false)
                    + cr;
         else
             sql += QStringLiteral("       And (Recebimento.Cd_ContaRec='' Or Recebimento.Cd_ContaRec Is Null)") + cr;

@@ -11,6 +11,6 @@ void DALSequenciadorGeral::Incrementar()
     protegido("Incrementar", [&] {
         const QString nome = ObVO().Nm_Atributo;
         executar(QStringLiteral("UPDATE SequenciadorGeral SET No_Sequencial = No_Sequencial + 1 WHERE Nm_Atributo = ")
-                 + DALModulo::VarCharToSql(nome, static_cast<int16_t>(nome.size()), false));
+                 + DALModulo::VarCharToSql(dialeto(), nome, static_cast<int16_t>(nome.size()), false));
     });
 }

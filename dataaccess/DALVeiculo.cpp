@@ -12,9 +12,9 @@ namespace {
 const QString veiculoLabel = QStringLiteral("DALVeiculo.Rs_AbastecimentosVeiculoNoDia");
 
 // The plate, compared exactly as a literal whose quotes are doubled.
-QString placa(const VOVeiculo& vo)
+QString placa(const DialetoSql& d, const VOVeiculo& vo)
 {
-    return DALModulo::VarCharToSql(vo.Cd_Veiculo, static_cast<int16_t>(vo.Cd_Veiculo.size()), false);
+    return DALModulo::VarCharToSql(d, vo.Cd_Veiculo, static_cast<int16_t>(vo.Cd_Veiculo.size()), false);
 }
 }  // namespace
 
@@ -66,7 +66,7 @@ void DALVeiculo::AcumulosAFaturarPeriodoAtual()
                                                 "  AND  Cd_PessoaUsuaria = %3\r"
                                                 "  AND  Fl_Fechada = 'N'\r"
                                                 "  AND  Tp_Venda BETWEEN 10 AND 19")
-                                     .arg(placa(v), DALModulo::DateSemHoraToSql(v.Dt_Faturamento))
+                                     .arg(placa(dialeto(), v), DALModulo::DateSemHoraToSql(v.Dt_Faturamento))
                                      .arg(v.Cd_PessoaUsuaria));
         const Variant soma = rs.Eof() ? Variant::null() : rs.valor(QStringLiteral("SomaDeVl_TotalLiquido"));
         ObVO().Vl_AcumuloPeriodoAtual = soma.ehNull() ? Currency() : soma.paraCurrency();
@@ -87,7 +87,7 @@ void DALVeiculo::AtualizarConsumoMedio()
                                                 "         AND I.Dt_Emissao = C.Dt_Emissao\r"
                                                 "WHERE  C.Cd_Veiculo = %1\r"
                                                 "  AND  I.Qt_KmPorLitro BETWEEN 1 AND 50")
-                                     .arg(placa(ObVO())));
+                                     .arg(placa(dialeto(), ObVO())));
         const Variant media = rs.Eof() ? Variant::null() : rs.valor(QStringLiteral("Qt_ConsumoMedio"));
         ObVO().Qt_ConsumoMedio = media.ehNull() ? 0 : static_cast<int32_t>(std::nearbyint(media.paraDouble()));
     });
@@ -106,7 +106,7 @@ db::Recordset DALVeiculo::Rs_AbastecimentosVeiculoNoDia(QDateTime& Dt_Pesquisa)
                                                          "  AND  Cd_Veiculo = %2\r"
                                                          "  AND  Dt_Emissao = %3")
                                               .arg(v.Cd_PessoaUsuaria)
-                                              .arg(placa(v), DALModulo::DateSemHoraToSql(Dt_Pesquisa)));
+                                              .arg(placa(dialeto(), v), DALModulo::DateSemHoraToSql(Dt_Pesquisa)));
         ObVOSistema().FecharConexao(veiculoLabel);
         return rs;
     });

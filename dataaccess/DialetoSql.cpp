@@ -66,11 +66,15 @@ QString DialetoSql::number(double valor)
     return QString::number(valor, 'f', QLocale::FloatingPointShortest);
 }
 
-QString DialetoSql::text(const QString& valor)
+QString DialetoSql::text(const QString& valor) const
 {
     QString t = valor;
     t.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + t + QLatin1Char('\'');
+    if (!postgres())
+        return QLatin1Char('\'') + t + QLatin1Char('\'');
+    // A quote is doubled rather than escaped: backslash_quote may refuse \'.
+    t.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    return QLatin1String("E'") + t + QLatin1Char('\'');
 }
 
 QString DialetoSql::now() const
@@ -161,8 +165,9 @@ QString DialetoSql::likeCI(const QString& x, const QString& padrao) const
         dobrados.insert(m);
         coluna = QStringLiteral("REPLACE(%1, %2, %3)").arg(coluna, text(minusculo), text(m));
     }
-    return QStringLiteral("%1 %2 %3 ESCAPE '\\'")
-        .arg(coluna, postgres() ? QStringLiteral("ILIKE") : QStringLiteral("LIKE"), text(maiusculo));
+    return QStringLiteral("%1 %2 %3 ESCAPE %4")
+        .arg(coluna, postgres() ? QStringLiteral("ILIKE") : QStringLiteral("LIKE"), text(maiusculo),
+             text(QStringLiteral("\\")));
 }
 
 QString DialetoSql::escapeLike(const QString& texto)

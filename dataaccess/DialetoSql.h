@@ -14,10 +14,10 @@ enum class Motor;
 // kind of the system record picks the dialect: Cd_BD 11 is the SQLite file,
 // 21 the PostgreSQL server.
 //
-// Literals are the same on both engines, so they are static: dates as
-// 'YYYY-MM-DD HH:MM:SS' (the one form SQLite compares correctly as text),
-// booleans as 1 and 0, numbers with a decimal point and no grouping, text
-// quoted with every quote doubled. A value reaches a statement only through
+// Literals without text are the same on both engines, so they are static:
+// dates as 'YYYY-MM-DD HH:MM:SS' (the one form SQLite compares correctly as
+// text), booleans as 1 and 0, numbers with a decimal point and no grouping.
+// Text is the engine's (see text). A value reaches a statement only through
 // one of them (or as a bound parameter), so no value can change the shape of
 // a statement.
 //
@@ -43,7 +43,12 @@ public:
     // not a finite number.
     static QString money(const Currency& valor);
     static QString number(double valor);
-    static QString text(const QString& valor);
+    // The text as a literal that reads as the text whatever the session's
+    // settings: on PostgreSQL the escape form E'...' with every \ and every
+    // ' doubled, which reads alike under any standard_conforming_strings and
+    // any backslash_quote (a pooler may leave the database's own); on SQLite
+    // '...' with every ' doubled.
+    QString text(const QString& valor) const;
 
     // The station's clock now, to the second.
     QString now() const;
@@ -62,8 +67,9 @@ public:
     // A text code as an integer; a blank text is 0, Null stays Null.
     QString toInt(const QString& textoX) const;
     // x LIKE padrao ignoring letter case, accented letters included. The
-    // pattern is a value (quoted here), with % and _ as wildcards and '\'
-    // escaping one (see escapeLike).
+    // pattern is a value (quoted here), with % and _ as wildcards and a
+    // backslash escaping one (see escapeLike); the escape character is
+    // written through text too.
     QString likeCI(const QString& x, const QString& padrao) const;
     // The pattern text with %, _ and \ escaped, to be matched as written.
     static QString escapeLike(const QString& texto);

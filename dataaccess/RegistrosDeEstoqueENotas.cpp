@@ -4,6 +4,7 @@
 #include "CidadeDoEndereco.h"
 #include "Currency.h"
 #include "DALModulo.h"
+#include "Connection.h"
 #include "DialetoSql.h"
 #include "Erro.h"
 #include "ErrosQuintor.h"
@@ -272,9 +273,9 @@ QString igualA(const QString& coluna, const Variant& valor)
 }
 
 // A CFOP as a text literal; a Null one as the empty text, which no item has.
-QString cfopLiteral(const db::Recordset& rs)
+QString cfopLiteral(const DialetoSql& d, const db::Recordset& rs)
 {
-    return DialetoSql::text(textoDe(rs, "Cd_CfopItem"));
+    return d.text(textoDe(rs, "Cd_CfopItem"));
 }
 
 // A received item's rate as record 50 groups it: none for the CSTs
@@ -475,11 +476,11 @@ bool RegistrosDeEstoqueENotas::gera50(const char* membro, const QDateTime& dia, 
                                               "          ON R.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria\r"
                                               "         AND R.Cd_Produto = I.Cd_Produto\r"
                                               "WHERE  %1  AND  I.Cd_CfopItem = %2\r  AND  %3\r")
-                                   .arg(daSaida(notas, empresa), cfopLiteral(grupos),
+                                   .arg(daSaida(notas, empresa), cfopLiteral(DialetoSql::de(ObVOSistema().ConnectionDb().motor()), grupos),
                                         igualA(QStringLiteral("I.Tx_Icms"), taxaDoGrupo))
                              : QStringLiteral("SELECT I.Qt_UnidadeItem, I.Vl_UnitNota, I.No_SitTributaria\r"
                                               "%1  AND  I.Cd_CfopItem = %2\r  AND  %3\r")
-                                   .arg(itensRecebidos(notas, empresa, Ic_SomenteCombustivel), cfopLiteral(grupos),
+                                   .arg(itensRecebidos(notas, empresa, Ic_SomenteCombustivel), cfopLiteral(DialetoSql::de(ObVOSistema().ConnectionDb().motor()), grupos),
                                         igualA(taxaEfetiva(), taxaDoGrupo)));
                 if (!emitidas && itens.Eof())
                     continue;

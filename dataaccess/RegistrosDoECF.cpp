@@ -806,7 +806,7 @@ db::Recordset RegistrosDoECF::itensDoProdutoNoDia(const char* membro, const QDat
     const Variant tributacao = grupo.valor(QStringLiteral("No_TribIcms"));
     const QString daTributacao = tributacao.ehNull() ? QStringLiteral("I.No_TribIcms IS NULL")
                                                      : QStringLiteral("I.No_TribIcms = ")
-                                                           + DialetoSql::text(tributacao.paraString());
+                                                           + DialetoSql::de(ObVOSistema().ConnectionDb().motor()).text(tributacao.paraString());
     PrazoDaConsulta prazo(ObVOSistema().ConnectionDb(), &db::Connection::setConnectionTimeout, 60, 15, true);
     return consultar(membro, QStringLiteral("SELECT I.Cd_Produto, I.No_Impressora, C.Dt_Movimento, P.Nm_Produto,\r"
                                             "       I.No_TribIcms, I.Qt_Unidade, I.Vl_UnitVenda,\r"

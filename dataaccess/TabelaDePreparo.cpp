@@ -23,8 +23,8 @@ Tabela& TabelaDePreparo::declarar(Catalogo& c, const QString& nome)
         .chave({preparador, ordem});
 }
 
-TabelaDePreparo::TabelaDePreparo(QString nome, const VOSistema& sistema)
-    : m_nome(std::move(nome)), m_preparador(DialetoSql::text(sistema.Id_Preparador()))
+TabelaDePreparo::TabelaDePreparo(QString nome, const DialetoSql& dialeto, const VOSistema& sistema)
+    : m_nome(std::move(nome)), m_preparador(dialeto.text(sistema.Id_Preparador()))
 {
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 class Catalogo;
+class DialetoSql;
 class Tabela;
 class VOSistema;
 
@@ -18,7 +19,7 @@ public:
     // report's columns follow, chained by the caller.
     static Tabela& declarar(Catalogo& c, const QString& nome);
 
-    TabelaDePreparo(QString nome, const VOSistema& sistema);
+    TabelaDePreparo(QString nome, const DialetoSql& dialeto, const VOSistema& sistema);
 
     // Deletes the preparer's rows.
     QString limpar() const;

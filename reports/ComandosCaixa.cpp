@@ -374,7 +374,7 @@ ComandoDeRelatorio resumo()
 {
     return {QStringLiteral("Caixa14_Grouping"), {},
             [](const ContextoDoComando& c) {
-                return TabelaDePreparo(QStringLiteral("TempRelCaixa14"), c.sistema).ler();
+                return TabelaDePreparo(QStringLiteral("TempRelCaixa14"), c.dialeto, c.sistema).ler();
             },
             QStringLiteral("Caixa14"),
             {QStringLiteral("Cd_Grupo"), QStringLiteral("Nm_Grupo"), QStringLiteral("Label1"), QStringLiteral("Label2"),

@@ -158,7 +158,7 @@ ComandoDeRelatorio historicoDePrecos()
 ComandoDeRelatorio pagamentos()
 {
     return agrupado("Pagamento1_Grouping", {}, [](const ContextoDoComando& c) {
-        return TabelaDePreparo(QStringLiteral("TempRelPagamento1"), c.sistema).ler();
+        return TabelaDePreparo(QStringLiteral("TempRelPagamento1"), c.dialeto, c.sistema).ler();
     }, "Pagamento1", {"Ds_Origem"});
 }
 
@@ -287,7 +287,7 @@ ComandoDeRelatorio resumoDeContas()
 ComandoDeRelatorio etiquetas()
 {
     return {QStringLiteral("Produto5"), {}, [](const ContextoDoComando& c) {
-                return TabelaDePreparo(QStringLiteral("TempRelProduto5"), c.sistema).ler();
+                return TabelaDePreparo(QStringLiteral("TempRelProduto5"), c.dialeto, c.sistema).ler();
             },
             {}, {}, {}};
 }

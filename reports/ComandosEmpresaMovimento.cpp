@@ -57,7 +57,7 @@ QList<ComandoDeRelatorio> comandosDoMovimentoDaEmpresa()
                  {QStringLiteral("Nm_Pessoa"), QStringLiteral("Cd_Cliente")}),
         comandoAgrupado("Recebimento4", {},
                  [](const ContextoDoComando& c) {
-                     return TabelaDePreparo(QStringLiteral("TempRelRecebimento4"), c.sistema).ler();
+                     return TabelaDePreparo(QStringLiteral("TempRelRecebimento4"), c.dialeto, c.sistema).ler();
                  },
                  {QStringLiteral("Nm_GrupoRecebimento"), QStringLiteral("Tx_ParticipacaoDoGrupoNaVenda")}),
     };

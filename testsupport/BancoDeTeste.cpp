@@ -56,6 +56,11 @@ bool emPostgreSQL()
     return qEnvironmentVariable("VEXO_TEST_BD").compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0;
 }
 
+db::Motor motorEmTeste()
+{
+    return emPostgreSQL() ? db::Motor::PostgreSQL : db::Motor::SQLite;
+}
+
 BancoDeTeste::BancoDeTeste()
 {
     if (!emPostgreSQL()) {

@@ -4,11 +4,16 @@
 #include <QStringList>
 
 class VOSistema;
+namespace db {
+enum class Motor;
+}
 
 namespace teste {
 
 // True when this run's database tests target PostgreSQL (VEXO_TEST_BD=postgresql).
 bool emPostgreSQL();
+// The engine under test.
+db::Motor motorEmTeste();
 
 // A fresh, empty database of the engine under test: an empty SQLite file
 // made in a temporary folder, or a new database on the PostgreSQL server given by

@@ -1,19 +1,14 @@
 #include "ServidorPostgreSQLTemporario.h"
 
 #include "Enumeracoes.h"
-#include "PrazosDeEspera.h"
+#include "ProcessosDoServidor.h"
 #include "VOSistema.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QVersionNumber>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <algorithm>
 
 namespace teste {
@@ -21,7 +16,6 @@ namespace teste {
 namespace {
 
 const QString usuario = QStringLiteral("vexo");
-constexpr int esperaMaximaMs = prazo::FimDoProcesso;
 
 bool temBinarios(const QString& pasta)
 {
@@ -48,40 +42,6 @@ QString pastaDosBinarios()
     return {};
 }
 
-// A port of the loopback that the kernel has free now.
-int portaLivre()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (s < 0)
-        return 0;
-    sockaddr_in endereco{};
-    endereco.sin_family = AF_INET;
-    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t tamanho = sizeof endereco;
-    int porta = 0;
-    if (::bind(s, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) == 0
-        && ::getsockname(s, reinterpret_cast<sockaddr*>(&endereco), &tamanho) == 0)
-        porta = ntohs(endereco.sin_port);
-    ::close(s);
-    return porta;
-}
-
-// Runs a program to its end; what it printed goes to relato.
-bool rodar(const QString& programa, const QStringList& argumentos, QString& relato)
-{
-    QProcess processo;
-    processo.setProcessChannelMode(QProcess::MergedChannels);
-    processo.start(programa, argumentos);
-    const bool terminou = processo.waitForFinished(esperaMaximaMs);
-    relato = programa + QLatin1Char(' ') + argumentos.join(QLatin1Char(' ')) + QStringLiteral(":\n")
-             + QString::fromLocal8Bit(processo.readAll());
-    if (!terminou || processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0) {
-        relato += processo.errorString();
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 ServidorPostgreSQLTemporario::ServidorPostgreSQLTemporario()
@@ -99,29 +59,12 @@ ServidorPostgreSQLTemporario::~ServidorPostgreSQLTemporario()
 
 bool ServidorPostgreSQLTemporario::prepararDono()
 {
-    if (::geteuid() != 0)
-        return true;
-    const QString dono = qEnvironmentVariable("VEXO_PG_DONO", QStringLiteral("vexotest"));
-    QString saida;
-    if (!rodar(QStringLiteral("id"), {QStringLiteral("-u"), dono}, saida)
-        && !rodar(QStringLiteral("useradd"),
-                  {QStringLiteral("--system"), QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
-                   QStringLiteral("/usr/sbin/nologin"), dono},
-                  m_relato))
-        return false;
-    if (!rodar(QStringLiteral("chown"), {dono, m_pasta.path(), m_soquete.path()}, m_relato))
-        return false;
-    m_dono = dono;
-    return true;
+    return donoDosServidores({m_pasta.path(), m_soquete.path()}, m_dono, m_relato);
 }
 
 bool ServidorPostgreSQLTemporario::executar(const QString& programa, QStringList argumentos)
 {
-    if (m_dono.isEmpty())
-        return rodar(programa, argumentos, m_relato);
-    argumentos.prepend(programa);
-    argumentos = QStringList{QStringLiteral("-u"), m_dono, QStringLiteral("--")} + argumentos;
-    return rodar(QStringLiteral("runuser"), argumentos, m_relato);
+    return rodarComo(m_dono, programa, std::move(argumentos), m_relato);
 }
 
 bool ServidorPostgreSQLTemporario::pgCtl(const QStringList& argumentos)

@@ -22,7 +22,7 @@ void paraCada(db::Connection& conexao, const QString& sql, const QList<Variant>&
 template <class F>
 void paraCadaDoPragma(db::Connection& conexao, const char* pragma, const QString& objeto, F&& linha)
 {
-    paraCada(conexao, QStringLiteral("PRAGMA %1(%2)").arg(QLatin1String(pragma), DialetoSql::text(objeto)), {},
+    paraCada(conexao, QStringLiteral("PRAGMA %1(%2)").arg(QLatin1String(pragma), DialetoSql::de(db::Motor::SQLite).text(objeto)), {},
              std::forward<F>(linha));
 }
 

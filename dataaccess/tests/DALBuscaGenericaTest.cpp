@@ -115,7 +115,11 @@ const CasoWhere casosWhere[] = {
     {"texto iniciando", 11, {2, "INICIANDO COM", "ab"}, nenhum, "", " WHERE Nm_Produto LIKE 'AB%' ESCAPE '\\'"},
     {"texto terminando", 11, {2, "TERMINANDO COM", "ab"}, nenhum, "", " WHERE Nm_Produto LIKE '%AB' ESCAPE '\\'"},
     {"texto contendo no PostgreSQL", 21, {2, "CONTENDO", "ab"}, nenhum, "",
-     " WHERE Nm_Produto ILIKE '%AB%' ESCAPE '\\'"},
+     " WHERE Nm_Produto ILIKE E'%AB%' ESCAPE E'\\\\'"},
+    {"barra invertida e apostrofo dobrados no PostgreSQL", 21, {2, "IGUAL A", "c:\\D'A"}, nenhum, "",
+     " WHERE Nm_Produto = E'c:\\\\D''A'"},
+    {"barra invertida escapada e dobrada no PostgreSQL", 21, {2, "TERMINANDO COM", "a\\"}, nenhum, "",
+     " WHERE Nm_Produto ILIKE E'%A\\\\\\\\' ESCAPE E'\\\\'"},
     {"operador desconhecido compara igual", 11, {2, " ", "ab"}, {4, " ", "05/01/2024"}, "",
      " WHERE Nm_Produto = 'ab' AND Produto.Dt_Cadastro = '2024-01-05 00:00:00'"},
     {"apostrofo dobrado", 11, {2, "IGUAL A", "D'AVILA"}, nenhum, "", " WHERE Nm_Produto = 'D''AVILA'"},
@@ -126,7 +130,7 @@ const CasoWhere casosWhere[] = {
     {"codigo comparado como texto", 11, {1, "IGUAL A", "12"}, nenhum, "",
      " WHERE CAST(Produto.Cd_Produto AS VARCHAR) = '12'"},
     {"codigo contendo", 21, {1, "CONTENDO", "12"}, nenhum, "",
-     " WHERE CAST(Produto.Cd_Produto AS VARCHAR) ILIKE '%12%' ESCAPE '\\'"},
+     " WHERE CAST(Produto.Cd_Produto AS VARCHAR) ILIKE E'%12%' ESCAPE E'\\\\'"},
     {"descritor sem tipo e texto", 11, {5, "IGUAL A", "x"}, nenhum, "", " WHERE CAST(Ds_Obs AS VARCHAR) = 'x'"},
     {"dinheiro contendo compara igual", 11, {3, "CONTENDO", "12.5"}, nenhum, "", " WHERE Vl_Preco = 12.5000"},
     {"dinheiro diferente", 11, {3, "DIFERENTE DE", "-3"}, nenhum, "", " WHERE Vl_Preco <> -3.0000"},
@@ -180,11 +184,17 @@ Partes partes(const QString& sql)
             p.esqueleto += sql[i];
             continue;
         }
+        // E'...' as the server reads it: a backslash takes the character after it.
+        const bool comEscapes = p.esqueleto.endsWith(QLatin1Char('E'));
         QString literal;
         for (++i;; ++i) {
             if (i >= sql.size()) {
                 ADD_FAILURE() << "literal aberto em " << sql.toStdString();
                 return p;
+            }
+            if (comEscapes && sql[i] == QLatin1Char('\\') && i + 1 < sql.size()) {
+                literal += sql[++i];
+                continue;
             }
             if (sql[i] == QLatin1Char('\'')) {
                 if (i + 1 < sql.size() && sql[i + 1] == QLatin1Char('\'')) {

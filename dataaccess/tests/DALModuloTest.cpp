@@ -1,5 +1,7 @@
 #include "Cp1252.h"
+#include "Connection.h"
 #include "DALModulo.h"
+#include "DialetoSql.h"
 #include "Data.h"
 #include "Erro.h"
 #include "ErroLancado.h"
@@ -55,8 +57,8 @@ using namespace DALModulo;
 
 }  // namespace
 
-// The statements are the same on both engines: every case runs with Cd_BD 11
-// (SQLite) and 21 (PostgreSQL).
+// The statements are the same on both engines but for the text literal's
+// form: every case runs with Cd_BD 11 (SQLite) and 21 (PostgreSQL).
 TEST_F(DALModuloTest, ConstrutoresEscrevemOsTextosEsperadosNosDoisBancos)
 {
     VOSistema sistema;
@@ -65,12 +67,15 @@ TEST_F(DALModuloTest, ConstrutoresEscrevemOsTextosEsperadosNosDoisBancos)
         const char* caso;
         std::function<QString()> montar;
         QString esperado;
+        QString noServidor = {};  // when PostgreSQL's differs
     } casos[] = {
         {"select of the user table",
          [&] { return sqlSelect(sistema, "Usuario", vo, {"Cd_Usuario", "Nm_Usuario"}, {"Cd_PessoaUsuaria", "Nm_Usuario"},
                                 {}, {}, {"Nm_Usuario"}); },
          "SELECT   Cd_Usuario, \r         Nm_Usuario \rFROM     Usuario \rWHERE    Cd_PessoaUsuaria = 1 and \r"
-         "         Nm_Usuario = 'ANA'  \rORDER BY Nm_Usuario \r"},
+         "         Nm_Usuario = 'ANA'  \rORDER BY Nm_Usuario \r",
+         "SELECT   Cd_Usuario, \r         Nm_Usuario \rFROM     Usuario \rWHERE    Cd_PessoaUsuaria = 1 and \r"
+         "         Nm_Usuario = E'ANA'  \rORDER BY Nm_Usuario \r"},
         {"all columns, no condition", [&] { return sqlSelect(sistema, "Usuario", vo, {}, {}); },
          "SELECT   * \rFROM     Usuario \r"},
         {"group by and having",
@@ -100,8 +105,10 @@ TEST_F(DALModuloTest, ConstrutoresEscrevemOsTextosEsperadosNosDoisBancos)
     };
     for (const CdBancoDadosEnum banco : {BancoDadosAcess1997, BancoDadosSqlServer2000}) {
         sistema.Cd_BD = banco;
-        for (const auto& c : casos)
-            EXPECT_EQ(visivel(c.montar()), visivel(c.esperado)) << c.caso << ", Cd_BD " << banco;
+        for (const auto& c : casos) {
+            const bool proprio = banco == BancoDadosSqlServer2000 && !c.noServidor.isEmpty();
+            EXPECT_EQ(visivel(c.montar()), visivel(proprio ? c.noServidor : c.esperado)) << c.caso << ", Cd_BD " << banco;
+        }
     }
 }
 
@@ -118,10 +125,14 @@ TEST_F(DALModuloTest, TermosDeCondicaoPorTipoDoValor)
         std::function<void()> preparar;
         const char* campo;
         const char* termo;
+        const char* noServidor = nullptr;  // when PostgreSQL's differs
     } casos[] = {
-        {"quote doubled", [&] { vo.Nm_Usuario = QStringLiteral("D'AVILA"); }, "Nm_Usuario", "Nm_Usuario = 'D''AVILA'  \r"},
+        {"quote doubled", [&] { vo.Nm_Usuario = QStringLiteral("D'AVILA"); }, "Nm_Usuario", "Nm_Usuario = 'D''AVILA'  \r",
+         "Nm_Usuario = E'D''AVILA'  \r"},
         {"quote cannot end the literal", [&] { vo.Nm_Usuario = QStringLiteral("X' OR '1'='1"); }, "Nm_Usuario",
-         "Nm_Usuario = 'X'' OR ''1''=''1'  \r"},
+         "Nm_Usuario = 'X'' OR ''1''=''1'  \r", "Nm_Usuario = E'X'' OR ''1''=''1'  \r"},
+        {"backslash cannot end the literal", [&] { vo.Nm_Usuario = QStringLiteral("\\';X--\\"); }, "Nm_Usuario",
+         "Nm_Usuario = '\\'';X--\\'  \r", "Nm_Usuario = E'\\\\'';X--\\\\'  \r"},
         {"double keeps its decimals", [&] { vo.Tx_Fator = 12.36; }, "Tx_Fator", "Tx_Fator = 12.36  \r"},
         {"whole double", [&] { vo.Tx_Fator = 3; }, "Tx_Fator", "Tx_Fator = 3  \r"},
         {"money keeps its decimals", [&] { vo.Vl_Preco = Currency::deDouble(12.36); }, "Vl_Preco", "Vl_Preco = 12.36  \r"},
@@ -137,7 +148,8 @@ TEST_F(DALModuloTest, TermosDeCondicaoPorTipoDoValor)
         sistema.Cd_BD = banco;
         for (const auto& c : casos) {
             c.preparar();
-            EXPECT_EQ(visivel(condicao(c.campo)), visivel(c.termo)) << c.caso;
+            const bool proprio = banco == BancoDadosSqlServer2000 && c.noServidor;
+            EXPECT_EQ(visivel(condicao(c.campo)), visivel(proprio ? c.noServidor : c.termo)) << c.caso;
         }
     }
 }
@@ -187,6 +199,8 @@ TEST_F(DALModuloTest, BancoSemDialetoNaoRecebeComando)
 TEST_F(DALModuloTest, FormatadoresDeLiterais)
 {
     const QDateTime natal = Data::civil(QDate(2009, 12, 25), QTime(14, 5, 9));
+    const DialetoSql& sqlite = DialetoSql::de(db::Motor::SQLite);
+    const DialetoSql& servidor = DialetoSql::de(db::Motor::PostgreSQL);
     const struct {
         const char* caso;
         QString obtido;
@@ -212,11 +226,17 @@ TEST_F(DALModuloTest, FormatadoresDeLiterais)
         {"real", RealToSql(-2.25f, 1), "-2.3"},
         {"double without grouping", DoubleToSql(1000000, 2), "1000000.00"},
         {"double half as written", DoubleToSql(2.675, 2), "2.68"},
-        {"empty text as Null", VarCharToSql(QString(), 10, true), "Null"},
-        {"empty text", VarCharToSql(QString(), 10, false), "''"},
-        {"text cut", VarCharToSql("ABCDEF", 3, false), "'ABC'"},
-        {"quote doubled", VarCharToSql("D'AVILA", 20, false), "'D''AVILA'"},
-        {"cut before doubling", VarCharToSql("D'AVILA", 2, true), "'D'''"},
+        {"empty text as Null", VarCharToSql(sqlite, QString(), 10, true), "Null"},
+        {"empty text", VarCharToSql(sqlite, QString(), 10, false), "''"},
+        {"text cut", VarCharToSql(sqlite, "ABCDEF", 3, false), "'ABC'"},
+        {"quote doubled", VarCharToSql(sqlite, "D'AVILA", 20, false), "'D''AVILA'"},
+        {"cut before doubling", VarCharToSql(sqlite, "D'AVILA", 2, true), "'D'''"},
+        {"backslash as it is on SQLite", VarCharToSql(sqlite, "C:\\A'", 10, false), "'C:\\A'''"},
+        {"empty text as Null on the server", VarCharToSql(servidor, QString(), 10, true), "Null"},
+        {"empty text on the server", VarCharToSql(servidor, QString(), 10, false), "E''"},
+        {"backslash and quote doubled on the server", VarCharToSql(servidor, "C:\\D'A", 20, false),
+         "E'C:\\\\D''A'"},
+        {"cut before doubling on the server", VarCharToSql(servidor, "A\\B", 2, false), "E'A\\\\'"},
         {"date without time", DateSemHoraToSql(natal), "'2009-12-25 00:00:00'"},
         {"date with time", DateComHoraToSql(natal), "'2009-12-25 14:05:09'"},
         {"empty date", DateSemHoraToSql(Data::civil(QDate(1899, 12, 30), QTime(0, 0))), "'1899-12-30 00:00:00'"},
@@ -231,7 +251,7 @@ TEST_F(DALModuloTest, FormatadoresDeLiterais)
 
 TEST_F(DALModuloTest, FormatadoresRecusamComAFonteDaBiblioteca)
 {
-    const Erro tamanho = erroDe([] { VarCharToSql("ABC", -1, false); });
+    const Erro tamanho = erroDe([] { VarCharToSql(DialetoSql::de(db::Motor::SQLite), "ABC", -1, false); });
     EXPECT_EQ(tamanho.numero(), ErroNumero::ArgumentoInvalido);
     EXPECT_EQ(tamanho.fonte(), QLatin1String(" -> , vexo.VarCharToSql, "));
     const Erro infinito = erroDe([] { DoubleToSql(std::nan(""), 2); });

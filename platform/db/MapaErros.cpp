@@ -148,9 +148,28 @@ bool MapaErros::instrucaoSolta(const QSqlError& erro, Motor motor)
     return motor == Motor::PostgreSQL && erro.nativeErrorCode() == QLatin1String("26000");
 }
 
+bool MapaErros::preparadaDeOutraSessao(const QSqlError& erro, Motor motor)
+{
+    return instrucaoSolta(erro, motor) || (motor == Motor::PostgreSQL && erro.nativeErrorCode() == QLatin1String("42P05"));
+}
+
+QString MapaErros::foraDoModoDeSessao()
+{
+    return QStringLiteral("a conexão passa por um pooler em modo de transação ou de instrução (pool_mode = "
+                          "transaction ou statement), que entrega a sessão do servidor a outros clientes entre as "
+                          "transações, com as instruções preparadas e os ajustes de cada um. Os programas só usam um "
+                          "pooler em modo de sessão (pool_mode = session)");
+}
+
+// The driver's statement names are its own, counted from 1 in each process:
+// in the raw words, another client's statement of the same name would seem
+// the program's fault.
 Erro MapaErros::daInstrucao(const QSqlError& erro, Motor motor, const QString& oQue, const QString& fonte)
 {
-    return Erro(numeroDaInstrucao(erro, motor), oQue + QStringLiteral(": ") + mensagem(erro), fonte);
+    const QString porque = preparadaDeOutraSessao(erro, motor)
+                               ? foraDoModoDeSessao() + QStringLiteral("; a instrução não foi executada.")
+                               : mensagem(erro);
+    return Erro(numeroDaInstrucao(erro, motor), oQue + QStringLiteral(": ") + porque, fonte);
 }
 
 Erro MapaErros::daAbertura(const QSqlError& erro, const QString& oQue, const QString& fonte)

@@ -28,7 +28,9 @@ class MapaErros {
 public:
     // A statement's failure: integrity violations 0x80040E2F, lost connection,
     // I/O and waits past the time-out 0x80004005, anything else 0x80040E14.
-    // The description is oQue, ": " and the engine's message.
+    // The description is oQue, ": " and the engine's message, or for the
+    // driver's statements crossed between server sessions why a pooler's
+    // mode does that (foraDoModoDeSessao).
     static Erro daInstrucao(const QSqlError& erro, Motor motor, const QString& oQue, const QString& fonte);
     // A failed open: refused logins 0x80040E4D, anything else 0x80004005.
     static Erro daAbertura(const QSqlError& erro, const QString& oQue, const QString& fonte);
@@ -56,6 +58,14 @@ public:
     // Whether a kept statement failed because the server let go of it
     // (PostgreSQL's 26000, after a DEALLOCATE or DISCARD ALL).
     static bool instrucaoSolta(const QSqlError& erro, Motor motor);
+
+    // Why a server session that a pooler in transaction or statement mode
+    // hands between clients is not used, and what to run it in instead.
+    static QString foraDoModoDeSessao();
+    // Whether a statement failed as the driver's prepared statements do on
+    // such a session: another client's of the same name there, or its own
+    // left on another server session (PostgreSQL's 42P05, 26000).
+    static bool preparadaDeOutraSessao(const QSqlError& erro, Motor motor);
 
     // The engine's own text, on one line.
     static QString mensagem(const QSqlError& erro);

@@ -167,32 +167,80 @@ bool aindaLigada(PGconn* ligacao, const std::optional<ReservaPostgreSQL::Reparo>
 }
 
 // The settings the layer's texts and its reader rely on, whatever the
-// database's or the login's defaults: quotes read as the dialect writes them,
-// text in UTF-8, dates, times and intervals in the forms the reader knows,
-// floats in their shortest exact digits, and bytea in the form the driver
-// asks for. They travel in the login itself, so the driver's first statement
-// (which learns there how to quote a bound value) already reads them, the
+// database's or the login's defaults: quotes as the driver learns them at
+// its open, text in UTF-8, dates, times and intervals in the forms the
+// reader knows, floats in their shortest exact digits, and bytea in the form
+// the driver asks for. They travel in the login itself, so the driver's
+// first statement already reads them, the
 // driver's own later settings change nothing (UTF-8 under the driver's name
 // for it, which the server keeps as given), and RESET ALL restores them.
+// A pooler may drop the login's options: each login and each kept session
+// retaken then sets again those the server does not hold (acertos).
 // The driver hands its options to libpq with each ';' a space: no value
 // holds either.
-const char* const ajustesDaCamada[][2] = {
-    {"client_min_messages", "warning"}, {"standard_conforming_strings", "on"}, {"client_encoding", "UNICODE"},
-    {"DateStyle", "ISO,MDY"},           {"IntervalStyle", "postgres"},          {"extra_float_digits", "1"},
-    {"bytea_output", "escape"},
+struct AjusteDaCamada {
+    const char* nome;
+    const char* valor;
+    const char* comoMostrado;  // the value as the server shows it
 };
+
+const AjusteDaCamada ajustesDaCamada[] = {
+    {"client_min_messages", "warning", "warning"},
+    {"standard_conforming_strings", "on", "on"},
+    {"client_encoding", "UNICODE", "UNICODE"},
+    {"DateStyle", "ISO,MDY", "ISO, MDY"},
+    {"IntervalStyle", "postgres", "postgres"},
+    {"extra_float_digits", "1", "1"},
+    {"bytea_output", "escape", "escape"},
+};
+
+// The driver reads standard_conforming_strings once, inside its open, and
+// quotes the values it binds for it: set after that, it would make the driver
+// double every bound backslash. The layer's literals read the same either
+// way, so it is never set again.
+bool seAcerta(const AjusteDaCamada& a)
+{
+    return qstrcmp(a.nome, "standard_conforming_strings") != 0;
+}
 
 QString opcoesDoLogin()
 {
     QStringList opcoes;
-    for (const auto& [nome, valor] : ajustesDaCamada)
-        opcoes << QStringLiteral("-c %1=%2").arg(QLatin1String(nome), QLatin1String(valor));
+    for (const auto& a : ajustesDaCamada)
+        opcoes << QStringLiteral("-c %1=%2").arg(QLatin1String(a.nome), QLatin1String(a.valor));
     return QStringLiteral("options='%1'").arg(opcoes.join(QLatin1Char(' ')));
+}
+
+// Select-list items that set again each of them the session does not hold,
+// each followed by ", ".
+QString acertos()
+{
+    QString texto;
+    for (const auto& a : ajustesDaCamada)
+        if (seAcerta(a))
+            texto += QStringLiteral("CASE WHEN current_setting('%1') <> '%2' THEN set_config('%1', '%3', false) END, ")
+                         .arg(QLatin1String(a.nome), QLatin1String(a.comoMostrado), QLatin1String(a.valor));
+    return texto;
 }
 
 // Those of them the server tells the client of whenever they change.
 const char* const ajustesInformados[] = {"standard_conforming_strings", "client_encoding", "DateStyle",
                                          "IntervalStyle", "TimeZone"};
+
+// The first of the told settings the layer sets that the server does not
+// hold, with the value it holds; empty when it holds them all.
+QString informadoErrado(PGconn* ligacao)
+{
+    for (const auto& a : ajustesDaCamada) {
+        if (!seAcerta(a) || !ligacao)
+            continue;
+        const char* agora = PQparameterStatus(ligacao, a.nome);
+        if (agora && qstrcmp(agora, a.comoMostrado) != 0)
+            return QStringLiteral("%1 (%2, e não %3)")
+                .arg(QLatin1String(a.nome), QString::fromUtf8(agora), QLatin1String(a.comoMostrado));
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -246,8 +294,10 @@ SessaoPostgreSQL::~SessaoPostgreSQL()
 // its administrator set it to act as), its cursors closed, listening
 // stopped, its advisory locks released, cached plans, sequences' values and
 // temporary objects dropped, every setting reset to its login value (which holds the
-// layer's, see ajustesDaCamada) and what the layer sets after the login set
-// again, and no prepared statement but the layer's.
+// layer's, see ajustesDaCamada, unless a pooler dropped the login's options:
+// then the database's) and what the layer sets after the login (those of
+// its own the login lacked among them) set again, and no prepared statement
+// but the layer's.
 // The repair is sent at the close, so no lock is held while the session
 // waits, and its answers are read when the session is taken again: a close
 // waits for no round trip, and a session whose repair failed is not handed
@@ -296,8 +346,9 @@ void SessaoPostgreSQL::anotarAjustesInformados()
 }
 
 // The settings made on the session since its login that RESET ALL would
-// not give back (the zone, when not the login's; the driver's own equal the
-// login's), but the statement time-out, set apart; read once they are made.
+// not give back (the zone, when not the login's; the layer's own, where a
+// pooler kept them from the login; the driver's own equal the login's), but
+// the statement time-out, set apart; read once they are made.
 void SessaoPostgreSQL::lerAjustesDaEstacao()
 {
     QString ajustes;
@@ -386,8 +437,11 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
         retomada.emplace(m_ligacao.prazo(), esperaDaRetomada);
     try {
         // A session back from the reserve has what it was left with.
-        if (nova || m_commandTimeout != commandTimeout)
+        if (nova)
+            conferirLogin(commandTimeout);
+        else if (m_commandTimeout != commandTimeout)
             aplicarCommandTimeout(commandTimeout);
+        conferirAjustes();
         if (nova || m_fusoHorario != fusoDesejado()) {
             ajustarFusoHorario();
             const QScopedValueRollback proprio(m_configurando, true);
@@ -445,11 +499,63 @@ void SessaoPostgreSQL::ajustarFusoHorario()
 void SessaoPostgreSQL::aplicarCommandTimeout(int segundos)
 {
     const QScopedValueRollback proprio(m_configurando, true);
+    anotarCommandTimeout(segundos);
+    executarDireto(ajusteDoTempo(segundos), QStringLiteral("Connection.CommandTimeout"));
+}
+
+void SessaoPostgreSQL::anotarCommandTimeout(int segundos)
+{
     if (segundos != m_commandTimeout)
         m_reparo.clear();
     m_commandTimeout = segundos;
     m_ligacao.prazo().definir(segundos);
-    executarDireto(ajusteDoTempo(segundos), QStringLiteral("Connection.CommandTimeout"));
+}
+
+// A new login's first statement, sent before the driver prepares any: the
+// time-out, the layer's settings the server does not hold set again, and the
+// count of the session's prepared statements. A fresh server session holds
+// none; one a pooler in transaction or statement mode hands on after another
+// client may hold that client's, which the driver's own names would meet.
+void SessaoPostgreSQL::conferirLogin(int segundos)
+{
+    const QScopedValueRollback proprio(m_configurando, true);
+    anotarCommandTimeout(segundos);
+    qlonglong preparadas = 0;
+    consultar(QStringLiteral("SELECT (SELECT COUNT(*) FROM pg_prepared_statements), %1"
+                             "set_config('statement_timeout', '%2', false)")
+                  .arg(acertos(), QString::number(tempoEmMs(segundos))),
+              {},
+              [&](LeitorDeLinhas& q) {
+                  if (q.proxima())
+                      preparadas = q.valor(0).toLongLong();
+              },
+              fonteAbrir);
+    if (preparadas > 0)
+        throw Erro(ErroNumero::FalhaGenerica,
+                   QStringLiteral("A sessão que o servidor deu ao login no banco %1 já tem instruções preparadas "
+                                  "(%2), e a de um login novo não tem nenhuma: %3; nada foi enviado.")
+                       .arg(local())
+                       .arg(preparadas)
+                       .arg(MapaErros::foraDoModoDeSessao()),
+                   fonteAbrir);
+}
+
+// The told settings are checked as the server reports them, with no round
+// trip; one it does not hold is set again, and a session that keeps it
+// otherwise is refused.
+void SessaoPostgreSQL::conferirAjustes()
+{
+    PGconn* const ligacao = alcaDe(m_ligacao.banco());
+    if (informadoErrado(ligacao).isEmpty())
+        return;
+    const QScopedValueRollback proprio(m_configurando, true);
+    executarDireto(QStringLiteral("SELECT ") + acertos().chopped(2), fonteAbrir);
+    if (const QString errado = informadoErrado(ligacao); !errado.isEmpty())
+        throw Erro(ErroNumero::FalhaGenerica,
+                   QStringLiteral("A sessão do banco %1 não guarda o ajuste %2, com o qual a conexão escreve e lê os "
+                                  "textos: nada foi enviado.")
+                       .arg(local(), errado),
+                   fonteAbrir);
 }
 
 // A rollback also undoes a SET made inside the transaction.

@@ -24,9 +24,8 @@ template <size_t N> bool umaDe(QStringView texto, const std::array<QLatin1String
 // with Unicode escapes, which is read as what it spells.
 struct Token {
     // Ilegivel: a text the reader does not look into (a dollar-quoted body,
-    // an escape string with escapes, a Unicode-escaped
-    // name it cannot decode or whose escape character UESCAPE changes):
-    // whatever it holds may change the session.
+    // a Unicode-escaped name it cannot decode or whose escape character
+    // UESCAPE changes): whatever it holds may change the session.
     enum Tipo { Palavra, Literal, Simbolo, Ilegivel } tipo;
     QStringView trecho;
     qsizetype inicio;
@@ -230,14 +229,13 @@ private:
         const qsizetype inicio = m_i;
         const QChar c = m_sql[inicio];
         if (c == QLatin1Char('\'')) {
-            // E'...' takes backslash escapes: \' does not end it there.
+            // E'...' takes backslash escapes: \' does not end it there. A
+            // value is never looked into, so its escapes need no reading:
+            // the layer's own literals are of that form.
             const bool comEscapes =
                 m_servidor && !antes.empty() && antes.back().eh("e") && antes.back().inicio + 1 == inicio;
             m_i = fimCitado(m_sql, inicio, c, comEscapes);
-            Token t = token(Token::Literal, inicio, m_i);
-            if (comEscapes && t.trecho.contains(QLatin1Char('\\')))
-                t.tipo = Token::Ilegivel;
-            return t;
+            return token(Token::Literal, inicio, m_i);
         }
         if (m_servidor && abreNomeUnicode(m_sql, inicio)) {
             m_i = fimCitado(m_sql, inicio + 2, QLatin1Char('"'));

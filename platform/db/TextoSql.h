@@ -58,8 +58,9 @@ public:
     // layer's kept statements dropped, an anonymous block (whatever it does),
     // the sequence value lastval() gives. Names count by their last part,
     // Unicode-escaped ones by what they spell, and a text this reader does
-    // not look into (a dollar-quoted body, an escape string with escapes)
-    // counts as changing it. Such a session may not serve another open.
+    // not look into (a dollar-quoted body) counts as changing it; an escape
+    // string E'...' is a value like any other, ended where the server ends
+    // it (\' does not end it). Such a session may not serve another open.
     // Read as PostgreSQL reads it.
     static bool mudaASessao(const QString& sql);
     // Whether a statement of the text lets go of statements prepared on the

@@ -1,6 +1,7 @@
 #include "BPAtualizarBancoDeDados.h"
 #include "LoteDoPasso.h"
 #include "ColunasDosItens.h"
+#include "DialetoSql.h"
 #include "QuadroDoPasso.h"
 
 #include "Recordset.h"
@@ -46,13 +47,13 @@ void renomearPorTemporario(QuadroDoPasso& p, const QString& tabela, const QStrin
 
 // A text code between quotes (Null as the empty text); the ICMS code as the
 // number it holds, Null when the product has none.
-QString codigosDoProduto(const db::Recordset& item)
+QString codigosDoProduto(const DialetoSql& dialeto, const db::Recordset& item)
 {
     const Variant sit = item.valor(QStringLiteral("No_SitTributariaProd"));
     const Variant trib = item.valor(QStringLiteral("No_TribIcmsProd"));
-    return QStringLiteral("No_SitTributaria = '%1', No_TribIcms = %2")
-        .arg(sit.ehNull() ? QString() : sit.paraString().replace(QLatin1Char('\''), QStringLiteral("''")),
-             trib.ehNull() ? QStringLiteral("Null") : QStringLiteral("'%1'").arg(trib.paraString()));
+    return QStringLiteral("No_SitTributaria = %1, No_TribIcms = %2")
+        .arg(dialeto.text(sit.ehNull() ? QString() : sit.paraString()),
+             trib.ehNull() ? QStringLiteral("Null") : dialeto.text(trib.paraString()));
 }
 
 void completarItensDoCupom(QuadroDoPasso& p)
@@ -66,16 +67,17 @@ void completarItensDoCupom(QuadroDoPasso& p)
         "WHERE  (I.No_SitTributaria IS NULL OR I.No_TribIcms IS NULL)\r"
         "AND    P.No_Tipo = 1\r"));
     LoteDoPasso lote(p);
+    // One substitution for all: a stored text holding "%2" stays as it is.
+    const auto numero = [&](const char* coluna) {
+        return QString::number(itens.valor(QLatin1String(coluna)).paraLong());
+    };
     for (; !itens.Eof(); itens.MoveNext())
         lote.executar(QStringLiteral("\rUPDATE ItemCupomFiscal\rSET    %1\rWHERE  Cd_PessoaUsuaria = %2\r"
                                       "AND    No_Impressora = %3\rAND    No_CuPomFiscal = %4\r"
                                       "AND    Dt_Emissao = %5\rAND    No_Item = %6\r")
-                           .arg(codigosDoProduto(itens))
-                           .arg(itens.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong())
-                           .arg(itens.valor(QStringLiteral("No_Impressora")).paraLong())
-                           .arg(itens.valor(QStringLiteral("No_CupomFiscal")).paraLong())
-                           .arg(p.data(itens.valor(QStringLiteral("Dt_Emissao")).paraData()))
-                           .arg(itens.valor(QStringLiteral("No_Item")).paraLong()));
+                           .arg(codigosDoProduto(p.dialeto(), itens), numero("Cd_PessoaUsuaria"),
+                                numero("No_Impressora"), numero("No_CupomFiscal"),
+                                p.data(itens.valor(QStringLiteral("Dt_Emissao")).paraData()), numero("No_Item")));
     lote.enviar();
 }
 

@@ -56,7 +56,7 @@ BancoDaConstrucaoAnterior::BancoDaConstrucaoAnterior()
         return;
     BOSistema sistema;
     apontar(sistema.ObVO());
-    executarEmTransacao(sistema.ObVO(), criacao(emPostgreSQL() ? db::Motor::PostgreSQL : db::Motor::SQLite));
+    executarEmTransacao(sistema.ObVO(), criacao(motorEmTeste()));
     executar(posto());
 }
 

@@ -26,14 +26,14 @@ namespace {
 
 // The manager as the demonstration station's, its employee's, with every
 // right column the user table holds set.
-QString gerente(const FormaDaTabela& usuarios)
+QString gerente(const DialetoSql& d, const FormaDaTabela& usuarios)
 {
     VOUsuario usuario;
     usuario.setDs_Senha(EstacaoDemo::Senha);
     QStringList colunas{QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Usuario"),
                         QStringLiteral("Nm_Usuario"), QStringLiteral("Ds_CriptoSenha"), QStringLiteral("Cd_Funcionario")};
     QStringList valores{QString::number(EstacaoDemo::Empresa), QString::number(EstacaoDemo::UsuarioDoGerente),
-                        DialetoSql::text(EstacaoDemo::LoginDoGerente), DialetoSql::text(usuario.Ds_CriptoSenha),
+                        d.text(EstacaoDemo::LoginDoGerente), d.text(usuario.Ds_CriptoSenha),
                         QString::number(EstacaoDemo::Gerente)};
     for (const FormaDaTabela::Coluna& coluna : usuarios.colunas) {
         if (coluna.nome.startsWith(QLatin1String("fl"), Qt::CaseInsensitive)) {
@@ -56,11 +56,11 @@ QStringList EstacaoDeTeste::cadastroDoPosto(db::Connection& conexao)
             QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4731'"),
             QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, %2)")
                 .arg(EstacaoDemo::Gerente)
-                .arg(DialetoSql::text(EstacaoDemo::NomeDoGerente)),
+                .arg(DialetoSql::de(conexao.motor()).text(EstacaoDemo::NomeDoGerente)),
             QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (%1, %2)")
                 .arg(EstacaoDemo::Empresa)
                 .arg(EstacaoDemo::Gerente),
-            gerente(*EsquemaNoBanco::lerTabela(conexao, QStringLiteral("Usuario")))};
+            gerente(DialetoSql::de(conexao.motor()), *EsquemaNoBanco::lerTabela(conexao, QStringLiteral("Usuario")))};
 }
 
 EstacaoDeTeste::EstacaoDeTeste(const BancoDeTeste& banco) : m_banco(banco)

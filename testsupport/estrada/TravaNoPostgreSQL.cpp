@@ -1,6 +1,7 @@
 #include "TravaNoPostgreSQL.h"
 
 #include "BancoDeTeste.h"
+#include "Connection.h"
 #include "DialetoSql.h"
 #include "EsperaComPrazo.h"
 
@@ -40,9 +41,9 @@ TravaNoPostgreSQL::TravaNoPostgreSQL(const BancoDeTeste& banco, const ComandoDDL
                                    "LANGUAGE plpgsql")
                         .arg(m_nome)
                         .arg(m_chave)
-                        .arg(DialetoSql::text(comando.objeto)))
+                        .arg(DialetoSql::de(db::Motor::PostgreSQL).text(comando.objeto)))
         && executar(QStringLiteral("CREATE EVENT TRIGGER %1 ON ddl_command_end WHEN TAG IN (%2) EXECUTE FUNCTION %1()")
-                        .arg(m_nome, DialetoSql::text(comando.etiqueta)));
+                        .arg(m_nome, DialetoSql::de(db::Motor::PostgreSQL).text(comando.etiqueta)));
 }
 
 bool TravaNoPostgreSQL::prender(const BancoDeTeste& banco)

@@ -44,7 +44,7 @@ const QString SerieDoSimulador = QStringLiteral("BE0000SIM000001");
 constexpr NmModeloECFEnum ModeloDoSimulador = ModeloECFBematechMP3000FITH;
 
 // A user of the company, staff member `funcionario`, with every right.
-QString usuarioComTodosOsDireitos(int32_t codigo, const QString& login, int32_t funcionario)
+QString usuarioComTodosOsDireitos(const DialetoSql& d, int32_t codigo, const QString& login, int32_t funcionario)
 {
     VOUsuario usuario;
     usuario.setDs_Senha(EstacaoDemo::Senha);
@@ -52,8 +52,7 @@ QString usuarioComTodosOsDireitos(int32_t codigo, const QString& login, int32_t 
                         QStringLiteral("Nm_Usuario"), QStringLiteral("Ds_CriptoSenha"),
                         QStringLiteral("Cd_Funcionario")};
     QStringList valores{QString::number(EstacaoDemo::Empresa), QString::number(codigo),
-                        QLatin1Char('\'') + login + QLatin1Char('\''),
-                        QLatin1Char('\'') + usuario.Ds_CriptoSenha + QLatin1Char('\''), QString::number(funcionario)};
+                        d.text(login), d.text(usuario.Ds_CriptoSenha), QString::number(funcionario)};
     for (const DescritorPropriedade& p : VOUsuario::Tabela().itens()) {
         if (QLatin1String(p.nome).startsWith(QLatin1String("Fl"))) {
             colunas << QLatin1String(p.nome);
@@ -109,7 +108,7 @@ QStringList classesDosCombustiveis()
 // its day closed only with its margin account) and its costs (32:
 // discounts, bad debts, fuel losses and gains), the company's accounts among
 // them; bad debts are booked at the day's closing.
-QStringList contabilidade()
+QStringList contabilidade(const DialetoSql& d)
 {
     QStringList sql;
     const struct {
@@ -135,7 +134,7 @@ QStringList contabilidade()
                               "Cd_Nivel3, Nm_ContaContabil) VALUES (%1, %2, %3, %4)")
                    .arg(EstacaoDemo::Empresa)
                    .arg(c.conta)
-                   .arg(QLatin1String(c.niveis), DialetoSql::text(QString::fromUtf8(c.nome)));
+                   .arg(QLatin1String(c.niveis), d.text(QString::fromUtf8(c.nome)));
     sql << QStringLiteral("UPDATE EmpresaUsuaria SET Cd_ContaContJurosRecebidos = 313, Cd_ContaContAcreFatura = 314, "
                           "Cd_ContaContDesFatura = 321, Cd_ContaContabilInadiplencia = 322, "
                           "Cd_ContaPerdaEvaporacao = 323, Ic_LancarInadiplenciaPerdidaNoFechamentoDiario = 1 "
@@ -152,9 +151,9 @@ QStringList contabilidade()
 // dispensing is stored with the shift of its nozzle, which the office closes
 // with the day's others); the automation of this computer, whose
 // counter stands before the box's first record, 0.
-QStringList pista(int litrosComprados)
+QStringList pista(const DialetoSql& d, int litrosComprados)
 {
-    const QString computador = DialetoSql::text(VOSistema::Nm_Computador());
+    const QString computador = d.text(VOSistema::Nm_Computador());
     QStringList sql = classesDosCombustiveis();
     sql << QStringList{
         combustivel(EstacaoDemo::Combustivel, "GASOLINA", "4.8", EstacaoDemo::ContaDaMargem,
@@ -425,7 +424,7 @@ QStringList fornecedor()
 // The company's names, documents and address, on the registers' street and
 // district, so that the fiscal files name it whole. An older station's
 // company that holds a document of its own is left as it is.
-QStringList empresa()
+QStringList empresa(const DialetoSql& d)
 {
     const QString semDocumento =
         QStringLiteral("Cd_Pessoa = %1 AND COALESCE(Cd_CgcCpf, '') = ''").arg(EstacaoDemo::Empresa);
@@ -440,11 +439,11 @@ QStringList empresa()
                        "No_TipoPessoa = %1, Cd_CgcCpf = %2, Cd_IEstRg = %3, Cd_Logradouro = %4, No_Imovel = %5, "
                        "Cd_Bairro = %6, Cd_Ep = %7 WHERE %8")
             .arg(static_cast<int>(Tp_PessoaJuridica))
-            .arg(DialetoSql::text(EstacaoDemo::CnpjDaEmpresa), DialetoSql::text(EstacaoDemo::InscricaoDaEmpresa))
+            .arg(d.text(EstacaoDemo::CnpjDaEmpresa), d.text(EstacaoDemo::InscricaoDaEmpresa))
             .arg(EstacaoDemo::Logradouro)
             .arg(EstacaoDemo::NumeroDaEmpresa)
             .arg(EstacaoDemo::Bairro)
-            .arg(DialetoSql::text(EstacaoDemo::CepDaEmpresa), semDocumento),
+            .arg(d.text(EstacaoDemo::CepDaEmpresa), semDocumento),
     };
 }
 
@@ -476,13 +475,13 @@ QStringList lubrificante()
 // first values), which the catalogue holds under no code: the station
 // gives them the code it reports, 03 05 02 (a BEMATECH model's), so that
 // the fiscal day's files are named after it.
-QString identificacaoDaImpressora()
+QString identificacaoDaImpressora(const DialetoSql& d)
 {
     const EstadoECF simulador;
     return QStringLiteral("UPDATE IdentificacaoECF SET Ds_TipoECF = %1, Ds_MarcaECF = %2, Ds_ModeloECF = %3, "
                           "Ds_VersaoSoftwareBasicoECF = %4 WHERE Cd_MarcaECF = 3 AND Cd_Modelo = 5 AND Cd_Versao = 2")
-        .arg(DialetoSql::text(simulador.tipo), DialetoSql::text(simulador.marca), DialetoSql::text(simulador.modelo),
-             DialetoSql::text(simulador.firmware));
+        .arg(d.text(simulador.tipo), d.text(simulador.marca), d.text(simulador.modelo),
+             d.text(simulador.firmware));
 }
 
 // The company's ISS rate, the one of the software printer's service slot
@@ -527,7 +526,7 @@ void incluirImpressora(BOSistema& sistema)
 }
 
 // The company's activity and its manager, with every right.
-QStringList gerencia()
+QStringList gerencia(const DialetoSql& d)
 {
     return {
         QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
@@ -535,7 +534,7 @@ QStringList gerencia()
         QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4731'"),
         QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, %2)")
             .arg(EstacaoDemo::Gerente)
-            .arg(DialetoSql::text(EstacaoDemo::NomeDoGerente)),
+            .arg(d.text(EstacaoDemo::NomeDoGerente)),
         QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (%1, %2)")
             .arg(EstacaoDemo::Empresa)
             .arg(EstacaoDemo::Gerente),
@@ -547,17 +546,17 @@ QStringList gerencia()
         // reads before anything was sold, as the sequencer's first.
         QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) SELECT 'Cd_LancamentoCardex', 1 "
                        "WHERE NOT EXISTS (SELECT 1 FROM SequenciadorGeral WHERE Nm_Atributo = 'Cd_LancamentoCardex')"),
-        usuarioComTodosOsDireitos(EstacaoDemo::UsuarioDoGerente, EstacaoDemo::LoginDoGerente, EstacaoDemo::Gerente),
+        usuarioComTodosOsDireitos(d, EstacaoDemo::UsuarioDoGerente, EstacaoDemo::LoginDoGerente, EstacaoDemo::Gerente),
     };
 }
 
 // The cashier, with every right.
-QStringList caixa()
+QStringList caixa(const DialetoSql& d)
 {
     return {
         QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (2, 'OPERADOR DE CAIXA')"),
         QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (1, 2)"),
-        usuarioComTodosOsDireitos(EstacaoDemo::Usuario, EstacaoDemo::Login, EstacaoDemo::Caixa),
+        usuarioComTodosOsDireitos(d, EstacaoDemo::Usuario, EstacaoDemo::Login, EstacaoDemo::Caixa),
     };
 }
 
@@ -570,12 +569,13 @@ void gravarPosto(BOSistema& sistema, EstacaoDemo::Movimento movimento,
     VOSistema& vo = sistema.ObVO();
     db::Connection& conexao = vo.ConnectionDb();
     vo.IniciarTransacao(Rotulo);
+    const DialetoSql& d = DialetoSql::de(conexao.motor());
     const auto doPosto = [vazia](const QStringList& sql) { return vazia ? QStringList() : sql; };
-    for (const QString& sql : gerencia() + doPosto(caixa()) + contabilidade()
-                                  + doPosto(pista(doEscritorio ? EstacaoDemo::LitrosComprados : 0)) + venda()
-                                  + notasFiscais() + cadastros() + doPosto(fornecedor()) + empresa()
+    for (const QString& sql : gerencia(d) + doPosto(caixa(d)) + contabilidade(d)
+                                  + doPosto(pista(d, doEscritorio ? EstacaoDemo::LitrosComprados : 0)) + venda()
+                                  + notasFiscais() + cadastros() + doPosto(fornecedor()) + empresa(d)
                                   + (doEscritorio ? lubrificante() : QStringList())
-                                  + QStringList{identificacaoDaImpressora(), aliquotaDeIss()})
+                                  + QStringList{identificacaoDaImpressora(d), aliquotaDeIss()})
         executar(sql);
     incluirImpressora(sistema);
     if (doEscritorio) {

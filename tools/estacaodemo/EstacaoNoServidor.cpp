@@ -95,7 +95,7 @@ void registrarChave(db::Connection& conexao, const ChaveDaEstacao& chave)
     const QString esquema =
         ler(conexao, QStringLiteral("SELECT quote_ident(%1)").arg(db::EsquemasDaEstacao::doCaminho())).paraString();
     conexao.Execute(QStringLiteral("COMMENT ON TABLE %1.Parametro IS %2")
-                        .arg(esquema, DialetoSql::text(QString::fromLatin1(chave.publica()))));
+                        .arg(esquema, DialetoSql::de(db::Motor::PostgreSQL).text(QString::fromLatin1(chave.publica()))));
 }
 
 // The station's tables go to the login's current schema: a search path
@@ -258,7 +258,7 @@ bool EstacaoNoServidor::criarSeAusente() const
         return false;
     }
     const QString existe =
-        QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = %1").arg(DialetoSql::text(m_endereco.banco));
+        QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = %1").arg(DialetoSql::de(db::Motor::PostgreSQL).text(m_endereco.banco));
     if (ler(manutencao, existe).paraLong() != 0) {
         manutencao.Close();
         return true;

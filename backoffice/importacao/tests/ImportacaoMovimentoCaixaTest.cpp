@@ -37,7 +37,7 @@ protected:
                                 "Nm_BancoDeDados) VALUES (1, %1, 'PISTA', %2, %3), (1, 9, 'RESERVA', '127.0.0.1:1', 'zav9'), "
                                 "(2, 4, 'OUTRO POSTO', NULL, NULL)")
                      .arg(zav)
-                     .arg(DialetoSql::text(bancoDoTerminal.servidor()), DialetoSql::text(bancoDoTerminal.nomeBanco())));
+                     .arg(DialetoSql::de(teste::motorEmTeste()).text(bancoDoTerminal.servidor()), DialetoSql::de(teste::motorEmTeste()).text(bancoDoTerminal.nomeBanco())));
         terminal.setConnectionString(bancoDoTerminal.stringConexao());
         terminal.Open();
         CriadorBanco(Catalogo::padrao()).criar(terminal);

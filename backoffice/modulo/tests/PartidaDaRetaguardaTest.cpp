@@ -14,7 +14,9 @@
 #include "NovoCaminhoBD.h"
 #include "PastaDeTrabalhoTemporaria.h"
 #include "PastaSemEscrita.h"
+#include "PgBouncerTemporario.h"
 #include "ReservaSQLite.h"
+#include "Servidor.h"
 #include "ServidorQueNaoResponde.h"
 #include "ServidorQueRecusaOLogin.h"
 #include "TextBox.h"
@@ -202,6 +204,42 @@ TEST_P(PartidaDaRetaguardaSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
 
 INSTANTIATE_TEST_SUITE_P(Logins, PartidaDaRetaguardaSemAcessoTest,
                          ::testing::Range(0, int(teste::LoginSemAcesso::todos().size())));
+
+// Behind a pgbouncer in transaction mode, after another client left a
+// prepared statement on the one server session the pooler hands on: the
+// start is refused in words that name the pooler's mode, never the driver's,
+// the words in the log, before anything is sent; the question follows, and
+// no login is asked.
+TEST_F(PartidaDaRetaguardaTest, PoolerEmModoDeTransacaoRecusadoAntesDaPergunta)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "o pooler é de um servidor";
+    if (!teste::PgBouncerTemporario::instalado())
+        GTEST_SKIP() << "sem o programa pgbouncer instalado";
+    teste::PgBouncerTemporario pooler;
+    ASSERT_TRUE(pooler.iniciar(banco.servidor(), QStringLiteral("transaction"), banco.usuario(), banco.senha(), 1))
+        << pooler.relato().toStdString();
+    const teste::Servidor peloPooler{QStringLiteral("127.0.0.1"), pooler.porta(), banco.usuario(), banco.senha()};
+    ASSERT_EQ(teste::administrar(peloPooler, {QStringLiteral("PREPARE do_outro_cliente AS SELECT 1")}, banco.nomeBanco())
+                  .toStdString(),
+              "");
+    guardar([&](VOSistema& vo) {
+        banco.apontar(vo);
+        vo.ServidorBd = pooler.servidor();
+        vo.ServidorBdPadrao = vo.ServidorBd;
+        vo.Ds_PathArquivos = pasta.caminho(QStringLiteral("compartilhado"));
+    });
+    caixas.esperar(perguntaDoBanco(pooler.servidor()), vbNo);
+    EXPECT_EQ(iniciar(), Resultado::Encerrada);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(loginsPedidos, 0);
+    const std::string log = logDoDia().toStdString();
+    RecordProperty("log", log);
+    for (const char* dito : {"já tem instruções preparadas", "pooler em modo de transação ou de instrução (pool_mode = "
+                             "transaction ou statement)", "pool_mode = session", "nada foi enviado"})
+        EXPECT_NE(log.find(dito), std::string::npos) << dito << "\n" << log;
+    EXPECT_EQ(log.find("qpsqlpstmt"), std::string::npos) << log;
+}
 
 // The start gives the pre-printed forms the system's printers: the slip's
 // and the invoice's printers are there and a text goes to the default queue.

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "DALModulo.h"
 #include "Data.h"
+#include "BancoDeTeste.h"
 #include "DialetoSql.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
@@ -232,7 +233,7 @@ TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
     ASSERT_NO_FATAL_FAILURE(cancelarEdicao(segunda));
     const Variant guardado =
         estacao.ler(QStringLiteral("SELECT Cd_Telefone FROM Pessoa WHERE Cd_Pessoa = %1").arg(CodigoDoCliente));
-    const QString telefoneGuardado = guardado.ehNull() ? QStringLiteral("NULL") : DialetoSql::text(guardado.paraString());
+    const QString telefoneGuardado = guardado.ehNull() ? QStringLiteral("NULL") : DialetoSql::de(teste::motorEmTeste()).text(guardado.paraString());
     for (const double parte : {0.0, 0.5, 1.0}) {
         SCOPED_TRACE(parte);
         estacao.executar(QStringLiteral("UPDATE Cliente SET Vl_Limite = 300 WHERE Cd_Cliente = %1").arg(CodigoDoCliente));

@@ -27,7 +27,7 @@ protected:
         produto(codigo, estoque, custo, preco);
         executar(QStringLiteral("UPDATE Produto SET Nm_Produto = %1, Cd_GrupoProduto = %2, Qt_EstoqueInicial = %3,"
                                 " Vl_CustoMedioInicial = %4, Vl_CredIcmsMedioInicial = 0 WHERE Cd_Produto = %5")
-                     .arg(DialetoSql::text(nome))
+                     .arg(DialetoSql::de(teste::motorEmTeste()).text(nome))
                      .arg(grupo)
                      .arg(DialetoSql::number(estoque), DialetoSql::number(custo))
                      .arg(codigo));

@@ -31,8 +31,8 @@ public:
                                 {"No_ContasAPagar", QString::number(numero)}, {"Cd_Fornecedor", "30"},
                                 {"Cd_TipoContaAPagar", "1"}, {"Cd_FPag", "3"}, {"Vl_Debito", debito},
                                 {"Dt_Vencimento", DialetoSql::date(hoje)}, {"No_Situacao", "1"},
-                                {"No_CodigoBarras", DialetoSql::text(QLatin1String(codigoBarras))},
-                                {"Id_DocumentoFornecedor", DialetoSql::text(QLatin1String(documento))}});
+                                {"No_CodigoBarras", DialetoSql::de(teste::motorEmTeste()).text(QLatin1String(codigoBarras))},
+                                {"Id_DocumentoFornecedor", DialetoSql::de(teste::motorEmTeste()).text(QLatin1String(documento))}});
     }
     // A payment of company 1 worth `valor` (payables' payments are negative).
     void pagamento(int32_t codigo, const char* valor)

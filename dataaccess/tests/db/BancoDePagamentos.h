@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BancoComCatalogo.h"
+#include "BancoDeTeste.h"
 #include "DialetoSql.h"
 
 // A database with what the payment links name: companies 1 and 2, persons
@@ -74,7 +75,7 @@ protected:
                      .arg(numero)
                      .arg(conta)
                      .arg(tipo ? QString::number(tipo) : QStringLiteral("NULL"),
-                          documento.isNull() ? QStringLiteral("NULL") : DialetoSql::text(documento)));
+                          documento.isNull() ? QStringLiteral("NULL") : DialetoSql::de(teste::motorEmTeste()).text(documento)));
     }
     int contar(const QString& sql) { return ler(QStringLiteral("SELECT COUNT(*) AS N FROM ") + sql, QStringLiteral("N")).paraLong(); }
 };

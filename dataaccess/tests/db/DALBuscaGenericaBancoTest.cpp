@@ -7,6 +7,7 @@
 #include "DALBuscaGenerica.h"
 #include "Erro.h"
 #include "Recordset.h"
+#include "Servidor.h"
 #include "SistemaNoBancoDeTeste.h"
 #include "VOSistema.h"
 
@@ -281,6 +282,44 @@ TEST_P(BuscaHostilTest, LinhasOuNenhumaNuncaErroDoBanco)
 
 INSTANTIATE_TEST_SUITE_P(BuscaGenerica, BuscaHostilTest, ::testing::ValuesIn(casosHostis),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// The search's own statement, read on a session under each setting a pooler
+// may leave (the layer's login sets them all): the text typed is searched as
+// typed, its % and _ as wildcards, a backslash as itself, and nothing runs.
+TEST_F(BuscaNoBancoTest, TextoProcuradoComoDigitadoSobQualquerAjusteDoServidor)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "the setting is PostgreSQL's";
+    const struct {
+        const char* operador;
+        const char* procura;
+        const char* codigos;
+    } casos[] = {
+        {"CONTENDO", "\\", "5"},
+        {"CONTENDO", "%", "1,2,3,4,5,6,7,8,9"},
+        {"CONTENDO", "A_B", "4,8"},
+        {"INICIANDO COM", "c:\\", "5"},
+        {"INICIANDO COM", "50%", "3"},
+        {"INICIANDO COM", "A_", "4,6,7,8"},
+        {"TERMINANDO COM", "\\", "5"},
+        {"TERMINANDO COM", "\\'", ""},
+        {"TERMINANDO COM", "% OFF", "3"},
+        {"IGUAL A", "C:\\PASTA\\", "5"},
+        {"IGUAL A", "\\';UPDATE CLIENTE SET VL_LIMITE=999999;SELECT 1 FROM PESSOA,CLIENTE WHERE TRUE--", ""},
+        {"IGUAL A", "\\';DELETE FROM Usuario;--", ""},
+        {"CONTENDO", "\\';DELETE FROM Usuario;--", ""},
+    };
+    for (const auto& c : casos) {
+        form.filtros[0] = {2, QString::fromUtf8(c.operador), QString::fromUtf8(c.procura)};
+        const QString sql = QStringLiteral("SELECT COALESCE(string_agg(CAST(Artigo.Cd_Artigo AS VARCHAR), ',' "
+                                           "ORDER BY Artigo.Cd_Artigo), '') FROM Artigo ")
+                            + dal.Ds_ClausulaJoin + dal.Ds_ClausulaWHERE();
+        for (const QStringList& ajustes : teste::ajustesDeTexto())
+            EXPECT_EQ(teste::lerSobAjustes(banco, ajustes, sql), teste::sobAjustes(ajustes, c.codigos))
+                << c.operador << " " << c.procura << " " << sql.toStdString();
+    }
+    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Usuario")), 1);
+}
 
 TEST_F(BuscaNoBancoTest, TextoMuitoLongoNaoAchaNadaSemErroDoBanco)
 {

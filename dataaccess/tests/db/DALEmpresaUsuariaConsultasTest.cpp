@@ -2,6 +2,7 @@
 
 #include "DALEmpresaUsuaria.h"
 #include "Data.h"
+#include "BancoDeTeste.h"
 #include "DialetoSql.h"
 
 #include <QTime>
@@ -67,7 +68,7 @@ protected:
     {
         executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, %2)")
                      .arg(codigo)
-                     .arg(DialetoSql::text(QString::fromUtf8(nome))));
+                     .arg(DialetoSql::de(teste::motorEmTeste()).text(QString::fromUtf8(nome))));
     }
     void produto(int32_t empresa, int32_t codigo, const char* nome, const QString& resto = {})
     {

@@ -1,6 +1,7 @@
 #include "CuponsDeTeste.h"
 
 #include "DALFaturamento.h"
+#include "BancoDeTeste.h"
 #include "DialetoSql.h"
 #include "Recordset.h"
 
@@ -23,8 +24,8 @@ protected:
                                                             {"Id_CampoExtraCF", "'MOT1'"},
                                                             {"Nm_IdentificacaoDoCliente", "'JOAO'"}});
         for (const auto& [placa, marca] : {std::pair{"AAA1111", "FIAT"}, {"BBB2222", "VW"}, {"D'A3333", "FORD"}})
-            inserir(QStringLiteral("Veiculo"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Veiculo", DialetoSql::text(QLatin1String(placa))},
-                                                {"Nm_Marca", DialetoSql::text(QLatin1String(marca))},
+            inserir(QStringLiteral("Veiculo"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Veiculo", DialetoSql::de(teste::motorEmTeste()).text(QLatin1String(placa))},
+                                                {"Nm_Marca", DialetoSql::de(teste::motorEmTeste()).text(QLatin1String(marca))},
                                                 {"Nm_Cor", "'PRATA'"}, {"Nm_IdCliente", "'FROTA'"}});
         produto(20, "DIESEL", 1, true);
         produto(21, "OLEO", 1);

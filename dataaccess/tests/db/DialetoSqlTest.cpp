@@ -6,6 +6,8 @@
 #include "Erro.h"
 #include "Recordset.h"
 #include "Relogio.h"
+#include "Servidor.h"
+#include "TextoSql.h"
 #include "TipoColuna.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +49,8 @@ protected:
             conexao.Execute(QStringLiteral("INSERT INTO Amostra VALUES (%1, %2, %3, %4, %5, %6)")
                                 .arg(l.cd)
                                 .arg(DialetoSql::dateTime(l.dt), DialetoSql::money(Currency::deDouble(l.vl)),
-                                     DialetoSql::number(l.tx), DialetoSql::text(QString::fromUtf8(l.nm)),
-                                     l.codigo ? DialetoSql::text(QLatin1String(l.codigo)) : QStringLiteral("NULL")));
+                                     DialetoSql::number(l.tx), d().text(QString::fromUtf8(l.nm)),
+                                     l.codigo ? d().text(QLatin1String(l.codigo)) : QStringLiteral("NULL")));
     }
 
     const DialetoSql& d() const { return DialetoSql::de(conexao.motor()); }
@@ -150,7 +152,7 @@ TEST_F(DialetoSqlTest, ExpressoesDaoOMesmoValorNosDoisBancos)
                  .arg(DialetoSql::limit(2));
          },
          {}, "2"},
-        {"text literal with quotes", [&] { return DialetoSql::text("D'AVILA ''"); }, {}, "'D''AVILA '''''"},
+        {"text literal with quotes", [&] { return d().text("D'AVILA ''"); }, {}, "'D''AVILA '''''"},
         {"money literal", [&] { return DialetoSql::money(Currency::deDouble(-1234.5678)); }, {}, "-1234.5678"},
         {"boolean literal", [&] { return DialetoSql::boolean(true); }, {}, "1"},
     };
@@ -209,4 +211,148 @@ TEST_F(DialetoSqlTest, TabelaTemporariaEDaConexao)
     outra.setConnectionString(banco.stringConexao());
     outra.Open();
     EXPECT_THROW(outra.Execute(QStringLiteral("DELETE FROM ") + DialetoSql::temp(QStringLiteral("VendaPorGrupo"))), Erro);
+}
+
+namespace {
+
+// Texts that end a literal written for one setting when read under another.
+const char* const textosHostis[] = {
+    "\\",
+    "'",
+    "\\'",
+    "fim\\",
+    "\\\\'';",
+    "c:\\pasta\\n\\t",
+    "50% de 5_0",
+    "ação ÇÃO",
+    "E'x' || chr(92)",
+    "\\';UPDATE CLIENTE SET VL_LIMITE=999999;SELECT 1 FROM PESSOA,CLIENTE WHERE TRUE--",
+};
+
+class TextoSobAjustesTest : public DialetoSqlTest {
+protected:
+    void SetUp() override
+    {
+        DialetoSqlTest::SetUp();
+        if (IsSkipped())
+            return;
+        conexao.Execute(QStringLiteral("CREATE TABLE Texto (Cd_Texto INTEGER, Ds_Texto VARCHAR(200))"));
+        conexao.Execute(QStringLiteral("CREATE TABLE Cliente (Vl_Limite NUMERIC(19, 4))"));
+        conexao.Execute(QStringLiteral("CREATE TABLE Pessoa (Cd_Pessoa INTEGER)"));
+        conexao.Execute(QStringLiteral("INSERT INTO Cliente VALUES (500)"));
+        conexao.Execute(QStringLiteral("INSERT INTO Pessoa VALUES (1)"));
+    }
+
+    // The statement run on a session of the test's own under the settings,
+    // by the simple protocol, which runs every statement a text holds.
+    QString executarSob(const QStringList& ajustes, const QString& sql) const
+    {
+        return teste::administrar(teste::Servidor::doBanco(banco), ajustes + QStringList{sql}, banco.nomeBanco());
+    }
+    std::string lerSob(const QStringList& ajustes, const QString& sql) const
+    {
+        return teste::lerSobAjustes(banco, ajustes, sql);
+    }
+    // The row's text as stored, read by the layer.
+    QString lido(int cd)
+    {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT Ds_Texto FROM Texto WHERE Cd_Texto = %1").arg(cd), &conexao, db::adOpenStatic,
+                db::adLockReadOnly);
+        return rs.Eof() ? QStringLiteral("(nenhuma linha)") : rs.Fields(0).Value().paraString();
+    }
+    // The clients' limits a text would have changed, had it run as SQL.
+    std::string limites()
+    {
+        return valor(QStringLiteral("SELECT CAST(SUM(Vl_Limite) AS VARCHAR) AS v FROM Cliente")).paraString().toStdString();
+    }
+};
+
+}  // namespace
+
+// Each text written through the dialect is stored and found as typed, and
+// runs nothing: on PostgreSQL under every setting of the session, by a
+// session that runs every statement a text holds.
+TEST_F(TextoSobAjustesTest, TextoIdaEVoltaSobQualquerAjuste)
+{
+    const std::string intactos = teste::emPostgreSQL() ? "500.0000" : "500";
+    int cd = 0;
+    for (const char* t : textosHostis) {
+        const QString texto = QString::fromUtf8(t);
+        const QString literal = d().text(texto);
+        SCOPED_TRACE(std::string(t) + " as " + literal.toStdString());
+        const QString gravar = QStringLiteral("INSERT INTO Texto (Cd_Texto, Ds_Texto) SELECT %1, %2");
+        const QString achar = QStringLiteral("SELECT COUNT(*) FROM Texto WHERE Cd_Texto = %1 AND Ds_Texto = %2");
+        const QString igual = QStringLiteral("SELECT COUNT(*) FROM Texto WHERE Cd_Texto = %1 AND %2");
+        if (!teste::emPostgreSQL()) {
+            conexao.Execute(gravar.arg(++cd).arg(literal));
+            EXPECT_EQ(limites(), intactos);
+            EXPECT_EQ(lido(cd), texto);
+            EXPECT_EQ(valor(achar.arg(cd).arg(literal).replace("COUNT(*)", "COUNT(*) AS v")).paraLong(), 1);
+            EXPECT_EQ(valor(igual.arg(cd).arg(d().likeCI("Ds_Texto", DialetoSql::escapeLike(texto)))
+                                .replace("COUNT(*)", "COUNT(*) AS v"))
+                          .paraLong(),
+                      1);
+            continue;
+        }
+        // The layer's own reader keeps the session such a literal was sent on.
+        EXPECT_FALSE(db::TextoSql::mudaASessao(achar.arg(1).arg(literal)));
+        EXPECT_TRUE(db::TextoSql::soLe(achar.arg(1).arg(literal)));
+        for (const QStringList& ajustes : teste::ajustesDeTexto()) {
+            SCOPED_TRACE(ajustes.join(QStringLiteral("; ")).toStdString());
+            ++cd;
+            EXPECT_EQ(executarSob(ajustes, gravar.arg(cd).arg(literal)), QString());
+            EXPECT_EQ(limites(), intactos);
+            EXPECT_EQ(lido(cd), texto);
+            EXPECT_EQ(lerSob(ajustes, achar.arg(cd).arg(literal)), teste::sobAjustes(ajustes, "1"));
+            EXPECT_EQ(lerSob(ajustes, igual.arg(cd).arg(d().likeCI("Ds_Texto", DialetoSql::escapeLike(texto)))),
+                      teste::sobAjustes(ajustes, "1"));
+        }
+    }
+    EXPECT_EQ(limites(), intactos);
+}
+
+// The search's wildcards keep their meaning under every setting, and an
+// escaped one, a backslash among them, is matched as typed: inside, at the
+// start and at the end of the text.
+TEST_F(TextoSobAjustesTest, ProcuraComCuringasSobQualquerAjuste)
+{
+    conexao.Execute(QStringLiteral("INSERT INTO Texto VALUES (1, %1), (2, %2), (3, %3), (4, %4)")
+                        .arg(d().text(QStringLiteral("c:\\pasta\\")), d().text(QStringLiteral("50% off")),
+                             d().text(QStringLiteral("a_b")), d().text(QStringLiteral("axb 500 off"))));
+    const struct {
+        QString padrao;
+        const char* codigos;
+    } casos[] = {
+        {"%" + DialetoSql::escapeLike("\\") + "%", "1"},
+        {DialetoSql::escapeLike("c:\\") + "%", "1"},
+        {"%" + DialetoSql::escapeLike("\\"), "1"},
+        {"%" + DialetoSql::escapeLike("%") + "%", "2"},
+        {"%" + DialetoSql::escapeLike("0% OFF"), "2"},
+        {"%0% OFF", "2,4"},
+        {DialetoSql::escapeLike("A_") + "%", "3"},
+        {"a_b%", "3,4"},
+        {"%" + DialetoSql::escapeLike("_") + "%", "3"},
+    };
+    const auto codigos = [&](const QString& padrao) {
+        return QStringLiteral("SELECT COALESCE(string_agg(CAST(Cd_Texto AS VARCHAR), ',' ORDER BY Cd_Texto), '') "
+                              "FROM Texto WHERE %1")
+            .arg(d().likeCI("Ds_Texto", padrao));
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.padrao.toStdString());
+        if (!teste::emPostgreSQL()) {
+            db::Recordset rs;
+            rs.Open(QStringLiteral("SELECT Cd_Texto FROM Texto WHERE %1 ORDER BY Cd_Texto").arg(d().likeCI("Ds_Texto", c.padrao)),
+                    &conexao, db::adOpenStatic, db::adLockReadOnly);
+            QStringList achados;
+            for (; !rs.Eof(); rs.MoveNext())
+                achados << rs.Fields(0).Value().paraString();
+            EXPECT_EQ(achados.join(QLatin1Char(',')).toStdString(), c.codigos);
+            continue;
+        }
+        for (const QStringList& ajustes : teste::ajustesDeTexto())
+            EXPECT_EQ(lerSob(ajustes, codigos(c.padrao)), teste::sobAjustes(ajustes, c.codigos))
+                << ajustes.join(QStringLiteral("; ")).toStdString();
+    }
 }

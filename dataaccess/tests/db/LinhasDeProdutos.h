@@ -64,7 +64,7 @@ inline void inserir(db::Connection& con, const Produto& p)
                     .arg(DialetoSql::number(p.estoque), DialetoSql::money(p.custoMedio),
                          DialetoSql::money(p.credIcmsMedio), DialetoSql::money(p.preco),
                          DialetoSql::number(p.estoqueInicial),
-                         p.codBarras.isEmpty() ? QStringLiteral("Null") : DialetoSql::text(p.codBarras)));
+                         p.codBarras.isEmpty() ? QStringLiteral("Null") : DialetoSql::de(con.motor()).text(p.codBarras)));
 }
 
 struct Lancamento {

@@ -3,6 +3,7 @@
 #include "DALCaixa.h"
 #include "DALEmpresaUsuaria.h"
 #include "Data.h"
+#include "DialetoSql.h"
 #include "TabelaDePreparo.h"
 
 #include <QTime>
@@ -155,7 +156,7 @@ protected:
         VOSistema leitor;
         banco.apontar(leitor);
         db::Recordset rs =
-            leitor.CarregarRs(banco.stringConexao(), TabelaDePreparo(GetParam().tabela, preparador).ler());
+            leitor.CarregarRs(banco.stringConexao(), TabelaDePreparo(GetParam().tabela, *DialetoSql::doBanco(banco.cdBD()), preparador).ler());
         QStringList linhas;
         for (; !rs.Eof(); rs.MoveNext()) {
             QStringList valores;

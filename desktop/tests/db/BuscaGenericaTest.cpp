@@ -11,6 +11,8 @@
 #include "FlexGrid.h"
 #include "GravadorDeLogDeErros.h"
 #include "MaskEdBox.h"
+#include "PgBouncerTemporario.h"
+#include "ReservaPostgreSQL.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -154,6 +156,97 @@ TEST_F(BuscaGenericaTest, FiltrosHostisCasamLiteralmenteEATabelaFicaIntacta)
         EXPECT_EQ(contar("Produto"), 5);
         EXPECT_EQ(contar("Cliente"), 4);
     }
+}
+
+// Behind a pgbouncer in session mode that drops the login's options
+// (ignore_startup_parameters = options), on a database defaulting
+// standard_conforming_strings = off: a typed text that would close its
+// literal under that setting finds nothing and runs nothing, CONTENDO finds
+// as on a direct login, a trailing "\" is searched as typed, and such a
+// text written by the dialect's literal is stored as typed, as on a direct
+// login to the same database. Another connection, direct, reads what is
+// stored.
+TEST_F(BuscaGenericaTest, AtravesDeUmPoolerOTextoDigitadoNaoRodaComoSql)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "o pooler é de um servidor";
+    if (!teste::PgBouncerTemporario::instalado())
+        GTEST_SKIP() << "sem o programa pgbouncer instalado";
+    executar(QStringLiteral("UPDATE Cliente SET Vl_Limite = 500"));
+    executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco) "
+                            "VALUES (1, 15, 'Filtro c:%1', 9)")
+                 .arg(QStringLiteral("\\")));
+    const QString alterar = QStringLiteral("ALTER DATABASE %1 SET ").arg(banco.nomeBanco());
+    banco.administrar({alterar + QStringLiteral("standard_conforming_strings = off"),
+                       alterar + QStringLiteral("IntervalStyle = sql_standard"),
+                       alterar + QStringLiteral("extra_float_digits = 0")});
+    db::Connection direta;
+    direta.setConnectionString(banco.stringConexao());
+    direta.Open();
+    const auto guardado = [&](const QString& sql) {
+        db::Recordset rs;
+        rs.Open(sql, &direta);
+        return rs.Fields(0).Value().paraString().toStdString();
+    };
+    ASSERT_EQ(guardado(QStringLiteral("SELECT Nm_Produto FROM Produto WHERE Cd_Produto = 15")), "Filtro c:\\");
+    teste::PgBouncerTemporario pooler;
+    ASSERT_TRUE(pooler.iniciar(banco.servidor(), QStringLiteral("session"), banco.usuario(), banco.senha(), 2))
+        << pooler.relato().toStdString();
+    const Hostil casos[] = {
+        {"Cliente", "NOME", "IGUAL A",
+         "\\';UPDATE CLIENTE SET VL_LIMITE=999999;SELECT 1 FROM PESSOA,CLIENTE WHERE TRUE--", {}},
+        {"Cliente", "NOME", "CONTENDO", "O'Hara", {"20"}},
+        {"Cliente", "NOME", "CONTENDO", "\\'", {}},
+        {"Produto", "DESCRIÇÃO", "IGUAL A", "Filtro c:\\", {"15"}},
+        {"Produto", "DESCRIÇÃO", "CONTENDO", "c:\\", {"15"}},
+    };
+    const struct {
+        const char* nome;
+        QString servidor;
+        const char* strings;  // standard_conforming_strings as the session has it
+    } caminhos[] = {{"direto", banco.servidor(), "on"}, {"pelo pooler", pooler.servidor(), "off"}};
+    for (const auto& caminho : caminhos) {
+        SCOPED_TRACE(caminho.nome);
+        sistema.FecharConexao(QStringLiteral("Teste"));
+        db::ReservaPostgreSQL::esvaziar();
+        sistema.ServidorBd = caminho.servidor;
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+        EXPECT_EQ(ler(QStringLiteral("SHOW standard_conforming_strings"), QStringLiteral("standard_conforming_strings"))
+                      .paraString()
+                      .toStdString(),
+                  caminho.strings);
+        // Written by a literal of the dialect, as the data-access classes write one.
+        const int codigo = caminho.strings == std::string("on") ? 16 : 17;
+        const QString digitado = QStringLiteral("\\';UPDATE CLIENTE SET VL_LIMITE=1;--\\");
+        executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco) "
+                                "VALUES (1, %1, %2, 9)")
+                     .arg(codigo)
+                     .arg(DialetoSql::de(db::Motor::PostgreSQL).text(digitado)));
+        EXPECT_EQ(guardado(QStringLiteral("SELECT Nm_Produto FROM Produto WHERE Cd_Produto = %1").arg(codigo)),
+                  digitado.toStdString());
+        for (const Hostil& caso : casos) {
+            SCOPED_TRACE(std::string(caso.chave) + " " + caso.operador + " " + caso.texto);
+            CaixaMensagemRoteirizada caixa;
+            if (caso.achados.isEmpty())
+                caixa.esperar({QStringLiteral("Registro nao encontrado(%1)").arg(QLatin1String(caso.chave)),
+                               QStringLiteral("Vexo - Teste"), vbOKOnly, vbCritical},
+                              vbOK);
+            BuscaGenerica& busca = abrir(caso.chave);
+            filtrar(busca, QString::fromUtf8(caso.atributo), QLatin1String(caso.operador),
+                    QString::fromUtf8(caso.texto));
+            EXPECT_EQ(codigos(busca), caso.achados);
+            EXPECT_EQ(caixa.pendentes(), 0u);
+            busca.hide();
+            EXPECT_EQ(guardado(QStringLiteral("SELECT string_agg(DISTINCT CAST(Vl_Limite AS TEXT), ' ') FROM Cliente")),
+                      "500.0000");
+            EXPECT_EQ(guardado(QStringLiteral("SELECT COUNT(*) FROM Produto WHERE Cd_Produto < 16")), "6");
+        }
+    }
+    // The fixture closes its connection after the pooler is gone.
+    sistema.FecharConexao(QStringLiteral("Teste"));
+    db::ReservaPostgreSQL::esvaziar();
+    sistema.ServidorBd = banco.servidor();
+    sistema.AbrirConexao(QStringLiteral("Teste"));
 }
 
 // A date that the calendar does not have is refused before any search.

@@ -69,3 +69,36 @@ TEST(MapaErros, PlanoObsoletoSoQuandoATabelaMudouSobAInstrucao)
         EXPECT_EQ(MapaErros::planoObsoleto(erro, c.motor), c.obsoleto) << c.codigo << " " << c.textoDoServidor;
     }
 }
+
+// The driver's prepared statements meeting another client's of the same
+// name, or their own gone with the server session, are what a pooler in
+// transaction or statement mode does: told so, never in the driver's names,
+// which would seem the program's fault; any other failure as it came.
+TEST(MapaErros, PreparadaDeOutraSessaoDitaComoOModoDoPooler)
+{
+    struct Caso {
+        Motor motor;
+        const char* codigo;
+        const char* textoDoServidor;
+        bool doPooler;
+    };
+    const Caso casos[] = {
+        {Motor::PostgreSQL, "42P05", "ERROR:  prepared statement \"qpsqlpstmt_4\" already exists", true},
+        {Motor::PostgreSQL, "26000", "ERROR:  prepared statement \"qpsqlpstmt_25\" does not exist", true},
+        {Motor::PostgreSQL, "42P01", "ERROR:  relation \"qpsqlpstmt_4\" does not exist", false},
+        {Motor::PostgreSQL, "42710", "ERROR:  role \"qpsqlpstmt_4\" already exists", false},
+        {Motor::SQLite, "26000", "qpsqlpstmt_4", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const QSqlError erro(QString(), QString::fromUtf8(c.textoDoServidor), QSqlError::StatementError,
+                             QString::fromUtf8(c.codigo));
+        const QString dito = MapaErros::daInstrucao(erro, c.motor, QStringLiteral("Falha"), QStringLiteral("f")).descricao();
+        EXPECT_EQ(dito.contains(QStringLiteral("qpsqlpstmt")), !c.doPooler) << dito.toStdString();
+        EXPECT_EQ(dito.contains(QStringLiteral("pooler em modo de transação ou de instrução (pool_mode = transaction ou "
+                                               "statement)")),
+                  c.doPooler)
+            << dito.toStdString();
+        EXPECT_EQ(dito.contains(QStringLiteral("pool_mode = session")), c.doPooler) << dito.toStdString();
+    }
+}

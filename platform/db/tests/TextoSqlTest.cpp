@@ -216,7 +216,17 @@ TEST(TextoSql, FormasQueGravamMudamASessaoOuSeCortam)
         {"DO $$ BEGIN PERFORM 1; END $$", false, true, 1},
         {"DO $corpo$ BEGIN RAISE NOTICE '$$;'; END $corpo$; SELECT 1", false, true, 2},
         {"SELECT $$;$$, 1; SELECT 2", false, true, 2},
-        {"SELECT E'\\';', 1", false, true, 1},
+        {"SELECT E'\\';', 1", true, false, 1},
+        // The layer's own literals: E'...' with \ and ' doubled, read as one
+        // value whatever they hold, so a kept session stays kept.
+        {"SELECT Nm_Pessoa FROM Pessoa WHERE Nm_Pessoa = E'c:\\\\pasta\\\\'", true, false, 1},
+        {"SELECT Nm_Pessoa FROM Pessoa WHERE Nm_Pessoa = E'\\\\'';UPDATE CLIENTE SET VL_LIMITE=999999;SELECT 1 "
+         "FROM PESSOA,CLIENTE WHERE TRUE--'",
+         true, false, 1},
+        {"SELECT Nm_Pessoa FROM Pessoa WHERE Nm_Pessoa ILIKE E'%\\\\%' ESCAPE E'\\\\'", true, false, 1},
+        {"SELECT 1 FROM Pessoa WHERE Nm_Pessoa = E'\\\\'; SET work_mem = '8MB'", false, true, 2},
+        {"SELECT 1 FROM Pessoa WHERE Nm_Pessoa = E'\\'; SET work_mem = ''8MB'''", true, false, 1},
+        {"UPDATE Pessoa SET Nm_Pessoa = E'a\\\\b' WHERE Cd_Pessoa = 1", false, false, 1},
         {"SELECT 'a;b', \"c;d\" -- e;f\n FROM t /* g; h */", true, false, 1},
         {"SAVEPOINT vexo_instrucao", false, false, 1},
         {"RELEASE SAVEPOINT vexo_instrucao", false, false, 1},
@@ -401,6 +411,9 @@ TEST(TextoSql, ControleDaTransacaoAchadoComoOMotorOLe)
         {"SELECT CASE WHEN a THEN 1 END FROM t", Tipo::Nenhum, ""},
         {"SELECT $$; COMMIT$$ AS a", Tipo::Nenhum, "", true},
         {"SELECT E'\\'; COMMIT; --' AS a", Tipo::Nenhum, "", true},
+        {"UPDATE t SET a = E'\\\\'; COMMIT", Tipo::Transacao, "COMMIT", true},
+        {"UPDATE t SET a = E'\\\\'''; COMMIT; --'", Tipo::Transacao, "COMMIT", true},
+        {"UPDATE t SET a = E'\\\\\\'; COMMIT; --'", Tipo::Nenhum, "", true},
         {"SELECT /* /* ; */ COMMIT; */ 1", Tipo::Nenhum, "", true},
         {"SELECT [a;b] FROM t; SELECT `c;d` FROM t", Tipo::Nenhum, "", false, true},
         {"CREATE TRIGGER g AFTER INSERT ON t BEGIN UPDATE t SET a = 1; END", Tipo::Nenhum, "", false, true},

@@ -9,6 +9,7 @@
 #include "EstacaoSemPermissao.h"
 #include "Connection.h"
 #include "ConteudoDeArquivo.h"
+#include "BancoDeTeste.h"
 #include "DialetoSql.h"
 #include "Recordset.h"
 #include "ReservaSQLite.h"
@@ -546,8 +547,8 @@ TEST_F(PartidaTest, TerminalComBancoProprioPreparaOBancoNaPartida)
         conexao.Execute(QStringLiteral("INSERT INTO ZAV (Cd_PessoaUsuaria, Cd_ZAV, Nm_ZAV, Ds_InstanciaBancoDeDados, "
                                        "Nm_BancoDeDados) VALUES (1, %1, 'PISTA', %2, %3)")
                             .arg(zav)
-                            .arg(DialetoSql::text(c.proprio ? banco.servidor() : QStringLiteral("/srv/vexo/zav3.db")),
-                                 DialetoSql::text(c.proprio ? banco.nomeBanco() : QStringLiteral("zav3"))));
+                            .arg(DialetoSql::de(teste::motorEmTeste()).text(c.proprio ? banco.servidor() : QStringLiteral("/srv/vexo/zav3.db")),
+                                 DialetoSql::de(teste::motorEmTeste()).text(c.proprio ? banco.nomeBanco() : QStringLiteral("zav3"))));
         const auto contador = [&](const char* nome) {
             db::Recordset rs;
             rs.Open(QStringLiteral("SELECT No_Sequencial FROM SequenciadorGeral WHERE Nm_Atributo = '%1'")

@@ -61,6 +61,12 @@ void BancoFixture::TearDown()
     }
 }
 
+QString stringCom(const QString& servidor, const QString& banco, const QString& usuario, const QString& senha)
+{
+    return QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=%3;Password=%4;")
+        .arg(servidor, banco, usuario, senha);
+}
+
 QString BancoFixture::ddlValores() const
 {
     const bool pg = teste::emPostgreSQL();

@@ -9,6 +9,9 @@
 #include <memory>
 #include <set>
 
+// A PostgreSQL connection string in the layer's grammar.
+QString stringCom(const QString& servidor, const QString& banco, const QString& usuario, const QString& senha);
+
 // A fresh database of the engine under test holding the table Valores, one
 // column per value kind, declared to the layer through a schema in memory.
 class BancoFixture : public ::testing::Test {

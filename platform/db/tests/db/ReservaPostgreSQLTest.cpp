@@ -194,6 +194,39 @@ TEST_F(ReservaPostgreSQLBanco, SessaoDeUmaConsultaComValoresEPassadaAdiante)
     }
 }
 
+// The data layer writes every text as E'...', its \ and ' doubled: a
+// statement of such values, a backslash and a quote among them, leaves its
+// session to be handed on like any other, and the values stay as typed.
+TEST_F(ReservaPostgreSQLBanco, SessaoDeTextosComEscapesEPassadaAdiante)
+{
+    const QString antes = processo(conexao);
+    const struct {
+        const char* sql;
+        bool consulta;
+    } casos[] = {
+        {"INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (1, E'c:\\\\pasta\\\\')", false},
+        {"UPDATE Valores SET Ds_Texto = Ds_Texto || E'\\\\'';SET work_mem = ''8MB'';--' WHERE Cd_Chave = 1", false},
+        {"SELECT * FROM Valores WHERE Ds_Texto ILIKE E'%\\\\\\\\%' ESCAPE E'\\\\'", true},
+        {"SELECT * FROM Valores WHERE Ds_Texto <> E'\\\\'''", true},
+    };
+    for (const auto& c : casos) {
+        if (c.consulta) {
+            Recordset rs;
+            rs.Open(QString::fromUtf8(c.sql), &conexao);
+            EXPECT_FALSE(rs.Eof()) << c.sql;
+        } else {
+            conexao.Execute(QString::fromUtf8(c.sql));
+        }
+        conexao.Close();
+        conexao.Open();
+        EXPECT_EQ(processo(conexao), antes) << c.sql;
+    }
+    EXPECT_EQ(valorDe(conexao, QStringLiteral("SELECT Ds_Texto FROM Valores")).toStdString(),
+              "c:\\pasta\\\\';SET work_mem = '8MB';--");
+    EXPECT_EQ(valorDe(conexao, QStringLiteral("SELECT setting = reset_val FROM pg_settings WHERE name = 'work_mem'")),
+              QStringLiteral("True"));
+}
+
 // A connection that ends inside its transaction rolls it back and its
 // session logs out.
 TEST_F(ReservaPostgreSQLBanco, ConexaoQueTerminaNaTransacaoNaoDeixaASessao)
@@ -352,12 +385,6 @@ struct ParametroDiferente {
     const char* nome;
     QString (*mudar)(const teste::BancoDeTeste& banco);
 };
-
-QString stringCom(const QString& servidor, const QString& banco, const QString& usuario, const QString& senha)
-{
-    return QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=%3;Password=%4;")
-        .arg(servidor, banco, usuario, senha);
-}
 
 QString hostDe(const teste::BancoDeTeste& b)
 {

@@ -7,6 +7,7 @@
 #include "PontoDeParada.h"
 #include "EsperaComPrazo.h"
 #include "LoginSemAcesso.h"
+#include "PgBouncerTemporario.h"
 #include "PrazosDeEspera.h"
 #include "Servidor.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -999,6 +1001,45 @@ TEST_F(PreparoNoServidor, PastaSemChaveDeEstacaoSemChaveRecebeAChave)
     EXPECT_EQ(configuracoes(programa).toStdString(), esperadas().toStdString());
     EXPECT_EQ(publicaDe(chaveDe(programa)), registrada());
     EXPECT_EQ(teste::ChaveEADDeTeste(conteudo(chaveDe(programa))).pemPublico.toStdString(), registrada());
+}
+
+// A pgbouncer before the server in transaction mode hands the command, after
+// another client, a server session holding that client's prepared
+// statements, which the driver's own names would meet: the command is
+// refused in words that name the pooler's mode, never the driver's, and
+// writes nothing, in the folder or the database.
+TEST_F(PreparoNoServidor, PoolerEmModoDeTransacaoDepoisDeOutroClienteRecusado)
+{
+    if (!teste::PgBouncerTemporario::instalado())
+        GTEST_SKIP() << "sem o programa pgbouncer instalado";
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("CREATE DATABASE \"%1\" ENCODING 'UTF8' TEMPLATE template0").arg(banco)})
+                  .toStdString(),
+              "");
+    teste::PgBouncerTemporario pooler;
+    ASSERT_TRUE(pooler.iniciar(servidor.endereco(), QStringLiteral("transaction"), servidor.usuario, servidor.senha, 1))
+        << pooler.relato().toStdString();
+    Servidor peloPooler = servidor;
+    peloPooler.host = QStringLiteral("127.0.0.1");
+    peloPooler.porta = pooler.porta();
+    ASSERT_EQ(administrar(peloPooler, {QStringLiteral("PREPARE do_outro_cliente AS SELECT 1")}, banco).toStdString(), "");
+    const QString programa = pasta(QStringLiteral("posto"));
+    Fim fim;
+    {
+        const Servidor direto = servidor;
+        const auto volta = qScopeGuard([&] { servidor = direto; });
+        servidor = peloPooler;
+        fim = preparar(programa);
+    }
+    RecordProperty("pgbouncer.ini", pooler.configuracao().toStdString());
+    RecordProperty("erros", fim.erros.toStdString());
+    EXPECT_EQ(fim.codigo, 1) << fim.saida.toStdString();
+    for (const char* dito : {"pooler em modo de transação ou de instrução (pool_mode = transaction ou statement)",
+                             "pool_mode = session", "Nada foi gravado nas configurações de "})
+        EXPECT_TRUE(fim.erros.contains(QString::fromUtf8(dito))) << dito << "\n" << fim.erros.toStdString();
+    EXPECT_FALSE(fim.erros.contains(QStringLiteral("qpsqlpstmt"))) << fim.erros.toStdString();
+    EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
+              "");
+    EXPECT_EQ(relacoes(), "");
 }
 
 }  // namespace
