@@ -89,14 +89,17 @@ void BOSistema::seguir(std::shared_ptr<VOSistema> vo)
     deixarDeSeguir();
     m_vo = std::move(vo);
     m_ouvinte = m_vo->MudouEstadoConexao.conectar([this](const QString& metodo) { mObVO_MudouEstadoConexao(metodo); });
+    m_ouvinteDaTransacao = m_vo->EncerrouTransacao.conectar([this](bool gravada) { emit EncerrouTransacao(gravada); });
     m_dal->setObVO(m_vo);
 }
 
 // The record may outlive this object in another holder's hands.
 void BOSistema::deixarDeSeguir()
 {
-    if (m_vo)
-        m_vo->MudouEstadoConexao.desconectar(m_ouvinte);
+    if (!m_vo)
+        return;
+    m_vo->MudouEstadoConexao.desconectar(m_ouvinte);
+    m_vo->EncerrouTransacao.desconectar(m_ouvinteDaTransacao);
 }
 
 void BOSistema::setObVO(std::shared_ptr<VOSistema> vo)

@@ -47,7 +47,8 @@ public:
     void setObBOAutomacaoBomba(std::shared_ptr<BOAutomacaoBomba> automacao);
 
     // The system record; the settings store always shares it, and its
-    // connection events are relayed from whichever record is held.
+    // connection and transaction events are relayed from whichever record
+    // is held.
     VOSistema& ObVO() const { return *m_vo; }
     std::shared_ptr<VOSistema> ObVOCompartilhado() const { return m_vo; }
     void setObVO(std::shared_ptr<VOSistema> vo);
@@ -67,6 +68,8 @@ public:
 signals:
     // The record's connection changed: the opener's label, or "" on close.
     void MudouEstadoConexao(const QString& Nm_Metodo);
+    // The record's transaction ended: committed, or rolled back.
+    void EncerrouTransacao(bool Ic_Gravada);
 
 private:
     void seguir(std::shared_ptr<VOSistema> vo);
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<DALSistema> m_dal;
     std::shared_ptr<VOSistema> m_vo;
     int m_ouvinte = 0;
+    int m_ouvinteDaTransacao = 0;
     std::shared_ptr<BOEmpresaUsuaria> m_empresaUsuaria;
     std::shared_ptr<BOAutomacaoBomba> m_automacaoBomba;
     bool m_automacaoCarregada = false;

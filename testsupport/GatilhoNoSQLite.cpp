@@ -53,4 +53,35 @@ void retirarRecusa(const BancoDeTeste& banco, const std::function<void(const QSt
     executar(QStringLiteral("DROP TRIGGER recusa"));
 }
 
+void criarPendenciaNoCommit(const BancoDeTeste& banco, const std::function<void(const QString&)>& executar,
+                            const QString& quando)
+{
+    executar(QStringLiteral("CREATE TABLE Pendente (Cd_Pendente INTEGER PRIMARY KEY)"));
+    executar(QStringLiteral("CREATE TABLE Adiada (Cd_Pendente INTEGER REFERENCES Pendente (Cd_Pendente) "
+                            "DEFERRABLE INITIALLY DEFERRED)"));
+    const QString escrita = QStringLiteral("INSERT INTO Adiada (Cd_Pendente) VALUES (99);");
+    if (banco.cdBD() == 21) {
+        executar(QStringLiteral("CREATE FUNCTION pendencia() RETURNS trigger AS 'BEGIN %1 RETURN NULL; END' "
+                                "LANGUAGE plpgsql")
+                     .arg(escrita));
+        executar(QStringLiteral("CREATE TRIGGER pendencia %1 FOR EACH ROW EXECUTE FUNCTION pendencia()").arg(quando));
+        return;
+    }
+    criarGatilhoNoSQLite(banco,
+                         QStringLiteral("CREATE TRIGGER pendencia %1 FOR EACH ROW BEGIN %2 END").arg(quando, escrita));
+}
+
+void retirarPendenciaNoCommit(const BancoDeTeste& banco, const std::function<void(const QString&)>& executar,
+                              const QString& tabela)
+{
+    if (banco.cdBD() == 21) {
+        executar(QStringLiteral("DROP TRIGGER pendencia ON %1").arg(tabela));
+        executar(QStringLiteral("DROP FUNCTION pendencia()"));
+    } else {
+        executar(QStringLiteral("DROP TRIGGER pendencia"));
+    }
+    executar(QStringLiteral("DROP TABLE Adiada"));
+    executar(QStringLiteral("DROP TABLE Pendente"));
+}
+
 }  // namespace teste

@@ -22,4 +22,15 @@ void criarRecusa(const BancoDeTeste& banco, const std::function<void(const QStri
 void retirarRecusa(const BancoDeTeste& banco, const std::function<void(const QString&)>& executar,
                    const QString& tabela);
 
+// A trigger of the test database, on either engine, after the statement
+// `quando` names ("AFTER UPDATE ON MapaResumoECF" or the like): each row
+// leaves behind one whose key is checked only at the commit and is never
+// met, so the statement and everything after it in the transaction run and
+// the commit fails (its message says "foreign key" on both engines).
+void criarPendenciaNoCommit(const BancoDeTeste& banco, const std::function<void(const QString&)>& executar,
+                            const QString& quando);
+// The trigger of criarPendenciaNoCommit on that table dropped.
+void retirarPendenciaNoCommit(const BancoDeTeste& banco, const std::function<void(const QString&)>& executar,
+                              const QString& tabela);
+
 }  // namespace teste

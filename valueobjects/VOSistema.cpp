@@ -295,7 +295,13 @@ void VOSistema::encerrarTransacao(void (db::Connection::*encerrar)())
 {
     m_Ic_DentroDeTransacao = false;
     Nm_MetodoIniciouTransacao.clear();
-    (ConnectionDb().*encerrar)();
+    try {
+        (ConnectionDb().*encerrar)();
+    } catch (...) {
+        EncerrouTransacao(false);
+        throw;
+    }
+    EncerrouTransacao(encerrar == &db::Connection::CommitTrans);
 }
 
 bool VOSistema::GravarTransacao(const QString& Metodo)

@@ -223,6 +223,9 @@ public:
     // Raised with the opener's label after a fresh open, and with the empty
     // text after a close or when FecharConexao finds the connection closed.
     Evento<QString> MudouEstadoConexao;
+    // Raised once the owner's transaction ended: true when it was committed,
+    // false when it was rolled back (a commit that failed among them).
+    Evento<bool> EncerrouTransacao;
 
 private:
     QDateTime aberturaPeloDecorrido() const;

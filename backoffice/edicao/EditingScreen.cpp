@@ -227,7 +227,7 @@ void EditingScreen::conferirAntesDeGravar(BOBase& bo) const
 void EditingScreen::guardarDaConsulta(BOBase& bo, const QStringList& colunas)
 {
     if (m_conferencia)
-        m_conferencia->guardar(&bo, bo.ColunasGravadas(colunas), bo.ObBOSistema()->ObVO().Ic_DentroDeTransacao());
+        m_conferencia->guardar(&bo, bo.ColunasGravadas(colunas), *bo.ObBOSistema());
 }
 
 void EditingScreen::conferirAntesDeGravar(BOBase& bo, const QStringList& colunas) const

@@ -292,7 +292,9 @@ protected:
     // records no other computer changes gives the reason, and is spared.
     void semConferenciaDaConsulta(const QString& motivo);
     // For a screen that reads or stores its record itself: the columns it
-    // writes as its search found them (the record's key on `bo`), and,
+    // writes as its search found them (the record's key on `bo`), or as its
+    // save left them, read inside the save's transaction (held once that
+    // commits, forgotten when it is rolled back), and,
     // inside the save's transaction before the write (the row is held
     // then), the refusal (0x80040660, "Este registro foi alterado em outro
     // computador depois da consulta. Consulte-o novamente.") when they are

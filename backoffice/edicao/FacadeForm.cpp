@@ -598,8 +598,7 @@ bool buscar(Formulario& tela, const ScreenBinding& vinculo, Face& bo, bool Ic_Si
         // Read before the record: a change made in between is refused later
         // rather than written over.
         if (StoredRowCheck* conferencia = conferenciaDa(tela))
-            conferencia->guardar(bo.identidade(), bo.ColunasGravadas(vinculo.propriedadesEscritas()),
-                                 sistema.ObVO().Ic_DentroDeTransacao());
+            conferencia->guardar(bo.identidade(), bo.ColunasGravadas(vinculo.propriedadesEscritas()), sistema);
         passo(pula438, [&] { bo.Consultar(); });
         passo(pula438, [&] { boParaForm(tela, vinculo, bo, controle); });
         if (!Ic_Silencioso)

@@ -283,12 +283,12 @@ void TesteDaRetaguarda::apagarNoFoco(ClienteDoCanal& canal)
         << canal.ler(ClienteDoCanal::Foco).texto.toStdString();
 }
 
-void TesteDaRetaguarda::pedirConclusao(ClienteDoCanal& canal, const QStringList& botoes)
+void TesteDaRetaguarda::pedirConclusao(ClienteDoCanal& canal, const QStringList& botoes, const QString& comando)
 {
     m_dialogosAntesDaConclusao[&canal] = canal.dialogos().size();
     for (const QString& botao : botoes)
         ASSERT_NO_FATAL_FAILURE(feito(canal, canal.responderCaixa(botao)));
-    insistir(canal, [&] { return canal.menu(QStringLiteral("mnuEdicaoConcluir")); });
+    insistir(canal, [&] { return canal.menu(comando); });
 }
 
 void TesteDaRetaguarda::escolherEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo,

@@ -90,9 +90,10 @@ protected:
     void irAoCampo(ClienteDoCanal& canal, const QString& pagina, const QString& campo);
     // The focused field's text rubbed out from its end, one Backspace a character.
     void apagarNoFoco(ClienteDoCanal& canal);
-    // The screen's conclusion asked, its message boxes answered in turn by
-    // those buttons when they come.
-    void pedirConclusao(ClienteDoCanal& canal, const QStringList& botoes = {QStringLiteral("OK")});
+    // The screen's conclusion asked (or the edit command given), its message
+    // boxes answered in turn by those buttons when they come.
+    void pedirConclusao(ClienteDoCanal& canal, const QStringList& botoes = {QStringLiteral("OK")},
+                        const QString& comando = QStringLiteral("mnuEdicaoConcluir"));
     // The field reached (on the page of that access key, when given), then
     // its entry chosen, or its text replaced by the keys typed.
     void escolherEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo, const QString& texto);

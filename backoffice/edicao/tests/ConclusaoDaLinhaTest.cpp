@@ -214,6 +214,94 @@ TEST_F(ConclusaoDaLinha, FalhaDaLinhaNaoGravaNada)
     EXPECT_EQ(andamentoDoCabecalho(), Alteracao);
 }
 
+// A header altered from its search is saved by each row's own conclusion:
+// once that commits, what it stored is the header the next conclusion
+// must find, so another office that puts back the header as searched, or
+// stores the one a failed conclusion would have, is refused in the
+// framework's words, its header kept and the row not stored; a conclusion
+// failed after the header's save leaves the header as searched, so the
+// next one of the same search stores both.
+TEST_F(ConclusaoDaLinha, CabecalhoGuardadoPeloCommitDaLinha)
+{
+    using CaixasDaEdicao::Caixa;
+    const Caixa alteradoEmOutroComputador{
+        QStringLiteral("Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente."),
+        QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical};
+    const Caixa linhaRecusada{QStringLiteral("Linha recusada"), QStringLiteral("Vexo - Retaguarda"), vbOKOnly,
+                              vbCritical};
+    const char* const consultado = "ANA";
+    const struct {
+        const char* nome;
+        bool primeiraFalha;                // the first conclusion's row refused after the header's save
+        std::vector<const char*> deFora;   // another office's writes before the last conclusion
+        bool recusado;
+        const char* cabecalho;             // the header's name stored at the end
+    } casos[] = {
+        {"outro volta ao cabecalho da consulta", false,
+         {"DELETE FROM EdicaoTeste WHERE Cd_Registro = 5", "INSERT INTO EdicaoTeste SELECT * FROM Consultado"}, true,
+         consultado},
+        {"linha recusada e concluida de novo", true, {}, false, "PRIMEIRO"},
+        {"linha recusada e outro grava o cabecalho que ela gravaria", true,
+         {"UPDATE EdicaoTeste SET Nm_Registro = 'PRIMEIRO' WHERE Cd_Registro = 5"}, true, "PRIMEIRO"},
+    };
+    const auto buscar = [this] {
+        item("mnuEdicaoAlterar").trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Registro"));
+        DigitacaoNoFoco::digitar(QStringLiteral("5"));
+        QTest::mouseClick(tela->controle<QPushButton>("cmdBuscarDadosPersistidos"), Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    // The header as the screen stores it, so that a name written back by
+    // another office makes the row the screen's search reads.
+    executar(QStringLiteral("INSERT INTO EdicaoTeste (Cd_PessoaUsuaria, Cd_Registro, Nm_Registro) "
+                            "VALUES (1, 5, 'ANA')"));
+    ASSERT_NO_FATAL_FAILURE(buscar());
+    caixa.esperar(CaixasDaEdicao::alterado, vbOK);
+    item("mnuEdicaoConcluir").trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(andamentoDoCabecalho(), Ocioso);
+    executar(QStringLiteral("CREATE TABLE Consultado AS SELECT * FROM EdicaoTeste"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM EdicaoTeste"));
+        executar(QStringLiteral("INSERT INTO EdicaoTeste SELECT * FROM Consultado"));
+        ASSERT_NO_FATAL_FAILURE(buscar());
+        TextBox& nome = *tela->controle<TextBox>("Nm_Registro");
+        ASSERT_EQ(nome.Text(), QLatin1String(consultado));
+        QTest::mouseClick(&nome, Qt::LeftButton, {}, QPoint(4, 4));
+        DigitacaoNoFoco::teclar(Qt::Key_Home);
+        DigitacaoNoFoco::teclar(Qt::Key_End, Qt::ShiftModifier);
+        DigitacaoNoFoco::digitar(QStringLiteral("PRIMEIRO"));
+        clicar("Incluir");
+        tela->falha = c.primeiraFalha;
+        if (c.primeiraFalha)
+            caixa.esperar(linhaRecusada, vbOK);
+        clicar("Concluir");
+        tela->falha = false;
+        EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Cd_Registro = 5 AND Nm_Registro = '%1'")
+                                         .arg(QLatin1String(c.primeiraFalha ? consultado : "PRIMEIRO"))),
+                  1);
+        const int linhas = linhasVistasDeFora(QStringLiteral("Cd_Registro >= 100"));
+        EXPECT_EQ(linhas, c.primeiraFalha ? 0 : 1);
+        ASSERT_EQ(tela->editor->andamento(), Inclusao);
+        for (const char* sql : c.deFora)
+            banco.executarDeFora(QLatin1String(sql));
+        if (c.recusado)
+            caixa.esperar(alteradoEmOutroComputador, vbOK);
+        clicar("Concluir");
+        EXPECT_EQ(caixa.pendentes(), 0u);
+        EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Cd_Registro = 5 AND Nm_Registro = '%1'")
+                                         .arg(QLatin1String(c.cabecalho))),
+                  1);
+        EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Cd_Registro >= 100")), linhas + (c.recusado ? 0 : 1));
+        EXPECT_EQ(andamentoDoCabecalho(), Alteracao);
+        EXPECT_FALSE(sistema.ObVO().Ic_DentroDeTransacao());
+        item("mnuEdicaoCancelar").trigger();
+        QApplication::processEvents();
+    }
+}
+
 // A conclusion the screen does not validate, or an inclusion it has no
 // room for, changes nothing.
 TEST_F(ConclusaoDaLinha, RecusasDaTela)

@@ -69,15 +69,6 @@ protected:
             teclar(i < 2 ? Qt::Key_Down : Qt::Key_Up);
         ASSERT_EQ(aprovado->Text(), texto);
     }
-    void deOutroComputador(const QString& sql)
-    {
-        BOSistema outra;
-        banco.apontar(outra.ObVO());
-        outra.AbrirConexao(QStringLiteral("Outra"));
-        outra.ObVO().ConnectionDb().Execute(sql);
-        outra.FecharConexao(QStringLiteral("Outra"));
-    }
-
     JanelaDeEdicao janela;
     CupomFiscal* tela = nullptr;
 };
@@ -151,17 +142,19 @@ TEST_F(CupomFiscalTest, EscAlemDaPrimeiraParadaMantemAAlteracao)
 
 // One search, then saves by one office and writes by another: each of
 // this office's saves after its own is taken, each over another office's
-// change refused with nothing of it stored, and the refusal's way out (a
-// new search) saves.
+// change refused with nothing of it stored (a change back to what the
+// search found too), and the refusal's way out (a new search) saves. A
+// save whose commit failed leaves the sale held as the search found it.
 TEST_F(CupomFiscalTest, SalvarDeNovoDepoisDoProprioSalvar)
 {
-    enum class DeFora { Nada, Aprova, Apaga };
+    enum class DeFora { Nada, Aprova, Desaprova, Apaga };
     struct Passo {
         DeFora deFora;        // what another office does before the step
         const char* escolha;  // "SIM" or "NÃO", typed into the approval
         Qt::Key opcao;        // the option's number after F2
         bool recusado;
         const char* gravado;  // Ic_Aprovado stored after it, "-" without a row
+        bool semCommit = false;  // the step's commit fails once its write is read again
     };
     const struct {
         const char* nome;
@@ -176,6 +169,15 @@ TEST_F(CupomFiscalTest, SalvarDeNovoDepoisDoProprioSalvar)
          {{DeFora::Aprova, "SIM", Qt::Key_8, true, "1"}}},
         {"outro apaga depois do proprio salvar",
          {{DeFora::Nada, "SIM", Qt::Key_8, false, "1"}, {DeFora::Apaga, "NÃO", Qt::Key_8, true, "-"}}},
+        {"outro volta ao da consulta e salvar",
+         {{DeFora::Nada, "SIM", Qt::Key_8, false, "1"}, {DeFora::Desaprova, "SIM", Qt::Key_8, true, "0"}}},
+        {"outro volta ao da consulta e concluir",
+         {{DeFora::Nada, "SIM", Qt::Key_8, false, "1"}, {DeFora::Desaprova, "SIM", Qt::Key_6, true, "0"}}},
+        {"salvar desfeito e salvar de novo",
+         {{DeFora::Nada, "SIM", Qt::Key_8, false, "0", true}, {DeFora::Nada, "SIM", Qt::Key_8, false, "1"},
+          {DeFora::Nada, "NÃO", Qt::Key_6, false, "0"}}},
+        {"salvar desfeito e outro grava o que ele gravaria",
+         {{DeFora::Nada, "SIM", Qt::Key_8, false, "0", true}, {DeFora::Aprova, "SIM", Qt::Key_8, true, "1"}}},
     };
     direitos({"FlMCupomFiscal_C", "FlMCupomFiscal_A"});
     const QString venda = QStringLiteral("SELECT COALESCE(MAX(Ic_Aprovado), -1) AS v FROM VendaCartaoPorCupomFiscal");
@@ -192,14 +194,19 @@ TEST_F(CupomFiscalTest, SalvarDeNovoDepoisDoProprioSalvar)
         buscar();
         for (const Passo& p : caso.passos) {
             SCOPED_TRACE(static_cast<char>(p.opcao));
-            if (p.deFora == DeFora::Aprova)
-                deOutroComputador(QStringLiteral("UPDATE VendaCartaoPorCupomFiscal SET Ic_Aprovado = 1"));
+            if (p.deFora == DeFora::Aprova || p.deFora == DeFora::Desaprova)
+                deOutroComputador(QStringLiteral("UPDATE VendaCartaoPorCupomFiscal SET Ic_Aprovado = %1")
+                                      .arg(p.deFora == DeFora::Aprova ? 1 : 0));
             else if (p.deFora == DeFora::Apaga)
                 deOutroComputador(QStringLiteral("DELETE FROM VendaCartaoPorCupomFiscal"));
             escolher(QString::fromUtf8(p.escolha));
-            const bool conclui = p.opcao == Qt::Key_6;
-            esperarOSalvamento(p.recusado, conclui);
-            janela.opcao(p.opcao);
+            const bool conclui = p.opcao == Qt::Key_6 && !p.semCommit;
+            if (p.semCommit) {
+                salvarSemCommit("VendaCartaoPorCupomFiscal", [&] { janela.opcao(p.opcao); });
+            } else {
+                esperarOSalvamento(p.recusado, conclui);
+                janela.opcao(p.opcao);
+            }
             EXPECT_EQ(caixas.pendentes(), size_t(0));
             const QString gravado = QLatin1String(p.gravado);
             EXPECT_EQ(ler(venda).paraLong(), gravado == QLatin1String("-") ? -1 : gravado.toInt());
@@ -207,14 +214,16 @@ TEST_F(CupomFiscalTest, SalvarDeNovoDepoisDoProprioSalvar)
         }
         if (caso.passos.back().recusado && ler(venda).paraLong() >= 0) {
             // Searched again, the other office's value shows and this one saves.
+            const bool aprovada = ler(venda).paraLong() == 1;
             janela.opcao(Qt::Key_9);
             janela.opcao(Qt::Key_2);
             buscar();
-            EXPECT_EQ(tela->controle<ComboBox>("Ic_Aprovado")->Text(), QStringLiteral("SIM"));
-            escolher(QStringLiteral("NÃO"));
+            EXPECT_EQ(tela->controle<ComboBox>("Ic_Aprovado")->Text(),
+                      aprovada ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
+            escolher(aprovada ? QStringLiteral("NÃO") : QStringLiteral("SIM"));
             janela.opcao(Qt::Key_8);
             EXPECT_EQ(caixas.pendentes(), size_t(0));
-            EXPECT_EQ(ler(venda).paraLong(), 0);
+            EXPECT_EQ(ler(venda).paraLong(), aprovada ? 0 : 1);
         }
         if (tela->ObcihGerenciamentoFormulario()->No_Andamento() != 0)  // "Cancelar" is offered only while editing
             janela.opcao(Qt::Key_9);

@@ -103,6 +103,11 @@ protected:
                    {"Vl_T01", "100"}});
     }
     int mapas() { return contar(QStringLiteral("MapaResumoECF")); }
+    // The stored map's reduction counter, -1 without a map.
+    int contadorGravado()
+    {
+        return ler(QStringLiteral("SELECT COALESCE(MAX(Qt_ContReducoes), -1) AS v FROM MapaResumoECF")).paraLong();
+    }
     Variant doMapa(const char* campo)
     {
         return ler(QStringLiteral("SELECT %1 AS v FROM MapaResumoECF WHERE No_Impressora = 1")
@@ -115,6 +120,18 @@ protected:
                                 "Vl_GTotalFinal, Vl_Cancelamentos, Vl_Descontos, Vl_Isentas, Al_T01, Vl_T01) "
                                 "VALUES (1, %1, 1, 7, 10, 20, 1000, 1150, 20, 10, 20, 18, 100)")
                      .arg(DialetoSql::date(hoje)));
+    }
+    // The map of gravarMapa as the screen stores it, saved once unchanged,
+    // so that a column written back by another office makes the row the
+    // screen's search reads; the screen idle again.
+    void gravarMapaPelaTela()
+    {
+        gravarMapa();
+        opcao(Qt::Key_2);
+        chave();
+        opcao(Qt::Key_8);
+        opcao(Qt::Key_9);
+        ASSERT_EQ(andamento(), 0);
     }
     std::unique_ptr<JanelaDeEdicao> janela;
     MapaResumoECF* tela = nullptr;
@@ -189,36 +206,36 @@ TEST_F(MapaResumoECFTest, AlteracaoSalvaEConcluida)
 
 // The framework's own save beside "Concluir": this office's saves after its
 // own are taken, another office's change after one of them is refused with
-// nothing stored.
+// nothing stored, even one that puts back the map as this office's search
+// found it, or deletes it.
 TEST_F(MapaResumoECFTest, SalvarDeNovoDepoisDoProprioSalvar)
 {
+    const char* const deVolta = "UPDATE MapaResumoECF SET Qt_ContReducoes = 7";
     const struct {
         const char* nome;
         const char* outro;  // what another office stores before the last step, "" nothing
         Qt::Key ultimo;  // the last option's number
         bool recusado;
-        int depois;
+        int depois;  // -1: no map
     } casos[] = {
         {"salvar duas vezes", "", Qt::Key_8, false, 9},
         {"salvar e concluir", "", Qt::Key_6, false, 9},
         {"outro grava depois do proprio salvar", "UPDATE MapaResumoECF SET Qt_ContReducoes = 20", Qt::Key_8, true, 20},
+        {"outro volta ao da consulta e salvar", deVolta, Qt::Key_8, true, 7},
+        {"outro volta ao da consulta e concluir", deVolta, Qt::Key_6, true, 7},
+        {"outro apaga depois do proprio salvar", "DELETE FROM MapaResumoECF", Qt::Key_8, true, -1},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         executar(QStringLiteral("DELETE FROM MapaResumoECF"));
-        gravarMapa();
+        ASSERT_NO_FATAL_FAILURE(gravarMapaPelaTela());
         opcao(Qt::Key_2);
         chave();
         preencher({{"Qt_ContReducoes", "8"}});
         opcao(Qt::Key_8);
         ASSERT_EQ(doMapa("Qt_ContReducoes").paraLong(), 8);
-        if (*c.outro) {
-            BOSistema outra;
-            banco.apontar(outra.ObVO());
-            outra.AbrirConexao(QStringLiteral("Outra"));
-            outra.ObVO().ConnectionDb().Execute(QLatin1String(c.outro));
-            outra.FecharConexao(QStringLiteral("Outra"));
-        }
+        if (*c.outro)
+            deOutroComputador(QLatin1String(c.outro));
         teclar(Qt::Key_Escape);  // back from the field the save left the focus on
         ASSERT_EQ(foco(), QStringLiteral("Qt_ContReducoes"));
         preencher({{"Qt_ContReducoes", "9"}});
@@ -226,10 +243,50 @@ TEST_F(MapaResumoECFTest, SalvarDeNovoDepoisDoProprioSalvar)
         esperarOSalvamento(c.recusado, conclui);
         opcao(c.ultimo);
         EXPECT_EQ(caixas.pendentes(), size_t(0));
-        EXPECT_EQ(doMapa("Qt_ContReducoes").paraLong(), c.depois);
+        EXPECT_EQ(contadorGravado(), c.depois);
         EXPECT_EQ(andamento(), conclui && !c.recusado ? 0 : 2);
         if (andamento() != 0)  // "Cancelar" is offered only while editing
             opcao(Qt::Key_9);
+    }
+}
+
+// A save whose commit fails after the map is written and read again inside
+// its transaction stores nothing and leaves the map held as the search read
+// it: the next save of the same search is taken, and another office's
+// change made meanwhile refused, even one storing what the failed save
+// would have.
+TEST_F(MapaResumoECFTest, SalvarDesfeitoDeixaOQueAConsultaLeu)
+{
+    const struct {
+        const char* nome;
+        const char* outro;  // what another office stores after the failure, "" nothing
+        bool recusado;
+        int depois;
+    } casos[] = {
+        {"salvar de novo", "", false, 9},
+        {"outro grava o que o desfeito gravaria", "UPDATE MapaResumoECF SET Qt_ContReducoes = 8", true, 8},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM MapaResumoECF"));
+        ASSERT_NO_FATAL_FAILURE(gravarMapaPelaTela());
+        opcao(Qt::Key_2);
+        chave();
+        preencher({{"Qt_ContReducoes", "8"}});
+        salvarSemCommit("MapaResumoECF", [&] { opcao(Qt::Key_8); });
+        EXPECT_EQ(contadorGravado(), 7) << "nothing stored";
+        ASSERT_EQ(andamento(), 2);
+        if (*c.outro)
+            deOutroComputador(QLatin1String(c.outro));
+        teclar(Qt::Key_Escape);  // back from the field the save left the focus on
+        ASSERT_EQ(foco(), QStringLiteral("Qt_ContReducoes"));
+        preencher({{"Qt_ContReducoes", "9"}});
+        esperarOSalvamento(c.recusado, false);
+        opcao(Qt::Key_8);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(contadorGravado(), c.depois);
+        EXPECT_EQ(andamento(), 2);
+        opcao(Qt::Key_9);
     }
 }
 
@@ -279,11 +336,7 @@ TEST_F(MapaResumoECFTest, MapaExcluidoPorOutraEstacaoDuranteAAlteracao)
     menu("mnuEdicaoAlterar");
     chave();
     preencher({{"No_OrdemUsuario", "3"}});
-    BOSistema outra;
-    banco.apontar(outra.ObVO());
-    outra.AbrirConexao(QStringLiteral("Outra"));
-    outra.ObVO().ConnectionDb().Execute(QStringLiteral("DELETE FROM MapaResumoECF"));
-    outra.FecharConexao(QStringLiteral("Outra"));
+    deOutroComputador(QStringLiteral("DELETE FROM MapaResumoECF"));
     caixas.esperar(erro(QStringLiteral("Este registro foi alterado em outro computador depois da consulta. "
                                        "Consulte-o novamente.")),
                    vbOK);

@@ -17,6 +17,7 @@
 #include "EditingContext.h"
 #include "Esquema.h"
 #include "ExecutorModalRoteirizado.h"
+#include "GatilhoNoSQLite.h"
 #include "GravadorDeLogDeErros.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "Programa.h"
@@ -29,6 +30,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
@@ -114,6 +116,21 @@ protected:
                            vbOK);
         else if (conclui)
             caixas.esperar(sucesso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    }
+
+    // Another office's write, on a connection of its own.
+    void deOutroComputador(const QString& sql) { banco.executarDeFora(sql); }
+    // The save run while the commit of its write to `tabela` fails, once
+    // the row is written and read again: the failure told in the
+    // framework's words, and removed again.
+    void salvarSemCommit(const char* tabela, const std::function<void()>& salvar)
+    {
+        const auto aqui = [this](const QString& sql) { executar(sql); };
+        teste::criarPendenciaNoCommit(banco, aqui, QStringLiteral("AFTER UPDATE ON %1").arg(QLatin1String(tabela)));
+        caixas.esperar(erro(QStringLiteral("Erro de integridade referencial.")), vbOK);
+        salvar();
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        teste::retirarPendenciaNoCommit(banco, aqui, QLatin1String(tabela));
     }
 
     // Runs on the shared connection, opening it for the statement when closed.

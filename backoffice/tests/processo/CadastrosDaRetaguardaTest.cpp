@@ -743,11 +743,50 @@ protected:
         EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
         EXPECT_FALSE(aprovado());
     }
+    // One office searches and saves its approval; another searches after
+    // that save, puts "NÃO" back and concludes: the first office's next
+    // "Salvar", or its "Concluir", is refused in the framework's words and
+    // the other's "NÃO" kept.
+    void salvarDoOutroEscritorioMantido()
+    {
+        teste::ProgramaEmProcesso outroVarnelo{teste::programaConstruido(u"Varnelo")};
+        teste::ClienteDoCanal segunda;
+        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+        ASSERT_NO_FATAL_FAILURE(iniciarOutraRetaguarda(outroVarnelo, segunda, QStringLiteral("run2")));
+        for (teste::ClienteDoCanal* canal : {&retaguarda, &segunda})
+            ASSERT_NO_FATAL_FAILURE(abrirCadastro(*canal, QStringLiteral("mnuMovCupomFiscal"), Tela));
+        for (const QString& comando : {QStringLiteral("mnuEdicaoSalvar"), QStringLiteral("mnuEdicaoConcluir")}) {
+            SCOPED_TRACE(comando.toStdString());
+            ASSERT_NO_FATAL_FAILURE(alterarCupom(retaguarda));
+            EXPECT_EQ(aprovacaoNaTela(retaguarda, QStringLiteral("NÃO")).toStdString(), "NÃO");
+            ASSERT_NO_FATAL_FAILURE(aprovar(retaguarda, QStringLiteral("SIM")));
+            ASSERT_NO_FATAL_FAILURE(pedirComando(retaguarda, QStringLiteral("mnuEdicaoSalvar")));
+            ASSERT_TRUE(teste::esperarAte([&] { return aprovado(); }, Prazo)) << texto(retaguarda.dialogosSemResposta());
+
+            ASSERT_NO_FATAL_FAILURE(alterarCupom(segunda));
+            EXPECT_EQ(aprovacaoNaTela(segunda, QStringLiteral("SIM")).toStdString(), "SIM");
+            ASSERT_NO_FATAL_FAILURE(aprovar(segunda, QStringLiteral("NÃO")));
+            ASSERT_NO_FATAL_FAILURE(pedirConclusao(segunda));
+            EXPECT_EQ(respostaDaConclusao(segunda).toStdString(), Alterado.toStdString());
+            EXPECT_FALSE(aprovado());
+
+            ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda, {QStringLiteral("OK")}, comando));
+            EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), Recusa.toStdString());
+            EXPECT_FALSE(aprovado()) << "the other office's \"NÃO\" kept";
+            ASSERT_NO_FATAL_FAILURE(cancelarEdicao(retaguarda));
+        }
+    }
 };
 
 TEST_F(CupomDeDoisEscritorios, AprovacaoDoOutroEscritorioMantida)
 {
     aprovacaoDoOutroEscritorioMantida();
+}
+
+TEST_F(CupomDeDoisEscritorios, SalvarDoOutroEscritorioMantido)
+{
+    salvarDoOutroEscritorioMantido();
 }
 
 // The same on a server station, as the README's server command makes it.
@@ -759,6 +798,11 @@ protected:
 TEST_F(CupomDeDoisEscritoriosNoServidor, AprovacaoDoOutroEscritorioMantida)
 {
     aprovacaoDoOutroEscritorioMantida();
+}
+
+TEST_F(CupomDeDoisEscritoriosNoServidor, SalvarDoOutroEscritorioMantido)
+{
+    salvarDoOutroEscritorioMantido();
 }
 
 }  // namespace

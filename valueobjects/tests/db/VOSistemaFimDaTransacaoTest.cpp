@@ -98,3 +98,46 @@ TEST_F(FimDaTransacaoQueFalha, ArquivoCheioDesfazATransacaoEODonoSaiDela)
         esperarProximaTransacaoInteira();
     }
 }
+
+// Only the owner's end of a transaction is announced, once, as committed or
+// not: a nested bracket's commit or cancel announces nothing, a commit the
+// engine refused is announced as rolled back.
+TEST_F(FimDaTransacaoQueFalha, FimAnunciadoUmaVezPeloDono)
+{
+    const struct Caso {
+        const char* nome;
+        const char* escrita;  // run inside the owner's transaction
+        enum { Grava, Cancela, GravacaoRecusada } fim;  // how the owner ends it
+        QList<bool> ouvidos;
+    } casos[] = {
+        {"gravada", "INSERT INTO Pai (Cd_Pai) VALUES (1)", Caso::Grava, {true}},
+        {"cancelada", "INSERT INTO Pai (Cd_Pai) VALUES (2)", Caso::Cancela, {false}},
+        {"commit recusado", "INSERT INTO Filho (Cd_Filho, Cd_Pai) VALUES (1, 99)", Caso::GravacaoRecusada, {false}},
+    };
+    QList<bool> ouvidos;
+    const int ouvinte = sistema.EncerrouTransacao.conectar([&](bool gravada) { ouvidos << gravada; });
+    sistema.AbrirConexao(QStringLiteral("Dono"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ouvidos.clear();
+        sistema.IniciarTransacao(QStringLiteral("Dono"));
+        {
+            TransacaoAberta dentro(sistema, QStringLiteral("Dentro"));
+            executar(QLatin1String(c.escrita));
+            dentro.gravar();
+        }
+        { TransacaoAberta cancelada(sistema, QStringLiteral("Dentro")); }
+        EXPECT_TRUE(ouvidos.isEmpty());
+        if (c.fim == Caso::Grava)
+            sistema.GravarTransacao(QStringLiteral("Dono"));
+        else if (c.fim == Caso::Cancela)
+            sistema.CancelarTransacao(QStringLiteral("Dono"));
+        else
+            EXPECT_NE(erroDe([&] { sistema.GravarTransacao(QStringLiteral("Dono")); }).numero(), 0);
+        EXPECT_EQ(ouvidos, c.ouvidos);
+        esperarForaDaTransacao(c.nome);
+    }
+    sistema.FecharConexao(QStringLiteral("Dono"));
+    sistema.EncerrouTransacao.desconectar(ouvinte);
+    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Pai")), 1);
+}
