@@ -4,6 +4,7 @@
 #include "InstrucaoPostgreSQL.h"
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
+#include "Relogio.h"
 #include "ReservaPostgreSQL.h"
 #include "TextoSql.h"
 
@@ -215,6 +216,9 @@ std::shared_ptr<SessaoPostgreSQL> SessaoPostgreSQL::criar(const ParametrosConexa
         sessao->m_fusoHorario = guardada->fusoHorario;
         sessao->m_ajustesDaEstacao = guardada->ajustesDaEstacao;
         sessao->m_reparo = guardada->textoDoReparo;
+        // Its answers, read now, left the server after the close sent it.
+        if (guardada->reparo)
+            sessao->provadaEm(guardada->reparo->enviadoMs);
     }
     return sessao;
 }
@@ -229,7 +233,7 @@ SessaoPostgreSQL::~SessaoPostgreSQL()
         return;
     std::optional<ReservaPostgreSQL::Reparo> reparo;
     if (m_usada) {
-        reparo = ReservaPostgreSQL::Reparo{instrucoes().tamanho()};
+        reparo = ReservaPostgreSQL::Reparo{instrucoes().tamanho(), Relogio::atual().decorridoMs()};
         if (!reparoEnviado())
             return;
     }
@@ -354,6 +358,11 @@ void SessaoPostgreSQL::vaiExecutar(const Instrucao& instrucao)
     m_usada = true;
     if (instrucao.mudaASessao())
         m_mudada = true;
+}
+
+bool SessaoPostgreSQL::semDespedida()
+{
+    return aindaLigada(alcaDe(m_ligacao.banco()), std::nullopt, 0);
 }
 
 void SessaoPostgreSQL::entrarDeNovo()

@@ -37,6 +37,7 @@ private:
     // A statement's verdict counts for the program's runs, not the layer's.
     void vaiExecutar(const Instrucao& instrucao) override;
     bool retomada() const override { return m_retomada; }
+    bool semDespedida() override;
     void entrarDeNovo() override;
     InstrucoesGuardadas& instrucoes() override { return m_ligacao.instrucoes(); }
     const InstrucoesGuardadas& instrucoes() const override { return m_ligacao.instrucoes(); }
