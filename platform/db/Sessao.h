@@ -34,6 +34,12 @@ struct DescricaoDeColunas;
 // by a round trip then; a new login replaces a link seen fallen.
 class Sessao {
 public:
+    // How long an answer of the server proves the link for a write: far
+    // less than a person takes to answer a screen, far more than the
+    // program's own work between one bracket's close and the next one's
+    // first statement.
+    static constexpr qint64 provaRecenteMs = 100;
+
     // Opens a session on the engine the provider names; raises the numbered
     // error of the failure and leaves nothing open behind.
     static std::shared_ptr<Sessao> abrir(const ParametrosConexao& parametros, int connectionTimeout,
@@ -108,10 +114,6 @@ public:
 
 protected:
     explicit Sessao(Motor motor);
-
-    // Far less than a person takes to answer a screen, far more than the
-    // program's own work between an open and its first statement.
-    static constexpr qint64 provaRecenteMs = 100;
 
     void setLocal(const QString& local) { m_local = local; }
     // The server's answer read by the open left it no earlier than that,

@@ -7,6 +7,7 @@
 #include "Recordset.h"
 #include "RelogioFalso.h"
 #include "ReservaPostgreSQL.h"
+#include "Sessao.h"
 #include "TiposAdo.h"
 
 #include <QCoreApplication>
@@ -758,6 +759,106 @@ TEST_F(ReservaComAdministrador, SoAPrimeiraInstrucaoQueNaoGravaERefeita)
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), c.linhas);
         if (HasFailure())
             return;
+    }
+}
+
+// A bracket on a kept session whose first statement writes: where the
+// open read the server's answer a moment before (the repair of a used
+// session, a new time-out), the write is the bracket's only round trip; a
+// session that ran nothing before its close brings no answer, and a program
+// that waited past the bound has its link proved first. The row is stored
+// once, on the same server process.
+TEST_F(ReservaPostgreSQLBanco, PrimeiraGravacaoLogoAposAAberturaSemIdaAMais)
+{
+    RelogioFalso relogio;
+    const auto inserir = [](Connection& c, int chave) {
+        c.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(chave));
+    };
+    const auto inserirComValor = [](Connection& c, int chave) {
+        Command comando(&c, QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (?)"));
+        comando.adicionarParametro(adInteger, int32_t(chave));
+        comando.Execute();
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(Connection&, int)> gravar;
+        bool usada;        // a statement ran before the close
+        int outroTempo;    // a time-out the open sets anew; 0 none
+        qint64 esperaMs;   // of the program's, between the open and the write
+        int idas;          // a statement with values is prepared first
+    };
+    const Caso casos[] = {
+        {"gravação", inserir, true, 0, 0, 1},
+        {"gravação com valor", inserirComValor, true, 0, 0, 2},
+        {"gravação com valor depois de uma espera", inserirComValor, true, 0, Sessao::provaRecenteMs, 3},
+        {"gravação logo antes do limite", inserir, true, 0, Sessao::provaRecenteMs - 1, 1},
+        {"gravação depois de uma espera", inserir, true, 0, Sessao::provaRecenteMs, 2},
+        {"gravação com outro tempo na abertura", inserir, false, 31, 0, 1},
+        {"gravação numa sessão sem uso", inserir, false, 0, 0, 2},
+    };
+    int chave = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conexao.setCommandTimeout(30);
+        const QString antes = processo(conexao);
+        conexao.Close();
+        if (!c.usada) {
+            conexao.Open();
+            conexao.Close();
+        }
+        if (c.outroTempo)
+            conexao.setCommandTimeout(c.outroTempo);
+        conexao.Open();
+        relogio.avancar(c.esperaMs);
+        const qint64 idas = InstrucaoPostgreSQL::idasAoServidor();
+        c.gravar(conexao, ++chave);
+        EXPECT_EQ(InstrucaoPostgreSQL::idasAoServidor() - idas, c.idas);
+        EXPECT_EQ(processo(conexao).toStdString(), antes.toStdString());
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Cd_Chave = %1").arg(chave)), 1);
+    }
+}
+
+// The server ends a kept session after the open read its repair's answers
+// and before the first write: the farewell, come meanwhile, is seen without
+// a round trip, and the write goes once, on a new login (its round trips
+// those of a login and the write's), never on the ended link; so too when the
+// link's end of stream comes only much later.
+TEST_F(ReservaComAdministrador, QuedaEntreAAberturaEAPrimeiraGravacaoNaoLevaAGravacaoALigacaoCaida)
+{
+    RelogioFalso relogio;
+    struct Caso {
+        const char* nome;
+        bool demorada;  // the end of stream comes 3 s after the farewell
+    };
+    for (const Caso& c : {Caso{"ligação que fecha logo", false}, Caso{"ligação que fecha devagar", true}}) {
+        SCOPED_TRACE(c.nome);
+        std::optional<LigacaoDemorada> ligacao;
+        conexao.fecharDeVez();
+        if (c.demorada) {
+            ligacao.emplace(hostDe(*banco), portaDe(*banco).toInt(), std::chrono::milliseconds(3000));
+            ASSERT_NE(ligacao->porta(), 0);
+            conexao.setConnectionString(stringCom(QStringLiteral("127.0.0.1:%1").arg(ligacao->porta()),
+                                                  banco->nomeBanco(), banco->usuario(), banco->senha()));
+        }
+        const qint64 antesDoLogin = InstrucaoPostgreSQL::idasAoServidor();
+        conexao.Open();
+        const qint64 idasDoLogin = InstrucaoPostgreSQL::idasAoServidor() - antesDoLogin;
+        conexao.Execute(QStringLiteral("DELETE FROM Valores"));
+        const QString antes = processo(conexao);
+        conexao.Close();
+        conexao.Open();
+        encerrar(antes, true);
+        if (ligacao) {
+            ASSERT_TRUE(ligacao->despedidaRecebida(std::chrono::seconds(10)));
+        }
+        const qint64 idas = InstrucaoPostgreSQL::idasAoServidor();
+        EXPECT_NO_THROW(conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)")));
+        EXPECT_EQ(InstrucaoPostgreSQL::idasAoServidor() - idas, idasDoLogin + 1) << idasDoLogin;
+        EXPECT_NE(processo(conexao).toStdString(), antes.toStdString());
+        EXPECT_EQ(valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM Valores")).toStdString(), "1");
+        conexao.Close();
+        conexao.setConnectionString(banco->stringConexao());
+        conexao.Open();
     }
 }
 
