@@ -785,12 +785,12 @@ TEST_F(ReservaPostgreSQLBanco, PrimeiraGravacaoLogoAposAAberturaSemIdaAMais)
         bool usada;        // a statement ran before the close
         int outroTempo;    // a time-out the open sets anew; 0 none
         qint64 esperaMs;   // of the program's, between the open and the write
-        int idas;          // a statement with values is prepared first
+        int idas;          // a statement with values is prepared at its first run, then kept
     };
     const Caso casos[] = {
         {"gravação", inserir, true, 0, 0, 1},
         {"gravação com valor", inserirComValor, true, 0, 0, 2},
-        {"gravação com valor depois de uma espera", inserirComValor, true, 0, Sessao::provaRecenteMs, 3},
+        {"gravação com valor já preparada, depois de uma espera", inserirComValor, true, 0, Sessao::provaRecenteMs, 2},
         {"gravação logo antes do limite", inserir, true, 0, Sessao::provaRecenteMs - 1, 1},
         {"gravação depois de uma espera", inserir, true, 0, Sessao::provaRecenteMs, 2},
         {"gravação com outro tempo na abertura", inserir, false, 31, 0, 1},
@@ -820,42 +820,46 @@ TEST_F(ReservaPostgreSQLBanco, PrimeiraGravacaoLogoAposAAberturaSemIdaAMais)
 
 // The server ends a kept session after the open read its repair's answers
 // and before the first write: the farewell, come meanwhile, is seen without
-// a round trip, and the write goes once, on a new login (its round trips
-// those of a login and the write's), never on the ended link; so too when the
-// link's end of stream comes only much later.
+// a round trip, and the write goes once, on a new login, never on the ended
+// link, at what it costs when the open saw the farewell and logged in anew;
+// so too when the link's end of stream comes only much later.
 TEST_F(ReservaComAdministrador, QuedaEntreAAberturaEAPrimeiraGravacaoNaoLevaAGravacaoALigacaoCaida)
 {
     RelogioFalso relogio;
-    struct Caso {
-        const char* nome;
-        bool demorada;  // the end of stream comes 3 s after the farewell
-    };
-    for (const Caso& c : {Caso{"ligação que fecha logo", false}, Caso{"ligação que fecha devagar", true}}) {
-        SCOPED_TRACE(c.nome);
+    for (const bool demorada : {false, true}) {
+        SCOPED_TRACE(demorada ? "ligação que fecha devagar" : "ligação que fecha logo");
         std::optional<LigacaoDemorada> ligacao;
-        conexao.fecharDeVez();
-        if (c.demorada) {
+        if (demorada) {
             ligacao.emplace(hostDe(*banco), portaDe(*banco).toInt(), std::chrono::milliseconds(3000));
             ASSERT_NE(ligacao->porta(), 0);
+            conexao.Close();
             conexao.setConnectionString(stringCom(QStringLiteral("127.0.0.1:%1").arg(ligacao->porta()),
                                                   banco->nomeBanco(), banco->usuario(), banco->senha()));
+            conexao.Open();
         }
-        const qint64 antesDoLogin = InstrucaoPostgreSQL::idasAoServidor();
-        conexao.Open();
-        const qint64 idasDoLogin = InstrucaoPostgreSQL::idasAoServidor() - antesDoLogin;
-        conexao.Execute(QStringLiteral("DELETE FROM Valores"));
-        const QString antes = processo(conexao);
-        conexao.Close();
-        conexao.Open();
-        encerrar(antes, true);
-        if (ligacao) {
-            ASSERT_TRUE(ligacao->despedidaRecebida(std::chrono::seconds(10)));
+        qint64 idas[2] = {};  // of the open and the write: the farewell seen at the open, then after it
+        for (const bool depoisDaAbertura : {false, true}) {
+            conexao.Execute(QStringLiteral("DELETE FROM Valores"));
+            const QString antes = processo(conexao);
+            conexao.Close();
+            const auto terminar = [&] {
+                encerrar(antes, true);
+                if (ligacao) {
+                    ASSERT_TRUE(ligacao->despedidaRecebida(std::chrono::seconds(10)));
+                }
+            };
+            const qint64 inicio = InstrucaoPostgreSQL::idasAoServidor();
+            if (!depoisDaAbertura)
+                terminar();
+            conexao.Open();
+            if (depoisDaAbertura)
+                terminar();
+            EXPECT_NO_THROW(conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)")));
+            idas[depoisDaAbertura] = InstrucaoPostgreSQL::idasAoServidor() - inicio;
+            EXPECT_NE(processo(conexao).toStdString(), antes.toStdString());
+            EXPECT_EQ(valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM Valores")).toStdString(), "1");
         }
-        const qint64 idas = InstrucaoPostgreSQL::idasAoServidor();
-        EXPECT_NO_THROW(conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)")));
-        EXPECT_EQ(InstrucaoPostgreSQL::idasAoServidor() - idas, idasDoLogin + 1) << idasDoLogin;
-        EXPECT_NE(processo(conexao).toStdString(), antes.toStdString());
-        EXPECT_EQ(valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM Valores")).toStdString(), "1");
+        EXPECT_EQ(idas[1], idas[0]);
         conexao.Close();
         conexao.setConnectionString(banco->stringConexao());
         conexao.Open();
