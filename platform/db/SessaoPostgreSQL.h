@@ -19,8 +19,10 @@ namespace db {
 // something on it (see TextoSql::mudaASessao) or its link failed; an open
 // with the same parameters takes it from there once its link is seen up,
 // and logs in anew when the program's first statement, one that may run
-// again, meets the link fallen all the same, or when the round trip that
-// goes before a first statement that writes finds it fallen.
+// again, meets the link fallen all the same, or when a first statement that
+// writes finds it fallen: by the server's farewell, come since the open read
+// its repair's answers or another answer a moment before, or by the round
+// trip that goes first when none came so lately (Sessao::provaRecenteMs).
 class SessaoPostgreSQL : public Sessao {
 public:
     // A session on one left for the parameters, or on a new one.
