@@ -29,11 +29,9 @@ public:
     static constexpr int segundosDeEsperaPadrao = 5;
 
     // The repair a used session's close sent, its answers unread: how many
-    // prepared statements the layer keeps on it, and when it was sent (on
-    // Relogio::decorridoMs), which its answers came after.
+    // prepared statements the layer keeps on it.
     struct Reparo {
         size_t preparadas = 0;
-        qint64 enviadoMs = 0;
     };
     // A session with what its owner applied on it: the statement time-out
     // and time zone in force, what the repair sets again of the session's

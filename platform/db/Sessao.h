@@ -28,16 +28,16 @@ struct DescricaoDeColunas;
 // writing nothing (a BEGIN, a query, a time-out), is run once more on a new
 // login when the link fell under it. A write whose fate is unknown is never
 // run again, and the first one on such a session goes only on a link just
-// proved: by an answer of the server's that left it less than
-// provaRecenteMs before (the answers of the open's own round trips, the
-// repair's included), with nothing come since that tells of its end, or else
-// by a round trip then; a new login replaces a link seen fallen.
+// proved: by an answer of the server's the open waited for less than
+// provaRecenteMs before (its own round trips', or the repair's that came
+// while it waited), with nothing come since that tells of its end, or else
+// by a round trip then; a new login replaces a link seen fallen. Answers
+// that were there before the open prove nothing of the while since.
 class Sessao {
 public:
     // How long an answer of the server proves the link for a write: far
     // less than a person takes to answer a screen, far more than the
-    // program's own work between one bracket's close and the next one's
-    // first statement.
+    // program's own work between an open and its first statement.
     static constexpr qint64 provaRecenteMs = 100;
 
     // Opens a session on the engine the provider names; raises the numbered
@@ -116,8 +116,8 @@ protected:
     explicit Sessao(Motor motor);
 
     void setLocal(const QString& local) { m_local = local; }
-    // The server's answer read by the open left it no earlier than that,
-    // on the elapsed clock (Relogio::decorridoMs).
+    // The open read an answer of the server's that came then, on the
+    // elapsed clock (Relogio::decorridoMs).
     void provadaEm(qint64 ms) { m_provadaEmMs = ms; }
     // Whether the handle may serve another open: its owner closed it cleanly
     // and nothing of it is lost.

@@ -20,9 +20,10 @@ namespace db {
 // with the same parameters takes it from there once its link is seen up,
 // and logs in anew when the program's first statement, one that may run
 // again, meets the link fallen all the same, or when a first statement that
-// writes finds it fallen: by the server's farewell, come since the open read
-// its repair's answers or another answer a moment before, or by the round
-// trip that goes first when none came so lately (Sessao::provaRecenteMs).
+// writes finds it fallen: by the server's farewell, come since the open
+// waited for its repair's answers or another answer a moment before, or by
+// the round trip that goes first when none came so lately
+// (Sessao::provaRecenteMs).
 class SessaoPostgreSQL : public Sessao {
 public:
     // A session on one left for the parameters, or on a new one.

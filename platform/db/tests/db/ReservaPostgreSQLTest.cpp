@@ -762,12 +762,13 @@ TEST_F(ReservaComAdministrador, SoAPrimeiraInstrucaoQueNaoGravaERefeita)
     }
 }
 
-// A bracket on a kept session whose first statement writes: where the
-// open read the server's answer a moment before (the repair of a used
-// session, a new time-out), the write is the bracket's only round trip; a
-// session that ran nothing before its close brings no answer, and a program
-// that waited past the bound has its link proved first. The row is stored
-// once, on the same server process.
+// A bracket on a kept session whose first statement writes: where the open
+// waited for the server's answer a moment before (its own round trip, the
+// time-out set anew), the write is the bracket's only round trip; a program
+// that waited past the bound, a session that ran nothing before its close,
+// or one whose repair was answered before the open (which tells nothing of
+// the while since) has its link proved first. The row is stored once, on the
+// same server process.
 TEST_F(ReservaPostgreSQLBanco, PrimeiraGravacaoLogoAposAAberturaSemIdaAMais)
 {
     RelogioFalso relogio;
@@ -779,35 +780,52 @@ TEST_F(ReservaPostgreSQLBanco, PrimeiraGravacaoLogoAposAAberturaSemIdaAMais)
         comando.adicionarParametro(adInteger, int32_t(chave));
         comando.Execute();
     };
+    enum class Antes { OutroTempo, ReparoRespondido, SemUso };
     struct Caso {
         const char* nome;
         std::function<void(Connection&, int)> gravar;
-        bool usada;        // a statement ran before the close
-        int outroTempo;    // a time-out the open sets anew; 0 none
+        Antes antes;       // what the open found
         qint64 esperaMs;   // of the program's, between the open and the write
         int idas;          // a statement with values is prepared at its first run, then kept
     };
     const Caso casos[] = {
-        {"gravação", inserir, true, 0, 0, 1},
-        {"gravação com valor", inserirComValor, true, 0, 0, 2},
-        {"gravação com valor já preparada, depois de uma espera", inserirComValor, true, 0, Sessao::provaRecenteMs, 2},
-        {"gravação logo antes do limite", inserir, true, 0, Sessao::provaRecenteMs - 1, 1},
-        {"gravação depois de uma espera", inserir, true, 0, Sessao::provaRecenteMs, 2},
-        {"gravação com outro tempo na abertura", inserir, false, 31, 0, 1},
-        {"gravação numa sessão sem uso", inserir, false, 0, 0, 2},
+        {"gravação", inserir, Antes::OutroTempo, 0, 1},
+        {"gravação com valor", inserirComValor, Antes::OutroTempo, 0, 2},
+        {"gravação logo antes do limite", inserir, Antes::OutroTempo, Sessao::provaRecenteMs - 1, 1},
+        {"gravação depois de uma espera", inserir, Antes::OutroTempo, Sessao::provaRecenteMs, 2},
+        {"gravação com valor já preparada, depois de uma espera", inserirComValor, Antes::OutroTempo,
+         Sessao::provaRecenteMs, 2},
+        {"gravação com o reparo respondido antes da abertura", inserir, Antes::ReparoRespondido, 0, 2},
+        {"gravação numa sessão sem uso", inserir, Antes::SemUso, 0, 2},
     };
     int chave = 0;
+    int tempo = 30;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        conexao.setCommandTimeout(30);
         const QString antes = processo(conexao);
         conexao.Close();
-        if (!c.usada) {
+        switch (c.antes) {
+        case Antes::OutroTempo: conexao.setCommandTimeout(++tempo); break;
+        case Antes::ReparoRespondido: {
+            // Its process idle again once it sent the answers.
+            Connection outra;
+            outra.setConnectionTimeout(9);
+            abrir(outra);
+            QElapsedTimer t;
+            t.start();
+            while (valorDe(outra, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND "
+                                                 "state = 'idle' AND query LIKE 'SET SESSION AUTHORIZATION%'")
+                                      .arg(antes))
+                       != QLatin1String("1")
+                   && t.elapsed() < 10000)
+                QThread::msleep(5);
+            break;
+        }
+        case Antes::SemUso:
             conexao.Open();
             conexao.Close();
+            break;
         }
-        if (c.outroTempo)
-            conexao.setCommandTimeout(c.outroTempo);
         conexao.Open();
         relogio.avancar(c.esperaMs);
         const qint64 idas = InstrucaoPostgreSQL::idasAoServidor();
@@ -837,8 +855,14 @@ TEST_F(ReservaComAdministrador, QuedaEntreAAberturaEAPrimeiraGravacaoNaoLevaAGra
                                                   banco->nomeBanco(), banco->usuario(), banco->senha()));
             conexao.Open();
         }
-        qint64 idas[2] = {};  // of the open and the write: the farewell seen at the open, then after it
+        // Of the open and the write when the farewell is seen at the open;
+        // of the write when the open, setting a new time-out, waited for an
+        // answer and the farewell came after it.
+        qint64 idas[2] = {};
         for (const bool depoisDaAbertura : {false, true}) {
+            // Each from a login of its own, with the same statements kept.
+            conexao.fecharDeVez();
+            conexao.Open();
             conexao.Execute(QStringLiteral("DELETE FROM Valores"));
             const QString antes = processo(conexao);
             conexao.Close();
@@ -848,12 +872,17 @@ TEST_F(ReservaComAdministrador, QuedaEntreAAberturaEAPrimeiraGravacaoNaoLevaAGra
                     ASSERT_TRUE(ligacao->despedidaRecebida(std::chrono::seconds(10)));
                 }
             };
-            const qint64 inicio = InstrucaoPostgreSQL::idasAoServidor();
-            if (!depoisDaAbertura)
+            qint64 inicio = 0;
+            if (depoisDaAbertura) {
+                conexao.setCommandTimeout(conexao.CommandTimeout() + 1);
+                conexao.Open();
                 terminar();
-            conexao.Open();
-            if (depoisDaAbertura)
+                inicio = InstrucaoPostgreSQL::idasAoServidor();
+            } else {
                 terminar();
+                inicio = InstrucaoPostgreSQL::idasAoServidor();
+                conexao.Open();
+            }
             EXPECT_NO_THROW(conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)")));
             idas[depoisDaAbertura] = InstrucaoPostgreSQL::idasAoServidor() - inicio;
             EXPECT_NE(processo(conexao).toStdString(), antes.toStdString());
