@@ -5,10 +5,13 @@
 // and the same read on one plain Qt connection kept open (the floor), and
 // the brackets through the reserve with 0.3 ms of the program's work after
 // each close, beside that work alone (what a close leaves in flight is done
-// meanwhile). Prints the reserve's ratio to each; all must read the same
-// rows.
+// meanwhile); and the brackets through the reserve whose first statement
+// writes a row, with and without that work. Prints the reserve's ratio to
+// each and the round trips of a bracket on each path; all must read the
+// same rows.
 #include "BancoDeTeste.h"
 #include "Connection.h"
+#include "InstrucaoPostgreSQL.h"
 #include "Recordset.h"
 
 #include "Escala.h"
@@ -25,6 +28,7 @@ namespace {
 
 const int colchetes = Escala::de(1000, 20);
 const QString consulta = QStringLiteral("SELECT Cd_Chave FROM Colchete WHERE Cd_Chave = 1");
+const QString gravacao = QStringLiteral("UPDATE Colchete SET Cd_Chave = 1 WHERE Cd_Chave = 1");
 
 teste::BancoDeTeste& banco()
 {
@@ -41,6 +45,7 @@ teste::BancoDeTeste& banco()
 }
 
 std::map<std::string, long> lidos;
+std::map<std::string, double> idasPorColchete;
 
 // The program's work between brackets.
 void trabalhar(qint64 microssegundos)
@@ -52,14 +57,17 @@ void trabalhar(qint64 microssegundos)
 }
 
 // The brackets through the layer; `deVez` closes each session for good,
-// `trabalho` is the program's work after each close (µs).
-long pelaCamada(bool deVez, qint64 trabalho = 0)
+// `trabalho` is the program's work after each close (µs), `grava` has each
+// write a row before its read.
+long pelaCamada(bool deVez, qint64 trabalho = 0, bool grava = false)
 {
     db::Connection c;
     c.setConnectionString(banco().stringConexao());
     long total = 0;
     for (int i = 0; i < colchetes; ++i) {
         c.Open();
+        if (grava)
+            c.Execute(gravacao);
         db::Recordset rs;
         rs.Open(consulta, &c);
         total += rs.Fields(0).Value().paraLong();
@@ -73,11 +81,14 @@ long pelaCamada(bool deVez, qint64 trabalho = 0)
     return total;
 }
 
-void medirCamada(benchmark::State& state, bool deVez, const char* nome, qint64 trabalho = 0)
+void medirCamada(benchmark::State& state, bool deVez, const char* nome, qint64 trabalho = 0, bool grava = false)
 {
     long total = 0;
+    const qint64 idas = db::InstrucaoPostgreSQL::idasAoServidor();
     for (auto _ : state)
-        total = pelaCamada(deVez, trabalho);
+        total = pelaCamada(deVez, trabalho, grava);
+    idasPorColchete[nome] =
+        double(db::InstrucaoPostgreSQL::idasAoServidor() - idas) / double(qMax<qint64>(state.iterations(), 1) * colchetes);
     lidos[nome] = total;
 }
 
@@ -96,6 +107,16 @@ constexpr qint64 trabalhoDoPrograma = 300;  // µs after each close
 void BM_ColchetesNaReservaComTrabalho(benchmark::State& state)
 {
     medirCamada(state, false, "trabalho", trabalhoDoPrograma);
+}
+
+void BM_ColchetesNaReservaComGravacao(benchmark::State& state)
+{
+    medirCamada(state, false, "gravação", 0, true);
+}
+
+void BM_ColchetesNaReservaComGravacaoETrabalho(benchmark::State& state)
+{
+    medirCamada(state, false, "gravação e trabalho", trabalhoDoPrograma, true);
 }
 
 void BM_SoOTrabalho(benchmark::State& state)
@@ -139,6 +160,8 @@ BENCHMARK(BM_ColchetesNaReserva)->Unit(benchmark::kMillisecond)->Apply(Escala::m
 BENCHMARK(BM_ColchetesComLogin)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_LeiturasNumaConexaoQt)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_ColchetesNaReservaComTrabalho)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_ColchetesNaReservaComGravacao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_ColchetesNaReservaComGravacaoETrabalho)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_SoOTrabalho)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 
 }  // namespace
@@ -152,7 +175,8 @@ int main(int argc, char** argv)
     RelatorDeTempos relator;
     relator.executar(argc, argv);
     const bool concordam = lidos["reserva"] == colchetes && lidos["login"] == colchetes && lidos["qt"] == colchetes
-                           && lidos["trabalho"] == colchetes;
+                           && lidos["trabalho"] == colchetes && lidos["gravação"] == colchetes
+                           && lidos["gravação e trabalho"] == colchetes;
     if (!concordam)
         std::printf("The paths disagree on the rows read\n");
     relator.imprimirRazao("BM_ColchetesNaReserva", "BM_LeiturasNumaConexaoQt",
@@ -160,5 +184,7 @@ int main(int argc, char** argv)
     double ganho = 0;
     if (relator.razao("BM_ColchetesComLogin", "BM_ColchetesNaReserva", ganho))
         std::printf("brackets with a login each / brackets through the reserve = %.2f\n", ganho);
+    for (const auto& [nome, idas] : idasPorColchete)
+        std::printf("round trips of a bracket, %s: %.2f\n", nome.c_str(), idas);
     return relator.status(concordam);
 }

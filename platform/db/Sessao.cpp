@@ -3,9 +3,12 @@
 #include "InstrucoesGuardadas.h"
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
+#include "Relogio.h"
 #include "SessaoPostgreSQL.h"
 #include "SessaoSQLite.h"
 #include "TextoSql.h"
+
+#include <QScopedValueRollback>
 
 namespace db {
 
@@ -60,7 +63,10 @@ Erro Sessao::falha(const Instrucao& instrucao, const QString& sql, const QString
     m_planoObsoleto = MapaErros::planoObsoleto(erro, m_motor);
     m_instrucaoSolta = MapaErros::instrucaoSolta(erro, m_motor);
     m_desfezATransacao = MapaErros::desfazATransacao(erro, m_motor);
-    const QString oQue = QStringLiteral("Falha ao executar %1 no banco %2").arg(qualFalhou(instrucao, sql), m_local);
+    // A proof of the link fails as the write it goes before.
+    const QString qual = m_provaDe.isEmpty() ? qualFalhou(instrucao, sql)
+                                             : QStringLiteral("\"%1\"").arg(TextoSql::resumo(m_provaDe));
+    const QString oQue = QStringLiteral("Falha ao executar %1 no banco %2").arg(qual, m_local);
     const int prazo = prazoEsgotado();
     if (!prazo && !MapaErros::conexaoPerdida(erro, m_motor) && ligada())
         return MapaErros::daInstrucao(erro, m_motor, oQue, fonte);
@@ -180,14 +186,14 @@ void Sessao::renovar()
     }
 }
 
-template <class S, class F> auto Sessao::umaVezMais(S&& soLe, F&& passo) -> decltype(passo())
+template <class F> auto Sessao::umaVezMais(const QString& sql, const QString& fonte, F&& passo) -> decltype(passo())
 {
     if (!std::exchange(m_aEstrear, false) || m_emTransacao)
         return passo();
     // The server may run a write whose link falls before its reply: it is
     // sent on a link just proved, and never again.
-    if (!soLe()) {
-        provarLigacao(fonteAbrir);
+    if (!sql.isEmpty() && !TextoSql::soLe(sql)) {
+        provarLigacao(sql, fonte);
         return passo();
     }
     try {
@@ -201,15 +207,36 @@ template <class S, class F> auto Sessao::umaVezMais(S&& soLe, F&& passo) -> decl
     return passo();
 }
 
-void Sessao::provarLigacao(const QString& fonte)
+// The answer read a moment ago proves the link as a round trip now would,
+// unless the server's farewell came since: then a new login, at once.
+void Sessao::provarLigacao(const QString& sql, const QString& fonte)
 {
+    if (provadaHaPouco()) {
+        if (semDespedida())
+            return;
+        m_perdida = true;
+        m_motivoDaPerda = QStringLiteral("o servidor encerrou a sessão");
+        renovar();
+        return;
+    }
     try {
+        const QScopedValueRollback emNomeDe(m_provaDe, sql);
         executarNaCamada({QStringLiteral("SELECT 1")}, fonte);
     } catch (const Erro&) {
-        if (!m_perdida || prazoEsgotado())
-            throw;
-        renovar();
+        if (m_perdida && !prazoEsgotado()) {
+            renovar();
+            return;
+        }
+        Erro e = Erro::atual();
+        e.setDescricao(e.descricao() + QStringLiteral(" A instrução não foi enviada ao banco: nada dela foi gravado."));
+        throw e;
     }
+}
+
+bool Sessao::provadaHaPouco() const
+{
+    const qint64 desde = Relogio::atual().decorridoMs() - m_provadaEmMs;
+    return m_provadaEmMs >= 0 && desde >= 0 && desde < provaRecenteMs;
 }
 
 bool Sessao::rodar(Instrucao& instrucao)
@@ -235,6 +262,7 @@ QByteArray Sessao::executarNaCamada(const QStringList& instrucoes, const QString
     q->terminar();
     if (q->falhou())
         throw falha(*q, instrucoes.join(QStringLiteral("; ")), fonte);
+    m_provadaEmMs = Relogio::atual().decorridoMs();
     return etiqueta;
 }
 
@@ -466,13 +494,13 @@ void Sessao::executar(const QString& sql, const QString& fonte)
 {
     recusarControle(sql, fonte);
     conferido(sql, fonte, [&] {
-        umaVezMais([&] { return TextoSql::soLe(sql); }, [&] { avulsaDoPrograma(sql, nullptr, fonte); });
+        umaVezMais(sql, fonte, [&] { avulsaDoPrograma(sql, nullptr, fonte); });
     });
 }
 
 void Sessao::mudarCommandTimeout(int segundos)
 {
-    umaVezMais([] { return true; }, [&] { aplicarCommandTimeout(segundos); });
+    umaVezMais({}, {}, [&] { aplicarCommandTimeout(segundos); });
 }
 
 Instrucao& Sessao::preparado(const QString& sql, const QString& fonte)
@@ -530,7 +558,7 @@ void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
     if (!valores.isEmpty())
         recusarOutrasInstrucoes(sql, fonte);
     conferido(sql, fonte, [&] {
-        umaVezMais([&] { return TextoSql::soLe(sql); }, [&] { consultarNaLigacao(sql, valores, ler, fonte); });
+        umaVezMais(sql, fonte, [&] { consultarNaLigacao(sql, valores, ler, fonte); });
     });
 }
 
@@ -599,7 +627,7 @@ int Sessao::executarPreparado(const QString& sql, const QList<QVariant>& valores
     // A statement the engine cannot prepare runs once, as text.
     const bool avulsa = valores.isEmpty() && !preparavel(sql);
     return conferido(sql, fonte, [&] {
-        return umaVezMais([&] { return TextoSql::soLe(sql); }, [&] {
+        return umaVezMais(sql, fonte, [&] {
             return avulsa ? avulsaDoPrograma(sql, nullptr, fonte) : executarNaLigacao(sql, valores, fonte);
         });
     });
@@ -647,7 +675,7 @@ void Sessao::iniciarTransacao(const QString& fonte)
     QStringList inicio{comandoInicio()};
     if (protegeInstrucoes())
         inicio << criarPonto;
-    umaVezMais([] { return true; }, [&] { executarNaCamada(inicio, fonte); });
+    umaVezMais({}, fonte, [&] { executarNaCamada(inicio, fonte); });
     m_emTransacao = true;
     m_ponto = protegeInstrucoes() ? Ponto::Novo : Ponto::Nenhum;
 }

@@ -7,6 +7,7 @@
 #include "Recordset.h"
 #include "RelogioFalso.h"
 #include "ReservaPostgreSQL.h"
+#include "Sessao.h"
 #include "TiposAdo.h"
 
 #include <QCoreApplication>
@@ -807,6 +808,139 @@ TEST_F(ReservaComAdministrador, SoAPrimeiraInstrucaoQueNaoGravaERefeita)
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), c.linhas);
         if (HasFailure())
             return;
+    }
+}
+
+// A bracket on a kept session whose first statement writes: where the open
+// waited for the server's answer a moment before (its own round trip, the
+// time-out set anew), the write is the bracket's only round trip; a program
+// that waited past the bound, a session that ran nothing before its close,
+// or one whose repair was answered before the open (which tells nothing of
+// the while since) has its link proved first. The row is stored once, on the
+// same server process.
+TEST_F(ReservaPostgreSQLBanco, PrimeiraGravacaoLogoAposAAberturaSemIdaAMais)
+{
+    RelogioFalso relogio;
+    const auto inserir = [](Connection& c, int chave) {
+        c.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(chave));
+    };
+    const auto inserirComValor = [](Connection& c, int chave) {
+        Command comando(&c, QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (?)"));
+        comando.adicionarParametro(adInteger, int32_t(chave));
+        comando.Execute();
+    };
+    enum class Antes { OutroTempo, ReparoRespondido, SemUso };
+    struct Caso {
+        const char* nome;
+        std::function<void(Connection&, int)> gravar;
+        Antes antes;       // what the open found
+        qint64 esperaMs;   // of the program's, between the open and the write
+        int idas;          // a statement with values is prepared at its first run, then kept
+    };
+    const Caso casos[] = {
+        {"gravação", inserir, Antes::OutroTempo, 0, 1},
+        {"gravação com valor", inserirComValor, Antes::OutroTempo, 0, 2},
+        {"gravação logo antes do limite", inserir, Antes::OutroTempo, Sessao::provaRecenteMs - 1, 1},
+        {"gravação depois de uma espera", inserir, Antes::OutroTempo, Sessao::provaRecenteMs, 2},
+        {"gravação com valor já preparada, depois de uma espera", inserirComValor, Antes::OutroTempo,
+         Sessao::provaRecenteMs, 2},
+        {"gravação com o reparo respondido antes da abertura", inserir, Antes::ReparoRespondido, 0, 2},
+        {"gravação numa sessão sem uso", inserir, Antes::SemUso, 0, 2},
+    };
+    int chave = 0;
+    int tempo = 30;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString antes = processo(conexao);
+        conexao.Close();
+        switch (c.antes) {
+        case Antes::OutroTempo: conexao.setCommandTimeout(++tempo); break;
+        case Antes::ReparoRespondido: {
+            // Its process idle again once it sent the answers.
+            Connection outra;
+            outra.setConnectionTimeout(9);
+            abrir(outra);
+            QElapsedTimer t;
+            t.start();
+            while (valorDe(outra, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND "
+                                                 "state = 'idle' AND query LIKE 'SET SESSION AUTHORIZATION%'")
+                                      .arg(antes))
+                       != QLatin1String("1")
+                   && t.elapsed() < 10000)
+                QThread::msleep(5);
+            break;
+        }
+        case Antes::SemUso:
+            conexao.Open();
+            conexao.Close();
+            break;
+        }
+        conexao.Open();
+        relogio.avancar(c.esperaMs);
+        const qint64 idas = InstrucaoPostgreSQL::idasAoServidor();
+        c.gravar(conexao, ++chave);
+        EXPECT_EQ(InstrucaoPostgreSQL::idasAoServidor() - idas, c.idas);
+        EXPECT_EQ(processo(conexao).toStdString(), antes.toStdString());
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Cd_Chave = %1").arg(chave)), 1);
+    }
+}
+
+// The server ends a kept session after the open read its repair's answers
+// and before the first write: the farewell, come meanwhile, is seen without
+// a round trip, and the write goes once, on a new login, never on the ended
+// link, at what it costs when the open saw the farewell and logged in anew;
+// so too when the link's end of stream comes only much later.
+TEST_F(ReservaComAdministrador, QuedaEntreAAberturaEAPrimeiraGravacaoNaoLevaAGravacaoALigacaoCaida)
+{
+    RelogioFalso relogio;
+    for (const bool demorada : {false, true}) {
+        SCOPED_TRACE(demorada ? "ligação que fecha devagar" : "ligação que fecha logo");
+        std::optional<LigacaoDemorada> ligacao;
+        if (demorada) {
+            ligacao.emplace(hostDe(*banco), portaDe(*banco).toInt(), std::chrono::milliseconds(3000));
+            ASSERT_NE(ligacao->porta(), 0);
+            conexao.Close();
+            conexao.setConnectionString(stringCom(QStringLiteral("127.0.0.1:%1").arg(ligacao->porta()),
+                                                  banco->nomeBanco(), banco->usuario(), banco->senha()));
+            conexao.Open();
+        }
+        // Of the open and the write when the farewell is seen at the open;
+        // of the write when the open, setting a new time-out, waited for an
+        // answer and the farewell came after it.
+        qint64 idas[2] = {};
+        for (const bool depoisDaAbertura : {false, true}) {
+            // Each from a login of its own, with the same statements kept.
+            conexao.fecharDeVez();
+            conexao.Open();
+            conexao.Execute(QStringLiteral("DELETE FROM Valores"));
+            const QString antes = processo(conexao);
+            conexao.Close();
+            const auto terminar = [&] {
+                encerrar(antes, true);
+                if (ligacao) {
+                    ASSERT_TRUE(ligacao->despedidaRecebida(std::chrono::seconds(10)));
+                }
+            };
+            qint64 inicio = 0;
+            if (depoisDaAbertura) {
+                conexao.setCommandTimeout(conexao.CommandTimeout() + 1);
+                conexao.Open();
+                terminar();
+                inicio = InstrucaoPostgreSQL::idasAoServidor();
+            } else {
+                terminar();
+                inicio = InstrucaoPostgreSQL::idasAoServidor();
+                conexao.Open();
+            }
+            EXPECT_NO_THROW(conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)")));
+            idas[depoisDaAbertura] = InstrucaoPostgreSQL::idasAoServidor() - inicio;
+            EXPECT_NE(processo(conexao).toStdString(), antes.toStdString());
+            EXPECT_EQ(valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM Valores")).toStdString(), "1");
+        }
+        EXPECT_EQ(idas[1], idas[0]);
+        conexao.Close();
+        conexao.setConnectionString(banco->stringConexao());
+        conexao.Open();
     }
 }
 

@@ -4,7 +4,9 @@
 #include "MapaErros.h"
 #include "OutroCliente.h"
 #include "Recordset.h"
+#include "RelogioFalso.h"
 #include "ReservaPostgreSQL.h"
+#include "Sessao.h"
 #include "TiposAdo.h"
 
 #include <QFile>
@@ -20,7 +22,7 @@
 
 using namespace db;
 using namespace std::chrono_literals;
-using Relogio = std::chrono::steady_clock;
+using Cronometro = std::chrono::steady_clock;
 
 namespace {
 
@@ -99,7 +101,7 @@ void pularSemParada(const QString& processo)
 
 // How long the step waited, the process stopped for `ate` at most; none,
 // the test skipped, when the test may not stop it.
-std::optional<Relogio::duration> esperaComOServidorParado(const QString& processo, std::chrono::milliseconds ate,
+std::optional<Cronometro::duration> esperaComOServidorParado(const QString& processo, std::chrono::milliseconds ate,
                                                           const NaParada& passos)
 {
     ProcessoParado parada(processo, ate);
@@ -109,9 +111,9 @@ std::optional<Relogio::duration> esperaComOServidorParado(const QString& process
     }
     if (passos.antes)
         passos.antes();
-    const auto inicio = Relogio::now();
+    const auto inicio = Cronometro::now();
     passos.passo();
-    const auto espera = Relogio::now() - inicio;
+    const auto espera = Cronometro::now() - inicio;
     if (passos.depois)
         passos.depois();
     return espera;
@@ -286,12 +288,12 @@ TEST_F(ServidorQueNaoResponde, LinhasQueParamDeChegarTemOLimiteDoTempoDoComando)
             std::this_thread::sleep_for(1ms);
         parada.emplace(pid, tempoParado);
     });
-    const auto inicio = Relogio::now();
+    const auto inicio = Cronometro::now();
     const Erro e = teste::erroLancado([&] {
         Recordset rs;
         rs.Open(consulta, &conexao);
     });
-    const auto espera = Relogio::now() - inicio;
+    const auto espera = Cronometro::now() - inicio;
     vigia.join();
     ASSERT_TRUE(naUltima) << e.descricao().toStdString();
     ASSERT_TRUE(parada->parou()) << "the test may not stop the server's process " << pid.toStdString();
@@ -421,21 +423,27 @@ TEST_F(SessaoGuardadaParada, AberturaDesisteLogoDaSessaoSemResposta)
 
 // The server process stops once an open took a kept session, before the
 // program's first statement on it, one that may run again on a new login
-// when the link fell: a server that did not answer in time is not asked
-// again. The caller is told so at the command time-out, nothing is stored,
-// and the next open logs in anew and does it once.
+// when the link fell, or a write the program makes a while after the open,
+// whose link is proved first: a server that did not answer in time is not
+// asked again. The caller is told so at the command time-out, of the
+// statement it asked for, nothing is stored, and the next open logs in anew
+// and does it once.
 TEST_F(SessaoGuardadaParada, PrimeiraInstrucaoSemRespostaNaoERefeita)
 {
-    enum class Primeira { Consulta, ConsultaComValor, Colchete, Gravacao };
+    enum class Primeira { Consulta, ConsultaComValor, Colchete, Gravacao, GravacaoComValor };
     const struct {
         const char* nome;
         Primeira passo;
         int gravadas;  // rows the step stores
+        const char* dito;  // of the statement that was not sent, when the link is proved before it
     } casos[] = {
-        {"consulta", Primeira::Consulta, 0},
-        {"consulta com valor guardada", Primeira::ConsultaComValor, 0},
-        {"colchete", Primeira::Colchete, 1},
-        {"gravação", Primeira::Gravacao, 1},
+        {"consulta", Primeira::Consulta, 0, nullptr},
+        {"consulta com valor guardada", Primeira::ConsultaComValor, 0, nullptr},
+        {"colchete", Primeira::Colchete, 1, nullptr},
+        {"gravação depois de uma espera", Primeira::Gravacao, 1,
+         "Falha ao executar \"INSERT INTO Valores (Cd_Chave) VALUES ("},
+        {"gravação com valor depois de uma espera", Primeira::GravacaoComValor, 1,
+         "Falha ao executar \"INSERT INTO Valores (Cd_Chave) VALUES (?)\""},
     };
     const QString comValor = QStringLiteral("SELECT Cd_Chave FROM Valores WHERE Cd_Chave = ?");
     int chave = 0;
@@ -458,10 +466,13 @@ TEST_F(SessaoGuardadaParada, PrimeiraInstrucaoSemRespostaNaoERefeita)
             conexao.CommitTrans();
             break;
         case Primeira::Gravacao: conexao.Execute(inserir); break;
+        case Primeira::GravacaoComValor: gravar(chave + 1); break;
         }
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
+        // The program's own time passes only where the case says.
+        RelogioFalso relogio;
         entrar(15, tempoDoComando);
         {
             Recordset rs;
@@ -473,7 +484,12 @@ TEST_F(SessaoGuardadaParada, PrimeiraInstrucaoSemRespostaNaoERefeita)
         Erro e;
         const auto espera = esperaComOServidorParado(
             pid, tempoParado,
-            {.passo = [&] { e = teste::erroLancado([&] { passo(c.passo); }); },
+            {.antes =
+                 [&] {
+                     if (c.dito)
+                         relogio.avancar(Sessao::provaRecenteMs);
+                 },
+             .passo = [&] { e = teste::erroLancado([&] { passo(c.passo); }); },
              .depois =
                  [&] {
                      if (conexao.emTransacao())
@@ -490,6 +506,13 @@ TEST_F(SessaoGuardadaParada, PrimeiraInstrucaoSemRespostaNaoERefeita)
         EXPECT_GE(*espera, std::chrono::seconds(tempoDoComando));
         EXPECT_EQ(e.numero(), ErroNumero::FalhaGenerica) << e.descricao().toStdString();
         EXPECT_TRUE(e.descricao().contains(QStringLiteral("não respondeu em 2 s"))) << e.descricao().toStdString();
+        if (c.dito) {
+            EXPECT_TRUE(e.descricao().startsWith(QString::fromUtf8(c.dito))) << e.descricao().toStdString();
+            EXPECT_TRUE(e.descricao().endsWith(QStringLiteral("A instrução não foi enviada ao banco: nada dela foi "
+                                                              "gravado.")))
+                << e.descricao().toStdString();
+            EXPECT_EQ(e.fonte().toStdString(), c.passo == Primeira::Gravacao ? "Connection.Execute" : "Command.Execute");
+        }
         ASSERT_TRUE(terminou(*outro, pid));
         EXPECT_EQ(outro->chaves(), chavesAte(chave));
         conexao.Open();
