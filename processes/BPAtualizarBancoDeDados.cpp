@@ -423,6 +423,7 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {509, &BPAtualizarBancoDeDados::AtualizarVersao510},
         {510, &BPAtualizarBancoDeDados::AtualizarVersao511},
         {511, &BPAtualizarBancoDeDados::AtualizarVersao512},
+        {512, &BPAtualizarBancoDeDados::AtualizarVersao513},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

@@ -217,6 +217,7 @@ private:
     void AtualizarVersao510();
     void AtualizarVersao511();
     void AtualizarVersao512();
+    void AtualizarVersao513();
 
     BOSistema* m_sistema = nullptr;
 };

@@ -306,7 +306,7 @@ void AlteradorDeEsquema::exigirEstrangeiras(const QString& tabela, const QString
 
 void AlteradorDeEsquema::criarIndice(const QString& tabela, const Tabela::Indice& indice)
 {
-    executar(FormaDaTabela{tabela, {}, {}, {}, {}, {}}.criacaoDoIndice({indice.nome, indice.unico, indice.colunas}));
+    executar(FormaDaTabela{tabela, {}, {}, {}, {}, {}, 0}.criacaoDoIndice({indice.nome, indice.unico, indice.colunas}));
 }
 
 void AlteradorDeEsquema::removerIndice(const QString& nome)
@@ -331,6 +331,8 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
     // caller's transaction has foreign keys off.
     FormaDaTabela emCriacao = nova;
     if (!sqlite()) emCriacao.estrangeiras.clear();
+    // A new form that names no fill factor keeps the table's own.
+    if (emCriacao.fatorDePreenchimento == 0) emCriacao.fatorDePreenchimento = antiga.fatorDePreenchimento;
     for (FormaDaTabela::Estrangeira& e : emCriacao.estrangeiras)
         if (mesmoNome(e.tabelaPai, nova.nome)) e.tabelaPai = temporaria;
     executar(emCriacao.criacao(temporaria));
@@ -457,12 +459,12 @@ void AlteradorDeEsquema::ajustarADeclaracao(const Tabela& declaracao, const Copi
     const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(m_conexao, declaracao.nome());
     if (!atual) return criarComLinhas(declaracao);
     const FormaDaTabela nova = formaDeclarada(atual->nome, declaracao);
-    if (EsquemaNoBanco::diferencas(*atual, nova, Estrutura).isEmpty()) return;
+    if (EsquemaNoBanco::diferencas(*atual, nova, Estrutura).isEmpty()) return ajustarPreenchimento(*atual, nova);
     if (soFaltamColunas(*atual, nova, regras)) {
         for (const Coluna& c : declaracao.colunas())
             if (!atual->temColuna(c.nome)) adicionarColuna(atual->nome, c);
         ajustarIndices(*atual, nova);
-        return;
+        return ajustarPreenchimento(*atual, nova);
     }
     if (const qint64 recusadas = linhasRecusadas(*atual, nova, semVerificar))
         throw Erro(ErroNumero::RegraDeNegocio,
@@ -487,6 +489,28 @@ void AlteradorDeEsquema::ajustarIndices(const FormaDaTabela& atual, const FormaD
         if (!em(nova.indices, i)) removerIndice(i.nome);
     for (const FormaDaTabela::Indice& i : nova.indices)
         if (!em(atual.indices, i)) executar(nova.criacaoDoIndice(i));
+}
+
+// The declared fill factor set on a table that holds its layout, and the
+// table written again at it so that its pages already hold the room: by
+// CLUSTER, which runs inside the caller's transaction where VACUUM FULL
+// cannot, on the index the station clusters the table by, or else on its
+// key, whose mark is taken off again. A table with neither keeps its rows
+// where they are, and only the pages written from then on have the room.
+void AlteradorDeEsquema::ajustarPreenchimento(const FormaDaTabela& atual, const FormaDaTabela& nova)
+{
+    if (nova.fatorDePreenchimento == 0 || nova.fatorDePreenchimento == atual.fatorDePreenchimento) return;
+    executar(QStringLiteral("ALTER TABLE %1 SET (fillfactor = %2)").arg(atual.nome).arg(nova.fatorDePreenchimento));
+    PontoDeParada::aqui("AlteradorDeEsquema.ajustarPreenchimento");
+    bool agrupada = false;
+    LinhasDoMotor::paraCada(m_conexao,
+                            QStringLiteral("SELECT 1 AS Fl_Agrupada FROM pg_index WHERE indisclustered AND indrelid = %1")
+                                .arg(tabelaDaEstacao()),
+                            {Variant(atual.nome)}, [&](db::Recordset&) { agrupada = true; });
+    if (agrupada) return executar(QStringLiteral("CLUSTER ") + atual.nome);
+    if (atual.nomeDaChave.isEmpty()) return;
+    executar(QStringLiteral("CLUSTER %1 USING %2").arg(atual.nome, atual.nomeDaChave));
+    executar(QStringLiteral("ALTER TABLE %1 SET WITHOUT CLUSTER").arg(atual.nome));
 }
 
 // Whether adding the columns the live table lacks, each nullable or with a

@@ -66,12 +66,15 @@ public:
     void removerIndice(const QString& nome);
     // The table rebuilt into the layout `novaForma` declares, on both
     // engines, its rows copied by column name (and as `copia` says); the
-    // children's foreign keys keep pointing at it.
+    // children's foreign keys keep pointing at it. Every rebuild keeps the
+    // table's fill factor where the new form declares none.
     void reconstruir(const QString& tabela, const Tabela& novaForma, const Copia& copia = {});
     // The table brought to its declaration (ajustarAoCatalogo: the system
     // catalogue's): nothing when it matches; created with its reference
     // rows when absent; the missing nullable or defaulted columns added and
-    // the indexes dropped or made when that is all it differs in; otherwise rebuilt, the columns both forms hold
+    // the indexes dropped or made when that is all it differs in, and a
+    // declared fill factor it lacks set in place, the table written again
+    // at it; otherwise rebuilt, the columns both forms hold
     // copied by name and `regras` filling the others. Rows the new key or a
     // new foreign key would refuse are never dropped: the change is refused
     // with 0x80040660 and their count, before anything is changed. The
@@ -101,6 +104,7 @@ private:
     void verificarEstrangeira(const FormaDaTabela& tabela, const Tabela::Estrangeira& estrangeira);
     bool soFaltamColunas(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras) const;
     void ajustarIndices(const FormaDaTabela& atual, const FormaDaTabela& nova);
+    void ajustarPreenchimento(const FormaDaTabela& atual, const FormaDaTabela& nova);
     qint64 linhasRecusadas(const FormaDaTabela& atual, const FormaDaTabela& nova, const QStringList& semVerificar);
     const Tabela& doCatalogo(const QString& tabela, const char* membro);
     void criarComLinhas(const Tabela& declaracao);

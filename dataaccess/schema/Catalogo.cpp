@@ -93,6 +93,8 @@ void Catalogo::verificarTabela(const Tabela& t) const
             recusar(QStringLiteral("Column %1.%2 has no width").arg(t.nome(), c.nome));
     }
     if (!t.chavePrimaria().isEmpty()) verificarColunas(t, t.chavePrimaria(), QStringLiteral("The primary key"));
+    if (const int fator = t.fatorDePreenchimento(); fator != 0 && (fator < 10 || fator > 100))
+        recusar(QStringLiteral("Table %1 has a fill factor of %2, outside 10 to 100").arg(t.nome()).arg(fator));
     for (const Tabela::Indice& i : t.indices()) {
         verificarIdentificador(i.nome);
         verificarColunas(t, i.colunas, QStringLiteral("Index ") + i.nome);

@@ -15,8 +15,8 @@
 class Catalogo : public db::Esquema {
 public:
     // The schema version a database created from this catalogue holds: the
-    // chain's 501 and the project's eleven steps past it.
-    static constexpr int32_t VersaoAtual = 512;
+    // chain's 501 and the project's twelve steps past it.
+    static constexpr int32_t VersaoAtual = 513;
 
     Catalogo();
     ~Catalogo() override;

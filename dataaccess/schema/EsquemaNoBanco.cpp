@@ -22,14 +22,14 @@ constexpr auto tabelasSQLite =
     "SELECT name AS Nm_Tabela, sql AS Ds_Criacao FROM sqlite_master WHERE type = 'table'"
     " AND name NOT LIKE 'sqlite%' AND (? = '' OR lower(name) = ?) ORDER BY name";
 
-// The columns (row kind 0), index columns (1) and foreign key columns (2) of
-// every table, or only of the one named in both "?" (lower case), in one
-// query: a table's read costs one round trip instead of three. %1 is the
-// station's schema. Each kind's
+// The columns (row kind 0), index columns (1), foreign key columns (2) and
+// fill factor (3) of every table, or only of the one named in both "?"
+// (lower case), in one query: a table's read costs one round trip instead of
+// four. %1 is the station's schema. Each kind's
 // rows come in its table's order, columns by position, index and key
 // columns by name and position.
 constexpr auto partesPostgreSQL =
-    "WITH t AS (SELECT c.oid, c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+    "WITH t AS (SELECT c.oid, c.relname, c.reloptions FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
     " WHERE n.nspname = %1 AND c.relkind = 'r' AND (? = '' OR lower(c.relname) = ?))"
     " SELECT 0 AS No_Parte, t.relname AS Nm_Tabela, a.attname AS Nm_Item, ''::name AS Nm_Ordem,"
     " a.attnum::bigint AS No_Ordem, format_type(a.atttypid, a.atttypmod) AS Ds_Texto,"
@@ -50,6 +50,8 @@ constexpr auto partesPostgreSQL =
     " JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.coluna"
     " JOIN pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.colunaPai"
     " WHERE c.contype = 'f'"
+    " UNION ALL SELECT 3, t.relname, o.option_name::name, ''::name, 0, o.option_value, NULL, NULL, 0, 0"
+    " FROM t CROSS JOIN LATERAL pg_options_to_table(t.reloptions) AS o WHERE o.option_name = 'fillfactor'"
     " ORDER BY No_Parte, Nm_Tabela, Nm_Ordem, No_Ordem";
 
 bool verdade(db::Recordset& rs, const char* campo)
@@ -226,6 +228,11 @@ void compararTabelas(const FormaDaTabela& a, const FormaDaTabela& b, EsquemaNoBa
         linhas << daChave + QLatin1String("nome ") + emAeB(nomeDaChave(a), nomeDaChave(b));
     compararIndices(a, b, linhas);
     compararEstrangeiras(a, b, comparacao, linhas);
+    const auto fator = [](const FormaDaTabela& t) {
+        return t.fatorDePreenchimento == 0 ? QStringLiteral("o do motor") : QString::number(t.fatorDePreenchimento);
+    };
+    if (comparacao == EsquemaNoBanco::Comparacao::Completa && a.fatorDePreenchimento != b.fatorDePreenchimento)
+        linhas << QStringLiteral("Tabela %1: fator de preenchimento ").arg(a.nome.toLower()) + emAeB(fator(a), fator(b));
 }
 
 // A value with its kind, so that 1 and '1' differ and Null is none of them.
@@ -261,7 +268,7 @@ QString retratoDaTabela(db::Connection& conexao, const QString& tabela)
 FormaDaTabela& EsquemaNoBanco::incluir(const QString& nome)
 {
     auto t = m_tabelas.find(nome.toLower());
-    if (t == m_tabelas.end()) t = m_tabelas.insert(nome.toLower(), FormaDaTabela{nome, {}, {}, {}, {}, {}});
+    if (t == m_tabelas.end()) t = m_tabelas.insert(nome.toLower(), FormaDaTabela{nome, {}, {}, {}, {}, {}, 0});
     return *t;
 }
 
@@ -333,7 +340,8 @@ void EsquemaNoBanco::lerPostgreSQL(db::Connection& conexao, const QString& filtr
                                 switch (rs.valor(QStringLiteral("No_Parte")).paraLong()) {
                                 case 0: return lerColunaPostgreSQL(t, rs);
                                 case 1: return lerIndicePostgreSQL(t, rs);
-                                default: return lerEstrangeiraPostgreSQL(t, rs);
+                                case 2: return lerEstrangeiraPostgreSQL(t, rs);
+                                default: t.fatorDePreenchimento = texto(rs, "Ds_Texto").toInt(); return;
                                 }
                             });
 }

@@ -28,15 +28,16 @@ public:
     QList<FormaDaTabela> tabelas() const { return m_tabelas.values(); }
 
     // What diferencas compares: the layout alone, or with it the primary
-    // key's name and each foreign key's validity (PostgreSQL's NOT VALID).
+    // key's name, each foreign key's validity (PostgreSQL's NOT VALID) and
+    // the table's fill factor.
     enum class Comparacao { Estrutura, Completa };
 
     // One line per difference between a and b: a table, column, index or
     // foreign key only on one side, a column's type, nullability or default,
     // a key's or index's columns in order, an index's uniqueness, a foreign
     // key's parent, the count of foreign keys on the same columns (a key
-    // held twice), and in a whole comparison the primary key's name and a
-    // foreign key's validity. Column order and the names of foreign keys
+    // held twice), and in a whole comparison the primary key's name, a
+    // foreign key's validity and the table's fill factor. Column order and the names of foreign keys
     // (a step's own names beside the catalogue's) are not compared; names
     // are written in lower case, as PostgreSQL gives them back.
     static QStringList diferencas(const EsquemaNoBanco& a, const EsquemaNoBanco& b,

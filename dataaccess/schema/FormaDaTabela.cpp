@@ -58,8 +58,9 @@ bool FormaDaTabela::mesmosNomes(const QStringList& a, const QStringList& b)
 
 FormaDaTabela FormaDaTabela::daDeclaracao(const Tabela& tabela, db::Motor motor)
 {
-    FormaDaTabela forma{tabela.nome(), {}, tabela.chavePrimaria(), {}, {}, {}};
+    FormaDaTabela forma{tabela.nome(), {}, tabela.chavePrimaria(), {}, {}, {}, 0};
     if (!forma.chave.isEmpty()) forma.nomeDaChave = nomeDaChaveNova(tabela.nome(), motor);
+    if (motor != db::Motor::SQLite) forma.fatorDePreenchimento = tabela.fatorDePreenchimento();
     for (const ::Coluna& c : tabela.colunas())
         forma.colunas.append({c.nome, c.tipo.ddl(motor).toLower(), !c.anulavel || nomeEm(forma.chave, c.nome),
                               padraoNormalizado(c.padrao)});
@@ -107,7 +108,13 @@ QString FormaDaTabela::criacao(const QString& nomeNaCriacao) const
         partes << (e.nome.isEmpty() ? QString() : QLatin1String("CONSTRAINT ") + e.nome + QLatin1Char(' ')) +
                       QLatin1String("FOREIGN KEY") + lista(e.colunas) + QLatin1String(" REFERENCES ") + e.tabelaPai +
                       lista(e.colunasPai);
-    return QLatin1String("CREATE TABLE ") + (nomeNaCriacao.isEmpty() ? nome : nomeNaCriacao) + lista(partes);
+    return QLatin1String("CREATE TABLE ") + (nomeNaCriacao.isEmpty() ? nome : nomeNaCriacao) + lista(partes) +
+           clausulaDePreenchimento(fatorDePreenchimento);
+}
+
+QString FormaDaTabela::clausulaDePreenchimento(int fator)
+{
+    return fator == 0 ? QString() : QStringLiteral(" WITH (fillfactor = %1)").arg(fator);
 }
 
 QString FormaDaTabela::criacaoDoIndice(const Indice& i) const

@@ -41,6 +41,9 @@ struct FormaDaTabela {
     QList<Indice> indices;
     QList<Estrangeira> estrangeiras;
     QString nomeDaChave;  // the primary key's constraint name; empty where the engine keeps none (SQLite)
+    // PostgreSQL's fillfactor of the table; 0 for the engine's own (SQLite
+    // keeps none).
+    int fatorDePreenchimento = 0;
 
     // The declaration as the engine would hold it: key columns NOT NULL, the
     // engine's type text. A foreign key without parent columns keeps the list
@@ -56,9 +59,12 @@ struct FormaDaTabela {
     bool colunaRestrita(const QString& nome) const;
 
     // CREATE TABLE under `nomeNaCriacao` (the table's own name when empty),
-    // its key and foreign keys inside.
+    // its key and foreign keys inside, its fill factor after.
     QString criacao(const QString& nomeNaCriacao = {}) const;
     QString criacaoDoIndice(const Indice& indice) const;
+
+    // The WITH clause a CREATE TABLE ends with for the fill factor; empty for 0.
+    static QString clausulaDePreenchimento(int fator);
 
     // The one spelling of a default both sides compare: PostgreSQL's
     // "'-1'::integer" and "'N'::character varying" become "-1" and "'N'".

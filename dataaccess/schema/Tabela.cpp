@@ -1,5 +1,8 @@
 #include "Tabela.h"
 
+#include "Connection.h"
+#include "FormaDaTabela.h"
+
 namespace {
 
 QString lista(const QStringList& nomes)
@@ -83,6 +86,12 @@ Tabela& Tabela::linhaIdentificadaPor(const QStringList& colunas)
     return *this;
 }
 
+Tabela& Tabela::fatorDePreenchimento(int percentual)
+{
+    m_fatorDePreenchimento = percentual;
+    return *this;
+}
+
 QStringList Tabela::insercoesDasLinhasAusentes() const
 {
     QList<qsizetype> daChave;
@@ -157,5 +166,6 @@ QString Tabela::criacao(db::Motor motor) const
     for (const Estrangeira& e : m_estrangeiras)
         partes << QLatin1String("CONSTRAINT ") + e.nome + QLatin1String(" FOREIGN KEY") + lista(e.colunas) +
                       QLatin1String(" REFERENCES ") + e.tabelaPai + lista(e.colunasPai);
-    return QLatin1String("CREATE TABLE ") + m_nome + lista(partes);
+    return QLatin1String("CREATE TABLE ") + m_nome + lista(partes) +
+           FormaDaTabela::clausulaDePreenchimento(motor == db::Motor::SQLite ? 0 : m_fatorDePreenchimento);
 }

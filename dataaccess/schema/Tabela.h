@@ -50,6 +50,11 @@ public:
     // The columns that tell whether a reference row is already stored, when
     // not the key's (a code unique beyond its key).
     Tabela& linhaIdentificadaPor(const QStringList& colunas);
+    // The share of each page PostgreSQL fills when it writes the table's
+    // rows (its fillfactor, 10 to 100): the rest is left to the rows'
+    // updates, whose new versions then stay on their page. SQLite keeps no
+    // such setting; a table without one takes the engine's own.
+    Tabela& fatorDePreenchimento(int percentual);
 
     const QString& nome() const { return m_nome; }
     const QList<Coluna>& colunas() const { return m_colunas; }
@@ -57,6 +62,8 @@ public:
     const QStringList& chavePrimaria() const { return m_chave; }
     const QList<Indice>& indices() const { return m_indices; }
     const QList<Estrangeira>& estrangeiras() const { return m_estrangeiras; }
+    // 0 where none is declared.
+    int fatorDePreenchimento() const { return m_fatorDePreenchimento; }
     // The columns as the database layer sees them (filled when the catalogue concludes).
     const db::ColunasDaTabela& info() const { return m_info; }
 
@@ -89,5 +96,6 @@ private:
     QStringList m_colunasIniciais;
     QList<QList<Variant>> m_linhasIniciais;
     QStringList m_identificamAsLinhas;
+    int m_fatorDePreenchimento = 0;
     db::ColunasDaTabela m_info;
 };

@@ -78,7 +78,12 @@ void declararEstoque(Catalogo& c)
 {
     // One row per movement of one product, with the running stock and
     // averages after it; a date holds the day alone.
+    // The closings write a product's running stock and averages again on
+    // every row after the day they close: room left on each page lets each
+    // new row version stay there, with no new index entries where no indexed
+    // column changes.
     colunasDoRegistro(c.tabela("Cardex"), VOCardex::Tabela(), {{"Nm_Doc", VarChar(13)}, {"No_Tipo", Integer}})
+        .fatorDePreenchimento(80)
         .chave({"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
         .indice("Cardex_03", {"Cd_PessoaUsuaria", "Cd_Produto", "Dt_Emissao", "No_Tipo", "Nm_Doc"})
         .indice("Cardex_ProdutoData", {"Cd_PessoaUsuaria", "Cd_Produto", "Dt_Emissao"})

@@ -11,7 +11,7 @@ using Estrangeira = FormaDaTabela::Estrangeira;
 // receipts, checked, and the primary key under the table's name.
 FormaDaTabela cheques()
 {
-    FormaDaTabela t{QStringLiteral("ChequeEmLote"), {}, {"Cd_PessoaUsuaria", "No_Recebimento"}, {}, {}, {}};
+    FormaDaTabela t{QStringLiteral("ChequeEmLote"), {}, {"Cd_PessoaUsuaria", "No_Recebimento"}, {}, {}, {}, 0};
     t.colunas = {{QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("integer"), true, {}},
                  {QStringLiteral("No_Recebimento"), QStringLiteral("integer"), true, {}}};
     t.estrangeiras = {Estrangeira{QStringLiteral("FK_ChequeEmLote_Recebimento"),
@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
              {QStringLiteral("Chave primária de chequeemlote: nome tmp_chequeemlote_pkey em a, chequeemlote_pkey em "
                              "b")},
              {}},
+        Caso{"OutroFatorDePreenchimento", [](FormaDaTabela& t) { t.fatorDePreenchimento = 80; },
+             {QStringLiteral("Tabela chequeemlote: fator de preenchimento 80 em a, o do motor em b")}, {}},
         Caso{"OutroNomeDaMesmaEstrangeira",
              [](FormaDaTabela& t) { t.estrangeiras.first().nome = QStringLiteral("R_229"); }, {}, {}}),
     [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.caso); });

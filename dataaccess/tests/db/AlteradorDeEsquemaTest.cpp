@@ -1,4 +1,5 @@
 #include "AlteradorDeEsquema.h"
+#include "ArmazenamentoNoServidor.h"
 #include "BancoDeTeste.h"
 #include "Catalogo.h"
 #include "Connection.h"
@@ -529,6 +530,60 @@ TEST_F(AlteradorDeEsquemaTest, AjustadaADeclaracao)
         alterador.ajustarADeclaracao(c.declaracao, c.regras);
         EXPECT_EQ(juntas(diferencasDaForma(antes, EsquemaNoBanco::ler(conexao))), "");
         EXPECT_EQ(EsquemaNoBanco::retratoDasLinhas(conexao, {c.declaracao.nome()}), retratoAntes);
+        terminar(false);
+    }
+}
+
+// A declared fill factor, as PostgreSQL reports the table's options: set in
+// place on a table of the declared layout, the table written again at it
+// (another file, the same rows), neither its key nor any other index left
+// marked for CLUSTER where none was, a station's own mark kept; carried by a
+// rebuild of the layout; kept by a rebuild into a form that names none. A
+// second adjustment writes nothing again. SQLite keeps no such setting and
+// takes every case as a plain one.
+TEST_F(AlteradorDeEsquemaTest, FatorDePreenchimentoDeclaradoEMantido)
+{
+    const auto comFator = [](Tabela& t) { chavesDoFilho(t).fatorDePreenchimento(70); };
+    const Tabela declarada = filho(comFator);
+    const Tabela comColuna = filho([&](Tabela& t) { comFator(t.coluna("Qt_Dobro", Integer, NaoNulo)); });
+    const Tabela semFator = filho([](Tabela& t) { chavesDoFilho(t.coluna("Vl_Novo", Money)); });
+    const struct {
+        const char* caso;
+        const char* antes;  // PostgreSQL only
+        std::function<void()> mudar;
+        const Tabela& final;
+        const char* agrupadaPor;
+    } casos[] = {
+        {"set in place", nullptr, [&] { alterador.ajustarADeclaracao(declarada); }, declarada, ""},
+        {"set in place, the station's clustering kept", "CLUSTER Filho USING Filho_01",
+         [&] { alterador.ajustarADeclaracao(declarada); }, declarada, "filho_01"},
+        {"a layout rebuilt", nullptr,
+         [&] { alterador.ajustarADeclaracao(comColuna, {{QStringLiteral("Qt_Dobro"), QStringLiteral("0")}}); },
+         comColuna, ""},
+        {"kept by a rebuild into a form naming none", nullptr,
+         [&] {
+             alterador.ajustarADeclaracao(declarada);
+             alterador.reconstruir(QStringLiteral("Filho"), semFator);
+         },
+         semFator, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        iniciar();
+        if (c.antes && !sqlite()) conexao.Execute(QLatin1String(c.antes));
+        const qint64 arquivo = sqlite() ? 0 : teste::arquivoDaTabela(conexao, QStringLiteral("Filho"));
+        c.mudar();
+        EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Filho, Cd_Pai, Nm_Filho FROM Filho ORDER BY 1")), "10|1|x;11|2|y");
+        if (!sqlite()) {
+            EXPECT_EQ(teste::tabelasComOpcoes(conexao), QStringList{"filho|fillfactor=70"});
+            const qint64 escrito = teste::arquivoDaTabela(conexao, QStringLiteral("Filho"));
+            EXPECT_NE(escrito, arquivo);
+            EXPECT_EQ(linhas(QStringLiteral("SELECT i.relname FROM pg_index x JOIN pg_class i ON i.oid = x.indexrelid "
+                                            "WHERE x.indrelid = to_regclass('filho') AND x.indisclustered")),
+                      c.agrupadaPor);
+            alterador.ajustarADeclaracao(c.final);
+            EXPECT_EQ(teste::arquivoDaTabela(conexao, QStringLiteral("Filho")), escrito);
+        }
         terminar(false);
     }
 }

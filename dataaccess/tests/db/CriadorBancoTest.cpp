@@ -1,4 +1,5 @@
 #include "../CatalogoDeTeste.h"
+#include "ArmazenamentoNoServidor.h"
 #include "BancoDeTeste.h"
 #include "Connection.h"
 #include "CriadorBanco.h"
@@ -96,6 +97,22 @@ TEST_F(CriadorBancoTest, BancoNovoTemAsLinhasDosPassos)
     EXPECT_EQ(coluna(QStringLiteral("SELECT Qt_DistanciaEsquerdaEmMilimetro, Qt_DistanciaTopoEmMilimetro "
                                     "FROM LayOutCamposNotaFiscalSaida WHERE Nm_Campo = 'Vl_IcmsST'")),
               QStringList{"80|133"});
+}
+
+// A new station's stock ledger leaves room on each page for the closings'
+// updates, as the server reports the table's options; no other table holds
+// any, and SQLite's tables are created as they always were.
+TEST_F(CriadorBancoTest, BancoNovoGuardaOCardexComFolgaNasPaginas)
+{
+    CriadorBanco().criar(conexao);
+    if (conexao.motor() == db::Motor::SQLite) {
+        EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master WHERE sql LIKE '%fillfactor%'"),
+                      QStringLiteral("n"))
+                      .paraLong(),
+                  0);
+        return;
+    }
+    EXPECT_EQ(teste::tabelasComOpcoes(conexao), QStringList{"cardex|fillfactor=80"});
 }
 
 TEST_F(CriadorBancoTest, CriarSeNovoAbreOBancoExistenteSemMexerNele)
