@@ -835,7 +835,11 @@ bool TextoSql::soLe(const QString& sql)
 QString TextoSql::resumo(const QString& sql)
 {
     constexpr qsizetype limite = 80;
-    const qsizetype aspa = sql.indexOf(QLatin1Char('\''));
+    qsizetype aspa = sql.indexOf(QLatin1Char('\''));
+    // The E of an escape string goes with its value.
+    if (aspa > 0 && (sql[aspa - 1] == QLatin1Char('E') || sql[aspa - 1] == QLatin1Char('e'))
+        && (aspa == 1 || !caractereDeNome(sql[aspa - 2])))
+        --aspa;
     QString texto = (aspa >= 0 ? sql.left(aspa) : sql).simplified();
     const bool cortado = aspa >= 0 || texto.size() > limite;
     if (texto.size() > limite)

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DALContaAReceber.h"
+#include "DialetoSql.h"
 
 namespace {
 
@@ -24,10 +25,11 @@ protected:
 TEST_F(ContasAReceber, InstrucaoDeUmRegistroNoPadrao)
 {
     const QString zero = QStringLiteral("'1899-12-30 00:00:00'");
+    const QString vazio = DialetoSql::de(teste::motorEmTeste()).text(QString());
     const QStringList valores{
-        "Null", "Null", "Null", "Null", "0", "''", "''", zero, "0", zero, "0", zero, "0.0000", "0.00", "0.00",
-        "0.00", "0.00", "0.00", zero, "0", zero, "''", zero, zero, zero, zero, "0", "0", "Null", "Null", "Null",
-        "Null", "0.00", "0", "''", "''", "Null", "0"};
+        "Null", "Null", "Null", "Null", "0", vazio, vazio, zero, "0", zero, "0", zero, "0.0000", "0.00", "0.00",
+        "0.00", "0.00", "0.00", zero, "0", zero, vazio, zero, zero, zero, zero, "0", "0", "Null", "Null", "Null",
+        "Null", "0.00", "0", vazio, vazio, "Null", "0"};
     EXPECT_EQ(dal.instrucaoInsert(),
               QStringLiteral("INSERT INTO ContaAReceber (Cd_PessoaUsuaria,Cd_ContaAReceber,Cd_TipoContaAReceber,"
                              "Cd_Banco,Cd_Agencia,Cd_Conta,Nm_IdDocumento,Dt_Emissao,No_SituacaoPagamento,"

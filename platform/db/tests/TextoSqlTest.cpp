@@ -79,6 +79,11 @@ TEST(TextoSql, TabelasMarcadoresENomeDeTabela)
     EXPECT_EQ(TextoSql::marcadores(QStringLiteral("SELECT [?] FROM t WHERE a = ?"), Motor::SQLite), 1);
     EXPECT_EQ(TextoSql::resumo(QStringLiteral("SELECT *\r FROM   Usuario WHERE Ds_Senha = 'segredo'")).toStdString(),
               "SELECT * FROM Usuario WHERE Ds_Senha = ...");
+    EXPECT_EQ(TextoSql::resumo(QStringLiteral("SELECT * FROM Usuario WHERE Ds_Senha = E'seg\\\\redo'")).toStdString(),
+              "SELECT * FROM Usuario WHERE Ds_Senha = ...");
+    EXPECT_EQ(TextoSql::resumo(QStringLiteral("SELECT Cd_Pessoa FROM Pessoa WHERE Nm_Pessoa ILIKE E'%A%' ESCAPE E'\\\\'"))
+                  .toStdString(),
+              "SELECT Cd_Pessoa FROM Pessoa WHERE Nm_Pessoa ILIKE ...");
 }
 
 // Only what opens with SELECT is a reading query: a WITH may open an UPDATE.
