@@ -522,8 +522,10 @@ void RelatoriosDoMes::prepararNoPosto(db::Connection& c)
 {
     PostoComCaixa::receberEmTresFormas(c);
     // The stock member reads it again for every report's header.
+    // The connection's own dialect: the reports' one reads the station this
+    // preparation is still making.
     c.Execute(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = %1 WHERE Cd_Pessoa = 1")
-                  .arg(dialeto().text(nomeDaEmpresa)));
+                  .arg(DialetoSql::de(c.motor()).text(nomeDaEmpresa)));
     c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')"));
     c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (2, 'LOJA')"));
     c.Execute(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = CASE WHEN Fl_VendBomba = 1 THEN 1 ELSE 2 END"));
