@@ -74,6 +74,16 @@ QStringList DigitacaoNoFoco::andarAteParar(Qt::Key tecla, int limite)
     return caminho;
 }
 
+QStringList DigitacaoNoFoco::escAlemDaPrimeiraParada(int aMais)
+{
+    const QStringList volta = andarAteParar(Qt::Key_Escape);
+    for (int i = 0; i < aMais; ++i) {
+        teclar(Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
+    return volta;
+}
+
 QString DigitacaoNoFoco::nomeDoFoco()
 {
     const QWidget* w = QApplication::focusWidget();

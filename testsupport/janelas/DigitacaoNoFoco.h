@@ -24,6 +24,10 @@ public:
     // until the focus stays where it was: the objectNames of the widgets it
     // went to, in order, the start left out. A walk that never stops fails.
     static QStringList andarAteParar(Qt::Key tecla, int limite = 200);
+    // Esc struck back to the first stop and `aMais` times beyond it, the
+    // event loop run after each stroke, as a person does who holds Esc to
+    // leave a screen: the walk back, as andarAteParar gives it.
+    static QStringList escAlemDaPrimeiraParada(int aMais = 3);
     // The objectName of the widget with the focus, "(none)" when none has it.
     static QString nomeDoFoco();
 

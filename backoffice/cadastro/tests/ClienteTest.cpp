@@ -599,10 +599,7 @@ TEST_F(ClienteTest, EscAlemDaPrimeiraParadaMantemAAlteracao)
     const QPointer<Cliente> aberta(tela);
     DigitacaoNoFoco::andarAteParar(Qt::Key_Return);
     ASSERT_EQ(foco(), QStringLiteral("Cd_Ep"));
-    DigitacaoNoFoco::andarAteParar(Qt::Key_Escape);
-    for (int i = 0; i < 3; ++i)
-        teclar(Qt::Key_Escape);
-    QCoreApplication::processEvents();
+    DigitacaoNoFoco::escAlemDaPrimeiraParada();
     ASSERT_FALSE(aberta.isNull());
     EXPECT_TRUE(tela->isVisible());
     EXPECT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));

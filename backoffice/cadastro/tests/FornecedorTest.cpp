@@ -491,13 +491,9 @@ TEST_F(FornecedorTest, EscAlemDaPrimeiraParadaMantemAAlteracao)
     const QStringList adiante = DigitacaoNoFoco::andarAteParar(Qt::Key_Return);
     ASSERT_FALSE(adiante.isEmpty());
     EXPECT_EQ(adiante.last(), QStringLiteral("SSTabFormAbas"));
-    const QStringList volta = DigitacaoNoFoco::andarAteParar(Qt::Key_Escape);
+    const QStringList volta = DigitacaoNoFoco::escAlemDaPrimeiraParada();
     ASSERT_FALSE(aberta.isNull());
     ASSERT_TRUE(volta.contains(QStringLiteral("Nm_Pessoa")));
-    for (int i = 0; i < 3; ++i)
-        teclar(Qt::Key_Escape);
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(aberta.isNull());
     EXPECT_TRUE(tela->isVisible());
     EXPECT_EQ(foco(), volta.last());
     EXPECT_EQ(texto("Nm_Pessoa"), QStringLiteral("NOVO NOME"));

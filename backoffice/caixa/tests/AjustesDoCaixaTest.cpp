@@ -410,12 +410,7 @@ TEST_F(AjustesDoCaixaTest, EscNaPrimeiraParadaNaoFechaODialogo)
             teclar(Qt::Key_Return);
             ASSERT_EQ(foco(), QLatin1String(c.segundo));
             digitar(QLatin1String(c.segundoDigitado));
-            DigitacaoNoFoco::andarAteParar(Qt::Key_Escape);
-            EXPECT_EQ(foco(), QLatin1String(c.parada));
-            for (int i = 0; i < 3; ++i) {
-                teclar(Qt::Key_Escape);
-                QCoreApplication::processEvents();
-            }
+            DigitacaoNoFoco::escAlemDaPrimeiraParada();
             ficou = d.isVisible();
             EXPECT_EQ(foco(), QLatin1String(c.parada));
             EXPECT_EQ(d.findChild<TextBox*>(QLatin1String(c.segundo))->Text(), QLatin1String(c.segundoDigitado));

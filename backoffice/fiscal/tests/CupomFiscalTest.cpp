@@ -123,13 +123,9 @@ TEST_F(CupomFiscalTest, EscAlemDaPrimeiraParadaMantemAAlteracao)
     escolher(QStringLiteral("SIM"));
     const QPointer<CupomFiscal> aberta(tela);
     DigitacaoNoFoco::andarAteParar(Qt::Key_Return);
-    const QStringList volta = DigitacaoNoFoco::andarAteParar(Qt::Key_Escape);
+    const QStringList volta = DigitacaoNoFoco::escAlemDaPrimeiraParada();
     ASSERT_FALSE(aberta.isNull());
     ASSERT_TRUE(volta.contains(QStringLiteral("Ic_Aprovado")));
-    for (int i = 0; i < 3; ++i)
-        teclar(Qt::Key_Escape);
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(aberta.isNull());
     EXPECT_TRUE(tela->isVisible());
     EXPECT_EQ(foco(), volta.last());
     EXPECT_EQ(tela->controle<ComboBox>("Ic_Aprovado")->Text(), QStringLiteral("SIM"));

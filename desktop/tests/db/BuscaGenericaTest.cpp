@@ -24,6 +24,14 @@ using teste::CaixaMensagemRoteirizada;
 
 // Products and customers of company 1, and one of each of company 2 that the
 // openers' condition keeps out.
+struct Hostil {
+    const char* chave;
+    const char* atributo;
+    const char* operador;
+    const char* texto;
+    QStringList achados;  // empty: nothing found, which the window says
+};
+
 class BuscaGenericaTest : public BancoComCatalogo {
 protected:
     void SetUp() override
@@ -100,6 +108,25 @@ protected:
         return r;
     }
 
+    // The case's filter typed into the window of its key: it finds the codes
+    // the case names and counts them, or says it found nothing.
+    void procurar(const Hostil& caso)
+    {
+        SCOPED_TRACE(std::string(caso.chave) + " " + caso.operador + " " + caso.texto);
+        CaixaMensagemRoteirizada caixa;
+        if (caso.achados.isEmpty())
+            caixa.esperar({QStringLiteral("Registro nao encontrado(%1)").arg(QLatin1String(caso.chave)),
+                           QStringLiteral("Vexo - Teste"), vbOKOnly, vbCritical},
+                          vbOK);
+        BuscaGenerica& busca = abrir(caso.chave);
+        filtrar(busca, QString::fromUtf8(caso.atributo), QLatin1String(caso.operador), QString::fromUtf8(caso.texto));
+        EXPECT_EQ(codigos(busca), caso.achados);
+        EXPECT_EQ(busca.controle<QLabel>("Qt_Encontrados")->text(),
+                  caso.achados.isEmpty() ? QStringLiteral("0") : QString::number(caso.achados.size()));
+        EXPECT_EQ(caixa.pendentes(), 0u);
+        busca.hide();
+    }
+
     int contar(const char* tabela)
     {
         return ler(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(tabela)), QStringLiteral("n"))
@@ -108,14 +135,6 @@ protected:
 
     BOSistema bo;
     GravadorDeLogDeErros gravador{Programa::Retaguarda, QStringLiteral("Vexo - Teste"), QStringLiteral("Teste")};
-};
-
-struct Hostil {
-    const char* chave;
-    const char* atributo;
-    const char* operador;
-    const char* texto;
-    QStringList achados;  // empty: nothing found, which the window says
 };
 
 // Every text reaches the database as a literal of its own: quotes, SQL and a
@@ -141,18 +160,7 @@ TEST_F(BuscaGenericaTest, FiltrosHostisCasamLiteralmenteEATabelaFicaIntacta)
         {"Cliente", "NOME", "CONTENDO", "_", {"20", "21", "22"}},
     };
     for (const Hostil& caso : casos) {
-        SCOPED_TRACE(std::string(caso.chave) + " " + caso.operador + " " + caso.texto);
-        CaixaMensagemRoteirizada caixa;
-        if (caso.achados.isEmpty())
-            caixa.esperar({QStringLiteral("Registro nao encontrado(%1)").arg(QLatin1String(caso.chave)),
-                           QStringLiteral("Vexo - Teste"), vbOKOnly, vbCritical},
-                          vbOK);
-        BuscaGenerica& busca = abrir(caso.chave);
-        filtrar(busca, QString::fromUtf8(caso.atributo), QLatin1String(caso.operador), QString::fromUtf8(caso.texto));
-        EXPECT_EQ(codigos(busca), caso.achados);
-        EXPECT_EQ(busca.controle<QLabel>("Qt_Encontrados")->text(),
-                  caso.achados.isEmpty() ? QStringLiteral("0") : QString::number(caso.achados.size()));
-        busca.hide();
+        procurar(caso);
         EXPECT_EQ(contar("Produto"), 5);
         EXPECT_EQ(contar("Cliente"), 4);
     }
@@ -225,18 +233,7 @@ TEST_F(BuscaGenericaTest, AtravesDeUmPoolerOTextoDigitadoNaoRodaComoSql)
         EXPECT_EQ(guardado(QStringLiteral("SELECT Nm_Produto FROM Produto WHERE Cd_Produto = %1").arg(codigo)),
                   digitado.toStdString());
         for (const Hostil& caso : casos) {
-            SCOPED_TRACE(std::string(caso.chave) + " " + caso.operador + " " + caso.texto);
-            CaixaMensagemRoteirizada caixa;
-            if (caso.achados.isEmpty())
-                caixa.esperar({QStringLiteral("Registro nao encontrado(%1)").arg(QLatin1String(caso.chave)),
-                               QStringLiteral("Vexo - Teste"), vbOKOnly, vbCritical},
-                              vbOK);
-            BuscaGenerica& busca = abrir(caso.chave);
-            filtrar(busca, QString::fromUtf8(caso.atributo), QLatin1String(caso.operador),
-                    QString::fromUtf8(caso.texto));
-            EXPECT_EQ(codigos(busca), caso.achados);
-            EXPECT_EQ(caixa.pendentes(), 0u);
-            busca.hide();
+            procurar(caso);
             EXPECT_EQ(guardado(QStringLiteral("SELECT string_agg(DISTINCT CAST(Vl_Limite AS TEXT), ' ') FROM Cliente")),
                       "500.0000");
             EXPECT_EQ(guardado(QStringLiteral("SELECT COUNT(*) FROM Produto WHERE Cd_Produto < 16")), "6");

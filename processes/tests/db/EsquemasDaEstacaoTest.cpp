@@ -64,18 +64,27 @@ TEST(EsquemasDaEstacaoTest, SemUmaDasTabelasNaoEhEstacao)
     }
 }
 
+// A database of the test server, with a connection open on it.
+class EsquemasNoServidorTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!teste::emPostgreSQL())
+            GTEST_SKIP() << "os esquemas são do servidor";
+        if (!banco.disponivel())
+            GTEST_SKIP() << "database engine not reachable";
+        conexao.setConnectionString(banco.stringConexao());
+        conexao.Open();
+    }
+
+    const teste::BancoDeTeste banco;
+    db::Connection conexao;
+};
+
 // On a server the station is found in whatever schema holds it, whatever
 // the login reaches; two stations are both found, by name.
-TEST(EsquemasDaEstacaoTest, NoServidorEmQualquerEsquema)
+TEST_F(EsquemasNoServidorTest, EmQualquerEsquema)
 {
-    if (!teste::emPostgreSQL())
-        GTEST_SKIP() << "os esquemas são do servidor";
-    const teste::BancoDeTeste banco;
-    if (!banco.disponivel())
-        GTEST_SKIP() << "database engine not reachable";
-    db::Connection conexao;
-    conexao.setConnectionString(banco.stringConexao());
-    conexao.Open();
     conexao.Execute(QStringLiteral("CREATE SCHEMA posto"));
     conexao.Execute(QStringLiteral("CREATE SCHEMA alheio"));
     conexao.Execute(QStringLiteral("CREATE TABLE alheio.parametro (n INT)"));
@@ -91,16 +100,8 @@ TEST(EsquemasDaEstacaoTest, NoServidorEmQualquerEsquema)
 // Where two schemas hold a station, the station's schema is the first of
 // them on the login's path, the one the programs' unqualified names reach,
 // never the first by name; a schema of the path without one is passed by.
-TEST(EsquemasDaEstacaoTest, DoCaminhoEhOPrimeiroComEstacaoNoCaminho)
+TEST_F(EsquemasNoServidorTest, DoCaminhoEhOPrimeiroComEstacaoNoCaminho)
 {
-    if (!teste::emPostgreSQL())
-        GTEST_SKIP() << "os esquemas são do servidor";
-    const teste::BancoDeTeste banco;
-    if (!banco.disponivel())
-        GTEST_SKIP() << "database engine not reachable";
-    db::Connection conexao;
-    conexao.setConnectionString(banco.stringConexao());
-    conexao.Open();
     for (const char* esquema : {"posto", "antes"}) {
         conexao.Execute(QStringLiteral("CREATE SCHEMA %1").arg(QLatin1String(esquema)));
         conexao.BeginTrans();
