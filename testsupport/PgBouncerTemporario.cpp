@@ -73,6 +73,11 @@ QString PgBouncerTemporario::configuracao() const
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+void PgBouncerTemporario::definir(const QString& chave, const QString& valor)
+{
+    m_ajustes.append({chave, valor});
+}
+
 bool PgBouncerTemporario::iniciar(const QString& servidor, const QString& modo, const QString& usuario,
                                   const QString& senha, int sessoes)
 {
@@ -82,7 +87,7 @@ bool PgBouncerTemporario::iniciar(const QString& servidor, const QString& modo, 
     }
     m_porta = portaLivre();
     const QDir pasta(m_pasta.path());
-    const QString ini = QStringLiteral("[databases]\n"
+    QString ini = QStringLiteral("[databases]\n"
                                        "* = host=%1 port=%2\n"
                                        "[pgbouncer]\n"
                                        "listen_addr = 127.0.0.1\n"
@@ -100,6 +105,9 @@ bool PgBouncerTemporario::iniciar(const QString& servidor, const QString& modo, 
                             .arg(pasta.filePath(QStringLiteral("usuarios.txt")), modo)
                             .arg(sessoes)
                             .arg(pasta.filePath(QStringLiteral("log")), pasta.filePath(QStringLiteral("pid")));
+    // pgbouncer reads its file in order, so a later line of a key holds.
+    for (const auto& [chave, valor] : m_ajustes)
+        ini += chave + QStringLiteral(" = ") + valor + QLatin1Char('\n');
     // The password is the one it logs in to the server with.
     if (!gravar(pasta.filePath(QStringLiteral("pgbouncer.ini")), ini.toUtf8(), m_relato)
         || !gravar(pasta.filePath(QStringLiteral("usuarios.txt")), citado(usuario) + ' ' + citado(senha) + '\n',

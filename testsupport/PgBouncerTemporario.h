@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -28,6 +30,9 @@ public:
     // False, with relato(), when it did not start.
     bool iniciar(const QString& servidor, const QString& modo, const QString& usuario, const QString& senha,
                  int sessoes);
+    // A setting of its [pgbouncer] section other than the guide's, given
+    // before iniciar (server_reset_query, say); the last one given holds.
+    void definir(const QString& chave, const QString& valor);
     const QString& relato() const { return m_relato; }
     QString servidor() const;  // "127.0.0.1:<port>"
     int porta() const { return m_porta; }
@@ -42,6 +47,7 @@ private:
     int m_porta = 0;
     qint64 m_pid = 0;
     QString m_relato;
+    QList<QPair<QString, QString>> m_ajustes;
 };
 
 }  // namespace teste
