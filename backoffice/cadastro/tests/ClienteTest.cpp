@@ -1704,10 +1704,8 @@ protected:
     {
         executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_IEstRg, "
                                 "Nm_Fantasia, %6) VALUES (%1, '%2', %3, '%4', '%5', 'FANTASIA %1', %7)")
-                     .arg(codigo)
-                     .arg(QLatin1String(nome))
-                     .arg(tipo)
-                     .arg(QLatin1String(documento), QLatin1String(inscricao), EnderecoDaPessoa.join(u','),
+                     .arg(QString::number(codigo), QLatin1String(nome), QString::number(tipo),
+                          QLatin1String(documento), QLatin1String(inscricao), EnderecoDaPessoa.join(u','),
                           QLatin1String(endereco)));
         executar(QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor) VALUES (1, %1)").arg(codigo));
     }

@@ -33,7 +33,8 @@ protected:
     Variant coluna(const char* nome, int32_t codigo = 1)
     {
         return BancoComCatalogo::ler(
-            QStringLiteral("SELECT %1 FROM Bomba WHERE Cd_Bomba = %2").arg(QLatin1String(nome)).arg(codigo),
+            QStringLiteral("SELECT %1 FROM Bomba WHERE Cd_Bomba = %2").arg(QLatin1String(nome),
+                                                                           QString::number(codigo)),
             QLatin1String(nome));
     }
 };
