@@ -90,9 +90,9 @@ struct Bancada : TelaDeBancada<Fornecedor> {
         prepararInclusao(n);
         sairPorTab();
         return QStringLiteral("%1|%2|%3|%4")
-            .arg(tela->ObcihGerenciamentoFormulario()->No_Andamento())
-            .arg(tela->controle<QLineEdit>("Cd_Fornecedor")->text(), tela->controle<QLineEdit>("Nm_Pessoa")->text())
-            .arg(caixas.textos.size());
+            .arg(QString::number(tela->ObcihGerenciamentoFormulario()->No_Andamento()),
+                 tela->controle<QLineEdit>("Cd_Fornecedor")->text(), tela->controle<QLineEdit>("Nm_Pessoa")->text(),
+                 QString::number(caixas.textos.size()));
     }
 
     // The two look-ups; the code found by the first that finds one.

@@ -168,12 +168,11 @@ void BM_UpsertsSimples(benchmark::State& state)
                                "Nm_Pessoa = excluded.Nm_Pessoa, No_TipoPessoa = excluded.No_TipoPessoa, "
                                "Cd_CnpjCpf = excluded.Cd_CnpjCpf, Cd_IEstRg = excluded.Cd_IEstRg, "
                                "Cd_Cliente = excluded.Cd_Cliente")
-                    .arg(k.tipo)
-                    .arg(k.numero)
-                    .arg(DialetoSql::de(teste::motorEmTeste()).text(k.nome))
-                    .arg(k.documento.size() > 14 ? 2 : 1)
-                    .arg(DialetoSql::de(teste::motorEmTeste()).text(k.documento), DialetoSql::de(teste::motorEmTeste()).text(k.registro))
-                    .arg(cliente));
+                    .arg(QString::number(k.tipo), QString::number(k.numero),
+                         DialetoSql::de(teste::motorEmTeste()).text(k.nome),
+                         QString::number(k.documento.size() > 14 ? 2 : 1),
+                         DialetoSql::de(teste::motorEmTeste()).text(k.documento),
+                         DialetoSql::de(teste::motorEmTeste()).text(k.registro), QString::number(cliente)));
         b.sistema.FecharConexao(QStringLiteral("Upserts"));
     }
     resultado["upserts"] = b.resumo();

@@ -156,7 +156,7 @@ public:
         m_fonte = QFont(fonte);
         m_fonte.setPixelSize(tamanho * 20);
         for (int i = 0; i < 2; ++i)
-            diario << QStringLiteral("fonte %1 %2").arg(fonte).arg(tamanho);
+            diario << QStringLiteral("fonte %1 %2").arg(fonte, QString::number(tamanho));
     }
     double largura(const QString& t) const { return QFontMetricsF(m_fonte).horizontalAdvance(t); }
     void imprimir(int esquerda, int topo, const QString& t)

@@ -267,9 +267,8 @@ QStringList MesAFaturar::divergenciasDasNotas(db::Connection& conexao)
         for (int i = 1; i <= 3; ++i)
             if (emCentavos(rs.Fields(i).Value().paraDouble()) != linhas)
                 divergencias << QStringLiteral("receivable %1: %2 %3, its invoice's lines %4 (cents)")
-                                    .arg(conta)
-                                    .arg(rs.Fields(i).Name(), rs.Fields(i).Value().paraString())
-                                    .arg(linhas);
+                                    .arg(QString::number(conta), rs.Fields(i).Name(),
+                                         rs.Fields(i).Value().paraString(), QString::number(linhas));
     }
     return divergencias;
 }

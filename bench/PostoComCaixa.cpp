@@ -63,19 +63,16 @@ void PostoComCaixa::escreverClientes()
     QStringList pessoas, clientes, veiculos;
     const auto cliente = [&](int32_t codigo, const QString& nome) {
         pessoas << QStringLiteral("(%1, %2, '%3', %4)")
-                       .arg(codigo)
-                       .arg(DialetoSql::de(conexao().motor()).text(nome))
-                       .arg(codigo, 14, 10, QLatin1Char('0'))
-                       .arg(tamanho().notasFiscais ? QString::number(logradouro(codigo)) : QStringLiteral("Null"));
+                       .arg(QString::number(codigo), DialetoSql::de(conexao().motor()).text(nome),
+                            QString::number(codigo).rightJustified(14, QLatin1Char('0')),
+                            tamanho().notasFiscais ? QString::number(logradouro(codigo)) : QStringLiteral("Null"));
         clientes << QStringLiteral("(%1, %2, 2, 1, 0)").arg(empresa()).arg(codigo);
     };
     const auto veiculo = [&](int32_t dono, const QString& placa, int n) {
         veiculos << QStringLiteral("(%1, %2, %3, '%4', '%5', 'VEICULO %6')")
-                        .arg(empresa())
-                        .arg(DialetoSql::de(conexao().motor()).text(placa))
-                        .arg(dono)
-                        .arg(QLatin1String(n % 2 ? "SCANIA" : "VOLVO"), QLatin1String(n % 3 ? "BRANCO" : "PRATA"))
-                        .arg(n + 1);
+                        .arg(QString::number(empresa()), DialetoSql::de(conexao().motor()).text(placa),
+                             QString::number(dono), QLatin1String(n % 2 ? "SCANIA" : "VOLVO"),
+                             QLatin1String(n % 3 ? "BRANCO" : "PRATA"), QString::number(n + 1));
     };
     cliente(clienteDaFrota, QStringLiteral("TRANSPORTADORA DA FROTA"));
     for (int n = 0; n < f.veiculosDaFrota; ++n)

@@ -123,7 +123,7 @@ public:
     void verificar() const
     {
         if (hasError())
-            falhar(QStringLiteral("XML inválido (%1, linha %2)").arg(errorString()).arg(lineNumber()));
+            falhar(QStringLiteral("XML inválido (%1, linha %2)").arg(errorString(), QString::number(lineNumber())));
     }
 
     QString atributo(const char* nome) const { return attributes().value(QLatin1String(nome)).toString(); }

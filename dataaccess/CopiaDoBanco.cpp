@@ -40,10 +40,8 @@ QString conexaoLibpq(const db::ParametrosConexao& p, int connectTimeout)
 {
     const QString host = p.host().isEmpty() ? QStringLiteral("localhost") : p.host();
     return QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 connect_timeout=%5")
-        .arg(valorLibpq(host))
-        .arg(p.porta(portaPadrao))
-        .arg(valorLibpq(p.initialCatalog()), valorLibpq(p.userId()))
-        .arg(connectTimeout);
+        .arg(valorLibpq(host), QString::number(p.porta(portaPadrao)), valorLibpq(p.initialCatalog()),
+             valorLibpq(p.userId()), QString::number(connectTimeout));
 }
 
 [[noreturn]] void falhaDoCliente(const QString& nome, const QString& motivo)

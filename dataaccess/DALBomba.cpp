@@ -181,9 +181,8 @@ db::Recordset DALBomba::Rs_AbastecimentosNaoConferido()
     return protegido("Rs_AbastecimentosNaoConferido", [&] {
         return abrirDesligada(QStringLiteral("SELECT * FROM Abastecimento WHERE %1 AND Cd_Abastecimento >= %2"
                                              " AND Dt_Termino > %3 ORDER BY Dt_Termino, No_Contador")
-                                  .arg(doBico())
-                                  .arg(ObVO().No_UltimoSequencialAutomacaoConferido)
-                                  .arg(DialetoSql::date(ObVOEmpresaUsuaria().Dt_UltimoFechamento)));
+                                  .arg(doBico(), QString::number(ObVO().No_UltimoSequencialAutomacaoConferido),
+                                       DialetoSql::date(ObVOEmpresaUsuaria().Dt_UltimoFechamento)));
     });
 }
 
@@ -200,8 +199,7 @@ db::Recordset DALBomba::Rs_AbastecimentoNaoVerificado(const QDateTime& Dt_Verifi
     return protegido("Rs_AbastecimentoNaoVerificado", [&] {
         return abrirDesligada(QStringLiteral("SELECT * FROM Abastecimento WHERE %1 AND Dt_Termino BETWEEN %2 AND %3"
                                              " ORDER BY Dt_Termino, No_Contador, Cd_Abastecimento")
-                                  .arg(doBico())
-                                  .arg(DialetoSql::date(Dt_Verificacao), DialetoSql::endOfDay(Dt_Verificacao)));
+                                  .arg(doBico(), DialetoSql::date(Dt_Verificacao), DialetoSql::endOfDay(Dt_Verificacao)));
     });
 }
 

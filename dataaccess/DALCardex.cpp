@@ -116,11 +116,10 @@ QString DALCardex::instrucaoUpdate() const
     return QStringLiteral("UPDATE Cardex\r\n"
                           "SET    Cd_PessoaUsuaria = %1, Cd_LancamentoCardex = %2, Dt_Emissao = %3, Nm_Doc = %4, "
                           "No_Tipo = %5, Qt_Unidade = %6, Vl_Unitario = %7, Tx_Icms = %8, Qt_Estoque = %9, ")
-               .arg(vo.Cd_PessoaUsuaria)
-               .arg(vo.Cd_LancamentoCardex)
-               .arg(DALModulo::DateSemHoraToSql(vo.Dt_Emissao), dialeto().text(vo.Nm_Doc()))
-               .arg(static_cast<int>(vo.No_Tipo))
-               .arg(DALModulo::FloatToSql(static_cast<float>(vo.Qt_Unidade), 8),
+               .arg(QString::number(vo.Cd_PessoaUsuaria), QString::number(vo.Cd_LancamentoCardex),
+                    DALModulo::DateSemHoraToSql(vo.Dt_Emissao), dialeto().text(vo.Nm_Doc()),
+                    QString::number(static_cast<int>(vo.No_Tipo)),
+                    DALModulo::FloatToSql(static_cast<float>(vo.Qt_Unidade), 8),
                     DALModulo::FloatToSql(static_cast<float>(vo.Vl_Unitario), 8),
                     DALModulo::MoneyToSql(vo.Tx_Icms, 2),
                     DALModulo::FloatToSql(static_cast<float>(vo.Qt_Estoque), 8))

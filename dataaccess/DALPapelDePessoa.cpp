@@ -228,8 +228,8 @@ bool DALPapelDePessoa::CnpjOuCpfCadastradoComoOutraPessoa()
         return documentoPesquisavel()
                && tomarCodigoEncontrado(QStringLiteral("SELECT Cd_Pessoa FROM Pessoa WHERE Cd_CgcCpf = %1"
                                                        " AND Cd_Pessoa <> %2 ORDER BY Cd_Pessoa")
-                                            .arg(documentoLiteral(dialeto(), ObVO()))
-                                            .arg(inteiro("Cd_Pessoa")),
+                                            .arg(documentoLiteral(dialeto(), ObVO()),
+                                                 QString::number(inteiro("Cd_Pessoa"))),
                                         QStringLiteral("Cd_Pessoa"));
     });
 }
@@ -255,8 +255,8 @@ bool DALPapelDePessoa::cnpjOuCpfCadastradoNoPapel(const char* membro)
         const QString papel = tabela() + QLatin1Char('.') + codigoDoPapel();
         return tomarCodigoEncontrado(QStringLiteral("SELECT %1 FROM Pessoa INNER JOIN %2 ON Pessoa.Cd_Pessoa = %1"
                                                     " WHERE Pessoa.Cd_CgcCpf = %3 AND %2.Cd_PessoaUsuaria = %4")
-                                         .arg(papel, tabela(), documentoLiteral(dialeto(), ObVO()))
-                                         .arg(inteiro("Cd_PessoaUsuaria")),
+                                         .arg(papel, tabela(), documentoLiteral(dialeto(), ObVO()),
+                                              QString::number(inteiro("Cd_PessoaUsuaria"))),
                                      codigoDoPapel());
     });
 }

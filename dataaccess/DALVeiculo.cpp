@@ -66,8 +66,8 @@ void DALVeiculo::AcumulosAFaturarPeriodoAtual()
                                                 "  AND  Cd_PessoaUsuaria = %3\r"
                                                 "  AND  Fl_Fechada = 'N'\r"
                                                 "  AND  Tp_Venda BETWEEN 10 AND 19")
-                                     .arg(placa(dialeto(), v), DALModulo::DateSemHoraToSql(v.Dt_Faturamento))
-                                     .arg(v.Cd_PessoaUsuaria));
+                                     .arg(placa(dialeto(), v), DALModulo::DateSemHoraToSql(v.Dt_Faturamento),
+                                          QString::number(v.Cd_PessoaUsuaria)));
         const Variant soma = rs.Eof() ? Variant::null() : rs.valor(QStringLiteral("SomaDeVl_TotalLiquido"));
         ObVO().Vl_AcumuloPeriodoAtual = soma.ehNull() ? Currency() : soma.paraCurrency();
     });

@@ -128,8 +128,8 @@ QString DialetoSql::round(const QString& x, int casas) const
 {
     // PostgreSQL rounds doubles half to even and has no round(double, n).
     if (postgres())
-        return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), %2)").arg(x).arg(casas);
-    return QStringLiteral("ROUND(%1, %2)").arg(x).arg(casas);
+        return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), %2)").arg(x, QString::number(casas));
+    return QStringLiteral("ROUND(%1, %2)").arg(x, QString::number(casas));
 }
 
 QString DialetoSql::toText(const QString& x) const

@@ -65,8 +65,7 @@ void anotarColunaDeixada(const Origem& origem, const QString& coluna, const Erro
     ModuloOlvesk::GravaLogEMostraErro(
         e.numero(),
         QStringLiteral("%1: a coluna %2 da tabela %3 na linha %4 do ZAV não foi copiada.")
-            .arg(e.descricao(), coluna, QLatin1String(origem.tabela))
-            .arg(origem.linha),
+            .arg(e.descricao(), coluna, QLatin1String(origem.tabela), QString::number(origem.linha)),
         rotuloDe("Importar"), QStringLiteral("Importar"), false, ModuloOlvesk::NomeBiblioteca + QStringLiteral(".log"),
         false);
 }

@@ -401,9 +401,9 @@ void conferirTotais(const QList<RegistroFiscalLido>& registros, const QStringLis
     if (lidos != esperados) {
         QStringList a, b;
         for (const auto& [t, n] : lidos)
-            a << QStringLiteral("%1=%2").arg(t).arg(n);
+            a << QStringLiteral("%1=%2").arg(t, QString::number(n));
         for (const auto& [t, n] : esperados)
-            b << QStringLiteral("%1=%2").arg(t).arg(n);
+            b << QStringLiteral("%1=%2").arg(t, QString::number(n));
         recusar(QStringLiteral("registro 90: totais %1, as linhas dão %2").arg(a.join(' '), b.join(' ')));
     }
 }

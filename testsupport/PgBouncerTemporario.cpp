@@ -100,11 +100,10 @@ bool PgBouncerTemporario::iniciar(const QString& servidor, const QString& modo, 
                                        "ignore_startup_parameters = options\n"
                                        "logfile = %7\n"
                                        "pidfile = %8\n")
-                            .arg(servidor.section(QLatin1Char(':'), 0, 0), servidor.section(QLatin1Char(':'), 1))
-                            .arg(m_porta)
-                            .arg(pasta.filePath(QStringLiteral("usuarios.txt")), modo)
-                            .arg(sessoes)
-                            .arg(pasta.filePath(QStringLiteral("log")), pasta.filePath(QStringLiteral("pid")));
+                            .arg(servidor.section(QLatin1Char(':'), 0, 0), servidor.section(QLatin1Char(':'), 1),
+                                 QString::number(m_porta), pasta.filePath(QStringLiteral("usuarios.txt")), modo,
+                                 QString::number(sessoes), pasta.filePath(QStringLiteral("log")),
+                                 pasta.filePath(QStringLiteral("pid")));
     // pgbouncer reads its file in order, so a later line of a key holds.
     for (const auto& [chave, valor] : m_ajustes)
         ini += chave + QStringLiteral(" = ") + valor + QLatin1Char('\n');

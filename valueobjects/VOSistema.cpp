@@ -171,7 +171,7 @@ QString VOSistema::Nm_Computador()
 
 QString VOSistema::Id_Preparador() const
 {
-    return QStringLiteral("%1/%2/%3").arg(Nm_Computador(), QCoreApplication::applicationName()).arg(m_ordem);
+    return QStringLiteral("%1/%2/%3").arg(Nm_Computador(), QCoreApplication::applicationName(), QString::number(m_ordem));
 }
 
 db::Connection& VOSistema::ConnectionDb()

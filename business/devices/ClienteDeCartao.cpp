@@ -512,8 +512,7 @@ bool ClienteDeCartao::continuarEsperando()
     const int segundos = sistema().ObVO().Qt_SegundosEsperaGerenciadorCartao;
     return CaixaMensagem::atual().mostrar(
                QStringLiteral("O gerenciador %1 não respondeu em %2 segundos.\r\nDeseja continuar aguardando?")
-                   .arg(m_perfil.nomeGerenciador)
-                   .arg(segundos),
+                   .arg(m_perfil.nomeGerenciador, QString::number(segundos)),
                QStringLiteral("Aguardando o gerenciador %1").arg(m_perfil.nomeGerenciador), vbYesNo, vbQuestion)
            == vbYes;
 }

@@ -260,7 +260,7 @@ QString retratoDaTabela(db::Connection& conexao, const QString& tabela)
     }
     linhas.sort();
     const QByteArray resumo = QCryptographicHash::hash(linhas.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Md5);
-    return QStringLiteral("%1: %2 linhas, %3").arg(tabela).arg(linhas.size()).arg(QLatin1String(resumo.toHex()));
+    return QStringLiteral("%1: %2 linhas, %3").arg(tabela, QString::number(linhas.size()), QLatin1String(resumo.toHex()));
 }
 
 }  // namespace

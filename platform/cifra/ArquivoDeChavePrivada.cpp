@@ -80,7 +80,7 @@ QString ArquivoDeChavePrivada::guardarAParte(const QString& caminho)
     const QFileInfo info(caminho);
     QString copia;
     for (int n = 1; copia.isEmpty() || QFileInfo::exists(copia); ++n)
-        copia = info.dir().filePath(QStringLiteral("%1.anterior-%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
+        copia = info.dir().filePath(QStringLiteral("%1.anterior-%2.%3").arg(info.completeBaseName(), QString::number(n), info.suffix()));
     const bool gravou = original.error() == QFileDevice::NoError && gravar(copia, bytes);
     OPENSSL_cleanse(bytes.data(), static_cast<size_t>(bytes.size()));
     return gravou ? copia : QString();

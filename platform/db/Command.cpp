@@ -42,9 +42,7 @@ Recordset Command::Execute(const QList<Variant>& valores)
     if (marcas != valores.size())
         throw Erro(ErroAdo::ParametroSemValor,
                    QStringLiteral("O comando \"%1\" tem %2 parâmetros (?) e recebeu %3 valores.")
-                       .arg(TextoSql::resumo(m_texto))
-                       .arg(marcas)
-                       .arg(valores.size()),
+                       .arg(TextoSql::resumo(m_texto), QString::number(marcas), QString::number(valores.size())),
                    fonte);
     QList<std::pair<Variant, VarType>> vinculados;
     for (qsizetype i = 0; i < valores.size(); ++i) {

@@ -105,10 +105,8 @@ QString Sessao::qualFalhou(const Instrucao& instrucao, const QString& sql) const
                                  : QStringLiteral("as instruções antes dela não foram desfeitas, pois o texto soltou "
                                                   "o ponto de salvamento sob o qual corria");
     return QStringLiteral("\"%1\" (instrução %2 de %3 do texto: %4)")
-        .arg(TextoSql::resumo(instrucoes[qual]))
-        .arg(qual + 1)
-        .arg(instrucoes.size())
-        .arg(desfeito);
+        .arg(TextoSql::resumo(instrucoes[qual]), QString::number(qual + 1), QString::number(instrucoes.size()),
+             desfeito);
 }
 
 Erro Sessao::transacaoPerdida(const QString& fonte) const
@@ -573,9 +571,8 @@ void Sessao::recusarOutrasInstrucoes(const QString& sql, const QString& fonte) c
     throw Erro(ErroAdo::ErroNoComando,
                QStringLiteral("A consulta com valores \"%1\" traz no mesmo texto %2 instruções, a segunda \"%3\": "
                               "uma consulta com valores é uma instrução só, e nada foi enviado ao banco %4.")
-                   .arg(TextoSql::resumo(instrucoes.first()))
-                   .arg(instrucoes.size())
-                   .arg(TextoSql::resumo(instrucoes[1]), m_local),
+                   .arg(TextoSql::resumo(instrucoes.first()), QString::number(instrucoes.size()),
+                        TextoSql::resumo(instrucoes[1]), m_local),
                fonte);
 }
 

@@ -436,7 +436,7 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
 {
     const QString host = parametros.host().isEmpty() ? QStringLiteral("localhost") : parametros.host();
     const int porta = parametros.porta(portaPadrao);
-    const QString servidor = QStringLiteral("%1:%2").arg(host).arg(porta);
+    const QString servidor = QStringLiteral("%1:%2").arg(host, QString::number(porta));
     const QString oQue = QStringLiteral("Não foi possível conectar ao servidor PostgreSQL %1 (banco \"%2\", usuário \"%3\")")
                              .arg(servidor, parametros.initialCatalog(), parametros.userId());
     if (porta == 0)
@@ -551,9 +551,7 @@ void SessaoPostgreSQL::conferirLogin(int segundos)
         throw Erro(ErroNumero::FalhaGenerica,
                    QStringLiteral("A sessão que o servidor deu ao login no banco %1 já tem instruções preparadas "
                                   "(%2), e a de um login novo não tem nenhuma: %3; nada foi enviado.")
-                       .arg(local())
-                       .arg(preparadas)
-                       .arg(MapaErros::foraDoModoDeSessao()),
+                       .arg(local(), QString::number(preparadas), MapaErros::foraDoModoDeSessao()),
                    fonteAbrir);
 }
 

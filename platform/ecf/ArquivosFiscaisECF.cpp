@@ -155,11 +155,11 @@ std::optional<QStringList> cat52(const QStringList& download, const QDate& dia)
     QStringList linhas{QStringLiteral("E01%1%2").arg(serie, dia.toString(QStringLiteral("yyyyMMdd")))};
     for (const QString& l : download.mid(1))
         if (const auto z = lerZ(l); z && z->movimento == dia)
-            linhas << QStringLiteral("E12%1%2%3%4")
-                          .arg(serie)
-                          .arg(z->crz, 6, 10, QLatin1Char('0'))
-                          .arg(z->cooFinal, 9, 10, QLatin1Char('0'))
-                          .arg(z->vendaBruta, 14, 10, QLatin1Char('0'));
+            linhas << QStringLiteral("E12") + serie
+                          + QStringLiteral("%1%2%3")
+                                .arg(z->crz, 6, 10, QLatin1Char('0'))
+                                .arg(z->cooFinal, 9, 10, QLatin1Char('0'))
+                                .arg(z->vendaBruta, 14, 10, QLatin1Char('0'));
     return linhas;
 }
 

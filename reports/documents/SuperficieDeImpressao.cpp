@@ -67,7 +67,7 @@ void SuperficieDeImpressao::setFontName(const QString& nome)
     if (!familias.contains(nome, Qt::CaseInsensitive))
         throw valorInvalido();
     m_fonte = nome;
-    anotar(QStringLiteral("fonte %1 %2").arg(m_fonte).arg(m_tamanho));
+    anotar(QStringLiteral("fonte %1 %2").arg(m_fonte, QString::number(m_tamanho)));
 }
 
 void SuperficieDeImpressao::setFontSize(int pontos)
@@ -75,7 +75,7 @@ void SuperficieDeImpressao::setFontSize(int pontos)
     if (pontos < 1 || pontos > 255)
         throw valorInvalido();
     m_tamanho = pontos;
-    anotar(QStringLiteral("fonte %1 %2").arg(m_fonte).arg(m_tamanho));
+    anotar(QStringLiteral("fonte %1 %2").arg(m_fonte, QString::number(m_tamanho)));
 }
 
 void SuperficieDeImpressao::Print(const QString& texto)

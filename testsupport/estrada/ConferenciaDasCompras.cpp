@@ -79,11 +79,9 @@ void conferirItens(EstacaoDaEstrada& estacao, const QList<Variant>& nota, const 
         if (item.at(3).paraString() != item.at(1).paraString() || difere(numero(item.at(4)), numero(item.at(2)))
             || item.at(5).paraLong() != 10 || item.at(6).paraData().date() != dia)
             d << QStringLiteral("%1: %2 de %3, o cardex lançou %4 de %5, tipo %6 em %7")
-                     .arg(doItem)
-                     .arg(numero(item.at(2)))
-                     .arg(item.at(1).paraString())
-                     .arg(numero(item.at(4)))
-                     .arg(item.at(3).paraString(), item.at(5).paraString(), item.at(6).paraData().date().toString(Qt::ISODate));
+                     .arg(doItem, QString::number(numero(item.at(2))), item.at(1).paraString(),
+                          QString::number(numero(item.at(4))), item.at(3).paraString(), item.at(5).paraString(),
+                          item.at(6).paraData().date().toString(Qt::ISODate));
     }
     for (const QList<Variant>& produto : estacao.linhas(
              QStringLiteral("SELECT I.Cd_ProdutoItem, SUM(I.Qt_UnidadeItem), (SELECT SUM(D.Qt_UnidadeDescarga) FROM "
@@ -114,10 +112,8 @@ void conferirEstoques(EstacaoDaEstrada& estacao, QStringList& d)
                  .arg(EstacaoDemo::Empresa)))
         if (difere(numero(p.at(1)), numero(p.at(2)) + numero(p.at(3))))
             d << QStringLiteral("produto %1: estoque %2, o inicial %3 e o cardex levam a %4")
-                     .arg(p.at(0).paraString())
-                     .arg(numero(p.at(1)))
-                     .arg(numero(p.at(2)))
-                     .arg(numero(p.at(2)) + numero(p.at(3)));
+                     .arg(p.at(0).paraString(), QString::number(numero(p.at(1))), QString::number(numero(p.at(2))),
+                          QString::number(numero(p.at(2)) + numero(p.at(3))));
 }
 
 QString colunasDosSlots()

@@ -55,9 +55,8 @@ QHash<QString, QString> somasPorChave(const QList<QList<Variant>>& linhas)
     QMap<QString, QStringList> partes;
     for (const QList<Variant>& l : linhas)
         partes[textoDe(l.at(0))] << QStringLiteral("%1: %2 l, %3")
-                                        .arg(textoDe(l.at(1)))
-                                        .arg(l.at(2).paraDouble(), 0, 'f', 3)
-                                        .arg(l.at(3).paraDouble(), 0, 'f', 2);
+                                        .arg(textoDe(l.at(1)), QString::number(l.at(2).paraDouble(), 'f', 3),
+                                             QString::number(l.at(3).paraDouble(), 'f', 2));
     QHash<QString, QString> somas;
     for (auto i = partes.cbegin(); i != partes.cend(); ++i)
         somas.insert(i.key(), i.value().join(QStringLiteral("; ")));

@@ -465,7 +465,8 @@ void conferirPagina(const QString& documento, const QList<Campo>& campos, const 
         if (!c.texto.trimmed().isEmpty())
             porTopo[c.topo].append(c);
     if (static_cast<qsizetype>(porTopo.size()) != linhas.size())
-        d << QStringLiteral("%1: %2 linhas impressas, %3 esperadas").arg(documento).arg(linhas.size()).arg(porTopo.size());
+        d << QStringLiteral("%1: %2 linhas impressas, %3 esperadas").arg(documento, QString::number(linhas.size()),
+                                                                         QString::number(porTopo.size()));
     qsizetype n = 0;
     for (const auto& [topo, daLinha] : porTopo) {
         if (n >= linhas.size())
@@ -480,17 +481,16 @@ void conferirPagina(const QString& documento, const QList<Campo>& campos, const 
                 const qsizetype de = std::max<qsizetype>(0, qRound(coluna) - 1);
                 const QString lido = resto.mid(de, tinta.size() + 2);
                 d << QStringLiteral("%1, %2 na linha %3, coluna %4: \"%5\" esperado, \"%6\" impresso")
-                         .arg(documento, c.nome)
-                         .arg(n + 1)
-                         .arg(qRound(coluna))
-                         .arg(tinta, lido.trimmed());
+                         .arg(documento, c.nome, QString::number(n + 1), QString::number(qRound(coluna)), tinta,
+                              lido.trimmed());
                 resto.replace(de, lido.size(), QString(lido.size(), u' '));
                 continue;
             }
             resto.replace(achada, tinta.size(), QString(tinta.size(), u' '));
         }
         if (!resto.trimmed().isEmpty())
-            d << QStringLiteral("%1, linha %2: impresso também \"%3\"").arg(documento).arg(n + 1).arg(resto.simplified());
+            d << QStringLiteral("%1, linha %2: impresso também \"%3\"").arg(documento, QString::number(n + 1),
+                                                                            resto.simplified());
         ++n;
     }
 }

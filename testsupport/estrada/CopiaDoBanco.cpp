@@ -41,11 +41,11 @@ CopiaDoBanco::CopiaDoBanco(const BancoDeTeste& origem)
     : m_origem(origem)
 {
     if (!emPostgreSQL()) {
-        m_nome = QStringLiteral("%1.copia%2").arg(origem.servidor()).arg(++copias);
+        m_nome = QStringLiteral("%1.copia%2").arg(origem.servidor(), QString::number(++copias));
         copiarArquivos(origem.servidor(), m_nome);
         return;
     }
-    m_nome = QStringLiteral("%1_copia%2").arg(origem.nomeBanco()).arg(++copias);
+    m_nome = QStringLiteral("%1_copia%2").arg(origem.nomeBanco(), QString::number(++copias));
     origem.soltarSessoes();
     origem.administrar({QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_nome),
                         QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_nome, origem.nomeBanco())});

@@ -422,9 +422,8 @@ QStringList TesteDoFaturamento::divergenciasDoFaturamento(int32_t cliente)
         QStringList s;
         for (const QList<Variant>& l : linhas(sql))
             s << QStringLiteral("%1: %2 l, %3")
-                     .arg(textoDe(l.at(0)))
-                     .arg(valor(l.at(1)), 0, 'f', 3)
-                     .arg(valor(l.at(2)), 0, 'f', 2);
+                     .arg(textoDe(l.at(0)), QString::number(valor(l.at(1)), 'f', 3),
+                          QString::number(valor(l.at(2)), 'f', 2));
         return s.join(QStringLiteral("; "));
     };
     const QString dosCupons = somas(itensDosCupons);

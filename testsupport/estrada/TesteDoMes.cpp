@@ -334,9 +334,8 @@ QList<TesteDoMes::RelatorioDoMes> TesteDoMes::relatoriosDoMes(const QDate& prime
                  .arg(periodoSql(primeiro, ultimo, "C.Dt_Conciliacao"))))
         conciliacoes << LinhaDeFiguras{
             QStringLiteral("%1\\s+%2\\s+%3\\s+%4")
-                .arg(QRegularExpression::escape(c.at(0).paraString().trimmed()))
-                .arg(c.at(1).paraLong())
-                .arg(QRegularExpression::escape(c.at(2).paraData().toString(QStringLiteral("dd/MM/yy HH:mm:ss"))),
+                .arg(QRegularExpression::escape(c.at(0).paraString().trimmed()), QString::number(c.at(1).paraLong()),
+                     QRegularExpression::escape(c.at(2).paraData().toString(QStringLiteral("dd/MM/yy HH:mm:ss"))),
                      QRegularExpression::escape(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(c.at(3).paraDouble(), 'f', 3))),
             {}};
     return {

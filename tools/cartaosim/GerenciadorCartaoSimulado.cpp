@@ -201,7 +201,7 @@ QString GerenciadorCartaoSimulado::resposta(const QString& operacao, const QStri
         t += linha(QStringLiteral("028-000 = "), QString::number(roteiro.linhasDeComprovante));
         for (int i = 1; i <= roteiro.linhasDeComprovante; ++i)
             t += linha(QStringLiteral("029-%1 = ").arg(i, 3, 10, QLatin1Char('0')),
-                       QStringLiteral("\"%1 VIA %2\"").arg(roteiro.rede).arg(i));
+                       QStringLiteral("\"%1 VIA %2\"").arg(roteiro.rede, QString::number(i)));
     }
     t += linha(QStringLiteral("030-000 = "), aprovada ? roteiro.mensagem : QStringLiteral("TRANSACAO NEGADA"));
     t += QStringLiteral("999-999 = 0") + crlf;

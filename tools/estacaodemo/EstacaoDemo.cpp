@@ -191,7 +191,7 @@ QStringList pista(const DialetoSql& d, int litrosComprados)
         sql << QStringLiteral("INSERT INTO Bomba (Cd_PessoaUsuaria, Cd_Bomba, Ds_Bomba, Ds_Bico, De_EnderecoLogicoBico, "
                               "Cd_Produto, Cd_AltPreco, No_TipoControleResponsabilidade, Cd_Caixa, "
                               "Nm_ComputadorBaixaAutomatica, No_UltEncerrante) "
-                              "VALUES (%1, %2, '%3', '1', '%4', %5, %6, %7, %8, %9, %10)")
+                              "VALUES (%1, %2, '%3', '1', '%4', %5, %6, %7, %8, %10, %9)")
                    .arg(EstacaoDemo::Empresa)
                    .arg(bomba)
                    .arg(bomba, 2, 10, QLatin1Char('0'))
@@ -201,8 +201,8 @@ QStringList pista(const DialetoSql& d, int litrosComprados)
                    .arg(AcrescimoPercentualEnum)
                    .arg(ACadaAbastecimento)
                    .arg(EstacaoDemo::Turno)
-                   .arg(computador)
-                   .arg(caixa.encerrante(endereco) / 100.0, 0, 'f', 2);
+                   .arg(caixa.encerrante(endereco) / 100.0, 0, 'f', 2)
+                   .arg(computador);
     }
     return sql;
 }

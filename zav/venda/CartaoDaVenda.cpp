@@ -200,9 +200,8 @@ void CartaoDaVenda::registrar(const Erro& e, const QString& rotina, bool mostrar
     GravadorDeLogDeErros& gravador = Vexo::gravador();
     gravador.GravaLogEMostraErro(e.numero(), e.descricao(),
                                  QStringLiteral("%1, CupomFiscal.%2(Cupom:%3 ECF:%4)")
-                                     .arg(e.fonte(), rotina)
-                                     .arg(vo.No_CupomFiscal)
-                                     .arg(vo.No_Impressora),
+                                     .arg(e.fonte(), rotina, QString::number(vo.No_CupomFiscal),
+                                          QString::number(vo.No_Impressora)),
                                  rotina, mostrar, gravador.NomeArquivoLog(), false, true);
 }
 

@@ -542,9 +542,8 @@ void CupomFiscal::registrar(const Erro& e, const char* rotina, bool mostrar)
 {
     const VOCupomFiscal* vo = m_cupom ? &m_cupom->ObVO() : nullptr;
     const QString fonte = QStringLiteral("%1, %2(Cupom:%3 ECF:%4)")
-                              .arg(e.fonte(), rotulo(rotina))
-                              .arg(vo ? vo->No_CupomFiscal : 0)
-                              .arg(vo ? vo->No_Impressora : 0);
+                              .arg(e.fonte(), rotulo(rotina), QString::number(vo ? vo->No_CupomFiscal : 0),
+                                   QString::number(vo ? vo->No_Impressora : 0));
     GravadorDeLogDeErros& gravador = Vexo::gravador();
     gravador.GravaLogEMostraErro(e.numero(), e.descricao(), fonte, QLatin1String(rotina), mostrar,
                                  gravador.NomeArquivoLog(), false, true);
@@ -2310,10 +2309,8 @@ bool CupomFiscal::operacao(Conclusao& c, F&& passo)
                 gravador.GravaLogEMostraErro(
                     e.numero(), e.descricao(),
                     QStringLiteral("%1CupomFiscal.ConcluirVenda (Cupom:%2 ECF:%3 Tentativa:%4)")
-                        .arg(e.fonte())
-                        .arg(vo.No_CupomFiscal)
-                        .arg(vo.No_Impressora)
-                        .arg(c.tentativas),
+                        .arg(e.fonte(), QString::number(vo.No_CupomFiscal), QString::number(vo.No_Impressora),
+                             QString::number(c.tentativas)),
                     QStringLiteral("CupomFiscal.ConcluirVenda"), mostrar, gravador.NomeArquivoLog(), false, fechar);
             };
             switch (uint32_t(e.numero())) {

@@ -751,10 +751,8 @@ void PagamentoDaVenda::falhaDoRecebimento(Recebimento& r, Erro e)
     const VOCupomFiscal& cupom = m_tela.mObBOCupomFiscal().ObVO();
     if (m_tela.Ic_BaixaAutomaticaEmAndamento()) {
         e.setDescricao(QStringLiteral("%1 Cupom:%2 ECF:%3 Tentativa:%4")
-                           .arg(e.descricao())
-                           .arg(cupom.No_CupomFiscal)
-                           .arg(cupom.No_Impressora)
-                           .arg(r.tentativa));
+                           .arg(e.descricao(), QString::number(cupom.No_CupomFiscal),
+                                QString::number(cupom.No_Impressora), QString::number(r.tentativa)));
         throw e;
     }
     registrarRecebimento(e, r, true);
@@ -777,10 +775,8 @@ void PagamentoDaVenda::registrarRecebimento(const Erro& e, const Recebimento& r,
     GravadorDeLogDeErros& gravador = Vexo::gravador();
     gravador.GravaLogEMostraErro(e.numero(), e.descricao(),
                                  QStringLiteral("%1CupomFiscal.ReceberNaoTEF (Cupom:%2 ECF:%3 Tentativa:%4)")
-                                     .arg(e.fonte())
-                                     .arg(cupom.No_CupomFiscal)
-                                     .arg(cupom.No_Impressora)
-                                     .arg(r.tentativa),
+                                     .arg(e.fonte(), QString::number(cupom.No_CupomFiscal),
+                                          QString::number(cupom.No_Impressora), QString::number(r.tentativa)),
                                  rotulo("ReceberNaoTEF"), true, gravador.NomeArquivoLog(), false, fechar);
 }
 

@@ -554,10 +554,8 @@ void VendaDoItem::reportar(const Venda& v, const Erro& e, bool mostrar, bool des
 {
     const VOCupomFiscal& vo = m_tela.mObBOCupomFiscal().ObVO();
     const QString fonte = QStringLiteral("%1CupomFiscal.VenderItem (Cupom:%2 ECF:%3 Tentativa:%4)")
-                              .arg(e.fonte())
-                              .arg(vo.No_CupomFiscal)
-                              .arg(vo.No_Impressora)
-                              .arg(v.tentativa);
+                              .arg(e.fonte(), QString::number(vo.No_CupomFiscal), QString::number(vo.No_Impressora),
+                                   QString::number(v.tentativa));
     GravadorDeLogDeErros& gravador = Vexo::gravador();
     gravador.GravaLogEMostraErro(e.numero(), e.descricao(), fonte, QStringLiteral("CupomFiscal.VenderItem"), mostrar,
                                  gravador.NomeArquivoLog(), false, desfazer);

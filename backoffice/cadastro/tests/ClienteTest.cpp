@@ -35,6 +35,8 @@
 #include "TextBox.h"
 #include "Twips.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
@@ -1610,6 +1612,54 @@ TEST_F(ClienteTest, DocumentoJaCadastrado)
     }
 }
 
+// With no person type chosen the document's box has no mask: a text copied
+// from another program is pasted whole, a percent sign too, and looked up
+// as it stands, never read as another customer's document nor breaking the
+// lookup; a person found brings his own type (both here are natural).
+TEST_F(ClienteTest, DocumentoColadoSemTipoDePessoaProcuradoComoEsta)
+{
+    gravarCliente(45, "ANA", "121");
+    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf) "
+                            "VALUES (60, 'CARLOS', 1, '50%1 OFF')"));
+    abrirComTodos();
+    struct Caso {
+        const char* colado;
+        const char* nome;
+        int32_t andamento;
+        bool mensagem;
+    };
+    const Caso casos[] = {
+        {"12%4", "", 1, false},
+        {"%1", "", 1, false},
+        {"50%1 OFF", "CARLOS", 1, false},
+        {"121", "ANA", 2, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.colado);
+        janela->menu("mnuEdicaoIncluir");
+        ASSERT_EQ(foco(), QStringLiteral("No_TipoPessoa"));
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+        EXPECT_EQ(tela->controle<MaskEdBox>("Cd_CgcCpf")->Mask(), QString());
+        QApplication::clipboard()->setText(QLatin1String(c.colado));
+        teclar(Qt::Key_V, Qt::ControlModifier);
+        if (c.mensagem)
+            caixas.esperar({QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, "
+                                           "a operação poderá ser continuada como alteração."),
+                            QStringLiteral("CPF Cadastrado"), vbOKOnly, vbExclamation},
+                           vbOK);
+        teclar(Qt::Key_Tab);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), c.andamento);
+        EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QLatin1String(c.nome));
+        if (*c.nome == '\0') {
+            EXPECT_EQ(tela->controle<MaskEdBox>("Cd_CgcCpf")->Text(), QLatin1String(c.colado)) << "left as pasted";
+        }
+        EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
 // Whose document is typed last, concluded with the focus still in its box.
 struct DocumentoNaConclusao {
     const char* caso;
@@ -1654,10 +1704,8 @@ protected:
     {
         executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_IEstRg, "
                                 "Nm_Fantasia, %6) VALUES (%1, '%2', %3, '%4', '%5', 'FANTASIA %1', %7)")
-                     .arg(codigo)
-                     .arg(QLatin1String(nome))
-                     .arg(tipo)
-                     .arg(QLatin1String(documento), QLatin1String(inscricao), EnderecoDaPessoa.join(u','),
+                     .arg(QString::number(codigo), QLatin1String(nome), QString::number(tipo),
+                          QLatin1String(documento), QLatin1String(inscricao), EnderecoDaPessoa.join(u','),
                           QLatin1String(endereco)));
         executar(QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor) VALUES (1, %1)").arg(codigo));
     }

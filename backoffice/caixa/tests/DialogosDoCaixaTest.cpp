@@ -33,7 +33,7 @@ protected:
     {
         QStringList r;
         for (int i = 0; i < lista.ListCount(); ++i)
-            r << QStringLiteral("%1=%2").arg(lista.List(i)).arg(lista.ItemData(i));
+            r << QStringLiteral("%1=%2").arg(lista.List(i), QString::number(lista.ItemData(i)));
         return r;
     }
     static void apagarEDigitar(const char* texto)

@@ -106,9 +106,7 @@ protected:
                                 "No_TipoVencimento, Fl_AceitarDataAtual, Fl_AceitarValorPositivo, "
                                 "Fl_AceitarValorNegativo, Fl_AceitarDuplicidade, Fl_DisNaVenda, Fl_DisCobranca, "
                                 "Fl_eTefCRT, Fl_eTecBanCRT) VALUES (%1, '%2', 1, 1, 1, 1, 1, 1, %3, 0, 0, 0)")
-                     .arg(codigo)
-                     .arg(QLatin1String(nome))
-                     .arg(naVenda ? 1 : 0));
+                     .arg(QString::number(codigo), QLatin1String(nome), QString::number(naVenda ? 1 : 0)));
     }
     // A button's access key: the button answers it a moment later.
     static void atalho(Qt::Key tecla)

@@ -423,9 +423,8 @@ TEST_F(AjusteOperacaoCupomFiscalTest, CupomAlteradoEmOutroComputadorRecusado)
                             "Fl_AbastecerSomento1VezDia, Vl_Limite) VALUES (1, 'XYZ9876', 300, 2, 0, 0)"));
     const auto guardado = [&] {
         return QStringLiteral("%1|%2|%3|%4")
-            .arg(doCupom("Tp_Venda").paraLong())
-            .arg(doCupom("Cd_Veiculo").paraString(), doCupom("Nm_IdCliente").paraString())
-            .arg(contar(QStringLiteral("Recebimento")));
+            .arg(QString::number(doCupom("Tp_Venda").paraLong()), doCupom("Cd_Veiculo").paraString(),
+                 doCupom("Nm_IdCliente").paraString(), QString::number(contar(QStringLiteral("Recebimento"))));
     };
     const QString doOutro = QStringLiteral("%1|XYZ9876|MOTORISTA B|0").arg(static_cast<int>(Tp_VendaACreditoCartao));
     {

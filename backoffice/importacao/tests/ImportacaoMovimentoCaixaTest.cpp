@@ -95,7 +95,7 @@ protected:
         const ComboBox& lista = *tela.controle<ComboBox>(nome);
         QStringList r;
         for (int i = 0; i < lista.ListCount(); ++i)
-            r << QStringLiteral("%1=%2").arg(lista.List(i)).arg(lista.ItemData(i));
+            r << QStringLiteral("%1=%2").arg(lista.List(i), QString::number(lista.ItemData(i)));
         return r.join(QStringLiteral("; ")).toStdString();
     }
     static std::string escolhido(const ImportacaoMovimentoCaixa& tela, const char* nome)

@@ -26,9 +26,7 @@ protected:
             executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_GrupoProduto,"
                                     " Cd_Natureza, No_Tipo, Ic_Ativo, Fl_VendBomba, Vl_Preco) VALUES (1, %1, '%2', 901,"
                                     " 901, %3, 1, 0, 10)")
-                         .arg(codigo)
-                         .arg(QLatin1String(nome))
-                         .arg(tipo));
+                         .arg(QString::number(codigo), QLatin1String(nome), QString::number(tipo)));
         executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao,"
                                 " Dt_Movimento) VALUES (1, 9, 901, '2024-03-02 00:00:00', '2024-03-02 00:00:00')"));
         for (const int produto : {901, 902})

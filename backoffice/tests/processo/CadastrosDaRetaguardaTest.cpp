@@ -238,8 +238,7 @@ TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
         SCOPED_TRACE(parte);
         estacao.executar(QStringLiteral("UPDATE Cliente SET Vl_Limite = 300 WHERE Cd_Cliente = %1").arg(CodigoDoCliente));
         estacao.executar(QStringLiteral("UPDATE Pessoa SET Cd_Telefone = %1 WHERE Cd_Pessoa = %2")
-                             .arg(telefoneGuardado)
-                             .arg(CodigoDoCliente));
+                             .arg(telefoneGuardado, QString::number(CodigoDoCliente)));
         ASSERT_NO_FATAL_FAILURE(salvarOsDois([&] {
             relogio.restart();
             const qint64 momento = static_cast<qint64>(parte * static_cast<double>(duracao));
@@ -424,10 +423,8 @@ TEST_F(CadastrosDaRetaguarda, DocumentoDoFornecedorDeOutraPessoa)
     const auto cliente = [&](int32_t codigo, const char* nome, const char* cpf) {
         estacao.executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, "
                                         "Cd_Logradouro, Cd_Bairro) VALUES (%1, '%2', 1, '%3', %4, %5)")
-                             .arg(codigo)
-                             .arg(QLatin1String(nome), QLatin1String(cpf))
-                             .arg(EstacaoDemo::Logradouro)
-                             .arg(EstacaoDemo::Bairro));
+                             .arg(QString::number(codigo), QLatin1String(nome), QLatin1String(cpf),
+                                  QString::number(EstacaoDemo::Logradouro), QString::number(EstacaoDemo::Bairro)));
         estacao.executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Cd_UF, Cd_Cidade, Cd_UFCob, "
                                         "Cd_CidadeCob, No_SituacaoCredito) VALUES (%1, %2, %3, %4, %3, %4, 2)")
                              .arg(EstacaoDemo::Empresa)

@@ -82,7 +82,7 @@ private:
         void setHistorico(double v) override { d.diario << QStringLiteral("Historico=") + QString::number(v); }
         void ProxyConfig(const QString& h, int16_t p, const QString& u, const QString& s) override
         {
-            d.diario << QStringLiteral("ProxyConfig %1 %2 %3 %4").arg(h).arg(p).arg(u, s);
+            d.diario << QStringLiteral("ProxyConfig %1 %2 %3 %4").arg(h, QString::number(p), u, s);
         }
         int32_t Connect() override
         {

@@ -39,13 +39,12 @@ protected:
         return linhas(QStringLiteral("SELECT * FROM LanCaixaGeral ORDER BY No_LancamentoCaixaGeral"),
                       [](const db::Recordset& rs) {
                           return QStringLiteral("%1 %2 %3 %4 %5")
-                              .arg(rs.valor(QStringLiteral("No_LancamentoCaixaGeral")).paraLong())
-                              .arg(rs.valor(QStringLiteral("Vl_Lancamento")).paraCurrency().paraDouble(), 0, 'f', 2)
-                              .arg(rs.valor(QStringLiteral("Dt_Lancamento"))
-                                       .paraData()
-                                       .toString(QStringLiteral("dd/MM/yyyy")),
-                                   rs.valor(QStringLiteral("Ds_Historico")).paraString())
-                              .arg(rs.valor(QStringLiteral("Cd_Caixa")).paraLong());
+                              .arg(QString::number(rs.valor(QStringLiteral("No_LancamentoCaixaGeral")).paraLong()),
+                                   QString::number(rs.valor(QStringLiteral("Vl_Lancamento")).paraCurrency().paraDouble(),
+                                                   'f', 2),
+                                   rs.valor(QStringLiteral("Dt_Lancamento")).paraData().toString(QStringLiteral("dd/MM/yyyy")),
+                                   rs.valor(QStringLiteral("Ds_Historico")).paraString(),
+                                   QString::number(rs.valor(QStringLiteral("Cd_Caixa")).paraLong()));
                       });
     }
 };

@@ -22,11 +22,12 @@ protected:
                                      "ORDER BY RecebimentoCupom.No_CupomFiscal"),
                       [](const db::Recordset& rs) {
                           return QStringLiteral("%1 %2 %3 %4 %5")
-                              .arg(rs.valor(QStringLiteral("No_CupomFiscal")).paraLong())
-                              .arg(rs.valor(QStringLiteral("Vl_Recebimento")).paraCurrency().paraDouble(), 0, 'f', 2)
-                              .arg(rs.valor(QStringLiteral("Nm_IdDocumentoRec")).paraString())
-                              .arg(rs.valor(QStringLiteral("Cd_TipoRecebimento")).paraLong())
-                              .arg(rs.valor(QStringLiteral("Cd_Caixa")).paraLong());
+                              .arg(QString::number(rs.valor(QStringLiteral("No_CupomFiscal")).paraLong()),
+                                   QString::number(rs.valor(QStringLiteral("Vl_Recebimento")).paraCurrency().paraDouble(),
+                                                   'f', 2),
+                                   rs.valor(QStringLiteral("Nm_IdDocumentoRec")).paraString(),
+                                   QString::number(rs.valor(QStringLiteral("Cd_TipoRecebimento")).paraLong()),
+                                   QString::number(rs.valor(QStringLiteral("Cd_Caixa")).paraLong()));
                       });
     }
     double turnoGuardado()

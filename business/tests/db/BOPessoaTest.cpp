@@ -169,8 +169,8 @@ TEST_F(BOPessoaTest, EnderecosSeguemOsCodigos)
         SCOPED_TRACE(e.caso);
         const auto renomear = [&](int32_t codigo, const QString& nome) {
             executar(QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE %4 = %5")
-                         .arg(QLatin1String(e.tabela), QLatin1String(e.campo), nome, QLatin1String(e.chave))
-                         .arg(codigo));
+                         .arg(QLatin1String(e.tabela), QLatin1String(e.campo), nome, QLatin1String(e.chave),
+                              QString::number(codigo)));
         };
         pessoa.ObVO().Default();
         EXPECT_TRUE(e.nome().isEmpty()) << "code 0: empty, no error";

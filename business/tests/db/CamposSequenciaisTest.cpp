@@ -38,8 +38,7 @@ protected:
     void definirContador(const QString& nome, int32_t valor)
     {
         executar(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('%1', %2)")
-                     .arg(nome)
-                     .arg(valor));
+                     .arg(nome, QString::number(valor)));
     }
     int32_t contadores() { return ler(QStringLiteral("SELECT COUNT(*) AS v FROM SequenciadorGeral")).paraLong(); }
 };

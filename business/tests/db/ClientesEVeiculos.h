@@ -74,14 +74,11 @@ protected:
         executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
                                 "Cd_Cliente, Cd_Veiculo, Tp_Venda, Fl_Fechada, Dt_Fechamento, Vl_TotalLiquido) "
                                 "VALUES (%1, %2, %3, %4, %5, '%6', %7, '%8', %9, %10)")
-                     .arg(c.empresa)
-                     .arg(c.impressora)
-                     .arg(c.numero)
-                     .arg(DialetoSql::date(c.emissao))
-                     .arg(c.cliente == 0 ? QStringLiteral("Null") : QString::number(c.cliente))
-                     .arg(QLatin1String(c.placa))
-                     .arg(c.tpVenda)
-                     .arg(QLatin1String(c.fechada), DialetoSql::date(c.fechamento), QLatin1String(c.total)));
+                     .arg(QString::number(c.empresa), QString::number(c.impressora), QString::number(c.numero),
+                          DialetoSql::date(c.emissao),
+                          c.cliente == 0 ? QStringLiteral("Null") : QString::number(c.cliente),
+                          QLatin1String(c.placa), QString::number(c.tpVenda), QLatin1String(c.fechada),
+                          DialetoSql::date(c.fechamento), QLatin1String(c.total)));
     }
 
     // Another moment of the clock; the screen's connection is taken again so

@@ -27,10 +27,8 @@ protected:
         produto(codigo, estoque, custo, preco);
         executar(QStringLiteral("UPDATE Produto SET Nm_Produto = %1, Cd_GrupoProduto = %2, Qt_EstoqueInicial = %3,"
                                 " Vl_CustoMedioInicial = %4, Vl_CredIcmsMedioInicial = 0 WHERE Cd_Produto = %5")
-                     .arg(DialetoSql::de(teste::motorEmTeste()).text(nome))
-                     .arg(grupo)
-                     .arg(DialetoSql::number(estoque), DialetoSql::number(custo))
-                     .arg(codigo));
+                     .arg(DialetoSql::de(teste::motorEmTeste()).text(nome), QString::number(grupo),
+                          DialetoSql::number(estoque), DialetoSql::number(custo), QString::number(codigo)));
     }
 
     // Stock found over, posted through the ledger as the back office posts it.

@@ -21,8 +21,7 @@ protected:
     void renomearCidade(int32_t codigo, const char* nome)
     {
         executar(QStringLiteral("UPDATE Cidade SET Nm_Cidade = '%1' WHERE Cd_Cidade = %2")
-                     .arg(QLatin1String(nome))
-                     .arg(codigo));
+                     .arg(QLatin1String(nome), QString::number(codigo)));
     }
 
     BOBairro bairro;
@@ -199,7 +198,7 @@ protected:
     {
         QStringList r;
         for (const auto& [chave, item] : lista)
-            r << QStringLiteral("%1=%2/%3").arg(chave, item->ObVO().Nm_PonVen).arg(item->ObVO().Cd_Caixa);
+            r << QStringLiteral("%1=%2/%3").arg(chave, item->ObVO().Nm_PonVen, QString::number(item->ObVO().Cd_Caixa));
         return r;
     }
 

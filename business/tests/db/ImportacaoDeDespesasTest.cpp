@@ -72,12 +72,12 @@ protected:
         QStringList r;
         for (; !rs.Eof(); rs.MoveNext())
             r << QStringLiteral("%1/%2 %3 %4 %5 (%6)")
-                     .arg(rs.valor(QStringLiteral("Cd_SeqDespesa")).paraLong())
-                     .arg(rs.valor(QStringLiteral("No_ItemDespesa")).paraLong())
-                     .arg(rs.valor(QStringLiteral("Cd_ContaContabil")).paraLong())
-                     .arg(rs.valor(QStringLiteral("Nm_HistoricoComplementar")).paraString())
-                     .arg(rs.valor(QStringLiteral("Vl_Lancamento")).paraCurrency().paraDouble())
-                     .arg(rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong());
+                     .arg(QString::number(rs.valor(QStringLiteral("Cd_SeqDespesa")).paraLong()),
+                          QString::number(rs.valor(QStringLiteral("No_ItemDespesa")).paraLong()),
+                          QString::number(rs.valor(QStringLiteral("Cd_ContaContabil")).paraLong()),
+                          rs.valor(QStringLiteral("Nm_HistoricoComplementar")).paraString(),
+                          QString::number(rs.valor(QStringLiteral("Vl_Lancamento")).paraCurrency().paraDouble()),
+                          QString::number(rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong()));
         return r;
     }
 

@@ -69,10 +69,10 @@ protected:
         QStringList r;
         for (; !rs.Eof(); rs.MoveNext())
             r << QStringLiteral("%1 %2 %3 %4")
-                     .arg(rs.valor(QStringLiteral("Cd_Produto")).paraLong())
-                     .arg(rs.valor(QStringLiteral("No_Tipo")).paraLong())
-                     .arg(rs.valor(QStringLiteral("Nm_Doc")).paraString())
-                     .arg(rs.valor(QStringLiteral("Qt_Unidade")).paraDouble());
+                     .arg(QString::number(rs.valor(QStringLiteral("Cd_Produto")).paraLong()),
+                          QString::number(rs.valor(QStringLiteral("No_Tipo")).paraLong()),
+                          rs.valor(QStringLiteral("Nm_Doc")).paraString(),
+                          QString::number(rs.valor(QStringLiteral("Qt_Unidade")).paraDouble()));
         return r;
     }
 

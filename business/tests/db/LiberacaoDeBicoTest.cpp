@@ -43,9 +43,7 @@ protected:
     {
         executar(QStringLiteral("INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, No_SituacaoCredito, "
                                 "Fl_AbastecerSomento1VezDia, Vl_Limite) VALUES (1, '%1', 7, %2, 0, %3)")
-                     .arg(QLatin1String(placa))
-                     .arg(situacao)
-                     .arg(QLatin1String(limite)));
+                     .arg(QLatin1String(placa), QString::number(situacao), QLatin1String(limite)));
     }
 
     // The check the release process picks for the payment type.

@@ -53,8 +53,8 @@ protected:
         QString serie = ecf.estado().serie;
         executar(QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora, No_Serie, "
                                 "No_SerieCriptografadaBLOWFISH, Cd_ModeloECF) VALUES (1, 1, '%1', '%2', %3)")
-                     .arg(serie, sistema.Encriptar(serie))
-                     .arg(static_cast<int>(ModeloECFBematechMP2000FITH)));
+                     .arg(serie, sistema.Encriptar(serie),
+                          QString::number(static_cast<int>(ModeloECFBematechMP2000FITH))));
         driver = ImpressoraFiscal::criar(ModeloECFBematechMP2000FITH);
         driver->setObBOSistema(&sistema);
         if (comDiaAnterior)

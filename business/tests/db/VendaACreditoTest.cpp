@@ -53,10 +53,8 @@ protected:
         executar(QStringLiteral("INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, Nm_Marca, Nm_Cor, "
                                 "No_SituacaoCredito, Fl_AbastecerSomento1VezDia, Vl_Limite) "
                                 "VALUES (1, '%1', 7, 'Volvo FH', 'Branco', %2, %3, %4)")
-                     .arg(QLatin1String(placa))
-                     .arg(situacao)
-                     .arg(umaVezAoDia)
-                     .arg(QLatin1String(limite)));
+                     .arg(QLatin1String(placa), QString::number(situacao), QString::number(umaVezAoDia),
+                          QLatin1String(limite)));
     }
     void kmPorLitro(int32_t numeroDoCupom, int item, const char* km)
     {
@@ -312,6 +310,36 @@ TEST_F(VendaACreditoTest, VeiculoComCreditoDoPeriodo)
     kmPorLitro(1, 3, "15");
     veiculo.Consultar(false);
     EXPECT_EQ(vo.Qt_ConsumoMedio, 14);
+}
+
+// A plate holding what reads as a marker of the statement it is put in
+// reads the open credit of its own coupons only, never those of the plate
+// the marker's substitution would spell, and no statement breaks.
+TEST_F(VendaACreditoTest, PlacaComPorcentoSomaSoOsSeusCupons)
+{
+    const struct {
+        const char* placa;
+        const char* total;
+    } placas[] = {{"%1", "1"}, {"%3", "20"}, {"%4", "300"}, {"50%1 OFF", "4000"}, {"1", "50000"}, {"ABC1234", "600000"}};
+    int32_t numero = 0;
+    for (const auto& p : placas) {
+        veiculoGravado(p.placa);
+        cupom({.numero = ++numero, .placa = p.placa, .tpVenda = 11, .total = p.total});
+    }
+    VOVeiculo& vo = veiculo.ObVO();
+    for (const auto& p : placas) {
+        SCOPED_TRACE(p.placa);
+        vo.Default();
+        vo.Cd_PessoaUsuaria = 1;
+        vo.Cd_Veiculo = QLatin1String(p.placa);
+        try {
+            veiculo.Consultar(true);
+        } catch (const Erro& e) {
+            ADD_FAILURE() << e.descricao().toStdString();
+        }
+        EXPECT_EQ(vo.Nm_Marca, QStringLiteral("Volvo FH"));
+        EXPECT_EQ(vo.Vl_AcumuloPeriodoAtual, dinheiro(p.total)) << vo.Vl_AcumuloPeriodoAtual.paraTextoSql().toStdString();
+    }
 }
 
 // A customer without payment terms, or with no row, leaves the billing date

@@ -53,17 +53,14 @@ protected:
     {
         executar(QStringLiteral("INSERT INTO Empenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Situacao, "
                                 "Ds_IdentificadorEmpenhoNaVenda) VALUES (1, %1, %2, %3, 'OBRA')")
-                     .arg(cliente)
-                     .arg(DialetoSql::de(teste::motorEmTeste()).text(id))
-                     .arg(situacao));
+                     .arg(QString::number(cliente), DialetoSql::de(teste::motorEmTeste()).text(id),
+                          QString::number(situacao)));
         int item = 0;
         for (const char* q : quantidades)
             executar(QStringLiteral("INSERT INTO ItemEmpenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Item, "
                                     "Cd_Produto, Qt_Unidade) VALUES (1, %1, %2, %3, 40, %4)")
-                         .arg(cliente)
-                         .arg(DialetoSql::de(teste::motorEmTeste()).text(id))
-                         .arg(++item)
-                         .arg(QLatin1String(q)));
+                         .arg(QString::number(cliente), DialetoSql::de(teste::motorEmTeste()).text(id),
+                              QString::number(++item), QLatin1String(q)));
     }
 
     struct Venda {

@@ -46,8 +46,7 @@ protected:
     Variant coluna(int32_t codigo, const char* nome)
     {
         return ler(QStringLiteral("SELECT %1 FROM Abastecimento WHERE Cd_Abastecimento = %2")
-                       .arg(QLatin1String(nome))
-                       .arg(codigo),
+                       .arg(QLatin1String(nome), QString::number(codigo)),
                    QLatin1String(nome));
     }
 

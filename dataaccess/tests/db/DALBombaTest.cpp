@@ -33,7 +33,8 @@ protected:
     Variant coluna(const char* nome, int32_t codigo = 1)
     {
         return BancoComCatalogo::ler(
-            QStringLiteral("SELECT %1 FROM Bomba WHERE Cd_Bomba = %2").arg(QLatin1String(nome)).arg(codigo),
+            QStringLiteral("SELECT %1 FROM Bomba WHERE Cd_Bomba = %2").arg(QLatin1String(nome),
+                                                                           QString::number(codigo)),
             QLatin1String(nome));
     }
 };
@@ -281,6 +282,26 @@ TEST_F(ConsultasDoBicoTest, UltimoAbastecimentoETotalizadores)
     EXPECT_DOUBLE_EQ(dal.UltimoEncerranteEletronico(), 0);
     dal.ObVO().setDe_EnderecoLogicoBico(QString());
     EXPECT_EQ(erroDe([&] { dal.DataUltimoAbastecimento(); }).numero(), ErroNumero::ChaveNaoInformada);
+}
+
+// A nozzle's address holding a percent sign and a digit reads its own
+// dispensings only, never those of the address the marker's substitution
+// would spell, and no statement breaks.
+TEST_F(ConsultasDoBicoTest, EnderecoComPorcentoLeSoOsSeusAbastecimentos)
+{
+    const auto a = [&](patio::Abastecimento linha) { patio::abastecimento(executor(), linha); };
+    a({.codigo = 8, .endereco = "%2", .termino = "2024-03-05 10:00:00", .encerrante = 500});
+    a({.codigo = 9, .endereco = "3", .termino = "2024-03-05 11:00:00", .encerrante = 700});
+    dal.ObVO().setDe_EnderecoLogicoBico(QStringLiteral("%2"));
+    empresa.Dt_UltimoFechamento = dia(4);
+    dal.ObVO().No_UltimoSequencialAutomacaoConferido = 3;
+    try {
+        EXPECT_EQ(codigos(dal.Rs_AbastecimentosNaoConferido()), (QList<int32_t>{8}));
+        EXPECT_EQ(codigos(dal.Rs_AbastecimentoNaoVerificado(dia(5, QTime(15, 0)))), (QList<int32_t>{8}));
+        EXPECT_DOUBLE_EQ(dal.EncerranteAnteriorAoDia(dia(6)), 500);
+    } catch (const Erro& e) {
+        ADD_FAILURE() << e.descricao().toStdString();
+    }
 }
 
 TEST_F(ConsultasDoBicoTest, AbastecimentosDoDiaNaoConferidosEPendentes)

@@ -252,8 +252,8 @@ protected:
             r << QStringLiteral("%1/%2/%3/%4")
                      .arg(rs.valor(QStringLiteral("Nm_GrupoCliente")).paraString(),
                           rs.valor(QStringLiteral("Nm_GrupoProduto")).paraString(),
-                          rs.valor(QStringLiteral("Nm_Funcao")).paraString())
-                     .arg(rs.valor(QStringLiteral("Tx_Comissao")).paraCurrency().paraDouble());
+                          rs.valor(QStringLiteral("Nm_Funcao")).paraString(),
+                          QString::number(rs.valor(QStringLiteral("Tx_Comissao")).paraCurrency().paraDouble()));
         return r;
     }
 };

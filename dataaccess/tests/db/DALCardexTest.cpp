@@ -321,6 +321,11 @@ TEST_F(DALCardexTest, InsercaoEAlteracaoEscrevemCadaColunaASuaManeira)
     EXPECT_EQ(Currency::deDouble(doLancamento(100, "Tx_Icms").paraDouble()), Currency::deDouble(17.13));
     EXPECT_EQ(doLancamento(100, "Nm_Doc").paraString(), QStringLiteral("D'AVILA"));
     EXPECT_TRUE(doLancamento(100, "Cd_SisTubulacao").ehNull());
+    // A percent sign and a digit in the document's text stay as written.
+    vo.setNm_Doc(QStringLiteral("NF 50%5 %9"));
+    dal.Alterar();
+    EXPECT_EQ(doLancamento(100, "Nm_Doc").paraString(), QStringLiteral("NF 50%5 %9"));
+    EXPECT_EQ(Currency::deDouble(doLancamento(100, "Qt_Unidade").paraDouble()), Currency::deDouble(3));
     // Rewriting the row applies no stock.
     EXPECT_DOUBLE_EQ(doProduto(10, "Qt_Estoque").paraDouble(), 0);
 

@@ -237,6 +237,45 @@ TEST_F(DALClienteTest, OutraPessoaDoDocumentoDepoisDeQuemOSegura)
     EXPECT_EQ(achado, 31);
 }
 
+// A document holding what reads as a marker of the statement it is put in
+// (a box without a mask takes any text) is looked up as typed, by every
+// lookup: only a person storing that very text is found, never one whose
+// document the marker's substitution would spell, and no statement breaks.
+TEST_F(DALClienteTest, DocumentoComPorcentoProcuradoComoDigitado)
+{
+    const struct {
+        int32_t pessoa;
+        const char* documento;
+    } gravados[] = {{41, "121"}, {42, "%1"}, {43, "50%1 OFF"}, {44, "1"}, {45, "0"}};
+    for (const auto& g : gravados) {
+        executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf) VALUES (%1, 'P', '%2')")
+                     .arg(QString::number(g.pessoa), QLatin1String(g.documento)));
+        executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente) VALUES (1, %1)").arg(g.pessoa));
+    }
+    const struct {
+        const char* consulta;
+        bool (DALCliente::*achou)();
+    } consultas[] = {{"ComoPessoa", &DALCliente::CnpjOuCpfCadastradoComoPessoa},
+                     {"ComoOutraPessoa", &DALCliente::CnpjOuCpfCadastradoComoOutraPessoa},
+                     {"ComoCliente", &DALCliente::CnpjOuCpfCadastradoComoCliente}};
+    const struct {
+        const char* digitado;
+        int32_t dono;  // 0: nobody's
+    } casos[] = {{"12%4", 0}, {"%4", 0}, {"%2", 0}, {"%1", 42}, {"50%1 OFF", 43}, {"121", 41}};
+    for (const auto& c : casos)
+        for (const auto& q : consultas) {
+            SCOPED_TRACE(std::string(c.digitado) + " " + q.consulta);
+            VOCliente& vo = cliente(1, 0);
+            vo.Cd_CgcCpf = QLatin1String(c.digitado);
+            try {
+                EXPECT_EQ((dal.*q.achou)(), c.dono != 0);
+            } catch (const Erro& e) {
+                ADD_FAILURE() << e.descricao().toStdString();
+            }
+            EXPECT_EQ(vo.Cd_Cliente(), c.dono);
+        }
+}
+
 // Both rows updated; the person only: updated, the customer inserted;
 // neither: both inserted, the person stamped with today.
 TEST_F(DALClienteTest, SalvarAtualizaOuInclui)

@@ -53,8 +53,7 @@ protected:
     Variant coluna(const char* nome, int numero = 7)
     {
         return ler(QStringLiteral("SELECT %1 FROM CupomFiscal WHERE No_CupomFiscal = %2")
-                       .arg(QLatin1String(nome))
-                       .arg(numero),
+                       .arg(QLatin1String(nome), QString::number(numero)),
                    QLatin1String(nome));
     }
     void segundaEmpresa()

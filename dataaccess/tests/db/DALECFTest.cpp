@@ -79,9 +79,7 @@ protected:
     {
         executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Fl_VendBomba) "
                                 "VALUES (1, %1, '%2', %3)")
-                     .arg(codigo)
-                     .arg(QLatin1String(nome))
-                     .arg(naBomba ? 1 : 0));
+                     .arg(QString::number(codigo), QLatin1String(nome), QString::number(naBomba ? 1 : 0)));
     }
 
     int contar(const QString& sql) { return ler(sql, QStringLiteral("n")).paraLong(); }

@@ -73,11 +73,9 @@ protected:
     void produto(int32_t empresa, int32_t codigo, const char* nome, const QString& resto = {})
     {
         executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto%1) VALUES (%2, %3, '%4'%5)")
-                     .arg(resto.isEmpty() ? QString() : QStringLiteral(", ") + resto.section(QLatin1Char('='), 0, 0))
-                     .arg(empresa)
-                     .arg(codigo)
-                     .arg(QLatin1String(nome))
-                     .arg(resto.isEmpty() ? QString() : QStringLiteral(", ") + resto.section(QLatin1Char('='), 1)));
+                     .arg(resto.isEmpty() ? QString() : QStringLiteral(", ") + resto.section(QLatin1Char('='), 0, 0),
+                          QString::number(empresa), QString::number(codigo), QLatin1String(nome),
+                          resto.isEmpty() ? QString() : QStringLiteral(", ") + resto.section(QLatin1Char('='), 1)));
     }
     QStringList tabela(const QString& sql, const QStringList& colunas)
     {
@@ -294,9 +292,7 @@ protected:
         const auto tipo = [&](int codigo, const char* nome, int pagamento) {
             executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, No_TipoPagamento)"
                                     " VALUES (%1, '%2', %3)")
-                         .arg(codigo)
-                         .arg(QLatin1String(nome))
-                         .arg(pagamento));
+                         .arg(QString::number(codigo), QLatin1String(nome), QString::number(pagamento)));
         };
         tipo(1, "DINHEIRO", 3);
         tipo(2, "CARTAO VISA", 4);

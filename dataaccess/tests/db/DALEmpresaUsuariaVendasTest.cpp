@@ -55,12 +55,13 @@ protected:
         QStringList r;
         for (; !rs.Eof(); rs.MoveNext())
             r << QStringLiteral("%1 %2/%3 %4: %5 %6 %7")
-                     .arg(rs.valor(QStringLiteral("Cd_Bomba")).paraLong())
-                     .arg(rs.valor(QStringLiteral("Ds_Bomba")).paraString(), rs.valor(QStringLiteral("Ds_Bico")).paraString(),
-                          rs.valor(QStringLiteral("Nm_Produto")).paraString())
-                     .arg(rs.valor(QStringLiteral("No_EncerranteInicial")).paraDouble())
-                     .arg(rs.valor(QStringLiteral("No_EncerranteFinal")).paraDouble())
-                     .arg(rs.valor(QStringLiteral("SomaDeQt_Litros")).paraDouble());
+                     .arg(QString::number(rs.valor(QStringLiteral("Cd_Bomba")).paraLong()),
+                          rs.valor(QStringLiteral("Ds_Bomba")).paraString(),
+                          rs.valor(QStringLiteral("Ds_Bico")).paraString(),
+                          rs.valor(QStringLiteral("Nm_Produto")).paraString(),
+                          QString::number(rs.valor(QStringLiteral("No_EncerranteInicial")).paraDouble()),
+                          QString::number(rs.valor(QStringLiteral("No_EncerranteFinal")).paraDouble()),
+                          QString::number(rs.valor(QStringLiteral("SomaDeQt_Litros")).paraDouble()));
         return r;
     }
 };

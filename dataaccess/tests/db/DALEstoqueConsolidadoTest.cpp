@@ -202,11 +202,11 @@ TEST_F(DALEstoqueConsolidadoTest, ListaDoDiaComGrupoETotal)
     QStringList r;
     for (; !porNome.Eof(); porNome.MoveNext())
         r << QStringLiteral("%1 %2 %3 %4 %5")
-                 .arg(porNome.valor(QStringLiteral("Nm_GrupoProduto")).paraString())
-                 .arg(porNome.valor(QStringLiteral("Cd_Produto")).paraLong())
-                 .arg(porNome.valor(QStringLiteral("Nm_Produto")).paraString())
-                 .arg(porNome.valor(QStringLiteral("Vl_Preco")).paraDouble())
-                 .arg(porNome.valor(QStringLiteral("Vl_Total")).paraDouble());
+                 .arg(porNome.valor(QStringLiteral("Nm_GrupoProduto")).paraString(),
+                      QString::number(porNome.valor(QStringLiteral("Cd_Produto")).paraLong()),
+                      porNome.valor(QStringLiteral("Nm_Produto")).paraString(),
+                      QString::number(porNome.valor(QStringLiteral("Vl_Preco")).paraDouble()),
+                      QString::number(porNome.valor(QStringLiteral("Vl_Total")).paraDouble()));
     EXPECT_EQ(r, (QStringList{QStringLiteral("BEBIDAS 10 PRODUTO 10 10 4"),
                               QStringLiteral("LUBRIFICANTES 12 AGUA 12 0.31")}));
     EXPECT_EQ(codigos(dal.rsEstoqueConsolidado(referencia, orderByEstoqueConsolidadoCd_Produto)),

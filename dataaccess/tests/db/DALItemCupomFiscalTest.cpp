@@ -69,7 +69,8 @@ protected:
 
     Variant coluna(const char* nome, uint8_t numero = 1)
     {
-        return ler(QStringLiteral("SELECT %1 FROM ItemCupomFiscal WHERE No_Item = %2").arg(QLatin1String(nome)).arg(numero),
+        return ler(QStringLiteral("SELECT %1 FROM ItemCupomFiscal WHERE No_Item = %2").arg(QLatin1String(nome),
+                                                                                           QString::number(numero)),
                    QLatin1String(nome));
     }
 };

@@ -11,6 +11,7 @@
 #include "PastaSemEscrita.h"
 #include "RegistroAplicacao.h"
 #include "RelogioFalso.h"
+#include "ReservaPostgreSQL.h"
 #include "RestauracaoDeBackup.h"
 #include "SistemaNoBancoDeTeste.h"
 #include "Variant.h"
@@ -182,6 +183,35 @@ TEST_F(BackupTest, PastaComAspasNoNomeRecebeOBackup)
     const QString consulta = QStringLiteral("SELECT Ds_Teste FROM TesteBkp ORDER BY Cd_Teste");
     EXPECT_EQ(linhas(restaurado.stringConexao(), consulta).size(), 3);
     EXPECT_EQ(linhas(banco.stringConexao(), consulta).size(), 3);
+}
+
+// A database whose name holds a percent sign and a digit is named so to
+// the engine's copying client.
+TEST_F(BackupTest, BancoComPorcentoNoNomeRecebeOBackup)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "an SQLite file is copied by the engine itself, named by no connection text";
+    const QString nome = banco.nomeBanco() + QStringLiteral("_50%1");
+    banco.soltarSessoes();
+    banco.administrar({QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE %2").arg(nome, banco.nomeBanco())});
+    struct Apagar {
+        const teste::BancoDeTeste& banco;
+        const QString& nome;
+        ~Apagar()
+        {
+            db::ReservaPostgreSQL::esvaziar();
+            banco.administrar({QStringLiteral("DROP DATABASE \"%1\" WITH (FORCE)").arg(nome)});
+        }
+    } apagar{banco, nome};
+    executar({QStringLiteral("INSERT INTO TesteBkp VALUES (4, 'Original', 0)")});
+    sistema.Nm_BancoDeDados = nome;
+    dal.Backup(false);
+
+    teste::BancoDeTeste restaurado;
+    ASSERT_TRUE(restaurado.disponivel());
+    teste::restaurarBackup(local(bak), restaurado);
+    const QString consulta = QStringLiteral("SELECT Cd_Teste FROM TesteBkp ORDER BY Cd_Teste");
+    EXPECT_EQ(linhas(restaurado.stringConexao(), consulta).join(u' ').toStdString(), "1 2 3");
 }
 
 TEST_F(BackupTest, PrimeiraExecucaoCriaAsPastasEGravaOLogEORegistro)

@@ -27,11 +27,8 @@ protected:
     {
         executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, "
                                 "No_TipoPagamento, No_TipoVencimento, Fl_DisNaVenda) VALUES (%1, '%2', %3, %4, %5)")
-                     .arg(codigo)
-                     .arg(QLatin1String(nome))
-                     .arg(static_cast<int>(pagamento))
-                     .arg(static_cast<int>(vencimento))
-                     .arg(naVenda ? 1 : 0));
+                     .arg(QString::number(codigo), QLatin1String(nome), QString::number(static_cast<int>(pagamento)),
+                          QString::number(static_cast<int>(vencimento)), QString::number(naVenda ? 1 : 0)));
     }
 
     VOTipoRecebimento& tipos(int32_t codigo, TipoPagamentoEnum pagamento, TipoVencimentoEnum vencimento)

@@ -39,10 +39,8 @@ protected:
     {
         this->executar(QStringLiteral("INSERT INTO %5 (Cd_PessoaUsuaria, No_Identificacao, No_Transacao, Nm_Rede, "
                                       "No_Autorizacao) VALUES (1, %1, '%2', %3, %4)")
-                     .arg(identificacao)
-                     .arg(transacao.replace(u'\'', QStringLiteral("''")), rede)
-                     .arg(autorizacao)
-                     .arg(tabela));
+                     .arg(QString::number(identificacao), transacao.replace(u'\'', QStringLiteral("''")), rede,
+                          QString::number(autorizacao), tabela));
     }
 
     VO& transacao(int32_t empresa, int32_t identificacao, const QString& numero)

@@ -55,17 +55,11 @@ inline void abastecimento(const Executar& executar, const Abastecimento& a)
                             "Dt_Termino, Qt_Litros, Vl_Preco, Vl_Total, Cd_Caixa, Ic_Baixado, Ic_BaixaAutomatica, "
                             "Ic_Afericao, No_EncerranteFechamento, No_Contador) "
                             "VALUES (%1, %2, '%3', '%4', %5, 5, %6, %7, %8, %9, %10, %11, %12)")
-                 .arg(a.empresa)
-                 .arg(a.codigo)
-                 .arg(QLatin1String(a.endereco), QLatin1String(a.termino))
-                 .arg(a.litros)
-                 .arg(a.total)
-                 .arg(a.caixa ? QString::number(a.caixa) : QStringLiteral("Null"))
-                 .arg(a.baixado ? 1 : 0)
-                 .arg(a.automatica ? 1 : 0)
-                 .arg(a.afericao ? 1 : 0)
-                 .arg(a.encerrante, 0, 'f', 6)
-                 .arg(a.contador));
+                 .arg(QString::number(a.empresa), QString::number(a.codigo), QLatin1String(a.endereco),
+                      QLatin1String(a.termino), QString::number(a.litros), QString::number(a.total),
+                      a.caixa ? QString::number(a.caixa) : QStringLiteral("Null"), QString::number(a.baixado ? 1 : 0),
+                      QString::number(a.automatica ? 1 : 0), QString::number(a.afericao ? 1 : 0),
+                      QString::number(a.encerrante, 'f', 6), QString::number(a.contador)));
 }
 
 // A cash shift of company 1 run by the employee.

@@ -45,7 +45,7 @@ public:
     {
         QStringList r;
         for (const auto& [texto, codigo] : entradas)
-            r << QStringLiteral("%1=%2").arg(texto).arg(codigo);
+            r << QStringLiteral("%1=%2").arg(texto, QString::number(codigo));
         return r;
     }
 

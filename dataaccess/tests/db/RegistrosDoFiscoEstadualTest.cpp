@@ -837,11 +837,9 @@ public:
             m_executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_Unidade, "
                                       "No_Tipo, Fl_VendBomba, Cd_GrupoProduto, Vl_Preco, Tx_Icms, Tx_BaseCalculo) "
                                       "VALUES (1, %1, '%2', 'UN', %3, %4, 1, %5, %6, %7)")
-                           .arg(p.codigo)
-                           .arg(QLatin1String(p.nome))
-                           .arg(p.tipo)
-                           .arg(p.bomba ? 1 : 0)
-                           .arg(QLatin1String(p.preco), QLatin1String(p.icms), QLatin1String(p.base)));
+                           .arg(QString::number(p.codigo), QLatin1String(p.nome), QString::number(p.tipo),
+                                QString::number(p.bomba ? 1 : 0), QLatin1String(p.preco), QLatin1String(p.icms),
+                                QLatin1String(p.base)));
         for (int impressora : {1, 2})
             m_executar(QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora, No_Serie) "
                                       "VALUES (1, %1, 'BE00%1')")

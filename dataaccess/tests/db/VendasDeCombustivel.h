@@ -23,10 +23,8 @@ inline void produto(const Executar& executar, int32_t codigo, const char* nome, 
 {
     executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_GrupoProduto, "
                             "Fl_VendBomba) VALUES (1, %1, '%2', %3, %4)")
-                 .arg(codigo)
-                 .arg(QLatin1String(nome))
-                 .arg(grupo)
-                 .arg(bomba ? 1 : 0));
+                 .arg(QString::number(codigo), QLatin1String(nome), QString::number(grupo),
+                      QString::number(bomba ? 1 : 0)));
 }
 
 // One stock-card movement of company 1; `quando` as 'YYYY-MM-DD HH:MM:SS'.

@@ -40,7 +40,7 @@ protected:
     {
         QStringList r;
         for (int i = 0; i < combo.ListCount(); ++i)
-            r << QStringLiteral("%1=%2").arg(combo.List(i)).arg(combo.ItemData(i));
+            r << QStringLiteral("%1=%2").arg(combo.List(i), QString::number(combo.ItemData(i)));
         return r;
     }
 

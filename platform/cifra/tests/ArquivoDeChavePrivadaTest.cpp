@@ -58,23 +58,32 @@ TEST(ArquivoDeChavePrivada, GravacaoRecusadaNaoDeixaCopiaDaChave)
 }
 
 // A key about to be replaced is copied whole, owner-only, to the first
-// name free beside it, every time; a file that is not there gives no copy.
+// name free beside it, every time, its name kept as it is (a percent sign
+// and a digit too); a file that is not there gives no copy.
 TEST(ArquivoDeChavePrivada, GuardadaAParteNoPrimeiroNomeLivre)
 {
-    QTemporaryDir pasta;
-    const QString caminho = pasta.filePath(QStringLiteral("chave-ead.pem"));
-    EXPECT_EQ(ArquivoDeChavePrivada::guardarAParte(caminho).toStdString(), "");
+    const struct {
+        const char* chave;
+        const char* copias[2];
+    } casos[] = {{"chave-ead.pem", {"chave-ead.anterior-1.pem", "chave-ead.anterior-2.pem"}},
+                 {"ead%2 50%1.pem", {"ead%2 50%1.anterior-1.pem", "ead%2 50%1.anterior-2.pem"}}};
     const QByteArray pem = ArquivoDeChavePrivada::gerarRSA(1024);
-    ASSERT_TRUE(ArquivoDeChavePrivada::gravar(caminho, pem));
-    for (const char* esperado : {"chave-ead.anterior-1.pem", "chave-ead.anterior-2.pem"}) {
-        const QString copia = ArquivoDeChavePrivada::guardarAParte(caminho);
-        EXPECT_EQ(copia.toStdString(), pasta.filePath(QLatin1String(esperado)).toStdString());
-        EXPECT_EQ(QFile::permissions(copia), soDoDono);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QLatin1String(c.chave));
+        EXPECT_EQ(ArquivoDeChavePrivada::guardarAParte(caminho).toStdString(), "");
+        ASSERT_TRUE(ArquivoDeChavePrivada::gravar(caminho, pem));
+        for (const char* esperado : c.copias) {
+            const QString copia = ArquivoDeChavePrivada::guardarAParte(caminho);
+            EXPECT_EQ(copia.toStdString(), pasta.filePath(QLatin1String(esperado)).toStdString());
+            EXPECT_EQ(QFile::permissions(copia), soDoDono);
+            QString motivo;
+            EXPECT_EQ(ArquivoDeChavePrivada::ler(copia, motivo), pem) << motivo.toStdString();
+        }
         QString motivo;
-        EXPECT_EQ(ArquivoDeChavePrivada::ler(copia, motivo), pem) << motivo.toStdString();
+        EXPECT_EQ(ArquivoDeChavePrivada::ler(caminho, motivo), pem);
     }
-    QString motivo;
-    EXPECT_EQ(ArquivoDeChavePrivada::ler(caminho, motivo), pem);
 }
 
 }  // namespace

@@ -65,10 +65,8 @@ protected:
                           BotaoPadraoMsgBox) override
     {
         m_registro << QStringLiteral("%1 | %2 | %3 | %4 | %5")
-                          .arg(texto, titulo)
-                          .arg(int(botoes))
-                          .arg(int(icone))
-                          .arg(m_vo.Ic_DentroDeTransacao() ? QStringLiteral("em transação") : QStringLiteral("fora"));
+                          .arg(texto, titulo, QString::number(int(botoes)), QString::number(int(icone)),
+                               m_vo.Ic_DentroDeTransacao() ? QStringLiteral("em transação") : QStringLiteral("fora"));
         if (enquantoAberta)
             enquantoAberta();
         return vbOK;
@@ -83,7 +81,8 @@ private:
 QString caixa(const QString& texto, const QString& titulo = QStringLiteral("Atualização do banco de dados"),
               IconeMsgBox icone = vbInformation)
 {
-    return QStringLiteral("%1 | %2 | %3 | %4 | em transação").arg(texto, titulo).arg(int(vbOKOnly)).arg(int(icone));
+    return QStringLiteral("%1 | %2 | %3 | %4 | em transação").arg(texto, titulo, QString::number(int(vbOKOnly)),
+                                                                  QString::number(int(icone)));
 }
 
 // A new database of the engine under test whose Parametro rows the case

@@ -162,8 +162,7 @@ TEST_F(NotaDoFaturamentoTest, CfopPeloEstadoDoCliente)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         executar(QStringLiteral("UPDATE Pessoa SET Cd_Logradouro = %1 WHERE Cd_Pessoa = %2")
-                     .arg(QLatin1String(c.endereco))
-                     .arg(c.cliente));
+                     .arg(QLatin1String(c.endereco), QString::number(c.cliente)));
         pendente({.numero = ++numero, .cliente = c.cliente, .total = "30"});
         item(numero, 1, 10, "2", "15");
         const int32_t conta = faturamento.FaturamentoSeletivo(c.cliente, escolha(sistema, {numero}), 5);

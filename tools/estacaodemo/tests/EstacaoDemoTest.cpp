@@ -247,8 +247,8 @@ std::string pastaDaEstacao(const teste::PastaDeProgramaTemporaria& pasta)
             db::Recordset rs;
             rs.Open(QStringLiteral("SELECT COUNT(*) AS Qt FROM Usuario"), &conexao, db::adOpenStatic, db::adLockReadOnly);
             partes << QStringLiteral("estacao=%1 usuarios=%2")
-                          .arg(db::EsquemasDaEstacao::ler(conexao).join(u','))
-                          .arg(rs.valor(QStringLiteral("Qt")).paraLong());
+                          .arg(db::EsquemasDaEstacao::ler(conexao).join(u','),
+                               QString::number(rs.valor(QStringLiteral("Qt")).paraLong()));
             rs.Close();
             conexao.Close();
         } catch (const Erro& e) {
@@ -259,9 +259,8 @@ std::string pastaDaEstacao(const teste::PastaDeProgramaTemporaria& pasta)
     BOSistema sistema;
     const VOSistema& vo = sistema.Consultar(false);
     partes << QStringLiteral("banco=%1 compartilhado=%2 chave=%3")
-                  .arg(QFileInfo(vo.ServidorBdPadrao).fileName())
-                  .arg(QDir(vo.Ds_PathArquivos).exists())
-                  .arg(QFile::exists(pasta.caminho(QStringLiteral("chave-ead.pem"))));
+                  .arg(QFileInfo(vo.ServidorBdPadrao).fileName(), QString::number(QDir(vo.Ds_PathArquivos).exists()),
+                       QString::number(QFile::exists(pasta.caminho(QStringLiteral("chave-ead.pem")))));
     partes << QDir(pasta.caminho()).entryList({QStringLiteral("Vexo.db.preparo*")}, QDir::Files).join(u' ');
     return partes.join(u' ').trimmed().toStdString();
 }

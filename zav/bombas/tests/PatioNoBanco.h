@@ -124,9 +124,7 @@ protected:
                                 "No_TipoPagamento = 0, No_TipoVencimento = 0, Ic_BaixaAutomatica = 0, "
                                 "Vl_Abastecimento = 0, Tx_DescontoAbastecimento = 0, Cd_Caixa = 0 "
                                 "WHERE Cd_Bomba = %3")
-                     .arg(QLatin1String(status))
-                     .arg(controle)
-                     .arg(codigo));
+                     .arg(QLatin1String(status), QString::number(controle), QString::number(codigo)));
     }
     Variant doBico(int32_t codigo, const char* coluna)
     {

@@ -41,8 +41,7 @@ protected:
             executar(QStringLiteral("INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, "
                                     "No_SituacaoCredito, Fl_AbastecerSomento1VezDia, Vl_Limite) "
                                     "VALUES (1, '%1', 7, 2, 0, %2)")
-                         .arg(QLatin1String(placa))
-                         .arg(placa[0] == 'L' ? 100 : 0));
+                         .arg(QLatin1String(placa), QString::number(placa[0] == 'L' ? 100 : 0)));
     }
     void limpar() override { janela.reset(); }
 

@@ -40,9 +40,7 @@ protected:
         for (const auto& [codigo, nome, caixa] : {std::tuple{1, "CAIXA 1", 5}, std::tuple{2, "LOJA", 0}})
             executar(QStringLiteral("INSERT INTO PonVen (Cd_PessoaUsuaria, Cd_PonVen, Nm_PonVen, Cd_Caixa) "
                                     "VALUES (1, %1, '%2', %3)")
-                         .arg(codigo)
-                         .arg(QLatin1String(nome))
-                         .arg(caixa));
+                         .arg(QString::number(codigo), QLatin1String(nome), QString::number(caixa)));
         Vexo::ObBOUsuario().ObBOFuncionario().ObVO().Nm_Pessoa = QStringLiteral("ANA");
         janela = std::make_unique<ResponsabilidadesCaixa>([this](const QString& titulo) { titulos << titulo; });
     }

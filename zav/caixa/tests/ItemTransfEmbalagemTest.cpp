@@ -50,8 +50,7 @@ protected:
         p.codBarras = QLatin1String(barras);
         produtos::inserir(con, p);
         con.Execute(QStringLiteral("UPDATE Produto SET Nm_Produto = '%1' WHERE Cd_Produto = %2")
-                        .arg(QLatin1String(nome))
-                        .arg(codigo));
+                        .arg(QLatin1String(nome), QString::number(codigo)));
     }
 
     TextBox& campo(const char* nome) { return *janela->controle<TextBox>(nome); }

@@ -28,9 +28,7 @@ protected:
     {
         cardex(1, 21, tipo, quantidade, 1, d);
         executar(QStringLiteral("UPDATE Cardex SET Qt_Estoque = %1, Nm_Doc = '%2' WHERE Cd_LancamentoCardex = %3")
-                     .arg(guardado)
-                     .arg(documento)
-                     .arg(m_lancamentos));
+                     .arg(QString::number(guardado), documento, QString::number(m_lancamentos)));
         return m_lancamentos;
     }
     double estoqueDoLancamento(int codigo)

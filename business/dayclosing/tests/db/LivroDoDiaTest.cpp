@@ -81,10 +81,10 @@ protected:
         QStringList linhas;
         for (; !rs.Eof(); rs.MoveNext())
             linhas << QStringLiteral("%1 %2 %3 %4")
-                          .arg(rs.valor(QStringLiteral("Nm_Doc")).paraString())
-                          .arg(rs.valor(QStringLiteral("No_Tipo")).paraLong())
-                          .arg(rs.valor(QStringLiteral("Qt_Unidade")).paraDouble())
-                          .arg(rs.valor(QStringLiteral("Cd_SisTubulacao")).paraLong());
+                          .arg(rs.valor(QStringLiteral("Nm_Doc")).paraString(),
+                               QString::number(rs.valor(QStringLiteral("No_Tipo")).paraLong()),
+                               QString::number(rs.valor(QStringLiteral("Qt_Unidade")).paraDouble()),
+                               QString::number(rs.valor(QStringLiteral("Cd_SisTubulacao")).paraLong()));
         return linhas;
     }
     QStringList estoques(int32_t empresa = 1)

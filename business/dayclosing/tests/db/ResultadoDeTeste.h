@@ -86,10 +86,7 @@ protected:
     {
         executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Fl_VendBomba, "
                                 "Cd_ContaMargemContribuicao, Cd_GrupoProduto, No_Tipo) VALUES (1, %1, '%2', %3, %4, 1, 1)")
-                     .arg(codigo)
-                     .arg(QLatin1String(nome))
-                     .arg(bomba ? 1 : 0)
-                     .arg(contaDaMargem));
+                     .arg(QString::number(codigo), QLatin1String(nome), QString::number(bomba ? 1 : 0), contaDaMargem));
     }
 
     // A ledger movement of the record's day.

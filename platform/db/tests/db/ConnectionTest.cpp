@@ -323,6 +323,9 @@ TEST_F(ConnectionBanco, AberturaComDadosRuinsFalhaLimpa)
         {QStringLiteral("Provider=SQLite;Data Source=%1;").arg(naoEBanco), ErroNumero::FalhaGenerica, naoEBanco},
         {QStringLiteral("Provider=PostgreSQL;Data Source=127.0.0.1,1;Initial Catalog=x;User ID=vexo;"),
          ErroNumero::FalhaGenerica, QStringLiteral("127.0.0.1:1")},
+        // A typed host's percent sign and digit named as typed.
+        {QStringLiteral("Provider=PostgreSQL;Data Source=nao%1existe.invalid,1;Initial Catalog=x;User ID=vexo;"),
+         ErroNumero::FalhaGenerica, QStringLiteral("servidor PostgreSQL nao%1existe.invalid:1 (banco \"x\"")},
     };
     if (teste::emPostgreSQL()) {
         casos.append({QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=ninguem_vexo;")

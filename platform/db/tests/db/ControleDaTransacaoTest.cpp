@@ -367,9 +367,8 @@ TEST_F(ControleDaTransacao, CorpoAtomicoComNomesDePalavrasLidoComoOServidor)
                 for (const bool naTransacao : {false, true}) {
                     const QString texto = t.criacao + f.depois;
                     SCOPED_TRACE(QStringLiteral("%1 (via %2%3)")
-                                     .arg(texto)
-                                     .arg(via)
-                                     .arg(naTransacao ? QStringLiteral(", na transação") : QString())
+                                     .arg(texto, QString::number(via),
+                                          naTransacao ? QStringLiteral(", na transação") : QString())
                                      .toStdString());
                     conexao.Execute(QStringLiteral("DELETE FROM Valores"));
                     conexao.Execute(QStringLiteral("DROP FUNCTION IF EXISTS nomes_vexo"));
