@@ -1096,8 +1096,7 @@ TEST_F(PreparoNoServidor, PeloPoolerDoGuiaBancoNovoPreparadoNaPrimeiraVez)
         EXPECT_EQ(fim.codigo, 0) << fim.saida.toStdString() << fim.erros.toStdString();
         EXPECT_TRUE(fim.saida.contains(QStringLiteral("Estação de demonstração preparada no banco \"%1\" do servidor "
                                                       "127.0.0.1:%2")
-                                           .arg(banco)
-                                           .arg(pooler.porta())))
+                                           .arg(banco, QString::number(pooler.porta()))))
             << fim.saida.toStdString();
         EXPECT_EQ(relacoes(), "public=428");
         EXPECT_FALSE(pooler.registro().contains(QStringLiteral("does not exist"))) << pooler.registro().toStdString();
@@ -1163,9 +1162,7 @@ TEST_F(PreparoNoServidor, FalhaDepoisDeCriarOBancoDizQueEleFicouVazio)
                                      "o comando não o remove, pois o de outro computador pode estar usando-o: o mesmo "
                                      "comando outra vez prepara a estação nele, ou o administrador do servidor o remove "
                                      "com: %3")
-                          .arg(banco)
-                          .arg(porta)
-                          .arg(remocao)
+                          .arg(banco, QString::number(porta), remocao)
                           .toStdString());
         }
         EXPECT_EQ(entradas(programa), "");
