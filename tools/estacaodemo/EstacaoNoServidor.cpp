@@ -257,7 +257,14 @@ void EstacaoNoServidor::criarSeAusente()
     } catch (const Erro&) {
         return;
     }
-    const auto fim = qScopeGuard([&] { manutencao.fecharDeVez(); });
+    // Logged out, never kept: its session would hold a server session of
+    // the pooler's pool for the maintenance database.
+    const auto fim = qScopeGuard([&] {
+        try {
+            manutencao.fecharDeVez();
+        } catch (...) {
+        }
+    });
     const QString existe =
         QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = %1").arg(DialetoSql::de(db::Motor::PostgreSQL).text(m_endereco.banco));
     if (ler(manutencao, existe).paraLong() != 0)
