@@ -1,12 +1,15 @@
 #include "PgBouncerTemporario.h"
 
+#include "CaminhosDaConstrucao.h"
 #include "ProcessosDoServidor.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <csignal>
 #include <netinet/in.h>
@@ -78,35 +81,116 @@ void PgBouncerTemporario::definir(const QString& chave, const QString& valor)
     m_ajustes.append({chave, valor});
 }
 
+void PgBouncerTemporario::listarSo(const QString& banco)
+{
+    m_soOBanco = banco;
+}
+
+QString PgBouncerTemporario::registro() const
+{
+    QFile f(m_pasta.filePath(QStringLiteral("log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The guide's minimal pgbouncer.ini: the indented block that opens with
+// [databases] in its pooler section, each line trimmed; empty when the
+// guide has none.
+QStringList PgBouncerTemporario::doGuia()
+{
+    QFile guia(naPastaDasFontes(u"docs/server-station.md"));
+    if (!guia.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList linhas = QString::fromUtf8(guia.readAll()).split(QLatin1Char('\n'));
+    const qsizetype secao = linhas.indexOf(QStringLiteral("## A connection pooler"));
+    QStringList bloco;
+    for (qsizetype i = secao < 0 ? linhas.size() : secao; i < linhas.size(); ++i) {
+        const QString linha = linhas.at(i).trimmed();
+        if (bloco.isEmpty() && linha != QLatin1String("[databases]"))
+            continue;
+        if (linha.isEmpty() || !linhas.at(i).startsWith(QLatin1String("    ")))
+            break;
+        bloco << linha;
+    }
+    return bloco;
+}
+
+// The guide's lines with the test's server in its [databases], and in its
+// [pgbouncer] each of `ajustes` in the place of the guide's same key (the
+// last given of a key holds), the others after them.
+QString PgBouncerTemporario::arquivo(const QString& servidor, QList<QPair<QString, QString>> ajustes) const
+{
+    const QString host = QStringLiteral("host=") + servidor.section(QLatin1Char(':'), 0, 0);
+    const QString porta = QStringLiteral("port=") + servidor.section(QLatin1Char(':'), 1);
+    QString ini;
+    QString secao;
+    const auto acrescentarOsOutros = [&] {
+        if (secao != QLatin1String("[pgbouncer]"))
+            return;
+        for (const auto& [chave, valor] : std::as_const(ajustes))
+            ini += chave + QStringLiteral(" = ") + valor + QLatin1Char('\n');
+        ajustes.clear();
+    };
+    for (const QString& linha : doGuia()) {
+        if (linha.startsWith(QLatin1Char('['))) {
+            acrescentarOsOutros();
+            secao = linha;
+            ini += linha + QLatin1Char('\n');
+            continue;
+        }
+        QString chave = linha.section(QLatin1Char('='), 0, 0).trimmed();
+        QString valor = linha.section(QLatin1Char('='), 1).trimmed();
+        if (secao == QLatin1String("[databases]")) {
+            valor.replace(QRegularExpression(QStringLiteral("host=\\S+")), host)
+                .replace(QRegularExpression(QStringLiteral("port=\\d+")), porta);
+            if (!m_soOBanco.isEmpty())
+                chave = m_soOBanco;
+        } else {
+            const auto dada = std::find_if(ajustes.crbegin(), ajustes.crend(),
+                                           [&](const auto& a) { return a.first == chave; });
+            if (dada != ajustes.crend()) {
+                valor = dada->second;
+                ajustes.removeIf([&](const auto& a) { return a.first == chave; });
+            }
+        }
+        ini += chave + QStringLiteral(" = ") + valor + QLatin1Char('\n');
+    }
+    acrescentarOsOutros();
+    return ini;
+}
+
 bool PgBouncerTemporario::iniciar(const QString& servidor, const QString& modo, const QString& usuario,
                                   const QString& senha, int sessoes)
+{
+    m_ajustes.prepend({QStringLiteral("default_pool_size"), QString::number(sessoes)});
+    m_ajustes.prepend({QStringLiteral("pool_mode"), modo});
+    return iniciar(servidor, usuario, senha);
+}
+
+bool PgBouncerTemporario::iniciar(const QString& servidor, const QString& usuario, const QString& senha)
 {
     if (!instalado() || !m_pasta.isValid()) {
         m_relato = QStringLiteral("sem o programa pgbouncer, ou sem pasta temporária");
         return false;
     }
+    if (doGuia().isEmpty()) {
+        m_relato = QStringLiteral("o guia do servidor, docs/server-station.md, não tem o pgbouncer.ini da sua seção "
+                                  "do pooler");
+        return false;
+    }
     m_porta = portaLivre();
     const QDir pasta(m_pasta.path());
-    QString ini = QStringLiteral("[databases]\n"
-                                       "* = host=%1 port=%2\n"
-                                       "[pgbouncer]\n"
-                                       "listen_addr = 127.0.0.1\n"
-                                       "listen_port = %3\n"
-                                       "unix_socket_dir =\n"
-                                       "auth_type = trust\n"
-                                       "auth_file = %4\n"
-                                       "pool_mode = %5\n"
-                                       "default_pool_size = %6\n"
-                                       "ignore_startup_parameters = options\n"
-                                       "logfile = %7\n"
-                                       "pidfile = %8\n")
-                            .arg(servidor.section(QLatin1Char(':'), 0, 0), servidor.section(QLatin1Char(':'), 1),
-                                 QString::number(m_porta), pasta.filePath(QStringLiteral("usuarios.txt")), modo,
-                                 QString::number(sessoes), pasta.filePath(QStringLiteral("log")),
-                                 pasta.filePath(QStringLiteral("pid")));
-    // pgbouncer reads its file in order, so a later line of a key holds.
-    for (const auto& [chave, valor] : m_ajustes)
-        ini += chave + QStringLiteral(" = ") + valor + QLatin1Char('\n');
+    // Where this pooler listens, its files and its authentication, before
+    // the settings the test gives.
+    const QList<QPair<QString, QString>> doTeste{
+        {QStringLiteral("listen_addr"), QStringLiteral("127.0.0.1")},
+        {QStringLiteral("listen_port"), QString::number(m_porta)},
+        {QStringLiteral("unix_socket_dir"), QString()},
+        {QStringLiteral("auth_type"), QStringLiteral("trust")},
+        {QStringLiteral("auth_file"), pasta.filePath(QStringLiteral("usuarios.txt"))},
+        {QStringLiteral("logfile"), pasta.filePath(QStringLiteral("log"))},
+        {QStringLiteral("pidfile"), pasta.filePath(QStringLiteral("pid"))},
+    };
+    const QString ini = arquivo(servidor, doTeste + m_ajustes);
     // The password is the one it logs in to the server with.
     if (!gravar(pasta.filePath(QStringLiteral("pgbouncer.ini")), ini.toUtf8(), m_relato)
         || !gravar(pasta.filePath(QStringLiteral("usuarios.txt")), citado(usuario) + ' ' + citado(senha) + '\n',

@@ -3,16 +3,17 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace teste {
 
-// A pgbouncer of one test's own before a PostgreSQL server, as an
-// administrator sets one up: every database of that server, its
-// configuration, users' file, log and pid file in a temporary folder, on a
-// free port of 127.0.0.1, and the login's options ignored
-// (ignore_startup_parameters = options), its documented way of taking a
-// client that sends them. Run as the cluster's owner when the test runs as
+// A pgbouncer of one test's own before a PostgreSQL server, configured as
+// the server guide's minimal pgbouncer.ini says (read from the guide at
+// each start, so the two cannot part), with the test's server, its own port
+// of 127.0.0.1, its files (configuration, users, log and pid file) in a
+// temporary folder and its clients trusted; a test gives beside them only
+// the setting it varies. Run as the cluster's owner when the test runs as
 // root (pgbouncer refuses root), never as the package's service. The
 // destructor stops it.
 class PgBouncerTemporario {
@@ -24,22 +25,31 @@ public:
 
     // Whether the pgbouncer program is installed; tests skip when it is not.
     static bool instalado();
-    // Starts it before the server ("host:port") in a pool mode ("session",
-    // "transaction"), with `sessoes` server sessions per database and user,
-    // for one user and its password; waits until it takes connections.
-    // False, with relato(), when it did not start.
+    // Starts it before the server ("host:port") for one user and its
+    // password, with the guide's settings; waits until it takes
+    // connections. False, with relato(), when it did not start.
+    bool iniciar(const QString& servidor, const QString& usuario, const QString& senha);
+    // The same in a pool mode ("session", "transaction") with `sessoes`
+    // server sessions per database and user.
     bool iniciar(const QString& servidor, const QString& modo, const QString& usuario, const QString& senha,
                  int sessoes);
     // A setting of its [pgbouncer] section other than the guide's, given
     // before iniciar (server_reset_query, say); the last one given holds.
     void definir(const QString& chave, const QString& valor);
+    // Its [databases] lists that database alone, as the guide's line gives
+    // every one; given before iniciar.
+    void listarSo(const QString& banco);
     const QString& relato() const { return m_relato; }
     QString servidor() const;  // "127.0.0.1:<port>"
     int porta() const { return m_porta; }
     // Its configuration file's text, as the administrator wrote it.
     QString configuracao() const;
+    // What it logged so far.
+    QString registro() const;
 
 private:
+    static QStringList doGuia();
+    QString arquivo(const QString& servidor, QList<QPair<QString, QString>> ajustes) const;
     bool aceita() const;
 
     QTemporaryDir m_pasta;
@@ -48,6 +58,7 @@ private:
     qint64 m_pid = 0;
     QString m_relato;
     QList<QPair<QString, QString>> m_ajustes;
+    QString m_soOBanco;
 };
 
 }  // namespace teste

@@ -72,6 +72,13 @@ private:
 
     static void cortar(PrazoDaResposta& prazo)
     {
+        // The driver writes its handle once, as the login ends, long before
+        // an open's limit: a link still logging in ends by libpq's own
+        // connect_timeout.
+        if (!prazo.m_ligacao && prazo.m_alcaDaAbertura)
+            prazo.m_ligacao = prazo.m_alcaDaAbertura();
+        if (!prazo.m_ligacao)
+            return;
         prazo.m_cortado = true;
         ::shutdown(PQsocket(prazo.m_ligacao), SHUT_RDWR);
         // The cancel reaches the server by a link of its own, which a cut
@@ -110,6 +117,20 @@ PrazoDaResposta::Curto::Curto(PrazoDaResposta& prazo, std::chrono::milliseconds 
 PrazoDaResposta::Curto::~Curto()
 {
     m_prazo.m_curto.reset();
+}
+
+PrazoDaResposta::Abertura::Abertura(PrazoDaResposta& prazo, std::function<pg_conn*()> alca,
+                                    std::chrono::milliseconds limite)
+    : m_prazo(prazo)
+{
+    m_prazo.m_alcaDaAbertura = std::move(alca);
+    Vigia::unica().armar(&m_prazo, Relogio::now() + limite);
+}
+
+PrazoDaResposta::Abertura::~Abertura()
+{
+    Vigia::unica().desarmar(&m_prazo);
+    m_prazo.m_alcaDaAbertura = nullptr;
 }
 
 PrazoDaResposta::Espera::Espera(PrazoDaResposta* prazo)

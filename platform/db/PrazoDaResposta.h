@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,21 @@ public:
         PrazoDaResposta& m_prazo;
     };
 
+    // While it lives, the link's open is cut past `limite`: the login, and
+    // the driver's own first statements, which a pooler whose pool is all in
+    // use keeps waiting for a server session without end once it took the
+    // login. `alca` gives the link once the driver has it, null before.
+    class Abertura {
+    public:
+        Abertura(PrazoDaResposta& prazo, std::function<pg_conn*()> alca, std::chrono::milliseconds limite);
+        ~Abertura();
+        Abertura(const Abertura&) = delete;
+        Abertura& operator=(const Abertura&) = delete;
+
+    private:
+        PrazoDaResposta& m_prazo;
+    };
+
     // One wait on the server, watched while the object lives.
     class Espera {
     public:
@@ -76,6 +92,7 @@ private:
     std::shared_ptr<pg_cancel> m_cancelamento;
     int m_segundos = 0;
     std::optional<std::chrono::milliseconds> m_curto;  // while a Curto lives
+    std::function<pg_conn*()> m_alcaDaAbertura;         // while an Abertura lives
     std::atomic<bool> m_cortado{false};
 };
 

@@ -15,7 +15,9 @@
 #include <QSqlError>
 #include <QTimeZone>
 #include <libpq-fe.h>
+#include <cstdio>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <poll.h>
 
@@ -69,6 +71,34 @@ PGconn* alcaDe(const QSqlDatabase& banco)
     if (qstrcmp(alca.typeName(), "PGconn*") != 0 && qstrcmp(alca.typeName(), "pg_conn*") != 0)
         return nullptr;
     return *static_cast<PGconn* const*>(alca.constData());
+}
+
+// A login taken at once whose first statements get no answer: what a
+// pooler in session mode does while every server session of its pool for
+// that database and user is in use, until its own query_wait_timeout.
+QString semSessaoNoPool(int segundos)
+{
+    return QStringLiteral(": o login foi aceito, mas nenhuma sessão do servidor lhe respondeu em %1 s, o tempo de "
+                          "conexão, e o programa desistiu dela; assim espera quem passa por um pooler (pgbouncer) "
+                          "com todas as sessões do seu pool deste banco e usuário em uso (default_pool_size): o "
+                          "administrador do pooler dá ao pool as sessões que a estação usa ao mesmo tempo, ou outro "
+                          "programa que use o banco termina; nada foi enviado ao servidor.")
+        .arg(segundos);
+}
+
+// The open under way on this thread; the driver's own warnings of one cut
+// (its English, on the terminal) are left out, the layer's words telling it.
+thread_local const PrazoDaResposta* t_abrindo = nullptr;
+QtMessageHandler avisosAnteriores = nullptr;
+
+void semAvisosDoCorte(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    if (tipo == QtWarningMsg && t_abrindo && t_abrindo->cortado())
+        return;
+    if (avisosAnteriores)
+        avisosAnteriores(tipo, contexto, texto);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, texto)));
 }
 
 // The statement time-out in the server's unit.
@@ -490,7 +520,18 @@ void SessaoPostgreSQL::entrar(const ParametrosConexao& parametros, const QString
         opcoes += QStringLiteral(";connect_timeout=%1").arg(connectionTimeout);
     banco.setConnectOptions(opcoes);
     banco.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!banco.open())
+    static std::once_flag filtro;
+    std::call_once(filtro, [] { avisosAnteriores = qInstallMessageHandler(semAvisosDoCorte); });
+    std::optional<PrazoDaResposta::Abertura> limite;
+    if (connectionTimeout > 0)
+        limite.emplace(m_ligacao.prazo(), [&banco] { return alcaDe(banco); }, std::chrono::seconds(connectionTimeout));
+    t_abrindo = &m_ligacao.prazo();
+    const bool aberta = banco.open();
+    t_abrindo = nullptr;
+    limite.reset();
+    if (m_ligacao.prazo().cortado())
+        throw Erro(ErroNumero::FalhaGenerica, oQue + semSessaoNoPool(connectionTimeout), fonteAbrir);
+    if (!aberta)
         throw MapaErros::daAbertura(banco.lastError(), oQue, fonteAbrir);
     m_ligacao.prazo().ligar(alcaDe(banco));
 }

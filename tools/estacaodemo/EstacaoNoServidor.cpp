@@ -18,6 +18,7 @@
 #include "VOSistema.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 namespace {
 
@@ -178,9 +179,10 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection
     chave.gravarNaPasta();
     PontoDeParada::aqui("EstacaoNoServidor.chaveNaPasta");
     try {
-        if (!jaTem)
+        if (!jaTem) {
             EstacaoDemo::prepararBanco(banco(), movimento, [&](db::Connection& c) { registrarChave(c, chave); });
-        else if (chave.nova())
+            m_estacaoGravada = true;
+        } else if (chave.nova())
             registrarChave(conexao, chave);
     } catch (...) {
         chave.desfazer();
@@ -232,37 +234,41 @@ void EstacaoNoServidor::abrir(db::Connection& conexao, const QString& banco) con
     conexao.Open();
 }
 
-// A database the server lacks is created first, and one another computer's
-// command has just made is opened; any other refusal is the server's own,
-// as it gave it.
-void EstacaoNoServidor::abrirOuCriar(db::Connection& conexao) const
+// The server's list of databases is read before the station's is opened:
+// a login to a database the server lacks is refused, and a pooler then
+// refuses every login to that database for its server_login_retry, the
+// login just after the creation included.
+void EstacaoNoServidor::abrirOuCriar(db::Connection& conexao)
 {
-    try {
-        abrir(conexao, m_endereco.banco);
-        return;
-    } catch (const Erro&) {
-        if (!criarSeAusente())
-            throw;
-    }
+    criarSeAusente();
     abrir(conexao, m_endereco.banco);
 }
 
-// True when the server holds the database now, made here or meanwhile by
-// another computer's command; false when the server cannot be asked.
-bool EstacaoNoServidor::criarSeAusente() const
+// Creates the database when the server lacks it and the user may create
+// one; made meanwhile by another computer's command, it is that one's.
+// Where the list cannot be read (no CONNECT on the maintenance database, a
+// pooler that lists only the station's), the station's open says what the
+// server says.
+void EstacaoNoServidor::criarSeAusente()
 {
     db::Connection manutencao;
     try {
         abrir(manutencao, BancoDeManutencao);
     } catch (const Erro&) {
-        return false;
+        return;
     }
+    // Logged out, never kept: its session would hold a server session of
+    // the pooler's pool for the maintenance database.
+    const auto fim = qScopeGuard([&] {
+        try {
+            manutencao.fecharDeVez();
+        } catch (...) {
+        }
+    });
     const QString existe =
         QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = %1").arg(DialetoSql::de(db::Motor::PostgreSQL).text(m_endereco.banco));
-    if (ler(manutencao, existe).paraLong() != 0) {
-        manutencao.Close();
-        return true;
-    }
+    if (ler(manutencao, existe).paraLong() != 0)
+        return;
     const bool pode = ler(manutencao, QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = current_user "
                                                      "AND (rolcreatedb OR rolsuper)"))
                           .paraLong()
@@ -276,13 +282,17 @@ bool EstacaoNoServidor::criarSeAusente() const
                          identificador(m_endereco.usuario)));
     try {
         manutencao.Execute(criacao);
+        m_bancoCriado = true;
     } catch (const Erro&) {
-        // Another computer's command made it meanwhile.
         if (ler(manutencao, existe).paraLong() == 0)
             throw;
     }
-    manutencao.Close();
-    return true;
+}
+
+QString EstacaoNoServidor::remocaoDoBancoVazio() const
+{
+    return m_bancoCriado && !m_estacaoGravada ? QStringLiteral("DROP DATABASE %1").arg(identificador(m_endereco.banco))
+                                              : QString();
 }
 
 // Waits, as long as it lasts, for another computer's preparation of the

@@ -62,10 +62,16 @@ public:
     // that is there.
     QString bancoDeixado() const { return m_bancoDeixado; }
 
+    // What the administrator runs to remove the database this run created
+    // and left empty as it failed; empty when it created none, or stored the
+    // station there. The command never removes it: another computer's
+    // command may be using it.
+    QString remocaoDoBancoVazio() const;
+
 private:
     void abrir(db::Connection& conexao, const QString& banco) const;
-    void abrirOuCriar(db::Connection& conexao) const;
-    bool criarSeAusente() const;
+    void abrirOuCriar(db::Connection& conexao);
+    void criarSeAusente();
     void bloquear(db::Connection& conexao, const Aviso& aviso) const;
     Resultado prepararBloqueado(db::Connection& conexao, const PastaDaEstacao& pasta,
                                 EstacaoDemo::Movimento movimento);
@@ -78,4 +84,6 @@ private:
     QString m_arquivoDaChave;
     QString m_chaveGuardada;
     QString m_bancoDeixado;
+    bool m_bancoCriado = false;
+    bool m_estacaoGravada = false;
 };

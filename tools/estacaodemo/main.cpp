@@ -113,8 +113,8 @@ int prepararNoServidor(QStringList argumentos, QTextStream& saida)
                                                              : senhaDoTerminal(endereco.usuario, endereco.servidor);
     const QString onde = QStringLiteral("banco \"%1\" do servidor %2").arg(endereco.banco, endereco.servidor);
     const QString pasta = Caminhos::pastaPrograma();
+    EstacaoNoServidor estacao(endereco, chave);
     try {
-        EstacaoNoServidor estacao(endereco, chave);
         const auto movimento = vazia ? EstacaoDemo::Movimento::EstacaoVazia : EstacaoDemo::Movimento::DoEscritorio;
         const auto avisar = [&](const QString& aviso) { saida << aviso << Qt::endl; };
         const auto resultado = estacao.preparar(movimento, avisar);
@@ -148,6 +148,11 @@ int prepararNoServidor(QStringList argumentos, QTextStream& saida)
         const Erro e = Erro::atual();
         QTextStream(stderr) << "A estação não foi preparada no " << onde << ": " << e.descricao() << Qt::endl
                             << "Nada foi gravado nas configurações de " << pasta << Qt::endl;
+        if (!estacao.remocaoDoBancoVazio().isEmpty())
+            QTextStream(stderr) << "O " << onde << " foi criado por este comando e ficou vazio; o comando não o "
+                                << "remove, pois o de outro computador pode estar usando-o: o mesmo comando outra "
+                                << "vez prepara a estação nele, ou o administrador do servidor o remove com: "
+                                << estacao.remocaoDoBancoVazio() << Qt::endl;
         return 1;
     }
 }

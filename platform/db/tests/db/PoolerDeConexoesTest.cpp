@@ -6,6 +6,7 @@
 #include "Recordset.h"
 #include "ReservaPostgreSQL.h"
 
+#include <QElapsedTimer>
 #include <libpq-fe.h>
 #include <memory>
 #include <string>
@@ -199,4 +200,37 @@ TEST_F(PoolerDeConexoes, EmModoDeTransacaoDepoisDeOutroClienteRecusado)
         EXPECT_EQ(texto.find("qpsqlpstmt"), std::string::npos) << texto;
     }
     EXPECT_EQ(outro->linhas("SELECT COUNT(*) FROM Valores"), std::vector<std::string>{"0"});
+}
+
+// A pool of one server session in session mode, held by another client of
+// the pooler: the pooler takes a program's login at once and keeps its
+// first statements waiting for a server session. The open gives up at its
+// connect time-out, long before the pooler's own query_wait_timeout, in
+// words naming the pool's setting, and is closed; once the other client
+// leaves, the same connection opens.
+TEST_F(PoolerDeConexoes, PoolCheioDizAEsperaNoTempoDeConexao)
+{
+    ASSERT_TRUE(iniciar("session", 1)) << pooler.relato().toStdString();
+    auto outroCliente = clienteDoPooler();
+    ASSERT_EQ(PQstatus(outroCliente.get()), CONNECTION_OK) << PQerrorMessage(outroCliente.get());
+    PQclear(PQexec(outroCliente.get(), "SELECT 1"));
+    Connection c;
+    c.setConnectionString(peloPooler());
+    c.setConnectionTimeout(3);
+    QElapsedTimer tempo;
+    tempo.start();
+    const Erro espera = teste::erroDe([&] { c.Open(); });
+    const std::string dito = espera.descricao().toStdString();
+    RecordProperty("espera", dito);
+    EXPECT_EQ(espera.numero(), ErroNumero::FalhaGenerica);
+    EXPECT_NE(dito.find("o login foi aceito, mas nenhuma sessão do servidor lhe respondeu em 3 s, o tempo de conexão"),
+              std::string::npos)
+        << dito;
+    EXPECT_NE(dito.find("em uso (default_pool_size)"), std::string::npos) << dito;
+    EXPECT_LT(tempo.elapsed(), 60000);
+    EXPECT_EQ(c.State(), adStateClosed);
+
+    outroCliente.reset();
+    c.Open();
+    EXPECT_EQ(valorDe(c, QStringLiteral("SELECT 1")).toStdString(), "1");
 }

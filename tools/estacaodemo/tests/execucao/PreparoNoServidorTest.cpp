@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -160,6 +161,28 @@ protected:
     Fim preparar(const QString& programa, const QStringList& opcoes = {}, const QString& usuario = {})
     {
         return esperar(*iniciar(programa, opcoes, usuario));
+    }
+
+    // The command run through the pooler, as the folders of a station
+    // behind one are pointed at it.
+    Fim prepararPelo(const teste::PgBouncerTemporario& pooler, const QString& programa, const QStringList& opcoes = {},
+                     const QString& usuario = {})
+    {
+        const Servidor direto = servidor;
+        const auto volta = qScopeGuard([&] { servidor = direto; });
+        servidor.host = QStringLiteral("127.0.0.1");
+        servidor.porta = pooler.porta();
+        return preparar(programa, opcoes, usuario);
+    }
+
+    bool existe() const
+    {
+        return ler(servidor, QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = '%1'").arg(banco)) == "1";
+    }
+
+    static std::string entradas(const QString& programa)
+    {
+        return QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString();
     }
 
     // Each table of the database with its rows, "tabela=n" in the tables'
@@ -1023,13 +1046,7 @@ TEST_F(PreparoNoServidor, PoolerEmModoDeTransacaoDepoisDeOutroClienteRecusado)
     peloPooler.porta = pooler.porta();
     ASSERT_EQ(administrar(peloPooler, {QStringLiteral("PREPARE do_outro_cliente AS SELECT 1")}, banco).toStdString(), "");
     const QString programa = pasta(QStringLiteral("posto"));
-    Fim fim;
-    {
-        const Servidor direto = servidor;
-        const auto volta = qScopeGuard([&] { servidor = direto; });
-        servidor = peloPooler;
-        fim = preparar(programa);
-    }
+    const Fim fim = prepararPelo(pooler, programa);
     RecordProperty("pgbouncer.ini", pooler.configuracao().toStdString());
     RecordProperty("erros", fim.erros.toStdString());
     EXPECT_EQ(fim.codigo, 1) << fim.saida.toStdString();
@@ -1040,6 +1057,195 @@ TEST_F(PreparoNoServidor, PoolerEmModoDeTransacaoDepoisDeOutroClienteRecusado)
     EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
               "");
     EXPECT_EQ(relacoes(), "");
+}
+
+// The guide's pooler before the server, on a new database: the command
+// reads the server's list on its maintenance database and creates the
+// station's there, so the pooler never meets a login to a database the
+// server lacks (which would make it refuse that database for its
+// server_login_retry, past the command's connect time-out) and the first
+// run prepares the station. A pooler that lists only the station's
+// database hides the maintenance one: the command opens the station's
+// database as it is, the administrator's.
+TEST_F(PreparoNoServidor, PeloPoolerDoGuiaBancoNovoPreparadoNaPrimeiraVez)
+{
+    if (!teste::PgBouncerTemporario::instalado())
+        GTEST_SKIP() << "sem o programa pgbouncer instalado";
+    const struct {
+        const char* caso;
+        bool soODaEstacao;  // the pooler's [databases] lists the station's alone
+    } casos[] = {{"todos os bancos", false}, {"só o da estação, criado pelo administrador", true}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+        if (c.soODaEstacao) {
+            ASSERT_EQ(administrar(servidor, {QStringLiteral("CREATE DATABASE \"%1\" ENCODING 'UTF8' TEMPLATE template0")
+                                                 .arg(banco)})
+                          .toStdString(),
+                      "");
+        }
+        teste::PgBouncerTemporario pooler;
+        if (c.soODaEstacao)
+            pooler.listarSo(banco);
+        ASSERT_TRUE(pooler.iniciar(servidor.endereco(), servidor.usuario, servidor.senha))
+            << pooler.relato().toStdString();
+        const QString programa = pasta(QStringLiteral("posto%1").arg(n++));
+        const Fim fim = prepararPelo(pooler, programa);
+        RecordProperty("pgbouncer.ini", pooler.configuracao().toStdString());
+        EXPECT_EQ(fim.codigo, 0) << fim.saida.toStdString() << fim.erros.toStdString();
+        EXPECT_TRUE(fim.saida.contains(QStringLiteral("Estação de demonstração preparada no banco \"%1\" do servidor "
+                                                      "127.0.0.1:%2")
+                                           .arg(banco, QString::number(pooler.porta()))))
+            << fim.saida.toStdString();
+        EXPECT_EQ(relacoes(), "public=428");
+        EXPECT_FALSE(pooler.registro().contains(QStringLiteral("does not exist"))) << pooler.registro().toStdString();
+    }
+}
+
+// A preparation that fails after the command created the database (the
+// login may create databases, but its search path leads to no schema):
+// its last words name that database, left empty on the server, with the
+// statement that removes it, which the command never runs; the server
+// holds it, empty, and the administrator's statement as told removes it
+// once the pooler let go of its sessions there. A database the
+// administrator made is never told as the command's.
+TEST_F(PreparoNoServidor, FalhaDepoisDeCriarOBancoDizQueEleFicouVazio)
+{
+    if (!teste::PgBouncerTemporario::instalado())
+        GTEST_SKIP() << "sem o programa pgbouncer instalado";
+    const QString senha = QString(servidor.senha).replace(QStringLiteral("'"), QStringLiteral("''"));
+    const QString login = papel();
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("DROP ROLE IF EXISTS %1").arg(login),
+                                     QStringLiteral("CREATE ROLE %1 LOGIN CREATEDB PASSWORD '%2'").arg(login, senha),
+                                     QStringLiteral("ALTER ROLE %1 SET search_path = ''").arg(login)})
+                  .toStdString(),
+              "");
+    const struct {
+        const char* caso;
+        bool doAdministrador;  // the database made before the command
+    } casos[] = {{"criado pelo comando", false}, {"criado pelo administrador", true}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+        if (c.doAdministrador) {
+            ASSERT_EQ(administrar(servidor, {QStringLiteral("CREATE DATABASE \"%1\" OWNER %2 ENCODING 'UTF8' TEMPLATE "
+                                                            "template0")
+                                                 .arg(banco, login)})
+                          .toStdString(),
+                      "");
+        }
+        const QString programa = pasta(QStringLiteral("sem-caminho%1").arg(n++));
+        Fim fim;
+        int porta = 0;
+        {
+            // Stopped before the administrator removes the database: its
+            // idle server sessions there would hold it.
+            teste::PgBouncerTemporario pooler;
+            ASSERT_TRUE(pooler.iniciar(servidor.endereco(), login, servidor.senha)) << pooler.relato().toStdString();
+            porta = pooler.porta();
+            fim = prepararPelo(pooler, programa, {}, login);
+        }
+        EXPECT_EQ(fim.codigo, 1) << fim.saida.toStdString();
+        EXPECT_TRUE(fim.erros.contains(QStringLiteral("não tem onde criar as tabelas da estação")))
+            << fim.erros.toStdString();
+        const QString ultimas = fim.erros.trimmed().section(QLatin1Char('\n'), -1);
+        const QString remocao = QStringLiteral("DROP DATABASE \"%1\"").arg(banco);
+        if (c.doAdministrador) {
+            EXPECT_TRUE(ultimas.startsWith(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
+                << fim.erros.toStdString();
+            EXPECT_FALSE(fim.erros.contains(QStringLiteral("DROP DATABASE"))) << fim.erros.toStdString();
+        } else {
+            EXPECT_EQ(ultimas.toStdString(),
+                      QStringLiteral("O banco \"%1\" do servidor 127.0.0.1:%2 foi criado por este comando e ficou vazio; "
+                                     "o comando não o remove, pois o de outro computador pode estar usando-o: o mesmo "
+                                     "comando outra vez prepara a estação nele, ou o administrador do servidor o remove "
+                                     "com: %3")
+                          .arg(banco, QString::number(porta), remocao)
+                          .toStdString());
+        }
+        EXPECT_EQ(entradas(programa), "");
+        EXPECT_TRUE(existe());
+        EXPECT_EQ(relacoes(), "");
+        if (!c.doAdministrador) {
+            EXPECT_EQ(administrar(servidor, {remocao}).toStdString(), "");
+            EXPECT_FALSE(existe());
+        }
+    }
+}
+
+// A pool of one server session for the database and user: the command's
+// lock holds it, and the session it writes the station through waits on
+// the pooler. The wait is told within the connect time-out, in words that
+// name the pool's setting, never the driver's; nothing is written, in the
+// folder or the database, which the command made and says it left empty.
+// With the guide's pool the same command then prepares the station.
+TEST_F(PreparoNoServidor, PoolDeUmaSessaoDizAEsperaNoTempoDeConexao)
+{
+    if (!teste::PgBouncerTemporario::instalado())
+        GTEST_SKIP() << "sem o programa pgbouncer instalado";
+    const QString programa = pasta(QStringLiteral("posto"));
+    {
+        teste::PgBouncerTemporario deUma;
+        deUma.definir(QStringLiteral("default_pool_size"), QStringLiteral("1"));
+        ASSERT_TRUE(deUma.iniciar(servidor.endereco(), servidor.usuario, servidor.senha)) << deUma.relato().toStdString();
+        QElapsedTimer tempo;
+        tempo.start();
+        const Fim fim = prepararPelo(deUma, programa);
+        RecordProperty("segundos", QString::number(tempo.elapsed() / 1000).toStdString());
+        RecordProperty("erros", fim.erros.toStdString());
+        EXPECT_EQ(fim.codigo, 1) << fim.saida.toStdString();
+        for (const char* dito : {"o login foi aceito, mas nenhuma sessão do servidor lhe respondeu em 15 s, o tempo de "
+                                 "conexão",
+                                 "todas as sessões do seu pool deste banco e usuário em uso (default_pool_size)",
+                                 "Nada foi gravado nas configurações de ", "foi criado por este comando e ficou vazio"})
+            EXPECT_TRUE(fim.erros.contains(QString::fromUtf8(dito))) << dito << "\n" << fim.erros.toStdString();
+        for (const char* doDriver : {"driver", "no connection", "not supported", "timeout"})
+            EXPECT_FALSE(fim.erros.contains(QLatin1String(doDriver))) << doDriver << "\n" << fim.erros.toStdString();
+        // pgbouncer itself gives the waiting client up only at its
+        // query_wait_timeout, 120 s.
+        EXPECT_LT(tempo.elapsed(), 100000);
+        EXPECT_EQ(entradas(programa), "");
+        EXPECT_EQ(relacoes(), "");
+    }
+    teste::PgBouncerTemporario doGuia;
+    ASSERT_TRUE(doGuia.iniciar(servidor.endereco(), servidor.usuario, servidor.senha)) << doGuia.relato().toStdString();
+    const Fim denovo = prepararPelo(doGuia, programa);
+    EXPECT_EQ(denovo.codigo, 0) << denovo.erros.toStdString();
+    EXPECT_TRUE(denovo.saida.contains(QStringLiteral("Estação de demonstração preparada"))) << denovo.saida.toStdString();
+    EXPECT_EQ(relacoes(), "public=428");
+}
+
+// A folder set for the embedded database, its Vexo.db there or gone: the
+// command, pointing it at the server, names the embedded database it left
+// only when that file is there.
+TEST_F(PreparoNoServidor, PastaDoBancoEmbutidoNomeiaOVexoDbSoQuandoEleEsta)
+{
+    const struct {
+        const char* caso;
+        bool removido;
+    } casos[] = {{"Vexo.db na pasta", false}, {"Vexo.db removido", true}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+        const QString programa = pasta(QStringLiteral("embutida%1").arg(n++));
+        ASSERT_EQ(esperar(*iniciarPrimeiraExecucao(programa)).codigo, 0);
+        const QString embutido = QDir(programa).filePath(QStringLiteral("Vexo.db"));
+        ASSERT_TRUE(QFile::exists(embutido));
+        if (c.removido) {
+            ASSERT_TRUE(QFile::remove(embutido));
+        }
+        const Fim fim = preparar(programa);
+        EXPECT_EQ(fim.codigo, 0) << fim.saida.toStdString() << fim.erros.toStdString();
+        EXPECT_EQ(configuracoes(programa).toStdString(), esperadas().toStdString());
+        const QString dito = QStringLiteral("As configurações desta pasta nomeavam o banco SQLite %1; ele ficou onde estava")
+                                 .arg(embutido);
+        EXPECT_EQ(fim.saida.contains(dito), !c.removido) << fim.saida.toStdString();
+        EXPECT_EQ(fim.saida.contains(QStringLiteral("nomeavam o banco SQLite")), !c.removido) << fim.saida.toStdString();
+        EXPECT_EQ(QFile::exists(embutido), !c.removido);
+    }
 }
 
 }  // namespace
