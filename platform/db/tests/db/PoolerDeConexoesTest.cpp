@@ -346,6 +346,10 @@ TEST_F(PoolerDeConexoes, SessaoDeixadaComOQueOLoginNaoDesfazRecusadaNomeandoOQue
                 EXPECT_NE(dito.find(parte), std::string::npos) << parte << "\n" << dito;
             EXPECT_EQ(c.State(), adStateClosed);
         }
+        // The pool's one session free for the reading, whatever the opens did.
+        if (c.State() == adStateOpen)
+            c.Close();
+        ReservaPostgreSQL::esvaziar();
         const auto depois = clienteDe(p, banco->usuario());
         EXPECT_EQ(respostaDe(depois.get(), caso.contagem), caso.deixado.size() > 1 ? "2" : "1");
     }
