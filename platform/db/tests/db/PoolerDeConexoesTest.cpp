@@ -263,6 +263,7 @@ TEST_F(PoolerDeConexoes, SessaoQueGuardaOsAjustesServeQualquerQueSejaORelatoDoPo
             p.definir(QStringLiteral("server_reset_query"), QString::fromUtf8(caso.limpeza));
         ASSERT_TRUE(p.iniciar(banco->servidor(), QStringLiteral("session"), banco->usuario(), banco->senha(), 1))
             << p.relato().toStdString();
+        RecordProperty(std::string("pgbouncer.ini, ") + caso.nome, p.configuracao().toStdString());
         // The pool's first server login, on the database's sql_standard, by
         // a program that then logs out.
         Connection primeiro;
@@ -333,6 +334,7 @@ TEST_F(PoolerDeConexoes, SessaoDeixadaComOQueOLoginNaoDesfazRecusadaNomeandoOQue
         SCOPED_TRACE(caso.nome);
         teste::PgBouncerTemporario p;
         ASSERT_TRUE(iniciarSemLimpeza(p, banco->usuario())) << p.relato().toStdString();
+        RecordProperty(std::string("pgbouncer.ini, ") + caso.nome, p.configuracao().toStdString());
         ASSERT_TRUE(deixadoPorOutroCliente(p, banco->usuario(), caso.deixado));
         Connection c;
         c.setConnectionString(pelo(p, banco->usuario()));
