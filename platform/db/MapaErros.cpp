@@ -155,10 +155,13 @@ bool MapaErros::preparadaDeOutraSessao(const QSqlError& erro, Motor motor)
 
 QString MapaErros::foraDoModoDeSessao()
 {
-    return QStringLiteral("a conexão passa por um pooler em modo de transação ou de instrução (pool_mode = "
-                          "transaction ou statement), que entrega a sessão do servidor a outros clientes entre as "
-                          "transações, com as instruções preparadas e os ajustes de cada um. Os programas só usam um "
-                          "pooler em modo de sessão (pool_mode = session)");
+    return QStringLiteral("a sessão do servidor traz o que outro cliente deixou nela: a conexão passa por um pooler "
+                          "em modo de transação ou de instrução (pool_mode = transaction ou statement), que entrega a "
+                          "sessão a outros clientes entre as transações, com as instruções preparadas e os ajustes de "
+                          "cada um, ou por um pooler em modo de sessão que a entrega ao próximo cliente sem limpá-la "
+                          "(server_reset_query vazio ou outro que não DISCARD ALL). Os programas só usam um pooler em "
+                          "modo de sessão (pool_mode = session) que limpa a sessão entre um cliente e outro "
+                          "(server_reset_query = DISCARD ALL, o padrão do pgbouncer)");
 }
 
 // The driver's statement names are its own, counted from 1 in each process:

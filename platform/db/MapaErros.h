@@ -29,8 +29,8 @@ public:
     // A statement's failure: integrity violations 0x80040E2F, lost connection,
     // I/O and waits past the time-out 0x80004005, anything else 0x80040E14.
     // The description is oQue, ": " and the engine's message, or for the
-    // driver's statements crossed between server sessions why a pooler's
-    // mode does that (foraDoModoDeSessao).
+    // driver's statements crossed between server sessions why a pooler
+    // does that (foraDoModoDeSessao).
     static Erro daInstrucao(const QSqlError& erro, Motor motor, const QString& oQue, const QString& fonte);
     // A failed open: refused logins 0x80040E4D, anything else 0x80004005.
     static Erro daAbertura(const QSqlError& erro, const QString& oQue, const QString& fonte);
@@ -59,8 +59,9 @@ public:
     // (PostgreSQL's 26000, after a DEALLOCATE or DISCARD ALL).
     static bool instrucaoSolta(const QSqlError& erro, Motor motor);
 
-    // Why a server session that a pooler in transaction or statement mode
-    // hands between clients is not used, and what to run it in instead.
+    // Why a server session a pooler hands between clients as another left
+    // it is not used (a transaction or statement mode, or a session mode
+    // without DISCARD ALL between clients), and how to run it instead.
     static QString foraDoModoDeSessao();
     // Whether a statement failed as the driver's prepared statements do on
     // such a session: another client's of the same name there, or its own

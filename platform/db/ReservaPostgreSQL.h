@@ -43,6 +43,7 @@ public:
         std::optional<QString> ajustesDaEstacao;
         QByteArray textoDoReparo;
         std::optional<Reparo> reparo;
+        QList<QByteArray> informados;  // the told settings' values its login proved
     };
 
     // How long a session may wait idle; 0 keeps none. The environment's

@@ -210,8 +210,9 @@ bool aindaLigada(PGconn* ligacao, const std::optional<ReservaPostgreSQL::Reparo>
 // first statement already reads them, the
 // driver's own later settings change nothing (UTF-8 under the driver's name
 // for it, which the server keeps as given), and RESET ALL restores them.
-// A pooler may drop the login's options: each login and each kept session
-// retaken then sets again those the server does not hold (acertos).
+// A pooler may drop the login's options: each login then sets again those
+// the server does not hold (acertos), and a kept session's repair sets them
+// as that login left them.
 // The driver hands its options to libpq with each ';' a space: no value
 // holds either.
 struct AjusteDaCamada {
@@ -263,19 +264,40 @@ QString acertos()
 const char* const ajustesInformados[] = {"standard_conforming_strings", "client_encoding", "DateStyle",
                                          "IntervalStyle", "TimeZone"};
 
-// The first of the told settings the layer sets that the server does not
-// hold, with the value it holds; empty when it holds them all.
-QString informadoErrado(PGconn* ligacao)
+// Their values as the session last told them.
+QList<QByteArray> informadosDe(PGconn* ligacao)
 {
-    for (const auto& a : ajustesDaCamada) {
-        if (!seAcerta(a) || !ligacao)
-            continue;
-        const char* agora = PQparameterStatus(ligacao, a.nome);
-        if (agora && qstrcmp(agora, a.comoMostrado) != 0)
-            return QStringLiteral("%1 (%2, e não %3)")
-                .arg(QLatin1String(a.nome), QString::fromUtf8(agora), QLatin1String(a.comoMostrado));
-    }
-    return {};
+    QList<QByteArray> valores;
+    if (ligacao)
+        for (const char* nome : ajustesInformados)
+            valores << QByteArray(PQparameterStatus(ligacao, nome));
+    return valores;
+}
+
+// What a server session another client used may hold that a fresh login's
+// never does, and that the layer cannot let go of at a login without
+// letting go of a live client's own where a pooler shares the session: the
+// count the login's first statement reads of each, and its name.
+struct Deixado {
+    const char* contagem;
+    const char* nome;
+};
+
+const Deixado deixados[] = {
+    {"(SELECT COUNT(*) FROM pg_prepared_statements)", "instruções preparadas"},
+    {"(SELECT COUNT(*) FROM pg_class WHERE relnamespace = pg_my_temp_schema() AND relkind IN ('r', 'p', 'v', 'S'))",
+     "tabelas temporárias"},
+    {"(SELECT COUNT(*) FROM pg_listening_channels())", "canais escutados (LISTEN)"},
+    // The login's own statement is a portal too, never a holdable one.
+    {"(SELECT COUNT(*) FROM pg_cursors WHERE is_holdable)", "cursores mantidos abertos (WITH HOLD)"},
+};
+
+QString contagensDosDeixados()
+{
+    QStringList contagens;
+    for (const auto& d : deixados)
+        contagens << QLatin1String(d.contagem);
+    return contagens.join(QLatin1String(", "));
 }
 
 }  // namespace
@@ -285,11 +307,15 @@ std::shared_ptr<SessaoPostgreSQL> SessaoPostgreSQL::criar(const ParametrosConexa
     const QString chave = chaveDe(parametros, connectionTimeout);
     std::optional<ReservaPostgreSQL::Guardada> guardada = ReservaPostgreSQL::retirar(chave);
     bool respondeuAgora = false;
+    // The settings its login proved are held while the server tells of no
+    // change since: a pooler may tell a new client another session's values,
+    // so they are never weighed against the layer's own.
     if (guardada
-        && !aindaLigada(alcaDe(guardada->ligacao.banco()), guardada->reparo, esperaDoReparoMs, respondeuAgora)) {
-        // Closed, silent or not repaired; a new one logs in as a first open
-        // would. The server lets go of the session's statements as it ends
-        // it: letting go of each first would wait on a silent one.
+        && (!aindaLigada(alcaDe(guardada->ligacao.banco()), guardada->reparo, esperaDoReparoMs, respondeuAgora)
+            || informadosDe(alcaDe(guardada->ligacao.banco())) != guardada->informados)) {
+        // Closed, silent, not repaired or changed; a new one logs in as a
+        // first open would. The server lets go of the session's statements as
+        // it ends it: letting go of each first would wait on a silent one.
         guardada->ligacao.prazo().desligar();
         guardada.reset();
     }
@@ -323,7 +349,8 @@ SessaoPostgreSQL::~SessaoPostgreSQL()
             return;
     }
     ReservaPostgreSQL::devolver(
-        {std::move(m_ligacao), m_commandTimeout, m_fusoHorario, m_ajustesDaEstacao, m_reparo, reparo}, m_chave);
+        {std::move(m_ligacao), m_commandTimeout, m_fusoHorario, m_ajustesDaEstacao, m_reparo, reparo, m_informados},
+        m_chave);
 }
 
 // What the text shows of a statement's effect on its session stops at a
@@ -378,12 +405,7 @@ QString SessaoPostgreSQL::ajusteTrocado() const
 
 void SessaoPostgreSQL::anotarAjustesInformados()
 {
-    m_informados.clear();
-    PGconn* const ligacao = alcaDe(m_ligacao.banco());
-    if (!ligacao)
-        return;
-    for (const char* nome : ajustesInformados)
-        m_informados << QByteArray(PQparameterStatus(ligacao, nome));
+    m_informados = informadosDe(alcaDe(m_ligacao.banco()));
 }
 
 // The settings made on the session since its login that RESET ALL would
@@ -488,7 +510,6 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
             conferirLogin(commandTimeout);
         else if (m_commandTimeout != commandTimeout)
             aplicarCommandTimeout(commandTimeout);
-        conferirAjustes();
         if (nova || m_fusoHorario != fusoDesejado()) {
             ajustarFusoHorario();
             const QScopedValueRollback proprio(m_configurando, true);
@@ -570,47 +591,35 @@ void SessaoPostgreSQL::anotarCommandTimeout(int segundos)
 }
 
 // A new login's first statement, sent before the driver prepares any: the
-// time-out, the layer's settings the server does not hold set again, and the
-// count of the session's prepared statements. A fresh server session holds
-// none; one a pooler in transaction or statement mode hands on after another
-// client may hold that client's, which the driver's own names would meet.
+// time-out, the layer's settings the server does not hold set again (the
+// server's own answer, whatever a pooler told of another session), and the
+// session brought to what a fresh login gives where a pooler handed on one
+// another client used unreset: the login's own role and the role its
+// administrator set it to act as, no advisory lock. What only letting go of
+// another client's own could undo, it counts, and refuses.
 void SessaoPostgreSQL::conferirLogin(int segundos)
 {
     const QScopedValueRollback proprio(m_configurando, true);
     anotarCommandTimeout(segundos);
-    qlonglong preparadas = 0;
-    consultar(QStringLiteral("SELECT (SELECT COUNT(*) FROM pg_prepared_statements), %1"
-                             "set_config('statement_timeout', '%2', false)")
-                  .arg(acertos(), QString::number(tempoEmMs(segundos))),
+    QStringList achados;
+    consultar(QStringLiteral("SELECT %1, %2set_config('statement_timeout', '%3', false), pg_advisory_unlock_all(); "
+                             "SET SESSION AUTHORIZATION DEFAULT; RESET ROLE")
+                  .arg(contagensDosDeixados(), acertos(), QString::number(tempoEmMs(segundos))),
               {},
               [&](LeitorDeLinhas& q) {
-                  if (q.proxima())
-                      preparadas = q.valor(0).toLongLong();
+                  if (!q.proxima())
+                      return;
+                  for (int i = 0; i < int(std::size(deixados)); ++i)
+                      if (const qlonglong n = q.valor(i).toLongLong(); n > 0)
+                          achados << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(deixados[i].nome),
+                                                                   QString::number(n));
               },
               fonteAbrir);
-    if (preparadas > 0)
+    if (!achados.isEmpty())
         throw Erro(ErroNumero::FalhaGenerica,
-                   QStringLiteral("A sessão que o servidor deu ao login no banco %1 já tem instruções preparadas "
-                                  "(%2), e a de um login novo não tem nenhuma: %3; nada foi enviado.")
-                       .arg(local(), QString::number(preparadas), MapaErros::foraDoModoDeSessao()),
-                   fonteAbrir);
-}
-
-// The told settings are checked as the server reports them, with no round
-// trip; one it does not hold is set again, and a session that keeps it
-// otherwise is refused.
-void SessaoPostgreSQL::conferirAjustes()
-{
-    PGconn* const ligacao = alcaDe(m_ligacao.banco());
-    if (informadoErrado(ligacao).isEmpty())
-        return;
-    const QScopedValueRollback proprio(m_configurando, true);
-    executarDireto(QStringLiteral("SELECT ") + acertos().chopped(2), fonteAbrir);
-    if (const QString errado = informadoErrado(ligacao); !errado.isEmpty())
-        throw Erro(ErroNumero::FalhaGenerica,
-                   QStringLiteral("A sessão do banco %1 não guarda o ajuste %2, com o qual a conexão escreve e lê os "
-                                  "textos: nada foi enviado.")
-                       .arg(local(), errado),
+                   QStringLiteral("A sessão que o servidor deu ao login no banco %1 já tem %2, e a de um login novo "
+                                  "não tem nada disso: %3; nada foi enviado.")
+                       .arg(local(), achados.join(QLatin1String(", ")), MapaErros::foraDoModoDeSessao()),
                    fonteAbrir);
 }
 

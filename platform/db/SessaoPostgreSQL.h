@@ -57,7 +57,6 @@ private:
     void ajustarFusoHorario();
     void anotarCommandTimeout(int segundos);
     void conferirLogin(int segundos);
-    void conferirAjustes();
     // Logs in, with the settings every session has.
     void entrar(const ParametrosConexao& parametros, const QString& host, int porta, int connectionTimeout,
                 const QString& oQue);

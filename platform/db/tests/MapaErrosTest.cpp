@@ -71,9 +71,11 @@ TEST(MapaErros, PlanoObsoletoSoQuandoATabelaMudouSobAInstrucao)
 }
 
 // The driver's prepared statements meeting another client's of the same
-// name, or their own gone with the server session, are what a pooler in
-// transaction or statement mode does: told so, never in the driver's names,
-// which would seem the program's fault; any other failure as it came.
+// name, or their own gone with the server session, are what a pooler does
+// that hands a session between clients (in transaction or statement mode, or
+// in session mode without DISCARD ALL between them): told so, both causes
+// with what ends each, never in the driver's names, which would seem the
+// program's fault; any other failure as it came.
 TEST(MapaErros, PreparadaDeOutraSessaoDitaComoOModoDoPooler)
 {
     struct Caso {
@@ -99,6 +101,7 @@ TEST(MapaErros, PreparadaDeOutraSessaoDitaComoOModoDoPooler)
                                                "statement)")),
                   c.doPooler)
             << dito.toStdString();
-        EXPECT_EQ(dito.contains(QStringLiteral("pool_mode = session")), c.doPooler) << dito.toStdString();
+        for (const char* causa : {"pool_mode = session", "server_reset_query = DISCARD ALL"})
+            EXPECT_EQ(dito.contains(QString::fromUtf8(causa)), c.doPooler) << causa << "\n" << dito.toStdString();
     }
 }

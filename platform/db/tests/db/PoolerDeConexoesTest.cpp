@@ -2,6 +2,7 @@
 #include "Command.h"
 #include "ErroLancado.h"
 #include "OutroCliente.h"
+#include "PapelDeTeste.h"
 #include "PgBouncerTemporario.h"
 #include "Recordset.h"
 #include "ReservaPostgreSQL.h"
@@ -44,6 +45,18 @@ std::vector<std::string> valoresLidos(Connection& c)
     return lidos;
 }
 
+// What a statement sent on a libpq client gives: its first value, "ok" for
+// a command, or the server's words.
+std::string respostaDe(PGconn* cliente, const QString& sql)
+{
+    const std::unique_ptr<PGresult, void (*)(PGresult*)> r(PQexec(cliente, sql.toUtf8().constData()), PQclear);
+    switch (PQresultStatus(r.get())) {
+    case PGRES_TUPLES_OK: return PQntuples(r.get()) ? PQgetvalue(r.get(), 0, 0) : "(nenhum)";
+    case PGRES_COMMAND_OK: return "ok";
+    default: return std::string("erro: ") + PQerrorMessage(cliente);
+    }
+}
+
 const QString digitados[] = {QStringLiteral("a\\b'c"), QStringLiteral("\\"), QStringLiteral("'"),
                              QStringLiteral("\\';UPDATE Valores SET Nr_Long=9;--"),
                              QStringLiteral("fim\\")};
@@ -81,18 +94,41 @@ protected:
     {
         return pooler.iniciar(banco->servidor(), QLatin1String(modo), banco->usuario(), banco->senha(), sessoes);
     }
-    QString peloPooler() const
+    QString peloPooler() const { return pelo(pooler, banco->usuario()); }
+    QString pelo(const teste::PgBouncerTemporario& p, const QString& usuario) const
     {
-        return stringCom(pooler.servidor(), banco->nomeBanco(), banco->usuario(), banco->senha());
+        return stringCom(p.servidor(), banco->nomeBanco(), usuario, banco->senha());
     }
-    // A client of the pooler's on its own, through libpq with no options.
-    std::unique_ptr<PGconn, void (*)(PGconn*)> clienteDoPooler() const
+    std::unique_ptr<PGconn, void (*)(PGconn*)> clienteDoPooler() const { return clienteDe(pooler, banco->usuario()); }
+    // A client of a pooler's on its own, through libpq with no options.
+    std::unique_ptr<PGconn, void (*)(PGconn*)> clienteDe(const teste::PgBouncerTemporario& p,
+                                                         const QString& usuario) const
     {
         const QByteArray conexao = QStringLiteral("host=127.0.0.1 port=%1 dbname=%2 user=%3 password=%4")
-                                       .arg(pooler.porta())
-                                       .arg(banco->nomeBanco(), banco->usuario(), banco->senha())
+                                       .arg(p.porta())
+                                       .arg(banco->nomeBanco(), usuario, banco->senha())
                                        .toUtf8();
         return {PQconnectdb(conexao.constData()), PQfinish};
+    }
+    // A pooler in session mode with a pool of one server session, which it
+    // hands to each client as the last one left it, unreset.
+    bool iniciarSemLimpeza(teste::PgBouncerTemporario& p, const QString& usuario) const
+    {
+        p.definir(QStringLiteral("server_reset_query"), QString());
+        return p.iniciar(banco->servidor(), QStringLiteral("session"), usuario, banco->senha(), 1);
+    }
+    // Another client's statements through a pooler, the client gone after
+    // them; false when one failed.
+    ::testing::AssertionResult deixadoPorOutroCliente(const teste::PgBouncerTemporario& p, const QString& usuario,
+                                                      const QStringList& instrucoes) const
+    {
+        const auto alheio = clienteDe(p, usuario);
+        if (PQstatus(alheio.get()) != CONNECTION_OK)
+            return ::testing::AssertionFailure() << PQerrorMessage(alheio.get());
+        for (const QString& sql : instrucoes)
+            if (const std::string dito = respostaDe(alheio.get(), sql); dito.rfind("erro", 0) == 0)
+                return ::testing::AssertionFailure() << sql.toStdString() << ": " << dito;
+        return ::testing::AssertionSuccess();
     }
 
     teste::PgBouncerTemporario pooler;
@@ -233,4 +269,175 @@ TEST_F(PoolerDeConexoes, PoolCheioDizAEsperaNoTempoDeConexao)
     outroCliente.reset();
     c.Open();
     EXPECT_EQ(valorDe(c, QStringLiteral("SELECT 1")).toStdString(), "1");
+}
+
+// A pooler tells each new client the settings its pool's first server login
+// reported, whatever the server session it hands holds since: after the
+// database's default changed and its server sessions ended, or when it hands
+// on unreset (or only deallocated) a session a program set. A session that
+// holds the layer's settings is sound whatever the pooler tells: a new login
+// is judged by the server's answer, and the session kept and taken again by
+// what the server told since that login; intervals read as on a direct login.
+TEST_F(PoolerDeConexoes, SessaoQueGuardaOsAjustesServeQualquerQueSejaORelatoDoPooler)
+{
+    const std::vector<std::string> diretos = valoresLidos(conexao);
+    const struct {
+        const char* nome;
+        const char* limpeza;  // server_reset_query; null: the guide's
+        bool alterado;        // the database's default changed since the pool's first login
+    } casos[] = {
+        {"server_reset_query vazio", "", false},
+        {"server_reset_query = DEALLOCATE ALL", "DEALLOCATE ALL", false},
+        {"o banco passa a IntervalStyle = postgres, as sessões do pooler encerradas", nullptr, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        teste::PgBouncerTemporario p;
+        if (caso.limpeza)
+            p.definir(QStringLiteral("server_reset_query"), QString::fromUtf8(caso.limpeza));
+        ASSERT_TRUE(p.iniciar(banco->servidor(), QStringLiteral("session"), banco->usuario(), banco->senha(), 1))
+            << p.relato().toStdString();
+        RecordProperty(std::string("pgbouncer.ini, ") + caso.nome, p.configuracao().toStdString());
+        // The pool's first server login, on the database's sql_standard, by
+        // a program that then logs out.
+        Connection primeiro;
+        primeiro.setConnectionString(pelo(p, banco->usuario()));
+        primeiro.Open();
+        primeiro.Close();
+        ReservaPostgreSQL::esvaziar();
+        if (caso.alterado) {
+            banco->administrar({QStringLiteral("ALTER DATABASE %1 SET IntervalStyle = postgres").arg(banco->nomeBanco())});
+            // The pool's one server session ends itself; the client is told
+            // so once the pooler dropped it.
+            const auto encerrado = clienteDe(p, banco->usuario());
+            EXPECT_NE(respostaDe(encerrado.get(), QStringLiteral("SELECT pg_terminate_backend(pg_backend_pid())")),
+                      "t");
+        }
+        {
+            const auto visto = clienteDe(p, banco->usuario());
+            ASSERT_EQ(respostaDe(visto.get(), QStringLiteral("SHOW IntervalStyle")), "postgres");
+            ASSERT_STREQ(PQparameterStatus(visto.get(), "IntervalStyle"), "sql_standard")
+                << "o pooler não contou o ajuste de outra sessão";
+        }
+        Connection c;
+        c.setConnectionString(pelo(p, banco->usuario()));
+        QString primeiraLigacao;
+        for (const bool retomada : {false, true}) {
+            SCOPED_TRACE(retomada ? "na sessão guardada e retomada" : "num login novo");
+            const Erro aberta = teste::erroLancado([&] { c.Open(); });
+            ASSERT_EQ(aberta.numero(), 0) << aberta.descricao().toStdString();
+            const QString ligacao = ligacaoDoDriver(c).connectionName();
+            if (retomada) {
+                EXPECT_EQ(ligacao.toStdString(), primeiraLigacao.toStdString()) << "a sessão não foi retomada";
+            }
+            primeiraLigacao = ligacao;
+            EXPECT_EQ(valorDe(c, QStringLiteral("SHOW IntervalStyle")).toStdString(), "postgres");
+            EXPECT_EQ(valoresLidos(c), diretos);
+            c.Close();
+        }
+        ReservaPostgreSQL::esvaziar();
+    }
+}
+
+// With the pooler handing on the session another client left unreset, what
+// only letting go of that client's own could undo refuses the login, each
+// named, with both causes and the settings that end them, nothing sent; the
+// server still holds what was found (the login let go of nothing), a retry
+// is refused alike, and nothing is stored.
+TEST_F(PoolerDeConexoes, SessaoDeixadaComOQueOLoginNaoDesfazRecusadaNomeandoOQueTem)
+{
+    const struct {
+        const char* nome;
+        QStringList deixado;
+        const char* achado;  // the refusal's words of it
+        QString contagem;    // read through the pooler after the refusal
+    } casos[] = {
+        {"uma instrução preparada", {QStringLiteral("PREPARE alheia AS SELECT 1")}, "instruções preparadas (1)",
+         QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")},
+        {"duas instruções preparadas",
+         {QStringLiteral("PREPARE alheia AS SELECT 1"), QStringLiteral("PREPARE outra AS SELECT 2")},
+         "instruções preparadas (2)", QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")},
+        {"uma tabela temporária", {QStringLiteral("CREATE TEMP TABLE alheia (x INTEGER)")}, "tabelas temporárias (1)",
+         QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE oid = to_regclass('pg_temp.alheia')")},
+        {"um canal escutado", {QStringLiteral("LISTEN alheio")}, "canais escutados (LISTEN) (1)",
+         QStringLiteral("SELECT COUNT(*) FROM pg_listening_channels()")},
+        {"um cursor mantido", {QStringLiteral("DECLARE alheio CURSOR WITH HOLD FOR SELECT 1")},
+         "cursores mantidos abertos (WITH HOLD) (1)", QStringLiteral("SELECT COUNT(*) FROM pg_cursors WHERE name = 'alheio'")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        teste::PgBouncerTemporario p;
+        ASSERT_TRUE(iniciarSemLimpeza(p, banco->usuario())) << p.relato().toStdString();
+        RecordProperty(std::string("pgbouncer.ini, ") + caso.nome, p.configuracao().toStdString());
+        ASSERT_TRUE(deixadoPorOutroCliente(p, banco->usuario(), caso.deixado));
+        Connection c;
+        c.setConnectionString(pelo(p, banco->usuario()));
+        for (const char* vez : {"a primeira vez", "de novo"}) {
+            SCOPED_TRACE(vez);
+            const std::string dito = teste::erroDe([&] { c.Open(); }).descricao().toStdString();
+            RecordProperty(std::string(caso.nome) + ", " + vez, dito);
+            for (const char* parte : {caso.achado, "já tem ", "pool_mode = transaction ou statement",
+                                      "server_reset_query vazio ou outro que não DISCARD ALL", "pool_mode = session",
+                                      "server_reset_query = DISCARD ALL", "nada foi enviado"})
+                EXPECT_NE(dito.find(parte), std::string::npos) << parte << "\n" << dito;
+            EXPECT_EQ(c.State(), adStateClosed);
+        }
+        // The pool's one session free for the reading, whatever the opens did.
+        if (c.State() == adStateOpen)
+            c.Close();
+        ReservaPostgreSQL::esvaziar();
+        const auto depois = clienteDe(p, banco->usuario());
+        EXPECT_EQ(respostaDe(depois.get(), caso.contagem), caso.deixado.size() > 1 ? "2" : "1");
+    }
+    EXPECT_EQ(outro->linhas("SELECT COUNT(*) FROM Valores"), std::vector<std::string>{"0"});
+}
+
+// With the pooler handing on the session another client left unreset, what a
+// fresh login's session never holds and the login can put back is put back:
+// the login's own role and the one its administrator set it to act as, no
+// advisory lock held; the program's write stored under the login's rights.
+TEST_F(PoolerDeConexoes, SessaoDeixadaComOQueOLoginDesfazVoltaADeUmLoginNovo)
+{
+    const PapelDeTeste grupo(*banco, QStringLiteral("vexo_grupo_"), QString());
+    const QString senha = banco->senha().isEmpty() ? QString() : QStringLiteral(" PASSWORD '%1'").arg(banco->senha());
+    const PapelDeTeste login(*banco, QStringLiteral("vexo_do_grupo_"),
+                             QStringLiteral("LOGIN NOINHERIT IN ROLE %1%2").arg(grupo.nome(), senha));
+    conexao.Execute(QStringLiteral("GRANT ALL ON Valores TO %1").arg(grupo.nome()));
+    banco->administrar({QStringLiteral("ALTER ROLE %1 SET role = %2").arg(login.nome(), grupo.nome())});
+    const QString quem = QStringLiteral("SELECT session_user || ' ' || current_user");
+    const struct {
+        const char* nome;
+        QString usuario;
+        QString deixado;
+        QString esperado;  // session_user and current_user, as a fresh login of that user has them
+    } casos[] = {
+        {"SET ROLE NONE", login.nome(), QStringLiteral("SET ROLE NONE"), login.nome() + u' ' + grupo.nome()},
+        {"SET ROLE do próprio login", login.nome(), QStringLiteral("SET ROLE %1").arg(login.nome()),
+         login.nome() + u' ' + grupo.nome()},
+        {"SET SESSION AUTHORIZATION", banco->usuario(), QStringLiteral("SET SESSION AUTHORIZATION %1").arg(login.nome()),
+         banco->usuario() + u' ' + banco->usuario()},
+        {"um bloqueio consultivo da sessão", login.nome(), QStringLiteral("SELECT pg_advisory_lock(4242)"),
+         login.nome() + u' ' + grupo.nome()},
+    };
+    int chave = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        teste::PgBouncerTemporario p;
+        ASSERT_TRUE(iniciarSemLimpeza(p, caso.usuario)) << p.relato().toStdString();
+        ASSERT_TRUE(deixadoPorOutroCliente(p, caso.usuario, {caso.deixado}));
+        Connection c;
+        c.setConnectionString(pelo(p, caso.usuario));
+        const Erro aberta = teste::erroLancado([&] { c.Open(); });
+        ASSERT_EQ(aberta.numero(), 0) << aberta.descricao().toStdString();
+        EXPECT_EQ(valorDe(c, quem).toStdString(), caso.esperado.toStdString());
+        ++chave;
+        const Erro gravada = teste::erroLancado([&] {
+            Command(&c, QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (?)")).Execute({Variant(int32_t(chave))});
+        });
+        EXPECT_EQ(gravada.numero(), 0) << gravada.descricao().toStdString();
+        EXPECT_EQ(outro->chaves().count(chave), 1u);
+        EXPECT_EQ(outro->texto("SELECT pg_try_advisory_lock(4242), pg_advisory_unlock(4242)"), "t | t");
+        c.Close();
+        ReservaPostgreSQL::esvaziar();
+    }
 }

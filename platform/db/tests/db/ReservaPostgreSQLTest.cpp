@@ -4,6 +4,7 @@
 #include "InstrucaoPostgreSQL.h"
 #include "MapaErros.h"
 #include "OutroCliente.h"
+#include "PapelDeTeste.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
 #include "ReservaPostgreSQL.h"
@@ -1047,34 +1048,6 @@ TEST_F(ReservaComAdministrador, NovoLoginRecusadoDepoisDaQuedaFechaAConexao)
         EXPECT_EQ(valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM Valores")).toStdString(), "0");
     }
 }
-
-namespace {
-
-// A role of the test's own on the server, dropped with what it owns.
-class PapelDeTeste {
-public:
-    PapelDeTeste(const teste::BancoDeTeste& banco, const QString& prefixo, const QString& opcoes)
-        : m_banco(banco), m_nome(prefixo + QString::number(QCoreApplication::applicationPid()))
-    {
-        m_banco.administrar({QStringLiteral("DROP ROLE IF EXISTS %1").arg(m_nome),
-                             QStringLiteral("CREATE ROLE %1 %2").arg(m_nome, opcoes)});
-    }
-    ~PapelDeTeste()
-    {
-        ReservaPostgreSQL::esvaziar();
-        m_banco.executarDeFora(QStringLiteral("DROP OWNED BY %1").arg(m_nome));
-        m_banco.administrar({QStringLiteral("DROP ROLE IF EXISTS %1").arg(m_nome)});
-    }
-    PapelDeTeste(const PapelDeTeste&) = delete;
-    PapelDeTeste& operator=(const PapelDeTeste&) = delete;
-    const QString& nome() const { return m_nome; }
-
-private:
-    const teste::BancoDeTeste& m_banco;
-    QString m_nome;
-};
-
-}  // namespace
 
 // What an administrator's function or trigger leaves on its session, which
 // no text of the program's shows. The next bracket on the session handed on
