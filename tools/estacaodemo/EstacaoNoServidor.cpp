@@ -166,9 +166,8 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::preparar(EstacaoDemo::Movimento 
     // database the settings no longer name.
     UsoDaPasta uso(programa);
     if (!uso.tomarSozinho())
-        recusar(QStringLiteral("um programa desta pasta (ZAV, Varnelo ou Hidrax) está aberto nela e continuaria no "
-                               "banco que ela nomeia agora; feche todos os programas da pasta %1 e rode de novo este "
-                               "comando")
+        recusar(QStringLiteral("um programa desta pasta (ZAV, Varnelo ou Hidrax) está aberto e seguiria no banco "
+                               "que ela nomeia agora; feche todos os programas da pasta %1 e rode de novo este comando")
                     .arg(programa));
     db::Connection conexao;
     abrirOuCriar(conexao);

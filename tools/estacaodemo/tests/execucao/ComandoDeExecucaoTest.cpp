@@ -31,6 +31,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <csignal>
 #include <unistd.h>
@@ -103,6 +104,23 @@ protected:
             saida += comando.readAllStandardOutput();
         }
         return saida.contains(texto);
+    }
+
+    // The rest of the command's first output line that starts with the
+    // text, once the line is whole; empty where none came by the deadline.
+    QString linhaDaSaida(const QByteArray& inicio)
+    {
+        const QDeadlineTimer prazo(Prazo);
+        for (;;) {
+            saida += comando.readAllStandardOutput();
+            const qsizetype onde = saida.indexOf(inicio);
+            const qsizetype fim = onde < 0 ? -1 : saida.indexOf('\n', onde);
+            if (fim >= 0)
+                return QString::fromUtf8(saida.mid(onde + inicio.size(), fim - onde - inicio.size()));
+            if (comando.state() != QProcess::Running || prazo.hasExpired())
+                return {};
+            comando.waitForReadyRead(100);
+        }
     }
 
     // "--retaguarda" on the folder, the README's login as the manager by
@@ -687,22 +705,34 @@ protected:
 
     QString remocao() const { return QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(banco); }
 
-    // The command run to its end on the folder, with no terminal: the password from PGPASSWORD.
-    Fim prepararNoServidor(const QStringList& argumentos, const QString& programa, const QString& senha)
+    // The command started on the folder, with no terminal: the password from PGPASSWORD.
+    std::unique_ptr<QProcess> iniciarNoServidor(const QStringList& argumentos, const QString& programa,
+                                                const QString& senha)
     {
-        QProcess processo;
+        auto processo = std::make_unique<QProcess>();
         QProcessEnvironment ambiente = comando.processEnvironment();
         ambiente.insert(QStringLiteral("VEXO_HOME"), programa);
         ambiente.insert(QStringLiteral("PGPASSWORD"), senha);
-        processo.setProcessEnvironment(ambiente);
-        processo.start(teste::naPastaDasFontes(u"run.sh"), QStringList{QStringLiteral("--postgresql")} + argumentos);
-        processo.closeWriteChannel();
+        processo->setProcessEnvironment(ambiente);
+        processo->start(teste::naPastaDasFontes(u"run.sh"), QStringList{QStringLiteral("--postgresql")} + argumentos);
+        processo->closeWriteChannel();
+        return processo;
+    }
+
+    static Fim fimDe(QProcess& processo)
+    {
         Fim fim;
         if (processo.waitForFinished(Prazo) && processo.exitStatus() == QProcess::NormalExit)
             fim.codigo = processo.exitCode();
         fim.saida = QString::fromUtf8(processo.readAllStandardOutput());
         fim.erros = QString::fromUtf8(processo.readAllStandardError());
         return fim;
+    }
+
+    // The command run to its end on the folder.
+    Fim prepararNoServidor(const QStringList& argumentos, const QString& programa, const QString& senha)
+    {
+        return fimDe(*iniciarNoServidor(argumentos, programa, senha));
     }
 
     Fim prepararNoServidor(const QString& programa, const QStringList& opcoes = {})
@@ -1037,6 +1067,125 @@ TEST_F(ComandoNoServidor, RecusaNaoGravaNadaEANovaTentativaPrepara)
         EXPECT_TRUE(nova.saida.contains(QStringLiteral("preparada no banco"))) << nova.saida.toStdString();
         EXPECT_EQ(configuracoes(programa).toStdString(), esperadas(servidor).toStdString());
     }
+}
+
+// What the command says where a program holds the folder.
+QString recusaComProgramaAberto(const QString& programa)
+{
+    return QStringLiteral("um programa desta pasta (ZAV, Varnelo ou Hidrax) está aberto e seguiria no banco que ela "
+                          "nomeia agora; feche todos os programas da pasta %1 e rode de novo este comando")
+        .arg(programa);
+}
+
+// A program of the folder open on its embedded station (the point of sale
+// at its login, then killed -9; the back office, then ended by a signal):
+// the command exits 1 telling to close the folder's programs first, and
+// writes nothing, in the folder (every file as it was) or on the server (no
+// database made); a second try is refused the same and the program is still
+// there. Once the program ended, the same command points the folder at the
+// server, and the program started again opens the station there.
+TEST_F(ComandoNoServidor, ProgramaAbertoNaPastaRecusaOComandoAteSerFechado)
+{
+    const struct {
+        const char* programa;
+        QStringList argumentos;
+        int sinal;
+    } casos[] = {
+        {"ZAV", {}, SIGKILL},
+        {"Varnelo", {QStringLiteral("--retaguarda")}, SIGTERM},
+    };
+    const QString bancos = QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = '%1'").arg(banco);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.programa);
+        const QString programa = QDir(pasta.path()).filePath(QLatin1String(caso.programa));
+        ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+        usarPasta(programa);
+        ASSERT_NO_FATAL_FAILURE(executar(caso.argumentos));
+        const QString embutido = QDir(programa).filePath(QStringLiteral("Vexo.db"));
+        ASSERT_TRUE(saidaTraz("Partida concluida, login em " + embutido.toUtf8())) << saida.toStdString();
+        const QMap<QString, QByteArray> antes = arquivosDa(programa);
+        ASSERT_TRUE(antes.contains(QStringLiteral("Vexo.ini")));
+        for (const char* vez : {"primeira", "segunda"}) {
+            SCOPED_TRACE(vez);
+            const Fim recusado = prepararNoServidor(programa);
+            EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+            EXPECT_TRUE(recusado.erros.contains(recusaComProgramaAberto(programa))) << recusado.erros.toStdString();
+            EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
+                << recusado.erros.toStdString();
+            EXPECT_EQ(recusado.saida.toStdString(), "");
+            EXPECT_EQ(arquivosDa(programa), antes);
+            EXPECT_EQ(ler(servidor, bancos), "0");
+            EXPECT_EQ(comando.state(), QProcess::Running);
+        }
+        ASSERT_EQ(kill(-grupo, caso.sinal), 0);
+        ASSERT_TRUE(comando.waitForFinished(Prazo));
+        ASSERT_TRUE(teste::esperarAte([&] { return !grupoVivo(); }, Prazo));
+        const Fim apontada = prepararNoServidor(programa);
+        ASSERT_EQ(apontada.codigo, 0) << apontada.erros.toStdString();
+        EXPECT_EQ(configuracoes(programa).toStdString(), esperadas(servidor).toStdString());
+        EXPECT_TRUE(apontada.saida.contains(QStringLiteral("As configurações desta pasta nomeavam o banco SQLite %1; ele "
+                                                           "ficou onde estava, e os programas desta pasta não o abrem "
+                                                           "mais")
+                                                .arg(embutido)))
+            << apontada.saida.toStdString();
+        ASSERT_NO_FATAL_FAILURE(executar(caso.argumentos));
+        EXPECT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8() + '\n'))
+            << saida.toStdString();
+        ASSERT_NO_FATAL_FAILURE(encerrar());
+    }
+}
+
+// The README's first run of a new folder (its preparation, then the point
+// of sale) and the server command on the folder at once, either started
+// first and the other 0 to 2000 ms later, on a server that has the station
+// already (the command only points the folder). However they meet, once
+// both settled the point of sale is on what the folder names: the server
+// where the command pointed the folder and ended 0, the folder's Vexo.db
+// where the command was refused in the claim's words.
+TEST_F(ComandoNoServidor, PrimeiraExecucaoEComandoAoMesmoTempoDeixamOProgramaNoQueAPastaNomeia)
+{
+    const QString primeira = QDir(pasta.path()).filePath(QStringLiteral("primeira"));
+    const Fim estacao = prepararNoServidor(primeira);
+    ASSERT_EQ(estacao.codigo, 0) << estacao.erros.toStdString();
+    // The station's key, as each further computer gets it: a first run's
+    // folder has a key of its own.
+    const QStringList argumentos = {servidor.endereco(), banco, servidor.usuario, QStringLiteral("--chave"),
+                                    QDir(primeira).filePath(QStringLiteral("chave-ead.pem"))};
+    QStringList desfechos;
+    for (const bool comandoPrimeiro : {false, true})
+        for (const int atraso : {0, 50, 200, 500, 800, 1200, 2000}) {
+            const QString rodada = QStringLiteral("%1-%2ms").arg(
+                comandoPrimeiro ? QStringLiteral("comando") : QStringLiteral("execucao"), QString::number(atraso));
+            SCOPED_TRACE(rodada.toStdString());
+            const QString programa = QDir(pasta.path()).filePath(rodada);
+            usarPasta(programa);
+            std::unique_ptr<QProcess> noServidor;
+            if (comandoPrimeiro)
+                noServidor = iniciarNoServidor(argumentos, programa, servidor.senha);
+            else
+                ASSERT_NO_FATAL_FAILURE(executar({}));
+            QThread::msleep(static_cast<unsigned long>(atraso));
+            if (comandoPrimeiro)
+                ASSERT_NO_FATAL_FAILURE(executar({}));
+            else
+                noServidor = iniciarNoServidor(argumentos, programa, servidor.senha);
+            const Fim fim = fimDe(*noServidor);
+            const QString aberto = linhaDaSaida("Partida concluida, login em ");
+            ASSERT_FALSE(aberto.isEmpty()) << saida.toStdString();
+            const bool apontada = configuracoes(programa) == esperadas(servidor);
+            EXPECT_EQ(aberto.toStdString(),
+                      (apontada ? servidor.endereco() : QDir(programa).filePath(QStringLiteral("Vexo.db"))).toStdString())
+                << fim.saida.toStdString() << fim.erros.toStdString();
+            if (apontada) {
+                EXPECT_EQ(fim.codigo, 0) << fim.erros.toStdString();
+            } else {
+                EXPECT_EQ(fim.codigo, 1) << fim.saida.toStdString();
+                EXPECT_TRUE(fim.erros.contains(recusaComProgramaAberto(programa))) << fim.erros.toStdString();
+            }
+            desfechos << rodada + (apontada ? QStringLiteral(": apontada ao servidor") : QStringLiteral(": recusada"));
+            ASSERT_NO_FATAL_FAILURE(encerrar());
+        }
+    std::cout << desfechos.join(QLatin1Char('\n')).toStdString() << std::endl;
 }
 
 // On a server that asks for a password: a wrong one is refused with the
