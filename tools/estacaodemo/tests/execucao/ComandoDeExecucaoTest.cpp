@@ -34,6 +34,7 @@
 #include <iostream>
 #include <memory>
 #include <csignal>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -471,39 +472,88 @@ QMap<QString, QByteArray> arquivosDa(const QString& pasta)
     return arquivos;
 }
 
+// Whether the user runs the program with those arguments to an exit 0.
+bool rodaComo(const QString& usuario, const QStringList& programaEArgumentos)
+{
+    QProcess processo;
+    processo.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), usuario, QStringLiteral("--")}
+                                                  + programaEArgumentos);
+    return processo.waitForFinished(Prazo) && processo.exitStatus() == QProcess::NormalExit
+        && processo.exitCode() == 0;
+}
+
+// The first temporary folder that user may enter, as that user answers;
+// empty where none is. The test command's own may sit below a folder of
+// its caller's that others cannot pass.
+QString pastaOndePassa(const QString& usuario)
+{
+    for (const QString& pasta :
+         {QDir::tempPath(), QStringLiteral("/tmp"), QStringLiteral("/var/tmp"), QStringLiteral("/dev/shm")})
+        if (rodaComo(usuario, {QStringLiteral("test"), QStringLiteral("-d"), pasta, QStringLiteral("-a"),
+                               QStringLiteral("-x"), pasta}))
+            return pasta;
+    return {};
+}
+
+// The built program copied into the folder with the project's libraries
+// beside it, which it finds there by its runpath ($ORIGIN), so the copy runs
+// where the build's folder cannot be entered; the copy's path, empty where a
+// file was not copied.
+QString copiaDoPrograma(QStringView nome, const QString& pasta)
+{
+    const QFileInfo original(teste::programaConstruido(nome));
+    const QDir construcao = original.dir();
+    const QStringList arquivos = construcao.entryList({QStringLiteral("lib*.so")}, QDir::Files) << original.fileName();
+    for (const QString& arquivo : arquivos)
+        if (!QFile::copy(construcao.filePath(arquivo), QDir(pasta).filePath(arquivo)))
+            return {};
+    return QDir(pasta).filePath(original.fileName());
+}
+
 // The demonstration's station in a folder of root's, the command run by a
 // user who may read the folder but not write it: the engine cannot make the
 // shared-memory file it reads the station's file through. The command ends
 // 1 naming the folder, that user and the folder's owner and what to do,
 // never advising to move the station out; nothing is written, a second run
 // is refused the same, and once the user may write the folder the command
-// finds the station there and leaves it as it is.
+// finds the station there and leaves it as it is. The user runs a copy of
+// the built command from a folder it may enter, with its own runtime folder
+// there, wherever the build and the test's temporary folders are.
 TEST_F(ComandoDeExecucao, PastaDeOutroUsuarioRecusadaDizendoOQueFazer)
 {
     const QString outro = QStringLiteral("nobody");
-    const auto comoOutro = [&](QProcess& processo) {
-        processo.setProcessEnvironment(comando.processEnvironment());
-        processo.start(QStringLiteral("runuser"),
-                       {QStringLiteral("-u"), outro, QStringLiteral("--"), teste::programaConstruido(u"estacaodemo"),
-                        programa()});
-        return processo.waitForFinished(Prazo);
-    };
     if (::geteuid() != 0)
         GTEST_SKIP() << "sem root para rodar o comando como outro usuário";
-    ASSERT_NO_FATAL_FAILURE(prepararEmbutida(programa()));
-    ASSERT_TRUE(QFile::setPermissions(pasta.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                         | QFile::ReadOther | QFile::ExeOther));
-    ASSERT_TRUE(QFile::setPermissions(programa(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                      | QFile::ReadOther | QFile::ExeOther));
-    {
-        QProcess sonda;
-        sonda.start(QStringLiteral("runuser"), {QStringLiteral("-u"), outro, QStringLiteral("--"),
-                                                QStringLiteral("test"), QStringLiteral("-x"),
-                                                teste::programaConstruido(u"estacaodemo")});
-        if (!sonda.waitForFinished(Prazo) || sonda.exitCode() != 0)
-            GTEST_SKIP() << "o usuário " << outro.toStdString() << " não roda o comando construído (runuser)";
-    }
-    const QMap<QString, QByteArray> antes = arquivosDa(programa());
+    const passwd* conta = ::getpwnam("nobody");
+    if (!conta || !rodaComo(outro, {QStringLiteral("true")}))
+        GTEST_SKIP() << "nenhum programa roda como o usuário " << outro.toStdString() << " (runuser)";
+    const QString base = pastaOndePassa(outro);
+    ASSERT_FALSE(base.isEmpty()) << "nenhuma pasta temporária em que o usuário " << outro.toStdString() << " entre";
+    QTemporaryDir alcancavel(QDir(base).filePath(QStringLiteral("vexo-outro-usuario-XXXXXX")));
+    ASSERT_TRUE(alcancavel.isValid());
+    const QFile::Permissions entra = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                     | QFile::ExeOther;
+    const QString bin = alcancavel.filePath(QStringLiteral("bin"));
+    const QString execucaoDoOutro = alcancavel.filePath(QStringLiteral("execucao"));
+    const QString programa = alcancavel.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(execucaoDoOutro));
+    for (const QString& pasta : {alcancavel.path(), bin})
+        ASSERT_TRUE(QFile::setPermissions(pasta, entra));
+    ASSERT_EQ(::chown(QFile::encodeName(execucaoDoOutro).constData(), conta->pw_uid, conta->pw_gid), 0);
+    const QString estacaodemo = copiaDoPrograma(u"estacaodemo", bin);
+    ASSERT_FALSE(estacaodemo.isEmpty());
+    QProcessEnvironment ambiente = comando.processEnvironment();
+    ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucaoDoOutro);
+    ambiente.insert(QStringLiteral("TMPDIR"), execucaoDoOutro);
+    const auto comoOutro = [&](QProcess& processo) {
+        processo.setProcessEnvironment(ambiente);
+        processo.start(QStringLiteral("runuser"), {QStringLiteral("-u"), outro, QStringLiteral("--"), estacaodemo,
+                                                   programa});
+        return processo.waitForFinished(Prazo);
+    };
+    ASSERT_NO_FATAL_FAILURE(prepararEmbutida(programa));
+    ASSERT_TRUE(QFile::setPermissions(programa, entra));
+    const QMap<QString, QByteArray> antes = arquivosDa(programa);
     for (const char* vez : {"primeira", "segunda"}) {
         SCOPED_TRACE(vez);
         QProcess demonstracao;
@@ -512,25 +562,25 @@ TEST_F(ComandoDeExecucao, PastaDeOutroUsuarioRecusadaDizendoOQueFazer)
         EXPECT_EQ(demonstracao.exitCode(), 1) << erros;
         EXPECT_NE(erros.find(QStringLiteral("a pasta \"%1\" não pode ser gravada pelo usuário \"%2\", que roda este "
                                             "programa")
-                                 .arg(programa(), outro)
+                                 .arg(programa, outro)
                                  .toStdString()),
                   std::string::npos)
             << erros;
         EXPECT_NE(erros.find(QStringLiteral("Dê ao usuário \"%1\" o direito de gravar na pasta \"%2\", ou rode o "
                                             "programa como o dono dela (\"root\")")
-                                 .arg(outro, programa())
+                                 .arg(outro, programa)
                                  .toStdString()),
                   std::string::npos)
             << erros;
         EXPECT_EQ(erros.find("Mova-o"), std::string::npos) << erros;
-        EXPECT_EQ(arquivosDa(programa()), antes);
+        EXPECT_EQ(arquivosDa(programa), antes);
     }
-    ASSERT_TRUE(QFile::setPermissions(programa(), QFile::permissions(programa()) | QFile::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(programa, QFile::permissions(programa) | QFile::WriteOther));
     QProcess demonstracao;
     ASSERT_TRUE(comoOutro(demonstracao));
     EXPECT_EQ(demonstracao.exitCode(), 0) << demonstracao.readAllStandardError().toStdString();
     EXPECT_TRUE(demonstracao.readAllStandardOutput().contains("já tem uma estação: nada foi preparado"));
-    EXPECT_EQ(teste::conteudo(QDir(programa()).filePath(QStringLiteral("Vexo.db"))),
+    EXPECT_EQ(teste::conteudo(QDir(programa).filePath(QStringLiteral("Vexo.db"))),
               antes.value(QStringLiteral("Vexo.db")));
 }
 
