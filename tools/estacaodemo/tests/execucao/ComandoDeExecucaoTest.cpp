@@ -1185,6 +1185,69 @@ TEST_F(ComandoNoServidor, ProgramaAbertoNaPastaRecusaOComandoAteSerFechado)
     }
 }
 
+// The point of sale started on a folder while the command holds it (the
+// command stopped past its claim, its key written): the program tells on
+// its standard error that it waits for the command, and opens nothing
+// meanwhile; the command killed (kill -9) before it wrote the settings, the
+// program goes on and opens what the folder still names, its Vexo.db.
+TEST_F(ComandoNoServidor, ProgramaQueComecaDuranteOComandoEsperaPorEle)
+{
+    const QString programa = QDir(pasta.path()).filePath(QStringLiteral("espera"));
+    ASSERT_NO_FATAL_FAILURE(prepararEmbutida(programa));
+    const char* ponto = "EstacaoNoServidor.chaveNaPasta";
+    QProcessEnvironment ambiente = comando.processEnvironment();
+    ambiente.insert(QStringLiteral("VEXO_HOME"), programa);
+    QProcess noServidor;
+    QProcessEnvironment doComando = ambiente;
+    doComando.insert(QStringLiteral("VEXO_PONTO_DE_PARADA"), QLatin1String(ponto));
+    doComando.insert(QStringLiteral("PGPASSWORD"), servidor.senha);
+    noServidor.setProcessEnvironment(doComando);
+    noServidor.setProcessChannelMode(QProcess::MergedChannels);
+    noServidor.start(teste::naPastaDasFontes(u"run.sh"),
+                     {QStringLiteral("--postgresql"), servidor.endereco(), banco, servidor.usuario});
+    ASSERT_TRUE(noServidor.waitForStarted());
+    QByteArray dito;
+    ASSERT_TRUE(ateEscrever(noServidor, dito, QByteArray(PontoDeParada::aviso) + ponto).contains(PontoDeParada::aviso))
+        << dito.toStdString();
+    QProcess pontoDeVenda;
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    pontoDeVenda.setProcessEnvironment(ambiente);
+    pontoDeVenda.start(teste::programaConstruido(u"ZAV"));
+    ASSERT_TRUE(pontoDeVenda.waitForStarted());
+    const QByteArray espera = "O comando --postgresql está apontando a pasta " + programa.toUtf8()
+                              + " para um servidor; aguardando que termine";
+    QByteArray erros;
+    QByteArray ditoPeloPrograma;
+    const auto ler = [&] {
+        pontoDeVenda.waitForReadyRead(100);
+        erros += pontoDeVenda.readAllStandardError();
+        ditoPeloPrograma += pontoDeVenda.readAllStandardOutput();
+    };
+    EXPECT_TRUE(teste::esperarAte(
+        [&] {
+            ler();
+            return erros.contains(espera);
+        },
+        Prazo))
+        << erros.toStdString();
+    ler();
+    EXPECT_FALSE(ditoPeloPrograma.contains("Partida concluida")) << ditoPeloPrograma.toStdString();
+    EXPECT_EQ(pontoDeVenda.state(), QProcess::Running);
+    noServidor.kill();
+    ASSERT_TRUE(noServidor.waitForFinished(Prazo));
+    const QByteArray aberto =
+        "Partida concluida, login em " + QDir(programa).filePath(QStringLiteral("Vexo.db")).toUtf8();
+    EXPECT_TRUE(teste::esperarAte(
+        [&] {
+            ler();
+            return ditoPeloPrograma.contains(aberto);
+        },
+        Prazo))
+        << ditoPeloPrograma.toStdString() << erros.toStdString();
+    pontoDeVenda.kill();
+    pontoDeVenda.waitForFinished();
+}
+
 // The README's first run of a new folder (its preparation, then the point
 // of sale) and the server command on the folder at once, either started
 // first and the other 0 to 2000 ms later, on a server that has the station
