@@ -12,7 +12,8 @@
 // while it points the folder at a server, and only where no program holds
 // it, so no program is left on a database the folder no longer names. The
 // kernel lets it go when a process ends, however it ends. It lives in a
-// file of the folder (Vexo.em-uso), made by the first program there.
+// file of the folder (Vexo.em-uso), made by the first program there or by
+// the command that pointed the folder.
 class UsoDaPasta {
 public:
     explicit UsoDaPasta(const QString& pasta);
@@ -27,8 +28,12 @@ public:
     // The command's: alone, never waiting; false while a program holds it.
     // Where the folder cannot keep it, no program holds it either: true,
     // and the command fails at its first write there. A file the command
-    // made for it is removed again when this ends, still held.
+    // made for it is removed again when this ends, still held, unless kept.
     bool tomarSozinho();
+    // The file made by the command left for the folder's programs, once the
+    // command pointed the folder: one whose user may not write the folder
+    // takes the claim on it all the same.
+    void manter() { m_feitoAqui = false; }
 
     // What a program waiting for the command tells.
     static QString emEspera(const QString& pasta);

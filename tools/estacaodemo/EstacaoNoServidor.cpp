@@ -173,7 +173,9 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::preparar(EstacaoDemo::Movimento 
     abrirOuCriar(conexao);
     const Bloqueio bloqueio(conexao);
     bloquear(conexao, aviso);
-    return prepararBloqueado(conexao, pasta, movimento);
+    const Resultado resultado = prepararBloqueado(conexao, pasta, movimento);
+    uso.manter();
+    return resultado;
 }
 
 // The station's key goes to the folder before the database names it, and

@@ -915,6 +915,10 @@ TEST_F(ComandoNoServidor, PreparaAEstacaoQueOsProgramasAbrem)
     EXPECT_EQ(naEstacao(QStringLiteral("SELECT string_agg(nm_usuario, ' ' ORDER BY nm_usuario) FROM usuario")),
               "CAIXA GERENTE");
     EXPECT_FALSE(QFile::exists(QDir(programa()).filePath(QStringLiteral("Vexo.db"))));
+    // The programs' claim is left for them, empty: one whose user may not
+    // write the folder takes it all the same.
+    EXPECT_EQ(teste::conteudo(QDir(programa()).filePath(QStringLiteral("Vexo.em-uso"))), QByteArray());
+    EXPECT_TRUE(QFile::exists(QDir(programa()).filePath(QStringLiteral("Vexo.em-uso"))));
 
     {
         teste::ClienteDoCanal canal;
