@@ -14,6 +14,7 @@
 int main(int argc, char** argv)
 {
     AplicacaoDoPrograma app(argc, argv);
+    app.usarAPasta();
     AplicacaoDoPrograma::definirGravador([]() -> GravadorDeLogDeErros& { return ModuleVarnelo::gravador(); });
     instalarTraducaoDoQt();
     instalarJanelasDaAreaDeTrabalho();

@@ -1,7 +1,9 @@
 #include "AplicacaoDoPrograma.h"
 
+#include "Caminhos.h"
 #include "Erro.h"
 #include "GravadorDeLogDeErros.h"
+#include "UsoDaPasta.h"
 
 #include <QTextStream>
 #include <QWidget>
@@ -44,6 +46,16 @@ void AplicacaoDoPrograma::relatarFalha(const QString& janela, const QString& rot
     const Erro e = Erro::atual();
     QTextStream(stderr) << "Erro " << Qt::hex << Qt::showbase << uint32_t(e.numero()) << ": " << e.descricao()
                         << Qt::endl << "Fonte: " << e.fonte() << ", " << janela << '.' << rotina << Qt::endl;
+}
+
+void AplicacaoDoPrograma::usarAPasta()
+{
+    const QString pasta = Caminhos::pastaPrograma();
+    m_uso = std::make_unique<UsoDaPasta>(pasta);
+    if (!m_uso->usar([&] { QTextStream(stderr) << UsoDaPasta::emEspera(pasta) << Qt::endl; }))
+        QTextStream(stderr) << "Atenção: a pasta " << pasta << " não guarda o uso deste programa ("
+                            << UsoDaPasta::arquivo(pasta) << " não pôde ser aberto nem criado); o comando "
+                            << "--postgresql não saberá que ele está aberto" << Qt::endl;
 }
 
 bool AplicacaoDoPrograma::notify(QObject* alvo, QEvent* evento)

@@ -11,6 +11,7 @@
 int main(int argc, char** argv)
 {
     AplicacaoDoPrograma app(argc, argv);
+    app.usarAPasta();
     // The manager lives in the notification area: closing the window asks first.
     QApplication::setQuitOnLastWindowClosed(false);
     instalarTraducaoDoQt();

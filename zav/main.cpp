@@ -13,6 +13,7 @@
 int main(int argc, char** argv)
 {
     AplicacaoDoPrograma app(argc, argv);
+    app.usarAPasta();
     AplicacaoDoPrograma::definirGravador([]() -> GravadorDeLogDeErros& { return Vexo::gravador(); });
     instalarTraducaoDoQt();
     instalarJanelasDaAreaDeTrabalho();

@@ -8,10 +8,20 @@
 #include "GravadorDeLogDeErros.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "TextBox.h"
+#include "TravaDeArquivo.h"
+#include "UsoDaPasta.h"
+#include "VariavelDeAmbiente.h"
 
+#include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -105,4 +115,79 @@ TEST(AplicacaoDoPrograma, FalhaQueEscapaDoTratadorEMostradaERegistradaEOLacoSegu
     const QByteArray log = programa.log();
     EXPECT_TRUE(log.contains(Cp1252::codificar(QStringLiteral("Erro...............:11-Divisão por zero\r\n")))) << log.constData();
     EXPECT_TRUE(log.contains("Fonte..............:Leitura, Principal.tmrLeitura\r\n")) << log.constData();
+}
+
+namespace {
+
+// What this process writes to its standard error while in scope, kept in a
+// file.
+class ErrosDoProcesso {
+public:
+    ErrosDoProcesso() : m_arquivo(m_pasta.filePath(QStringLiteral("erros")))
+    {
+        std::fflush(stderr);
+        m_antes = ::dup(STDERR_FILENO);
+        const int arquivo = ::open(QFile::encodeName(m_arquivo).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(arquivo, STDERR_FILENO);
+        ::close(arquivo);
+    }
+    ~ErrosDoProcesso()
+    {
+        std::fflush(stderr);
+        ::dup2(m_antes, STDERR_FILENO);
+        ::close(m_antes);
+    }
+    ErrosDoProcesso(const ErrosDoProcesso&) = delete;
+    ErrosDoProcesso& operator=(const ErrosDoProcesso&) = delete;
+    QString texto() const { return QString::fromUtf8(teste::conteudo(m_arquivo)); }
+
+private:
+    QTemporaryDir m_pasta;
+    QString m_arquivo;
+    int m_antes = -1;
+};
+
+}  // namespace
+
+// The program's claim on its folder (VEXO_HOME). Found held alone, as the
+// server command holds it, the program says on its standard error that it
+// waits for the command, and takes the claim shared once the command let
+// go: held then, the command's try is refused. A folder that cannot keep
+// the claim (missing) is told, and the program goes on.
+TEST(AplicacaoDoPrograma, UsoDaPastaEsperaOComandoOuDizQueNaoSeGuarda)
+{
+    using namespace std::chrono_literals;
+    auto* app = qobject_cast<AplicacaoDoPrograma*>(qApp);
+    ASSERT_NE(app, nullptr);
+    QTemporaryDir pasta;
+    {
+        const teste::VariavelDeAmbiente home("VEXO_HOME", pasta.path());
+        const QString arquivo = UsoDaPasta::arquivo(pasta.path());
+        auto comando = std::make_unique<TravaDeArquivo>(arquivo, TravaDeArquivo::Modo::Exclusiva);
+        ASSERT_EQ(comando->tentar(), TravaDeArquivo::Tentativa::Tomada);
+        ErrosDoProcesso erros;
+        const QString espera = UsoDaPasta::emEspera(pasta.path());
+        std::thread largar([&] {
+            for (int i = 0; i < 500 && !erros.texto().contains(espera); ++i)
+                std::this_thread::sleep_for(10ms);
+            comando.reset();
+        });
+        app->usarAPasta();
+        largar.join();
+        EXPECT_EQ(erros.texto().toStdString(), (espera + QLatin1Char('\n')).toStdString());
+        TravaDeArquivo outroComando(arquivo, TravaDeArquivo::Modo::Exclusiva);
+        EXPECT_EQ(outroComando.tentar(), TravaDeArquivo::Tentativa::ComOutro);
+        TravaDeArquivo outroPrograma(arquivo, TravaDeArquivo::Modo::Compartilhada);
+        EXPECT_EQ(outroPrograma.tentar(), TravaDeArquivo::Tentativa::Tomada);
+    }
+    const QString ausente = pasta.filePath(QStringLiteral("nao/existe"));
+    const teste::VariavelDeAmbiente home("VEXO_HOME", ausente);
+    ErrosDoProcesso erros;
+    app->usarAPasta();
+    EXPECT_EQ(erros.texto().toStdString(),
+              QStringLiteral("Atenção: a pasta %1 não guarda o uso deste programa (%1/Vexo.em-uso não pôde ser aberto nem "
+                             "criado); o comando --postgresql não saberá que ele está aberto\n")
+                  .arg(ausente)
+                  .toStdString());
+    EXPECT_FALSE(QDir(ausente).exists());
 }

@@ -15,6 +15,7 @@
 #include "PontoDeParada.h"
 #include "Recordset.h"
 #include "ReservaPostgreSQL.h"
+#include "UsoDaPasta.h"
 #include "VOSistema.h"
 
 #include <QFile>
@@ -161,11 +162,21 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::preparar(EstacaoDemo::Movimento 
         if (aviso)
             aviso(PastaDaEstacao::emEspera(programa));
     });
+    // Then the programs' claim, before anything is written here or on the
+    // server: a program that has the folder open would go on on the
+    // database the settings no longer name.
+    UsoDaPasta uso(programa);
+    if (!uso.tomarSozinho())
+        recusar(QStringLiteral("um programa desta pasta (ZAV, Varnelo ou Hidrax) está aberto e seguiria no banco "
+                               "que ela nomeia agora; feche todos os programas da pasta %1 e rode de novo este comando")
+                    .arg(programa));
     db::Connection conexao;
     abrirOuCriar(conexao);
     const Bloqueio bloqueio(conexao);
     bloquear(conexao, aviso);
-    return prepararBloqueado(conexao, pasta, movimento);
+    const Resultado resultado = prepararBloqueado(conexao, pasta, movimento);
+    uso.manter();
+    return resultado;
 }
 
 // The station's key goes to the folder before the database names it, and

@@ -23,7 +23,9 @@ class Connection;
 // one. Nothing but the key is written to the folder before the database
 // holds the station. The folder's lock (PastaDaEstacao) is taken first and
 // held for all the command writes there: a first run of the same folder
-// prepares before it or after it, never between its writes.
+// prepares before it or after it, never between its writes. Then the
+// programs' claim (UsoDaPasta), alone and without waiting: while a program
+// of the folder runs, the command writes nothing and is refused.
 class EstacaoNoServidor {
 public:
     struct Endereco {

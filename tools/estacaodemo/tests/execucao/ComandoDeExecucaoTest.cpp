@@ -31,8 +31,10 @@
 
 #include <cerrno>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <csignal>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -103,6 +105,23 @@ protected:
             saida += comando.readAllStandardOutput();
         }
         return saida.contains(texto);
+    }
+
+    // The rest of the command's first output line that starts with the
+    // text, once the line is whole; empty where none came by the deadline.
+    QString linhaDaSaida(const QByteArray& inicio)
+    {
+        const QDeadlineTimer prazo(Prazo);
+        for (;;) {
+            saida += comando.readAllStandardOutput();
+            const qsizetype onde = saida.indexOf(inicio);
+            const qsizetype fim = onde < 0 ? -1 : saida.indexOf('\n', onde);
+            if (fim >= 0)
+                return QString::fromUtf8(saida.mid(onde + inicio.size(), fim - onde - inicio.size()));
+            if (comando.state() != QProcess::Running || prazo.hasExpired())
+                return {};
+            comando.waitForReadyRead(100);
+        }
     }
 
     // "--retaguarda" on the folder, the README's login as the manager by
@@ -453,39 +472,88 @@ QMap<QString, QByteArray> arquivosDa(const QString& pasta)
     return arquivos;
 }
 
+// Whether the user runs the program with those arguments to an exit 0.
+bool rodaComo(const QString& usuario, const QStringList& programaEArgumentos)
+{
+    QProcess processo;
+    processo.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), usuario, QStringLiteral("--")}
+                                                  + programaEArgumentos);
+    return processo.waitForFinished(Prazo) && processo.exitStatus() == QProcess::NormalExit
+        && processo.exitCode() == 0;
+}
+
+// The first temporary folder that user may enter, as that user answers;
+// empty where none is. The test command's own may sit below a folder of
+// its caller's that others cannot pass.
+QString pastaOndePassa(const QString& usuario)
+{
+    for (const QString& pasta :
+         {QDir::tempPath(), QStringLiteral("/tmp"), QStringLiteral("/var/tmp"), QStringLiteral("/dev/shm")})
+        if (rodaComo(usuario, {QStringLiteral("test"), QStringLiteral("-d"), pasta, QStringLiteral("-a"),
+                               QStringLiteral("-x"), pasta}))
+            return pasta;
+    return {};
+}
+
+// The built program copied into the folder with the project's libraries
+// beside it, which it finds there by its runpath ($ORIGIN), so the copy runs
+// where the build's folder cannot be entered; the copy's path, empty where a
+// file was not copied.
+QString copiaDoPrograma(QStringView nome, const QString& pasta)
+{
+    const QFileInfo original(teste::programaConstruido(nome));
+    const QDir construcao = original.dir();
+    const QStringList arquivos = construcao.entryList({QStringLiteral("lib*.so")}, QDir::Files) << original.fileName();
+    for (const QString& arquivo : arquivos)
+        if (!QFile::copy(construcao.filePath(arquivo), QDir(pasta).filePath(arquivo)))
+            return {};
+    return QDir(pasta).filePath(original.fileName());
+}
+
 // The demonstration's station in a folder of root's, the command run by a
 // user who may read the folder but not write it: the engine cannot make the
 // shared-memory file it reads the station's file through. The command ends
 // 1 naming the folder, that user and the folder's owner and what to do,
 // never advising to move the station out; nothing is written, a second run
 // is refused the same, and once the user may write the folder the command
-// finds the station there and leaves it as it is.
+// finds the station there and leaves it as it is. The user runs a copy of
+// the built command from a folder it may enter, with its own runtime folder
+// there, wherever the build and the test's temporary folders are.
 TEST_F(ComandoDeExecucao, PastaDeOutroUsuarioRecusadaDizendoOQueFazer)
 {
     const QString outro = QStringLiteral("nobody");
-    const auto comoOutro = [&](QProcess& processo) {
-        processo.setProcessEnvironment(comando.processEnvironment());
-        processo.start(QStringLiteral("runuser"),
-                       {QStringLiteral("-u"), outro, QStringLiteral("--"), teste::programaConstruido(u"estacaodemo"),
-                        programa()});
-        return processo.waitForFinished(Prazo);
-    };
     if (::geteuid() != 0)
         GTEST_SKIP() << "sem root para rodar o comando como outro usuário";
-    ASSERT_NO_FATAL_FAILURE(prepararEmbutida(programa()));
-    ASSERT_TRUE(QFile::setPermissions(pasta.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                         | QFile::ReadOther | QFile::ExeOther));
-    ASSERT_TRUE(QFile::setPermissions(programa(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                      | QFile::ReadOther | QFile::ExeOther));
-    {
-        QProcess sonda;
-        sonda.start(QStringLiteral("runuser"), {QStringLiteral("-u"), outro, QStringLiteral("--"),
-                                                QStringLiteral("test"), QStringLiteral("-x"),
-                                                teste::programaConstruido(u"estacaodemo")});
-        if (!sonda.waitForFinished(Prazo) || sonda.exitCode() != 0)
-            GTEST_SKIP() << "o usuário " << outro.toStdString() << " não roda o comando construído (runuser)";
-    }
-    const QMap<QString, QByteArray> antes = arquivosDa(programa());
+    const passwd* conta = ::getpwnam("nobody");
+    if (!conta || !rodaComo(outro, {QStringLiteral("true")}))
+        GTEST_SKIP() << "nenhum programa roda como o usuário " << outro.toStdString() << " (runuser)";
+    const QString base = pastaOndePassa(outro);
+    ASSERT_FALSE(base.isEmpty()) << "nenhuma pasta temporária em que o usuário " << outro.toStdString() << " entre";
+    QTemporaryDir alcancavel(QDir(base).filePath(QStringLiteral("vexo-outro-usuario-XXXXXX")));
+    ASSERT_TRUE(alcancavel.isValid());
+    const QFile::Permissions entra = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                     | QFile::ExeOther;
+    const QString bin = alcancavel.filePath(QStringLiteral("bin"));
+    const QString execucaoDoOutro = alcancavel.filePath(QStringLiteral("execucao"));
+    const QString programa = alcancavel.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(execucaoDoOutro));
+    for (const QString& pasta : {alcancavel.path(), bin})
+        ASSERT_TRUE(QFile::setPermissions(pasta, entra));
+    ASSERT_EQ(::chown(QFile::encodeName(execucaoDoOutro).constData(), conta->pw_uid, conta->pw_gid), 0);
+    const QString estacaodemo = copiaDoPrograma(u"estacaodemo", bin);
+    ASSERT_FALSE(estacaodemo.isEmpty());
+    QProcessEnvironment ambiente = comando.processEnvironment();
+    ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucaoDoOutro);
+    ambiente.insert(QStringLiteral("TMPDIR"), execucaoDoOutro);
+    const auto comoOutro = [&](QProcess& processo) {
+        processo.setProcessEnvironment(ambiente);
+        processo.start(QStringLiteral("runuser"), {QStringLiteral("-u"), outro, QStringLiteral("--"), estacaodemo,
+                                                   programa});
+        return processo.waitForFinished(Prazo);
+    };
+    ASSERT_NO_FATAL_FAILURE(prepararEmbutida(programa));
+    ASSERT_TRUE(QFile::setPermissions(programa, entra));
+    const QMap<QString, QByteArray> antes = arquivosDa(programa);
     for (const char* vez : {"primeira", "segunda"}) {
         SCOPED_TRACE(vez);
         QProcess demonstracao;
@@ -494,25 +562,25 @@ TEST_F(ComandoDeExecucao, PastaDeOutroUsuarioRecusadaDizendoOQueFazer)
         EXPECT_EQ(demonstracao.exitCode(), 1) << erros;
         EXPECT_NE(erros.find(QStringLiteral("a pasta \"%1\" não pode ser gravada pelo usuário \"%2\", que roda este "
                                             "programa")
-                                 .arg(programa(), outro)
+                                 .arg(programa, outro)
                                  .toStdString()),
                   std::string::npos)
             << erros;
         EXPECT_NE(erros.find(QStringLiteral("Dê ao usuário \"%1\" o direito de gravar na pasta \"%2\", ou rode o "
                                             "programa como o dono dela (\"root\")")
-                                 .arg(outro, programa())
+                                 .arg(outro, programa)
                                  .toStdString()),
                   std::string::npos)
             << erros;
         EXPECT_EQ(erros.find("Mova-o"), std::string::npos) << erros;
-        EXPECT_EQ(arquivosDa(programa()), antes);
+        EXPECT_EQ(arquivosDa(programa), antes);
     }
-    ASSERT_TRUE(QFile::setPermissions(programa(), QFile::permissions(programa()) | QFile::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(programa, QFile::permissions(programa) | QFile::WriteOther));
     QProcess demonstracao;
     ASSERT_TRUE(comoOutro(demonstracao));
     EXPECT_EQ(demonstracao.exitCode(), 0) << demonstracao.readAllStandardError().toStdString();
     EXPECT_TRUE(demonstracao.readAllStandardOutput().contains("já tem uma estação: nada foi preparado"));
-    EXPECT_EQ(teste::conteudo(QDir(programa()).filePath(QStringLiteral("Vexo.db"))),
+    EXPECT_EQ(teste::conteudo(QDir(programa).filePath(QStringLiteral("Vexo.db"))),
               antes.value(QStringLiteral("Vexo.db")));
 }
 
@@ -687,22 +755,34 @@ protected:
 
     QString remocao() const { return QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(banco); }
 
-    // The command run to its end on the folder, with no terminal: the password from PGPASSWORD.
-    Fim prepararNoServidor(const QStringList& argumentos, const QString& programa, const QString& senha)
+    // The command started on the folder, with no terminal: the password from PGPASSWORD.
+    std::unique_ptr<QProcess> iniciarNoServidor(const QStringList& argumentos, const QString& programa,
+                                                const QString& senha)
     {
-        QProcess processo;
+        auto processo = std::make_unique<QProcess>();
         QProcessEnvironment ambiente = comando.processEnvironment();
         ambiente.insert(QStringLiteral("VEXO_HOME"), programa);
         ambiente.insert(QStringLiteral("PGPASSWORD"), senha);
-        processo.setProcessEnvironment(ambiente);
-        processo.start(teste::naPastaDasFontes(u"run.sh"), QStringList{QStringLiteral("--postgresql")} + argumentos);
-        processo.closeWriteChannel();
+        processo->setProcessEnvironment(ambiente);
+        processo->start(teste::naPastaDasFontes(u"run.sh"), QStringList{QStringLiteral("--postgresql")} + argumentos);
+        processo->closeWriteChannel();
+        return processo;
+    }
+
+    static Fim fimDe(QProcess& processo)
+    {
         Fim fim;
         if (processo.waitForFinished(Prazo) && processo.exitStatus() == QProcess::NormalExit)
             fim.codigo = processo.exitCode();
         fim.saida = QString::fromUtf8(processo.readAllStandardOutput());
         fim.erros = QString::fromUtf8(processo.readAllStandardError());
         return fim;
+    }
+
+    // The command run to its end on the folder.
+    Fim prepararNoServidor(const QStringList& argumentos, const QString& programa, const QString& senha)
+    {
+        return fimDe(*iniciarNoServidor(argumentos, programa, senha));
     }
 
     Fim prepararNoServidor(const QString& programa, const QStringList& opcoes = {})
@@ -835,6 +915,10 @@ TEST_F(ComandoNoServidor, PreparaAEstacaoQueOsProgramasAbrem)
     EXPECT_EQ(naEstacao(QStringLiteral("SELECT string_agg(nm_usuario, ' ' ORDER BY nm_usuario) FROM usuario")),
               "CAIXA GERENTE");
     EXPECT_FALSE(QFile::exists(QDir(programa()).filePath(QStringLiteral("Vexo.db"))));
+    // The programs' claim is left for them, empty: one whose user may not
+    // write the folder takes it all the same.
+    EXPECT_EQ(teste::conteudo(QDir(programa()).filePath(QStringLiteral("Vexo.em-uso"))), QByteArray());
+    EXPECT_TRUE(QFile::exists(QDir(programa()).filePath(QStringLiteral("Vexo.em-uso"))));
 
     {
         teste::ClienteDoCanal canal;
@@ -1037,6 +1121,188 @@ TEST_F(ComandoNoServidor, RecusaNaoGravaNadaEANovaTentativaPrepara)
         EXPECT_TRUE(nova.saida.contains(QStringLiteral("preparada no banco"))) << nova.saida.toStdString();
         EXPECT_EQ(configuracoes(programa).toStdString(), esperadas(servidor).toStdString());
     }
+}
+
+// What the command says where a program holds the folder.
+QString recusaComProgramaAberto(const QString& programa)
+{
+    return QStringLiteral("um programa desta pasta (ZAV, Varnelo ou Hidrax) está aberto e seguiria no banco que ela "
+                          "nomeia agora; feche todos os programas da pasta %1 e rode de novo este comando")
+        .arg(programa);
+}
+
+// A program of the folder open on its embedded station (the point of sale
+// at its login, then killed -9; the back office, then ended by a signal):
+// the command exits 1 telling to close the folder's programs first, and
+// writes nothing, in the folder (every file as it was) or on the server (no
+// database made); a second try is refused the same and the program is still
+// there. Once the program ended, the same command points the folder at the
+// server, and the program started again opens the station there.
+TEST_F(ComandoNoServidor, ProgramaAbertoNaPastaRecusaOComandoAteSerFechado)
+{
+    const struct {
+        const char* programa;
+        QStringList argumentos;
+        int sinal;
+    } casos[] = {
+        {"ZAV", {}, SIGKILL},
+        {"Varnelo", {QStringLiteral("--retaguarda")}, SIGTERM},
+    };
+    const QString bancos = QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = '%1'").arg(banco);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.programa);
+        const QString programa = QDir(pasta.path()).filePath(QLatin1String(caso.programa));
+        ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+        usarPasta(programa);
+        ASSERT_NO_FATAL_FAILURE(executar(caso.argumentos));
+        const QString embutido = QDir(programa).filePath(QStringLiteral("Vexo.db"));
+        ASSERT_TRUE(saidaTraz("Partida concluida, login em " + embutido.toUtf8())) << saida.toStdString();
+        const QMap<QString, QByteArray> antes = arquivosDa(programa);
+        ASSERT_TRUE(antes.contains(QStringLiteral("Vexo.ini")));
+        for (const char* vez : {"primeira", "segunda"}) {
+            SCOPED_TRACE(vez);
+            const Fim recusado = prepararNoServidor(programa);
+            EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+            EXPECT_TRUE(recusado.erros.contains(recusaComProgramaAberto(programa))) << recusado.erros.toStdString();
+            EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
+                << recusado.erros.toStdString();
+            EXPECT_EQ(recusado.saida.toStdString(), "");
+            EXPECT_EQ(arquivosDa(programa), antes);
+            EXPECT_EQ(ler(servidor, bancos), "0");
+            EXPECT_EQ(comando.state(), QProcess::Running);
+        }
+        ASSERT_EQ(kill(-grupo, caso.sinal), 0);
+        ASSERT_TRUE(comando.waitForFinished(Prazo));
+        ASSERT_TRUE(teste::esperarAte([&] { return !grupoVivo(); }, Prazo));
+        const Fim apontada = prepararNoServidor(programa);
+        ASSERT_EQ(apontada.codigo, 0) << apontada.erros.toStdString();
+        EXPECT_EQ(configuracoes(programa).toStdString(), esperadas(servidor).toStdString());
+        EXPECT_TRUE(apontada.saida.contains(QStringLiteral("As configurações desta pasta nomeavam o banco SQLite %1; ele "
+                                                           "ficou onde estava, e os programas desta pasta não o abrem "
+                                                           "mais")
+                                                .arg(embutido)))
+            << apontada.saida.toStdString();
+        ASSERT_NO_FATAL_FAILURE(executar(caso.argumentos));
+        EXPECT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8() + '\n'))
+            << saida.toStdString();
+        ASSERT_NO_FATAL_FAILURE(encerrar());
+    }
+}
+
+// The point of sale started on a folder while the command holds it (the
+// command stopped past its claim, its key written): the program tells on
+// its standard error that it waits for the command, and opens nothing
+// meanwhile; the command killed (kill -9) before it wrote the settings, the
+// program goes on and opens what the folder still names, its Vexo.db.
+TEST_F(ComandoNoServidor, ProgramaQueComecaDuranteOComandoEsperaPorEle)
+{
+    const QString programa = QDir(pasta.path()).filePath(QStringLiteral("espera"));
+    ASSERT_NO_FATAL_FAILURE(prepararEmbutida(programa));
+    const char* ponto = "EstacaoNoServidor.chaveNaPasta";
+    QProcessEnvironment ambiente = comando.processEnvironment();
+    ambiente.insert(QStringLiteral("VEXO_HOME"), programa);
+    QProcess noServidor;
+    QProcessEnvironment doComando = ambiente;
+    doComando.insert(QStringLiteral("VEXO_PONTO_DE_PARADA"), QLatin1String(ponto));
+    doComando.insert(QStringLiteral("PGPASSWORD"), servidor.senha);
+    noServidor.setProcessEnvironment(doComando);
+    noServidor.setProcessChannelMode(QProcess::MergedChannels);
+    noServidor.start(teste::naPastaDasFontes(u"run.sh"),
+                     {QStringLiteral("--postgresql"), servidor.endereco(), banco, servidor.usuario});
+    ASSERT_TRUE(noServidor.waitForStarted());
+    QByteArray dito;
+    ASSERT_TRUE(ateEscrever(noServidor, dito, QByteArray(PontoDeParada::aviso) + ponto).contains(PontoDeParada::aviso))
+        << dito.toStdString();
+    QProcess pontoDeVenda;
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    pontoDeVenda.setProcessEnvironment(ambiente);
+    pontoDeVenda.start(teste::programaConstruido(u"ZAV"));
+    ASSERT_TRUE(pontoDeVenda.waitForStarted());
+    const QByteArray espera = "O comando --postgresql está apontando a pasta " + programa.toUtf8()
+                              + " para um servidor; aguardando que termine";
+    QByteArray erros;
+    QByteArray ditoPeloPrograma;
+    const auto ler = [&] {
+        pontoDeVenda.waitForReadyRead(100);
+        erros += pontoDeVenda.readAllStandardError();
+        ditoPeloPrograma += pontoDeVenda.readAllStandardOutput();
+    };
+    EXPECT_TRUE(teste::esperarAte(
+        [&] {
+            ler();
+            return erros.contains(espera);
+        },
+        Prazo))
+        << erros.toStdString();
+    ler();
+    EXPECT_FALSE(ditoPeloPrograma.contains("Partida concluida")) << ditoPeloPrograma.toStdString();
+    EXPECT_EQ(pontoDeVenda.state(), QProcess::Running);
+    noServidor.kill();
+    ASSERT_TRUE(noServidor.waitForFinished(Prazo));
+    const QByteArray aberto =
+        "Partida concluida, login em " + QDir(programa).filePath(QStringLiteral("Vexo.db")).toUtf8();
+    EXPECT_TRUE(teste::esperarAte(
+        [&] {
+            ler();
+            return ditoPeloPrograma.contains(aberto);
+        },
+        Prazo))
+        << ditoPeloPrograma.toStdString() << erros.toStdString();
+    pontoDeVenda.kill();
+    pontoDeVenda.waitForFinished();
+}
+
+// The README's first run of a new folder (its preparation, then the point
+// of sale) and the server command on the folder at once, either started
+// first and the other 0 to 2000 ms later, on a server that has the station
+// already (the command only points the folder). However they meet, once
+// both settled the point of sale is on what the folder names: the server
+// where the command pointed the folder and ended 0, the folder's Vexo.db
+// where the command was refused in the claim's words.
+TEST_F(ComandoNoServidor, PrimeiraExecucaoEComandoAoMesmoTempoDeixamOProgramaNoQueAPastaNomeia)
+{
+    const QString primeira = QDir(pasta.path()).filePath(QStringLiteral("primeira"));
+    const Fim estacao = prepararNoServidor(primeira);
+    ASSERT_EQ(estacao.codigo, 0) << estacao.erros.toStdString();
+    // The station's key, as each further computer gets it: a first run's
+    // folder has a key of its own.
+    const QStringList argumentos = {servidor.endereco(), banco, servidor.usuario, QStringLiteral("--chave"),
+                                    QDir(primeira).filePath(QStringLiteral("chave-ead.pem"))};
+    QStringList desfechos;
+    for (const bool comandoPrimeiro : {false, true})
+        for (const int atraso : {0, 50, 200, 500, 800, 1200, 2000}) {
+            const QString rodada = QStringLiteral("%1-%2ms").arg(
+                comandoPrimeiro ? QStringLiteral("comando") : QStringLiteral("execucao"), QString::number(atraso));
+            SCOPED_TRACE(rodada.toStdString());
+            const QString programa = QDir(pasta.path()).filePath(rodada);
+            usarPasta(programa);
+            std::unique_ptr<QProcess> noServidor;
+            if (comandoPrimeiro)
+                noServidor = iniciarNoServidor(argumentos, programa, servidor.senha);
+            else
+                ASSERT_NO_FATAL_FAILURE(executar({}));
+            QThread::msleep(static_cast<unsigned long>(atraso));
+            if (comandoPrimeiro)
+                ASSERT_NO_FATAL_FAILURE(executar({}));
+            else
+                noServidor = iniciarNoServidor(argumentos, programa, servidor.senha);
+            const Fim fim = fimDe(*noServidor);
+            const QString aberto = linhaDaSaida("Partida concluida, login em ");
+            ASSERT_FALSE(aberto.isEmpty()) << saida.toStdString();
+            const bool apontada = configuracoes(programa) == esperadas(servidor);
+            EXPECT_EQ(aberto.toStdString(),
+                      (apontada ? servidor.endereco() : QDir(programa).filePath(QStringLiteral("Vexo.db"))).toStdString())
+                << fim.saida.toStdString() << fim.erros.toStdString();
+            if (apontada) {
+                EXPECT_EQ(fim.codigo, 0) << fim.erros.toStdString();
+            } else {
+                EXPECT_EQ(fim.codigo, 1) << fim.saida.toStdString();
+                EXPECT_TRUE(fim.erros.contains(recusaComProgramaAberto(programa))) << fim.erros.toStdString();
+            }
+            desfechos << rodada + (apontada ? QStringLiteral(": apontada ao servidor") : QStringLiteral(": recusada"));
+            ASSERT_NO_FATAL_FAILURE(encerrar());
+        }
+    std::cout << desfechos.join(QLatin1Char('\n')).toStdString() << std::endl;
 }
 
 // On a server that asks for a password: a wrong one is refused with the

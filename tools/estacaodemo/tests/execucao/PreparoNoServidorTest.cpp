@@ -578,8 +578,10 @@ TEST_F(PreparoNoServidor, ChaveDeUmPreparoMortoQueNaoSeGuardaFicaNoLugar)
         EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + a))
             << recusado.erros.toStdString();
     }
+    // The killed command's claim on the folder stays too, an empty file.
     EXPECT_EQ(QDir(a).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
-              "chave-ead.pem");
+              "chave-ead.pem Vexo.em-uso");
+    EXPECT_EQ(conteudo(QDir(a).filePath(QStringLiteral("Vexo.em-uso"))), QByteArray());
     EXPECT_EQ(conteudo(chaveDe(a)), sobra);
     const Fim denovo = preparar(a);
     ASSERT_EQ(denovo.codigo, 0) << denovo.erros.toStdString();

@@ -1,0 +1,42 @@
+#include "UsoDaPasta.h"
+
+#include <QDir>
+#include <QFile>
+
+UsoDaPasta::UsoDaPasta(const QString& pasta) : m_arquivo(arquivo(pasta)) {}
+
+UsoDaPasta::~UsoDaPasta()
+{
+    // Removed before the lock goes: whoever waits on the removed file takes
+    // the lock again under the name.
+    if (m_feitoAqui)
+        QFile::remove(m_arquivo);
+}
+
+QString UsoDaPasta::arquivo(const QString& pasta)
+{
+    return QDir(pasta).filePath(QStringLiteral("Vexo.em-uso"));
+}
+
+QString UsoDaPasta::emEspera(const QString& pasta)
+{
+    return QStringLiteral("O comando --postgresql está apontando a pasta %1 para um servidor; aguardando que termine")
+        .arg(pasta);
+}
+
+bool UsoDaPasta::usar(const std::function<void()>& aoEsperar)
+{
+    m_trava.emplace(m_arquivo, TravaDeArquivo::Modo::Compartilhada);
+    return m_trava->travar(aoEsperar);
+}
+
+bool UsoDaPasta::tomarSozinho()
+{
+    // Commands on one folder run one at a time (the preparations' lock), so
+    // no other command makes the file meanwhile.
+    const bool havia = QFile::exists(m_arquivo);
+    m_trava.emplace(m_arquivo, TravaDeArquivo::Modo::Exclusiva);
+    const TravaDeArquivo::Tentativa tentativa = m_trava->tentar();
+    m_feitoAqui = !havia && tentativa == TravaDeArquivo::Tentativa::Tomada;
+    return tentativa != TravaDeArquivo::Tentativa::ComOutro;
+}
