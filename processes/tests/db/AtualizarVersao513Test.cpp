@@ -28,7 +28,8 @@ protected:
         QStringList sqls;
         if (postgres())
             sqls << QStringLiteral("ALTER TABLE Cardex RESET (fillfactor)");
-        sqls << QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto) VALUES (1, 1, 'Gasolina')");
+        sqls << QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto) "
+                               "VALUES (1, 1, 'Gasolina')");
         sqls << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                                "INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, "
                                "No_Tipo, Qt_Unidade, Vl_Unitario) SELECT 1, i, 1 + i % 7, '2024-03-01 00:00:00', 10, i, 9 "
@@ -84,8 +85,8 @@ protected:
         return teste::ler(teste::Servidor::doBanco(bancoDoTeste()),
                           QStringLiteral("SELECT COALESCE(string_agg(DISTINCT l.mode, ',' ORDER BY l.mode), '') "
                                          "FROM pg_locks l WHERE l.granted AND l.pid <> pg_backend_pid() "
-                                         "AND l.relation = to_regclass('cardex') "
-                                         "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())"),
+                                         "AND l.relation = to_regclass('cardex') AND l.database = "
+                                         "(SELECT oid FROM pg_database WHERE datname = current_database())"),
                           bancoDoTeste().nomeBanco());
     }
 };
@@ -99,7 +100,8 @@ const struct {
     {"a till's item sold",
      "INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, No_Tipo, Qt_Unidade, "
      "Vl_Unitario) VALUES (1, 9001, 1, '2024-03-05 00:00:00', 10, 1, 9)"},
-    {"a closing's rewrite of a row", "UPDATE Cardex SET Qt_Estoque = 5 WHERE Cd_PessoaUsuaria = 1 AND Cd_LancamentoCardex = 1"},
+    {"a closing's rewrite of a row",
+     "UPDATE Cardex SET Qt_Estoque = 5 WHERE Cd_PessoaUsuaria = 1 AND Cd_LancamentoCardex = 1"},
     {"a consult of the product's entries", "SELECT COUNT(*) FROM Cardex WHERE Cd_PessoaUsuaria = 1 AND Cd_Produto = 1"},
 };
 
