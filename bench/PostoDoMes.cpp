@@ -95,6 +95,11 @@ void PostoDoMes::prepararOsPassos()
     ImpressaoDoMes::prepararNoPosto(c);
     MesDoSintegra::prepararNoPosto(c);
     RelatoriosDoMes::prepararNoPosto(c);
+    // The upgrade set the ledger's fill factor and left the month's rows on
+    // the pages the earlier build packed; a station's days after its upgrade
+    // are written at the setting, and so the month is written again here.
+    if (c.motor() == db::Motor::PostgreSQL)
+        c.Execute(QStringLiteral("VACUUM FULL Cardex"));
     // The upgrade rebuilt tables: their statistics taken afresh.
     PostoDeBancada::atualizarEstatisticas(c);
     sistema.FecharConexao(Rotulo);

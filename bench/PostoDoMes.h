@@ -33,7 +33,9 @@ public:
     PostoDoMes(const PostoDoMes&) = delete;
     PostoDoMes& operator=(const PostoDoMes&) = delete;
 
-    // What the office sets up for the steps once the station is upgraded.
+    // What the office sets up for the steps once the station is upgraded;
+    // on PostgreSQL the month's ledger then stands on pages written at the
+    // fill factor the upgrade set, as a station's days after it do.
     void prepararOsPassos();
 
     const teste::BancoDeTeste& banco() const { return m_anterior.banco(); }

@@ -491,26 +491,17 @@ void AlteradorDeEsquema::ajustarIndices(const FormaDaTabela& atual, const FormaD
         if (!em(atual.indices, i)) executar(nova.criacaoDoIndice(i));
 }
 
-// The declared fill factor set on a table that holds its layout, and the
-// table written again at it so that its pages already hold the room: by
-// CLUSTER, which runs inside the caller's transaction where VACUUM FULL
-// cannot, on the index the station clusters the table by, or else on its
-// key, whose mark is taken off again. A table with neither keeps its rows
-// where they are, and only the pages written from then on have the room.
+// The declared fill factor set on a table that holds its layout, in place
+// and nothing written again: on PostgreSQL the setting takes a lock that the
+// table's readers and writers pass (SHARE UPDATE EXCLUSIVE), so a till that
+// sells meanwhile is not kept waiting; the pages written from then on keep
+// the room, those stored before fill as they are written.
 void AlteradorDeEsquema::ajustarPreenchimento(const FormaDaTabela& atual, const FormaDaTabela& nova)
 {
     if (nova.fatorDePreenchimento == 0 || nova.fatorDePreenchimento == atual.fatorDePreenchimento) return;
-    executar(QStringLiteral("ALTER TABLE %1 SET (fillfactor = %2)").arg(atual.nome).arg(nova.fatorDePreenchimento));
+    executar(QStringLiteral("ALTER TABLE %1 SET (fillfactor = %2)")
+                 .arg(atual.nome, QString::number(nova.fatorDePreenchimento)));
     PontoDeParada::aqui("AlteradorDeEsquema.ajustarPreenchimento");
-    bool agrupada = false;
-    LinhasDoMotor::paraCada(m_conexao,
-                            QStringLiteral("SELECT 1 AS Fl_Agrupada FROM pg_index WHERE indisclustered AND indrelid = %1")
-                                .arg(tabelaDaEstacao()),
-                            {Variant(atual.nome)}, [&](db::Recordset&) { agrupada = true; });
-    if (agrupada) return executar(QStringLiteral("CLUSTER ") + atual.nome);
-    if (atual.nomeDaChave.isEmpty()) return;
-    executar(QStringLiteral("CLUSTER %1 USING %2").arg(atual.nome, atual.nomeDaChave));
-    executar(QStringLiteral("ALTER TABLE %1 SET WITHOUT CLUSTER").arg(atual.nome));
 }
 
 // Whether adding the columns the live table lacks, each nullable or with a

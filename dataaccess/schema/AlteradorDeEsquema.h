@@ -73,13 +73,14 @@ public:
     // catalogue's): nothing when it matches; created with its reference
     // rows when absent; the missing nullable or defaulted columns added and
     // the indexes dropped or made when that is all it differs in, and a
-    // declared fill factor it lacks set in place, the table written again
-    // at it; otherwise rebuilt, the columns both forms hold
-    // copied by name and `regras` filling the others. Rows the new key or a
-    // new foreign key would refuse are never dropped: the change is refused
-    // with 0x80040660 and their count, before anything is changed. The
-    // foreign keys named in `semVerificar` leave the rows already there
-    // unchecked (SQL Server's WITH NOCHECK); new rows are checked.
+    // declared fill factor it lacks set in place, no row written again
+    // (the pages written from then on keep the room); otherwise rebuilt,
+    // the columns both forms hold copied by name and `regras` filling the
+    // others. Rows the new key or a new foreign key would refuse are never
+    // dropped: the change is refused with 0x80040660 and their count, before
+    // anything is changed. The foreign keys named in `semVerificar` leave
+    // the rows already there unchecked (SQL Server's WITH NOCHECK); new rows
+    // are checked.
     void ajustarADeclaracao(const Tabela& declaracao, const Copia& regras = {}, const QStringList& semVerificar = {});
     void ajustarAoCatalogo(const QString& tabela, const Copia& regras = {}, const QStringList& semVerificar = {});
     // The fills that let ajustarAoCatalogo make NOT NULL the columns the

@@ -535,12 +535,12 @@ TEST_F(AlteradorDeEsquemaTest, AjustadaADeclaracao)
 }
 
 // A declared fill factor, as PostgreSQL reports the table's options: set in
-// place on a table of the declared layout, the table written again at it
-// (another file, the same rows), neither its key nor any other index left
-// marked for CLUSTER where none was, a station's own mark kept; carried by a
-// rebuild of the layout; kept by a rebuild into a form that names none. A
-// second adjustment writes nothing again. SQLite keeps no such setting and
-// takes every case as a plain one.
+// place on a table of the declared layout with no row written again (the
+// same file, the same rows), no index marked for CLUSTER where none was, a
+// station's own mark kept; carried by a rebuild of the layout (another
+// file); kept by a rebuild into a form that names none. A second adjustment
+// writes nothing again. SQLite keeps no such setting and takes every case as
+// a plain one.
 TEST_F(AlteradorDeEsquemaTest, FatorDePreenchimentoDeclaradoEMantido)
 {
     const auto comFator = [](Tabela& t) { chavesDoFilho(t).fatorDePreenchimento(70); };
@@ -553,19 +553,20 @@ TEST_F(AlteradorDeEsquemaTest, FatorDePreenchimentoDeclaradoEMantido)
         std::function<void()> mudar;
         const Tabela& final;
         const char* agrupadaPor;
+        bool reescrita;
     } casos[] = {
-        {"set in place", nullptr, [&] { alterador.ajustarADeclaracao(declarada); }, declarada, ""},
+        {"set in place", nullptr, [&] { alterador.ajustarADeclaracao(declarada); }, declarada, "", false},
         {"set in place, the station's clustering kept", "CLUSTER Filho USING Filho_01",
-         [&] { alterador.ajustarADeclaracao(declarada); }, declarada, "filho_01"},
+         [&] { alterador.ajustarADeclaracao(declarada); }, declarada, "filho_01", false},
         {"a layout rebuilt", nullptr,
          [&] { alterador.ajustarADeclaracao(comColuna, {{QStringLiteral("Qt_Dobro"), QStringLiteral("0")}}); },
-         comColuna, ""},
+         comColuna, "", true},
         {"kept by a rebuild into a form naming none", nullptr,
          [&] {
              alterador.ajustarADeclaracao(declarada);
              alterador.reconstruir(QStringLiteral("Filho"), semFator);
          },
-         semFator, ""},
+         semFator, "", true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -577,7 +578,7 @@ TEST_F(AlteradorDeEsquemaTest, FatorDePreenchimentoDeclaradoEMantido)
         if (!sqlite()) {
             EXPECT_EQ(teste::tabelasComOpcoes(conexao), QStringList{"filho|fillfactor=70"});
             const qint64 escrito = teste::arquivoDaTabela(conexao, QStringLiteral("Filho"));
-            EXPECT_NE(escrito, arquivo);
+            EXPECT_EQ(escrito != arquivo, c.reescrita) << arquivo << " -> " << escrito;
             EXPECT_EQ(linhas(QStringLiteral("SELECT i.relname FROM pg_index x JOIN pg_class i ON i.oid = x.indexrelid "
                                             "WHERE x.indrelid = to_regclass('filho') AND x.indisclustered")),
                       c.agrupadaPor);

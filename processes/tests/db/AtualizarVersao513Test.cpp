@@ -2,6 +2,11 @@
 
 #include "ArmazenamentoNoServidor.h"
 #include "PontoDeParada.h"
+#include "Servidor.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -14,7 +19,8 @@ protected:
     }
 
     // A station at 512 whose ledger an earlier build stored with full pages:
-    // no fill factor, 3,000 rows written after it was taken off.
+    // no fill factor, 3,000 rows written after it was taken off, and the
+    // product a till sells.
     bool naVersao512ComPaginasCheias()
     {
         if (!naVersao(512))
@@ -22,6 +28,8 @@ protected:
         QStringList sqls;
         if (postgres())
             sqls << QStringLiteral("ALTER TABLE Cardex RESET (fillfactor)");
+        sqls << QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto) "
+                               "VALUES (1, 1, 'Gasolina')");
         sqls << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                                "INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, "
                                "No_Tipo, Qt_Unidade, Vl_Unitario) SELECT 1, i, 1 + i % 7, '2024-03-01 00:00:00', 10, i, 9 "
@@ -58,12 +66,51 @@ protected:
         return noBanco([](db::Connection& c) { return EsquemaNoBanco::retratoDasLinhas(c, {QStringLiteral("Cardex")}); });
     }
     QStringList criacaoNoSQLite() { return linhas(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Cardex'")); }
+
+    // A statement of another program of the station, in a session of its
+    // own that waits a second at most for a lock and takes back what it
+    // wrote: the server's refusal, empty when it ran.
+    std::string deOutroPrograma(const QString& sql)
+    {
+        return teste::administrar(teste::Servidor::doBanco(bancoDoTeste()),
+                                  {QStringLiteral("SET lock_timeout = '1s'"), QStringLiteral("BEGIN"), sql,
+                                   QStringLiteral("ROLLBACK")},
+                                  bancoDoTeste().nomeBanco())
+            .toStdString();
+    }
+    // The modes the other sessions hold granted on the ledger, as the
+    // server lists them.
+    std::string travasDoCardex()
+    {
+        return teste::ler(teste::Servidor::doBanco(bancoDoTeste()),
+                          QStringLiteral("SELECT COALESCE(string_agg(DISTINCT l.mode, ',' ORDER BY l.mode), '') "
+                                         "FROM pg_locks l WHERE l.granted AND l.pid <> pg_backend_pid() "
+                                         "AND l.relation = to_regclass('cardex') AND l.database = "
+                                         "(SELECT oid FROM pg_database WHERE datname = current_database())"),
+                          bancoDoTeste().nomeBanco());
+    }
+};
+
+// What the tills and the office send on the ledger while the step's
+// transaction is open.
+const struct {
+    const char* caso;
+    const char* sql;
+} NoCardexDuranteOPasso[] = {
+    {"a till's item sold",
+     "INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, No_Tipo, Qt_Unidade, "
+     "Vl_Unitario) VALUES (1, 9001, 1, '2024-03-05 00:00:00', 10, 1, 9)"},
+    {"a closing's rewrite of a row",
+     "UPDATE Cardex SET Qt_Estoque = 5 WHERE Cd_PessoaUsuaria = 1 AND Cd_LancamentoCardex = 1"},
+    {"a consult of the product's entries", "SELECT COUNT(*) FROM Cardex WHERE Cd_PessoaUsuaria = 1 AND Cd_Produto = 1"},
 };
 
 // On PostgreSQL the ledger ends with its fill factor as the server reports
-// it and its stored rows written again at it, each page left with a fifth
-// free (a quarter more pages than packed), the rows as they were; SQLite's
-// table stays as it was created. Both end with the catalogue's schema.
+// it, its rows in the file and on the pages they were on; while the step's
+// transaction is still open the step holds the ledger only in the mode its
+// readers and writers pass, and another program's sale, update and consult
+// run at once. SQLite's table stays as it was created. Both end with the
+// catalogue's schema and the rows as they were.
 TEST_F(AtualizarVersao513, CardexComFolgaNasPaginas)
 {
     if (!naVersao512ComPaginasCheias())
@@ -74,7 +121,17 @@ TEST_F(AtualizarVersao513, CardexComFolgaNasPaginas)
     if (postgres()) {
         EXPECT_EQ(antes.opcoes, QStringList());
     }
+    std::string travas = "(o passo não parou)";
+    std::vector<std::string> recusas;
+    if (postgres())
+        PontoDeParada::instalarAcao([&](const char* ponto) {
+            if (QLatin1String(ponto) != QLatin1String("BPAtualizarBancoDeDados.antesDaVersao"))
+                return;
+            travas = travasDoCardex();
+            for (const auto& c : NoCardexDuranteOPasso) recusas.push_back(deOutroPrograma(QLatin1String(c.sql)));
+        });
     atualizarAte(513);
+    PontoDeParada::instalarAcao({});
     EXPECT_EQ(versao(), 513);
     EXPECT_EQ(retratoDoCardex(), retrato);
     semDiferencas(diferencasDoCatalogo());
@@ -84,11 +141,14 @@ TEST_F(AtualizarVersao513, CardexComFolgaNasPaginas)
     }
     const Armazenado depois = armazenado();
     EXPECT_EQ(depois.opcoes, QStringList{"cardex|fillfactor=80"});
-    EXPECT_NE(depois.arquivo, antes.arquivo);
-    EXPECT_GE(depois.paginas * 100, antes.paginas * 118) << antes.paginas << " -> " << depois.paginas;
+    EXPECT_EQ(depois.arquivo, antes.arquivo);
+    EXPECT_EQ(depois.paginas, antes.paginas);
+    EXPECT_EQ(travas, "ShareUpdateExclusiveLock");
+    ASSERT_EQ(recusas.size(), std::size(NoCardexDuranteOPasso));
+    for (std::size_t i = 0; i < recusas.size(); ++i) EXPECT_EQ(recusas[i], "") << NoCardexDuranteOPasso[i].caso;
 }
 
-// A failure between the setting and the table's rewrite undoes both: the
+// A failure after the setting, before the step's commit, undoes it: the
 // user is told the failure under the step's name, the station stays at 512
 // with its ledger as stored; the next start's run completes the step.
 TEST_F(AtualizarVersao513, FalhaDeixaOCardexComoEstavaEOutraVezConclui)
