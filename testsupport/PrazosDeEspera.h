@@ -17,6 +17,8 @@ inline constexpr int Arquivo = 180000;
 inline constexpr int Linha = 180000;
 // A process's end after it was asked to end.
 inline constexpr int FimDoProcesso = 180000;
+// A port another process's socket holds, free again within a minute of its close.
+inline constexpr int Porta = 180000;
 // A change that may not come at all (a key at a list's end, the focus
 // already where a page puts it): its absence is the answer, so the bound
 // is all such a wait ever costs.

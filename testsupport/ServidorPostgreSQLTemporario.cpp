@@ -1,6 +1,8 @@
 #include "ServidorPostgreSQLTemporario.h"
 
 #include "Enumeracoes.h"
+#include "EsperaComPrazo.h"
+#include "PrazosDeEspera.h"
 #include "ProcessosDoServidor.h"
 #include "VOSistema.h"
 
@@ -10,12 +12,34 @@
 #include <QStandardPaths>
 #include <QVersionNumber>
 #include <algorithm>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace teste {
 
 namespace {
 
 const QString usuario = QStringLiteral("vexo");
+
+// Whether a server could listen on the port now, binding it as the server
+// does: a socket of another's on it (a client's own end, kept a minute after
+// it closes) refuses it.
+bool portaParaOServidor(int porta)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0)
+        return false;
+    const int sim = 1;
+    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &sim, sizeof sim);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    endereco.sin_port = htons(static_cast<uint16_t>(porta));
+    const bool livre = ::bind(s, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) == 0;
+    ::close(s);
+    return livre;
+}
 
 bool temBinarios(const QString& pasta)
 {
@@ -108,8 +132,17 @@ bool ServidorPostgreSQLTemporario::iniciar()
                                           "-c full_page_writes=off -c max_connections=20")
                                .arg(m_porta)
                                .arg(m_soquete.path());
-    m_ativo = pgCtl({QStringLiteral("-l"), log, QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
-                     QStringLiteral("-o"), opcoes, QStringLiteral("start")});
+    // The port was free when the kernel gave it; stopped, it is anybody's
+    // again, and a start tried while another socket holds it is tried again
+    // once the port is free.
+    do {
+        if (!esperarAte([this] { return portaParaOServidor(m_porta); }, prazo::Porta)) {
+            m_relato += QStringLiteral("\na porta %1 seguiu ocupada").arg(m_porta);
+            return false;
+        }
+        m_ativo = pgCtl({QStringLiteral("-l"), log, QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
+                         QStringLiteral("-o"), opcoes, QStringLiteral("start")});
+    } while (!m_ativo && !portaParaOServidor(m_porta));
     if (!m_ativo) {
         QFile arquivo(log);
         if (arquivo.open(QIODevice::ReadOnly))

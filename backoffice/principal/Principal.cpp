@@ -256,8 +256,26 @@ void Principal::SelecionarPessoaUsuaria()
 bool Principal::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && m_carregada)
-        protegido("SelecionarPessoaUsuaria", [this] { SelecionarPessoaUsuaria(); });
+        recarregarNaAtivacao();
+    else if (e->type() == QEvent::WindowDeactivate && m_recarga == Recarga::EmCurso)
+        m_recarga = Recarga::CaixaNaFrente;
     return QMainWindow::event(e);
+}
+
+// The box of a failed reload takes the activation and its closing gives it
+// back: that activation is the box's, not the person's, or each box would
+// bring the next. A settings dialog's closing is the person's.
+void Principal::recarregarNaAtivacao()
+{
+    switch (m_recarga) {
+    case Recarga::Parada: break;
+    case Recarga::EmCurso: return;
+    case Recarga::CaixaNaFrente: m_recarga = Recarga::EmCurso; return;
+    case Recarga::VoltaDaCaixa: m_recarga = Recarga::Parada; return;
+    }
+    m_recarga = Recarga::EmCurso;
+    protegido("SelecionarPessoaUsuaria", [this] { SelecionarPessoaUsuaria(); });
+    m_recarga = m_recarga == Recarga::CaixaNaFrente ? Recarga::VoltaDaCaixa : Recarga::Parada;
 }
 
 void Principal::configurarOpcoesDaAtividadeEconomica()

@@ -117,6 +117,7 @@ private:
     void colocarPreferenciasDaEdicao();
     void AtualizarBancoDeDados();
     void SelecionarPessoaUsuaria();
+    void recarregarNaAtivacao();
     void abrirTela(const QString& menu);
     // A new screen shown without waiting; one that closed itself while
     // loading is dropped without a word.
@@ -148,6 +149,10 @@ private:
     Login m_login;
     std::function<void()> m_encerrar;
     bool m_carregada = false;
+    // The company list's reload at an activation, and the box of its
+    // failure, which takes the activation while it is up.
+    enum class Recarga { Parada, EmCurso, CaixaNaFrente, VoltaDaCaixa };
+    Recarga m_recarga = Recarga::Parada;
 };
 
 // The menu tree of the back office's main window, row by row.

@@ -5,7 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 // A temporary folder whose name leaves no room for the server's socket
 // (a path of more than 107 bytes): the server starts all the same, answers,
@@ -28,4 +36,33 @@ TEST(ServidorPostgreSQLTemporario, PastaTemporariaLongaNaoImpedeOServidor)
                               QStringLiteral("vexo"), {}};
     EXPECT_EQ(teste::ler(tcp, QStringLiteral("SELECT 6 * 7")), "42");
     EXPECT_EQ(teste::ler(tcp, QStringLiteral("SHOW data_directory")).rfind(longa.toStdString(), 0), 0u);
+}
+
+// Its port taken, while it is stopped, by a socket of another process's
+// (a client's own end, held for a minute after it closes): the start waits
+// for the port and the server answers on it again.
+TEST(ServidorPostgreSQLTemporario, PortaTomadaEnquantoParadoEsperadaNaPartida)
+{
+    teste::ServidorPostgreSQLTemporario servidor;
+    if (!servidor.instalado())
+        GTEST_SKIP() << "sem initdb e pg_ctl";
+    ASSERT_TRUE(servidor.criar()) << servidor.relato().toStdString();
+    ASSERT_TRUE(servidor.parar()) << servidor.relato().toStdString();
+    const int porta = servidor.servidor().section(u':', 1).toInt();
+    const int outro = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(outro, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    endereco.sin_port = htons(static_cast<uint16_t>(porta));
+    ASSERT_EQ(::bind(outro, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0) << std::strerror(errno);
+    std::thread solta([outro] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        ::close(outro);
+    });
+    const bool iniciou = servidor.iniciar();
+    solta.join();
+    ASSERT_TRUE(iniciou) << servidor.relato().toStdString();
+    const teste::Servidor tcp{QStringLiteral("127.0.0.1"), porta, QStringLiteral("vexo"), {}};
+    EXPECT_EQ(teste::ler(tcp, QStringLiteral("SELECT 6 * 7")), "42");
 }

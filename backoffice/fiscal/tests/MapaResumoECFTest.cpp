@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <vector>
 
 namespace {
 
@@ -207,23 +208,31 @@ TEST_F(MapaResumoECFTest, AlteracaoSalvaEConcluida)
 // The framework's own save beside "Concluir": this office's saves after its
 // own are taken, another office's change after one of them is refused with
 // nothing stored, even one that puts back the map as this office's search
-// found it, or deletes it.
+// found it or as its first of three saves stored it, or deletes it.
 TEST_F(MapaResumoECFTest, SalvarDeNovoDepoisDoProprioSalvar)
 {
     const char* const deVolta = "UPDATE MapaResumoECF SET Qt_ContReducoes = 7";
+    const char* const comoOPrimeiro = "UPDATE MapaResumoECF SET Qt_ContReducoes = 8";
+    const std::vector<const char*> umSalvar{"8"};
+    const std::vector<const char*> tresSalvar{"8", "10", "12"};
     const struct {
         const char* nome;
+        std::vector<const char*> proprios;  // the counters this office saves first, in order
         const char* outro;  // what another office stores before the last step, "" nothing
         Qt::Key ultimo;  // the last option's number
         bool recusado;
         int depois;  // -1: no map
     } casos[] = {
-        {"salvar duas vezes", "", Qt::Key_8, false, 9},
-        {"salvar e concluir", "", Qt::Key_6, false, 9},
-        {"outro grava depois do proprio salvar", "UPDATE MapaResumoECF SET Qt_ContReducoes = 20", Qt::Key_8, true, 20},
-        {"outro volta ao da consulta e salvar", deVolta, Qt::Key_8, true, 7},
-        {"outro volta ao da consulta e concluir", deVolta, Qt::Key_6, true, 7},
-        {"outro apaga depois do proprio salvar", "DELETE FROM MapaResumoECF", Qt::Key_8, true, -1},
+        {"salvar duas vezes", umSalvar, "", Qt::Key_8, false, 9},
+        {"salvar e concluir", umSalvar, "", Qt::Key_6, false, 9},
+        {"outro grava depois do proprio salvar", umSalvar, "UPDATE MapaResumoECF SET Qt_ContReducoes = 20", Qt::Key_8,
+         true, 20},
+        {"outro volta ao da consulta e salvar", umSalvar, deVolta, Qt::Key_8, true, 7},
+        {"outro volta ao da consulta e concluir", umSalvar, deVolta, Qt::Key_6, true, 7},
+        {"outro apaga depois do proprio salvar", umSalvar, "DELETE FROM MapaResumoECF", Qt::Key_8, true, -1},
+        {"salvar quatro vezes", tresSalvar, "", Qt::Key_8, false, 9},
+        {"outro volta ao do primeiro de tres salvar", tresSalvar, comoOPrimeiro, Qt::Key_8, true, 8},
+        {"outro volta ao do primeiro de tres e concluir", tresSalvar, comoOPrimeiro, Qt::Key_6, true, 8},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -231,13 +240,15 @@ TEST_F(MapaResumoECFTest, SalvarDeNovoDepoisDoProprioSalvar)
         ASSERT_NO_FATAL_FAILURE(gravarMapaPelaTela());
         opcao(Qt::Key_2);
         chave();
-        preencher({{"Qt_ContReducoes", "8"}});
-        opcao(Qt::Key_8);
-        ASSERT_EQ(doMapa("Qt_ContReducoes").paraLong(), 8);
+        for (const char* proprio : c.proprios) {
+            preencher({{"Qt_ContReducoes", proprio}});
+            opcao(Qt::Key_8);
+            ASSERT_EQ(contadorGravado(), QLatin1String(proprio).toInt());
+            teclar(Qt::Key_Escape);  // back from the field the save left the focus on
+            ASSERT_EQ(foco(), QStringLiteral("Qt_ContReducoes"));
+        }
         if (*c.outro)
             deOutroComputador(QLatin1String(c.outro));
-        teclar(Qt::Key_Escape);  // back from the field the save left the focus on
-        ASSERT_EQ(foco(), QStringLiteral("Qt_ContReducoes"));
         preencher({{"Qt_ContReducoes", "9"}});
         const bool conclui = c.ultimo == Qt::Key_6;
         esperarOSalvamento(c.recusado, conclui);

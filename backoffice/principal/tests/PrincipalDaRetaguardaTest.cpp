@@ -1,8 +1,10 @@
 #include "tests/ModuloDaRetaguardaNoBanco.h"
 
 #include "AjusteOperacaoCupomFiscal.h"
+#include "BancoDeTeste.h"
 #include "BOCaixa.h"
 #include "BOEmpresaUsuaria.h"
+#include "CaixaMensagemQt.h"
 #include "CaminhoNoMenu.h"
 #include "ComboBox.h"
 #include "DigitacaoNoFoco.h"
@@ -14,6 +16,7 @@
 #include "MainWindowEditing.h"
 #include "Principal.h"
 #include "Recebimento.h"
+#include "ServidorDaEstacao.h"
 #include "TextBox.h"
 #include "Timer.h"
 #include "VOEmpresaUsuaria.h"
@@ -27,6 +30,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -1068,6 +1072,154 @@ TEST_F(PrincipalDaRetaguardaTest, FecharEncerra)
     janela->show();
     janela->close();
     EXPECT_EQ(encerramentos, 1);
+}
+
+// The main window of a server station whose server the test stops and
+// starts, its boxes the desktop's own, each answered by a key struck into
+// its focus; the other window a person may go to and come back from.
+class PrincipalSemServidorTest : protected teste::ServidorDaEstacao, public PrincipalDaRetaguardaTest {
+protected:
+    void SetUp() override
+    {
+        if (!teste::emPostgreSQL())
+            GTEST_SKIP() << "an SQLite file has no server that could stop";
+        ASSERT_TRUE(criado) << servidor.relato().toStdString();
+        PrincipalDaRetaguardaTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_anterior = CaixaMensagem::instalar(&m_caixasReais);
+        outra.setWindowTitle(QStringLiteral("Outra janela"));
+        outra.show();
+    }
+    void TearDown() override
+    {
+        if (m_anterior)
+            CaixaMensagem::instalar(m_anterior);
+        PrincipalDaRetaguardaTest::TearDown();
+    }
+
+    // The window made the active one, as a person's click or the window
+    // manager makes it, and the event loop run until it is.
+    static void ativar(QWidget& w)
+    {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w)) << w.windowTitle().toStdString();
+    }
+    // The next box is the server's refusal, closed by the key struck into
+    // its focus; the window system gives the main window its activation
+    // back while the box's loop still runs, or after it.
+    enum Volta { DentroDaCaixa, DepoisDaCaixa };
+    void esperarARecusa(Qt::Key tecla, Volta volta)
+    {
+        modais.esperar(QStringLiteral("CaixaMensagem"), [this, tecla, volta](QDialog& d) {
+            const QString texto = static_cast<QMessageBox&>(d).text();
+            EXPECT_TRUE(texto.contains(QStringLiteral("Connection refused"))) << texto.toStdString();
+            ativar(d);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }));
+            teste::DigitacaoNoFoco::teclar(tecla);
+            EXPECT_FALSE(d.isVisible());
+            if (volta == DentroDaCaixa) {
+                EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+            }
+        });
+    }
+    // A person's coming back to the main window from the other one, and
+    // the activation the window manager gives it back once a box closed.
+    void voltarDaOutra()
+    {
+        ativar(outra);
+        ativar(*janela);
+        ativar(*janela);
+    }
+    qsizetype caixasMostradas() const { return modais.executados().count(QStringLiteral("CaixaMensagem")); }
+    // A key struck while a menu is open, which the menu takes.
+    static void teclarNoMenu(Qt::Key tecla)
+    {
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr) << "no menu is open";
+        QTest::keyClick(menu, tecla);
+    }
+    // Alt and the menu's letter, then the arrow until the entry is lit, and Enter.
+    void escolherNoMenu(Qt::Key letra, const char* menu, const char* entrada)
+    {
+        teste::DigitacaoNoFoco::teclar(letra, Qt::AltModifier);
+        auto* aberto = janela->menuBar()->findChild<QMenu*>(QLatin1String(menu));
+        ASSERT_NE(aberto, nullptr);
+        ASSERT_TRUE(aberto->isVisible()) << "Alt opens " << menu;
+        const auto acesa = [&] {
+            return aberto->activeAction() && aberto->activeAction()->objectName() == QLatin1String(entrada);
+        };
+        for (int i = 0; i < 40 && !acesa(); ++i)
+            ASSERT_NO_FATAL_FAILURE(teclarNoMenu(Qt::Key_Up));
+        ASSERT_TRUE(acesa()) << entrada;
+        ASSERT_NO_FATAL_FAILURE(teclarNoMenu(Qt::Key_Return));
+    }
+
+    teste::ExecutorModalRoteirizado modais;
+    QWidget outra;
+
+private:
+    CaixaMensagemQt m_caixasReais;
+    CaixaMensagem* m_anterior = nullptr;
+};
+
+// The server stopped under the main window: each activation by the person
+// reloads the company list and shows one box of the refusal; Enter or Esc
+// closes it for good, whenever the window gets its activation back. The
+// activation a settings dialog's closing brings is the person's and
+// reloads. The menus answer the keyboard: the change of user (the login,
+// whose "&Sair" ends the program) is reached by Alt+M and the arrows. The
+// server back, the next activation fills the list.
+TEST_F(PrincipalSemServidorTest, UmaCaixaPorAtivacaoEOProgramaPeloTeclado)
+{
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    ASSERT_NO_FATAL_FAILURE(ativar(*janela));
+    ASSERT_EQ(janela->seletorDeEmpresa().ListCount(), 1);
+    ASSERT_TRUE(servidor.parar()) << servidor.relato().toStdString();
+
+    const struct {
+        const char* nome;
+        Qt::Key tecla;
+        Volta volta;
+    } casos[] = {{"Enter, a volta depois", Qt::Key_Return, DepoisDaCaixa},
+                 {"Esc, a volta dentro", Qt::Key_Escape, DentroDaCaixa},
+                 {"Enter, a volta dentro", Qt::Key_Return, DentroDaCaixa}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qsizetype antes = caixasMostradas();
+        esperarARecusa(c.tecla, c.volta);
+        ASSERT_NO_FATAL_FAILURE(voltarDaOutra());
+        EXPECT_EQ(caixasMostradas(), antes + 1) << "one box for the person's activation";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(janela->isActiveWindow());
+    }
+
+    // A settings dialog, left by Alt+F ("&Fechar sem gravar"): the
+    // activation its closing gives back is the person's, and reloads.
+    modais.esperar(QStringLiteral("ConfiguracoesAparencia"), [](QDialog& d) {
+        ativar(d);
+        teste::DigitacaoNoFoco::teclar(Qt::Key_F, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }));
+    });
+    esperarARecusa(Qt::Key_Return, DepoisDaCaixa);
+    menu("mnuConfiguracoesAparencia").trigger();
+    ASSERT_NO_FATAL_FAILURE(ativar(*janela));
+    ASSERT_NO_FATAL_FAILURE(ativar(*janela));
+    EXPECT_EQ(caixasMostradas(), 4);
+
+    ASSERT_NO_FATAL_FAILURE(escolherNoMenu(Qt::Key_M, "mnuMovimento", "mnuMovMudarUsuario"));
+    EXPECT_EQ(loginsMostrados, 1);
+    EXPECT_EQ(caixasMostradas(), 4) << "the change of user needs no server";
+
+    // The server back: the company added meanwhile is in the list after
+    // the person's next activation.
+    ASSERT_TRUE(servidor.iniciar()) << servidor.relato().toStdString();
+    outraEmpresa(2, QStringLiteral("FILIAL"), false);
+    ASSERT_NO_FATAL_FAILURE(voltarDaOutra());
+    EXPECT_EQ(caixasMostradas(), 4);
+    EXPECT_EQ(janela->seletorDeEmpresa().ListCount(), 2);
+    EXPECT_EQ(janela->seletorDeEmpresa().currentText(), QStringLiteral("posto um"));
 }
 
 }  // namespace

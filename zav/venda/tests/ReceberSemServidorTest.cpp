@@ -2,40 +2,13 @@
 
 #include "BancoDeTeste.h"
 #include "CaixaQueAnota.h"
-#include "ServidorPostgreSQLTemporario.h"
-#include "VariavelDeAmbiente.h"
+#include "ServidorDaEstacao.h"
 
 #include <QElapsedTimer>
-#include <optional>
 
 namespace {
 
-// The database's server of this test's own, made before the station's
-// database is: the test database lives on it, and the test stops and starts
-// it under the sale screen. On SQLite there is no server.
-class ServidorDaEstacao {
-protected:
-    ServidorDaEstacao()
-    {
-        if (!teste::emPostgreSQL() || !servidor.instalado())
-            return;
-        criado = servidor.criar();
-        if (!criado)
-            return;
-        const QString endereco = servidor.servidor();
-        const qsizetype doisPontos = endereco.lastIndexOf(QLatin1Char(':'));
-        host.emplace("VEXO_PG_HOST", endereco.left(doisPontos));
-        porta.emplace("VEXO_PG_PORT", endereco.mid(doisPontos + 1));
-        usuario.emplace("VEXO_PG_USER", QStringLiteral("vexo"));
-        senha.emplace("VEXO_PG_PASSWORD", QString());
-    }
-
-    teste::ServidorPostgreSQLTemporario servidor;
-    bool criado = false;
-    std::optional<teste::VariavelDeAmbiente> host, porta, usuario, senha;
-};
-
-class ReceberSemServidorTest : protected ServidorDaEstacao, public PagamentoNoBanco {
+class ReceberSemServidorTest : protected teste::ServidorDaEstacao, public PagamentoNoBanco {
 protected:
     void SetUp() override
     {
