@@ -3,7 +3,6 @@
 #include "InstrucoesGuardadas.h"
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
-#include "Relogio.h"
 #include "SessaoPostgreSQL.h"
 #include "SessaoSQLite.h"
 #include "TextoSql.h"
@@ -207,18 +206,8 @@ template <class F> auto Sessao::umaVezMais(const QString& sql, const QString& fo
     return passo();
 }
 
-// The answer read a moment ago proves the link as a round trip now would,
-// unless the server's farewell came since: then a new login, at once.
 void Sessao::provarLigacao(const QString& sql, const QString& fonte)
 {
-    if (provadaHaPouco()) {
-        if (semDespedida())
-            return;
-        m_perdida = true;
-        m_motivoDaPerda = QStringLiteral("o servidor encerrou a sessão");
-        renovar();
-        return;
-    }
     try {
         const QScopedValueRollback emNomeDe(m_provaDe, sql);
         executarNaCamada({QStringLiteral("SELECT 1")}, fonte);
@@ -231,12 +220,6 @@ void Sessao::provarLigacao(const QString& sql, const QString& fonte)
         e.setDescricao(e.descricao() + QStringLiteral(" A instrução não foi enviada ao banco: nada dela foi gravado."));
         throw e;
     }
-}
-
-bool Sessao::provadaHaPouco() const
-{
-    const qint64 desde = Relogio::atual().decorridoMs() - m_provadaEmMs;
-    return m_provadaEmMs >= 0 && desde >= 0 && desde < provaRecenteMs;
 }
 
 bool Sessao::rodar(Instrucao& instrucao)
@@ -262,7 +245,6 @@ QByteArray Sessao::executarNaCamada(const QStringList& instrucoes, const QString
     q->terminar();
     if (q->falhou())
         throw falha(*q, instrucoes.join(QStringLiteral("; ")), fonte);
-    m_provadaEmMs = Relogio::atual().decorridoMs();
     return etiqueta;
 }
 

@@ -4,7 +4,6 @@
 #include "InstrucaoPostgreSQL.h"
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
-#include "Relogio.h"
 #include "ReservaPostgreSQL.h"
 #include "TextoSql.h"
 
@@ -109,9 +108,8 @@ void anotarMensagem(void* mensagens, const PGresult* mensagem)
 
 // Reads, within the bound (ms, 0 none), the answers of the repair a
 // session's close sent: every statement done, and the last value of its
-// last row, the count of prepared statements, the layer's own. `esperou`
-// tells whether the last of them came while it waited, not before.
-bool reparada(PGconn* ligacao, const ReservaPostgreSQL::Reparo& reparo, int limiteMs, bool& esperou)
+// last row, the count of prepared statements, the layer's own.
+bool reparada(PGconn* ligacao, const ReservaPostgreSQL::Reparo& reparo, int limiteMs)
 {
     QElapsedTimer decorrido;
     decorrido.start();
@@ -125,9 +123,7 @@ bool reparada(PGconn* ligacao, const ReservaPostgreSQL::Reparo& reparo, int limi
             pollfd leitura{PQsocket(ligacao), POLLIN, 0};
             if (limiteMs > 0 && resta <= 0)
                 return false;
-            const int prontas = ::poll(&leitura, 1, 0);
-            esperou = esperou || prontas == 0;
-            if ((prontas == 0 && ::poll(&leitura, 1, int(resta)) < 0) || prontas < 0 || !PQconsumeInput(ligacao))
+            if (::poll(&leitura, 1, int(resta)) < 0 || !PQconsumeInput(ligacao))
                 return false;  // the link failed
         }
         PGresult* resultado = PQgetResult(ligacao);
@@ -147,17 +143,15 @@ bool reparada(PGconn* ligacao, const ReservaPostgreSQL::Reparo& reparo, int limi
 // a round trip more. A server that ended it (terminated, restarted, timed
 // out) sends its farewell, then the end of the stream a moment later, and
 // libpq keeps the link up until that end: anything but a notification that
-// arrived while it rested is taken for the farewell. `respondeuAgora`
-// tells whether the repair's last answer came while the open waited for it.
-bool aindaLigada(PGconn* ligacao, const std::optional<ReservaPostgreSQL::Reparo>& reparo, int limiteMs,
-                 bool& respondeuAgora)
+// arrived while it rested is taken for the farewell.
+bool aindaLigada(PGconn* ligacao, const std::optional<ReservaPostgreSQL::Reparo>& reparo, int limiteMs)
 {
     if (!ligacao || PQstatus(ligacao) != CONNECTION_OK)
         return false;
     Mensagens mensagens;
     // The driver sets no receiver: libpq's own takes no argument.
     const PQnoticeReceiver doDriver = PQsetNoticeReceiver(ligacao, anotarMensagem, &mensagens);
-    bool lida = !reparo || reparada(ligacao, *reparo, limiteMs, respondeuAgora);
+    bool lida = !reparo || reparada(ligacao, *reparo, limiteMs);
     mensagens.reparoLido = true;
     pollfd leitura{PQsocket(ligacao), POLLIN, 0};
     lida = lida && PQtransactionStatus(ligacao) == PQTRANS_IDLE;
@@ -254,9 +248,7 @@ std::shared_ptr<SessaoPostgreSQL> SessaoPostgreSQL::criar(const ParametrosConexa
 {
     const QString chave = chaveDe(parametros, connectionTimeout);
     std::optional<ReservaPostgreSQL::Guardada> guardada = ReservaPostgreSQL::retirar(chave);
-    bool respondeuAgora = false;
-    if (guardada
-        && !aindaLigada(alcaDe(guardada->ligacao.banco()), guardada->reparo, esperaDoReparoMs, respondeuAgora)) {
+    if (guardada && !aindaLigada(alcaDe(guardada->ligacao.banco()), guardada->reparo, esperaDoReparoMs)) {
         // Closed, silent or not repaired; a new one logs in as a first open
         // would. The server lets go of the session's statements as it ends
         // it: letting go of each first would wait on a silent one.
@@ -271,9 +263,6 @@ std::shared_ptr<SessaoPostgreSQL> SessaoPostgreSQL::criar(const ParametrosConexa
         sessao->m_fusoHorario = guardada->fusoHorario;
         sessao->m_ajustesDaEstacao = guardada->ajustesDaEstacao;
         sessao->m_reparo = guardada->textoDoReparo;
-        // Answers that came before the open tell nothing of the link since.
-        if (respondeuAgora)
-            sessao->provadaEm(Relogio::atual().decorridoMs());
     }
     return sessao;
 }
@@ -416,12 +405,6 @@ void SessaoPostgreSQL::vaiExecutar(const Instrucao& instrucao)
     m_usada = true;
     if (instrucao.mudaASessao())
         m_mudada = true;
-}
-
-bool SessaoPostgreSQL::semDespedida()
-{
-    bool respondeuAgora = false;
-    return aindaLigada(alcaDe(m_ligacao.banco()), std::nullopt, 0, respondeuAgora);
 }
 
 void SessaoPostgreSQL::entrarDeNovo()
