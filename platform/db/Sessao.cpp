@@ -350,8 +350,10 @@ void Sessao::recusarControle(const QString& sql, const QString& fonte) const
     const TextoSql::Controle controle = TextoSql::controle(sql, m_motor);
     // A savepoint nests in the connection's transaction; the server refuses
     // one outside it itself.
-    if (controle.tipo == Tipo::Nenhum || (controle.tipo == Tipo::Ponto && (m_emTransacao || m_motor != Motor::SQLite)))
+    if (controle.tipo == Tipo::Nenhum || (controle.tipo == Tipo::Ponto && (m_emTransacao || m_motor != Motor::SQLite))) {
+        recusarBarraEmTextoSimples(sql, fonte);
         return;
+    }
     const QString instrucao = TextoSql::resumo(controle.instrucao);
     QString motivo;
     switch (controle.tipo) {
@@ -372,6 +374,24 @@ void Sessao::recusarControle(const QString& sql, const QString& fonte) const
     }
     throw Erro(ErroAdo::ErroNoComando,
                QStringLiteral("A instrução \"%1\" %2: nada foi enviado ao banco %3.").arg(instrucao, motivo, m_local),
+               fonte);
+}
+
+// The server would end such a value at the quote after the backslash, and
+// read what the layer read as a value as statements: a COMMIT, a COPY.
+void Sessao::recusarBarraEmTextoSimples(const QString& sql, const QString& fonte) const
+{
+    if (!barraEscapaTextoSimples())
+        return;
+    const QString instrucao = TextoSql::barraEmTextoSimples(sql);
+    if (instrucao.isEmpty())
+        return;
+    throw Erro(ErroAdo::ErroNoComando,
+               QStringLiteral("A instrução \"%1\" traz uma barra invertida num texto entre aspas simples sem E, que a "
+                              "sessão do banco %2 lê como escape (standard_conforming_strings = off), e assim leria o "
+                              "resto do texto de outro modo que a conexão: nada foi enviado ao banco %2. Um valor com "
+                              "barra vai num texto E'...', a barra dobrada.")
+                   .arg(TextoSql::resumo(instrucao), m_local),
                fonte);
 }
 

@@ -71,7 +71,10 @@ public:
     // its BeginTrans, CommitTrans and RollbackTrans own, a SAVEPOINT that
     // on SQLite would open a transaction outside them, a COPY from or to
     // the program. Nothing is sent. Every text of the program's is read so
-    // before it runs.
+    // before it runs; so too, on a session that takes a backslash in a plain
+    // quoted value for an escape, a text holding one
+    // (TextoSql::barraEmTextoSimples), which the server would read
+    // otherwise.
     void recusarControle(const QString& sql, const QString& fonte) const;
     // Runs a query, with the values bound to its "?" markers when there are
     // any, and hands its rows to `ler`, which reads every one. A text of
@@ -165,6 +168,9 @@ private:
     // value the engine holds now, when a statement changed it; empty when
     // none changed.
     virtual QString ajusteTrocado() const { return {}; }
+    // Whether the session, by the engine's own report and with no round
+    // trip, reads a backslash in a plain quoted value as an escape.
+    virtual bool barraEscapaTextoSimples() const { return false; }
 
     // The statement-level savepoint of a transaction: none yet, made by the
     // last round trip with nothing run under it since, or holding what ran
@@ -211,6 +217,7 @@ private:
     QString desajustada(const QString& sql, const QString& ajuste, const QString& fonte);
     // The failure of a layer's transaction that the engine ended outside it.
     Erro transacaoEncerrada(const QString& fonte) const;
+    void recusarBarraEmTextoSimples(const QString& sql, const QString& fonte) const;
     // Raises, naming them, when a query with values holds more than one
     // statement.
     void recusarOutrasInstrucoes(const QString& sql, const QString& fonte) const;

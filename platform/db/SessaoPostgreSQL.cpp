@@ -335,6 +335,15 @@ QString SessaoPostgreSQL::ajusteTrocado() const
     return {};
 }
 
+// A pooler that drops the login's options leaves the database's value, and
+// tells it as the server does.
+bool SessaoPostgreSQL::barraEscapaTextoSimples() const
+{
+    PGconn* const ligacao = alcaDe(m_ligacao.banco());
+    const char* padrao = ligacao ? PQparameterStatus(ligacao, "standard_conforming_strings") : nullptr;
+    return padrao && qstrcmp(padrao, "off") == 0;
+}
+
 void SessaoPostgreSQL::anotarAjustesInformados()
 {
     m_informados.clear();

@@ -64,6 +64,7 @@ private:
     // for the next open; false when it could not.
     bool reparoEnviado();
     QString ajusteTrocado() const override;
+    bool barraEscapaTextoSimples() const override;
     // The settings the server tells of, as the layer set them.
     void anotarAjustesInformados();
     void lerAjustesDaEstacao();

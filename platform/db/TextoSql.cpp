@@ -711,6 +711,27 @@ TextoSql::Controle TextoSql::controle(const QString& sql, Motor motor)
     return {};
 }
 
+QString TextoSql::barraEmTextoSimples(const QString& sql)
+{
+    if (!sql.contains(QLatin1Char('\\')))
+        return {};
+    const std::vector<Token> t = tokens(sql, Motor::PostgreSQL);
+    size_t de = 0;  // the statement's first token
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].ehSimbolo(';'))
+            de = i + 1;
+        const bool comEscapes = i > 0 && t[i - 1].eh("e") && t[i - 1].inicio + 1 == t[i].inicio;
+        if (t[i].tipo != Token::Literal || comEscapes || !t[i].trecho.contains(QLatin1Char('\\')))
+            continue;
+        size_t ate = i;
+        while (ate < t.size() && !t[ate].ehSimbolo(';'))
+            ++ate;
+        const qsizetype fim = ate < t.size() ? t[ate].inicio : sql.size();
+        return sql.mid(t[de].inicio, fim - t[de].inicio).trimmed();
+    }
+    return {};
+}
+
 bool TextoSql::ehLeitura(const QString& sql)
 {
     return igual(primeiraPalavra(sql), QLatin1StringView("select"));

@@ -2,16 +2,12 @@
 #include "OutroCliente.h"
 #include "ErroLancado.h"
 #include "MapaErros.h"
+#include "Prazo.h"
 #include "Recordset.h"
 
 #include <QStringList>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <mutex>
 #include <set>
-#include <thread>
 
 using namespace db;
 
@@ -29,39 +25,6 @@ QString inserir(int chave)
 {
     return QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(chave);
 }
-
-// Fails the test and ends the process when a step has not returned in time:
-// a statement that holds the program cannot be waited out by the test
-// either.
-class Prazo {
-public:
-    explicit Prazo(const char* oQue, std::chrono::seconds prazo)
-        : m_vigia([this, oQue, prazo] {
-              std::unique_lock trava(m_trava);
-              if (!m_fim.wait_for(trava, prazo, [this] { return m_terminou; })) {
-                  std::fprintf(stderr, "FALHA: %s não voltou em %lld s\n", oQue, static_cast<long long>(prazo.count()));
-                  std::fflush(stderr);
-                  std::_Exit(1);
-              }
-          })
-    {
-    }
-    ~Prazo()
-    {
-        {
-            const std::lock_guard trava(m_trava);
-            m_terminou = true;
-        }
-        m_fim.notify_one();
-        m_vigia.join();
-    }
-
-private:
-    std::mutex m_trava;
-    std::condition_variable m_fim;
-    bool m_terminou = false;
-    std::thread m_vigia;
-};
 
 }  // namespace
 

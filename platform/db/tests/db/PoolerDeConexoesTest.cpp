@@ -3,11 +3,16 @@
 #include "ErroLancado.h"
 #include "OutroCliente.h"
 #include "PgBouncerTemporario.h"
+#include "Prazo.h"
 #include "Recordset.h"
+#include "MapaErros.h"
+#include "TiposAdo.h"
 #include "ReservaPostgreSQL.h"
 
+#include <chrono>
 #include <libpq-fe.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -199,4 +204,75 @@ TEST_F(PoolerDeConexoes, EmModoDeTransacaoDepoisDeOutroClienteRecusado)
         EXPECT_EQ(texto.find("qpsqlpstmt"), std::string::npos) << texto;
     }
     EXPECT_EQ(outro->linhas("SELECT COUNT(*) FROM Valores"), std::vector<std::string>{"0"});
+}
+
+// On a session that reads a backslash in a plain quoted value as an escape
+// (standard_conforming_strings off: the database's through the pooler,
+// which drops the login's options; set so past the layer on a direct
+// login), a text the layer would read as one value and the server as a
+// COMMIT or a COPY is refused by name before anything is sent, through
+// Execute or a record set, in a transaction or not: the server's last
+// statement of that session stays the one before it, the transaction stays
+// the program's and is not committed, the table stays empty, and the
+// program is never held.
+TEST_F(PoolerDeConexoes, BarraNumTextoSimplesRecusadaSemNadaEnviado)
+{
+    ASSERT_TRUE(iniciar("session", 2)) << pooler.relato().toStdString();
+    const QString textos[] = {QStringLiteral("SELECT 'x\\'' ; COMMIT ; --'"),
+                              QStringLiteral("SELECT 'x\\'' ; COPY Valores TO STDOUT ; --'")};
+    const struct {
+        const char* nome;
+        bool peloPooler;
+    } caminhos[] = {{"pelo pooler", true}, {"direto, com o ajuste desligado por fora da camada", false}};
+    const Prazo prazo("um texto com barra num texto entre aspas simples", std::chrono::seconds(60));
+    int chave = 0;
+    for (const auto& caminho : caminhos) {
+        for (const QString& texto : textos) {
+            for (const bool pelaConsulta : {false, true}) {
+                for (const bool naTransacao : {false, true}) {
+                    SCOPED_TRACE(QStringLiteral("%1: %2 (%3%4)")
+                                     .arg(QString::fromUtf8(caminho.nome), texto,
+                                          pelaConsulta ? QStringLiteral("Recordset::Open") : QStringLiteral("Execute"),
+                                          naTransacao ? QStringLiteral(", na transação") : QString())
+                                     .toStdString());
+                    Connection c;
+                    c.setConnectionString(caminho.peloPooler ? peloPooler() : banco->stringConexao());
+                    c.Open();
+                    const QString processo = valorDe(c, QStringLiteral("SELECT pg_backend_pid()"));
+                    if (naTransacao) {
+                        c.BeginTrans();
+                        c.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(++chave));
+                    }
+                    if (!caminho.peloPooler)
+                        c.executarForaDaCamada(QStringLiteral("SET standard_conforming_strings = off"));
+                    const std::string ultima =
+                        (QStringLiteral("SELECT state || ': ' || query FROM pg_stat_activity WHERE pid = ") + processo)
+                            .toStdString();
+                    const std::vector<std::string> antes = outro->linhas(ultima.c_str());
+                    const Erro e = teste::erroDe([&] {
+                        if (pelaConsulta) {
+                            Recordset rs;
+                            rs.Open(texto, &c);
+                        } else {
+                            c.Execute(texto);
+                        }
+                    });
+                    const std::string dito = e.descricao().toStdString();
+                    EXPECT_EQ(e.numero(), ErroAdo::ErroNoComando) << dito;
+                    for (const char* parte : {"A instrução \"SELECT ...\" traz uma barra invertida num texto entre aspas "
+                                              "simples sem E",
+                                              "(standard_conforming_strings = off)", "nada foi enviado ao banco"})
+                        EXPECT_NE(dito.find(parte), std::string::npos) << dito;
+                    EXPECT_EQ(outro->linhas(ultima.c_str()), antes);
+                    EXPECT_EQ(c.emTransacao(), naTransacao);
+                    EXPECT_EQ(outro->chaves(), std::set<int>{});
+                    if (naTransacao)
+                        c.RollbackTrans();
+                    c.fecharDeVez();
+                    EXPECT_EQ(outro->chaves(), std::set<int>{});
+                    RecordProperty(caminho.nome, dito);
+                }
+            }
+        }
+    }
 }
