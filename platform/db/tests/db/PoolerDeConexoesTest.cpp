@@ -276,3 +276,34 @@ TEST_F(PoolerDeConexoes, BarraNumTextoSimplesRecusadaSemNadaEnviado)
         }
     }
 }
+
+// The database differs from the layer's settings only in one the server
+// does not report (extra_float_digits), so nothing the pooler tells shows
+// it: a session kept through the pooler and retaken after its repair (which
+// resets every setting to the database's) has it as its login had it, and
+// reads floats in every digit as a direct login does.
+TEST_F(PoolerDeConexoes, AjusteQueOServidorNaoInformaMantidoDepoisDoReparo)
+{
+    banco->administrar({QStringLiteral("ALTER DATABASE %1 RESET ALL").arg(banco->nomeBanco()),
+                        QStringLiteral("ALTER DATABASE %1 SET extra_float_digits = 0").arg(banco->nomeBanco())});
+    ASSERT_TRUE(iniciar("session", 2)) << pooler.relato().toStdString();
+    const std::vector<std::string> diretos = valoresLidos(conexao);
+    Connection c;
+    c.setConnectionString(peloPooler());
+    QString primeiroProcesso;
+    for (const int vez : {1, 2, 3}) {
+        SCOPED_TRACE(vez == 1 ? "num login novo" : "na sessão guardada, reparada e retomada");
+        c.Open();
+        const QString processo = valorDe(c, QStringLiteral("SELECT pg_backend_pid()"));
+        if (vez > 1) {
+            EXPECT_EQ(processo.toStdString(), primeiroProcesso.toStdString()) << "a sessão não foi retomada";
+        }
+        primeiroProcesso = processo;
+        EXPECT_EQ(valorDe(c, QStringLiteral("SHOW extra_float_digits")).toStdString(), "1");
+        EXPECT_EQ(valoresLidos(c), diretos);
+        c.Close();
+    }
+    EXPECT_EQ(outro->texto("SELECT setconfig FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase "
+                           "WHERE d.datname = current_database() AND s.setrole = 0"),
+              "{extra_float_digits=0}");
+}
