@@ -99,10 +99,14 @@ QString Sessao::qualFalhou(const Instrucao& instrucao, const QString& sql) const
         return todo;
     // A text that let go of the savepoint it ran under (releasing one made
     // before it, say) keeps what its statements before the failed one did.
-    const QString desfeito = instrucao.textoDesfeito()
-                                 ? QStringLiteral("o texto todo foi desfeito")
-                                 : QStringLiteral("as instruções antes dela não foram desfeitas, pois o texto soltou "
-                                                  "o ponto de salvamento sob o qual corria");
+    // Outside a transaction nothing undoes a text the server ran to its end.
+    const QString desfeito =
+        instrucao.textoSeguiu() && !m_emTransacao
+            ? QStringLiteral("o que o texto fez pode ter sido gravado, pois o servidor o executou até o fim")
+        : instrucao.textoDesfeito()
+            ? QStringLiteral("o texto todo foi desfeito")
+            : QStringLiteral("as instruções antes dela não foram desfeitas, pois o texto soltou o ponto de salvamento "
+                             "sob o qual corria");
     return QStringLiteral("\"%1\" (instrução %2 de %3 do texto: %4)")
         .arg(TextoSql::resumo(instrucoes[qual]))
         .arg(qual + 1)

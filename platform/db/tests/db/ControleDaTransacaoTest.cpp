@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <chrono>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace db;
 
@@ -486,4 +488,49 @@ TEST_F(ControleDaTransacao, TransacaoDesfeitaPeloMotorNaoSegueForaDela)
     conexao.Execute(inserir(4));
     conexao.CommitTrans();
     EXPECT_EQ(outro->chaves(), (std::set<int>{1, 4}));
+}
+
+// A COPY from or to the program that reaches the server past the reader
+// (sent past the layer, as a text the reader misread would be) ends in
+// words that name it, never holding the program: the rows the server asks
+// for are refused, which undoes the text; those it sends are dropped, and
+// the text run to its end is told as such, its later write stored. The
+// session goes on and stores the next write.
+TEST_F(ControleDaTransacao, CopiaQueChegaAoServidorTerminaEmPalavras)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "COPY is the server's";
+    const struct {
+        const char* sql;
+        bool naTransacao;
+        std::vector<const char*> dito;
+        std::set<int> guardadas;  // once the next write (key 1) is stored
+    } casos[] = {
+        {"COPY Valores TO STDOUT", false, {"(COPY ... TO STDOUT)", "lidas e descartadas"}, {1}},
+        {"SELECT 1 AS a; COPY (SELECT Cd_Chave FROM Valores) TO STDOUT; INSERT INTO Valores (Cd_Chave) VALUES (9)",
+         false, {"(COPY ... TO STDOUT)", "instrução 2 de 3 do texto: o que o texto fez pode ter sido gravado"}, {1, 9}},
+        {"INSERT INTO Valores (Cd_Chave) VALUES (7); COPY Valores FROM STDIN", false,
+         {"(COPY ... FROM STDIN)", "recusou a cópia", "instrução 2 de 2 do texto: o texto todo foi desfeito"}, {1}},
+        {"COPY Valores (Cd_Chave) FROM STDIN WITH (FORMAT csv)", true, {"(COPY ... FROM STDIN)", "recusou a cópia"},
+         {1}},
+    };
+    const Prazo prazo("uma COPY que chegou ao servidor", std::chrono::seconds(60));
+    int vez = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        conexao.Execute(QStringLiteral("DELETE FROM Valores"));
+        if (c.naTransacao) {
+            conexao.BeginTrans();
+            conexao.Execute(inserir(8));
+        }
+        const Erro e = teste::erroDe([&] { porFora(conexao, c.sql); });
+        for (const char* parte : c.dito)
+            EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(parte))) << e.descricao().toStdString();
+        EXPECT_TRUE(e.descricao().contains(QStringLiteral("o que a conexão não atende"))) << e.descricao().toStdString();
+        RecordProperty("copia" + std::to_string(++vez), std::string(c.sql) + " => " + e.descricao().toStdString());
+        if (c.naTransacao)
+            conexao.RollbackTrans();
+        conexao.Execute(inserir(1));
+        EXPECT_EQ(outro->chaves(), c.guardadas);
+    }
 }
