@@ -385,7 +385,8 @@ void Sessao::recusarControle(const QString& sql, const QString& fonte) const
 // read what the layer read as a value as statements: a COMMIT, a COPY.
 void Sessao::recusarBarraEmTextoSimples(const QString& sql, const QString& fonte) const
 {
-    if (!barraEscapaTextoSimples())
+    // A lost session sends nothing, and says why.
+    if (m_perdida || !barraEscapaTextoSimples())
         return;
     const QString instrucao = TextoSql::barraEmTextoSimples(sql);
     if (instrucao.isEmpty())

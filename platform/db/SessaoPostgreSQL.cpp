@@ -336,9 +336,16 @@ QString SessaoPostgreSQL::ajusteTrocado() const
 }
 
 // A pooler that drops the login's options leaves the database's value, and
-// tells it as the server does.
+// tells it as the server does. Test builds check every session so when
+// VEXO_RECUSAR_BARRA_EM_TEXTO_SIMPLES is set: a run of the programs' tests
+// then finds any text of theirs that would be refused on such a session.
 bool SessaoPostgreSQL::barraEscapaTextoSimples() const
 {
+#ifdef VEXO_PONTOS_DE_PARADA
+    static const bool todas = qEnvironmentVariableIsSet("VEXO_RECUSAR_BARRA_EM_TEXTO_SIMPLES");
+    if (todas)
+        return true;
+#endif
     PGconn* const ligacao = alcaDe(m_ligacao.banco());
     const char* padrao = ligacao ? PQparameterStatus(ligacao, "standard_conforming_strings") : nullptr;
     return padrao && qstrcmp(padrao, "off") == 0;
