@@ -28,9 +28,12 @@ function(vexo_recursos_de_teste)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/recursos.cmake)
 endfunction()
 
-# vexo_tests(NAME name SOURCES ... LIBS ... [DATABASE] [PROGRAMAS])
+# vexo_tests(NAME name SOURCES ... LIBS ... [DATABASE] [PROGRAMAS] [TEXTOS])
 # A DATABASE test binary runs twice: on SQLite, and on PostgreSQL when
-# VEXO_PG_PORT is set in the environment of ctest. PROGRAMAS tests drive the
+# VEXO_PG_PORT is set in the environment of ctest. With TEXTOS its run on
+# PostgreSQL refuses every text holding a backslash in a plain quoted value,
+# as a session reading such a backslash as an escape does: the programs'
+# texts it sends are so checked to hold none. PROGRAMAS tests drive the
 # built programs as processes, each on its own folders, database and
 # terminal, beside every other test, and may take 30 minutes on a loaded
 # machine. Their instrumented processes need more memory than a test of one
@@ -39,7 +42,7 @@ function(vexo_tests)
   if(NOT VEXO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "DATABASE;PROGRAMAS" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DATABASE;PROGRAMAS;TEXTOS" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vexo_testsupport GTest::gtest GTest::gmock)
   # The discovered tests get each property's first value only (the module
@@ -59,8 +62,12 @@ function(vexo_tests)
   if(T_DATABASE)
     foreach(motor sqlite postgresql)
       string(JOIN - rotulo_do_motor ${rotulo} ${motor})
+      set(textos "")
+      if(T_TEXTOS AND motor STREQUAL "postgresql")
+        set(textos ENVIRONMENT_MODIFICATION VEXO_RECUSAR_BARRA_EM_TEXTO_SIMPLES=set:1)
+      endif()
       gtest_discover_tests(${T_NAME} TEST_PREFIX "${motor}." DISCOVERY_TIMEOUT 60 NO_PRETTY_TYPES NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT "VEXO_TEST_BD=${motor}" LABELS ${rotulo_do_motor} ${programas})
+        PROPERTIES ENVIRONMENT "VEXO_TEST_BD=${motor}" LABELS ${rotulo_do_motor} ${programas} ${textos})
     endforeach()
   elseif(T_PROGRAMAS)
     gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_TYPES NO_PRETTY_VALUES PROPERTIES LABELS ${rotulo} ${programas})
@@ -69,16 +76,22 @@ function(vexo_tests)
   endif()
 endfunction()
 
-# vexo_library_tests(name libs...): tests/*.cpp of the current folder become
-# <name>_tests; tests/db/*.cpp become <name>_db_tests, run on both engines.
+# vexo_library_tests(name libs... [TEXTOS]): tests/*.cpp of the current
+# folder become <name>_tests; tests/db/*.cpp become <name>_db_tests, run on
+# both engines (TEXTOS as vexo_tests takes it).
 function(vexo_library_tests nome)
+  cmake_parse_arguments(L "TEXTOS" "" "" ${ARGN})
+  set(textos "")
+  if(L_TEXTOS)
+    set(textos TEXTOS)
+  endif()
   file(GLOB unit CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   file(GLOB banco CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/db/*.cpp)
   if(unit)
-    vexo_tests(NAME ${nome}_tests SOURCES ${unit} LIBS ${ARGN})
+    vexo_tests(NAME ${nome}_tests SOURCES ${unit} LIBS ${L_UNPARSED_ARGUMENTS})
   endif()
   if(banco)
-    vexo_tests(NAME ${nome}_db_tests SOURCES ${banco} LIBS ${ARGN} DATABASE)
+    vexo_tests(NAME ${nome}_db_tests SOURCES ${banco} LIBS ${L_UNPARSED_ARGUMENTS} DATABASE ${textos})
   endif()
 endfunction()
 

@@ -39,6 +39,9 @@ public:
     // After a failure in a text of several statements, whether the engine
     // undid the whole text.
     virtual bool textoDesfeito() const { return true; }
+    // After a failure in a text, whether the engine ran the rest of it all
+    // the same.
+    virtual bool textoSeguiu() const { return false; }
 
 protected:
     Instrucao() = default;

@@ -131,7 +131,41 @@ bool InstrucaoPostgreSQL::executar()
         ++m_resultado;
         feita = m_consulta.nextResult();
     }
+    if (!feita)
+        sairDaCopia();
     return feita;
+}
+
+// libpq answers every later read of results with the COPY itself until the
+// program has exchanged its rows, so the driver's reading of what is left
+// would never end. The rows the server sends are read and dropped, those it
+// asks for refused, and the statement fails in words of its own.
+void InstrucaoPostgreSQL::sairDaCopia()
+{
+    PGconn* const ligacao = m_prazo.ligacao();
+    if (!ligacao || PQtransactionStatus(ligacao) != PQTRANS_ACTIVE)
+        return;
+    const auto espera = m_prazo.esperar();
+    char* linha = nullptr;
+    int lidos = PQgetCopyData(ligacao, &linha, 0);
+    if (lidos == -2) {
+        if (PQputCopyEnd(ligacao, "a conexão não atende COPY ... FROM STDIN") != 1)
+            return;
+        m_copia = QStringLiteral("o servidor pediu linhas ao programa (COPY ... FROM STDIN), o que a conexão não "
+                                 "atende: ela recusou a cópia, e o servidor a desfez");
+        return;
+    }
+    for (; lidos > 0; lidos = PQgetCopyData(ligacao, &linha, 0))
+        PQfreemem(linha);
+    m_copiaLida = true;
+    m_copia = QStringLiteral("o servidor mandou linhas direto ao programa (COPY ... TO STDOUT), o que a conexão não "
+                             "atende: elas foram lidas e descartadas");
+}
+
+QSqlError InstrucaoPostgreSQL::erro() const
+{
+    const QSqlError doDriver = m_consulta.lastError();
+    return m_copia.isEmpty() ? doDriver : QSqlError(doDriver.driverText(), m_copia, doDriver.type());
 }
 
 bool InstrucaoPostgreSQL::proxima()
@@ -151,7 +185,9 @@ void InstrucaoPostgreSQL::terminar()
     do
         ++m_resultado;
     while (m_consulta.nextResult());
-    if (!falhou())
+    if (falhou())
+        sairDaCopia();
+    else
         m_consulta.finish();
 }
 

@@ -42,12 +42,18 @@ public:
     // Reads every result the text gave, keeping the first failure.
     void terminar() override;
     bool falhou() const override { return m_consulta.lastError().isValid(); }
-    QSqlError erro() const override { return m_consulta.lastError(); }
+    QSqlError erro() const override;
     bool mudaASessao() const override;
     QByteArray etiqueta() const override;
     int instrucaoQueFalhou() const override { return m_resultado - m_antes; }
+    // The rows of a COPY to the program read and dropped, the server went on.
+    bool textoSeguiu() const override { return m_copiaLida; }
 
 private:
+    // After a failed read of a result: a COPY from or to the program that
+    // the server began, ended here (see sairDaCopia).
+    void sairDaCopia();
+
     PrazoDaResposta& m_prazo;
     QSqlQuery m_consulta;
     QString m_sql;
@@ -56,6 +62,8 @@ private:
     int m_resultado = 0;  // the result read, or the one that failed, counted from the text's first
     bool m_guardada;
     bool m_preparada = false;  // on the server, which the driver tells to let it go
+    QString m_copia;  // what became of a COPY the server began, told as the failure; empty when none
+    bool m_copiaLida = false;
     mutable std::optional<bool> m_mudaASessao;  // read once: a kept statement serves every caller
     std::vector<ColunaDoMotor> m_colunas;
 };

@@ -32,6 +32,7 @@ public:
 
     // The link watched, once logged in; null watches nothing.
     void ligar(pg_conn* ligacao);
+    pg_conn* ligacao() const { return m_ligacao; }
     void definir(int segundos) { m_segundos = segundos; }
     int segundos() const { return m_segundos; }
     // Whether a wait was cut: the link is shut for good.

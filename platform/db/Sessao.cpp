@@ -3,7 +3,6 @@
 #include "InstrucoesGuardadas.h"
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
-#include "Relogio.h"
 #include "SessaoPostgreSQL.h"
 #include "SessaoSQLite.h"
 #include "TextoSql.h"
@@ -100,10 +99,14 @@ QString Sessao::qualFalhou(const Instrucao& instrucao, const QString& sql) const
         return todo;
     // A text that let go of the savepoint it ran under (releasing one made
     // before it, say) keeps what its statements before the failed one did.
-    const QString desfeito = instrucao.textoDesfeito()
-                                 ? QStringLiteral("o texto todo foi desfeito")
-                                 : QStringLiteral("as instruções antes dela não foram desfeitas, pois o texto soltou "
-                                                  "o ponto de salvamento sob o qual corria");
+    // Outside a transaction nothing undoes a text the server ran to its end.
+    const QString desfeito =
+        instrucao.textoSeguiu() && !m_emTransacao
+            ? QStringLiteral("o que o texto fez pode ter sido gravado, pois o servidor o executou até o fim")
+        : instrucao.textoDesfeito()
+            ? QStringLiteral("o texto todo foi desfeito")
+            : QStringLiteral("as instruções antes dela não foram desfeitas, pois o texto soltou o ponto de salvamento "
+                             "sob o qual corria");
     return QStringLiteral("\"%1\" (instrução %2 de %3 do texto: %4)")
         .arg(TextoSql::resumo(instrucoes[qual]), QString::number(qual + 1), QString::number(instrucoes.size()),
              desfeito);
@@ -205,18 +208,8 @@ template <class F> auto Sessao::umaVezMais(const QString& sql, const QString& fo
     return passo();
 }
 
-// The answer read a moment ago proves the link as a round trip now would,
-// unless the server's farewell came since: then a new login, at once.
 void Sessao::provarLigacao(const QString& sql, const QString& fonte)
 {
-    if (provadaHaPouco()) {
-        if (semDespedida())
-            return;
-        m_perdida = true;
-        m_motivoDaPerda = QStringLiteral("o servidor encerrou a sessão");
-        renovar();
-        return;
-    }
     try {
         const QScopedValueRollback emNomeDe(m_provaDe, sql);
         executarNaCamada({QStringLiteral("SELECT 1")}, fonte);
@@ -229,12 +222,6 @@ void Sessao::provarLigacao(const QString& sql, const QString& fonte)
         e.setDescricao(e.descricao() + QStringLiteral(" A instrução não foi enviada ao banco: nada dela foi gravado."));
         throw e;
     }
-}
-
-bool Sessao::provadaHaPouco() const
-{
-    const qint64 desde = Relogio::atual().decorridoMs() - m_provadaEmMs;
-    return m_provadaEmMs >= 0 && desde >= 0 && desde < provaRecenteMs;
 }
 
 bool Sessao::rodar(Instrucao& instrucao)
@@ -260,7 +247,6 @@ QByteArray Sessao::executarNaCamada(const QStringList& instrucoes, const QString
     q->terminar();
     if (q->falhou())
         throw falha(*q, instrucoes.join(QStringLiteral("; ")), fonte);
-    m_provadaEmMs = Relogio::atual().decorridoMs();
     return etiqueta;
 }
 
@@ -366,8 +352,10 @@ void Sessao::recusarControle(const QString& sql, const QString& fonte) const
     const TextoSql::Controle controle = TextoSql::controle(sql, m_motor);
     // A savepoint nests in the connection's transaction; the server refuses
     // one outside it itself.
-    if (controle.tipo == Tipo::Nenhum || (controle.tipo == Tipo::Ponto && (m_emTransacao || m_motor != Motor::SQLite)))
+    if (controle.tipo == Tipo::Nenhum || (controle.tipo == Tipo::Ponto && (m_emTransacao || m_motor != Motor::SQLite))) {
+        recusarBarraEmTextoSimples(sql, fonte);
         return;
+    }
     const QString instrucao = TextoSql::resumo(controle.instrucao);
     QString motivo;
     switch (controle.tipo) {
@@ -388,6 +376,25 @@ void Sessao::recusarControle(const QString& sql, const QString& fonte) const
     }
     throw Erro(ErroAdo::ErroNoComando,
                QStringLiteral("A instrução \"%1\" %2: nada foi enviado ao banco %3.").arg(instrucao, motivo, m_local),
+               fonte);
+}
+
+// The server would end such a value at the quote after the backslash, and
+// read what the layer read as a value as statements: a COMMIT, a COPY.
+void Sessao::recusarBarraEmTextoSimples(const QString& sql, const QString& fonte) const
+{
+    // A lost session sends nothing, and says why.
+    if (m_perdida || !barraEscapaTextoSimples())
+        return;
+    const QString instrucao = TextoSql::barraEmTextoSimples(sql);
+    if (instrucao.isEmpty())
+        return;
+    throw Erro(ErroAdo::ErroNoComando,
+               QStringLiteral("A instrução \"%1\" traz uma barra invertida num texto entre aspas simples sem E, que a "
+                              "sessão do banco %2 lê como escape (standard_conforming_strings = off), e assim leria o "
+                              "resto do texto de outro modo que a conexão: nada foi enviado ao banco %2. Um valor com "
+                              "barra vai num texto E'...', a barra dobrada.")
+                   .arg(TextoSql::resumo(instrucao), m_local),
                fonte);
 }
 

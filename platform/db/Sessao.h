@@ -27,19 +27,12 @@ struct DescricaoDeColunas;
 // it waited, the program's first statement, run outside a transaction and
 // writing nothing (a BEGIN, a query, a time-out), is run once more on a new
 // login when the link fell under it. A write whose fate is unknown is never
-// run again, and the first one on such a session goes only on a link just
-// proved: by an answer of the server's the open waited for less than
-// provaRecenteMs before (its own round trips', or the repair's that came
-// while it waited), with nothing come since that tells of its end, or else
-// by a round trip then; a new login replaces a link seen fallen. Answers
-// that were there before the open prove nothing of the while since.
+// run again: before the first one on such a session a round trip proves the
+// link, and a new login replaces it when it fell. No answer read before
+// proves it: a server may end the session in that instant, its farewell
+// still on its way.
 class Sessao {
 public:
-    // How long an answer of the server proves the link for a write: far
-    // less than a person takes to answer a screen, far more than the
-    // program's own work between an open and its first statement.
-    static constexpr qint64 provaRecenteMs = 100;
-
     // Opens a session on the engine the provider names; raises the numbered
     // error of the failure and leaves nothing open behind.
     static std::shared_ptr<Sessao> abrir(const ParametrosConexao& parametros, int connectionTimeout,
@@ -78,7 +71,10 @@ public:
     // its BeginTrans, CommitTrans and RollbackTrans own, a SAVEPOINT that
     // on SQLite would open a transaction outside them, a COPY from or to
     // the program. Nothing is sent. Every text of the program's is read so
-    // before it runs.
+    // before it runs; so too, on a session that takes a backslash in a plain
+    // quoted value for an escape, a text holding one
+    // (TextoSql::barraEmTextoSimples), which the server would read
+    // otherwise.
     void recusarControle(const QString& sql, const QString& fonte) const;
     // Runs a query, with the values bound to its "?" markers when there are
     // any, and hands its rows to `ler`, which reads every one. A text of
@@ -116,9 +112,6 @@ protected:
     explicit Sessao(Motor motor);
 
     void setLocal(const QString& local) { m_local = local; }
-    // The open read an answer of the server's that came then, on the
-    // elapsed clock (Relogio::decorridoMs).
-    void provadaEm(qint64 ms) { m_provadaEmMs = ms; }
     // Whether the handle may serve another open: its owner closed it cleanly
     // and nothing of it is lost.
     bool reusavel() const { return m_reusavel && !m_perdida && !m_emTransacao; }
@@ -144,9 +137,6 @@ private:
     // Whether the handle was taken from a reserve, where its link may have
     // fallen unseen.
     virtual bool retomada() const { return false; }
-    // Whether nothing arrived on the handle that tells the server ended the
-    // session, seen without a round trip.
-    virtual bool semDespedida() { return true; }
     // Logs in anew in place of the fallen link, with what the open applied;
     // engines whose links never fall have nothing to renew.
     virtual void entrarDeNovo() {}
@@ -178,6 +168,9 @@ private:
     // value the engine holds now, when a statement changed it; empty when
     // none changed.
     virtual QString ajusteTrocado() const { return {}; }
+    // Whether the session, by the engine's own report and with no round
+    // trip, reads a backslash in a plain quoted value as an escape.
+    virtual bool barraEscapaTextoSimples() const { return false; }
 
     // The statement-level savepoint of a transaction: none yet, made by the
     // last round trip with nothing run under it since, or holding what ran
@@ -201,13 +194,11 @@ private:
     // The program's statement `sql` (empty: one of the layer's that writes
     // nothing), run by `passo`: on a session just taken from a reserve, run
     // once more on a new login when it writes nothing and the link fell; a
-    // write goes only on a link just proved or renewed.
+    // write goes only after a round trip proved the link or renewed it.
     template <class F> auto umaVezMais(const QString& sql, const QString& fonte, F&& passo) -> decltype(passo());
-    // Before the write `sql`: the link proved, by an answer just read or a
-    // round trip, or renewed; a failure of the proof is told as the write's,
-    // which was not sent.
+    // Before the write `sql`: the link proved by a round trip, or renewed; a
+    // failure of the proof is told as the write's, which was not sent.
     void provarLigacao(const QString& sql, const QString& fonte);
-    bool provadaHaPouco() const;
     // The engine's link given up for a new login; the session is lost still
     // when the login fails.
     void renovar();
@@ -226,6 +217,7 @@ private:
     QString desajustada(const QString& sql, const QString& ajuste, const QString& fonte);
     // The failure of a layer's transaction that the engine ended outside it.
     Erro transacaoEncerrada(const QString& fonte) const;
+    void recusarBarraEmTextoSimples(const QString& sql, const QString& fonte) const;
     // Raises, naming them, when a query with values holds more than one
     // statement.
     void recusarOutrasInstrucoes(const QString& sql, const QString& fonte) const;
@@ -263,7 +255,6 @@ private:
     bool m_instrucaoSolta = false;  // the last failure was a kept statement the server let go of
     bool m_desfezATransacao = false;  // the last failure was of a kind the engine ends a transaction at
     bool m_aEstrear = false;  // taken from a reserve, no statement of the program's run yet
-    qint64 m_provadaEmMs = -1;  // see provadaEm; none yet when negative
     QString m_provaDe;  // the write a round trip proving the link goes before, which its failure names
     Ponto m_ponto = Ponto::Nenhum;
 };

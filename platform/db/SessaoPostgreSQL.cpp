@@ -4,7 +4,6 @@
 #include "InstrucaoPostgreSQL.h"
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
-#include "Relogio.h"
 #include "ReservaPostgreSQL.h"
 #include "TextoSql.h"
 
@@ -139,9 +138,8 @@ void anotarMensagem(void* mensagens, const PGresult* mensagem)
 
 // Reads, within the bound (ms, 0 none), the answers of the repair a
 // session's close sent: every statement done, and the last value of its
-// last row, the count of prepared statements, the layer's own. `esperou`
-// tells whether the last of them came while it waited, not before.
-bool reparada(PGconn* ligacao, const ReservaPostgreSQL::Reparo& reparo, int limiteMs, bool& esperou)
+// last row, the count of prepared statements, the layer's own.
+bool reparada(PGconn* ligacao, const ReservaPostgreSQL::Reparo& reparo, int limiteMs)
 {
     QElapsedTimer decorrido;
     decorrido.start();
@@ -155,9 +153,7 @@ bool reparada(PGconn* ligacao, const ReservaPostgreSQL::Reparo& reparo, int limi
             pollfd leitura{PQsocket(ligacao), POLLIN, 0};
             if (limiteMs > 0 && resta <= 0)
                 return false;
-            const int prontas = ::poll(&leitura, 1, 0);
-            esperou = esperou || prontas == 0;
-            if ((prontas == 0 && ::poll(&leitura, 1, int(resta)) < 0) || prontas < 0 || !PQconsumeInput(ligacao))
+            if (::poll(&leitura, 1, int(resta)) < 0 || !PQconsumeInput(ligacao))
                 return false;  // the link failed
         }
         PGresult* resultado = PQgetResult(ligacao);
@@ -177,17 +173,15 @@ bool reparada(PGconn* ligacao, const ReservaPostgreSQL::Reparo& reparo, int limi
 // a round trip more. A server that ended it (terminated, restarted, timed
 // out) sends its farewell, then the end of the stream a moment later, and
 // libpq keeps the link up until that end: anything but a notification that
-// arrived while it rested is taken for the farewell. `respondeuAgora`
-// tells whether the repair's last answer came while the open waited for it.
-bool aindaLigada(PGconn* ligacao, const std::optional<ReservaPostgreSQL::Reparo>& reparo, int limiteMs,
-                 bool& respondeuAgora)
+// arrived while it rested is taken for the farewell.
+bool aindaLigada(PGconn* ligacao, const std::optional<ReservaPostgreSQL::Reparo>& reparo, int limiteMs)
 {
     if (!ligacao || PQstatus(ligacao) != CONNECTION_OK)
         return false;
     Mensagens mensagens;
     // The driver sets no receiver: libpq's own takes no argument.
     const PQnoticeReceiver doDriver = PQsetNoticeReceiver(ligacao, anotarMensagem, &mensagens);
-    bool lida = !reparo || reparada(ligacao, *reparo, limiteMs, respondeuAgora);
+    bool lida = !reparo || reparada(ligacao, *reparo, limiteMs);
     mensagens.reparoLido = true;
     pollfd leitura{PQsocket(ligacao), POLLIN, 0};
     lida = lida && PQtransactionStatus(ligacao) == PQTRANS_IDLE;
@@ -306,12 +300,11 @@ std::shared_ptr<SessaoPostgreSQL> SessaoPostgreSQL::criar(const ParametrosConexa
 {
     const QString chave = chaveDe(parametros, connectionTimeout);
     std::optional<ReservaPostgreSQL::Guardada> guardada = ReservaPostgreSQL::retirar(chave);
-    bool respondeuAgora = false;
     // The settings its login proved are held while the server tells of no
     // change since: a pooler may tell a new client another session's values,
     // so they are never weighed against the layer's own.
     if (guardada
-        && (!aindaLigada(alcaDe(guardada->ligacao.banco()), guardada->reparo, esperaDoReparoMs, respondeuAgora)
+        && (!aindaLigada(alcaDe(guardada->ligacao.banco()), guardada->reparo, esperaDoReparoMs)
             || informadosDe(alcaDe(guardada->ligacao.banco())) != guardada->informados)) {
         // Closed, silent, not repaired or changed; a new one logs in as a
         // first open would. The server lets go of the session's statements as
@@ -327,9 +320,6 @@ std::shared_ptr<SessaoPostgreSQL> SessaoPostgreSQL::criar(const ParametrosConexa
         sessao->m_fusoHorario = guardada->fusoHorario;
         sessao->m_ajustesDaEstacao = guardada->ajustesDaEstacao;
         sessao->m_reparo = guardada->textoDoReparo;
-        // Answers that came before the open tell nothing of the link since.
-        if (respondeuAgora)
-            sessao->provadaEm(Relogio::atual().decorridoMs());
     }
     return sessao;
 }
@@ -403,6 +393,22 @@ QString SessaoPostgreSQL::ajusteTrocado() const
     return {};
 }
 
+// A pooler that drops the login's options leaves the database's value, and
+// tells it as the server does. Test builds check every session so when
+// VEXO_RECUSAR_BARRA_EM_TEXTO_SIMPLES is set: a run of the programs' tests
+// then finds any text of theirs that would be refused on such a session.
+bool SessaoPostgreSQL::barraEscapaTextoSimples() const
+{
+#ifdef VEXO_PONTOS_DE_PARADA
+    static const bool todas = qEnvironmentVariableIsSet("VEXO_RECUSAR_BARRA_EM_TEXTO_SIMPLES");
+    if (todas)
+        return true;
+#endif
+    PGconn* const ligacao = alcaDe(m_ligacao.banco());
+    const char* padrao = ligacao ? PQparameterStatus(ligacao, "standard_conforming_strings") : nullptr;
+    return padrao && qstrcmp(padrao, "off") == 0;
+}
+
 void SessaoPostgreSQL::anotarAjustesInformados()
 {
     m_informados = informadosDe(alcaDe(m_ligacao.banco()));
@@ -468,12 +474,6 @@ void SessaoPostgreSQL::vaiExecutar(const Instrucao& instrucao)
     m_usada = true;
     if (instrucao.mudaASessao())
         m_mudada = true;
-}
-
-bool SessaoPostgreSQL::semDespedida()
-{
-    bool respondeuAgora = false;
-    return aindaLigada(alcaDe(m_ligacao.banco()), std::nullopt, 0, respondeuAgora);
 }
 
 void SessaoPostgreSQL::entrarDeNovo()

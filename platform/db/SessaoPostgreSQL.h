@@ -19,11 +19,8 @@ namespace db {
 // something on it (see TextoSql::mudaASessao) or its link failed; an open
 // with the same parameters takes it from there once its link is seen up,
 // and logs in anew when the program's first statement, one that may run
-// again, meets the link fallen all the same, or when a first statement that
-// writes finds it fallen: by the server's farewell, come since the open
-// waited for its repair's answers or another answer a moment before, or by
-// the round trip that goes first when none came so lately
-// (Sessao::provaRecenteMs).
+// again, meets the link fallen all the same, or when the round trip that
+// goes before a first statement that writes finds it fallen.
 class SessaoPostgreSQL : public Sessao {
 public:
     // A session on one left for the parameters, or on a new one.
@@ -40,7 +37,6 @@ private:
     // A statement's verdict counts for the program's runs, not the layer's.
     void vaiExecutar(const Instrucao& instrucao) override;
     bool retomada() const override { return m_retomada; }
-    bool semDespedida() override;
     void entrarDeNovo() override;
     InstrucoesGuardadas& instrucoes() override { return m_ligacao.instrucoes(); }
     const InstrucoesGuardadas& instrucoes() const override { return m_ligacao.instrucoes(); }
@@ -67,6 +63,7 @@ private:
     // for the next open; false when it could not.
     bool reparoEnviado();
     QString ajusteTrocado() const override;
+    bool barraEscapaTextoSimples() const override;
     // The settings the server tells of, as the layer set them.
     void anotarAjustesInformados();
     void lerAjustesDaEstacao();

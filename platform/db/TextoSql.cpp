@@ -188,6 +188,13 @@ QString decodificarUnicode(QStringView corpo)
     return nome;
 }
 
+// Whether the quote at `inicio`, the token `anterior` just before it, opens
+// an escape string E'...'.
+bool abreComEscapes(const Token& anterior, qsizetype inicio)
+{
+    return anterior.eh("e") && anterior.inicio + 1 == inicio;
+}
+
 bool abreNomeUnicode(const QString& sql, qsizetype i)
 {
     return (sql[i] == QLatin1Char('U') || sql[i] == QLatin1Char('u')) && em(sql, i + 1, '&', '"');
@@ -232,8 +239,7 @@ private:
             // E'...' takes backslash escapes: \' does not end it there. A
             // value is never looked into, so its escapes need no reading:
             // the layer's own literals are of that form.
-            const bool comEscapes =
-                m_servidor && !antes.empty() && antes.back().eh("e") && antes.back().inicio + 1 == inicio;
+            const bool comEscapes = m_servidor && !antes.empty() && abreComEscapes(antes.back(), inicio);
             m_i = fimCitado(m_sql, inicio, c, comEscapes);
             return token(Token::Literal, inicio, m_i);
         }
@@ -707,6 +713,27 @@ TextoSql::Controle TextoSql::controle(const QString& sql, Motor motor)
             }
         }
         de = ate + 1;
+    }
+    return {};
+}
+
+QString TextoSql::barraEmTextoSimples(const QString& sql)
+{
+    if (!sql.contains(QLatin1Char('\\')))
+        return {};
+    const std::vector<Token> t = tokens(sql, Motor::PostgreSQL);
+    size_t de = 0;  // the statement's first token
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].ehSimbolo(';'))
+            de = i + 1;
+        const bool comEscapes = i > 0 && abreComEscapes(t[i - 1], t[i].inicio);
+        if (t[i].tipo != Token::Literal || comEscapes || !t[i].trecho.contains(QLatin1Char('\\')))
+            continue;
+        size_t ate = i;
+        while (ate < t.size() && !t[ate].ehSimbolo(';'))
+            ++ate;
+        const qsizetype fim = ate < t.size() ? t[ate].inicio : sql.size();
+        return sql.mid(t[de].inicio, fim - t[de].inicio).trimmed();
     }
     return {};
 }

@@ -33,6 +33,12 @@ public:
         QString instrucao;
     };
     static Controle controle(const QString& sql, Motor motor);
+    // The first statement of the text holding a backslash in a plain quoted
+    // value ('...', not E'...'), read as PostgreSQL reads it with
+    // standard_conforming_strings on; empty when none. With that setting off
+    // the server takes such a backslash for an escape, and so may read the
+    // rest of the text otherwise than this reader does.
+    static QString barraEmTextoSimples(const QString& sql);
     // Whether the text is a query that only reads: it opens with SELECT.
     static bool ehLeitura(const QString& sql);
     // Whether the server can prepare the statement: a query or a change of

@@ -5,6 +5,7 @@
 #include "ColunaBusca.h"
 #include "Connection.h"
 #include "DALBuscaGenerica.h"
+#include "DialetoSql.h"
 #include "Erro.h"
 #include "Recordset.h"
 #include "Servidor.h"
@@ -117,16 +118,18 @@ struct BuscaNoBancoTest : teste::SistemaNoBancoDeTeste {
             "2, 'D''AVILA', 1234567.891, '2024-01-05 00:00:00', 1000, 0, 0, 7, NULL",
             "3, '50% OFF', NULL, NULL, NULL, NULL, NULL, NULL, 1",
             "4, 'A_B', 10, '2023-12-31 23:59:59', 0.125, 1, 1, 5, NULL",
-            "5, 'C:\\PASTA\\', 10, '2024-02-01 00:00:00', -2, 1, 1, 1, NULL",
+            "5, %1, 10, '2024-02-01 00:00:00', -2, 1, 1, 1, NULL",
             "6, 'AÇÃO', 10, '2024-02-01 00:00:00', 0, 1, 1, 3, NULL",
             "7, 'ação', 10, '2024-02-01 00:00:00', 0, 1, 1, 4, NULL",
             "8, 'AXB', 10, '2024-02-01 00:00:00', 0, 1, 1, 1, NULL",
             "9, '''; DROP TABLE Usuario; --', 10, '2024-02-01 00:00:00', 0, 1, 1, 1, NULL",
         };
+        // A backslash goes in the engine's own form, as the programs write one.
+        const QString barras = DialetoSql::de(sistema.ConnectionDb().motor()).text(QStringLiteral("C:\\PASTA\\"));
         for (const char* valores : artigos)
             executar(QStringLiteral("INSERT INTO Artigo (Cd_Artigo, Nm_Artigo, Vl_Preco, Dt_Cadastro, Tx_Fator, "
                                     "Ic_Ativo, Fl_CupomAssinado, No_SituacaoCredito, Cd_Grupo) VALUES (%1)")
-                         .arg(QString::fromUtf8(valores)));
+                         .arg(QString::fromUtf8(valores).replace(QStringLiteral("%1"), barras)));
         sistema.FecharConexao(QStringLiteral("Teste"));
 
         dal.ObVOSistema = &sistema;

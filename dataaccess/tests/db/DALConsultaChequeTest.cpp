@@ -1,6 +1,7 @@
 #include "BancoComCatalogo.h"
 
 #include "DALConsultaCheque.h"
+#include "DialetoSql.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ protected:
     void inserir(int banco, int agencia, const QString& conta, const QString& documento, const QString& cmc7,
                  const QString& valor, const QString& cpf)
     {
-        const auto texto = [](QString t) { return QLatin1Char('\'') + t.replace(u'\'', QStringLiteral("''")) + u'\''; };
+        const DialetoSql& dialeto = DialetoSql::de(sistema.ConnectionDb().motor());
+        const auto texto = [&](const QString& t) { return dialeto.text(t); };
         executar(QStringLiteral("INSERT INTO ConsultaCheque (Cd_Banco, Cd_Agencia, Cd_Conta, Nm_IdDocumento, Cd_Cmc7, "
                                 "Vl_Cheque, Cd_CgcCpf0, Nm_ResConsulta0, Fl_ReceberCheque) "
                                 "VALUES (%1, %2, %3, %4, %5, %6, %7, 'APROVADO', 1)")

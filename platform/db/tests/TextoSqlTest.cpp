@@ -499,3 +499,32 @@ TEST(TextoSql, CorpoAtomicoComNomesDePalavras)
                   .tipo,
               Tipo::Copia);
 }
+
+// A backslash in a plain quoted value is found, with its statement, wherever
+// PostgreSQL reads the text as a value; one in an escape string, a
+// dollar-quoted body, a quoted name or a comment is no value of that kind.
+TEST(TextoSql, BarraEmTextoSimplesAchadaComoOServidorOLe)
+{
+    const struct {
+        const char* sql;
+        const char* achada;  // empty: none
+    } casos[] = {
+        {"SELECT 'x\\'' ; COMMIT ; --'", "SELECT 'x\\'' ; COMMIT ; --'"},
+        {"SELECT 1; INSERT INTO t VALUES ('a\\b'); SELECT 2", "INSERT INTO t VALUES ('a\\b')"},
+        {"SELECT 'fim\\'", "SELECT 'fim\\'"},
+        {"SELECT U&'\\0041'", "SELECT U&'\\0041'"},
+        {"SELECT 'a' || 'b\\c'", "SELECT 'a' || 'b\\c'"},
+        {"SELECT E'x\\''; COMMIT; --'", ""},
+        {"SELECT e'a\\\\b'", ""},
+        {"SELECT 'a''b', E'\\\\'", ""},
+        {"SELECT $v$a\\b$v$", ""},
+        {"SELECT \"a\\b\" FROM t", ""},
+        {"SELECT 1 -- 'a\\b'", ""},
+        {"SELECT /* 'a\\b' */ 1", ""},
+        {"SELECT 'sem barra'", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(TextoSql::barraEmTextoSimples(QString::fromUtf8(c.sql)).toStdString(), c.achada);
+    }
+}

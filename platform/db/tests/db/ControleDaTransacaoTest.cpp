@@ -2,16 +2,14 @@
 #include "OutroCliente.h"
 #include "ErroLancado.h"
 #include "MapaErros.h"
+#include "Prazo.h"
 #include "Recordset.h"
 
 #include <QStringList>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <mutex>
 #include <set>
-#include <thread>
+#include <string>
+#include <vector>
 
 using namespace db;
 
@@ -29,39 +27,6 @@ QString inserir(int chave)
 {
     return QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(chave);
 }
-
-// Fails the test and ends the process when a step has not returned in time:
-// a statement that holds the program cannot be waited out by the test
-// either.
-class Prazo {
-public:
-    explicit Prazo(const char* oQue, std::chrono::seconds prazo)
-        : m_vigia([this, oQue, prazo] {
-              std::unique_lock trava(m_trava);
-              if (!m_fim.wait_for(trava, prazo, [this] { return m_terminou; })) {
-                  std::fprintf(stderr, "FALHA: %s não voltou em %lld s\n", oQue, static_cast<long long>(prazo.count()));
-                  std::fflush(stderr);
-                  std::_Exit(1);
-              }
-          })
-    {
-    }
-    ~Prazo()
-    {
-        {
-            const std::lock_guard trava(m_trava);
-            m_terminou = true;
-        }
-        m_fim.notify_one();
-        m_vigia.join();
-    }
-
-private:
-    std::mutex m_trava;
-    std::condition_variable m_fim;
-    bool m_terminou = false;
-    std::thread m_vigia;
-};
 
 }  // namespace
 
@@ -522,4 +487,49 @@ TEST_F(ControleDaTransacao, TransacaoDesfeitaPeloMotorNaoSegueForaDela)
     conexao.Execute(inserir(4));
     conexao.CommitTrans();
     EXPECT_EQ(outro->chaves(), (std::set<int>{1, 4}));
+}
+
+// A COPY from or to the program that reaches the server past the reader
+// (sent past the layer, as a text the reader misread would be) ends in
+// words that name it, never holding the program: the rows the server asks
+// for are refused, which undoes the text; those it sends are dropped, and
+// the text run to its end is told as such, its later write stored. The
+// session goes on and stores the next write.
+TEST_F(ControleDaTransacao, CopiaQueChegaAoServidorTerminaEmPalavras)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "COPY is the server's";
+    const struct {
+        const char* sql;
+        bool naTransacao;
+        std::vector<const char*> dito;
+        std::set<int> guardadas;  // once the next write (key 1) is stored
+    } casos[] = {
+        {"COPY Valores TO STDOUT", false, {"(COPY ... TO STDOUT)", "lidas e descartadas"}, {1}},
+        {"SELECT 1 AS a; COPY (SELECT Cd_Chave FROM Valores) TO STDOUT; INSERT INTO Valores (Cd_Chave) VALUES (9)",
+         false, {"(COPY ... TO STDOUT)", "instrução 2 de 3 do texto: o que o texto fez pode ter sido gravado"}, {1, 9}},
+        {"INSERT INTO Valores (Cd_Chave) VALUES (7); COPY Valores FROM STDIN", false,
+         {"(COPY ... FROM STDIN)", "recusou a cópia", "instrução 2 de 2 do texto: o texto todo foi desfeito"}, {1}},
+        {"COPY Valores (Cd_Chave) FROM STDIN WITH (FORMAT csv)", true, {"(COPY ... FROM STDIN)", "recusou a cópia"},
+         {1}},
+    };
+    const Prazo prazo("uma COPY que chegou ao servidor", std::chrono::seconds(60));
+    int vez = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        conexao.Execute(QStringLiteral("DELETE FROM Valores"));
+        if (c.naTransacao) {
+            conexao.BeginTrans();
+            conexao.Execute(inserir(8));
+        }
+        const Erro e = teste::erroDe([&] { porFora(conexao, c.sql); });
+        for (const char* parte : c.dito)
+            EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(parte))) << e.descricao().toStdString();
+        EXPECT_TRUE(e.descricao().contains(QStringLiteral("o que a conexão não atende"))) << e.descricao().toStdString();
+        RecordProperty("copia" + std::to_string(++vez), std::string(c.sql) + " => " + e.descricao().toStdString());
+        if (c.naTransacao)
+            conexao.RollbackTrans();
+        conexao.Execute(inserir(1));
+        EXPECT_EQ(outro->chaves(), c.guardadas);
+    }
 }

@@ -4,12 +4,17 @@
 #include "OutroCliente.h"
 #include "PapelDeTeste.h"
 #include "PgBouncerTemporario.h"
+#include "Prazo.h"
 #include "Recordset.h"
+#include "MapaErros.h"
+#include "TiposAdo.h"
 #include "ReservaPostgreSQL.h"
 
 #include <QElapsedTimer>
+#include <chrono>
 #include <libpq-fe.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -440,4 +445,106 @@ TEST_F(PoolerDeConexoes, SessaoDeixadaComOQueOLoginDesfazVoltaADeUmLoginNovo)
         c.Close();
         ReservaPostgreSQL::esvaziar();
     }
+}
+
+// On a session that reads a backslash in a plain quoted value as an escape
+// (standard_conforming_strings off: the database's through the pooler,
+// which drops the login's options; set so past the layer on a direct
+// login), a text the layer would read as one value and the server as a
+// COMMIT or a COPY is refused by name before anything is sent, through
+// Execute or a record set, in a transaction or not: the server's last
+// statement of that session stays the one before it, the transaction stays
+// the program's and is not committed, the table stays empty, and the
+// program is never held.
+TEST_F(PoolerDeConexoes, BarraNumTextoSimplesRecusadaSemNadaEnviado)
+{
+    ASSERT_TRUE(iniciar("session", 2)) << pooler.relato().toStdString();
+    const QString textos[] = {QStringLiteral("SELECT 'x\\'' ; COMMIT ; --'"),
+                              QStringLiteral("SELECT 'x\\'' ; COPY Valores TO STDOUT ; --'")};
+    const struct {
+        const char* nome;
+        bool peloPooler;
+    } caminhos[] = {{"pelo pooler", true}, {"direto, com o ajuste desligado por fora da camada", false}};
+    const Prazo prazo("um texto com barra num texto entre aspas simples", std::chrono::seconds(60));
+    int chave = 0;
+    for (const auto& caminho : caminhos) {
+        for (const QString& texto : textos) {
+            for (const bool pelaConsulta : {false, true}) {
+                for (const bool naTransacao : {false, true}) {
+                    SCOPED_TRACE(QStringLiteral("%1: %2 (%3%4)")
+                                     .arg(QString::fromUtf8(caminho.nome), texto,
+                                          pelaConsulta ? QStringLiteral("Recordset::Open") : QStringLiteral("Execute"),
+                                          naTransacao ? QStringLiteral(", na transação") : QString())
+                                     .toStdString());
+                    Connection c;
+                    c.setConnectionString(caminho.peloPooler ? peloPooler() : banco->stringConexao());
+                    c.Open();
+                    const QString processo = valorDe(c, QStringLiteral("SELECT pg_backend_pid()"));
+                    if (naTransacao) {
+                        c.BeginTrans();
+                        c.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(++chave));
+                    }
+                    if (!caminho.peloPooler)
+                        c.executarForaDaCamada(QStringLiteral("SET standard_conforming_strings = off"));
+                    const std::string ultima =
+                        (QStringLiteral("SELECT state || ': ' || query FROM pg_stat_activity WHERE pid = ") + processo)
+                            .toStdString();
+                    const std::vector<std::string> antes = outro->linhas(ultima.c_str());
+                    const Erro e = teste::erroDe([&] {
+                        if (pelaConsulta) {
+                            Recordset rs;
+                            rs.Open(texto, &c);
+                        } else {
+                            c.Execute(texto);
+                        }
+                    });
+                    const std::string dito = e.descricao().toStdString();
+                    EXPECT_EQ(e.numero(), ErroAdo::ErroNoComando) << dito;
+                    for (const char* parte : {"A instrução \"SELECT ...\" traz uma barra invertida num texto entre aspas "
+                                              "simples sem E",
+                                              "(standard_conforming_strings = off)", "nada foi enviado ao banco"})
+                        EXPECT_NE(dito.find(parte), std::string::npos) << dito;
+                    EXPECT_EQ(outro->linhas(ultima.c_str()), antes);
+                    EXPECT_EQ(c.emTransacao(), naTransacao);
+                    EXPECT_EQ(outro->chaves(), std::set<int>{});
+                    if (naTransacao)
+                        c.RollbackTrans();
+                    c.fecharDeVez();
+                    EXPECT_EQ(outro->chaves(), std::set<int>{});
+                    RecordProperty(caminho.nome, dito);
+                }
+            }
+        }
+    }
+}
+
+// The database differs from the layer's settings only in one the server
+// does not report (extra_float_digits), so nothing the pooler tells shows
+// it: a session kept through the pooler and retaken after its repair (which
+// resets every setting to the database's) has it as its login had it, and
+// reads floats in every digit as a direct login does.
+TEST_F(PoolerDeConexoes, AjusteQueOServidorNaoInformaMantidoDepoisDoReparo)
+{
+    banco->administrar({QStringLiteral("ALTER DATABASE %1 RESET ALL").arg(banco->nomeBanco()),
+                        QStringLiteral("ALTER DATABASE %1 SET extra_float_digits = 0").arg(banco->nomeBanco())});
+    ASSERT_TRUE(iniciar("session", 2)) << pooler.relato().toStdString();
+    const std::vector<std::string> diretos = valoresLidos(conexao);
+    Connection c;
+    c.setConnectionString(peloPooler());
+    QString primeiroProcesso;
+    for (const int vez : {1, 2, 3}) {
+        SCOPED_TRACE(vez == 1 ? "num login novo" : "na sessão guardada, reparada e retomada");
+        c.Open();
+        const QString processo = valorDe(c, QStringLiteral("SELECT pg_backend_pid()"));
+        if (vez > 1) {
+            EXPECT_EQ(processo.toStdString(), primeiroProcesso.toStdString()) << "a sessão não foi retomada";
+        }
+        primeiroProcesso = processo;
+        EXPECT_EQ(valorDe(c, QStringLiteral("SHOW extra_float_digits")).toStdString(), "1");
+        EXPECT_EQ(valoresLidos(c), diretos);
+        c.Close();
+    }
+    EXPECT_EQ(outro->texto("SELECT setconfig FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase "
+                           "WHERE d.datname = current_database() AND s.setrole = 0"),
+              "{extra_float_digits=0}");
 }

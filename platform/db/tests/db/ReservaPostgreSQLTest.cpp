@@ -8,7 +8,6 @@
 #include "Recordset.h"
 #include "RelogioFalso.h"
 #include "ReservaPostgreSQL.h"
-#include "Sessao.h"
 #include "TiposAdo.h"
 
 #include <QCoreApplication>
@@ -16,12 +15,14 @@
 #include <QScopeGuard>
 #include <QThread>
 #include <QTimeZone>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -590,7 +591,10 @@ namespace {
 
 // A link to the server that closes slowly: each connection to port() is
 // passed on to the server, and once the server's side ends, the program's
-// side stays open for `atraso` more, or until the program closes it.
+// side stays open for `atraso` more, or until the program closes it. Told to
+// hold the server's farewell, it hands what the server sends on to the
+// program only after the program's next message, as a farewell still on its
+// way arrives.
 class LigacaoDemorada {
 public:
     LigacaoDemorada(const QString& host, int porta, std::chrono::milliseconds atraso)
@@ -623,13 +627,14 @@ public:
             t.join();
     }
     int porta() const { return m_porta; }
-    // Waits until the server's side of a link ended and all the server sent
-    // on it, its farewell too, was taken in on the program's side; false
-    // when none was within `ate`.
+    void reterDespedida() { m_reter = true; }
+    // Waits until the server's side of every link ended and all the server
+    // sent on it, its farewell too, was taken in on the program's side, or
+    // is held here; false when not within `ate`.
     bool despedidaRecebida(std::chrono::milliseconds ate)
     {
         std::unique_lock trava(m_trava);
-        return m_recebida.wait_for(trava, ate, [this] { return m_despedidas > 0; });
+        return m_recebida.wait_for(trava, ate, [this] { return m_despedidas == m_repasses.size(); });
     }
 
 private:
@@ -644,8 +649,10 @@ private:
     }
     void aceitar()
     {
-        for (int programa; (programa = ::accept(m_escuta, nullptr, nullptr)) >= 0;)
+        for (int programa; (programa = ::accept(m_escuta, nullptr, nullptr)) >= 0;) {
+            const std::lock_guard trava(m_trava);
             m_repasses.emplace_back([this, programa] { repassar(programa); });
+        }
     }
     void repassar(int programa)
     {
@@ -657,15 +664,22 @@ private:
         if (::connect(servidor, reinterpret_cast<const sockaddr*>(&m_destino), sizeof m_destino) == 0) {
             pollfd lados[2] = {{programa, POLLIN, 0}, {servidor, POLLIN, 0}};
             char bloco[8192];
+            std::string retido;  // of the server's, held
             for (bool aberta = true; aberta && ::poll(lados, 2, -1) > 0;) {
                 for (int i = 0; aberta && i < 2; ++i) {
                     if (!lados[i].revents)
                         continue;
                     const ssize_t lidos = ::read(lados[i].fd, bloco, sizeof bloco);
+                    if (i == 1 && lidos > 0 && m_reter) {
+                        retido.append(bloco, size_t(lidos));
+                        continue;
+                    }
+                    if (i == 0 && lidos > 0)
+                        soltar(programa, retido);
                     aberta = lidos > 0 && ::write(lados[1 - i].fd, bloco, size_t(lidos)) == lidos;
                     if (!aberta && i == 1) {
                         // The server's side ended: the program's waits.
-                        anotarRecebida(programa);
+                        despedir(programa, retido);
                         pollfd fim{programa, POLLIN, 0};
                         ::poll(&fim, 1, int(m_atraso.count()));
                     }
@@ -678,16 +692,34 @@ private:
         ::close(programa);
     }
 
+    // The held farewell goes to the program, and what the server sends
+    // after it passes as it comes.
+    void soltar(int programa, std::string& retido)
+    {
+        m_reter = false;
+        if (!retido.empty() && ::write(programa, retido.data(), retido.size()) != ssize_t(retido.size()))
+            ::shutdown(programa, SHUT_RDWR);
+        retido.clear();
+    }
     // What was written to the program's side is taken in there once none of
-    // it waits for the other end's acknowledgement.
-    void anotarRecebida(int programa)
+    // it waits for the other end's acknowledgement; a held farewell goes once
+    // the program speaks again.
+    void despedir(int programa, std::string& retido)
     {
         int pendentes = 0;
         for (int i = 0; i < 5000 && ::ioctl(programa, SIOCOUTQ, &pendentes) == 0 && pendentes > 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const std::lock_guard trava(m_trava);
-        ++m_despedidas;
-        m_recebida.notify_all();
+        {
+            const std::lock_guard trava(m_trava);
+            ++m_despedidas;
+            m_recebida.notify_all();
+        }
+        if (retido.empty())
+            return;
+        pollfd fala{programa, POLLIN, 0};
+        char bloco[8192];
+        if (::poll(&fala, 1, 10000) > 0 && ::read(programa, bloco, sizeof bloco) > 0)
+            soltar(programa, retido);
     }
 
     sockaddr_in m_destino;
@@ -695,11 +727,12 @@ private:
     int m_escuta = -1;
     int m_porta = 0;
     std::thread m_aceitar;
-    std::vector<std::thread> m_repasses;
+    std::vector<std::thread> m_repasses;  // one a link, under m_trava
+    std::atomic<bool> m_reter = false;
     std::mutex m_trava;
     std::vector<int> m_lados;  // the sockets of the links being passed on
     std::condition_variable m_recebida;
-    int m_despedidas = 0;  // links whose server's side ended, all it sent taken in
+    size_t m_despedidas = 0;  // links whose server's side ended, all it sent taken in or held
 };
 
 }  // namespace
@@ -812,16 +845,13 @@ TEST_F(ReservaComAdministrador, SoAPrimeiraInstrucaoQueNaoGravaERefeita)
     }
 }
 
-// A bracket on a kept session whose first statement writes: where the open
-// waited for the server's answer a moment before (its own round trip, the
-// time-out set anew), the write is the bracket's only round trip; a program
-// that waited past the bound, a session that ran nothing before its close,
-// or one whose repair was answered before the open (which tells nothing of
-// the while since) has its link proved first. The row is stored once, on the
-// same server process.
-TEST_F(ReservaPostgreSQLBanco, PrimeiraGravacaoLogoAposAAberturaSemIdaAMais)
+// A bracket on a kept session whose first statement writes: whatever the
+// open read just before (the server's answer to a time-out set anew, a
+// repair answered before the open, or nothing, the session unused), the
+// write goes after one round trip that proves the link, its only cost. The
+// row is stored once, on the same server process.
+TEST_F(ReservaPostgreSQLBanco, PrimeiraGravacaoLogoAposAAberturaComUmaIdaAMais)
 {
-    RelogioFalso relogio;
     const auto inserir = [](Connection& c, int chave) {
         c.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(chave));
     };
@@ -834,19 +864,15 @@ TEST_F(ReservaPostgreSQLBanco, PrimeiraGravacaoLogoAposAAberturaSemIdaAMais)
     struct Caso {
         const char* nome;
         std::function<void(Connection&, int)> gravar;
-        Antes antes;       // what the open found
-        qint64 esperaMs;   // of the program's, between the open and the write
-        int idas;          // a statement with values is prepared at its first run, then kept
+        Antes antes;  // what the open found
+        int idasDaGravacao;  // on a proved link: a statement with values is prepared at its first run, then kept
     };
     const Caso casos[] = {
-        {"gravação", inserir, Antes::OutroTempo, 0, 1},
-        {"gravação com valor", inserirComValor, Antes::OutroTempo, 0, 2},
-        {"gravação logo antes do limite", inserir, Antes::OutroTempo, Sessao::provaRecenteMs - 1, 1},
-        {"gravação depois de uma espera", inserir, Antes::OutroTempo, Sessao::provaRecenteMs, 2},
-        {"gravação com valor já preparada, depois de uma espera", inserirComValor, Antes::OutroTempo,
-         Sessao::provaRecenteMs, 2},
-        {"gravação com o reparo respondido antes da abertura", inserir, Antes::ReparoRespondido, 0, 2},
-        {"gravação numa sessão sem uso", inserir, Antes::SemUso, 0, 2},
+        {"gravação", inserir, Antes::OutroTempo, 1},
+        {"gravação com valor", inserirComValor, Antes::OutroTempo, 2},
+        {"gravação com valor já preparada", inserirComValor, Antes::OutroTempo, 1},
+        {"gravação com o reparo respondido antes da abertura", inserir, Antes::ReparoRespondido, 1},
+        {"gravação numa sessão sem uso", inserir, Antes::SemUso, 1},
     };
     int chave = 0;
     int tempo = 30;
@@ -877,69 +903,84 @@ TEST_F(ReservaPostgreSQLBanco, PrimeiraGravacaoLogoAposAAberturaSemIdaAMais)
             break;
         }
         conexao.Open();
-        relogio.avancar(c.esperaMs);
         const qint64 idas = InstrucaoPostgreSQL::idasAoServidor();
         c.gravar(conexao, ++chave);
-        EXPECT_EQ(InstrucaoPostgreSQL::idasAoServidor() - idas, c.idas);
+        EXPECT_EQ(InstrucaoPostgreSQL::idasAoServidor() - idas, c.idasDaGravacao + 1);
         EXPECT_EQ(processo(conexao).toStdString(), antes.toStdString());
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Cd_Chave = %1").arg(chave)), 1);
     }
 }
 
 // The server ends a kept session after the open read its repair's answers
-// and before the first write: the farewell, come meanwhile, is seen without
-// a round trip, and the write goes once, on a new login, never on the ended
-// link, at what it costs when the open saw the farewell and logged in anew;
-// so too when the link's end of stream comes only much later.
+// and before the first write, or before that open: whether its farewell is
+// in the socket when the open looks, or when the write is asked for, or
+// still on its way, the write goes once, on a new login, never on the ended
+// link; at what a login and the write cost when the open saw the farewell,
+// else one round trip more, the proof that met the end. So too when the
+// link's end of stream comes only much later.
 TEST_F(ReservaComAdministrador, QuedaEntreAAberturaEAPrimeiraGravacaoNaoLevaAGravacaoALigacaoCaida)
 {
+    enum class Ligacao { Direta, Demorada, DespedidaACaminho };
+    const struct {
+        const char* nome;
+        Ligacao ligacao;
+        bool depoisDaAbertura;  // the server ends it once the open, setting a new time-out, had its answer
+    } casos[] = {
+        {"ligação que fecha logo, encerrada antes da abertura", Ligacao::Direta, false},
+        {"ligação que fecha logo, encerrada depois da abertura", Ligacao::Direta, true},
+        {"ligação que fecha devagar, encerrada antes da abertura", Ligacao::Demorada, false},
+        {"ligação que fecha devagar, encerrada depois da abertura", Ligacao::Demorada, true},
+        {"despedida ainda a caminho na gravação", Ligacao::DespedidaACaminho, true},
+    };
+    // Of the open and the write when the open saw the farewell, as in the
+    // first case; each from a login of its own, with the same statements
+    // kept.
+    std::optional<qint64> vistaNaAbertura;
+    // The program's clock stands still: the write comes at once after the
+    // open, however long the server took to end the session.
     RelogioFalso relogio;
-    for (const bool demorada : {false, true}) {
-        SCOPED_TRACE(demorada ? "ligação que fecha devagar" : "ligação que fecha logo");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
         std::optional<LigacaoDemorada> ligacao;
-        if (demorada) {
+        conexao.fecharDeVez();
+        conexao.setConnectionString(banco->stringConexao());
+        if (c.ligacao != Ligacao::Direta) {
             ligacao.emplace(hostDe(*banco), portaDe(*banco).toInt(), std::chrono::milliseconds(3000));
             ASSERT_NE(ligacao->porta(), 0);
-            conexao.Close();
             conexao.setConnectionString(stringCom(QStringLiteral("127.0.0.1:%1").arg(ligacao->porta()),
                                                   banco->nomeBanco(), banco->usuario(), banco->senha()));
-            conexao.Open();
         }
-        // Of the open and the write when the farewell is seen at the open;
-        // of the write when the open, setting a new time-out, waited for an
-        // answer and the farewell came after it.
-        qint64 idas[2] = {};
-        for (const bool depoisDaAbertura : {false, true}) {
-            // Each from a login of its own, with the same statements kept.
-            conexao.fecharDeVez();
-            conexao.Open();
-            conexao.Execute(QStringLiteral("DELETE FROM Valores"));
-            const QString antes = processo(conexao);
-            conexao.Close();
-            const auto terminar = [&] {
-                encerrar(antes, true);
-                if (ligacao) {
-                    ASSERT_TRUE(ligacao->despedidaRecebida(std::chrono::seconds(10)));
-                }
-            };
-            qint64 inicio = 0;
-            if (depoisDaAbertura) {
-                conexao.setCommandTimeout(conexao.CommandTimeout() + 1);
-                conexao.Open();
-                terminar();
-                inicio = InstrucaoPostgreSQL::idasAoServidor();
-            } else {
-                terminar();
-                inicio = InstrucaoPostgreSQL::idasAoServidor();
-                conexao.Open();
-            }
-            EXPECT_NO_THROW(conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)")));
-            idas[depoisDaAbertura] = InstrucaoPostgreSQL::idasAoServidor() - inicio;
-            EXPECT_NE(processo(conexao).toStdString(), antes.toStdString());
-            EXPECT_EQ(valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM Valores")).toStdString(), "1");
-        }
-        EXPECT_EQ(idas[1], idas[0]);
+        conexao.Open();
+        conexao.Execute(QStringLiteral("DELETE FROM Valores"));
+        const QString antes = processo(conexao);
         conexao.Close();
+        const auto terminar = [&] {
+            if (c.ligacao == Ligacao::DespedidaACaminho)
+                ligacao->reterDespedida();
+            encerrar(antes, true);
+            if (ligacao) {
+                ASSERT_TRUE(ligacao->despedidaRecebida(std::chrono::seconds(10)));
+            }
+        };
+        qint64 inicio = 0;
+        if (c.depoisDaAbertura) {
+            conexao.setCommandTimeout(conexao.CommandTimeout() + 1);
+            conexao.Open();
+            terminar();
+            inicio = InstrucaoPostgreSQL::idasAoServidor();
+        } else {
+            terminar();
+            inicio = InstrucaoPostgreSQL::idasAoServidor();
+            conexao.Open();
+        }
+        EXPECT_NO_THROW(conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)")));
+        const qint64 idas = InstrucaoPostgreSQL::idasAoServidor() - inicio;
+        if (!vistaNaAbertura)
+            vistaNaAbertura = idas;
+        EXPECT_EQ(idas, *vistaNaAbertura + (c.depoisDaAbertura ? 1 : 0));
+        EXPECT_NE(processo(conexao).toStdString(), antes.toStdString());
+        EXPECT_EQ(valorDe(administrador, QStringLiteral("SELECT COUNT(*) FROM Valores")).toStdString(), "1");
+        conexao.fecharDeVez();
         conexao.setConnectionString(banco->stringConexao());
         conexao.Open();
     }

@@ -4,9 +4,7 @@
 #include "MapaErros.h"
 #include "OutroCliente.h"
 #include "Recordset.h"
-#include "RelogioFalso.h"
 #include "ReservaPostgreSQL.h"
-#include "Sessao.h"
 #include "TiposAdo.h"
 
 #include <QFile>
@@ -423,9 +421,8 @@ TEST_F(SessaoGuardadaParada, AberturaDesisteLogoDaSessaoSemResposta)
 
 // The server process stops once an open took a kept session, before the
 // program's first statement on it, one that may run again on a new login
-// when the link fell, or a write the program makes a while after the open,
-// whose link is proved first: a server that did not answer in time is not
-// asked again. The caller is told so at the command time-out, of the
+// when the link fell, or a write, whose link is proved first: a server that
+// did not answer in time is not asked again. The caller is told so at the command time-out, of the
 // statement it asked for, nothing is stored, and the next open logs in anew
 // and does it once.
 TEST_F(SessaoGuardadaParada, PrimeiraInstrucaoSemRespostaNaoERefeita)
@@ -440,9 +437,9 @@ TEST_F(SessaoGuardadaParada, PrimeiraInstrucaoSemRespostaNaoERefeita)
         {"consulta", Primeira::Consulta, 0, nullptr},
         {"consulta com valor guardada", Primeira::ConsultaComValor, 0, nullptr},
         {"colchete", Primeira::Colchete, 1, nullptr},
-        {"gravação depois de uma espera", Primeira::Gravacao, 1,
+        {"gravação", Primeira::Gravacao, 1,
          "Falha ao executar \"INSERT INTO Valores (Cd_Chave) VALUES ("},
-        {"gravação com valor depois de uma espera", Primeira::GravacaoComValor, 1,
+        {"gravação com valor", Primeira::GravacaoComValor, 1,
          "Falha ao executar \"INSERT INTO Valores (Cd_Chave) VALUES (?)\""},
     };
     const QString comValor = QStringLiteral("SELECT Cd_Chave FROM Valores WHERE Cd_Chave = ?");
@@ -471,8 +468,6 @@ TEST_F(SessaoGuardadaParada, PrimeiraInstrucaoSemRespostaNaoERefeita)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        // The program's own time passes only where the case says.
-        RelogioFalso relogio;
         entrar(15, tempoDoComando);
         {
             Recordset rs;
@@ -484,12 +479,7 @@ TEST_F(SessaoGuardadaParada, PrimeiraInstrucaoSemRespostaNaoERefeita)
         Erro e;
         const auto espera = esperaComOServidorParado(
             pid, tempoParado,
-            {.antes =
-                 [&] {
-                     if (c.dito)
-                         relogio.avancar(Sessao::provaRecenteMs);
-                 },
-             .passo = [&] { e = teste::erroLancado([&] { passo(c.passo); }); },
+            {.passo = [&] { e = teste::erroLancado([&] { passo(c.passo); }); },
              .depois =
                  [&] {
                      if (conexao.emTransacao())
