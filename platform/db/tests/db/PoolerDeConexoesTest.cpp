@@ -2,7 +2,7 @@
 #include "Command.h"
 #include "ErroLancado.h"
 #include "OutroCliente.h"
-#include "PapelDeTeste.h"
+#include "LoginComPapelPadrao.h"
 #include "PgBouncerTemporario.h"
 #include "Prazo.h"
 #include "Recordset.h"
@@ -403,12 +403,7 @@ TEST_F(PoolerDeConexoes, SessaoDeixadaComOQueOLoginNaoDesfazRecusadaNomeandoOQue
 // advisory lock held; the program's write stored under the login's rights.
 TEST_F(PoolerDeConexoes, SessaoDeixadaComOQueOLoginDesfazVoltaADeUmLoginNovo)
 {
-    const PapelDeTeste grupo(*banco, QStringLiteral("vexo_grupo_"), QString());
-    const QString senha = banco->senha().isEmpty() ? QString() : QStringLiteral(" PASSWORD '%1'").arg(banco->senha());
-    const PapelDeTeste login(*banco, QStringLiteral("vexo_do_grupo_"),
-                             QStringLiteral("LOGIN NOINHERIT IN ROLE %1%2").arg(grupo.nome(), senha));
-    conexao.Execute(QStringLiteral("GRANT ALL ON Valores TO %1").arg(grupo.nome()));
-    banco->administrar({QStringLiteral("ALTER ROLE %1 SET role = %2").arg(login.nome(), grupo.nome())});
+    const LoginComPapelPadrao papeis(*banco, conexao);
     const QString quem = QStringLiteral("SELECT session_user || ' ' || current_user");
     const struct {
         const char* nome;
@@ -416,13 +411,13 @@ TEST_F(PoolerDeConexoes, SessaoDeixadaComOQueOLoginDesfazVoltaADeUmLoginNovo)
         QString deixado;
         QString esperado;  // session_user and current_user, as a fresh login of that user has them
     } casos[] = {
-        {"SET ROLE NONE", login.nome(), QStringLiteral("SET ROLE NONE"), login.nome() + u' ' + grupo.nome()},
-        {"SET ROLE do próprio login", login.nome(), QStringLiteral("SET ROLE %1").arg(login.nome()),
-         login.nome() + u' ' + grupo.nome()},
-        {"SET SESSION AUTHORIZATION", banco->usuario(), QStringLiteral("SET SESSION AUTHORIZATION %1").arg(login.nome()),
+        {"SET ROLE NONE", papeis.login(), QStringLiteral("SET ROLE NONE"), papeis.login() + u' ' + papeis.papel()},
+        {"SET ROLE do próprio login", papeis.login(), QStringLiteral("SET ROLE %1").arg(papeis.login()),
+         papeis.login() + u' ' + papeis.papel()},
+        {"SET SESSION AUTHORIZATION", banco->usuario(), QStringLiteral("SET SESSION AUTHORIZATION %1").arg(papeis.login()),
          banco->usuario() + u' ' + banco->usuario()},
-        {"um bloqueio consultivo da sessão", login.nome(), QStringLiteral("SELECT pg_advisory_lock(4242)"),
-         login.nome() + u' ' + grupo.nome()},
+        {"um bloqueio consultivo da sessão", papeis.login(), QStringLiteral("SELECT pg_advisory_lock(4242)"),
+         papeis.login() + u' ' + papeis.papel()},
     };
     int chave = 0;
     for (const auto& caso : casos) {

@@ -4,6 +4,7 @@
 #include "InstrucaoPostgreSQL.h"
 #include "MapaErros.h"
 #include "OutroCliente.h"
+#include "LoginComPapelPadrao.h"
 #include "PapelDeTeste.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
@@ -1220,16 +1221,11 @@ TEST_F(ReservaComAdministrador, SessaoDeixadaPorFuncaoEPassadaAdianteComoUmLogin
 // that role, as a fresh login does, and its writes are stored.
 TEST_F(ReservaComAdministrador, PapelPadraoDoLoginVoltaComoNumLoginNovo)
 {
-    const PapelDeTeste grupo(*banco, QStringLiteral("vexo_grupo_"), QString());
-    const QString senha = banco->senha().isEmpty() ? QString() : QStringLiteral(" PASSWORD '%1'").arg(banco->senha());
-    const PapelDeTeste login(*banco, QStringLiteral("vexo_do_grupo_"),
-                             QStringLiteral("LOGIN NOINHERIT IN ROLE %1%2").arg(grupo.nome(), senha));
-    conexao.Execute(QStringLiteral("GRANT ALL ON Valores TO %1").arg(grupo.nome()));
-    banco->administrar({QStringLiteral("ALTER ROLE %1 SET role = %2").arg(login.nome(), grupo.nome())});
+    const LoginComPapelPadrao papeis(*banco, conexao);
     OutroCliente outro(*banco);
     ASSERT_EQ(outro.falha(), "");
     Connection dele;
-    dele.setConnectionString(stringCom(banco->servidor(), banco->nomeBanco(), login.nome(), banco->senha()));
+    dele.setConnectionString(stringCom(banco->servidor(), banco->nomeBanco(), papeis.login(), banco->senha()));
     QString primeiro;
     for (int chave = 1; chave <= 3; ++chave) {
         SCOPED_TRACE(chave);
@@ -1237,7 +1233,7 @@ TEST_F(ReservaComAdministrador, PapelPadraoDoLoginVoltaComoNumLoginNovo)
         if (primeiro.isEmpty())
             primeiro = processo(dele);
         EXPECT_EQ(processo(dele), primeiro);  // the session handed on, not a new login
-        EXPECT_EQ(valorDe(dele, QStringLiteral("SELECT current_user")).toStdString(), grupo.nome().toStdString());
+        EXPECT_EQ(valorDe(dele, QStringLiteral("SELECT current_user")).toStdString(), papeis.papel().toStdString());
         const Erro gravada = teste::erroLancado(
             [&] { dele.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(chave)); });
         EXPECT_EQ(gravada.numero(), 0) << gravada.descricao().toStdString();
