@@ -164,7 +164,7 @@ endfunction()
 
 # vexo_window_tests(name folder libs...): the folder's *.cpp become a test
 # binary of windows (offscreen, with the desktop test main) whose database
-# tests run on both engines.
+# tests run on both engines, the texts the screens send checked (TEXTOS).
 function(vexo_window_tests nome pasta)
   if(NOT VEXO_TESTS)
     return()
@@ -174,6 +174,6 @@ function(vexo_window_tests nome pasta)
     return()
   endif()
   vexo_tests(NAME ${nome} SOURCES ${PROJECT_SOURCE_DIR}/desktop/tests/main.cpp ${testes}
-             LIBS ${ARGN} vexo_testsupport_janelas vexo_qt_test DATABASE)
+             LIBS ${ARGN} vexo_testsupport_janelas vexo_qt_test DATABASE TEXTOS)
   target_include_directories(${nome} PRIVATE ${PROJECT_SOURCE_DIR}/dataaccess/tests/db)
 endfunction()

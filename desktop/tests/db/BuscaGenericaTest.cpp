@@ -182,8 +182,8 @@ TEST_F(BuscaGenericaTest, AtravesDeUmPoolerOTextoDigitadoNaoRodaComoSql)
         GTEST_SKIP() << "sem o programa pgbouncer instalado";
     executar(QStringLiteral("UPDATE Cliente SET Vl_Limite = 500"));
     executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco) "
-                            "VALUES (1, 15, 'Filtro c:%1', 9)")
-                 .arg(QStringLiteral("\\")));
+                            "VALUES (1, 15, %1, 9)")
+                 .arg(DialetoSql::de(db::Motor::PostgreSQL).text(QStringLiteral("Filtro c:\\"))));
     const QString alterar = QStringLiteral("ALTER DATABASE %1 SET ").arg(banco.nomeBanco());
     banco.administrar({alterar + QStringLiteral("standard_conforming_strings = off"),
                        alterar + QStringLiteral("IntervalStyle = sql_standard"),

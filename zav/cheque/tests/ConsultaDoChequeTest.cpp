@@ -1,5 +1,6 @@
 #include "ConsultaNoBanco.h"
 
+#include "DialetoSql.h"
 #include "Erro.h"
 #include "Erros.h"
 
@@ -290,7 +291,8 @@ TEST_F(Consulta, LinhaGuardadaQueSaiDaPastaNaoAbrePagina)
     QFile fora(compartilhado + QStringLiteral("/CheckExpress/alvo.HTM"));
     ASSERT_TRUE(fora.open(QIODevice::WriteOnly));
     fora.close();
-    executar(QStringLiteral("UPDATE ConsultaCheque SET Cd_Cmc7 = '..\\..\\..\\alvo'"));
+    executar(QStringLiteral("UPDATE ConsultaCheque SET Cd_Cmc7 = %1")
+                 .arg(DialetoSql::de(teste::motorEmTeste()).text(QStringLiteral("..\\..\\..\\alvo"))));
     const size_t antes = caixas.mostradas().size();
 
     tela->cmdResultado_Click();
