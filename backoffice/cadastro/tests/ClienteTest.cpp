@@ -110,6 +110,21 @@ protected:
             flag(f, 1);
         ASSERT_TRUE(abrir());
     }
+    // Tab out of the document's box while including: the customer's box
+    // when his number is stored, then what the screen shows of whom it found.
+    void deixarODocumento(const char* nome, int32_t andamento, bool mensagem)
+    {
+        if (mensagem)
+            caixas.esperar({QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, "
+                                           "a operação poderá ser continuada como alteração."),
+                            QStringLiteral("CPF Cadastrado"), vbOKOnly, vbExclamation},
+                           vbOK);
+        teclar(Qt::Key_Tab);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), andamento);
+        EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QLatin1String(nome));
+        EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+    }
 
     TabbedPages& guias() const { return *tela->findChild<TabbedPages*>(QStringLiteral("SSTabForm")); }
     ComboBox& lista(const char* nome) const { return *tela->controle<ComboBox>(nome); }
@@ -1598,16 +1613,7 @@ TEST_F(ClienteTest, DocumentoJaCadastrado)
         ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
         teclar(Qt::Key_Home);
         digitar(QLatin1String(c.numero));
-        if (c.mensagem)
-            caixas.esperar({QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, "
-                                           "a operação poderá ser continuada como alteração."),
-                            QStringLiteral("CPF Cadastrado"), vbOKOnly, vbExclamation},
-                           vbOK);
-        teclar(Qt::Key_Tab);
-        EXPECT_EQ(caixas.pendentes(), size_t(0));
-        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), c.andamento);
-        EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QLatin1String(c.nome));
-        EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+        deixarODocumento(c.nome, c.andamento, c.mensagem);
         janela->menu("mnuEdicaoCancelar");
     }
 }
@@ -1643,19 +1649,10 @@ TEST_F(ClienteTest, DocumentoColadoSemTipoDePessoaProcuradoComoEsta)
         EXPECT_EQ(tela->controle<MaskEdBox>("Cd_CgcCpf")->Mask(), QString());
         QApplication::clipboard()->setText(QLatin1String(c.colado));
         teclar(Qt::Key_V, Qt::ControlModifier);
-        if (c.mensagem)
-            caixas.esperar({QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, "
-                                           "a operação poderá ser continuada como alteração."),
-                            QStringLiteral("CPF Cadastrado"), vbOKOnly, vbExclamation},
-                           vbOK);
-        teclar(Qt::Key_Tab);
-        EXPECT_EQ(caixas.pendentes(), size_t(0));
-        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), c.andamento);
-        EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QLatin1String(c.nome));
+        deixarODocumento(c.nome, c.andamento, c.mensagem);
         if (*c.nome == '\0') {
             EXPECT_EQ(tela->controle<MaskEdBox>("Cd_CgcCpf")->Text(), QLatin1String(c.colado)) << "left as pasted";
         }
-        EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
         janela->menu("mnuEdicaoCancelar");
     }
 }
