@@ -268,7 +268,10 @@ TEST_F(PoolerDeConexoes, PoolCheioDizAEsperaNoTempoDeConexao)
               std::string::npos)
         << dito;
     EXPECT_NE(dito.find("em uso (default_pool_size)"), std::string::npos) << dito;
-    EXPECT_LT(tempo.elapsed(), 60000);
+    // The cut comes at the time-out its words name; what a loaded machine
+    // adds is well short of a second one.
+    EXPECT_GE(tempo.elapsed(), 3000);
+    EXPECT_LT(tempo.elapsed(), 3000 + 1500);
     EXPECT_EQ(c.State(), adStateClosed);
 
     outroCliente.reset();
