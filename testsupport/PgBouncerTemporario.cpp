@@ -181,15 +181,16 @@ bool PgBouncerTemporario::iniciar(const QString& servidor, const QString& usuari
     const QDir pasta(m_pasta.path());
     // Where this pooler listens, its files and its authentication, before
     // the settings the test gives.
-    const QList<QPair<QString, QString>> doTeste{
-        {QStringLiteral("listen_addr"), QStringLiteral("127.0.0.1")},
+    QList<QPair<QString, QString>> doTeste{
         {QStringLiteral("listen_port"), QString::number(m_porta)},
         {QStringLiteral("unix_socket_dir"), QString()},
-        {QStringLiteral("auth_type"), QStringLiteral("trust")},
         {QStringLiteral("auth_file"), pasta.filePath(QStringLiteral("usuarios.txt"))},
         {QStringLiteral("logfile"), pasta.filePath(QStringLiteral("log"))},
         {QStringLiteral("pidfile"), pasta.filePath(QStringLiteral("pid"))},
     };
+    if (!m_comoOGuia)
+        doTeste << QPair{QStringLiteral("listen_addr"), QStringLiteral("127.0.0.1")}
+                << QPair{QStringLiteral("auth_type"), QStringLiteral("trust")};
     const QString ini = arquivo(servidor, doTeste + m_ajustes);
     // The password is the one it logs in to the server with.
     if (!gravar(pasta.filePath(QStringLiteral("pgbouncer.ini")), ini.toUtf8(), m_relato)

@@ -39,6 +39,10 @@ public:
     // Its [databases] lists that database alone, as the guide's line gives
     // every one; given before iniciar.
     void listarSo(const QString& banco);
+    // It listens where the guide's listen_addr says and checks passwords as
+    // its auth_type says, rather than on 127.0.0.1 alone trusting every
+    // client; given before iniciar.
+    void escutarComoOGuia() { m_comoOGuia = true; }
     const QString& relato() const { return m_relato; }
     QString servidor() const;  // "127.0.0.1:<port>"
     int porta() const { return m_porta; }
@@ -59,6 +63,7 @@ private:
     QString m_relato;
     QList<QPair<QString, QString>> m_ajustes;
     QString m_soOBanco;
+    bool m_comoOGuia = false;
 };
 
 }  // namespace teste

@@ -130,6 +130,8 @@ Erro Sessao::semResposta(const QString& oQue, const QString& sql, const QString&
                         .arg(m_local, m_motivoDaPerda);
     else if (m_emTransacao)
         descricao = transacaoPerdida(fonte).descricao();
+    else if (sql.startsWith(comandoInicio()))
+        descricao = QStringLiteral("%1: %2; a transação não começou, e nada foi gravado.").arg(oQue, m_motivoDaPerda);
     else if (TextoSql::soLe(sql))
         descricao = QStringLiteral("%1: %2.").arg(oQue, m_motivoDaPerda);
     else

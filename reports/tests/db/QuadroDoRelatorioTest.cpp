@@ -1,16 +1,57 @@
 #include "RelatoriosNoBanco.h"
 
+#include "CaminhosDaConstrucao.h"
 #include "Caminhos.h"
 #include "ErroLancado.h"
+#include "EsperaComPrazo.h"
+#include "PrazosDeEspera.h"
+#include "ReservaPostgreSQL.h"
 #include "RLRespBomba.h"
 #include "RLResponabilidesBomba.h"
 
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
+#include <cstdio>
 
 namespace {
 
 using teste::diaHora;
+
+// How many server sessions the server guide says a program holds at most,
+// in its pooler section; 0 when it says it in no words read here.
+int sessoesDeUmProgramaNoGuia()
+{
+    QFile guia(teste::naPastaDasFontes(u"docs/server-station.md"));
+    if (!guia.open(QIODevice::ReadOnly))
+        return 0;
+    const QString texto = QString::fromUtf8(guia.readAll()).simplified();
+    const QRegularExpressionMatch dito =
+        QRegularExpression(QStringLiteral("Each program holds at most (\\w+):")).match(texto);
+    const QStringList numeros{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
+                              QStringLiteral("four")};
+    return int(numeros.indexOf(dito.captured(1))) + 1;
+}
+
+// A viewer that runs a step at the moment the report is shown, its
+// connection still open.
+class AoMostrar : public VisualizadorDeRelatorio {
+public:
+    explicit AoMostrar(std::function<void()> passo) : m_passo(std::move(passo)), m_anterior(instalar(this)) {}
+    ~AoMostrar() override { instalar(m_anterior); }
+    AoMostrar(const AoMostrar&) = delete;
+    AoMostrar& operator=(const AoMostrar&) = delete;
+
+    void mostrar(std::shared_ptr<const Documento> documento) override
+    {
+        m_passo();
+        m_anterior->mostrar(std::move(documento));
+    }
+
+private:
+    std::function<void()> m_passo;
+    VisualizadorDeRelatorio* m_anterior;
+};
 
 // The nozzle report of shift 1234, the frame's vehicle here.
 class QuadroDoRelatorioTest : public teste::RelatoriosNoBanco {
@@ -166,6 +207,58 @@ TEST_F(QuadroDoRelatorioTest, LoginRecusadoNoServidorSemPreviaESemASenhaNoErro)
     EXPECT_FALSE(e.descricao().contains(QStringLiteral("senha-errada-42")));
     EXPECT_FALSE(e.fonte().contains(QStringLiteral("senha-errada-42")));
     EXPECT_TRUE(visualizador.documentos.empty());
+}
+
+// Seen from the server while the program makes a report, its own
+// connection open for a task: the sessions of the station's database are
+// the two the server guide counts, the program's connection's one of them;
+// once both connections are closed, only the one kept for the next open.
+TEST_F(QuadroDoRelatorioTest, SessoesNoServidorDuranteORelatorioSaoAsQueOGuiaConta)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "the embedded database has no server sessions";
+    const int doGuia = sessoesDeUmProgramaNoGuia();
+    ASSERT_GT(doGuia, 0) << "the guide's pooler section counts no sessions of a program";
+    // Of other tasks than the program's: the fixture's own.
+    db::ReservaPostgreSQL::esvaziar();
+    const QString daConexao = ler(QStringLiteral("SELECT pg_backend_pid() AS pid"), QStringLiteral("pid")).paraString();
+    // A client of its own, on a key the program's opens do not share.
+    const auto sessoes = [&] {
+        db::Connection servidor;
+        servidor.setConnectionString(banco.stringConexao());
+        servidor.setConnectionTimeout(7);
+        servidor.Open();
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT pid FROM pg_stat_activity "
+                               "WHERE datname = current_database() AND pid <> pg_backend_pid() "
+                               "AND backend_type = 'client backend' ORDER BY pid"),
+                &servidor, db::adOpenStatic, db::adLockReadOnly);
+        QStringList vistas;
+        for (; !rs.Eof(); rs.MoveNext())
+            vistas << rs.valor(QStringLiteral("pid")).paraString();
+        rs.Close();
+        servidor.fecharDeVez();
+        return vistas;
+    };
+    // The sessions let go of end on the server a moment later.
+    ASSERT_TRUE(teste::esperarAte([&] { return sessoes() == QStringList{daConexao}; }, teste::prazo::Linha))
+        << sessoes().join(u' ').toStdString();
+    QStringList noRelatorio;
+    {
+        const AoMostrar contar([&] { noRelatorio = sessoes(); });
+        relatorio();
+    }
+    std::printf("[ sessões ] durante o relatório: %s (a da conexão do programa: %s)\n",
+                qPrintable(noRelatorio.join(u' ')), qPrintable(daConexao));
+    ASSERT_EQ(visualizador.documentos.size(), 1u);
+    EXPECT_EQ(noRelatorio.size(), doGuia) << noRelatorio.join(u' ').toStdString();
+    EXPECT_TRUE(noRelatorio.contains(daConexao)) << noRelatorio.join(u' ').toStdString();
+    sistema.FecharConexao(QStringLiteral("Teste"));
+    QStringList emRepouso;
+    EXPECT_TRUE(teste::esperarAte([&] { return (emRepouso = sessoes()).size() <= 1; }, teste::prazo::Linha));
+    std::printf("[ sessões ] com as duas conexões fechadas: %s\n", qPrintable(emRepouso.join(u' ')));
+    EXPECT_EQ(emRepouso.size(), 1) << emRepouso.join(u' ').toStdString();
+    sistema.AbrirConexao(QStringLiteral("Teste"));
 }
 
 TEST_F(QuadroDoRelatorioTest, DuasChamadasDuasPreviasCadaUmaComSuasLinhas)

@@ -11,6 +11,10 @@
 #include "ReservaPostgreSQL.h"
 
 #include <QElapsedTimer>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 #include <chrono>
 #include <libpq-fe.h>
 #include <memory>
@@ -60,6 +64,26 @@ std::string respostaDe(PGconn* cliente, const QString& sql)
     case PGRES_COMMAND_OK: return "ok";
     default: return std::string("erro: ") + PQerrorMessage(cliente);
     }
+}
+
+// This computer's first IPv4 address other than the loopback, as another
+// computer of the network reaches it; empty when it has none.
+QString enderecoDaRede()
+{
+    ifaddrs* lista = nullptr;
+    if (::getifaddrs(&lista) != 0)
+        return {};
+    QString achado;
+    for (const ifaddrs* i = lista; i && achado.isEmpty(); i = i->ifa_next) {
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || (i->ifa_flags & IFF_LOOPBACK))
+            continue;
+        char texto[INET_ADDRSTRLEN] = {};
+        const auto* ip = reinterpret_cast<const sockaddr_in*>(i->ifa_addr);
+        if (::inet_ntop(AF_INET, &ip->sin_addr, texto, sizeof texto))
+            achado = QString::fromLatin1(texto);
+    }
+    ::freeifaddrs(lista);
+    return achado;
 }
 
 const QString digitados[] = {QStringLiteral("a\\b'c"), QStringLiteral("\\"), QStringLiteral("'"),
@@ -268,12 +292,38 @@ TEST_F(PoolerDeConexoes, PoolCheioDizAEsperaNoTempoDeConexao)
               std::string::npos)
         << dito;
     EXPECT_NE(dito.find("em uso (default_pool_size)"), std::string::npos) << dito;
-    EXPECT_LT(tempo.elapsed(), 60000);
+    // The cut comes at the time-out its words name; what a loaded machine
+    // adds is well short of a second one.
+    EXPECT_GE(tempo.elapsed(), 3000);
+    EXPECT_LT(tempo.elapsed(), 3000 + 1500);
     EXPECT_EQ(c.State(), adStateClosed);
 
     outroCliente.reset();
     c.Open();
     EXPECT_EQ(valorDe(c, QStringLiteral("SELECT 1")).toStdString(), "1");
+}
+
+// The guide's pgbouncer.ini as written, its listen address and password
+// check included, only its port and files the test's: another computer of
+// the station reaches it at this computer's network address, with the
+// login's password, and reads and writes through it.
+TEST_F(PoolerDeConexoes, DoGuiaAtendeNoEnderecoDaRede)
+{
+    const QString endereco = enderecoDaRede();
+    if (endereco.isEmpty())
+        GTEST_SKIP() << "this computer has no network address but its loopback";
+    // The pooler asks for one where the tests' server trusts its clients.
+    const QString senha = banco->senha().isEmpty() ? QStringLiteral("senha-do-pooler") : banco->senha();
+    pooler.escutarComoOGuia();
+    ASSERT_TRUE(pooler.iniciar(banco->servidor(), QStringLiteral("session"), banco->usuario(), senha, 2))
+        << pooler.relato().toStdString();
+    Connection c;
+    c.setConnectionString(stringCom(QStringLiteral("%1:%2").arg(endereco).arg(pooler.porta()), banco->nomeBanco(),
+                                    banco->usuario(), senha));
+    c.Open();
+    Command(&c, QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (?)")).Execute({Variant(int32_t(17))});
+    EXPECT_EQ(outro->linhas("SELECT Cd_Chave FROM Valores"), std::vector<std::string>{"17"});
+    c.fecharDeVez();
 }
 
 // A pooler tells each new client the settings its pool's first server login

@@ -117,7 +117,7 @@ std::optional<Cronometro::duration> esperaComOServidorParado(const QString& proc
     return espera;
 }
 
-enum class Passo { Ler, LerComValor, Escrever, EscreverNaTransacao, Gravar };
+enum class Passo { Ler, LerComValor, Escrever, Iniciar, EscreverNaTransacao, Gravar };
 
 struct Caso {
     const char* nome;
@@ -171,6 +171,7 @@ protected:
         case Passo::EscreverNaTransacao:
             conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (4)"));
             break;
+        case Passo::Iniciar: conexao.BeginTrans(); break;
         case Passo::Gravar: conexao.CommitTrans(); break;
         }
     }
@@ -200,6 +201,7 @@ TEST_F(ServidorQueNaoResponde, EsperaPeloServidorParadoTemOLimiteDoTempoDoComand
         {"leitura", Passo::Ler, "não respondeu em 2 s", {{1}}},
         {"leitura com valor", Passo::LerComValor, "não respondeu em 2 s", {{1}}},
         {"escrita fora de transação", Passo::Escrever, "pode ter sido gravado ou não", {{1}, {1, 4}}},
+        {"início da transação", Passo::Iniciar, "a transação não começou, e nada foi gravado", {{1}}},
         {"escrita na transação", Passo::EscreverNaTransacao, "foi perdida e nada dela foi gravado", {{1}}},
         {"gravação da transação", Passo::Gravar, "pode ter sido gravada ou não", {{1}, {1, 3}}},
     };
@@ -433,14 +435,15 @@ TEST_F(SessaoGuardadaParada, PrimeiraInstrucaoSemRespostaNaoERefeita)
         Primeira passo;
         int gravadas;  // rows the step stores
         const char* dito;  // of the statement that was not sent, when the link is proved before it
+        const char* doQueFicou;  // what the caller is told was stored
     } casos[] = {
-        {"consulta", Primeira::Consulta, 0, nullptr},
-        {"consulta com valor guardada", Primeira::ConsultaComValor, 0, nullptr},
-        {"colchete", Primeira::Colchete, 1, nullptr},
+        {"consulta", Primeira::Consulta, 0, nullptr, "."},
+        {"consulta com valor guardada", Primeira::ConsultaComValor, 0, nullptr, "."},
+        {"colchete", Primeira::Colchete, 1, nullptr, "a transação não começou, e nada foi gravado."},
         {"gravação", Primeira::Gravacao, 1,
-         "Falha ao executar \"INSERT INTO Valores (Cd_Chave) VALUES ("},
+         "Falha ao executar \"INSERT INTO Valores (Cd_Chave) VALUES (", "nada dela foi gravado."},
         {"gravação com valor", Primeira::GravacaoComValor, 1,
-         "Falha ao executar \"INSERT INTO Valores (Cd_Chave) VALUES (?)\""},
+         "Falha ao executar \"INSERT INTO Valores (Cd_Chave) VALUES (?)\"", "nada dela foi gravado."},
     };
     const QString comValor = QStringLiteral("SELECT Cd_Chave FROM Valores WHERE Cd_Chave = ?");
     int chave = 0;
@@ -496,6 +499,8 @@ TEST_F(SessaoGuardadaParada, PrimeiraInstrucaoSemRespostaNaoERefeita)
         EXPECT_GE(*espera, std::chrono::seconds(tempoDoComando));
         EXPECT_EQ(e.numero(), ErroNumero::FalhaGenerica) << e.descricao().toStdString();
         EXPECT_TRUE(e.descricao().contains(QStringLiteral("não respondeu em 2 s"))) << e.descricao().toStdString();
+        EXPECT_TRUE(e.descricao().endsWith(QString::fromUtf8(c.doQueFicou))) << e.descricao().toStdString();
+        EXPECT_FALSE(e.descricao().contains(QStringLiteral("pode ter sido gravad"))) << e.descricao().toStdString();
         if (c.dito) {
             EXPECT_TRUE(e.descricao().startsWith(QString::fromUtf8(c.dito))) << e.descricao().toStdString();
             EXPECT_TRUE(e.descricao().endsWith(QStringLiteral("A instrução não foi enviada ao banco: nada dela foi "

@@ -1205,9 +1205,11 @@ TEST_F(PreparoNoServidor, PoolDeUmaSessaoDizAEsperaNoTempoDeConexao)
             EXPECT_TRUE(fim.erros.contains(QString::fromUtf8(dito))) << dito << "\n" << fim.erros.toStdString();
         for (const char* doDriver : {"driver", "no connection", "not supported", "timeout"})
             EXPECT_FALSE(fim.erros.contains(QLatin1String(doDriver))) << doDriver << "\n" << fim.erros.toStdString();
-        // pgbouncer itself gives the waiting client up only at its
-        // query_wait_timeout, 120 s.
-        EXPECT_LT(tempo.elapsed(), 100000);
+        // At the time-out its words name, past the command's start and its
+        // lock (pgbouncer itself gives the waiting client up only at its
+        // query_wait_timeout, 120 s).
+        EXPECT_GE(tempo.elapsed(), 15000);
+        EXPECT_LT(tempo.elapsed(), 15000 + 6000);
         EXPECT_EQ(entradas(programa), "");
         EXPECT_EQ(relacoes(), "");
     }
