@@ -23,6 +23,7 @@
 #include "Data.h"
 #include "SimuladorCBC04.h"
 #include "TransacaoAberta.h"
+#include "UsoDaPasta.h"
 #include "VOECF.h"
 #include "VOSistema.h"
 #include "VOUsuario.h"
@@ -707,7 +708,8 @@ void EstacaoDemo::iniciarLivroEm(db::Connection& conexao, const QDate& dia)
 EstacaoDemo::Preparo EstacaoDemo::preparar(const Banco& banco, Movimento movimento,
                                            const std::function<void()>& aoEsperar)
 {
-    PastaDaEstacao pasta(Caminhos::pastaPrograma());
+    const QString programa = Caminhos::pastaPrograma();
+    PastaDaEstacao pasta(programa);
     pasta.travar(aoEsperar);
     PontoDeParada::aqui("EstacaoDemo.pastaTravada");
     const PastaDaEstacao::Estado estado = pasta.estado();
@@ -718,6 +720,13 @@ EstacaoDemo::Preparo EstacaoDemo::preparar(const Banco& banco, Movimento movimen
         pasta.descartarSobra();
     if (estado == PastaDaEstacao::Estado::Preparada)
         return comSobra ? Preparo::JaPreparadaSemASobra : Preparo::JaPreparada;
+    // Before the station: a program of another user, who may only read the
+    // folder, could not make the claim's file.
+    if (!UsoDaPasta::deixar(programa))
+        throw Erro(ErroNumero::RegraDeNegocio,
+                   QStringLiteral("O arquivo %1, que os programas da pasta seguram enquanto rodam, não pôde ser criado")
+                       .arg(UsoDaPasta::arquivo(programa)),
+                   Rotulo);
     BOSistema sistema;
     // The settings name the database the folder holds.
     apontarPrograma(sistema, estado == PastaDaEstacao::Estado::SoOBanco ? Banco() : banco);
