@@ -1307,6 +1307,11 @@ TEST_F(PreparoNoServidor, PoolDoBancoDeManutencaoCheioDizAEsperaSemEntrarNoBanco
                              "Nada foi gravado nas configurações de "})
         EXPECT_TRUE(fim.erros.contains(QString::fromUtf8(dito))) << dito << "\n" << fim.erros.toStdString();
     EXPECT_FALSE(fim.erros.contains(QStringLiteral("does not exist"))) << fim.erros.toStdString();
+    // The command's own two lines alone: none of the driver's English at the cut.
+    const QStringList linhas = fim.erros.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(linhas.size(), 2) << fim.erros.toStdString();
+    EXPECT_TRUE(linhas.at(0).startsWith(QStringLiteral("A estação não foi preparada no banco"))) << fim.erros.toStdString();
+    EXPECT_TRUE(linhas.at(1).startsWith(QStringLiteral("Nada foi gravado nas configurações de "))) << fim.erros.toStdString();
     EXPECT_LT(tempo.elapsed(), 60000);
     EXPECT_FALSE(pooler.registro().contains(banco)) << pooler.registro().toStdString();
     EXPECT_FALSE(existe());
