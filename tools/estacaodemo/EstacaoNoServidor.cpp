@@ -195,6 +195,7 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection
         if (!jaTem) {
             EstacaoDemo::prepararBanco(banco(), movimento, [&](db::Connection& c) { registrarChave(c, chave); });
             m_estacaoGravada = true;
+            PontoDeParada::aqui("EstacaoNoServidor.estacaoGravada");
         } else if (chave.nova())
             registrarChave(conexao, chave);
     } catch (...) {
