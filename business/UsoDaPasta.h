@@ -33,10 +33,11 @@ public:
     // made for it is removed again when this ends, still held, unless kept.
     bool tomarSozinho();
     // The file made by the command left for the folder's programs, once the
-    // command pointed the folder.
+    // command pointed the folder, readable by every user whatever the umask.
     void manter();
-    // The first run's: the file made where it is missing. False when it
-    // cannot be.
+    // The first run's: the file made where it is missing, readable by every
+    // user whatever the umask; one already there is left as it is. False
+    // when it cannot be made.
     static bool deixar(const QString& pasta);
 
     // What a program waiting for the command tells.
