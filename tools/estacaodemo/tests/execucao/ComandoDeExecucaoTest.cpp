@@ -22,6 +22,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -1303,6 +1304,18 @@ TEST_F(ComandoNoServidor, ProgramaDeQuemSoLeAPastaPreparadaRecusaOComando)
     doOutro.setProcessEnvironment(ambiente);
     doOutro.start(QStringLiteral("runuser"), {QStringLiteral("-u"), outro, QStringLiteral("--"), pontoDeVenda});
     ASSERT_TRUE(doOutro.waitForStarted(Prazo));
+    // On a failure's way out the program is killed itself: runuser hands a
+    // TERM on to it, but a KILL of runuser would leave it running.
+    const auto fim = qScopeGuard([&] {
+        if (doOutro.state() == QProcess::NotRunning)
+            return;
+        const qint64 pid = doOutro.processId();
+        for (const QByteArray& filho :
+             teste::conteudo(QStringLiteral("/proc/%1/task/%1/children").arg(pid)).split(' '))
+            if (filho.toInt() > 0)
+                ::kill(filho.toInt(), SIGKILL);
+        doOutro.waitForFinished(Prazo);
+    });
     // The probe never makes the file, which would give the program one.
     const auto comOutro = [&] {
         TravaDeArquivo sonda(uso, TravaDeArquivo::Modo::Exclusiva);
@@ -1335,7 +1348,6 @@ TEST_F(ComandoNoServidor, ProgramaDeQuemSoLeAPastaPreparadaRecusaOComando)
         EXPECT_EQ(ler(servidor, bancos), "0");
         EXPECT_EQ(doOutro.state(), QProcess::Running);
     }
-    // runuser hands its end on to the program.
     doOutro.terminate();
     ASSERT_TRUE(doOutro.waitForFinished(Prazo));
     ASSERT_TRUE(teste::esperarAte([&] { return !comOutro(); }, Prazo));
