@@ -24,6 +24,34 @@ QString UsoDaPasta::emEspera(const QString& pasta)
         .arg(pasta);
 }
 
+namespace {
+
+// Whatever the umask of the preparation's user.
+bool legivelPorTodos(const QString& arquivo)
+{
+    return QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+}  // namespace
+
+bool UsoDaPasta::deixar(const QString& pasta)
+{
+    QFile arquivo(UsoDaPasta::arquivo(pasta));
+    if (arquivo.exists())
+        return true;
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return arquivo.exists();
+    arquivo.close();
+    return legivelPorTodos(arquivo.fileName());
+}
+
+void UsoDaPasta::manter()
+{
+    if (m_feitoAqui)
+        legivelPorTodos(m_arquivo);
+    m_feitoAqui = false;
+}
+
 bool UsoDaPasta::usar(const std::function<void()>& aoEsperar)
 {
     m_trava.emplace(m_arquivo, TravaDeArquivo::Modo::Compartilhada);

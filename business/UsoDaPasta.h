@@ -12,8 +12,10 @@
 // while it points the folder at a server, and only where no program holds
 // it, so no program is left on a database the folder no longer names. The
 // kernel lets it go when a process ends, however it ends. It lives in a
-// file of the folder (Vexo.em-uso), made by the first program there or by
-// the command that pointed the folder.
+// file of the folder (Vexo.em-uso) that every preparation of the folder
+// leaves, the first run's and the server command's, open for reading to
+// every user of the folder: a program whose user may not write the folder
+// takes the claim on it all the same.
 class UsoDaPasta {
 public:
     explicit UsoDaPasta(const QString& pasta);
@@ -31,9 +33,12 @@ public:
     // made for it is removed again when this ends, still held, unless kept.
     bool tomarSozinho();
     // The file made by the command left for the folder's programs, once the
-    // command pointed the folder: one whose user may not write the folder
-    // takes the claim on it all the same.
-    void manter() { m_feitoAqui = false; }
+    // command pointed the folder, readable by every user whatever the umask.
+    void manter();
+    // The first run's: the file made where it is missing, readable by every
+    // user whatever the umask; one already there is left as it is. False
+    // when it cannot be made.
+    static bool deixar(const QString& pasta);
 
     // What a program waiting for the command tells.
     static QString emEspera(const QString& pasta);

@@ -23,6 +23,7 @@
 #include "Data.h"
 #include "SimuladorCBC04.h"
 #include "TransacaoAberta.h"
+#include "UsoDaPasta.h"
 #include "VOECF.h"
 #include "VOSistema.h"
 #include "VOUsuario.h"
@@ -660,6 +661,17 @@ void gravarPrograma(BOSistema& sistema, const QByteArray& chave)
         throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("A chave EAD da estação não pôde ser gravada"), Rotulo);
 }
 
+// Before the station and its settings: a program of another user, who may
+// only read the folder, could not make the claim's file.
+void deixarUso(const QString& programa)
+{
+    if (!UsoDaPasta::deixar(programa))
+        throw Erro(ErroNumero::RegraDeNegocio,
+                   QStringLiteral("O arquivo %1, que os programas da pasta seguram enquanto rodam, não pôde ser criado")
+                       .arg(UsoDaPasta::arquivo(programa)),
+                   Rotulo);
+}
+
 // The station's database, then the folder's settings and key: the folder's
 // own embedded database is made under a name of its own and given the
 // station's last, so that a stop at any moment leaves either a whole
@@ -707,7 +719,8 @@ void EstacaoDemo::iniciarLivroEm(db::Connection& conexao, const QDate& dia)
 EstacaoDemo::Preparo EstacaoDemo::preparar(const Banco& banco, Movimento movimento,
                                            const std::function<void()>& aoEsperar)
 {
-    PastaDaEstacao pasta(Caminhos::pastaPrograma());
+    const QString programa = Caminhos::pastaPrograma();
+    PastaDaEstacao pasta(programa);
     pasta.travar(aoEsperar);
     PontoDeParada::aqui("EstacaoDemo.pastaTravada");
     const PastaDaEstacao::Estado estado = pasta.estado();
@@ -722,10 +735,12 @@ EstacaoDemo::Preparo EstacaoDemo::preparar(const Banco& banco, Movimento movimen
     // The settings name the database the folder holds.
     apontarPrograma(sistema, estado == PastaDaEstacao::Estado::SoOBanco ? Banco() : banco);
     if (estado == PastaDaEstacao::Estado::SoOBanco) {
+        deixarUso(programa);
         gravarPrograma(sistema, ArquivoDeChavePrivada::gerarRSA(1024));
         return Preparo::SoConfiguracoes;
     }
     pasta.descartarSobra();
+    deixarUso(programa);
     prepararPasta(sistema, pasta, movimento);
     return estado == PastaDaEstacao::Estado::Interrompida ? Preparo::Refeita : Preparo::Preparada;
 }

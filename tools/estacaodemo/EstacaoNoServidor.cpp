@@ -18,8 +18,10 @@
 #include "UsoDaPasta.h"
 #include "VOSistema.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace {
 
@@ -193,6 +195,7 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection
         if (!jaTem) {
             EstacaoDemo::prepararBanco(banco(), movimento, [&](db::Connection& c) { registrarChave(c, chave); });
             m_estacaoGravada = true;
+            PontoDeParada::aqui("EstacaoNoServidor.estacaoGravada");
         } else if (chave.nova())
             registrarChave(conexao, chave);
     } catch (...) {
@@ -259,13 +262,22 @@ void EstacaoNoServidor::abrirOuCriar(db::Connection& conexao)
 // one; made meanwhile by another computer's command, it is that one's.
 // Where the list cannot be read (no CONNECT on the maintenance database, a
 // pooler that lists only the station's), the station's open says what the
-// server says.
+// server says. Those refusals come at once; an open that waited out its
+// connect time-out met a login taken and never answered (a pooler's full
+// pool), and is told: the station's open would meet a database the
+// server may lack, and its refusal would hide the wait.
 void EstacaoNoServidor::criarSeAusente()
 {
     db::Connection manutencao;
+    QElapsedTimer espera;
+    espera.start();
     try {
         abrir(manutencao, BancoDeManutencao);
-    } catch (const Erro&) {
+    } catch (const Erro& e) {
+        const int prazo = manutencao.ConnectionTimeout();
+        if (prazo > 0 && espera.elapsed() >= std::max(prazo - 1, 1) * qint64(1000))
+            recusar(QStringLiteral("a lista de bancos do servidor, lida no banco \"%1\", não respondeu: %2")
+                        .arg(BancoDeManutencao, e.descricao()));
         return;
     }
     // Logged out, never kept: its session would hold a server session of

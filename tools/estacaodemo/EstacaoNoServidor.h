@@ -64,6 +64,9 @@ public:
     // that is there.
     QString bancoDeixado() const { return m_bancoDeixado; }
 
+    // Whether this run stored the station, whatever failed after it: the
+    // database holds it, and the same command points a folder at it.
+    bool estacaoGravada() const { return m_estacaoGravada; }
     // What the administrator runs to remove the database this run created
     // and left empty as it failed; empty when it created none, or stored the
     // station there. The command never removes it: another computer's

@@ -146,8 +146,15 @@ int prepararNoServidor(QStringList argumentos, QTextStream& saida)
         return 0;
     } catch (...) {
         const Erro e = Erro::atual();
-        QTextStream(stderr) << "A estação não foi preparada no " << onde << ": " << e.descricao() << Qt::endl
-                            << "Nada foi gravado nas configurações de " << pasta << Qt::endl;
+        if (estacao.estacaoGravada())
+            QTextStream(stderr) << "A estação foi gravada no " << onde << ", mas esta pasta não foi apontada para ela: "
+                                << e.descricao() << Qt::endl;
+        else
+            QTextStream(stderr) << "A estação não foi preparada no " << onde << ": " << e.descricao() << Qt::endl;
+        QTextStream(stderr) << "Nada foi gravado nas configurações de " << pasta << Qt::endl;
+        if (estacao.estacaoGravada())
+            QTextStream(stderr) << "Resolvido o motivo acima, o mesmo comando outra vez aponta esta pasta para a "
+                                << "estação gravada" << Qt::endl;
         if (!estacao.remocaoDoBancoVazio().isEmpty())
             QTextStream(stderr) << "O " << onde << " foi criado por este comando e ficou vazio; o comando não o "
                                 << "remove, pois o de outro computador pode estar usando-o: o mesmo comando outra "

@@ -7,6 +7,7 @@
 #include "PrazosDeEspera.h"
 #include "EsperaComPrazo.h"
 #include "Servidor.h"
+#include "TravaDeArquivo.h"
 #include "ServidorPostgreSQLTemporario.h"
 #include "VOSistema.h"
 
@@ -21,6 +22,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -1250,6 +1252,108 @@ TEST_F(ComandoNoServidor, ProgramaQueComecaDuranteOComandoEsperaPorEle)
         << ditoPeloPrograma.toStdString() << erros.toStdString();
     pontoDeVenda.kill();
     pontoDeVenda.waitForFinished();
+}
+
+// A folder of root's prepared by the first run alone, under a umask of 077,
+// so that no program of its owner ever ran there, then the point of sale
+// run by a user who may read the folder but not write it: that program
+// holds the claim on the file the preparation left (on a read-only open),
+// and the server command beside it is refused in the claim's words, twice,
+// writing nothing, in the folder or on the server. Once the program ended,
+// the same command points the folder.
+TEST_F(ComandoNoServidor, ProgramaDeQuemSoLeAPastaPreparadaRecusaOComando)
+{
+    const QString outro = QStringLiteral("nobody");
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "sem root para rodar o programa como outro usuário";
+    const passwd* conta = ::getpwnam("nobody");
+    if (!conta || !rodaComo(outro, {QStringLiteral("true")}))
+        GTEST_SKIP() << "nenhum programa roda como o usuário " << outro.toStdString() << " (runuser)";
+    const QString base = pastaOndePassa(outro);
+    ASSERT_FALSE(base.isEmpty()) << "nenhuma pasta temporária em que o usuário " << outro.toStdString() << " entre";
+    QTemporaryDir alcancavel(QDir(base).filePath(QStringLiteral("vexo-so-le-XXXXXX")));
+    ASSERT_TRUE(alcancavel.isValid());
+    const QFile::Permissions entra = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                     | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const QString bin = alcancavel.filePath(QStringLiteral("bin"));
+    const QString execucaoDoOutro = alcancavel.filePath(QStringLiteral("execucao"));
+    const QString programa = alcancavel.filePath(QStringLiteral("posto"));
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(execucaoDoOutro) && QDir().mkpath(programa));
+    for (const QString& pasta : {alcancavel.path(), bin, programa})
+        ASSERT_TRUE(QFile::setPermissions(pasta, entra));
+    ASSERT_TRUE(QFile::setPermissions(execucaoDoOutro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_EQ(::chown(QFile::encodeName(execucaoDoOutro).constData(), conta->pw_uid, conta->pw_gid), 0);
+    const QString pontoDeVenda = copiaDoPrograma(u"ZAV", bin);
+    ASSERT_FALSE(pontoDeVenda.isEmpty());
+
+    QProcess preparo;
+    preparo.setProcessEnvironment(comando.processEnvironment());
+    preparo.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("umask 077 && exec \"$0\" \"$1\""),
+                                              teste::programaConstruido(u"estacaodemo"), programa});
+    ASSERT_TRUE(preparo.waitForFinished(Prazo) && preparo.exitCode() == 0)
+        << preparo.readAllStandardError().toStdString();
+    const QString uso = QDir(programa).filePath(QStringLiteral("Vexo.em-uso"));
+    EXPECT_TRUE(QFile::permissions(uso) & QFile::ReadOther) << QFile::exists(uso);
+
+    QProcessEnvironment ambiente = comando.processEnvironment();
+    ambiente.insert(QStringLiteral("VEXO_HOME"), programa);
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucaoDoOutro);
+    ambiente.insert(QStringLiteral("TMPDIR"), execucaoDoOutro);
+    QProcess doOutro;
+    doOutro.setProcessEnvironment(ambiente);
+    doOutro.start(QStringLiteral("runuser"), {QStringLiteral("-u"), outro, QStringLiteral("--"), pontoDeVenda});
+    ASSERT_TRUE(doOutro.waitForStarted(Prazo));
+    // On a failure's way out the program is killed itself: runuser hands a
+    // TERM on to it, but a KILL of runuser would leave it running.
+    const auto fim = qScopeGuard([&] {
+        if (doOutro.state() == QProcess::NotRunning)
+            return;
+        const qint64 pid = doOutro.processId();
+        for (const QByteArray& filho :
+             teste::conteudo(QStringLiteral("/proc/%1/task/%1/children").arg(pid)).split(' '))
+            if (filho.toInt() > 0)
+                ::kill(filho.toInt(), SIGKILL);
+        doOutro.waitForFinished(Prazo);
+    });
+    // The probe never makes the file, which would give the program one.
+    const auto comOutro = [&] {
+        TravaDeArquivo sonda(uso, TravaDeArquivo::Modo::Exclusiva);
+        return QFile::exists(uso) && sonda.tentar() == TravaDeArquivo::Tentativa::ComOutro;
+    };
+    // Settled either way: the claim held, or the program said it holds none.
+    QByteArray erros;
+    const QByteArray semUso = "não guarda o uso deste programa";
+    ASSERT_TRUE(teste::esperarAte(
+        [&] {
+            doOutro.waitForReadyRead(100);
+            erros += doOutro.readAllStandardError();
+            return comOutro() || erros.contains(semUso) || doOutro.state() != QProcess::Running;
+        },
+        Prazo));
+    EXPECT_TRUE(comOutro()) << erros.toStdString();
+    EXPECT_FALSE(erros.contains(semUso)) << erros.toStdString();
+
+    const QString bancos = QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = '%1'").arg(banco);
+    const QMap<QString, QByteArray> antes = arquivosDa(programa);
+    for (const char* vez : {"primeira", "segunda"}) {
+        SCOPED_TRACE(vez);
+        const Fim recusado = prepararNoServidor(programa);
+        EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+        EXPECT_TRUE(recusado.erros.contains(recusaComProgramaAberto(programa))) << recusado.erros.toStdString();
+        EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
+            << recusado.erros.toStdString();
+        EXPECT_EQ(recusado.saida.toStdString(), "");
+        EXPECT_EQ(arquivosDa(programa), antes);
+        EXPECT_EQ(ler(servidor, bancos), "0");
+        EXPECT_EQ(doOutro.state(), QProcess::Running);
+    }
+    doOutro.terminate();
+    ASSERT_TRUE(doOutro.waitForFinished(Prazo));
+    ASSERT_TRUE(teste::esperarAte([&] { return !comOutro(); }, Prazo));
+    const Fim apontada = prepararNoServidor(programa);
+    EXPECT_EQ(apontada.codigo, 0) << apontada.erros.toStdString();
+    EXPECT_EQ(configuracoes(programa).toStdString(), esperadas(servidor).toStdString());
 }
 
 // The README's first run of a new folder (its preparation, then the point

@@ -19,6 +19,9 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -1219,6 +1222,138 @@ TEST_F(PreparoNoServidor, PoolDeUmaSessaoDizAEsperaNoTempoDeConexao)
     EXPECT_EQ(denovo.codigo, 0) << denovo.erros.toStdString();
     EXPECT_TRUE(denovo.saida.contains(QStringLiteral("Estação de demonstração preparada"))) << denovo.saida.toStdString();
     EXPECT_EQ(relacoes(), "public=428");
+}
+
+// The station stored on the database this run created, then the folder's
+// write failing (its shared folder's name taken by a file): the command
+// says the station is stored and the folder not pointed, never that the
+// database was left empty nor how to drop it; the database holds the whole
+// station and the folder only its key. Once the file is gone, the same
+// command points the folder at that station, as it said.
+TEST_F(PreparoNoServidor, FalhaNaPastaDepoisDaEstacaoGravadaNaoMandaRemoverOBanco)
+{
+    const QString programa = pasta(QStringLiteral("posto"));
+    ASSERT_TRUE(QDir().mkpath(programa));
+    const QString compartilhado = QDir(programa).filePath(QStringLiteral("compartilhado"));
+    {
+        QFile ocupa(compartilhado);
+        ASSERT_TRUE(ocupa.open(QIODevice::WriteOnly));
+    }
+    const Fim falha = preparar(programa);
+    EXPECT_EQ(falha.codigo, 1) << falha.saida.toStdString();
+    const QString onde = QStringLiteral("banco \"%1\" do servidor %2").arg(banco, servidor.endereco());
+    for (const QString& dito :
+         {QStringLiteral("A estação foi gravada no %1, mas esta pasta não foi apontada para ela: ").arg(onde),
+          QStringLiteral("As figuras dos estados não puderam ser gravadas"),
+          QStringLiteral("Nada foi gravado nas configurações de ") + programa,
+          QStringLiteral("Resolvido o motivo acima, o mesmo comando outra vez aponta esta pasta para a estação "
+                         "gravada")})
+        EXPECT_TRUE(falha.erros.contains(dito)) << dito.toStdString() << "\n" << falha.erros.toStdString();
+    for (const char* falso : {"DROP DATABASE", "ficou vazio", "não foi preparada"})
+        EXPECT_FALSE(falha.erros.contains(QLatin1String(falso))) << falso << "\n" << falha.erros.toStdString();
+    EXPECT_TRUE(existe());
+    EXPECT_EQ(relacoes(), "public=428");
+    EXPECT_EQ(entradas(programa), "chave-ead.pem compartilhado");
+    EXPECT_EQ(publicaDe(chaveDe(programa)), registrada());
+
+    ASSERT_TRUE(QFile::remove(compartilhado));
+    const Fim depois = preparar(programa);
+    EXPECT_EQ(depois.codigo, 0) << depois.erros.toStdString();
+    EXPECT_TRUE(depois.saida.contains(QStringLiteral("O %1 já tem uma estação").arg(onde))) << depois.saida.toStdString();
+    EXPECT_EQ(configuracoes(programa).toStdString(), esperadas().toStdString());
+    EXPECT_EQ(publicaDe(chaveDe(programa)), registrada());
+}
+
+// A pooler whose pool for the maintenance database is full (another
+// client holds its one server session), the station's database missing:
+// the command tells the wait on the maintenance database in the pool's
+// words within the connect time-out, and never logs in to the database it
+// could not see listed (the pooler's log names it nowhere); nothing is
+// written, in the folder or on the server. With the pool free, the same
+// command prepares the station.
+TEST_F(PreparoNoServidor, PoolDoBancoDeManutencaoCheioDizAEsperaSemEntrarNoBancoQueFalta)
+{
+    if (!teste::PgBouncerTemporario::instalado())
+        GTEST_SKIP() << "sem o programa pgbouncer instalado";
+    teste::PgBouncerTemporario pooler;
+    pooler.definir(QStringLiteral("default_pool_size"), QStringLiteral("2"));
+    ASSERT_TRUE(pooler.iniciar(servidor.endereco(), servidor.usuario, servidor.senha)) << pooler.relato().toStdString();
+    std::vector<QString> nomes;
+    const auto soltar = qScopeGuard([&] {
+        for (const QString& nome : nomes)
+            QSqlDatabase::removeDatabase(nome);
+    });
+    for (int i = 0; i < 2; ++i) {
+        nomes.push_back(QStringLiteral("pool-cheio-%1").arg(i));
+        QSqlDatabase outro = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nomes.back());
+        outro.setHostName(QStringLiteral("127.0.0.1"));
+        outro.setPort(pooler.porta());
+        outro.setDatabaseName(QStringLiteral("postgres"));
+        outro.setUserName(servidor.usuario);
+        outro.setPassword(servidor.senha);
+        ASSERT_TRUE(outro.open()) << outro.lastError().text().toStdString();
+        QSqlQuery consulta(outro);
+        ASSERT_TRUE(consulta.exec(QStringLiteral("SELECT 1"))) << consulta.lastError().text().toStdString();
+    }
+    const QString programa = pasta(QStringLiteral("posto"));
+    QElapsedTimer tempo;
+    tempo.start();
+    const Fim fim = prepararPelo(pooler, programa);
+    RecordProperty("segundos", QString::number(tempo.elapsed() / 1000).toStdString());
+    EXPECT_EQ(fim.codigo, 1) << fim.saida.toStdString();
+    for (const char* dito : {"a lista de bancos do servidor, lida no banco \"postgres\", não respondeu",
+                             "(banco \"postgres\", usuário",
+                             "o login foi aceito, mas nenhuma sessão do servidor lhe respondeu em 15 s, o tempo de "
+                             "conexão",
+                             "todas as sessões do seu pool deste banco e usuário em uso (default_pool_size)",
+                             "Nada foi gravado nas configurações de "})
+        EXPECT_TRUE(fim.erros.contains(QString::fromUtf8(dito))) << dito << "\n" << fim.erros.toStdString();
+    EXPECT_FALSE(fim.erros.contains(QStringLiteral("does not exist"))) << fim.erros.toStdString();
+    // The command's own two lines alone: none of the driver's English at the cut.
+    const QStringList linhas = fim.erros.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(linhas.size(), 2) << fim.erros.toStdString();
+    EXPECT_TRUE(linhas.at(0).startsWith(QStringLiteral("A estação não foi preparada no banco"))) << fim.erros.toStdString();
+    EXPECT_TRUE(linhas.at(1).startsWith(QStringLiteral("Nada foi gravado nas configurações de "))) << fim.erros.toStdString();
+    EXPECT_LT(tempo.elapsed(), 60000);
+    EXPECT_FALSE(pooler.registro().contains(banco)) << pooler.registro().toStdString();
+    EXPECT_FALSE(existe());
+    EXPECT_EQ(entradas(programa), "");
+
+    for (const QString& nome : nomes)
+        QSqlDatabase::database(nome, false).close();
+    const Fim denovo = prepararPelo(pooler, programa);
+    EXPECT_EQ(denovo.codigo, 0) << denovo.erros.toStdString();
+    EXPECT_TRUE(denovo.saida.contains(QStringLiteral("Estação de demonstração preparada"))) << denovo.saida.toStdString();
+    EXPECT_EQ(relacoes(), "public=428");
+}
+
+// The maintenance database's session is logged out as soon as the list
+// was read: with the command stopped mid-preparation (its key written, its
+// lock held on the station's database), the server holds no session of its
+// login on the maintenance database.
+TEST_F(PreparoNoServidor, SessaoDoBancoDeManutencaoEncerradaAntesDaPreparacao)
+{
+    const QString senha = QString(servidor.senha).replace(QStringLiteral("'"), QStringLiteral("''"));
+    const QString login = papel();
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("DROP ROLE IF EXISTS %1").arg(login),
+                                     QStringLiteral("CREATE ROLE %1 LOGIN CREATEDB PASSWORD '%2'").arg(login, senha)})
+                  .toStdString(),
+              "");
+    const auto sessoesEm = [&](const QString& base) {
+        return ler(servidor, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE usename = '%1' AND datname = "
+                                            "'%2'")
+                                 .arg(login, base));
+    };
+    const char* ponto = "EstacaoNoServidor.chaveNaPasta";
+    const std::unique_ptr<QProcess> parado = iniciar(pasta(QStringLiteral("posto")), {}, login, QLatin1String(ponto));
+    ASSERT_EQ(paradoEm(*parado, ponto), "");
+    EXPECT_EQ(sessoesEm(banco), "1");
+    // A logout the server has not yet seen to its end is still listed.
+    teste::esperarAte([&] { return sessoesEm(QStringLiteral("postgres")) == "0"; },
+                      teste::prazo::MudancaQuePodeNaoVir);
+    EXPECT_EQ(sessoesEm(QStringLiteral("postgres")), "0");
+    parado->kill();
+    parado->waitForFinished(Prazo);
 }
 
 // A folder set for the embedded database, its Vexo.db there or gone: the
