@@ -12,6 +12,7 @@
 #include "ExecutorModalRoteirizado.h"
 #include "Formulario.h"
 #include "GatilhoNoSQLite.h"
+#include "HandlerFailure.h"
 #include "LoginDoUsuario.h"
 #include "MainWindowEditing.h"
 #include "Principal.h"
@@ -1220,6 +1221,46 @@ TEST_F(PrincipalSemServidorTest, UmaCaixaPorAtivacaoEOProgramaPeloTeclado)
     EXPECT_EQ(caixasMostradas(), 4);
     EXPECT_EQ(janela->seletorDeEmpresa().ListCount(), 2);
     EXPECT_EQ(janela->seletorDeEmpresa().currentText(), QStringLiteral("posto um"));
+}
+
+
+// The server stopped: a screen's action that fails shows its refusal
+// through the message box (as "Salvar" or a search does); the activation
+// the box's closing gives back, inside its loop or after it, is the box's
+// and reloads nothing: one box for the one key. The person's coming back
+// from the other window is theirs, and reloads.
+TEST_F(PrincipalSemServidorTest, UmaCaixaPelaFalhaDeUmaAcao)
+{
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    ASSERT_NO_FATAL_FAILURE(ativar(*janela));
+    ASSERT_TRUE(servidor.parar()) << servidor.relato().toStdString();
+    const auto acaoQueFalha = [] {
+        HandlerFailure::guardar("Cliente", "Salvar", [] {
+            ModuleVarnelo::ObBOSistema().AbrirConexao(QStringLiteral("Cliente.Salvar"));
+        });
+    };
+    for (const Volta volta : {DepoisDaCaixa, DentroDaCaixa}) {
+        SCOPED_TRACE(volta == DentroDaCaixa ? "a volta dentro" : "a volta depois");
+        const qsizetype antes = caixasMostradas();
+        esperarARecusa(Qt::Key_Return, volta);
+        acaoQueFalha();
+        ASSERT_NO_FATAL_FAILURE(ativar(*janela));
+        EXPECT_EQ(caixasMostradas(), antes + 1) << "the action's box alone";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    const qsizetype antes = caixasMostradas();
+    esperarARecusa(Qt::Key_Escape, DepoisDaCaixa);
+    ASSERT_NO_FATAL_FAILURE(voltarDaOutra());
+    EXPECT_EQ(caixasMostradas(), antes + 1) << "the person's return reloads";
+    ASSERT_NO_FATAL_FAILURE(escolherNoMenu(Qt::Key_M, "mnuMovimento", "mnuMovMudarUsuario"));
+    EXPECT_EQ(loginsMostrados, 1);
+
+    ASSERT_TRUE(servidor.iniciar()) << servidor.relato().toStdString();
+    outraEmpresa(2, QStringLiteral("FILIAL"), false);
+    ASSERT_NO_FATAL_FAILURE(voltarDaOutra());
+    EXPECT_EQ(caixasMostradas(), antes + 1);
+    EXPECT_EQ(janela->seletorDeEmpresa().ListCount(), 2) << "the server back, the person's return fills the list";
 }
 
 }  // namespace
