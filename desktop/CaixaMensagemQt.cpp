@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <memory>
 #include <vector>
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int LarguraMaximaDoTexto = 720;  // px
+
+int caixasNaTela = 0;
 
 struct Botao {
     const char* texto;
@@ -124,11 +127,23 @@ private:
     std::vector<std::unique_ptr<QKeyEvent>> m_guardadas;
 };
 
+// The window manager draws the title in its own face, commonly the
+// program's in bold, beside the window's icon and its buttons; a box as
+// narrow as a short text would cut a longer title.
+int larguraDoTitulo(const QString& titulo)
+{
+    QFont fonte = QApplication::font();
+    fonte.setBold(true);
+    const QFontMetrics medida(fonte);
+    constexpr int IconeEBotoes = 4;
+    return medida.horizontalAdvance(titulo) + IconeEBotoes * 2 * medida.height();
+}
+
 // Qt wraps a box's text at about 430 pixels, whatever its lines: a line a
 // little longer, such as a statement an administrator is told to type, is
 // shown whole on a wider box, up to a width that still reads as a box; a
-// longer line wraps there.
-void alargarParaAsLinhas(QMessageBox& caixa, const QString& texto)
+// longer line wraps there. The box is as wide as its whole title too.
+void alargar(QMessageBox& caixa, const QString& texto, const QString& titulo)
 {
     auto* rotulo = caixa.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!rotulo)
@@ -139,17 +154,22 @@ void alargarParaAsLinhas(QMessageBox& caixa, const QString& texto)
         maior = qMax(maior, medida.horizontalAdvance(linha) + medida.averageCharWidth());
     const QScreen* tela = caixa.screen();
     const int limite = qMin(LarguraMaximaDoTexto, tela ? tela->availableGeometry().width() - 160 : LarguraMaximaDoTexto);
-    rotulo->setMinimumWidth(qMin(maior, limite));
+    rotulo->setMinimumWidth(qMin(qMax(maior, larguraDoTitulo(titulo)), limite));
 }
 
 }  // namespace
+
+bool CaixaMensagemQt::naTela()
+{
+    return caixasNaTela > 0;
+}
 
 RespostaMsgBox CaixaMensagemQt::exibir(const QString& texto, const QString& titulo, BotoesMsgBox botoes,
                                        IconeMsgBox icone, BotaoPadraoMsgBox padrao)
 {
     QMessageBox caixa(iconeQt(icone), titulo, texto);
     caixa.setObjectName(QStringLiteral("CaixaMensagem"));
-    alargarParaAsLinhas(caixa, texto);
+    alargar(caixa, texto, titulo);
     const std::vector<Botao> lista = botoesDe(botoes);
     std::vector<QPushButton*> criados;
     for (const Botao& b : lista)
@@ -159,6 +179,7 @@ RespostaMsgBox CaixaMensagemQt::exibir(const QString& texto, const QString& titu
         caixa.setDefaultButton(criados[indicePadrao]);
     {
         const TeclasDuranteACaixa teclas(caixa);
+        const QScopedValueRollback<int> naTela(caixasNaTela, caixasNaTela + 1);
         ExecutorModal::executar(caixa);
     }
     for (size_t i = 0; i < criados.size(); ++i)

@@ -266,9 +266,16 @@ bool Formulario::eventFilter(QObject* alvo, QEvent* evento)
     if (evento->type() != QEvent::KeyPress || evento == m_reenviada)
         return QDialog::eventFilter(alvo, evento);
     auto* tecla = static_cast<QKeyEvent*>(evento);
-    if (auto* botao = qobject_cast<QPushButton*>(alvo); botao && ehEnter(*tecla)) {
-        botao->click();
-        return true;
+    if (auto* botao = qobject_cast<QPushButton*>(alvo)) {
+        const bool naPrevia = m_keyPreview && m_enterDosBotoesNaPrevia;
+        if (ehEnter(*tecla) && !naPrevia) {
+            botao->click();
+            return true;
+        }
+        // Where Enter moves on, Space is how the keyboard presses a button:
+        // no character typed, so the preview's typing rules leave it alone.
+        if (naPrevia && tecla->key() == Qt::Key_Space && tecla->modifiers() == Qt::NoModifier)
+            return QDialog::eventFilter(alvo, evento);
     }
     if (m_keyPreview && !movesFocus(*tecla))
         return anteciparTecla(alvo, tecla);

@@ -54,7 +54,9 @@ struct DefinicaoControle {
 // and closes nothing else. The form's own access keys come before those of
 // the window that holds it. Enter on a command button with the focus presses it,
 // unseen by the preview; the forms' Enter-to-Tab rule is for the other
-// controls. Tab and Shift+Tab move the focus, unseen by the preview too.
+// controls, unless the form gives Enter on its buttons to the preview too
+// (setEnterDosBotoesNaPrevia), where Space or the access key presses them.
+// Tab and Shift+Tab move the focus, unseen by the preview too.
 //
 // A screen declares what a control does beside its table, with ligar: a
 // signal to a handler, or the control's GotFocus, LostFocus or KeyPress to
@@ -99,6 +101,9 @@ public:
 
     bool KeyPreview() const { return m_keyPreview; }
     void setKeyPreview(bool KeyPreview) { m_keyPreview = KeyPreview; }
+    // With key preview, Enter on a focused command button goes to the
+    // preview as on any control, and presses nothing by itself.
+    void setEnterDosBotoesNaPrevia(bool naPrevia) { m_enterDosBotoesNaPrevia = naPrevia; }
 
     // The controls of the table in its order.
     const std::vector<QWidget*>& Controles() const { return m_controles; }
@@ -230,6 +235,7 @@ private:
     bool m_carregado = false;
     bool m_descarregando = false;
     bool m_keyPreview = false;
+    bool m_enterDosBotoesNaPrevia = false;
     const QEvent* m_reenviada = nullptr;
     int m_busy = 0;
     bool m_deliveringHeldKeys = false;

@@ -298,6 +298,7 @@ void EditingScreen::instalarFiltroDeTeclas()
 {
     m_filtroDeTeclas = true;
     setKeyPreview(true);
+    setEnterDosBotoesNaPrevia(true);
 }
 
 // The focus frame follows the focus over the data controls, and each pin

@@ -92,7 +92,9 @@ struct DireitosDeEdicao {
 //                            the four record rights "Acesso negado" is shown
 //                            and logged, and the screen does not load;
 //       instalarFiltroDeTeclas  every character through the keystroke filter
-//                            before the screen's own teclaDaTela;
+//                            before the screen's own teclaDaTela, Enter on a
+//                            button too (it moves on; Space or the access
+//                            key presses the button);
 //       ligarControles       the focus frame on every data control, pin boxes;
 //       iniciarCiclo         toolbar, background colour and picture; from
 //                            then on activation and unload are the framework's;

@@ -20,6 +20,7 @@ OpcoesImpressaoLmc::OpcoesImpressaoLmc(QWidget* pai) : CancellingDialog(pai)
     });
     definirTamanhoTwips(4800, 1380);
     setKeyPreview(true);
+    setEnterDosBotoesNaPrevia(true);
     m_sim = controle<OptionButton>("OptSim");
     m_sim->setValue(true);
     ligar(controle<QPushButton>("OKButton"), &QPushButton::clicked, "OKButton_Click", [this] { OKButton_Click(); });

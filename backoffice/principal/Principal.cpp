@@ -10,6 +10,7 @@
 #include "BuilderBusca.h"
 #include "FocoDaPrincipal.h"
 #include "CaixaMensagem.h"
+#include "CaixaMensagemQt.h"
 #include "ComandosDeRelatorio.h"
 #include "ComandosDoDia.h"
 #include "ComandosDeExportacao.h"
@@ -73,6 +74,7 @@
 #include <QShortcut>
 #include <QSizePolicy>
 #include <QToolBar>
+#include <utility>
 
 namespace {
 
@@ -253,29 +255,18 @@ void Principal::SelecionarPessoaUsuaria()
     }
 }
 
+// A box takes the activation and its closing gives it back: that
+// activation is the box's, not the person's, and reloads nothing (else the
+// reload's own box would bring the next, and a failed save's box the
+// reload's). A dialog's closing, another window of the program and the
+// person's return from another program are the person's.
 bool Principal::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && m_carregada)
-        recarregarNaAtivacao();
-    else if (e->type() == QEvent::WindowDeactivate && m_recarga == Recarga::EmCurso)
-        m_recarga = Recarga::CaixaNaFrente;
+    if (e->type() == QEvent::WindowActivate && m_carregada && !std::exchange(m_voltaDaCaixa, false))
+        protegido("SelecionarPessoaUsuaria", [this] { SelecionarPessoaUsuaria(); });
+    else if (e->type() == QEvent::WindowDeactivate && CaixaMensagemQt::naTela())
+        m_voltaDaCaixa = true;
     return QMainWindow::event(e);
-}
-
-// The box of a failed reload takes the activation and its closing gives it
-// back: that activation is the box's, not the person's, or each box would
-// bring the next. A settings dialog's closing is the person's.
-void Principal::recarregarNaAtivacao()
-{
-    switch (m_recarga) {
-    case Recarga::Parada: break;
-    case Recarga::EmCurso: return;
-    case Recarga::CaixaNaFrente: m_recarga = Recarga::EmCurso; return;
-    case Recarga::VoltaDaCaixa: m_recarga = Recarga::Parada; return;
-    }
-    m_recarga = Recarga::EmCurso;
-    protegido("SelecionarPessoaUsuaria", [this] { SelecionarPessoaUsuaria(); });
-    m_recarga = m_recarga == Recarga::CaixaNaFrente ? Recarga::VoltaDaCaixa : Recarga::Parada;
 }
 
 void Principal::configurarOpcoesDaAtividadeEconomica()

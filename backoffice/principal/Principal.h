@@ -117,7 +117,6 @@ private:
     void colocarPreferenciasDaEdicao();
     void AtualizarBancoDeDados();
     void SelecionarPessoaUsuaria();
-    void recarregarNaAtivacao();
     void abrirTela(const QString& menu);
     // A new screen shown without waiting; one that closed itself while
     // loading is dropped without a word.
@@ -149,10 +148,8 @@ private:
     Login m_login;
     std::function<void()> m_encerrar;
     bool m_carregada = false;
-    // The company list's reload at an activation, and the box of its
-    // failure, which takes the activation while it is up.
-    enum class Recarga { Parada, EmCurso, CaixaNaFrente, VoltaDaCaixa };
-    Recarga m_recarga = Recarga::Parada;
+    // A box took the activation: the next one is its giving back.
+    bool m_voltaDaCaixa = false;
 };
 
 // The menu tree of the back office's main window, row by row.

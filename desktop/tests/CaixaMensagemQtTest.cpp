@@ -148,3 +148,38 @@ TEST(CaixaMensagemQt, LinhaDeUmComandoInteiraNaCaixa)
     qt.mostrar(QStringLiteral("O administrador do servidor resolve com o comando:\r\n") + comando + QStringLiteral("\r\n") + longa,
                QStringLiteral("Banco de dados sem permissão"), vbOKOnly, vbCritical);
 }
+
+// A box is wide enough for its whole title, drawn by the window manager in
+// the program's face in bold between the window's icon and its buttons,
+// also when its text is much shorter; a short title leaves the box as wide
+// as its text.
+TEST(CaixaMensagemQt, TituloInteiroNaCaixa)
+{
+    QFont negrito = QApplication::font();
+    negrito.setBold(true);
+    const QFontMetrics titulos(negrito);
+    const struct {
+        const char* texto;
+        const char* titulo;
+    } casos[] = {
+        {"Deseja iniciar o faturamento ?", "Confirma ter selecionado corretamente?"},
+        {"Ok", "Digitação permitida somente em procedimentos de inclusão"},
+        {"Esse procedimento vai alterar a senha desse usuário para: 'OLA AMIGO' deseja continuar?", "Aviso"},
+    };
+    CaixaMensagemQt qt;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        const QString titulo = QString::fromUtf8(c.titulo);
+        const QString texto = QString::fromUtf8(c.texto);
+        teste::ExecutorModalRoteirizado executor;
+        executor.esperar(QStringLiteral("CaixaMensagem"), [&](QDialog& d) {
+            d.layout()->activate();
+            const auto* rotulo = d.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(rotulo, nullptr);
+            EXPECT_GE(d.width(), titulos.horizontalAdvance(titulo) + 3 * titulos.height());
+            EXPECT_LE(QFontMetrics(rotulo->font()).horizontalAdvance(texto), rotulo->contentsRect().width());
+            d.hide();
+        });
+        qt.mostrar(texto, titulo, vbYesNo, vbQuestion);
+    }
+}

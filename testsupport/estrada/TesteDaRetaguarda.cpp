@@ -240,7 +240,7 @@ void TesteDaRetaguarda::buscarNoCadastro(ClienteDoCanal& canal, const QString& c
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
     ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == u"cmdBuscarDadosPersistidos"; }, Prazo))
         << canal.ler(ClienteDoCanal::Foco).nome.toStdString();
-    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Space")));
     // Read, the screen moves the focus on from the search button.
     ASSERT_TRUE(esperarAte([&] {
         const ClienteDoCanal::Leitura foco = canal.ler(ClienteDoCanal::Foco);

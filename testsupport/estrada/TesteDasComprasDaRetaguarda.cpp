@@ -87,7 +87,7 @@ QString TesteDasComprasDaRetaguarda::cadastrarFornecedor()
 void TesteDasComprasDaRetaguarda::pressionarNoFoco(const QString& botao)
 {
     ASSERT_NO_FATAL_FAILURE(esperarFoco(botao));
-    teclarNoFoco(retaguarda, QStringLiteral("Return"));
+    teclarNoFoco(retaguarda, QStringLiteral("Space"));
 }
 
 void TesteDasComprasDaRetaguarda::clicarNaNota(const QString& botao)
@@ -188,7 +188,7 @@ void TesteDasComprasDaRetaguarda::digitarDescarga(const ItemDaCompra& item, int 
     ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, QString::number(item.tanque)));
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
     ASSERT_NO_FATAL_FAILURE(esperarFoco(QStringLiteral("cmdBuscaItemDescarga")));
-    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Space")));
     ASSERT_NO_FATAL_FAILURE(esperarFoco(QStringLiteral("Qt_UnidadeDescarga")));
     ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, QString::number(item.litros)));
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));

@@ -65,7 +65,7 @@ private:
     void digitarConta(const QDate& vencimento, const QString& total);
     // The invoice's key typed after the command: type, number and supplier.
     void digitarChave(const QString& fornecedor);
-    // Enter on the button once it has the focus.
+    // Space on the button once it has the focus.
     void pressionarNoFoco(const QString& botao);
     // A button of the invoice's screen clicked.
     void clicarNaNota(const QString& botao);

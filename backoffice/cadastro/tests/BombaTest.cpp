@@ -82,7 +82,7 @@ protected:
         digitar(codigo);
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         QCoreApplication::processEvents();
     }
     Variant daBomba(const char* coluna, int codigo = 7)
@@ -350,7 +350,7 @@ TEST_F(BombaTest, CodigoAcimaDe255)
     teclar(Qt::Key_Return);
     ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
     caixas.esperar(erro(QString::fromUtf8("O valor de Código é grande demais.")), vbOK);
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     QCoreApplication::processEvents();
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(contar(QStringLiteral("Bomba")), 0);

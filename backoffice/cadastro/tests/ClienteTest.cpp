@@ -155,7 +155,8 @@ protected:
                                 "Cd_CidadeCob, No_SituacaoCredito) VALUES (1, %1, 2, 20, 2, 20, 2)")
                      .arg(codigo));
     }
-    // The command, then the code typed and fetched with Enter on the search button.
+    // The command, then the code typed, Enter to the search button and
+    // Space on it.
     void buscar(const char* comando, const QString& codigo)
     {
         janela->menu(comando);
@@ -163,7 +164,7 @@ protected:
         digitar(codigo);
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
     }
     // The shared folder with its two document folders.
     QString pastaCompartilhada()
@@ -1514,6 +1515,59 @@ TEST_F(ClienteTest, ConcessaoDePrazo)
         tela->close();
         QCoreApplication::processEvents();
     }
+}
+
+// Altering a blocked customer, Enter moves on from the search button and
+// walks every page, the extension's button among its stops, and presses no
+// button: the name typed stays (no search read the record over it), no day
+// is asked, the customer stays blocked. Space on the
+// extension's button grants the day and releases him.
+TEST_F(ClienteTest, EnterPassaPelosBotoesESpacoOsPressiona)
+{
+    gravarCliente(45, "ANA", "529.982.247-25");
+    executar(QStringLiteral("INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa, "
+                            "Dt_BloqueioCredito) VALUES (1, 50, 45, '2026-12-18 00:00:00')"));
+    executar(QStringLiteral("UPDATE Cliente SET No_SituacaoCredito = 3"));
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+    ASSERT_EQ(tela->controle<TextBox>("Nm_Pessoa")->Text(), QStringLiteral("ANA"));
+    QTest::mouseClick(&campo("Nm_Pessoa"), Qt::LeftButton);
+    teclar(Qt::Key_End);
+    digitar(QStringLiteral(" x"));
+    teclar(Qt::Key_Escape);
+    ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+    const std::pair<Qt::Key, const char*> paginas[] = {
+        {Qt::Key_G, "Cd_IestRg"}, {Qt::Key_D, "cmdConcederPrazo"}, {Qt::Key_B, "Cd_UFCob"}, {Qt::Key_Z, "Cd_Pag"},
+        {Qt::Key_F, "Nm_RefPes1"}, {Qt::Key_S, "Rt_Assinatura"},  {Qt::Key_I, "Rt_IVenda"},
+    };
+    for (const auto& [acesso, daPagina] : paginas) {
+        SCOPED_TRACE(daPagina);
+        teclar(acesso, Qt::AltModifier);
+        QTest::mouseClick(&campo("Nm_Pessoa"), Qt::LeftButton);
+        ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+        const QStringList caminho = DigitacaoNoFoco::andarAteParar(Qt::Key_Return);
+        EXPECT_TRUE(caminho.contains(QLatin1String(daPagina))) << caminho.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(tela->controle<TextBox>("Nm_Pessoa")->Text(), QStringLiteral("ANA X"));
+    }
+    EXPECT_EQ(caixas.mostradas().size(), size_t(0));
+    EXPECT_EQ(modais.executados(), QStringList());
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), cihGerenciamentoFormulario::Alteracao);
+    EXPECT_EQ(situacao(45), 3);
+    EXPECT_EQ(bloqueio(50), QStringLiteral("18/12/2026"));
+
+    teclar(Qt::Key_D, Qt::AltModifier);
+    QTest::mouseClick(&campo("Nm_Pessoa"), Qt::LeftButton);
+    for (int i = 0; i < 3 && foco() != QLatin1String("cmdConcederPrazo"); ++i)
+        teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("cmdConcederPrazo"));
+    responderData(hoje.date().addDays(10), true);
+    caixas.esperar(informacao("Prazo concedido com sucesso.", "Prazo concedido"), vbOK);
+    teclar(Qt::Key_Space);
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(situacao(45), 2);
+    EXPECT_EQ(bloqueio(50), QStringLiteral("27/12/2026"));
 }
 
 // The customer's validation failing at the save leaves the block dates

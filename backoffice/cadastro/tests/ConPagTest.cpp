@@ -105,7 +105,7 @@ protected:
         digitar(codigo);
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         QCoreApplication::processEvents();
     }
 

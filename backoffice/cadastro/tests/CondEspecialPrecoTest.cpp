@@ -249,7 +249,7 @@ TEST_F(CondEspecialPrecoTest, AlteradaEmOutroComputadorRecusada)
         digitarEm("Cd_Produto", QStringLiteral("10"));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         QCoreApplication::processEvents();
         ASSERT_EQ(naTela("Vl_Alteracao"), QStringLiteral("4,20"));
     };
@@ -285,7 +285,7 @@ TEST_F(CondEspecialPrecoTest, FalhasDaGravacaoPorNumero)
     digitar(QStringLiteral("40"));
     digitarEm("Cd_Produto", QStringLiteral("10"));
     teclar(Qt::Key_Return);
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     QCoreApplication::processEvents();
     ASSERT_EQ(naTela("Vl_Alteracao"), QStringLiteral("4,20"));
     digitarEm("Vl_Alteracao", QStringLiteral("5"));

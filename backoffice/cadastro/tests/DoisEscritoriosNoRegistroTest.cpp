@@ -49,7 +49,7 @@ void lerPeloCodigo(const char* codigo)
     digitarPorCima(codigo);
     teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
     ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-    teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+    teste::DigitacaoNoFoco::teclar(Qt::Key_Space);
     QCoreApplication::processEvents();
 }
 

@@ -74,7 +74,7 @@ protected:
         definirDireitos(1, 1, 1, 1);
         ASSERT_TRUE(abrir());
     }
-    // The command, then company 1 typed and found with Enter on the search.
+    // The command, then company 1 typed and found with Space on the search button.
     void buscar(const char* comando)
     {
         janela->menu(comando);
@@ -82,7 +82,7 @@ protected:
         digitar(QStringLiteral("1"));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
     }
     // Enter until the control has the focus; false when it never comes.
     static bool irPara(const QString& controle)
@@ -581,7 +581,7 @@ TEST_F(EmpresaUsuariaTest, OpcaoAlteradaEmOutroComputadorRecusada)
 }
 
 // The guide's way to the ISS rate, by keys from the screen just opened:
-// F2 and "2 - Alterar", the code, Enter, Enter on the search button, Enter
+// F2 and "2 - Alterar", the code, Enter, Space on the search button, Enter
 // thirteen times to the tabs, Right and Enter to the options, Enter to the
 // rate, the rate typed, F2 and "6 - Concluir". The rate is typed as the
 // guide says, over the one the field shows, and that is what is stored.
@@ -612,7 +612,7 @@ TEST_F(EmpresaUsuariaTest, AliquotaDeIssPeloCaminhoDoGuia)
         digitar(QStringLiteral("1"));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         enter(13);
         ASSERT_EQ(foco(), QStringLiteral("SSTabFormAbas"));
         teclar(Qt::Key_Right);

@@ -81,7 +81,7 @@ protected:
         digitar(codigo);
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         QCoreApplication::processEvents();
     }
     // Exportar pressed on the toolbar; the menu that pops up, if any, has

@@ -477,7 +477,7 @@ TEST_F(FornecedorTest, EscAlemDaPrimeiraParadaMantemAAlteracao)
     digitar(QStringLiteral("30"));
     teclar(Qt::Key_Return);
     ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     ASSERT_EQ(texto("Nm_Pessoa"), QStringLiteral("ABC LTDA"));
     QTest::mouseClick(tela->controle<QWidget>("Nm_Pessoa"), Qt::LeftButton);
     ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
@@ -781,7 +781,7 @@ protected:
         digitar(QStringLiteral("30"));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         QCoreApplication::processEvents();
         ASSERT_EQ(texto("Nm_Pessoa"), QStringLiteral("ABC LTDA"));
     }

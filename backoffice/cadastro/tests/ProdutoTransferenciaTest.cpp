@@ -55,7 +55,7 @@ protected:
         digitar(QLatin1String(entrada));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         QCoreApplication::processEvents();
     }
     void escolher(int itemData)

@@ -95,7 +95,7 @@ protected:
         digitar(QString::number(codigo));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         ASSERT_EQ(naTela("Cd_Usuario"), QString::number(codigo));
         ASSERT_FALSE(naTela("Ds_CriptoSenha").isEmpty());
     }
@@ -425,7 +425,7 @@ TEST_F(UsuarioTest, DireitosGuardadosPelasCaixas)
     menu("mnuEdicaoConsultar");
     digitar(QString::number(ana));
     teclar(Qt::Key_Return);
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     EXPECT_EQ(caixa("FlcCarCObA").Value(), 1);
     EXPECT_EQ(caixa("FlEFecDiario_A").Value(), 1);
 }
@@ -447,23 +447,23 @@ TEST_F(UsuarioTest, ReinicioDaSenha)
                     QStringLiteral("Selecionar usuário"), vbOKOnly, vbExclamation},
                    vbOK);
     reiniciar.setFocus();
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     EXPECT_EQ(caixas.pendentes(), 0u);
 
     tela->controle<QWidget>("Cd_Usuario")->setFocus();
     digitar(QString::number(ana));
     teclar(Qt::Key_Return);
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     ASSERT_TRUE(irPara(QStringLiteral("FlCBancos_I")));
     digitar(QStringLiteral(" "));
     caixas.esperar(pergunta, vbNo);
     ASSERT_TRUE(irPara(QStringLiteral("cmdReiniciarSenha")));
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     EXPECT_EQ(doUsuario("Ds_CriptoSenha", QStringLiteral("ANA")).paraString(), digestoDe(QStringLiteral("SEGREDO")));
     EXPECT_EQ(doUsuario("FlCBancos_I", QStringLiteral("ANA")).paraLong(), 0);
 
     caixas.esperar(pergunta, vbYes);
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     EXPECT_EQ(caixas.pendentes(), 0u) << "no message of success";
     EXPECT_EQ(andamento(), 2);
     EXPECT_EQ(doUsuario("Ds_CriptoSenha", QStringLiteral("ANA")).paraString(), digestoDe(SenhaInicial));

@@ -49,7 +49,7 @@ protected:
         digitar(QStringLiteral("1"));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         ASSERT_EQ(tela->ObBOCaixa().ObVO().Cd_Caixa, turno);
     }
     // The tab's access key, then Tab up to the button, pressed with Space.
@@ -107,7 +107,7 @@ protected:
         digitar(QStringLiteral("50"));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdGravarFechar"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
     }
     // The modal dialog made the active window, as the window system does.
     static void ativar(QDialog& d)
@@ -315,7 +315,7 @@ TEST_F(AjustesDoCaixaTest, AjusteGravadoSobreTurnoAlteradoEmOutroComputador)
         teclar(Qt::Key_Return);
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         for (int i = 0; i < 40 && foco() != QLatin1String("Tp_Venda"); ++i)
             teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("Tp_Venda"));
@@ -323,7 +323,7 @@ TEST_F(AjustesDoCaixaTest, AjusteGravadoSobreTurnoAlteradoEmOutroComputador)
         for (int i = 0; i < 40 && foco() != QLatin1String("cmdGravarFechar"); ++i)
             teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdGravarFechar"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
     };
     const Caso casos[] = {
         {"divergencia", Qt::Key_D, "cmdAjustarOutrosCreditos", "DivergenciaCaixa", divergencia,

@@ -50,11 +50,11 @@ protected:
     ComboBox& situacao() const { return *tela->controle<ComboBox>("Cd_Situacao"); }
     QTabWidget& guias() const { return *tela->findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
 
-    // The key of cashier 12's shift of today typed, and searched with Enter on the button.
+    // The key of cashier 12's shift of today typed, and searched with Space on the button.
     static void chave(const char* sequencia = "1")
     {
         chaveDigitada(sequencia);
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
     }
     // The key typed up to the search button.
     static void chaveDigitada(const char* sequencia = "1")
@@ -549,7 +549,7 @@ TEST_F(CaixaTest, FechadoEConferidoSoPeloTeclado)
     ASSERT_EQ(foco(), QStringLiteral("No_Sequencial"));
     digitar(QStringLiteral("2"));
     teclar(Qt::Key_Return);
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     ASSERT_EQ(texto("Cd_Caixa"), QStringLiteral("9"));
 
     escolherSituacao("FECHADO");
@@ -590,14 +590,14 @@ TEST_F(CaixaTest, BuscaESituacaoSemReentrada)
         menu("mnuEdicaoAlterar");
         chaveDigitada();
         if (caso.situacao) {
-            teclar(Qt::Key_Return);
+            teclar(Qt::Key_Space);
             irParaSituacao();
         }
         const NaCedencia visto = interromper(*tela, caso.fechar, [&] {
             if (caso.situacao)
                 digitar(QStringLiteral("F"));
             else
-                teclar(Qt::Key_Return);
+                teclar(Qt::Key_Space);
         });
         EXPECT_TRUE(visto.cedeu);
         EXPECT_EQ(visto.aberturas, 0) << "nothing ran under the work";

@@ -135,7 +135,7 @@ TEST_F(DialogosDoCaixaTest, DescricaoGuardadaSemBrancos)
         apagarEDigitar("12");
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdGravarFechar"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
     });
     EXPECT_EQ(divergencia("Ds_Divergencia").paraString(), QStringLiteral("FALTA NO TROCO"));
     EXPECT_EQ(divergencia("Vl_Divergencia").paraCurrency(), Currency::deInteiro(12));

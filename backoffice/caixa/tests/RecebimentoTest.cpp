@@ -256,7 +256,7 @@ TEST_F(RecebimentoTest, LinhaCmc7ForaDaInclusaoNaoReparte)
     digitar(QStringLiteral("7"));
     teclar(Qt::Key_Return);
     ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     ASSERT_EQ(texto("Cd_BancoRec"), QStringLiteral("341"));
     ASSERT_TRUE(irPara(QStringLiteral("Cd_Cmc7Rec")));
     digitar(Linha);
@@ -294,7 +294,7 @@ TEST_F(RecebimentoTest, BuscaSemReentrada)
         digitar(QStringLiteral("7"));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        const NaCedencia visto = interromper(*tela, fechar, [] { teclar(Qt::Key_Return); });
+        const NaCedencia visto = interromper(*tela, fechar, [] { teclar(Qt::Key_Space); });
         EXPECT_TRUE(visto.cedeu);
         EXPECT_EQ(visto.aberturas, 0) << "nothing ran under the search";
         EXPECT_TRUE(visto.viva) << "the screen outlives its own search";

@@ -45,7 +45,7 @@ protected:
         teclar(Qt::Key_Return);
         digitar(QLatin1String(sequencia));
         teclar(Qt::Key_Return);
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
     }
     void lerTurno(const char* item, const char* sequencia = "1")
     {

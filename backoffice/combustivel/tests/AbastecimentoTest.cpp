@@ -38,14 +38,14 @@ protected:
         tela = new Abastecimento;
         ASSERT_TRUE(janela->abrir(tela));
     }
-    // The code typed and searched with Enter on the search button.
+    // The code typed and searched with Space on the search button.
     static void procurar(const char* codigo)
     {
         ASSERT_EQ(foco(), QStringLiteral("Cd_Abastecimento"));
         digitar(QLatin1String(codigo));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
     }
     // "SIM" picked under "Aferição" with the arrow key.
     void marcarAfericao()
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Without the calibration right only the query is offered; the first key
 // typed starts it, and the look-up is done by the keyboard alone: the
-// code (never "?", at most 7 characters), Enter, Enter on the search.
+// code (never "?", at most 7 characters), Enter, Space on the search button.
 TEST_F(AbastecimentoTest, ConsultaPeloTecladoSemDireitoDeAfericao)
 {
     gravarAbastecimento(3, false, 1234567);
@@ -166,7 +166,7 @@ TEST_F(AbastecimentoTest, ConsultaPeloTecladoSemDireitoDeAfericao)
     EXPECT_EQ(texto("Cd_Abastecimento"), QStringLiteral("1234567"));
     teclar(Qt::Key_Return);
     ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     EXPECT_EQ(texto("Cd_Bomba"), QStringLiteral("3"));
     EXPECT_EQ(tela->controle<ComboBox>("Tp_OrigemRegistro")->Text(), QStringLiteral("DIGITADO"));
     EXPECT_EQ(tela->controle<ComboBox>("No_TipoPagamento")->Text(), QStringLiteral("DINHEIRO"));

@@ -164,21 +164,21 @@ TEST_F(DialogosDoDiaTest, OpcoesDeImpressaoPeloTeclado)
         {"OK de uma vez",
          [] {
              teclar(Qt::Key_Tab);
-             teclar(Qt::Key_Return);
+             teclar(Qt::Key_Space);
          },
          false, true},
         {"Não e depois OK",
          [] {
              teclar(Qt::Key_Down);
              teclar(Qt::Key_Tab);
-             teclar(Qt::Key_Return);
+             teclar(Qt::Key_Space);
          },
          false, false},
         {"Cancelar",
          [] {
              teclar(Qt::Key_Tab, 2);
              EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), QStringLiteral("Cancelar"));
-             teclar(Qt::Key_Return);
+             teclar(Qt::Key_Space);
          },
          true, true},
         {"moldura da janela", [] { QApplication::activeWindow()->close(); }, true, true},

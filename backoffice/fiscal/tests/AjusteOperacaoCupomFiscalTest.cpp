@@ -43,17 +43,17 @@ protected:
         ASSERT_EQ(foco(), QStringLiteral("Dt_Emissao"));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
     }
 
-    // Enter on to "&Gravar e fechar" and on it. (Alt+G is also the access
-    // key of the tab "&Geral", so it moves the focus between the two.)
-    static void gravarPorEnter()
+    // Enter on to "&Gravar e fechar" and Space on it. (Alt+G is also the
+    // access key of the tab "&Geral", so it moves the focus between the two.)
+    static void gravarPeloTeclado()
     {
         for (int i = 0; i < 40 && foco() != QLatin1String("cmdGravarFechar"); ++i)
             teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdGravarFechar"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
     }
     // Enter walked from the customer to the sale condition, whose entry is
     // chosen with the arrow keys, then the save.
@@ -66,7 +66,7 @@ protected:
         teclar(Qt::Key_Home);
         for (int i = 0; i < entrada; ++i)
             teclar(Qt::Key_Down);
-        gravarPorEnter();
+        gravarPeloTeclado();
     }
     // The same, the save passing: the screen hides itself.
     static void escolherCondicaoEGravar(AjusteOperacaoCupomFiscal& tela, int entrada)
@@ -154,7 +154,7 @@ TEST_F(AjusteOperacaoCupomFiscalTest, DiaFechadoRecusadoENadaFicaGravado)
         while (foco() != QLatin1String("Tp_Venda"))
             teclar(Qt::Key_Return);
         teclar(Qt::Key_End);
-        gravarPorEnter();
+        gravarPeloTeclado();
         EXPECT_EQ(caixas.pendentes(), size_t(0));
         EXPECT_TRUE(tela.isVisible()) << "the screen stays open with the user's entries";
         EXPECT_EQ(tela.controle<ComboBox>("Tp_Venda")->ListIndex(), SemNota);
@@ -183,7 +183,7 @@ TEST_F(AjusteOperacaoCupomFiscalTest, SemCondicaoPermitidaOGravarFalhaAntesDaTra
         EXPECT_EQ(tela.controle<ComboBox>("Tp_Venda")->ListCount(), 0);
         buscarPeloTeclado();
         caixas.esperar(erro(ErroEdicao::erro(ErroEdicao::SemSelecao).descricao()), vbOK);
-        gravarPorEnter();
+        gravarPeloTeclado();
         EXPECT_EQ(caixas.pendentes(), size_t(0));
         EXPECT_TRUE(tela.isVisible());
         EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), db::adStateClosed);
@@ -214,7 +214,7 @@ TEST_F(AjusteOperacaoCupomFiscalTest, SoODireitoDeConsultaNaoGrava)
         EXPECT_EQ(tela.controle<TextBox>("Vl_TotalLiquido")->Text(), QStringLiteral("120,00"));
         caixas.esperar(erro(QStringLiteral("Acesso negado")), vbOK);
         tela.controle<QPushButton>("cmdGravarFechar")->setFocus();
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         EXPECT_EQ(caixas.pendentes(), size_t(0));
         EXPECT_TRUE(tela.isVisible());
         teclar(Qt::Key_F, Qt::AltModifier);
@@ -377,7 +377,7 @@ TEST_F(AjusteOperacaoCupomFiscalTest, DataQueNaoExisteRecusadaNadaGravado)
             caixas.esperar({QStringLiteral("O valor de %1 não é uma data válida.").arg(QLatin1String(c.legenda)),
                             QStringLiteral("Erro na data"), vbOKOnly, vbExclamation},
                            vbOK);
-            gravarPorEnter();
+            gravarPeloTeclado();
             EXPECT_EQ(caixas.pendentes(), 0u);
             EXPECT_TRUE(tela.isVisible());
             EXPECT_EQ(gravada(), antes);
@@ -387,7 +387,7 @@ TEST_F(AjusteOperacaoCupomFiscalTest, DataQueNaoExisteRecusadaNadaGravado)
                 teste::fotografar(tela, QStringLiteral("AjusteCupomDataRecusada"));
             teclar(Qt::Key_A, Qt::ControlModifier);
             digitar(QStringLiteral("29022024"));
-            gravarPorEnter();
+            gravarPeloTeclado();
             EXPECT_FALSE(tela.isVisible());
         }));
         EXPECT_EQ(gravada(), Data::civil(QDate(2024, 2, 29)).toString(Qt::ISODate));

@@ -41,7 +41,7 @@ protected:
         return janela.abrir(tela);
     }
     // The key typed: printer, Enter, coupon, Enter over the issue date
-    // (today), Enter on the search button.
+    // (today), Space on the search button.
     static void buscar()
     {
         ASSERT_EQ(foco(), QStringLiteral("No_Impressora"));
@@ -51,7 +51,7 @@ protected:
         teclar(Qt::Key_Return);
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
     }
     bool aprovadoGravado()
     {

@@ -78,7 +78,7 @@ protected:
             digitar(QLatin1String(valor));
         }
     }
-    // The key typed and searched with Enter on the search button.
+    // The key typed and searched with Space on the search button.
     static void chave(const char* dia = "17122026")
     {
         ASSERT_EQ(foco(), QStringLiteral("Dt_Movimento"));
@@ -88,7 +88,7 @@ protected:
         digitar(QStringLiteral("1"));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
     }
     static void mapaQueConfere()
     {
@@ -389,7 +389,7 @@ TEST_F(MapaResumoECFTest, MapaMontadoDosCuponsDoDiaPeloBotao)
     menu("mnuEdicaoIncluir");
     chave();
     ASSERT_TRUE(irPara(QStringLiteral("cmdConsultarValores")));
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     EXPECT_EQ(texto("No_CupomFiscalInicial"), QStringLiteral("31"));
     EXPECT_EQ(texto("No_CupomFiscalFinal"), QStringLiteral("32"));
     EXPECT_EQ(texto("Qt_ContReducoes"), QStringLiteral("1"));
@@ -424,7 +424,7 @@ TEST_F(MapaResumoECFTest, DiaComServicoMontadoPeloBotaoEIncluido)
     menu("mnuEdicaoIncluir");
     chave();
     ASSERT_TRUE(irPara(QStringLiteral("cmdConsultarValores")));
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     EXPECT_EQ(texto("Vl_Servicos"), QStringLiteral("90,00"));
     EXPECT_EQ(tela->controle<QComboBox>("Tp_T01")->currentText(), QStringLiteral("ICMS"));
     EXPECT_EQ(texto("Al_T01"), QStringLiteral("17,00"));
@@ -501,7 +501,7 @@ TEST_F(MapaResumoECFTest, CupomDeixadoAbertoMapaIncluidoEDiaFechado)
         opcao(Qt::Key_1);
         chave("16122026");
         ASSERT_TRUE(irPara(QStringLiteral("cmdConsultarValores")));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         EXPECT_EQ(texto("Vl_GTotalInicial"), QStringLiteral("1.000,00"));
         EXPECT_EQ(texto("Vl_GTotalFinal"), QStringLiteral("1.000,00"));
         const QString aviso = tela->Avisos().trimmed();

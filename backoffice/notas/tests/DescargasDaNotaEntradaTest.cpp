@@ -43,7 +43,7 @@ protected:
         digitar(QLatin1String(tanque));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscaItemDescarga"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         ASSERT_EQ(foco(), QStringLiteral("Qt_UnidadeDescarga")) << "the product boxes are skipped";
         digitar(QLatin1String(quantidade));
         teclar(Qt::Key_Return);

@@ -74,7 +74,7 @@ protected:
         digitarEm("Cd_Cliente", QStringLiteral("40"));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         QCoreApplication::processEvents();
     }
     QString doE1(const char* coluna)

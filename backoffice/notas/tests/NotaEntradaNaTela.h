@@ -147,7 +147,7 @@ protected:
         digitar(QStringLiteral("30"));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
     }
     // Enter until the control has the focus; false when it never comes.
     static bool irPara(const QString& controle)

@@ -130,7 +130,7 @@ TEST_F(NotaSaidaTest, RateioDoDesconto)
         for (const Mensagem& m : c.avisos)
             caixas.esperar(m, vbOK);
         ASSERT_TRUE(irPara(QStringLiteral("cmdRatearDesconto")));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         EXPECT_EQ(caixas.pendentes(), 0u);
         reativar();
     }
@@ -140,7 +140,7 @@ TEST_F(NotaSaidaTest, RateioDoDesconto)
         responderDesconto(QStringLiteral("10"));
         caixas.esperar(confirma, sim ? vbYes : vbNo);
         ASSERT_TRUE(irPara(QStringLiteral("cmdRatearDesconto")));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         EXPECT_EQ(caixas.pendentes(), 0u);
         EXPECT_EQ(daNota("Vl_TotalLiquido", 41, 3).paraCurrency(), Currency::deInteiro(sim ? 90 : 100));
         reativar();
@@ -164,7 +164,7 @@ TEST_F(NotaSaidaTest, RateioRecusadoNoCabecalhoDesfazOsItens)
                    vbYes);
     caixas.esperar(erro(QStringLiteral("Erro:\r01) Operação não informada ou inválida.")), vbOK);
     ASSERT_TRUE(irPara(QStringLiteral("cmdRatearDesconto")));
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(ler(QStringLiteral("SELECT Vl_UnitVenda AS v FROM ItemNotaSaida WHERE No_Nota = 42")).paraCurrency(),
               Currency::deInteiro(100));
@@ -191,7 +191,7 @@ TEST_F(NotaSaidaTest, RateioSobreMudancaDeOutroComputadorRecusado)
         for (const Mensagem& m : depois)
             caixas.esperar(m, vbOK);
         ASSERT_TRUE(irPara(QStringLiteral("cmdRatearDesconto")));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         EXPECT_EQ(caixas.pendentes(), 0u);
     };
     ASSERT_NO_FATAL_FAILURE(ratear({erro(QStringLiteral(
@@ -355,7 +355,7 @@ TEST_P(ItemDaNotaRecusado, ConcluidoDeNovoDepoisDaRecusa)
     const std::string antes = digitados();
     {
         teste::CaixasAnotadas recusada;
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         QCoreApplication::processEvents();
         ASSERT_EQ(recusada.textos.size(), 1) << recusada.textos.join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(recusa.explica(recusada.textos[0])) << recusada.textos[0].toStdString();
@@ -374,7 +374,7 @@ TEST_P(ItemDaNotaRecusado, ConcluidoDeNovoDepoisDaRecusa)
     EXPECT_EQ(grade().TextMatrix(1, 2), QString());
 
     recusa.retirar();
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     QCoreApplication::processEvents();
     EXPECT_EQ(caixas.mostradas().size(), 0u);
     EXPECT_EQ(daNota("Vl_TotalLiquido", 77, 3).paraCurrency(), Currency::deInteiro(25));

@@ -141,7 +141,7 @@ protected:
         escolherNaLista(*tela->controle<ComboBox>("Cd_Operacao"), operacao);
         atalho(Qt::Key_I);
         ASSERT_EQ(foco(), QStringLiteral("cmdIncluirItem"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         ASSERT_EQ(foco(), QStringLiteral("Cd_Produto"));
     }
     // The product and quantity typed into the item, then the item concluded
@@ -153,7 +153,7 @@ protected:
         ASSERT_TRUE(irPara(QStringLiteral("Qt_Unidade")));
         digitar(QLatin1String(quantidade));
         ASSERT_TRUE(voltarPara(QStringLiteral("cmdConcluirItem")));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         QCoreApplication::processEvents();
     }
     Variant daNota(const char* coluna, int32_t numero, int tipo = 1)
@@ -194,7 +194,7 @@ protected:
         digitar(QString::number(numero));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         QCoreApplication::processEvents();
     }
 

@@ -62,7 +62,7 @@ TEST_F(NotaSaidaTest, NumeracaoDoTipoNaInclusao)
     EXPECT_FALSE(w("Dt_Emissao").isEnabled());
     teclar(Qt::Key_Return);
     EXPECT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     EXPECT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
     teclar(Qt::Key_Return);
     EXPECT_EQ(foco(), QStringLiteral("Dt_Vencimento"));
@@ -235,20 +235,20 @@ TEST_F(NotaSaidaTest, ItensListadosEExclusao)
     EXPECT_EQ(grade().TextMatrix(3, 1), QStringLiteral("5"));
     atalho(Qt::Key_I);
     ASSERT_EQ(foco(), QStringLiteral("cmdIncluirItem"));
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     EXPECT_EQ(naTela("No_Item"), QStringLiteral("4"));
     ASSERT_TRUE(voltarPara(QStringLiteral("cmdCancelarItem")));
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     EXPECT_EQ(andamentoDoItem(), 0);
     ASSERT_TRUE(voltarPara(QStringLiteral("cmdExcluirItem")));
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     ASSERT_EQ(foco(), QStringLiteral("No_Item"));
     digitar(QStringLiteral("2"));
     teclar(Qt::Key_Return);
     ASSERT_EQ(foco(), QStringLiteral("cmdBuscaItem"));
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     ASSERT_TRUE(voltarPara(QStringLiteral("cmdConcluirItem")));
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     QCoreApplication::processEvents();
     EXPECT_EQ(grade().Rows(), 3);
     EXPECT_EQ(daNota("Vl_TotalLiquido", 40, 3).paraCurrency(), Currency::deInteiro(200));
@@ -325,7 +325,7 @@ TEST_F(NotaSaidaTest, ValorQueNaoCabeRecusaUmaVezPeloCampo)
     digitar(QStringLiteral("1234567890123456"));
     atalho(Qt::Key_I);
     ASSERT_EQ(foco(), QStringLiteral("cmdIncluirItem"));
-    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Space);
     caixas.esperar(erro(QStringLiteral("O valor de Frete é grande demais.")), vbOK);
     item("10", "2");
     EXPECT_EQ(caixas.pendentes(), 0u);
@@ -442,7 +442,7 @@ TEST_F(NotaSaidaTest, BotoesDoItemPorEstado)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.botao);
         ASSERT_TRUE(voltarPara(QLatin1String(c.botao)));
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
         EXPECT_EQ(andamentoDoItem(), c.estado);
         EXPECT_EQ(tela->controle<QLabel>("AndamentoItem")->text(), QString::fromUtf8(c.legenda));
         EXPECT_EQ(botoes(), QLatin1String(c.habilitados));

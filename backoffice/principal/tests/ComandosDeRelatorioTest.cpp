@@ -40,15 +40,15 @@ Resposta diaDigitado(const char* ddmmaaaa)
 }
 const Resposta diaCancelado{"DiaMesAno", [] { alt(Qt::Key_C); }};
 const Resposta horarioCancelado{"PeriodoHoraMinutoSegundo", [] { alt(Qt::Key_C); }};
-// "Sim" under the page numbers, then OK; two Tabs reach Cancel.
+// "Sim" under the page numbers, then Space on OK; two Tabs reach Cancel.
 const Resposta opcoesSim{"OpcoesImpressaoLmc", [] {
                              teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
-                             teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+                             teste::DigitacaoNoFoco::teclar(Qt::Key_Space);
                          }};
 const Resposta opcoesCanceladas{"OpcoesImpressaoLmc", [] {
                                     teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
                                     teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
-                                    teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+                                    teste::DigitacaoNoFoco::teclar(Qt::Key_Space);
                                 }};
 Resposta conta(const char* numero)
 {

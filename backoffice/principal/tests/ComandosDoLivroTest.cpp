@@ -327,26 +327,26 @@ TEST_F(ComandosDoLivroTest, ImpressaoDoLivro)
          [] {
              teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
              teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
-             teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+             teste::DigitacaoNoFoco::teclar(Qt::Key_Space);
          },
          {}, 0, {}},
         {"Sim", periodo("29022024", "01032024"),
          [] {
              teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
-             teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+             teste::DigitacaoNoFoco::teclar(Qt::Key_Space);
          },
          {}, 1, {"40", "40"}},
         {"Não", periodo("29022024", "29022024"),
          [] {
              teste::DigitacaoNoFoco::teclar(Qt::Key_Down);
              teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
-             teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+             teste::DigitacaoNoFoco::teclar(Qt::Key_Space);
          },
          {}, 1, {"", ""}},
         {"final antes do inicial", periodo("01032024", "29022024"),
          [] {
              teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
-             teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+             teste::DigitacaoNoFoco::teclar(Qt::Key_Space);
          },
          {erroNaData}, 1, {}},
     };
@@ -387,7 +387,7 @@ TEST_F(ComandosDoLivroTest, ErroDoRelatorioRelatadoPeloComando)
     responder(QStringLiteral("PeriodoDiaMesAno"), [] { alt(Qt::Key_O); });
     responder(QStringLiteral("OpcoesImpressaoLmc"), [] {
         teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
-        teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+        teste::DigitacaoNoFoco::teclar(Qt::Key_Space);
     });
     escolher("mnuRelAdmLMC");
     EXPECT_TRUE(visualizador.documentos.empty());

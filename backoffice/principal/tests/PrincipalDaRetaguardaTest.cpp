@@ -27,6 +27,7 @@
 #include <QColorDialog>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -37,6 +38,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -1220,6 +1222,79 @@ TEST_F(PrincipalSemServidorTest, UmaCaixaPorAtivacaoEOProgramaPeloTeclado)
     EXPECT_EQ(caixasMostradas(), 4);
     EXPECT_EQ(janela->seletorDeEmpresa().ListCount(), 2);
     EXPECT_EQ(janela->seletorDeEmpresa().currentText(), QStringLiteral("posto um"));
+}
+
+
+// The server stopped under two open screens: "Salvar" on "Cliente" and the
+// search of "Cupom Fiscal" (Space on its button) each show their refusal
+// in one box; the activation the box's closing gives back, inside its loop
+// or after it, is the box's and reloads nothing. The person's coming back
+// from the other window is theirs, and reloads; the change of user still
+// answers; the server back, the person's return fills the list.
+TEST_F(PrincipalSemServidorTest, UmaCaixaPelaFalhaDeUmaAcao)
+{
+    executar(QStringLiteral("UPDATE Usuario SET FlCCliente_C = 1, FlCCliente_A = 1, FlMCupomFiscal_C = 1 "
+                            "WHERE Nm_Usuario = 'ANA'"));
+    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (45, 'ANA CLIENTE')"));
+    executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente) VALUES (1, 45)"));
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    ASSERT_NO_FATAL_FAILURE(ativar(*janela));
+    const auto comando = [this](const char* nome) { janela->edicao().itemDoMenu(QLatin1String(nome))->trigger(); };
+    menu("mnuMovCupomFiscal").trigger();
+    comando("mnuEdicaoConsultar");
+    for (const char* parte : {"1", "1"}) {
+        teste::DigitacaoNoFoco::digitar(QLatin1String(parte));
+        teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+    }
+    for (int i = 0; i < 5 && teste::DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdBuscarDadosPersistidos"); ++i)
+        teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+    QMdiSubWindow* cupom = janela->Frame().activeSubWindow();
+    menu("mnuCadCliente").trigger();
+    comando("mnuEdicaoAlterar");
+    teste::DigitacaoNoFoco::digitar(QStringLiteral("45"));
+    teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+    teste::DigitacaoNoFoco::teclar(Qt::Key_Space);
+    ASSERT_EQ(janela->Frame().activeSubWindow()->widget()->findChild<QLineEdit*>(QStringLiteral("Nm_Pessoa"))->text(),
+              QStringLiteral("ANA CLIENTE"));
+    QMdiSubWindow* cliente = janela->Frame().activeSubWindow();
+    ASSERT_TRUE(servidor.parar()) << servidor.relato().toStdString();
+
+    const struct {
+        const char* nome;
+        QMdiSubWindow* tela;
+        std::function<void()> acao;
+        Volta volta;
+    } casos[] = {
+        {"Salvar no Cliente", cliente, [&] { comando("mnuEdicaoSalvar"); }, DepoisDaCaixa},
+        {"Salvar no Cliente, a volta dentro", cliente, [&] { comando("mnuEdicaoSalvar"); }, DentroDaCaixa},
+        {"busca do Cupom Fiscal", cupom, [] { teste::DigitacaoNoFoco::teclar(Qt::Key_Space); }, DepoisDaCaixa},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        janela->Frame().setActiveSubWindow(c.tela);
+        ASSERT_NO_FATAL_FAILURE(ativar(*janela));
+        const qsizetype antes = caixasMostradas();
+        esperarARecusa(Qt::Key_Return, c.volta);
+        c.acao();
+        ASSERT_NO_FATAL_FAILURE(ativar(*janela));
+        EXPECT_EQ(caixasMostradas(), antes + 1) << "the action's box alone";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    const qsizetype antes = caixasMostradas();
+    esperarARecusa(Qt::Key_Escape, DepoisDaCaixa);
+    ASSERT_NO_FATAL_FAILURE(voltarDaOutra());
+    EXPECT_EQ(caixasMostradas(), antes + 1) << "the person's return reloads";
+    ASSERT_NO_FATAL_FAILURE(escolherNoMenu(Qt::Key_M, "mnuMovimento", "mnuMovMudarUsuario"));
+    EXPECT_EQ(loginsMostrados, 1);
+
+    ASSERT_TRUE(servidor.iniciar()) << servidor.relato().toStdString();
+    outraEmpresa(2, QStringLiteral("FILIAL"), false);
+    ASSERT_NO_FATAL_FAILURE(voltarDaOutra());
+    EXPECT_EQ(caixasMostradas(), antes + 1);
+    EXPECT_EQ(janela->seletorDeEmpresa().ListCount(), 2) << "the server back, the person's return fills the list";
 }
 
 }  // namespace

@@ -282,7 +282,7 @@ TEST_F(CadastrosDaRetaguarda, DataQueNaoExisteNoEmpenho)
     }
     ASSERT_TRUE(teste::esperarAte([&] { return retaguarda.ler(teste::ClienteDoCanal::Foco).nome == u"cmdBuscarDadosPersistidos"; },
                            Prazo));
-    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Space")));
     ASSERT_TRUE(teste::esperarAte([&] { return retaguarda.ler(tela + QStringLiteral("/Nm_Pessoa")).texto == u"ANA SOUZA"; },
                            Prazo))
         << texto(retaguarda.dialogosSemResposta());
@@ -668,7 +668,7 @@ protected:
         ASSERT_TRUE(teste::esperarAte(
             [&] { return canal.ler(teste::ClienteDoCanal::Foco).nome == u"cmdBuscarDadosPersistidos"; }, Prazo))
             << canal.ler(teste::ClienteDoCanal::Foco).nome.toStdString();
-        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Space")));
         ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(Tela + QStringLiteral("/Cd_Cliente")).texto == u"6"; }, Prazo))
             << texto(canal.dialogosSemResposta());
     }
