@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -106,16 +107,33 @@ QStringList correspondentes(const QString& caminho)
     return achados;
 }
 
-// "dd mm hh nn ss" of the current year, read day first.
+// "dd mm hh nn ss", day first; the manager gives no year. The year is the
+// one, of the station's and the two beside it, that puts the moment nearest
+// to now: a reply read on 2 January for a payment of 31 December 23:59 is of
+// the year before, not eleven months ahead. A day and month that no year
+// nearer than half a year makes a date (29 February far from a leap year)
+// are refused, as any other date that is no date.
 bool dataHoraSemAno(const QString& valor, QDateTime& resultado)
 {
-    if (valor.size() != 10)
+    constexpr qint64 meioAno = 183LL * 24 * 3600;
+    if (valor.size() != 10 || !numerico(valor))
         return false;
-    const QDate dia(Relogio::atual().agora().date().year(), valor.left(2).toInt(), valor.mid(2, 2).toInt());
     const QTime hora(valor.mid(4, 2).toInt(), valor.mid(6, 2).toInt(), valor.mid(8, 2).toInt());
-    if (!dia.isValid() || !hora.isValid() || !numerico(valor))
+    if (!hora.isValid())
         return false;
-    resultado = Data::civil(dia, hora);
+    const QDateTime agora = Data::civil(Relogio::atual().agora());
+    std::optional<QDateTime> melhor;
+    for (int ano = agora.date().year() - 1; ano <= agora.date().year() + 1; ++ano) {
+        const QDate dia(ano, valor.mid(2, 2).toInt(), valor.left(2).toInt());
+        if (!dia.isValid())
+            continue;
+        const QDateTime momento = Data::civil(dia, hora);
+        if (!melhor || qAbs(agora.secsTo(momento)) < qAbs(agora.secsTo(*melhor)))
+            melhor = momento;
+    }
+    if (!melhor || qAbs(agora.secsTo(*melhor)) > meioAno)
+        return false;
+    resultado = *melhor;
     return true;
 }
 

@@ -62,18 +62,31 @@ QString centavos(qint64 v)
     return TextoECF::valor(v);
 }
 
+// A reduction recorded before the printer kept its figures (or none made
+// yet): the counters as they stand and nothing withdrawn or supplied, the
+// most the printer knows of it.
+FechamentoZECF fechamentoDe(const ReducaoZECF& z, const EstadoECF& e)
+{
+    if (z.fechamento)
+        return *z.fechamento;
+    FechamentoZECF f = e.fechamentoAtual();
+    f.sangria = f.suprimento = 0;
+    return f;
+}
+
 }  // namespace
 
 QByteArray dadosUltimaReducao(const EstadoECF& e)
 {
     const ReducaoZECF z = e.memoriaFiscal.empty() ? ReducaoZECF() : e.memoriaFiscal.back();
     const TotaisDiaECF& t = z.totais;
+    const FechamentoZECF f = fechamentoDe(z, e);
     const QList<QByteArray> campos{
-        "0", d(z.cro, 4), d(z.crz, 4), d(z.cooFinal, 6), d(e.gnf, 6), d(e.ccf, 6), d(e.grg, 6), d(0, 6),
-        d(0, 4), d(e.cancelados, 4), QByteArray(), QByteArray(), d(e.cdc, 4), d(0, 4), d(0, 4),
+        "0", d(z.cro, 4), d(z.crz, 4), d(z.cooFinal, 6), d(f.gnf, 6), d(f.ccf, 6), d(f.grg, 6), d(0, 6),
+        d(0, 4), d(f.cancelados, 4), QByteArray(), QByteArray(), d(f.cdc, 4), d(0, 4), d(0, 4),
         d(z.gtFinal, 18), porSlot(t, false), d(t.isento, 14), d(t.naoTributado, 14), d(t.substituicao, 14), zeros14,
         zeros14, zeros14, d(t.descontos, 14), zeros14, d(t.acrescimos, 14), zeros14, d(t.cancelamentos, 14),
-        zeros14, QByteArray(), zeros14, zeros14, zeros14, zeros14, zeros14, porSlot(t, true),
+        zeros14, QByteArray(), d(f.sangria, 14), d(f.suprimento, 14), zeros14, zeros14, zeros14, porSlot(t, true),
         z.movimento.isValid() ? z.movimento.toString(QStringLiteral("ddMMyy")).toLatin1() : QByteArray("000000")};
     return campos.join(',');
 }

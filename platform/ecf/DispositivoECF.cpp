@@ -444,6 +444,7 @@ int DispositivoECF::reducaoZ()
     dia.crz = e.crz;
     imprimirTotaisDoDia(dia);
     rodape();
+    dia.fechamento = e.fechamentoAtual();
     e.memoriaFiscal.push_back(dia);
     zerarDia();
     return Feito;

@@ -56,6 +56,11 @@ struct Escritor {
             a.append(escrever(registro));
         objeto[QLatin1String(nome)] = a;
     }
+    template <Registro T> void operator()(const char* nome, std::optional<T>& registro)
+    {
+        if (registro)
+            objeto[QLatin1String(nome)] = escrever(*registro);
+    }
     template <Registro T> static QJsonObject escrever(T& registro)
     {
         Escritor e;
@@ -189,6 +194,18 @@ struct Leitor {
         if (const auto j = membro(nome, QJsonValue::Object, "um objeto"))
             ler(j->toObject(), lugar + QLatin1String(nome) + u'.', defeito, registro);
     }
+    // A record the writer leaves out when there is none: its absence is no
+    // defect, so files written before it was kept still load.
+    template <Registro T> void operator()(const char* nome, std::optional<T>& registro)
+    {
+        registro.reset();
+        if (!defeito.isEmpty() || !objeto.contains(QLatin1String(nome)))
+            return;
+        T lido;
+        (*this)(nome, lido);
+        if (defeito.isEmpty())
+            registro = std::move(lido);
+    }
     template <Registro T> void operator()(const char* nome, std::vector<T>& lista)
     {
         const auto j = membro(nome, QJsonValue::Array, "uma lista");
@@ -255,6 +272,12 @@ struct Compactador {
         }
     }
     template <Registro T> void operator()(const char*, T& registro) { registro.visitar(*this); }
+    template <Registro T> void operator()(const char* nome, std::optional<T>& registro)
+    {
+        somar(registro.has_value());
+        if (registro)
+            (*this)(nome, *registro);
+    }
     template <Registro T> void operator()(const char*, std::vector<T>& lista)
     {
         somar(lista.size());

@@ -132,6 +132,25 @@ struct TotaisDiaECF {
     }
 };
 
+// What a reduction found beside the day's totals: the counters as they
+// stood and the day's withdrawals and supplies, which the reduction then
+// clears.
+struct FechamentoZECF {
+    int gnf = 0;
+    int ccf = 0;
+    int grg = 0;
+    int cdc = 0;
+    int cancelados = 0;
+    qint64 sangria = 0;
+    qint64 suprimento = 0;
+
+    template <class V> void visitar(V& v)
+    {
+        v("gnf", gnf); v("ccf", ccf); v("grg", grg); v("cdc", cdc); v("cancelados", cancelados);
+        v("sangria", sangria); v("suprimento", suprimento);
+    }
+};
+
 // One record of the fiscal memory, written by each reduction Z.
 struct ReducaoZECF {
     int crz = 0;
@@ -143,12 +162,14 @@ struct ReducaoZECF {
     qint64 gtInicial = 0;
     qint64 gtFinal = 0;
     TotaisDiaECF totais;
+    // None in a reduction recorded before the printer kept it.
+    std::optional<FechamentoZECF> fechamento;
 
     template <class V> void visitar(V& v)
     {
         v("crz", crz); v("cro", cro); v("cooInicial", cooInicial); v("cooFinal", cooFinal);
         v("movimento", movimento); v("emissao", emissao); v("gtInicial", gtInicial); v("gtFinal", gtFinal);
-        v("totais", totais);
+        v("totais", totais); v("fechamento", fechamento);
     }
 };
 
@@ -236,6 +257,8 @@ struct EstadoECF {
     QByteArray compacto() const;
     static std::optional<EstadoECF> deJson(const QByteArray& texto, QString& defeito);
 
+    // The counters and the day's withdrawals and supplies as they stand.
+    FechamentoZECF fechamentoAtual() const { return {gnf, ccf, grg, cdc, cancelados, sangria, suprimento}; }
     DocumentoECF documentoAberto() const { return static_cast<DocumentoECF>(documento); }
     bool cupomAberto() const;
     EstadoPapelECF papel() const { return static_cast<EstadoPapelECF>(falhas.papel); }

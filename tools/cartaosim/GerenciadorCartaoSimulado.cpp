@@ -194,9 +194,14 @@ QString GerenciadorCartaoSimulado::resposta(const QString& operacao, const QStri
             if (!cheque.data.isEmpty())
                 t += linha(QStringLiteral("008-000 = "), cheque.data);
         }
-        t += linha(QStringLiteral("015-000 = "), FormatoBR::data(agora, QStringLiteral("ddmmhhnnss")));
-        t += linha(QStringLiteral("022-000 = "), FormatoBR::data(agora, QStringLiteral("ddmmyyyy")));
-        t += linha(QStringLiteral("023-000 = "), FormatoBR::data(agora, QStringLiteral("hhnnss")));
+        const QDateTime local = roteiro.momentoLocal.isValid() ? roteiro.momentoLocal : agora;
+        const QString diaEHora = QStringLiteral("ddmmhhnnss");
+        t += linha(QStringLiteral("015-000 = "), FormatoBR::data(local.addSecs(roteiro.segundosDoHost), diaEHora));
+        t += linha(QStringLiteral("016-000 = "), FormatoBR::data(local, diaEHora));
+        t += linha(QStringLiteral("022-000 = "), FormatoBR::data(local, QStringLiteral("ddmmyyyy")));
+        t += linha(QStringLiteral("023-000 = "), FormatoBR::data(local, QStringLiteral("hhnnss")));
+        if (!roteiro.preDatado.isEmpty())
+            t += linha(QStringLiteral("024-000 = "), roteiro.preDatado);
         t += linha(QStringLiteral("027-000 = "), QStringLiteral("FIN") + QString::number(numeroTransacao));
         t += linha(QStringLiteral("028-000 = "), QString::number(roteiro.linhasDeComprovante));
         for (int i = 1; i <= roteiro.linhasDeComprovante; ++i)

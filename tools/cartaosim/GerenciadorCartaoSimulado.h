@@ -36,6 +36,13 @@ public:
         // (lines 006, 007, 033, 034, 036 and 038) when the bank is given,
         // with its date "ddmmyyyy" (line 008) when that is given too.
         QString statusAprovada = QStringLiteral("0");
+        // The station's moment of an approved payment (016, 022 and 023),
+        // the clock's when not given; the host's (015) lies the given
+        // seconds from it, as the network's clock seldom agrees; and the
+        // post-dated payment's day "ddmmyyyy" (024), when given.
+        QDateTime momentoLocal;
+        int segundosDoHost = -4;
+        QString preDatado;
         struct Cheque {
             QString tipoPessoa, documento, banco, agencia, conta, numero, data;
         } cheque;

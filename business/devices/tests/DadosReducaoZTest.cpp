@@ -10,11 +10,21 @@ using namespace teste;
 
 namespace {
 
-// An answer of 37 fields: zeros everywhere unless the case says otherwise.
+// Every counter and total of the answer apart from the others: field n
+// holds n times 101 (cents for an amount).
+int64_t valorDoCampo(int n)
+{
+    return n * 101;
+}
+
+// An answer of 37 fields: each field's own value unless the case says
+// otherwise.
 QByteArray resposta(const QByteArray& modo, const QByteArray& totais, const QByteArray& taxas,
                     const QByteArray& data)
 {
-    QList<QByteArray> campos(37, "0000");
+    QList<QByteArray> campos;
+    for (int n = 1; n <= 37; ++n)
+        campos << QByteArray::number(valorDoCampo(n)).rightJustified(4, '0');
     campos[0] = modo;
     campos[10] = "ESPECIFICOS NF";
     campos[11] = "";
@@ -61,6 +71,53 @@ TEST(DadosReducaoZ, CamposDaRespostaNoRegistro)
     }
 }
 
+// Each counter and total in its own property: a field read into its
+// neighbour's shows.
+TEST(DadosReducaoZ, CadaContadorETotalNaSuaPropriedade)
+{
+    const std::pair<int, const char*> contadores[] = {
+        {2, "No_ContadorReinicioDeOperacao"},
+        {3, "No_ContadorReducaoZ"},
+        {4, "Qt_ContOperacoes"},
+        {5, "No_ContadorGeralOperacoesNaoFiscais"},
+        {6, "No_ContadorCupomFiscal"},
+        {7, "No_ContadorGeralRelatorioGerencial"},
+        {8, "No_ContadorFitaDetalheEmitida"},
+        {9, "No_ContadorOperacaoNaoFiscalCancelada"},
+        {10, "No_ContadorCupomFiscalCancelado"},
+        {13, "No_ContadorComprovantesDebitoOuCredito"},
+        {14, "No_ContadorComprovantesDeDebitoOuCreditoNaoEmitidos"},
+        {15, "No_ContadorComprovantesDebitoOuCreditoCancelados"},
+    };
+    const std::pair<int, const char*> totais[] = {
+        {18, "Vl_IsentasICMS"},
+        {19, "Vl_NaoIncidenciaICMS"},
+        {20, "Vl_SubTribICMS"},
+        {21, "Vl_IsentasISS"},
+        {22, "Vl_NaoIncidenciaISS"},
+        {23, "Vl_SubTribISS"},
+        {24, "Vl_DescontosICMS"},
+        {25, "Vl_DescontosISS"},
+        {26, "Vl_AcrescimosICMS"},
+        {27, "Vl_AcrescimosISS"},
+        {28, "Vl_CancelamentosICMS"},
+        {29, "Vl_CancelamentosISS"},
+        {31, "Vl_TotalizadorSangria"},
+        {32, "Vl_TotalizadorSuprimento"},
+        {33, "Vl_TotalizadorCancelamentosNaoFiscais"},
+        {34, "Vl_TotalizadorDescontosNaoFiscais"},
+        {35, "Vl_TotalizadorAcrescimosNaoFiscais"},
+    };
+    VOReducaoZ vo;
+    ASSERT_TRUE(LeitorReducaoZ::lerDados(resposta("0", slotsZerados, taxasZeradas, "181124"), vo));
+    for (const auto& [campo, nome] : contadores)
+        EXPECT_EQ(vo.obter(QString::fromLatin1(nome)).paraLong(), valorDoCampo(campo)) << nome;
+    for (const auto& [campo, nome] : totais)
+        EXPECT_EQ(vo.obter(QString::fromLatin1(nome)).paraCurrency().unidades(), centavos(valorDoCampo(campo)).unidades())
+            << nome;
+    EXPECT_EQ(vo.Dt_Movimento, Data::civil(QDate(2024, 11, 18)));
+}
+
 TEST(DadosReducaoZ, FatiasDosSlotsEDasTaxas)
 {
     QByteArray totais = slotsZerados;
@@ -87,7 +144,7 @@ TEST(DadosReducaoZ, RespostaMalFormadaFalha)
               }),
               ErroNumero::TipoIncompativel);
     QByteArray contadorComLetras = resposta("0", slotsZerados, taxasZeradas, "010324");
-    contadorComLetras.replace(",0000,", ",00X0,");
+    contadorComLetras.replace(",0202,", ",02X2,");
     EXPECT_EQ(numeroDoErro([&] { LeitorReducaoZ::lerDados(contadorComLetras, vo); }), ErroNumero::TipoIncompativel);
 }
 

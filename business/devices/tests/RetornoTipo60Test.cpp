@@ -149,6 +149,38 @@ TEST(RetornoTipo60, AnaliticoSalvaUmaLinhaPorTotalizador)
     }
 }
 
+// The emission date is day, month and year in both reports: a day above 12
+// and a month above 9 tell a swap; a text that reads only month first is no
+// date, so the master is not read and the analytic saves nothing.
+TEST(RetornoTipo60, DataDeEmissaoLidaDiaPrimeiro)
+{
+    struct Caso {
+        const char* texto;
+        QDate dia;   // invalid: no date
+    };
+    const Caso casos[] = {
+        {"01/03/2024", QDate(2024, 3, 1)},
+        {"18/11/2024", QDate(2024, 11, 18)},
+        {"31/12/2025", QDate(2025, 12, 31)},
+        {"11/18/2024", QDate()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const QString data = linha(QStringLiteral("Data de emissão"), QString::fromLatin1(c.texto), 52);
+        VOECFRegistro60Mestre mestre;
+        EXPECT_EQ(LeitorRegistro60::lerMestre({data, valor("Totalizador geral", "000000000000100")}, mestre),
+                  c.dia.isValid());
+        const auto salvas = analitico({data, valor("F", "000000000010000")});
+        if (!c.dia.isValid()) {
+            EXPECT_TRUE(salvas.empty());
+            continue;
+        }
+        EXPECT_EQ(mestre.Dt_Movimento, Data::civil(c.dia));
+        ASSERT_EQ(salvas.size(), 1u);
+        EXPECT_EQ(salvas[0].movimento, Data::civil(c.dia));
+    }
+}
+
 TEST(RetornoTipo60, CancelamentosDepoisDosTotalizadoresMudamSoAsLinhasSeguintes)
 {
     const auto salvas = analitico({emissao, valor("F", "000000000010000"), valor("Cancelamentos", "000000000000700"),

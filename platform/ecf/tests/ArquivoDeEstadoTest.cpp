@@ -223,4 +223,56 @@ TEST_F(ArquivoDeEstado, OQueAImpressoraGravaElaLeDeVolta)
     EXPECT_EQ(lido->falhas.respostas.value(QStringLiteral("NumeroSerie")), QByteArray("A\0B", 3));
 }
 
+using TotaisNaoFiscais = std::pair<qint64, qint64>;
+
+// The withdrawal and supply totals (fields 31 and 32) of the last-reduction
+// answer, in cents.
+TotaisNaoFiscais sangriaESuprimento(const QByteArray& resposta)
+{
+    const QList<QByteArray> campos = resposta.trimmed().split(',');
+    return {campos.value(30).toLongLong(), campos.value(31).toLongLong()};
+}
+
+// Changes the first reduction of the fiscal memory.
+void mudarPrimeiraReducao(QJsonObject& raiz, const std::function<void(QJsonObject&)>& mudanca)
+{
+    QJsonArray memoria = raiz["memoriaFiscal"].toArray();
+    QJsonObject z = memoria[0].toObject();
+    mudanca(z);
+    memoria[0] = z;
+    raiz["memoriaFiscal"] = memoria;
+}
+
+// The reduction keeps its withdrawals and supplies in the file; a file
+// written before it kept them still loads, its reduction answering none,
+// and a kept record that is damaged is refused like any other member.
+TEST_F(ArquivoDeEstado, FechamentoDaReducaoNoArquivoEArquivoAnteriorAEle)
+{
+    abrirCupomComItem();
+    fecharCupom();
+    ASSERT_EQ(sim.Sangria("0000000001234"), 1);
+    QByteArray dinheiro = "Dinheiro";
+    ASSERT_EQ(sim.Suprimento("00000000056,78", dinheiro), 1);
+    ASSERT_EQ(sim.ReducaoZ("01/03/24", "18:00:00"), 1);
+    const QByteArray gravado = estadoGravado();
+    EXPECT_EQ(sangriaESuprimento(resposta(&SimuladorECF::DadosUltimaReducaoMFD, 1278)), (TotaisNaoFiscais{1234, 5678}));
+
+    teste::substituirConteudo(sim.arquivoEstado(), mudarJson(gravado, [](QJsonObject& o) {
+                                  mudarPrimeiraReducao(o, [](QJsonObject& z) { z.remove("fechamento"); });
+                              }));
+    EXPECT_EQ(sangriaESuprimento(resposta(&SimuladorECF::DadosUltimaReducaoMFD, 1278)), (TotaisNaoFiscais{0, 0}));
+    EXPECT_EQ(numero(&SimuladorECF::NumeroReducoes, 4), 1);
+
+    teste::substituirConteudo(sim.arquivoEstado(), mudarJson(gravado, [](QJsonObject& o) {
+                                  mudarPrimeiraReducao(o, [](QJsonObject& z) {
+                                      mudarDentro(z, "fechamento", [](QJsonObject& f) { f["sangria"] = 12.34; });
+                                  });
+                              }));
+    const Erro e = teste::erroDe([&] { sim.estado(); });
+    EXPECT_EQ(e.numero(), ErroNumero::FormatoDeArquivoInvalido);
+    EXPECT_TRUE(e.descricao().contains(
+        QStringLiteral("o membro memoriaFiscal[0].fechamento.sangria não é um número inteiro em texto")))
+        << e.descricao().toStdString();
+}
+
 }  // namespace

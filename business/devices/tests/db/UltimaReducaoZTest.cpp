@@ -1,6 +1,7 @@
 #include "DiaDaImpressoraNoBanco.h"
 
 #include "BOReducaoZ.h"
+#include "DALExportacaoFiscoEstadual.h"
 #include "ErroLancado.h"
 #include "IdentificacaoDoSimulador.h"
 #include "VOReducaoZ.h"
@@ -59,6 +60,60 @@ TEST_F(UltimaReducaoZ, RegistroComOsNumerosDaImpressoraESlotsDeIss)
     EXPECT_FALSE(driver->Ic_UltimaReducaoZAutomatica());
     executar(QStringLiteral("UPDATE ReducaoZ SET No_ModoEmissaoReducaoZ = 1"));
     EXPECT_TRUE(driver->Ic_UltimaReducaoZAutomatica());
+}
+
+// A day with a withdrawal and a supply, then the reduction and the next
+// day's first documents: the answer read after them gives the reduction's
+// own withdrawal and supply totals and its counters as they stood, and the
+// fiscal file's non-fiscal totalizer line carries the two totals' sum.
+TEST_F(UltimaReducaoZ, SangriaSuprimentoEContadoresDaReducao)
+{
+    vender(30, QStringLiteral("1700"));
+    driver->SangrarCaixa(Currency::deUnidades(123400));
+    QString forma = QStringLiteral("Dinheiro");
+    driver->SuprirCaixa(Currency::deUnidades(567800), forma);
+    driver->RelatorioGerencial(QStringLiteral("FECHAMENTO DO CAIXA"));
+    vender(9, QStringLiteral("1700"));
+    ASSERT_TRUE(driver->CancelarUltimoCupom());
+    driver->ImprimirReducaoZ();
+    const EstadoECF z = ecf.estado();
+
+    relogio.acertarComputador(Data::civil(QDate(2026, 12, 18), QTime(8, 0)));
+    vender(7, QStringLiteral("1700"));
+    driver->SangrarCaixa(Currency::deInteiro(1));
+    driver->RelatorioGerencial(QStringLiteral("ABERTURA"));
+    vender(3, QStringLiteral("1700"));
+    ASSERT_TRUE(driver->CancelarUltimoCupom());
+    const EstadoECF agora = ecf.estado();
+    for (const auto& [nome, naReducao, atual] : {std::tuple{"GNF", z.gnf, agora.gnf}, {"CCF", z.ccf, agora.ccf},
+                                                 {"GRG", z.grg, agora.grg}, {"cancelados", z.cancelados,
+                                                                              agora.cancelados}})
+        ASSERT_NE(naReducao, atual) << nome << ": the next day moves every counter on";
+
+    BOSistema outro;
+    const std::shared_ptr<VOReducaoZ> vo = driver->DadosultimaReducaoZ(outro);
+    EXPECT_EQ(vo->Dt_Movimento, Data::civil(QDate(2026, 12, 17)));
+    EXPECT_EQ(vo->Vl_TotalizadorSangria.unidades(), centavos(1234).unidades());
+    EXPECT_EQ(vo->Vl_TotalizadorSuprimento.unidades(), centavos(5678).unidades());
+    EXPECT_EQ(vo->No_ContadorGeralOperacoesNaoFiscais, z.gnf);
+    EXPECT_EQ(vo->No_ContadorCupomFiscal, z.ccf);
+    EXPECT_EQ(vo->No_ContadorGeralRelatorioGerencial, z.grg);
+    EXPECT_EQ(vo->No_ContadorCupomFiscalCancelado, z.cancelados);
+    EXPECT_EQ(vo->No_ContadorComprovantesDebitoOuCredito, z.cdc);
+
+    BOReducaoZ reducao;
+    reducao.setObBOSistema(&sistema);
+    reducao.setObVO(vo);
+    reducao.Salvar();
+    DALExportacaoFiscoEstadual arquivo;
+    arquivo.setObVOSistema(&sistema.ObVO());
+    QString texto;
+    int32_t registros = 0;
+    ASSERT_TRUE(arquivo.geraRegistroR03(texto, 1, vo->Dt_Movimento, vo->Dt_Movimento, z.serie, z.letraMF,
+                                        z.modelo, registros));
+    const QStringList linhas = texto.split(QStringLiteral("\r\n")).filter(QStringLiteral("OPNF"));
+    ASSERT_EQ(linhas.size(), 1) << texto.toStdString();
+    EXPECT_TRUE(linhas[0].endsWith(QStringLiteral("OPNF   0000000006912"))) << linhas[0].toStdString();
 }
 
 TEST_F(UltimaReducaoZ, AntesDaPrimeiraReducaoSoOsNumerosDaResposta)
