@@ -1,11 +1,20 @@
 #include "PassoDeAtualizacao.h"
 
 #include "ArmazenamentoNoServidor.h"
+#include "EsperaComPrazo.h"
 #include "PontoDeParada.h"
+#include "PrazosDeEspera.h"
 #include "Servidor.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <future>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -115,6 +124,51 @@ protected:
         ASSERT_EQ(vigia.recusas.size(), std::size(NoCardexDuranteOPasso));
         for (std::size_t i = 0; i < vigia.recusas.size(); ++i)
             EXPECT_EQ(vigia.recusas[i], "") << NoCardexDuranteOPasso[i].caso;
+    }
+
+    // An administrator's ANALYZE of the ledger, its transaction left open,
+    // on a connection of its own in a thread of its own: taken before the
+    // upgrade's transaction begins, it ends once the step's request waits
+    // behind it, after noting that request's mode, the version another
+    // session reads then and what a till's sale meets meanwhile.
+    struct DuranteAAnalise {
+        std::string falha;
+        std::string pedidoDoPasso;
+        std::string versao;
+        std::string venda = "(não tentada)";
+    };
+    void analisarAteOPassoEsperar(std::promise<std::string>& presa, DuranteAAnalise& visto)
+    {
+        const QString nome = QStringLiteral("analiseDoCardex");
+        {
+            const teste::Servidor servidor = teste::Servidor::doBanco(bancoDoTeste());
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
+            db.setHostName(servidor.host);
+            db.setPort(servidor.porta);
+            db.setUserName(servidor.usuario);
+            db.setPassword(servidor.senha);
+            db.setDatabaseName(bancoDoTeste().nomeBanco());
+            QSqlQuery q(db);
+            const auto primeiro = [&](const QString& sql) {
+                return q.exec(sql) && q.next() ? q.value(0).toString().toStdString() : q.lastError().text().toStdString();
+            };
+            if (!db.open() || !q.exec(QStringLiteral("BEGIN")) || !q.exec(QStringLiteral("ANALYZE Cardex"))) {
+                presa.set_value((db.lastError().text() + q.lastError().text()).toStdString());
+            } else {
+                presa.set_value({});
+                const QString pedidos = QStringLiteral(
+                    "SELECT COALESCE(string_agg(mode, ','), '') FROM pg_locks WHERE NOT granted AND relation = "
+                    "to_regclass('cardex') AND database = (SELECT oid FROM pg_database WHERE datname = "
+                    "current_database())");
+                if (!teste::esperarAte([&] { return !(visto.pedidoDoPasso = primeiro(pedidos)).empty(); },
+                                       teste::prazo::Linha))
+                    visto.falha = "the step never waited behind the ANALYZE";
+                visto.versao = primeiro(QStringLiteral("SELECT No_VersaoBD FROM Parametro"));
+                visto.venda = deOutroPrograma(QLatin1String(NoCardexDuranteOPasso[0].sql));
+                q.exec(QStringLiteral("COMMIT"));
+            }
+        }
+        QSqlDatabase::removeDatabase(nome);
     }
 
     template <class F>
@@ -230,6 +284,47 @@ TEST_F(AtualizarVersao513, SoOFatorMudaNoCardexQueOAdministradorMexeu)
     EXPECT_EQ(retratoDoCardex(), retrato);
     if (postgres())
         semEsperaDosOutros(vigia);
+}
+
+// An ANALYZE of the ledger already running when the upgrade comes, on a
+// ledger an administrator changed: the step waits behind it asking only
+// for the mode the tills pass, the station still at 512 meanwhile, and a
+// till's sale runs at once; the ANALYZE ended, the step goes on and
+// completes.
+TEST_F(AtualizarVersao513, EsperaPelaAnaliseSemPrenderOsCaixas)
+{
+    if (!naVersao512ComPaginasCheias())
+        GTEST_SKIP() << "banco de teste indisponivel";
+    if (!postgres())
+        GTEST_SKIP() << "SQLite has no ANALYZE that holds a table while the upgrade waits";
+    comoOAdministradorDeixou();
+    std::promise<std::string> presa;
+    std::string semAnalise = "(a transação do passo não começou)";
+    DuranteAAnalise visto;
+    std::thread analise;
+    PontoDeParada::instalarAcao([&](const char* ponto) {
+        if (QLatin1String(ponto) != QLatin1String("BPAtualizarBancoDeDados.antesDaTransacao") || analise.joinable())
+            return;
+        analise = std::thread([&] { analisarAteOPassoEsperar(presa, visto); });
+        semAnalise = presa.get_future().get();
+    });
+    std::string erro;
+    try {
+        atualizarAte(513);
+    } catch (const Erro& e) {
+        erro = e.descricao().toStdString();
+    }
+    if (analise.joinable())
+        analise.join();
+    PontoDeParada::instalarAcao({});
+    ASSERT_EQ(semAnalise, "");
+    EXPECT_EQ(visto.falha, "");
+    EXPECT_EQ(visto.pedidoDoPasso, "ShareUpdateExclusiveLock");
+    EXPECT_EQ(visto.versao, "512");
+    EXPECT_EQ(visto.venda, "") << NoCardexDuranteOPasso[0].caso;
+    EXPECT_EQ(erro, "");
+    EXPECT_EQ(versao(), 513);
+    EXPECT_EQ(armazenado().opcoes, QStringList{"cardex|fillfactor=80"});
 }
 
 // A failure after the setting, before the step's commit, undoes it: the
