@@ -88,7 +88,7 @@ public:
     // or short of the declaration, stay as they are and no row is written
     // again, so on PostgreSQL the table is held only in the mode its readers
     // and writers pass (SHARE UPDATE EXCLUSIVE). SQLite keeps no such
-    // setting: nothing is sent there.
+    // setting: nothing is changed there.
     void ajustarPreenchimentoAoCatalogo(const QString& tabela);
     // The fills that let ajustarAoCatalogo make NOT NULL the columns the
     // table holds nullable: the declared default, or `valor` where the
