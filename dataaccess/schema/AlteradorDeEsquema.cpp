@@ -425,6 +425,13 @@ void AlteradorDeEsquema::ajustarAoCatalogo(const QString& tabela, const Copia& r
     ajustarADeclaracao(doCatalogo(tabela, "ajustarAoCatalogo"), regras, semVerificar);
 }
 
+void AlteradorDeEsquema::ajustarPreenchimentoAoCatalogo(const QString& tabela)
+{
+    const Tabela& declaracao = doCatalogo(tabela, "ajustarPreenchimentoAoCatalogo");
+    const FormaDaTabela atual = formaAtual(tabela, "ajustarPreenchimentoAoCatalogo");
+    ajustarPreenchimento(atual, FormaDaTabela::daDeclaracao(declaracao, m_conexao.motor()));
+}
+
 AlteradorDeEsquema::Copia AlteradorDeEsquema::semNulos(const QString& tabela, const QString& valor)
 {
     const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(m_conexao, tabela);

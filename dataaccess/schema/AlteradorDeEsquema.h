@@ -83,6 +83,13 @@ public:
     // are checked.
     void ajustarADeclaracao(const Tabela& declaracao, const Copia& regras = {}, const QStringList& semVerificar = {});
     void ajustarAoCatalogo(const QString& tabela, const Copia& regras = {}, const QStringList& semVerificar = {});
+    // The catalogue's fill factor set on the live table in place, and
+    // nothing else: the columns, keys and indexes the station holds, its own
+    // or short of the declaration, stay as they are and no row is written
+    // again, so on PostgreSQL the table is held only in the mode its readers
+    // and writers pass (SHARE UPDATE EXCLUSIVE). SQLite keeps no such
+    // setting: nothing is changed there.
+    void ajustarPreenchimentoAoCatalogo(const QString& tabela);
     // The fills that let ajustarAoCatalogo make NOT NULL the columns the
     // table holds nullable: the declared default, or `valor` where the
     // catalogue declares none (a column the table lacks takes the default
