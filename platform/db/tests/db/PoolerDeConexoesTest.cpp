@@ -583,6 +583,9 @@ TEST_F(PoolerDeConexoes, AjusteQueOLoginNaoPodeReporRecusado)
                 EXPECT_NE(dito.find(parte), std::string::npos) << parte << "\n" << dito;
             EXPECT_EQ(c.State(), adStateClosed);
         }
+        // The pool's one session free for the reading, whatever the opens did.
+        if (c.State() == adStateOpen)
+            c.Close();
         ReservaPostgreSQL::esvaziar();
         const auto depois = clienteDe(p, login.nome());
         EXPECT_EQ(respostaDe(depois.get(), QStringLiteral("SHOW session_replication_role")), "replica");
