@@ -6,6 +6,7 @@
 #include "PapelDeTeste.h"
 #include "PgBouncerTemporario.h"
 #include "Prazo.h"
+#include "PrazosDeEspera.h"
 #include "Recordset.h"
 #include "MapaErros.h"
 #include "TiposAdo.h"
@@ -126,16 +127,21 @@ protected:
         p.definir(QStringLiteral("server_reset_query"), limpeza);
         return p.iniciar(banco->servidor(), QStringLiteral("session"), usuario, banco->senha(), 1);
     }
-    // A setting as pg_settings holds it on a new direct login of the test's
-    // user with no options: what a fresh login has.
-    std::string deUmLoginNovo(const QString& ajuste) const
+    // A new direct login of the test's user with no options, on `nome`.
+    std::unique_ptr<PGconn, void (*)(PGconn*)> direto(const QString& nome) const
     {
         const QByteArray conexao = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
                                        .arg(banco->servidor().section(u':', 0, 0), banco->servidor().section(u':', 1),
-                                            banco->nomeBanco(), banco->usuario(), banco->senha())
+                                            nome, banco->usuario(), banco->senha())
                                        .toUtf8();
-        const std::unique_ptr<PGconn, void (*)(PGconn*)> novo(PQconnectdb(conexao.constData()), PQfinish);
-        return respostaDe(novo.get(), QStringLiteral("SELECT setting FROM pg_settings WHERE name = '%1'").arg(ajuste));
+        return {PQconnectdb(conexao.constData()), PQfinish};
+    }
+    // A setting as pg_settings holds it on such a login to the database
+    // under test: what a fresh login has.
+    std::string deUmLoginNovo(const QString& ajuste) const
+    {
+        return respostaDe(direto(banco->nomeBanco()).get(),
+                          QStringLiteral("SELECT setting FROM pg_settings WHERE name = '%1'").arg(ajuste));
     }
     // Another client's statements through a pooler, the client gone after
     // them; false when one failed.
@@ -555,6 +561,13 @@ TEST_F(PoolerDeConexoes, AjusteDeixadoPorOutroClienteComoNumLoginNovo)
 // is stored.
 TEST_F(PoolerDeConexoes, AjusteQueOLoginNaoPodeReporRecusado)
 {
+    // A grant on a parameter is one row of the whole server, which two runs
+    // granting and revoking at once would update together (the server
+    // refuses one: "tuple concurrently updated"): they take turns, by a
+    // lock on the maintenance database held until the roles are dropped.
+    const auto vez = direto(QStringLiteral("postgres"));
+    ASSERT_EQ(respostaDe(vez.get(), QStringLiteral("SET lock_timeout = %1").arg(teste::prazo::Linha)), "ok");
+    ASSERT_EQ(respostaDe(vez.get(), QStringLiteral("SELECT pg_advisory_lock(hashtext('vexo: SET ON PARAMETER'))")), "");
     const PapelDeTeste papel(*banco, QStringLiteral("vexo_replica_"), QString());
     const PapelDeTeste login(*banco, QStringLiteral("vexo_sem_heranca_"),
                              QStringLiteral("LOGIN NOINHERIT IN ROLE %1%2")
