@@ -29,8 +29,8 @@ class LeitorDeLinhas;
 //   cursors) is counted: the layer never lets go of it, since a pooler
 //   that shares the session between transactions would take it from a
 //   live client.
-// Where anything is counted the settings are left as they were and the
-// login is refused (recusa).
+// Where anything is counted, another client's settings are left as they
+// were and the login is refused (recusa).
 class ConferenciaDoLogin {
 public:
     // `tempo`: the statement that sets the login's time-out; `acertos`:

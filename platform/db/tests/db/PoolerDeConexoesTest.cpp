@@ -557,8 +557,8 @@ TEST_F(PoolerDeConexoes, AjusteDeixadoPorOutroClienteComoNumLoginNovo)
 // session by another client of a NOINHERIT login acting as a role granted
 // it: the login's own rights cannot set it back, so the login is refused in
 // the words that name what the session holds, before anything is sent;
-// the server session still holds it, a retry is refused alike, and nothing
-// is stored.
+// the server session still holds it and the other client's other settings,
+// a retry is refused alike, and nothing is stored.
 TEST_F(PoolerDeConexoes, AjusteQueOLoginNaoPodeReporRecusado)
 {
     // A grant on a parameter is one row of the whole server, which two runs
@@ -582,7 +582,8 @@ TEST_F(PoolerDeConexoes, AjusteQueOLoginNaoPodeReporRecusado)
         ASSERT_TRUE(iniciarSemLimpeza(p, login.nome(), QString::fromUtf8(limpeza))) << p.relato().toStdString();
         ASSERT_TRUE(deixadoPorOutroCliente(p, login.nome(),
                                            {QStringLiteral("SET ROLE %1").arg(papel.nome()),
-                                            QStringLiteral("SET session_replication_role = replica")}));
+                                            QStringLiteral("SET session_replication_role = replica"),
+                                            QStringLiteral("SET lock_timeout = 5")}));
         Connection c;
         c.setConnectionString(pelo(p, login.nome()));
         for (const char* vez : {"a primeira vez", "de novo"}) {
@@ -602,6 +603,7 @@ TEST_F(PoolerDeConexoes, AjusteQueOLoginNaoPodeReporRecusado)
         ReservaPostgreSQL::esvaziar();
         const auto depois = clienteDe(p, login.nome());
         EXPECT_EQ(respostaDe(depois.get(), QStringLiteral("SHOW session_replication_role")), "replica");
+        EXPECT_EQ(respostaDe(depois.get(), QStringLiteral("SHOW lock_timeout")), "5ms") << "a recusa mudou a sessão";
     }
     EXPECT_EQ(outro->linhas("SELECT COUNT(*) FROM Valores"), std::vector<std::string>{"0"});
 }
