@@ -1,4 +1,5 @@
 #include "SessaoPostgreSQL.h"
+#include "ConferenciaDoLogin.h"
 #include "Connection.h"
 #include "Esquema.h"
 #include "InstrucaoPostgreSQL.h"
@@ -268,30 +269,19 @@ QList<QByteArray> informadosDe(PGconn* ligacao)
     return valores;
 }
 
-// What a server session another client used may hold that a fresh login's
-// never does, and that the layer cannot let go of at a login without
-// letting go of a live client's own where a pooler shares the session: the
-// count the login's first statement reads of each, and its name.
-struct Deixado {
-    const char* contagem;
-    const char* nome;
-};
-
-const Deixado deixados[] = {
-    {"(SELECT COUNT(*) FROM pg_prepared_statements)", "instruções preparadas"},
-    {"(SELECT COUNT(*) FROM pg_class WHERE relnamespace = pg_my_temp_schema() AND relkind IN ('r', 'p', 'v', 'S'))",
-     "tabelas temporárias"},
-    {"(SELECT COUNT(*) FROM pg_listening_channels())", "canais escutados (LISTEN)"},
-    // The login's own statement is a portal too, never a holdable one.
-    {"(SELECT COUNT(*) FROM pg_cursors WHERE is_holdable)", "cursores mantidos abertos (WITH HOLD)"},
-};
-
-QString contagensDosDeixados()
+// The settings the ones who log in set themselves, in lower case: the
+// driver in its open (client_encoding, DateStyle, bytea_output), a pooler
+// for each client (client_encoding, DateStyle, TimeZone,
+// standard_conforming_strings, application_name), and the layer after the
+// login (its own, the statement time-out, the zone). The server records no
+// more of a SET than that it was made in the session: these are left to
+// those who set them, every other one taken for another client's.
+QStringList ajustesDeQuemEntra()
 {
-    QStringList contagens;
-    for (const auto& d : deixados)
-        contagens << QLatin1String(d.contagem);
-    return contagens.join(QLatin1String(", "));
+    QStringList nomes{QStringLiteral("statement_timeout"), QStringLiteral("timezone"), QStringLiteral("application_name")};
+    for (const auto& a : ajustesDaCamada)
+        nomes << QString::fromLatin1(a.nome).toLower();
+    return nomes;
 }
 
 }  // namespace
@@ -590,37 +580,27 @@ void SessaoPostgreSQL::anotarCommandTimeout(int segundos)
     m_ligacao.prazo().definir(segundos);
 }
 
-// A new login's first statement, sent before the driver prepares any: the
-// time-out, the layer's settings the server does not hold set again (the
-// server's own answer, whatever a pooler told of another session), and the
-// session brought to what a fresh login gives where a pooler handed on one
-// another client used unreset: the login's own role and the role its
-// administrator set it to act as, no advisory lock. What only letting go of
-// another client's own could undo, it counts, and refuses.
+// A new login's first round trip, sent before the driver prepares any
+// statement: the session brought to what a fresh login gives where a pooler
+// handed on one another client used (ConferenciaDoLogin), and the layer's
+// settings the server does not hold set again (the server's own answer,
+// whatever a pooler told of another session).
 void SessaoPostgreSQL::conferirLogin(int segundos)
 {
     const QScopedValueRollback proprio(m_configurando, true);
     anotarCommandTimeout(segundos);
-    QStringList achados;
-    consultar(QStringLiteral("SELECT %1, %2set_config('statement_timeout', '%3', false), pg_advisory_unlock_all(); "
-                             "SET SESSION AUTHORIZATION DEFAULT; RESET ROLE")
-                  .arg(contagensDosDeixados(), acertos(), QString::number(tempoEmMs(segundos))),
-              {},
-              [&](LeitorDeLinhas& q) {
-                  if (!q.proxima())
-                      return;
-                  for (int i = 0; i < int(std::size(deixados)); ++i)
-                      if (const qlonglong n = q.valor(i).toLongLong(); n > 0)
-                          achados << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(deixados[i].nome),
-                                                                   QString::number(n));
-              },
-              fonteAbrir);
-    if (!achados.isEmpty())
-        throw Erro(ErroNumero::FalhaGenerica,
-                   QStringLiteral("A sessão que o servidor deu ao login no banco %1 já tem %2, e a de um login novo "
-                                  "não tem nada disso: %3; nada foi enviado.")
-                       .arg(local(), achados.join(QLatin1String(", ")), MapaErros::foraDoModoDeSessao()),
-                   fonteAbrir);
+    ConferenciaDoLogin conferencia(ajusteDoTempo(segundos), acertos(), ajustesDeQuemEntra());
+    exigirViva(fonteAbrir);
+    const std::unique_ptr<Instrucao> q = novaInstrucaoEntre(conferencia.antes(), conferencia.consulta(), {});
+    if (!q->preparar() || !q->executar())
+        throw falha(*q, conferencia.consulta(), fonteAbrir);
+    conferencia.ler(*q);
+    if (!q->falhou())
+        q->terminar();
+    if (q->falhou())
+        throw falha(*q, conferencia.consulta(), fonteAbrir);
+    if (const QString recusa = conferencia.recusa(local()); !recusa.isEmpty())
+        throw Erro(ErroNumero::FalhaGenerica, recusa, fonteAbrir);
 }
 
 // A rollback also undoes a SET made inside the transaction.

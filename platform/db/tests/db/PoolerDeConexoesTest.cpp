@@ -3,14 +3,17 @@
 #include "ErroLancado.h"
 #include "OutroCliente.h"
 #include "LoginComPapelPadrao.h"
+#include "PapelDeTeste.h"
 #include "PgBouncerTemporario.h"
 #include "Prazo.h"
+#include "PrazosDeEspera.h"
 #include "Recordset.h"
 #include "MapaErros.h"
 #include "TiposAdo.h"
 #include "ReservaPostgreSQL.h"
 
 #include <QElapsedTimer>
+#include <QTimeZone>
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -140,11 +143,29 @@ protected:
         return {PQconnectdb(conexao.constData()), PQfinish};
     }
     // A pooler in session mode with a pool of one server session, which it
-    // hands to each client as the last one left it, unreset.
-    bool iniciarSemLimpeza(teste::PgBouncerTemporario& p, const QString& usuario) const
+    // hands to each client as the last one left it, unreset (`limpeza`, its
+    // server_reset_query, empty) or only deallocated.
+    bool iniciarSemLimpeza(teste::PgBouncerTemporario& p, const QString& usuario,
+                           const QString& limpeza = QString()) const
     {
-        p.definir(QStringLiteral("server_reset_query"), QString());
+        p.definir(QStringLiteral("server_reset_query"), limpeza);
         return p.iniciar(banco->servidor(), QStringLiteral("session"), usuario, banco->senha(), 1);
+    }
+    // A new direct login of the test's user with no options, on `nome`.
+    std::unique_ptr<PGconn, void (*)(PGconn*)> direto(const QString& nome) const
+    {
+        const QByteArray conexao = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
+                                       .arg(banco->servidor().section(u':', 0, 0), banco->servidor().section(u':', 1),
+                                            nome, banco->usuario(), banco->senha())
+                                       .toUtf8();
+        return {PQconnectdb(conexao.constData()), PQfinish};
+    }
+    // A setting as pg_settings holds it on such a login to the database
+    // under test: what a fresh login has.
+    std::string deUmLoginNovo(const QString& ajuste) const
+    {
+        return respostaDe(direto(banco->nomeBanco()).get(),
+                          QStringLiteral("SELECT setting FROM pg_settings WHERE name = '%1'").arg(ajuste));
     }
     // Another client's statements through a pooler, the client gone after
     // them; false when one failed.
@@ -414,6 +435,12 @@ TEST_F(PoolerDeConexoes, SessaoDeixadaComOQueOLoginNaoDesfazRecusadaNomeandoOQue
          "instruções preparadas (2)", QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")},
         {"uma tabela temporária", {QStringLiteral("CREATE TEMP TABLE alheia (x INTEGER)")}, "tabelas temporárias (1)",
          QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE oid = to_regclass('pg_temp.alheia')")},
+        // Under a station table's name, it would be read in the table's place.
+        {"uma visão temporária com o nome de uma tabela da estação",
+         {QStringLiteral("CREATE TEMP VIEW valores AS SELECT 1 AS cd_chave")}, "tabelas temporárias (1)",
+         QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE oid = to_regclass('pg_temp.valores')")},
+        {"uma sequência temporária", {QStringLiteral("CREATE TEMP SEQUENCE alheia")}, "tabelas temporárias (1)",
+         QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE oid = to_regclass('pg_temp.alheia')")},
         {"um canal escutado", {QStringLiteral("LISTEN alheio")}, "canais escutados (LISTEN) (1)",
          QStringLiteral("SELECT COUNT(*) FROM pg_listening_channels()")},
         {"um cursor mantido", {QStringLiteral("DECLARE alheio CURSOR WITH HOLD FOR SELECT 1")},
@@ -490,6 +517,145 @@ TEST_F(PoolerDeConexoes, SessaoDeixadaComOQueOLoginDesfazVoltaADeUmLoginNovo)
         c.Close();
         ReservaPostgreSQL::esvaziar();
     }
+}
+
+// With the pooler handing on the session another client left unreset or
+// only deallocated, a setting that client made on it is what a fresh login
+// has, but the statement time-out, the program's command time-out, and the
+// zone, the station's: on a new login, and on the session kept and taken
+// again twice (the repair sets none of them again); the write is stored in
+// the station's table, where another client reads it, never in the
+// same-named table of the schema the other client's path led to. A role's
+// default for the database, which the server session got at its own login,
+// is kept as a fresh login has it.
+TEST_F(PoolerDeConexoes, AjusteDeixadoPorOutroClienteComoNumLoginNovo)
+{
+    conexao.Execute(QStringLiteral("CREATE SCHEMA copia"));
+    conexao.Execute(QStringLiteral("CREATE TABLE copia.valores (LIKE public.valores INCLUDING ALL)"));
+    const QString padraoDoPapel =
+        QStringLiteral("ALTER ROLE %1 IN DATABASE %2 ").arg(banco->usuario(), banco->nomeBanco());
+    const struct {
+        const char* nome;
+        QString deixado;
+        QString ajuste;
+        QString padrao;  // the role's default for the database, before the pooler's login; none when empty
+    } casos[] = {
+        {"search_path para um esquema com a mesma tabela", QStringLiteral("SET search_path = copia, public"),
+         QStringLiteral("search_path"), {}},
+        {"default_transaction_read_only", QStringLiteral("SET default_transaction_read_only = on"),
+         QStringLiteral("default_transaction_read_only"), {}},
+        {"session_replication_role", QStringLiteral("SET session_replication_role = replica"),
+         QStringLiteral("session_replication_role"), {}},
+        {"statement_timeout de 1 ms", QStringLiteral("SET statement_timeout = 1"), QStringLiteral("statement_timeout"),
+         {}},
+        {"idle_in_transaction_session_timeout", QStringLiteral("SET idle_in_transaction_session_timeout = 2000"),
+         QStringLiteral("idle_in_transaction_session_timeout"), {}},
+        {"lock_timeout", QStringLiteral("SET lock_timeout = 5"), QStringLiteral("lock_timeout"), {}},
+        {"synchronous_commit", QStringLiteral("SET synchronous_commit = off"), QStringLiteral("synchronous_commit"), {}},
+        {"search_path do papel no banco mantido", QStringLiteral("SET search_path = copia, public"),
+         QStringLiteral("search_path"), QStringLiteral("public, copia")},
+    };
+    const QString zona = QString::fromLatin1(QTimeZone::systemTimeZoneId());
+    const auto lido = [](Connection& c, const QString& ajuste) {
+        return valorDe(c, QStringLiteral("SELECT setting FROM pg_settings WHERE name = '%1'").arg(ajuste)).toStdString();
+    };
+    int chave = 0;
+    for (const char* limpeza : {"", "DEALLOCATE ALL"}) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.nome) + (*limpeza ? ", server_reset_query = " : ", server_reset_query vazio")
+                         + limpeza);
+            if (!caso.padrao.isEmpty())
+                banco->administrar({padraoDoPapel + QStringLiteral("SET search_path = ") + caso.padrao});
+            teste::PgBouncerTemporario p;
+            ASSERT_TRUE(iniciarSemLimpeza(p, banco->usuario(), QString::fromUtf8(limpeza))) << p.relato().toStdString();
+            ASSERT_TRUE(deixadoPorOutroCliente(p, banco->usuario(), {caso.deixado}));
+            const std::string esperado = caso.ajuste == QLatin1String("statement_timeout")
+                                             ? std::to_string(Connection().CommandTimeout() * 1000)
+                                             : deUmLoginNovo(caso.ajuste);
+            Connection c;
+            c.setConnectionString(pelo(p, banco->usuario()));
+            QString primeiroProcesso;
+            for (const char* vez : {"num login novo", "na sessão retomada", "na sessão retomada de novo"}) {
+                SCOPED_TRACE(vez);
+                const Erro aberta = teste::erroLancado([&] { c.Open(); });
+                ASSERT_EQ(aberta.numero(), 0) << aberta.descricao().toStdString();
+                const QString processo = valorDe(c, QStringLiteral("SELECT pg_backend_pid()"));
+                if (!primeiroProcesso.isEmpty()) {
+                    EXPECT_EQ(processo.toStdString(), primeiroProcesso.toStdString()) << "a sessão não foi retomada";
+                }
+                primeiroProcesso = processo;
+                EXPECT_EQ(lido(c, caso.ajuste), esperado);
+                EXPECT_EQ(lido(c, QStringLiteral("statement_timeout")), std::to_string(c.CommandTimeout() * 1000));
+                EXPECT_EQ(lido(c, QStringLiteral("TimeZone")), zona.toStdString());
+                ++chave;
+                const Erro gravada = teste::erroLancado([&] {
+                    Command(&c, QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (?)")).Execute({Variant(int32_t(chave))});
+                });
+                EXPECT_EQ(gravada.numero(), 0) << gravada.descricao().toStdString();
+                EXPECT_EQ(outro->chaves().count(chave), 1u);
+                c.Close();
+            }
+            ReservaPostgreSQL::esvaziar();
+            if (!caso.padrao.isEmpty())
+                banco->administrar({padraoDoPapel + QStringLiteral("RESET search_path")});
+        }
+    }
+    EXPECT_EQ(outro->linhas("SELECT COUNT(*) FROM copia.valores"), std::vector<std::string>{"0"});
+}
+
+// A setting only a superuser or a role granted it may change, left on the
+// session by another client of a NOINHERIT login acting as a role granted
+// it: the login's own rights cannot set it back, so the login is refused in
+// the words that name what the session holds, before anything is sent;
+// the server session still holds it and the other client's other settings,
+// a retry is refused alike, and nothing is stored.
+TEST_F(PoolerDeConexoes, AjusteQueOLoginNaoPodeReporRecusado)
+{
+    // A grant on a parameter is one row of the whole server, which two runs
+    // granting and revoking at once would update together (the server
+    // refuses one: "tuple concurrently updated"): they take turns, by a
+    // lock on the maintenance database held until the roles are dropped.
+    const auto vez = direto(QStringLiteral("postgres"));
+    ASSERT_EQ(respostaDe(vez.get(), QStringLiteral("SET lock_timeout = %1").arg(teste::prazo::Linha)), "ok");
+    ASSERT_EQ(respostaDe(vez.get(), QStringLiteral("SELECT pg_advisory_lock(hashtext('vexo: SET ON PARAMETER'))")), "");
+    const PapelDeTeste papel(*banco, QStringLiteral("vexo_replica_"), QString());
+    const PapelDeTeste login(*banco, QStringLiteral("vexo_sem_heranca_"),
+                             QStringLiteral("LOGIN NOINHERIT IN ROLE %1%2")
+                                 .arg(papel.nome(), banco->senha().isEmpty()
+                                                        ? QString()
+                                                        : QStringLiteral(" PASSWORD '%1'").arg(banco->senha())));
+    banco->administrar({QStringLiteral("GRANT SET ON PARAMETER session_replication_role TO %1").arg(papel.nome())});
+    conexao.Execute(QStringLiteral("GRANT ALL ON Valores TO %1").arg(login.nome()));
+    for (const char* limpeza : {"", "DEALLOCATE ALL"}) {
+        SCOPED_TRACE(*limpeza ? limpeza : "server_reset_query vazio");
+        teste::PgBouncerTemporario p;
+        ASSERT_TRUE(iniciarSemLimpeza(p, login.nome(), QString::fromUtf8(limpeza))) << p.relato().toStdString();
+        ASSERT_TRUE(deixadoPorOutroCliente(p, login.nome(),
+                                           {QStringLiteral("SET ROLE %1").arg(papel.nome()),
+                                            QStringLiteral("SET session_replication_role = replica"),
+                                            QStringLiteral("SET lock_timeout = 5")}));
+        Connection c;
+        c.setConnectionString(pelo(p, login.nome()));
+        for (const char* vez : {"a primeira vez", "de novo"}) {
+            SCOPED_TRACE(vez);
+            const std::string dito = teste::erroDe([&] { c.Open(); }).descricao().toStdString();
+            RecordProperty(std::string(*limpeza ? limpeza : "vazio") + ", " + vez, dito);
+            for (const char* parte : {"já tem ajustes que o usuário do login não tem o direito de repor "
+                                      "(session_replication_role = replica)",
+                                      "server_reset_query vazio ou outro que não DISCARD ALL", "pool_mode = session",
+                                      "server_reset_query = DISCARD ALL", "nada foi enviado"})
+                EXPECT_NE(dito.find(parte), std::string::npos) << parte << "\n" << dito;
+            EXPECT_EQ(c.State(), adStateClosed);
+        }
+        // The pool's one session free for the reading, whatever the opens did.
+        if (c.State() == adStateOpen)
+            c.Close();
+        ReservaPostgreSQL::esvaziar();
+        const auto depois = clienteDe(p, login.nome());
+        EXPECT_EQ(respostaDe(depois.get(), QStringLiteral("SHOW session_replication_role")), "replica");
+        EXPECT_EQ(respostaDe(depois.get(), QStringLiteral("SHOW lock_timeout")), "5ms") << "a recusa mudou a sessão";
+    }
+    EXPECT_EQ(outro->linhas("SELECT COUNT(*) FROM Valores"), std::vector<std::string>{"0"});
 }
 
 // On a session that reads a backslash in a plain quoted value as an escape
