@@ -5,6 +5,7 @@
 #include "BOEmpresaUsuaria.h"
 #include "BPFaturamento.h"
 #include "Caminhos.h"
+#include "SimuladorECF.h"
 #include "ComboBox.h"
 #include "ConexaoAberta.h"
 #include "DigitacaoNoFoco.h"
@@ -238,6 +239,16 @@ protected:
     virtual void completar(BOSistema& sistema) = 0;
 
     teste::BancoDeTeste banco;
+
+private:
+    // The case's own software printer in its program folder: the process's
+    // keeps its grand total from one case to the next, which the next
+    // case's new database would not agree with.
+    struct ImpressoraDoCaso {
+        SimuladorECF simulador{SimuladorECF::pastaPadrao()};
+        BibliotecaECF* anterior = BibliotecaECF::instalar(&simulador);
+        ~ImpressoraDoCaso() { BibliotecaECF::instalar(anterior); }
+    } m_impressora;
 };
 
 // The same station with a service the product screen registers: "LAVAGEM",
