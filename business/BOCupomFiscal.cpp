@@ -856,6 +856,17 @@ void BOCupomFiscal::VerificarFaturamentoEVencimento()
     });
 }
 
+void BOCupomFiscal::DefinirFechamentoEVencimento()
+{
+    VOCupomFiscal& vo = *m_vo;
+    if (vo.Tp_Venda == Tp_VendaACreditoCartao || vo.Tp_Venda == Tp_VendaACreditoPlaca) {
+        VerificarFaturamentoEVencimento();
+        return;
+    }
+    vo.Dt_Fechamento = vo.Dt_Emissao();
+    vo.Dt_Vencimento = vo.Dt_Emissao();
+}
+
 void BOCupomFiscal::EncontrarDataFaturamentoEVencimento(const QDateTime& Dt_Emissao, uint8_t No_ultimoDiaPeriodo,
                                                         uint8_t No_DiaFaturamento, const QString& Tp_Fechamento,
                                                         uint8_t No_DiaVencimento)

@@ -139,6 +139,10 @@ public:
 
     // ---- Billing and due dates ----
     void VerificarFaturamentoEVencimento();
+    // The closing and due dates a concluded sale takes: by the customer's
+    // payment terms on credit by agreement card or by plate, the issue date
+    // under every other condition (credit by requisition among them).
+    void DefinirFechamentoEVencimento();
     void EncontrarDataFaturamentoEVencimento(const QDateTime& Dt_Emissao, uint8_t No_ultimoDiaPeriodo,
                                              uint8_t No_DiaFaturamento, const QString& Tp_Fechamento,
                                              uint8_t No_DiaVencimento);

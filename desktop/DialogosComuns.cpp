@@ -38,6 +38,14 @@ QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& filtro
                     confirmarSobrescrita);
 }
 
+QString salvarPdf(QWidget* pai, const QString& titulo)
+{
+    QString caminho = salvarArquivo(pai, titulo, QStringLiteral("Documentos PDF (*.pdf)"), QString());
+    if (!caminho.isEmpty() && !caminho.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        caminho += QStringLiteral(".pdf");
+    return caminho;
+}
+
 std::optional<QFont> escolherFonte(QWidget* pai, bool soDeImpressora)
 {
     QFontDialog dialogo(pai);

@@ -17,6 +17,9 @@ QString abrirArquivo(QWidget* pai, const QString& titulo, const QString& filtro,
 // question, for callers that ask their own.
 QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& filtro, const QString& pasta,
                       bool confirmarSobrescrita = true);
+// A PDF file to write, named through the save dialog: ".pdf" added to a
+// name without it; empty when the user cancels.
+QString salvarPdf(QWidget* pai, const QString& titulo);
 std::optional<QFont> escolherFonte(QWidget* pai, bool soDeImpressora);
 // The input box, "InputBox": the text typed, or "" when it was cancelled.
 QString caixaDeEntrada(QWidget* pai, const QString& pergunta, const QString& titulo);

@@ -125,12 +125,9 @@ void JanelaDeRelatorio::cmdImprimir_Click()
 
 void JanelaDeRelatorio::cmdSalvarPdf_Click()
 {
-    QString caminho = DialogosComuns::salvarArquivo(this, QStringLiteral("Salvar PDF"),
-                                                    QStringLiteral("Documentos PDF (*.pdf)"), QString());
+    const QString caminho = DialogosComuns::salvarPdf(this, QStringLiteral("Salvar PDF"));
     if (caminho.isEmpty())
         return;
-    if (!caminho.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        caminho += QStringLiteral(".pdf");
     try {
         Renderizador::salvarPdf(*m_documento, caminho);
     } catch (const Erro& e) {

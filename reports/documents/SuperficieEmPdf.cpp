@@ -6,7 +6,15 @@
 #include <QPdfWriter>
 
 SuperficieEmPdf::SuperficieEmPdf(QStringList impressoras, QString pasta)
-    : m_impressoras(std::move(impressoras)), m_pasta(std::move(pasta))
+    : SuperficieEmPdf(std::move(impressoras), Destino())
+{
+    m_destino = [this, pasta = std::move(pasta)] {
+        return QDir(pasta).filePath(QStringLiteral("trabalho-%1.pdf").arg(++m_sequencia, 3, 10, QLatin1Char('0')));
+    };
+}
+
+SuperficieEmPdf::SuperficieEmPdf(QStringList impressoras, Destino destino)
+    : m_impressoras(std::move(impressoras)), m_destino(std::move(destino))
 {
     if (!m_impressoras.isEmpty())
         iniciarCom(m_impressoras.first());
@@ -27,8 +35,10 @@ QPagedPaintDevice& SuperficieEmPdf::abrirTrabalho(const QString& impressora)
 
 void SuperficieEmPdf::concluirTrabalho()
 {
-    const QString caminho = QDir(m_pasta).filePath(QStringLiteral("trabalho-%1.pdf").arg(++m_sequencia, 3, 10, QLatin1Char('0')));
     const std::unique_ptr<TrabalhoEmPdf> trabalho = std::move(m_trabalho);
+    const QString caminho = m_destino();
+    if (caminho.isEmpty())
+        return;
     trabalho->gravar(caminho);
     m_arquivos[m_impressoraDoTrabalho].append(caminho);
 }

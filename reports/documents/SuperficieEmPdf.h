@@ -3,16 +3,22 @@
 #include "SuperficieDeImpressao.h"
 
 #include <QHash>
+#include <functional>
 #include <memory>
 
 class TrabalhoEmPdf;
 
-// Named printers whose jobs are PDF files in one folder, with a journal of
-// every call: the surface of tests and benches. The first printer starts
-// current.
+// Named printers whose jobs are PDF files, with a journal of every call:
+// the surface of tests and benches, and of a machine with no printer. The
+// first printer starts current.
 class SuperficieEmPdf : public SuperficieDeImpressao {
 public:
+    // Asked once a job is drawn: the file it goes to, or empty to drop it unwritten.
+    using Destino = std::function<QString()>;
+
+    // Each job a file of its own in the folder, numbered in order.
     SuperficieEmPdf(QStringList impressoras, QString pasta);
+    SuperficieEmPdf(QStringList impressoras, Destino destino);
     ~SuperficieEmPdf() override;
 
     QStringList impressoras() const override { return m_impressoras; }
@@ -28,7 +34,7 @@ protected:
 
 private:
     QStringList m_impressoras;
-    QString m_pasta;
+    Destino m_destino;
     QStringList m_diario;
     QHash<QString, QStringList> m_arquivos;
     std::unique_ptr<TrabalhoEmPdf> m_trabalho;

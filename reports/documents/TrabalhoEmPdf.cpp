@@ -2,7 +2,8 @@
 
 #include "Erro.h"
 
-#include <QFile>
+#include <QDir>
+#include <QSaveFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -20,7 +21,11 @@ TrabalhoEmPdf::~TrabalhoEmPdf() = default;
 void TrabalhoEmPdf::gravar(const QString& caminho)
 {
     m_escritor.reset();
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(m_bytes) != m_bytes.size())
-        throw Erro::doRuntime(ErroNumero::AcessoAoCaminho, caminho);
+    // Through a file beside it, so a failed write leaves what the path held.
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(m_bytes) != m_bytes.size() || !arquivo.commit())
+        throw Erro(ErroNumero::AcessoAoCaminho,
+                   QStringLiteral("Não foi possível gravar o arquivo %1: nada foi gravado.")
+                       .arg(QDir::toNativeSeparators(caminho)),
+                   QString());
 }

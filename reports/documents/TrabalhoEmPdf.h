@@ -14,7 +14,8 @@ public:
     ~TrabalhoEmPdf();
 
     QPdfWriter& dispositivo() { return *m_escritor; }
-    // Writes the finished job; raises 75 when the file cannot be written.
+    // Writes the finished job; raises 75, naming the file, when it cannot be
+    // written, the file left as it was.
     void gravar(const QString& caminho);
 
 private:

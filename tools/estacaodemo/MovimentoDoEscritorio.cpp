@@ -87,7 +87,8 @@ void MovimentoDoEscritorio::gravarCredito()
 }
 
 // A signed coupon of the customer's, of that many units of the lubricant,
-// concluded as the till concludes one: pending billing.
+// concluded as the till concludes one: due the day it was sold, pending
+// billing.
 void MovimentoDoEscritorio::gravarCupom(int32_t numero, double unidades)
 {
     const QDateTime emissao = Data::civil(m_dia);
@@ -133,7 +134,7 @@ void MovimentoDoEscritorio::gravarCupom(int32_t numero, double unidades)
     c.Ic_CupomConcluido = true;
     c.Dt_Conclusao = emissao;
     c.Tp_ImpNf = Tp_ImpNfEnumNaFatura;
-    cupom.VerificarFaturamentoEVencimento();
+    cupom.DefinirFechamentoEVencimento();
     c.FL_Fechada = QStringLiteral("N");
     c.Cd_ContaAReceber = 0;
     cupom.Salvar();

@@ -2273,12 +2273,7 @@ void CupomFiscal::completarRegistroDoCupom()
     case Tp_VendaAcertadaSemEmissaoNF: vo.Tp_ImpNf = Tp_ImpNfEnumNao; break;
     default: vo.Tp_ImpNf = m_cupom->ObBOCliente().ObVO().No_TipoEnvioNF; break;
     }
-    if (vo.Tp_Venda == Tp_VendaACreditoCartao || vo.Tp_Venda == Tp_VendaACreditoPlaca) {
-        m_cupom->VerificarFaturamentoEVencimento();
-    } else {
-        vo.Dt_Fechamento = vo.Dt_Emissao();
-        vo.Dt_Vencimento = vo.Dt_Emissao();
-    }
+    m_cupom->DefinirFechamentoEVencimento();
     vo.FL_Fechada = QStringLiteral("N");
     vo.Cd_ContaAReceber = 0;
 }

@@ -795,6 +795,101 @@ TEST_F(ClienteTest, ClienteIncluidoPeloTeclado)
             << documento;
 }
 
+// The station manager's guide's registration of a customer who may buy on
+// credit, by its keys: "Incluir" on "Tipo", Down; Shift+Tab to "Nome";
+// Enter twice to "CNPJ/CPF"; Enter six times to "UF", End; Enter to
+// "Cidade", End; Enter to "Logradouro", its code; Enter to "Número"; Enter
+// twice to "Bairro", its code; Enter to "Cep". Alt+D: "Situação" Down,
+// Enter twice to "Permitido CF Assinado", End, Enter four times to "Limite
+// Crédito". Alt+Z: "Codigo pagamento", Enter seven times to "Carteira",
+// End, Enter ten times to "Permissão de venda", Down; "Concluir". The
+// customer is stored released for signed coupons on his term and wallet,
+// as the till's credit sale asks.
+TEST_F(ClienteTest, ClienteACreditoPelasTeclasDoGuia)
+{
+    executar(QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, "
+                            "Cd_TituloEPatente) VALUES (9, 21, 0, 'RUA DO PORTO', 0)"));
+    executar(QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (9, 21, 'GONZAGA')"));
+    executar(QStringLiteral("INSERT INTO ConPag (Cd_PessoaUsuaria, Cd_ConPag, No_TipoFaturamento, Qt_DiasPrazo) "
+                            "VALUES (1, 4, 3, 30)"));
+    pastaCompartilhada();
+    abrirComTodos();
+    const auto enter = [](int vezes) {
+        for (int i = 0; i < vezes; ++i)
+            teclar(Qt::Key_Return);
+    };
+    janela->menu("mnuEdicaoIncluir");
+    ASSERT_EQ(foco(), QStringLiteral("No_TipoPessoa"));
+    teclar(Qt::Key_Down);
+    teclar(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+    digitar(QStringLiteral("transportes santos"));
+    enter(2);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+    digitar(QStringLiteral("52998224725"));
+    enter(6);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Uf"));
+    teclar(Qt::Key_End);
+    enter(1);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Cidade"));
+    teclar(Qt::Key_End);
+    enter(1);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Logradouro"));
+    digitar(QStringLiteral("9"));
+    enter(1);
+    ASSERT_EQ(foco(), QStringLiteral("No_Imovel"));
+    digitar(QStringLiteral("100"));
+    enter(2);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Bairro"));
+    digitar(QStringLiteral("9"));
+    enter(1);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Ep"));
+    digitar(QStringLiteral("11010000"));
+
+    teclar(Qt::Key_D, Qt::AltModifier);
+    ASSERT_EQ(foco(), QStringLiteral("No_SituacaoCredito"));
+    teclar(Qt::Key_Down);
+    enter(2);
+    ASSERT_EQ(foco(), QStringLiteral("Fl_CupomAssinado"));
+    teclar(Qt::Key_End);
+    enter(4);
+    ASSERT_EQ(foco(), QStringLiteral("Vl_Limite"));
+    digitar(QStringLiteral("500"));
+
+    teclar(Qt::Key_Z, Qt::AltModifier);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Pag"));
+    digitar(QStringLiteral("4"));
+    enter(7);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_CarCob"));
+    teclar(Qt::Key_End);
+    enter(10);
+    ASSERT_EQ(foco(), QStringLiteral("No_RestricaoDeVenda"));
+    teclar(Qt::Key_Down);
+
+    caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), size_t(0));
+    const std::pair<const char*, const char*> gravados[] = {
+        {"No_SituacaoCredito", "2"}, {"Fl_CupomAssinado", "1"}, {"Cd_Pag", "4"},      {"Cd_CarCob", "1"},
+        {"No_RestricaoDeVenda", "1"}, {"Cd_UF", "2"},           {"Cd_Cidade", "21"}, {"Vl_Limite", "500"},
+    };
+    for (const auto& [coluna, valor] : gravados)
+        EXPECT_EQ(ler(QStringLiteral("SELECT %1 AS v FROM Cliente").arg(QLatin1String(coluna))).paraString().toStdString(),
+                  valor)
+            << coluna;
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa AS v FROM Pessoa P INNER JOIN Cliente C ON C.Cd_Cliente = "
+                                 "P.Cd_Pessoa"))
+                  .paraString()
+                  .toStdString(),
+              "TRANSPORTES SANTOS");
+    BOCliente cliente;
+    cliente.setObBOSistema(&sistema);
+    cliente.ObVO().Cd_PessoaUsuaria = 1;
+    cliente.ObVO().setCd_Cliente(ler(QStringLiteral("SELECT Cd_Cliente AS v FROM Cliente")).paraLong());
+    cliente.Consultar(false, false);
+    EXPECT_NO_THROW(EXPECT_TRUE(cliente.VendaACreditoLiberada()));
+}
+
 // With the state chosen and no city yet, a key typed into a district or
 // street box is refused with the side's own message and takes the focus to
 // that city; the billing side asks for its own city whatever the main one.

@@ -6,10 +6,15 @@
 #include "Erro.h"
 #include "FaturamentoAutomatico.h"
 #include "FilaEmPdf.h"
+#include "MaquinaSemImpressora.h"
+#include "PrazosDeEspera.h"
+#include "TextoDoPdf.h"
 #include "InstalacaoDaImpressao.h"
 #include "RLNotaSaida.h"
 #include "VOEmpresaUsuaria.h"
 #include "VONotaSaida.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -415,6 +420,30 @@ TEST_F(NotasDoFaturamentoAutomaticoTest, NotasNaFilaDoPrograma)
                 clientes << QLatin1String(nome);
     clientes.sort();
     EXPECT_EQ(clientes, QStringList({QStringLiteral("AUTO POSTO SUL"), QStringLiteral("TRANSPORTES LIMA")}));
+    EXPECT_TRUE(ativo("cmdImprimirNotaFiscal"));
+}
+
+// A machine with no printer: each chosen invoice asks for its file in the
+// save dialog, in Portuguese, and the PDF named holds that invoice, its
+// customer's and not the other's.
+TEST_F(NotasDoFaturamentoAutomaticoTest, NotasSemImpressoraNosArquivosQueSeNomeiam)
+{
+    teste::MaquinaSemImpressora maquina(modais);
+    executar(QStringLiteral("UPDATE TipoNF SET No_LayOutNF = 2 WHERE Cd_TipoNF = 2"));
+    const QTemporaryDir pasta;
+    const QStringList arquivos{pasta.filePath(QStringLiteral("primeira.pdf")),
+                               pasta.filePath(QStringLiteral("segunda.pdf"))};
+    for (const QString& arquivo : arquivos)
+        maquina.nomear(arquivo);
+    atalho(Qt::Key_P);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const QStringList clientes{QStringLiteral("TRANSPORTES LIMA"), QStringLiteral("AUTO POSTO SUL")};
+    for (int i = 0; i < 2; ++i) {
+        const QString texto = teste::textoDoPdf(arquivos[i], teste::prazo::Arquivo);
+        const bool primeiro = lista(3).List(i).startsWith(clientes[0]);
+        EXPECT_TRUE(texto.contains(clientes[primeiro ? 0 : 1])) << i << texto.toStdString();
+        EXPECT_FALSE(texto.contains(clientes[primeiro ? 1 : 0])) << i << texto.toStdString();
+    }
     EXPECT_TRUE(ativo("cmdImprimirNotaFiscal"));
 }
 

@@ -6,11 +6,16 @@
 #include "FaturamentoSeletivo.h"
 #include "FilaEmPdf.h"
 #include "InstalacaoDaImpressao.h"
+#include "MaquinaSemImpressora.h"
+#include "PrazosDeEspera.h"
+#include "TextoDoPdf.h"
 #include "RLCliente.h"
 #include "GatilhoNoSQLite.h"
 #include "VOCliente.h"
 
+#include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <functional>
 
 namespace {
@@ -555,16 +560,46 @@ TEST_F(FaturamentoSeletivoTest, BoletaNaFilaDoPrograma)
     EXPECT_TRUE(ativo("cmdEmitirBoleta"));
 }
 
-// A machine with no printer and none named for the slip: the user is told
-// there is none, in whole words, and the wizard stays usable.
-TEST_F(FaturamentoSeletivoTest, BoletaSemImpressoraDizQueNaoHa)
+// A machine with no printer and none named for the slip: "Emitir Boleta"
+// asks for the slip's file in the save dialog, in Portuguese. Escape drops
+// the slip, no file and no box. A folder that cannot be written is told,
+// naming the file, and nothing is written; the retry, named where it can be
+// written, leaves the slip's PDF, its words the slip's.
+TEST_F(FaturamentoSeletivoTest, BoletaSemImpressoraNoArquivoQueSeNomeia)
 {
-    const teste::ImpressorasDeTeste nenhuma({});
+    teste::MaquinaSemImpressora maquina(modais);
     ASSERT_NO_FATAL_FAILURE(escolherBoletaDoFaturado(QString()));
-    caixas.esperar({QString::fromUtf8("Nenhuma impressora disponível"), QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical},
-                   vbOK);
-    atalho(Qt::Key_T);
+    const QTemporaryDir pasta;
+    const QString negado = pasta.filePath(QStringLiteral("sem-pasta/boleta.pdf"));
+    const QString gravado = pasta.filePath(QStringLiteral("boleta.pdf"));
+    // "Emi&tir Boleta" pressed and its dialog answered; the dialog gone, the
+    // window system gives the activation back to the wizard's window.
+    const auto emitir = [&] {
+        atalho(Qt::Key_T);
+        QApplication::setActiveWindow(tela->window());
+    };
+
+    maquina.nomear(QString());
+    emitir();
     EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(QDir(pasta.path()).isEmpty());
+
+    maquina.nomear(negado);
+    caixas.esperar({QStringLiteral("Não foi possível gravar o arquivo %1: nada foi gravado.").arg(negado),
+                    QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical},
+                   vbOK);
+    emitir();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(QDir(pasta.path()).isEmpty());
+    EXPECT_TRUE(ativo("cmdEmitirBoleta"));
+
+    maquina.nomear(pasta.filePath(QStringLiteral("boleta")));
+    emitir();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("boleta.pdf")});
+    const QString texto = teste::textoDoPdf(gravado, teste::prazo::Arquivo);
+    for (const char* palavra : {"TRANSPORTES LIMA", "1.234.567", "60,00"})
+        EXPECT_TRUE(texto.contains(QLatin1String(palavra))) << palavra << texto.toStdString();
     EXPECT_TRUE(ativo("cmdEmitirBoleta"));
 }
 

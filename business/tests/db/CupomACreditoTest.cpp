@@ -175,6 +175,35 @@ TEST_F(CupomACreditoTest, FaturamentoEVencimentoPelaCondicaoDoCliente)
               QStringLiteral("Erro:\r01) É obrigatório informar o código da condição de pagamento."));
 }
 
+// The dates a concluded sale takes by its condition: the customer's terms
+// (closing on 5 April, due on the 10th) on credit by card or by plate, the
+// issue day, 5 March, under any other, credit by requisition among them.
+TEST_F(CupomACreditoTest, FechamentoEVencimentoPelaCondicaoDaVenda)
+{
+    const QDateTime emissao = produtos::dia(5);
+    const struct {
+        Tp_VendaEnum condicao;
+        QDateTime fechamento;
+        QDateTime vencimento;
+    } casos[] = {
+        {Tp_VendaACreditoCartao, produtos::dia(5, 4), produtos::dia(10, 4)},
+        {Tp_VendaACreditoPlaca, produtos::dia(5, 4), produtos::dia(10, 4)},
+        {Tp_VendaACreditoRequisicao, emissao, emissao},
+        {Tp_VendaAcertadaSemEmissaoNF, emissao, emissao},
+        {Tp_VendaAcertadaComEmissaoNF, emissao, emissao},
+    };
+    cupom.ObBOCliente();  // the held customer follows the coupon
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(static_cast<int>(caso.condicao));
+        VOCupomFiscal& vo = cupom.ObVO();
+        vo.Tp_Venda = caso.condicao;
+        vo.Dt_Fechamento = vo.Dt_Vencimento = Data::zero();
+        cupom.DefinirFechamentoEVencimento();
+        EXPECT_EQ(vo.Dt_Fechamento.toString(Qt::ISODate), caso.fechamento.toString(Qt::ISODate));
+        EXPECT_EQ(vo.Dt_Vencimento.toString(Qt::ISODate), caso.vencimento.toString(Qt::ISODate));
+    }
+}
+
 }  // namespace
 
 namespace {

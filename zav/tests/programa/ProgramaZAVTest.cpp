@@ -1,7 +1,11 @@
 #include "../ServicoDeTeste.h"
 #include "../login/LoginNoBanco.h"
 
+#include "BOCupomFiscal.h"
+#include "BOEmpresaUsuaria.h"
+#include "BPFaturamento.h"
 #include "Caminhos.h"
+#include "SimuladorECF.h"
 #include "ComboBox.h"
 #include "ConexaoAberta.h"
 #include "DigitacaoNoFoco.h"
@@ -200,10 +204,8 @@ TEST_F(ProgramaZAVTest, TerceiraSenhaErradaEncerra)
 
 // The station the run command and the server command make, on the
 // engine under test, with the office's demonstration rows (its lubricant
-// sold by the unit at 25,00) and a service the product screen registers:
-// "LAVAGEM", SERVIÇO at 30,00, sold by fractions, its taxes as the screen
-// fixes them (CST 041, not taxed by ICMS).
-class ServicoNaEstacaoTest : public ProgramaZAVTest {
+// sold by the unit at 25,00); `completar` adds a case's own rows there.
+class EstacaoDoComandoTest : public ProgramaZAVTest {
 protected:
     // The main window shown and active, F5 opens the sale on its first field.
     static void abrirAVendaPeloF5()
@@ -214,8 +216,6 @@ protected:
         principal().setFocus();
         teste::DigitacaoNoFoco::teclar(Qt::Key_F5);
     }
-
-    static constexpr int32_t Servico = 30;
 
     bool estacaoNoBanco() const override { return true; }
     void prepararEstacao() override
@@ -234,6 +234,32 @@ protected:
         sistema.ObVO().ServidorBd = QDir(Caminhos::pastaPrograma()).filePath(QStringLiteral("Vexo.db"));
         if (servidor)
             banco.apontar(sistema.ObVO());
+        completar(sistema);
+    }
+    virtual void completar(BOSistema& sistema) = 0;
+
+    teste::BancoDeTeste banco;
+
+private:
+    // The case's own software printer in its program folder: the process's
+    // keeps its grand total from one case to the next, which the next
+    // case's new database would not agree with.
+    struct ImpressoraDoCaso {
+        SimuladorECF simulador{SimuladorECF::pastaPadrao()};
+        BibliotecaECF* anterior = BibliotecaECF::instalar(&simulador);
+        ~ImpressoraDoCaso() { BibliotecaECF::instalar(anterior); }
+    } m_impressora;
+};
+
+// The same station with a service the product screen registers: "LAVAGEM",
+// SERVIÇO at 30,00, sold by fractions, its taxes as the screen fixes them
+// (CST 041, not taxed by ICMS).
+class ServicoNaEstacaoTest : public EstacaoDoComandoTest {
+protected:
+    static constexpr int32_t Servico = 30;
+
+    void completar(BOSistema& sistema) override
+    {
         ConexaoAberta conexao(sistema.ObVO(), QStringLiteral("Teste"));
         sistema.ObVO().ConnectionDb().Execute(insercaoDoServico(Servico));
         conexao.fechar();
@@ -281,9 +307,171 @@ protected:
         sistema.FecharConexao(QStringLiteral("Teste"));
         return itens;
     }
-
-    teste::BancoDeTeste banco;
 };
+
+// The same station a week on. On the day of its preparation the customer's
+// two signed coupons were billed as the guide bills them ("Faturamento" >
+// "Seletivo"), their receivable due that day; on the later day the back
+// office's daily routine has run over it, overdue by then.
+class CreditoNaEstacaoTest : public EstacaoDoComandoTest {
+protected:
+    static constexpr int DiasDepois = 7;
+
+    void completar(BOSistema& sistema) override
+    {
+        ConexaoAberta conexao(sistema.ObVO(), QStringLiteral("Teste"));
+        cuponsDoPreparo = cuponsACredito(sistema, true);
+        BOEmpresaUsuaria& empresa = sistema.ObBOEmpresaUsuaria();
+        empresa.setObBOSistema(&sistema);
+        empresa.ObVO().setCd_PessoaUsuaria(EstacaoDemo::Empresa);
+        empresa.Consultar();
+        BPFaturamento faturamento;
+        faturamento.setObBOSistema(&sistema);
+        std::vector<std::shared_ptr<BOCupomFiscal>> cupons;
+        for (const int32_t numero : {EstacaoDemo::PrimeiroCupomACredito, EstacaoDemo::PrimeiroCupomACredito + 1}) {
+            auto cupom = std::make_shared<BOCupomFiscal>();
+            cupom->setObBOSistema(&sistema);
+            cupom->ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+            cupom->ObVO().No_Impressora = EstacaoDemo::Impressora;
+            cupom->ObVO().No_CupomFiscal = numero;
+            cupom->ObVO().setDt_Emissao(Data::civil(relogio.agora().date().addDays(-1)));
+            cupons.push_back(std::move(cupom));
+        }
+        ASSERT_NE(faturamento.FaturamentoSeletivo(EstacaoDemo::ClienteACredito, cupons, EstacaoDemo::Gerente), 0);
+        conexao.fechar();
+        relogio.definir(relogio.agora().addDays(DiasDepois));
+        empresa.ExecutarRotinaDiariaPendente(QStringLiteral("Teste"));
+    }
+
+    int32_t situacaoDoCliente() const
+    {
+        BOSistema& sistema = Vexo::ObBOSistema();
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT No_SituacaoCredito FROM Cliente WHERE Cd_Cliente = %1")
+                    .arg(EstacaoDemo::ClienteACredito),
+                &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        const int32_t situacao = rs.valor(QStringLiteral("No_SituacaoCredito")).paraLong();
+        sistema.FecharConexao(QStringLiteral("Teste"));
+        return situacao;
+    }
+    // The customer's credit coupons by requisition, the preparation's or
+    // the till's (numbered below them), on the open connection: each one's
+    // number, then its issue, closing and due days, and whether it is concluded.
+    static QStringList cuponsACredito(BOSistema& sistema, bool doPreparo)
+    {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT No_CupomFiscal, Dt_Emissao, Dt_Fechamento, Dt_Vencimento, Ic_CupomConcluido "
+                               "FROM CupomFiscal WHERE Cd_Cliente = %1 AND Tp_Venda = %2 AND Ic_Excluido = 0 "
+                               "AND No_CupomFiscal %3 %4 ORDER BY No_CupomFiscal")
+                    .arg(EstacaoDemo::ClienteACredito)
+                    .arg(int(Tp_VendaACreditoRequisicao))
+                    .arg(doPreparo ? QStringLiteral(">=") : QStringLiteral("<"))
+                    .arg(EstacaoDemo::PrimeiroCupomACredito),
+                &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        QStringList cupons;
+        const auto dia = [&rs](const char* coluna) {
+            return rs.valor(QLatin1String(coluna)).paraData().toString(QStringLiteral("dd/MM/yyyy"));
+        };
+        for (; !rs.Eof(); rs.MoveNext())
+            cupons << QStringLiteral("%1 %2 %3 %4 %5")
+                          .arg(QString::number(rs.valor(QStringLiteral("No_CupomFiscal")).paraLong()),
+                               dia("Dt_Emissao"), dia("Dt_Fechamento"), dia("Dt_Vencimento"),
+                               rs.valor(QStringLiteral("Ic_CupomConcluido")).paraBoolean() ? QStringLiteral("sim")
+                                                                                        : QStringLiteral("não"));
+        return cupons;
+    }
+    // The till's, read once the program has run.
+    static QStringList cuponsDoCaixa()
+    {
+        BOSistema& sistema = Vexo::ObBOSistema();
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+        const QStringList cupons = cuponsACredito(sistema, false);
+        sistema.FecharConexao(QStringLiteral("Teste"));
+        return cupons;
+    }
+
+    // The preparation's as it left them, before their billing.
+    QStringList cuponsDoPreparo;
+};
+
+// The guide's credit sale by requisition on that later day, by keys: F5
+// on "A CREDITO C/REQUISIÇÃO", Alt+C, the customer's code 6 and Tab (his
+// name and his credit left shown), Alt+V, 2 of the lubricant by its code
+// and Alt+N. It is sold and concluded, the customer still released; every
+// credit coupon of his, the preparation's two and the till's, closes and
+// falls due on its issue day.
+TEST_F(CreditoNaEstacaoTest, VendaDoGuiaNumDiaSeguinte)
+{
+    using teste::DigitacaoNoFoco;
+    caixas.esperar(caixas::caixaNaoExiste, vbYes);
+    QString cliente, saldo, total;
+    rodar({
+        [] { entrar(EstacaoDemo::Login, EstacaoDemo::Senha); },
+        [] { ASSERT_NO_FATAL_FAILURE(abrirAVendaPeloF5()); },
+        [] {
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Tp_Venda"));
+            auto* condicao = qobject_cast<ComboBox*>(QApplication::focusWidget());
+            ASSERT_NE(condicao, nullptr);
+            ASSERT_EQ(condicao->Text(), QStringLiteral("A CREDITO C/REQUISIÇÃO"));
+            DigitacaoNoFoco::teclar(Qt::Key_C, Qt::AltModifier);
+            QTest::qWait(150);  // an access key presses its button a moment later, as a click shows
+        },
+        [&] {
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Cliente"));
+            DigitacaoNoFoco::digitar(QString::number(EstacaoDemo::ClienteACredito));
+            DigitacaoNoFoco::teclar(Qt::Key_Tab);
+            cliente = principal().findChild<QLineEdit*>(QStringLiteral("Nm_Pessoa"))->text();
+            saldo = principal().findChild<QLineEdit*>(QStringLiteral("Vl_LimCredRes"))->text();
+            DigitacaoNoFoco::teclar(Qt::Key_V, Qt::AltModifier);
+            QTest::qWait(150);
+        },
+        [&] {
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Tp_NaturezaProduto"));
+            DigitacaoNoFoco::teclar(Qt::Key_Down);
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Produto"));
+            DigitacaoNoFoco::teclar(Qt::Key_Escape);
+            DigitacaoNoFoco::teclar(Qt::Key_Escape);
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Qt_Unidade"));
+            DigitacaoNoFoco::digitar(QStringLiteral("2"));
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Produto"));
+            DigitacaoNoFoco::digitar(QString::number(EstacaoDemo::Lubrificante));
+            for (int i = 0; i < 4 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("cmdConcluir(3)"); ++i)
+                DigitacaoNoFoco::teclar(Qt::Key_Return);
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
+            total = principal().findChild<QLineEdit*>(QStringLiteral("Vl_TotalLiquido"))->text();
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        },
+        [] {
+            DigitacaoNoFoco::teclar(Qt::Key_N, Qt::AltModifier);
+            QTest::qWait(150);
+        },
+        [] { menu("mnuSair").trigger(); },
+    });
+    EXPECT_EQ(feitos, 7u);
+    EXPECT_EQ(cliente.toStdString(), "TRANSPORTES DEMONSTRAÇÃO");
+    EXPECT_EQ(saldo.toStdString(), "375,00");
+    EXPECT_EQ(total.toStdString(), "50,00");
+    // Issued, closed and due on that day, concluded.
+    const auto doDia = [](const QDate& dia) {
+        const QString d = dia.toString(QStringLiteral("dd/MM/yyyy"));
+        return QStringList{d, d, d, QStringLiteral("sim")}.join(u' ');
+    };
+    const QDate vespera = relogio.agora().date().addDays(-DiasDepois - 1);
+    EXPECT_EQ(cuponsDoPreparo.join(u'\n').toStdString(),
+              QStringList({QStringLiteral("%1 %2").arg(EstacaoDemo::PrimeiroCupomACredito).arg(doDia(vespera)),
+                           QStringLiteral("%1 %2").arg(EstacaoDemo::PrimeiroCupomACredito + 1).arg(doDia(vespera))})
+                  .join(u'\n')
+                  .toStdString());
+    const QStringList doCaixa = cuponsDoCaixa();
+    ASSERT_EQ(doCaixa.size(), 1) << doCaixa.join(u'\n').toStdString();
+    EXPECT_EQ(doCaixa[0].section(u' ', 1).toStdString(), doDia(relogio.agora().date()).toStdString());
+    EXPECT_EQ(situacaoDoCliente(), SituacaoCreditoLiberado);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
 
 // The cashier logs in and opens today's shift; F5 opens the sale screen on
 // "Tipo da Venda", Down chooses the settled sale, a click on "&Vender" opens the
