@@ -457,14 +457,16 @@ void EditingScreen::closeEvent(QCloseEvent* e)
     Formulario::closeEvent(e);
     if (!e->isAccepted())
         return;
+    // The layout without a screen first: the screen the user goes back to,
+    // activated as the sub-window closes, lays out its own over it.
+    if (m_noCiclo) {
+        if (MainWindowEditing* edicao = EditingContext::edicao())
+            edicao->ReiniciarToolbarPrincipal();
+    }
     // A screen that unloads itself takes its sub-window with it.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !m_subJanelaFechando) {
         m_subJanelaFechando = true;
         sub->close();
-    }
-    if (m_noCiclo) {
-        if (MainWindowEditing* edicao = EditingContext::edicao())
-            edicao->ReiniciarToolbarPrincipal();
     }
 }
 

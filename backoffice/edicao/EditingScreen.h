@@ -105,8 +105,9 @@ struct DireitosDeEdicao {
 //       Form_Activate;
 //   state change: mObcihGerenciamentoFormulario_MudouAndamento, the
 //       framework's reaction unless the screen overrides it;
-//   unload: the toolbar put back to its layout without a screen, and the
-//       sub-window closed with a screen that unloads itself.
+//   unload: the toolbar put back to its layout without a screen, then the
+//       sub-window closed with a screen that unloads itself, so the screen
+//       activated in its place lays the toolbar out by its own rights.
 // A screen that keeps its own state or reactions calls the load's steps it
 // takes instead of iniciarEdicao. Its controls' signals, focus and keys are
 // declared with ligar (Formulario.h), never with connect nor eventFilter.

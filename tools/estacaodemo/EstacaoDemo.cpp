@@ -385,7 +385,7 @@ QStringList notasFiscais()
 }
 
 // The registers an address is typed from (a state, its capital, a district
-// and a street there) and the bank a slip's typed line names.
+// and a street of a type there) and the bank a slip's typed line names.
 QStringList cadastros()
 {
     return {
@@ -396,10 +396,15 @@ QStringList cadastros()
         QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (%1, %2, 'CENTRO')")
             .arg(EstacaoDemo::Bairro)
             .arg(EstacaoDemo::Cidade),
+        // A printed address begins with the type's abbreviation: "R.DAS FLORES".
+        QStringLiteral("INSERT INTO TipoLogradouro (Cd_TipoLogradouro, Nm_TipoLogradouro, Ds_AbreviadoTipoLogradouro) "
+                       "VALUES (%1, 'RUA', 'R')")
+            .arg(EstacaoDemo::TipoDeLogradouro),
         QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, "
-                       "Cd_TituloEPatente) VALUES (%1, %2, 0, 'RUA DAS FLORES', 0)")
+                       "Cd_TituloEPatente) VALUES (%1, %2, %3, 'DAS FLORES', 0)")
             .arg(EstacaoDemo::Logradouro)
-            .arg(EstacaoDemo::Cidade),
+            .arg(EstacaoDemo::Cidade)
+            .arg(EstacaoDemo::TipoDeLogradouro),
         QStringLiteral("INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (237, 'BRADESCO')"),
     };
 }

@@ -73,6 +73,7 @@ public:
     static constexpr int32_t Cidade = 3550;
     static constexpr int32_t Bairro = 1;
     static constexpr int32_t Logradouro = 1;
+    static constexpr int32_t TipoDeLogradouro = 1;
     // The office's demonstration rows (with Movimento::DoEscritorio): a
     // credit customer, his payment term and wallet, his two signed coupons
     // of the lubricant pending billing, and the supplier's fuel invoice

@@ -1,5 +1,7 @@
 #include "PostoNoBanco.h"
 
+#include "../../fiscal/tests/GrupoNBMSoParaConsulta.h"
+
 #include "CaixaQueAnota.h"
 #include "ConteudoDeArquivo.h"
 #include "ConciliacaoEstoqueTanques.h"
@@ -615,6 +617,26 @@ TEST_F(ConciliacaoTest, ApuracaoEConclusao)
                      QStringLiteral("Cd_SisTubulacao = 2 AND Qt_Diferenca = 500")),
               1);
     EXPECT_FALSE(aberta()) << "the screen closes";
+}
+
+// "Grupo NBM" left open under the reconciliation by a user who may only
+// query it: once the reconciliation concluded by Space on "Concluir" (the
+// window active again since the computing window went) and closed itself,
+// the user is back on it with the query alone, and no key stores a group.
+TEST_F(ConciliacaoTest, ConcluidaDeixaATelaDeBaixoComSeusDireitos)
+{
+    janela->menu("mnuEdicaoFecharFormulario");
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(aberta());
+    GrupoNBMSoParaConsulta grupo(*janela, usuario.ObVO());
+    abrir();
+    apurar();
+    ASSERT_TRUE(janela->ativar());
+    ASSERT_EQ(foco(), QStringLiteral("cmdConcluirConciliacao"));
+    teclar(Qt::Key_Space);
+    ASSERT_FALSE(aberta());
+    EXPECT_EQ(reconciliacoes(), 2);
+    grupo.conferirAoVoltar([this] { return contar(QStringLiteral("GrupoNBM")); });
 }
 
 // A computation that fails is reported; the page stays and "&Apurar >"

@@ -1,4 +1,7 @@
+#include "OpcoesDaEdicao.h"
+
 #include "ComboBox.h"
+#include "DigitacaoNoFoco.h"
 #include "FacadeForm.h"
 #include "TelaDeTeste.h"
 #include "TextBox.h"
@@ -37,6 +40,12 @@ protected:
             if (a->isVisible())
                 r << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return r;
+    }
+    // Whether the options "*" pops up over the focused field take the key.
+    bool opcaoPeloAsterisco(Qt::Key tecla)
+    {
+        return opcaoDaEdicaoAceita(*edicao, *janela, tecla,
+                                   [] { teste::DigitacaoNoFoco::digitar(QStringLiteral("*")); });
     }
 };
 
@@ -264,6 +273,46 @@ TEST_F(EstadoDaEdicao, TelaQueSeDescarregaOuRecusaCarregar)
     }
     EXPECT_TRUE(recusa.isNull());
     EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+// A screen that unloads itself leaves the screen below it offering what its
+// own rights allow, whether the window system hands the activation back at
+// once, only after a progress window it had went, or not before the user
+// comes back; "*" then takes none of the hidden commands from the keyboard.
+TEST_F(EstadoDaEdicao, TelaQueSeDescarregaDeixaADeBaixoComSeusDireitos)
+{
+    enum class Ativacao { NaHora, DepoisDoAndamento, SemVolta };
+    const QStringList botoes = {"Consultar", "FecharFormulario"};
+    const QStringList itens = {"&3 - Consultar", "-", "&0 - Fechar Formulário"};
+    for (const Ativacao ativacao : {Ativacao::NaHora, Ativacao::DepoisDoAndamento, Ativacao::SemVolta}) {
+        SCOPED_TRACE(static_cast<int>(ativacao));
+        TelaDeTeste& consulta = abrir(direitos("C"));
+        TelaDeTeste& deCima = abrir(direitos("IACE"));
+        QWidget andamento;
+        if (ativacao != Ativacao::NaHora) {
+            andamento.show();
+            QApplication::setActiveWindow(&andamento);
+        }
+        deCima.Unload();
+        QApplication::processEvents();
+        andamento.hide();
+        if (ativacao == Ativacao::DepoisDoAndamento)
+            QApplication::setActiveWindow(janela.get());
+        QApplication::processEvents();
+        ASSERT_EQ(area->currentSubWindow()->widget(), &consulta);
+        EXPECT_EQ(botoesVisiveis(), botoes);
+        EXPECT_EQ(itensVisiveis(), itens);
+        if (ativacao != Ativacao::SemVolta) {
+            for (const Qt::Key numero : {Qt::Key_1, Qt::Key_2, Qt::Key_4})
+                EXPECT_FALSE(opcaoPeloAsterisco(numero)) << static_cast<char>(numero);
+            EXPECT_EQ(consulta.ObcihGerenciamentoFormulario()->No_Andamento(), 0);
+            EXPECT_TRUE(opcaoPeloAsterisco(Qt::Key_3));
+            EXPECT_EQ(consulta.ObcihGerenciamentoFormulario()->No_Andamento(), 3);
+        }
+        area->closeAllSubWindows();
+        QApplication::processEvents();
+        QApplication::setActiveWindow(janela.get());
+    }
 }
 
 // A screen given none of the four record rights shows "Acesso negado",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../../edicao/tests/OpcoesDaEdicao.h"
+
 #include "DigitacaoNoFoco.h"
 #include "EditingScreen.h"
 #include "JanelasFilhas.h"
@@ -55,31 +57,27 @@ public:
         return true;
     }
 
+    // The window active again, as the window system makes it once a window
+    // over it (a progress window, a box) went.
+    bool ativar()
+    {
+        m_janela.activateWindow();
+        return QTest::qWaitForWindowActive(&m_janela)
+               && QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; });
+    }
     void menu(const char* item) { m_edicao->itemDoMenu(QLatin1String(item))->trigger(); }
     // The editing options popped up as the user asks for them (F2 into the
-    // focused widget unless told), answered with the option's number. Options
-    // that never show, or do not take the key, fail the test (the menu then
-    // closed). The window active again once the menu went, as the window
-    // system does.
+    // focused widget unless told), answered with the option's number; options
+    // that do not take it fail the test.
     void opcao(Qt::Key numero, const std::function<void()>& mostrar = [] { teste::DigitacaoNoFoco::teclar(Qt::Key_F2); })
     {
-        QMenu& opcoes = m_edicao->mnuEdicao();
-        bool apareceu = false;
-        const auto conexao =
-            QObject::connect(m_edicao.get(), &MainWindowEditing::edicaoVaiAparecer, [&opcoes, &apareceu, numero] {
-                apareceu = true;
-                QTimer::singleShot(0, &opcoes, [&opcoes, numero] {
-                    QTest::keyClick(&opcoes, numero);
-                    if (opcoes.isVisible()) {
-                        ADD_FAILURE() << "the editing options did not take " << static_cast<char>(numero);
-                        opcoes.close();
-                    }
-                });
-            });
-        mostrar();
-        QObject::disconnect(conexao);
-        EXPECT_TRUE(apareceu) << "the editing options did not show";
-        QApplication::setActiveWindow(&m_janela);
+        EXPECT_TRUE(opcaoAceita(numero, mostrar)) << "the editing options did not take " << static_cast<char>(numero);
+    }
+    // Whether the options so popped up took the key (see opcaoDaEdicaoAceita).
+    bool opcaoAceita(Qt::Key tecla,
+                     const std::function<void()>& mostrar = [] { teste::DigitacaoNoFoco::teclar(Qt::Key_F2); })
+    {
+        return opcaoDaEdicaoAceita(*m_edicao, m_janela, tecla, mostrar);
     }
     MainWindowEditing& edicao() { return *m_edicao; }
 

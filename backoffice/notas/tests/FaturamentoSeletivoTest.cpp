@@ -1,5 +1,7 @@
 #include "FaturamentoNaTela.h"
 
+#include "../../fiscal/tests/GrupoNBMSoParaConsulta.h"
+
 #include "FaturamentoAutomatico.h"
 #include "BOCliente.h"
 #include "BPFaturamento.h"
@@ -391,6 +393,51 @@ TEST_F(FaturamentoSeletivoTest, FaturamentoDeTresCupons)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(aberta.isNull() || !aberta->isVisible());
     EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// "Grupo NBM" left open under each billing wizard by a user who may only
+// query it: a coupon of customer 7 billed ("&Faturar", "Sim"), "Pró&ximo >"
+// to the last page and "F&im" answered "Sim", the wizard closes and the
+// user is back on it with the query alone.
+TEST_F(FaturamentoSeletivoTest, FimDeixaATelaDeBaixoComSeusDireitos)
+{
+    struct Caso {
+        const char* nome;
+        std::function<BillingWizard*()> criar;
+        std::function<void()> buscar;
+    };
+    const Caso casos[] = {
+        {"seletivo", [] { return new FaturamentoSeletivo; }, [this] { listar("7"); }},
+        {"automatico", [] { return new FaturamentoAutomatico; },
+         [] {
+             ASSERT_EQ(foco(), QStringLiteral("Dt_Faturamento"));
+             teclar(Qt::Key_Return);
+             teclar(Qt::Key_Space);
+             QCoreApplication::processEvents();
+         }},
+    };
+    int32_t cupom = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        pendente(++cupom, "60");
+        GrupoNBMSoParaConsulta grupo(*janela, ModuleVarnelo::ObBOUsuario().ObVO());
+        ASSERT_TRUE(FaturamentoNaTela::abrir(caso.criar()));
+        caso.buscar();
+        escolherAsPrimeiras(1);
+        faturar(vbYes);
+        ASSERT_EQ(doCupom(cupom), ultimaConta());
+        for (int i = 0; i < 3; ++i)
+            atalho(Qt::Key_X);
+        ASSERT_EQ(pagina(), 3);
+        const QPointer<BillingWizard> aberta(tela);
+        caixas.esperar(pergunta("Tem certeza que deseja concluir esse faturamento?", "Concluir fechamento?"), vbYes);
+        ASSERT_TRUE(janela->ativar());
+        atalho(Qt::Key_I);
+        ASSERT_TRUE(aberta.isNull() || !aberta->isVisible());
+        grupo.conferirAoVoltar([this] { return contar(QStringLiteral("GrupoNBM")); });
+        janela->menu("mnuEdicaoFecharFormulario");
+        QCoreApplication::processEvents();
+    }
 }
 
 // The customer's statement as the customer screen prints it, its texts

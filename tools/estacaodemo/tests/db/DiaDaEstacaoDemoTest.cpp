@@ -20,12 +20,14 @@
 #include "LeitorDeRegistrosFiscais.h"
 #include "FechamentoDoDia.h"
 #include "PastaDeProgramaTemporaria.h"
+#include "RLLmc.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
 #include "VOLMC.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOFornecedor.h"
 #include "VOSistema.h"
+#include "VisualizadorQueGuarda.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -326,6 +328,24 @@ TEST_F(DiaDaEstacaoDemo, PrimeiraPaginaDeCadaCombustivelInteira)
     for (int bico = 1; bico <= 10; ++bico)
         EXPECT_EQ(linhas(BicosDaPrimeiraPagina.arg(vespera).arg(bico)), QStringList{QStringLiteral("0")}) << bico;
     EXPECT_DOUBLE_EQ(empresa().ObVO().Tx_MaxPerdaSobra.paraDouble(), 1);
+}
+
+// The fuel book's header names the station as the book's format gives it:
+// the street's type, "." and its name, the number, the city and state.
+TEST_F(DiaDaEstacaoDemo, CabecalhoDoLivroComOTipoDaRua)
+{
+    teste::VisualizadorQueGuarda visualizador;
+    RLLmc livro;
+    livro.setObBOSistema(sistema);
+    const QDateTime vespera = Data::civil(Preparo.addDays(-1));
+    livro.ImprimirLmcTodosCombustiveis(vespera, vespera, true);
+    ASSERT_EQ(visualizador.documentos.size(), 1u);
+    const QList<Pagina>& paginas = visualizador.documentos.front()->paginas;
+    ASSERT_EQ(paginas.size(), 2);
+    for (const Pagina& p : paginas) {
+        EXPECT_EQ(p.textos(QStringLiteral("ENDERECO")).join(u'|').toStdString(), "R.DAS FLORES, 1.500 ");
+        EXPECT_EQ(p.textos(QStringLiteral("CIDADE")).join(u'|').toStdString(), "SAO PAULO/SP");
+    }
 }
 
 // A sold day whose tanks were measured above their book: tank 1 at
