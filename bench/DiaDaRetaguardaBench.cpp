@@ -301,7 +301,7 @@ public:
     db::Connection& conexao() override { return leitor.ObVO().ConnectionDb(); }
 
     // In "Caixa Vendas/Recebimento Contas", altering: each shift's key typed,
-    // "FECHADO" picked (stored at once), then "CONFERIDO", concluded.
+    // the search button pressed by Space, "FECHADO" picked (stored at once), then "CONFERIDO", concluded.
     void fecharCaixas() override
     {
         tela->menu("mnuCadCaixa");
@@ -313,7 +313,7 @@ public:
             Teclas::teclar(Qt::Key_Return);
             Teclas::digitar(QString::number(t + 1));
             Teclas::teclar(Qt::Key_Return);
-            Teclas::teclar(Qt::Key_Return);
+            Teclas::teclar(Qt::Key_Space);
             if (!Teclas::irPara(QStringLiteral("Cd_Situacao"), Qt::Key_Tab))
                 Teclas::tropecar(QStringLiteral("shift %1: the situation list never had the focus (%2)")
                                      .arg(t + 1)
@@ -365,7 +365,7 @@ public:
         });
         tela->esperar(QStringLiteral("OpcoesImpressaoLmc"), [] {
             Teclas::teclar(Qt::Key_Tab);
-            Teclas::teclar(Qt::Key_Return);
+            Teclas::teclar(Qt::Key_Space);
         });
         tela->menu("mnuRelAdmLMC");
         if (!tela->salvarPrevia(pdf())) {

@@ -141,7 +141,7 @@ void RetaguardaPorTeclas::digitarData(const QDate& d) { digitar(d.toString(QStri
 void RetaguardaPorTeclas::pressionar(const char* botao)
 {
     if (irPara(QLatin1String(botao), Qt::Key_Escape))
-        teclar(Qt::Key_Return);
+        teclar(Qt::Key_Space);
     else
         tropecar(QStringLiteral("the button %1 never had the focus (%2)").arg(QLatin1String(botao), foco()));
 }

@@ -62,7 +62,7 @@ public:
     static bool irPara(const QString& controle, Qt::Key tecla = Qt::Key_Return);
     // A date typed over the focused picker's day, month and year.
     static void digitarData(const QDate& d);
-    // A button pressed as the keyboard does: Escape back to it, then Enter.
+    // A button pressed as the keyboard does: Escape back to it, then Space.
     static void pressionar(const char* botao);
 
     // What went wrong while driving, in every instance's run.

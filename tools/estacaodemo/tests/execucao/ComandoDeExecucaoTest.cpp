@@ -407,14 +407,14 @@ TEST_F(ComandoDeExecucao, RetaguardaEncontraAsLinhasDaDemonstracao)
         QString controle;
         QString esperado;
     } telas[] = {
-        {"Cliente", {{foco, "Alt+C"}, {"mnuCadastro", "Down Return"}}, true, "6 {Return} {Return}", "Cliente/Nm_Pessoa",
+        {"Cliente", {{foco, "Alt+C"}, {"mnuCadastro", "Down Return"}}, true, "6 {Return} {Space}", "Cliente/Nm_Pessoa",
          QStringLiteral("TRANSPORTES DEMONSTRAÇÃO")},
-        {"Fornecedor", {{foco, "Alt+C"}, {"mnuCadastro", "Down Down Down Return"}}, true, "5 {Return} {Return}",
+        {"Fornecedor", {{foco, "Alt+C"}, {"mnuCadastro", "Down Down Down Return"}}, true, "5 {Return} {Space}",
          "Fornecedor/Nm_Pessoa", QStringLiteral("DISTRIBUIDORA DEMONSTRAÇÃO")},
-        {"Produto", {{foco, "Alt+C"}, {"mnuCadastro", abaixo7 + "Return"}}, true, "10 {Return} {Return}", foco,
+        {"Produto", {{foco, "Alt+C"}, {"mnuCadastro", abaixo7 + "Return"}}, true, "10 {Return} {Space}", foco,
          QStringLiteral("GASOLINA")},
         {"Compra", {{foco, "Alt+M"}, {"mnuMovimento", abaixo7 + "Down Down Down Right"}, {"mnuMovNotaEntrada", "Return"}},
-         true, "{Down} {Down} {Tab} 4501 {Tab} 5 {Return} {Return}", "NotaEntrada/Vl_Total", QStringLiteral("24.000,00")},
+         true, "{Down} {Down} {Tab} 4501 {Tab} 5 {Return} {Space}", "NotaEntrada/Vl_Total", QStringLiteral("24.000,00")},
         {"Seletivo",
          {{foco, "Alt+M"}, {"mnuMovimento", "Down Down Down Down Down Right"}, {"mnuMovFaturamento", "Down Return"}},
          false, "6 {Return} {Space} {Space} {Ctrl+Down} {Space}", "FaturamentoSeletivo/Vl_TotalSelecionado",
