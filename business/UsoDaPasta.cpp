@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 UsoDaPasta::UsoDaPasta(const QString& pasta) : m_arquivo(arquivo(pasta)) {}
 
@@ -54,6 +55,9 @@ void UsoDaPasta::manter()
 
 bool UsoDaPasta::usar(const std::function<void()>& aoEsperar)
 {
+    // A folder an earlier preparation left without the file gets it from its
+    // owner's first program, readable by every user whatever that umask.
+    deixar(QFileInfo(m_arquivo).path());
     m_trava.emplace(m_arquivo, TravaDeArquivo::Modo::Compartilhada);
     return m_trava->travar(aoEsperar);
 }

@@ -24,8 +24,9 @@ public:
     UsoDaPasta& operator=(const UsoDaPasta&) = delete;
 
     // A program's: shared, waiting while the command holds it, aoEsperar
-    // told first. False where the folder cannot keep it (missing, or its
-    // file not there and not to be made by this user).
+    // told first; a missing file made as the first run makes it. False
+    // where the folder cannot keep it (missing, or its file not there and
+    // not to be made by this user).
     bool usar(const std::function<void()>& aoEsperar);
     // The command's: alone, never waiting; false while a program holds it.
     // Where the folder cannot keep it, no program holds it either: true,

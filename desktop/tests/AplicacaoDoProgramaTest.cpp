@@ -14,12 +14,14 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -190,4 +192,25 @@ TEST(AplicacaoDoPrograma, UsoDaPastaEsperaOComandoOuDizQueNaoSeGuarda)
                   .arg(ausente)
                   .toStdString());
     EXPECT_FALSE(QDir(ausente).exists());
+}
+
+// A folder an earlier preparation left without the claim's file: the first
+// program of its owner makes it readable by every user under a 077 umask,
+// so a program whose user may only read the folder takes the claim there.
+TEST(AplicacaoDoPrograma, UsoDaPastaSemOArquivoDeixadoLegivelPorTodos)
+{
+    auto* app = qobject_cast<AplicacaoDoPrograma*>(qApp);
+    ASSERT_NE(app, nullptr);
+    QTemporaryDir pasta;
+    const QString arquivo = UsoDaPasta::arquivo(pasta.path());
+    ASSERT_FALSE(QFile::exists(arquivo));
+    const teste::VariavelDeAmbiente home("VEXO_HOME", pasta.path());
+    const mode_t antes = ::umask(077);
+    const auto volta = qScopeGuard([antes] { ::umask(antes); });
+    ErrosDoProcesso erros;
+    app->usarAPasta();
+    EXPECT_EQ(erros.texto().toStdString(), "");
+    ASSERT_TRUE(QFile::exists(arquivo));
+    EXPECT_EQ(QFile::permissions(arquivo) & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::ReadGroup | QFile::ReadOther);
 }
