@@ -822,49 +822,41 @@ TEST_F(ClienteTest, ClienteACreditoPelasTeclasDoGuia)
     ASSERT_EQ(foco(), QStringLiteral("No_TipoPessoa"));
     teclar(Qt::Key_Down);
     teclar(Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
-    digitar(QStringLiteral("transportes santos"));
-    enter(2);
-    ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
-    digitar(QStringLiteral("52998224725"));
-    enter(6);
-    ASSERT_EQ(foco(), QStringLiteral("Cd_Uf"));
-    teclar(Qt::Key_End);
-    enter(1);
-    ASSERT_EQ(foco(), QStringLiteral("Cd_Cidade"));
-    teclar(Qt::Key_End);
-    enter(1);
-    ASSERT_EQ(foco(), QStringLiteral("Cd_Logradouro"));
-    digitar(QStringLiteral("9"));
-    enter(1);
-    ASSERT_EQ(foco(), QStringLiteral("No_Imovel"));
-    digitar(QStringLiteral("100"));
-    enter(2);
-    ASSERT_EQ(foco(), QStringLiteral("Cd_Bairro"));
-    digitar(QStringLiteral("9"));
-    enter(1);
-    ASSERT_EQ(foco(), QStringLiteral("Cd_Ep"));
-    digitar(QStringLiteral("11010000"));
-
-    teclar(Qt::Key_D, Qt::AltModifier);
-    ASSERT_EQ(foco(), QStringLiteral("No_SituacaoCredito"));
-    teclar(Qt::Key_Down);
-    enter(2);
-    ASSERT_EQ(foco(), QStringLiteral("Fl_CupomAssinado"));
-    teclar(Qt::Key_End);
-    enter(4);
-    ASSERT_EQ(foco(), QStringLiteral("Vl_Limite"));
-    digitar(QStringLiteral("500"));
-
-    teclar(Qt::Key_Z, Qt::AltModifier);
-    ASSERT_EQ(foco(), QStringLiteral("Cd_Pag"));
-    digitar(QStringLiteral("4"));
-    enter(7);
-    ASSERT_EQ(foco(), QStringLiteral("Cd_CarCob"));
-    teclar(Qt::Key_End);
-    enter(10);
-    ASSERT_EQ(foco(), QStringLiteral("No_RestricaoDeVenda"));
-    teclar(Qt::Key_Down);
+    // Each stop as a person meets it: the page's Alt key where one opens it,
+    // the field that has the focus, what is typed or struck there, the
+    // Enters on to the next stop.
+    const struct {
+        Qt::Key pagina;
+        const char* campo;
+        const char* texto;
+        Qt::Key tecla;
+        int enters;
+    } paradas[] = {
+        {Qt::Key_unknown, "Nm_Pessoa", "transportes santos", Qt::Key_unknown, 2},
+        {Qt::Key_unknown, "Cd_CgcCpf", "52998224725", Qt::Key_unknown, 6},
+        {Qt::Key_unknown, "Cd_Uf", nullptr, Qt::Key_End, 1},
+        {Qt::Key_unknown, "Cd_Cidade", nullptr, Qt::Key_End, 1},
+        {Qt::Key_unknown, "Cd_Logradouro", "9", Qt::Key_unknown, 1},
+        {Qt::Key_unknown, "No_Imovel", "100", Qt::Key_unknown, 2},
+        {Qt::Key_unknown, "Cd_Bairro", "9", Qt::Key_unknown, 1},
+        {Qt::Key_unknown, "Cd_Ep", "11010000", Qt::Key_unknown, 0},
+        {Qt::Key_D, "No_SituacaoCredito", nullptr, Qt::Key_Down, 2},
+        {Qt::Key_unknown, "Fl_CupomAssinado", nullptr, Qt::Key_End, 4},
+        {Qt::Key_unknown, "Vl_Limite", "500", Qt::Key_unknown, 0},
+        {Qt::Key_Z, "Cd_Pag", "4", Qt::Key_unknown, 7},
+        {Qt::Key_unknown, "Cd_CarCob", nullptr, Qt::Key_End, 10},
+        {Qt::Key_unknown, "No_RestricaoDeVenda", nullptr, Qt::Key_Down, 0},
+    };
+    for (const auto& p : paradas) {
+        if (p.pagina != Qt::Key_unknown)
+            teclar(p.pagina, Qt::AltModifier);
+        ASSERT_EQ(foco(), QLatin1String(p.campo));
+        if (p.texto)
+            digitar(QString::fromUtf8(p.texto));
+        else
+            teclar(p.tecla);
+        enter(p.enters);
+    }
 
     caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
     janela->menu("mnuEdicaoConcluir");
