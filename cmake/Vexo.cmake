@@ -45,6 +45,8 @@ function(vexo_tests)
   cmake_parse_arguments(T "DATABASE;PROGRAMAS;TEXTOS" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vexo_testsupport GTest::gtest GTest::gmock)
+  # What its registration on each server version (vexo_em_cada_versao) takes.
+  set_target_properties(${T_NAME} PROPERTIES VEXO_TEXTOS "${T_TEXTOS}" VEXO_PROGRAMAS "${T_PROGRAMAS}")
   # The discovered tests get each property's first value only (the module
   # flattens lists), so every property here is a single value: the label
   # names the engine and "programas", which ctest -L matches as a pattern.
@@ -74,6 +76,33 @@ function(vexo_tests)
   else()
     gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_TYPES NO_PRETTY_VALUES)
   endif()
+endfunction()
+
+# vexo_em_cada_versao(binary [FILTRO gtest filter]): the binary's tests (those
+# the filter names), registered once more as "versoes.<test>" with the label
+# "versoes", run on PostgreSQL: the test command runs them on each server
+# version a station supports besides the whole run's, whose run leaves them
+# out. A binary's TEXTOS and PROGRAMAS hold there too.
+function(vexo_em_cada_versao alvo)
+  if(NOT VEXO_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(V "" "FILTRO" "" ${ARGN})
+  set(filtro "")
+  if(V_FILTRO)
+    set(filtro TEST_FILTER ${V_FILTRO})
+  endif()
+  get_target_property(textos ${alvo} VEXO_TEXTOS)
+  get_target_property(programas ${alvo} VEXO_PROGRAMAS)
+  set(propriedades ENVIRONMENT VEXO_TEST_BD=postgresql LABELS versoes)
+  if(textos)
+    list(APPEND propriedades ENVIRONMENT_MODIFICATION VEXO_RECUSAR_BARRA_EM_TEXTO_SIMPLES=set:1)
+  endif()
+  if(programas)
+    list(APPEND propriedades ${VEXO_PROPRIEDADES_DE_PROGRAMAS})
+  endif()
+  gtest_discover_tests(${alvo} TEST_PREFIX "versoes." ${filtro} TEST_LIST ${alvo}_VERSOES DISCOVERY_TIMEOUT 60
+    NO_PRETTY_TYPES NO_PRETTY_VALUES PROPERTIES ${propriedades})
 endfunction()
 
 # vexo_library_tests(name libs... [TEXTOS]): tests/*.cpp of the current

@@ -114,6 +114,16 @@ vexo_pg_binarios() {
   echo "$pasta/native/bin"
 }
 
+# Every version's binaries, named to the tests as VEXO_PG_BINARIOS_<major>
+# (12's for the refusal of a server older than the station runs on).
+vexo_pg_todas_as_versoes() {
+  local major bin
+  for major in 12 15 "${VEXO_PG_OUTRAS_VERSOES[@]}"; do
+    bin=$(vexo_pg_binarios "$major") || return 1
+    export "VEXO_PG_BINARIOS_$major=$bin"
+  done
+}
+
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -euo pipefail
   vexo_pg_binarios "${1:?major version}"

@@ -1,4 +1,7 @@
 vexo_window_tests(hidrax_janela_tests ${CMAKE_CURRENT_LIST_DIR} HidraxNucleo cbc04sim_caixa)
+if(TARGET hidrax_janela_tests)
+  vexo_em_cada_versao(hidrax_janela_tests FILTRO "*HidraxModuleSemAcessoTest.*")
+endif()
 if(NOT VEXO_TESTS)
   return()
 endif()
