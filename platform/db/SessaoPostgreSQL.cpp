@@ -205,25 +205,19 @@ bool aindaLigada(PGconn* ligacao, const std::optional<ReservaPostgreSQL::Reparo>
 // first statement already reads them, the
 // driver's own later settings change nothing (UTF-8 under the driver's name
 // for it, which the server keeps as given), and RESET ALL restores them.
-// A pooler may drop the login's options: each login then sets again those
-// the server does not hold (acertos), and a kept session's repair sets them
-// as that login left them.
+// A pooler may drop the login's options: each login sets them again
+// (acertos), and a kept session's repair sets them as that login left them.
 // The driver hands its options to libpq with each ';' a space: no value
 // holds either.
 struct AjusteDaCamada {
     const char* nome;
     const char* valor;
-    const char* comoMostrado;  // the value as the server shows it
 };
 
 const AjusteDaCamada ajustesDaCamada[] = {
-    {"client_min_messages", "warning", "warning"},
-    {"standard_conforming_strings", "on", "on"},
-    {"client_encoding", "UNICODE", "UNICODE"},
-    {"DateStyle", "ISO,MDY", "ISO, MDY"},
-    {"IntervalStyle", "postgres", "postgres"},
-    {"extra_float_digits", "1", "1"},
-    {"bytea_output", "escape", "escape"},
+    {"client_min_messages", "warning"}, {"standard_conforming_strings", "on"}, {"client_encoding", "UNICODE"},
+    {"DateStyle", "ISO,MDY"},           {"IntervalStyle", "postgres"},        {"extra_float_digits", "1"},
+    {"bytea_output", "escape"},
 };
 
 // The driver reads standard_conforming_strings once, inside its open, and
@@ -243,15 +237,18 @@ QString opcoesDoLogin()
     return QStringLiteral("options='%1'").arg(opcoes.join(QLatin1Char(' ')));
 }
 
-// Select-list items that set again each of them the session does not hold,
-// each followed by ", ".
+// Select-list items that set each of them again, each followed by ", ".
+// Also those the session holds: a server before 14 then tells the client
+// each value, so what the client noted at the login is the server's and not
+// what a pooler told of the session it last reported on (a kept session is
+// judged by the change told since; the repair's own RESET ALL and settings,
+// told too on such a server, would read as one).
 QString acertos()
 {
     QString texto;
     for (const auto& a : ajustesDaCamada)
         if (seAcerta(a))
-            texto += QStringLiteral("CASE WHEN current_setting('%1') <> '%2' THEN set_config('%1', '%3', false) END, ")
-                         .arg(QLatin1String(a.nome), QLatin1String(a.comoMostrado), QLatin1String(a.valor));
+            texto += QStringLiteral("set_config('%1', '%2', false), ").arg(QLatin1String(a.nome), QLatin1String(a.valor));
     return texto;
 }
 
