@@ -66,10 +66,23 @@ QString pastaDosBinarios()
     return {};
 }
 
+// The version under test's when a run names it, so a test's own server is
+// of that version too; else the installed one.
+QString binariosDaVersaoEmTeste()
+{
+    const QString emTeste = qEnvironmentVariable("VEXO_PG_BINARIOS");
+    return emTeste.isEmpty() ? pastaDosBinarios() : emTeste;
+}
+
 }  // namespace
 
 ServidorPostgreSQLTemporario::ServidorPostgreSQLTemporario()
-    : m_binarios(pastaDosBinarios())
+    : ServidorPostgreSQLTemporario(binariosDaVersaoEmTeste())
+{
+}
+
+ServidorPostgreSQLTemporario::ServidorPostgreSQLTemporario(const QString& binarios)
+    : m_binarios(binarios)
     , m_pasta(QDir::tempPath() + QStringLiteral("/vexo-pg-XXXXXX"))
     , m_soquete(QStringLiteral("/tmp/vpg-XXXXXX"))
 {
@@ -103,8 +116,12 @@ QString ServidorPostgreSQLTemporario::dados() const
 
 bool ServidorPostgreSQLTemporario::criar(const QString& senha)
 {
-    if (!instalado() || !m_pasta.isValid() || !m_soquete.isValid()) {
-        m_relato = QStringLiteral("sem initdb e pg_ctl instalados, ou sem pasta temporária");
+    if (!temBinarios(m_binarios)) {
+        m_relato = QStringLiteral("sem initdb e pg_ctl em \"%1\"").arg(m_binarios);
+        return false;
+    }
+    if (!m_pasta.isValid() || !m_soquete.isValid()) {
+        m_relato = QStringLiteral("sem pasta temporária");
         return false;
     }
     m_porta = portaLivre();
@@ -143,11 +160,8 @@ bool ServidorPostgreSQLTemporario::iniciar()
         m_ativo = pgCtl({QStringLiteral("-l"), log, QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
                          QStringLiteral("-o"), opcoes, QStringLiteral("start")});
     } while (!m_ativo && !portaParaOServidor(m_porta));
-    if (!m_ativo) {
-        QFile arquivo(log);
-        if (arquivo.open(QIODevice::ReadOnly))
-            m_relato += QStringLiteral("\n") + QString::fromLocal8Bit(arquivo.readAll());
-    }
+    if (!m_ativo)
+        m_relato += QStringLiteral("\n") + registro();
     return m_ativo;
 }
 
@@ -162,6 +176,12 @@ bool ServidorPostgreSQLTemporario::parar()
 QString ServidorPostgreSQLTemporario::servidor() const
 {
     return QStringLiteral("127.0.0.1:%1").arg(m_porta);
+}
+
+QString ServidorPostgreSQLTemporario::registro() const
+{
+    QFile arquivo(m_pasta.filePath(QStringLiteral("log")));
+    return arquivo.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(arquivo.readAll()) : QString();
 }
 
 void ServidorPostgreSQLTemporario::apontar(VOSistema& sistema) const

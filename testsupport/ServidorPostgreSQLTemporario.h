@@ -11,19 +11,25 @@ namespace teste {
 // A PostgreSQL cluster of one test's own, in a temporary folder, on a free
 // port of 127.0.0.1, that the test stops and starts under a running program;
 // the cluster the other tests share is never touched. Built with the
-// installed server's initdb and pg_ctl, run by an unprivileged user when the
-// test runs as root (initdb refuses root): VEXO_PG_DONO, else "vexotest",
-// created as scripts/postgresql.sh does when missing. Its socket is in a
+// initdb and pg_ctl of the version the run tests (the folder
+// VEXO_PG_BINARIOS names), else the installed server's; run by an
+// unprivileged user when the test runs as root (initdb refuses root):
+// VEXO_PG_DONO, else "vexotest", created as scripts/postgresql.sh does when
+// missing. Its socket is in a
 // short folder of its own under /tmp, whatever TMPDIR is: a socket's path
 // is limited to 107 bytes. The destructor stops it and removes the folders.
 class ServidorPostgreSQLTemporario {
 public:
     ServidorPostgreSQLTemporario();
+    // Built with the initdb, pg_ctl and postgres of `binarios`, a version
+    // of the test's choosing; criar() fails naming a folder without them.
+    explicit ServidorPostgreSQLTemporario(const QString& binarios);
     ~ServidorPostgreSQLTemporario();
     ServidorPostgreSQLTemporario(const ServidorPostgreSQLTemporario&) = delete;
     ServidorPostgreSQLTemporario& operator=(const ServidorPostgreSQLTemporario&) = delete;
 
-    // Whether initdb and pg_ctl are installed; tests skip when they are not.
+    // Whether a folder of initdb and pg_ctl was found or named; tests skip
+    // when none was.
     bool instalado() const { return !m_binarios.isEmpty(); }
     // Each returns false when its command failed; relato() then says why.
     // initdb, then the first start; with a password, logins over TCP
@@ -34,6 +40,8 @@ public:
     const QString& relato() const { return m_relato; }
 
     QString servidor() const;  // "127.0.0.1:<port>"
+    // What the server logged so far.
+    QString registro() const;
     // Gives a system record the settings of this server's maintenance database.
     void apontar(VOSistema& sistema) const;
 

@@ -66,3 +66,34 @@ TEST(ServidorPostgreSQLTemporario, PortaTomadaEnquantoParadoEsperadaNaPartida)
     const teste::Servidor tcp{QStringLiteral("127.0.0.1"), porta, QStringLiteral("vexo"), {}};
     EXPECT_EQ(teste::ler(tcp, QStringLiteral("SELECT 6 * 7")), "42");
 }
+
+// A run on another version names its binaries in VEXO_PG_BINARIOS: a test's
+// own server is of that version (two, each other than the installed one);
+// a folder named there without them fails the server's creation in words
+// naming it, never a skip.
+TEST(ServidorPostgreSQLTemporario, DaVersaoQueARodadaTesta)
+{
+    for (const char* versao : {"13", "18"}) {
+        SCOPED_TRACE(versao);
+        const QString binarios = qEnvironmentVariable((std::string("VEXO_PG_BINARIOS_") + versao).c_str());
+        ASSERT_FALSE(binarios.isEmpty())
+            << "a variável VEXO_PG_BINARIOS_" << versao
+            << " não foi dada: ela nomeia a pasta dos programas do servidor dessa versão (test.sh a dá; à mão: "
+               "source scripts/versoes-do-postgresql.sh; vexo_pg_todas_as_versoes)";
+        const teste::VariavelDeAmbiente emTeste("VEXO_PG_BINARIOS", binarios);
+        teste::ServidorPostgreSQLTemporario servidor;
+        ASSERT_TRUE(servidor.criar()) << servidor.relato().toStdString();
+        const teste::Servidor tcp{QStringLiteral("127.0.0.1"), servidor.servidor().section(u':', 1).toInt(),
+                                  QStringLiteral("vexo"), {}};
+        const std::string lida = teste::ler(tcp, QStringLiteral("SHOW server_version"));
+        EXPECT_EQ(lida.rfind(std::string(versao) + ".", 0), 0u) << lida;
+    }
+    QTemporaryDir vazia;
+    ASSERT_TRUE(vazia.isValid());
+    const teste::VariavelDeAmbiente emTeste("VEXO_PG_BINARIOS", vazia.path());
+    teste::ServidorPostgreSQLTemporario servidor;
+    EXPECT_TRUE(servidor.instalado());
+    EXPECT_FALSE(servidor.criar());
+    EXPECT_EQ(servidor.relato().toStdString(),
+              QStringLiteral("sem initdb e pg_ctl em \"%1\"").arg(vazia.path()).toStdString());
+}
