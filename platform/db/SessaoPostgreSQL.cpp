@@ -54,6 +54,18 @@ QString chaveDe(const ParametrosConexao& p, int connectionTimeout)
         .join(QChar(0x1f));
 }
 
+// The oldest server a station runs on.
+constexpr int versaoMinima = 130000;
+
+// A version as libpq counts it (120022, 90624) as its server shows it.
+QString versaoLegivel(int versao)
+{
+    if (versao >= 100000)
+        return QStringLiteral("%1.%2").arg(QString::number(versao / 10000), QString::number(versao % 10000));
+    return QStringLiteral("%1.%2.%3")
+        .arg(QString::number(versao / 10000), QString::number(versao / 100 % 100), QString::number(versao % 100));
+}
+
 // The zone the session must be in now: the system's, or its offset when it
 // has no name.
 QString fusoDesejado()
@@ -542,6 +554,15 @@ void SessaoPostgreSQL::entrar(const ParametrosConexao& parametros, const QString
     if (!aberta)
         throw MapaErros::daAbertura(banco.lastError(), oQue, fonteAbrir);
     m_ligacao.prazo().ligar(alcaDe(banco));
+    // Known from the login's answer: no round trip of the layer's tells it.
+    if (const int versao = PQserverVersion(alcaDe(banco)); versao > 0 && versao < versaoMinima)
+        throw Erro(ErroNumero::FalhaGenerica,
+                   oQue + QStringLiteral(": o servidor é da versão %1 do PostgreSQL, e a estação roda em PostgreSQL %2 "
+                                         "ou mais novo; o administrador do banco atualiza o servidor, ou aponta a "
+                                         "estação para um servidor da versão %2 ou mais nova. Nada do programa foi "
+                                         "enviado ao servidor.")
+                             .arg(versaoLegivel(versao), QString::number(versaoMinima / 10000)),
+                   fonteAbrir);
 }
 
 // LOCALTIMESTAMP (the dialect's now) must mean the station's clock: the rows it
