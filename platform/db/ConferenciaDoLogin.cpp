@@ -2,6 +2,8 @@
 #include "LeitorDeLinhas.h"
 #include "MapaErros.h"
 
+#include <QSqlError>
+#include <algorithm>
 #include <iterator>
 
 namespace db {
@@ -17,22 +19,34 @@ struct Deixado {
     const char* nome;
 };
 
+// Every catalogue object, function and operator the check reads is named
+// with its schema: a search_path another client left may put a schema of
+// its own before pg_catalog, holding a pg_settings, a count or an = of its
+// own that would hide a setting from the check.
 const Deixado deixados[] = {
-    {"(SELECT COUNT(*) FROM pg_prepared_statements)", "instruções preparadas"},
-    {"(SELECT COUNT(*) FROM pg_class WHERE relnamespace = pg_my_temp_schema() AND relkind IN ('r', 'p', 'v', 'S'))",
+    {"(SELECT pg_catalog.count(*) FROM pg_catalog.pg_prepared_statements)", "instruções preparadas"},
+    {"(SELECT pg_catalog.count(*) FROM pg_catalog.pg_class WHERE relnamespace OPERATOR(pg_catalog.=) "
+     "pg_catalog.pg_my_temp_schema() AND relkind OPERATOR(pg_catalog.=) ANY ('{r,p,v,S}'::pg_catalog.\"char\"[]))",
      "tabelas temporárias"},
-    {"(SELECT COUNT(*) FROM pg_listening_channels())", "canais escutados (LISTEN)"},
+    {"(SELECT pg_catalog.count(*) FROM pg_catalog.pg_listening_channels())", "canais escutados (LISTEN)"},
     // The login's own statement is a portal too, never a holdable one.
-    {"(SELECT COUNT(*) FROM pg_cursors WHERE is_holdable)", "cursores mantidos abertos (WITH HOLD)"},
+    {"(SELECT pg_catalog.count(*) FROM pg_catalog.pg_cursors WHERE is_holdable)",
+     "cursores mantidos abertos (WITH HOLD)"},
 };
 
 constexpr int contagens = int(std::size(deixados));
+
+// Settings that bind only the transaction they are set in: each new one
+// takes its default_transaction_*, which goes back with the rest, and the
+// server refuses them inside the check's own.
+const char* const daTransacao[] = {"transaction_isolation", "transaction_read_only", "transaction_deferrable"};
 
 // The settings another client made on the session, as pg_settings rows:
 // `proprios` is a list of quoted names.
 QString feitosPorOutro(const QString& proprios)
 {
-    return QStringLiteral("source = 'session' AND setting IS DISTINCT FROM reset_val AND lower(name) NOT IN (%1)")
+    return QStringLiteral("source OPERATOR(pg_catalog.=) 'session' AND (setting OPERATOR(pg_catalog.=) reset_val) "
+                          "IS NOT TRUE AND pg_catalog.lower(name) OPERATOR(pg_catalog.<>) ALL (ARRAY[%1])")
         .arg(proprios);
 }
 
@@ -44,11 +58,22 @@ QString presos(const QString& feitos, int versao)
 {
     const QString semDireito =
         versao >= 150000 ? QStringLiteral("NOT pg_catalog.has_parameter_privilege(name, 'SET')")
-                         : QStringLiteral("NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = CURRENT_USER)");
-    return QStringLiteral("(SELECT string_agg(name || ' = ' || setting, ', ' ORDER BY name) FROM pg_settings WHERE %1 "
-                          "AND context = 'superuser' AND %2)")
+                         : QStringLiteral("NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname "
+                                          "OPERATOR(pg_catalog.=) CURRENT_USER)");
+    return QStringLiteral("(SELECT pg_catalog.string_agg(name OPERATOR(pg_catalog.||) ' = ' OPERATOR(pg_catalog.||) "
+                          "setting, ', ' ORDER BY name) FROM pg_catalog.pg_settings WHERE %1 AND context "
+                          "OPERATOR(pg_catalog.=) 'superuser' AND %2)")
         .arg(feitos, semDireito);
 }
+
+// What a fresh login has: reset_val, but for temp_buffers, which the server
+// holds to the value it had when the session first used a temporary table
+// and refuses any other; its reset (a null value, as RESET) it takes.
+const QString deUmLoginNovo =
+    QStringLiteral("CASE WHEN name OPERATOR(pg_catalog.=) 'temp_buffers' THEN NULL ELSE reset_val END");
+
+// The server's codes for a setting it refuses to take.
+const char* const ajusteRecusado[] = {"22023", "25001", "0A000", "42501", "55P02"};
 
 }  // namespace
 
@@ -59,19 +84,23 @@ ConferenciaDoLogin::ConferenciaDoLogin(int versao, const QString& tempo, const Q
     QStringList citados;
     for (const QString& nome : proprios)
         citados << QStringLiteral("'%1'").arg(nome);
+    for (const char* nome : daTransacao)
+        citados << QStringLiteral("'%1'").arg(QLatin1String(nome));
     const QString feitos = feitosPorOutro(citados.join(QLatin1String(", ")));
     QStringList colunas;
     QStringList nenhum;
     for (int i = 0; i < contagens; ++i) {
         colunas << QStringLiteral("%1 AS c%2").arg(QLatin1String(deixados[i].contagem), QString::number(i));
-        nenhum << QStringLiteral("c%1 = 0").arg(i);
+        nenhum << QStringLiteral("c%1 OPERATOR(pg_catalog.=) 0").arg(i);
     }
     colunas << presos(feitos, versao) + QStringLiteral(" AS presos");
     nenhum << QStringLiteral("presos IS NULL");
     // The settings go back only when nothing refuses the session.
-    m_consulta = QStringLiteral("SELECT d.*, %1pg_advisory_unlock_all(), CASE WHEN %2 THEN (SELECT COUNT(set_config(name, "
-                                "reset_val, false)) FROM pg_settings WHERE %3) END FROM (SELECT %4) d")
-                     .arg(acertos, nenhum.join(QLatin1String(" AND ")), feitos, colunas.join(QLatin1String(", ")));
+    m_consulta = QStringLiteral("SELECT d.*, %1pg_catalog.pg_advisory_unlock_all(), CASE WHEN %2 THEN (SELECT "
+                                "pg_catalog.count(pg_catalog.set_config(name, %3, false)) FROM pg_catalog.pg_settings "
+                                "WHERE %4) END FROM (SELECT %5) d")
+                     .arg(acertos, nenhum.join(QLatin1String(" AND ")), deUmLoginNovo, feitos,
+                          colunas.join(QLatin1String(", ")));
 }
 
 void ConferenciaDoLogin::ler(LeitorDeLinhas& linhas)
@@ -88,11 +117,24 @@ void ConferenciaDoLogin::ler(LeitorDeLinhas& linhas)
 
 QString ConferenciaDoLogin::recusa(const QString& local) const
 {
-    if (m_achados.isEmpty())
+    return m_achados.isEmpty() ? QString() : recusaCom(local, m_achados.join(QLatin1String(", ")));
+}
+
+QString ConferenciaDoLogin::recusaDoServidor(const QSqlError& erro, const QString& local)
+{
+    const QString codigo = erro.nativeErrorCode();
+    if (std::none_of(std::begin(ajusteRecusado), std::end(ajusteRecusado),
+                     [&](const char* c) { return codigo == QLatin1String(c); }))
         return {};
+    return recusaCom(local, QStringLiteral("ajustes que o servidor não aceita repor (o servidor respondeu: %1)")
+                                .arg(MapaErros::mensagem(erro)));
+}
+
+QString ConferenciaDoLogin::recusaCom(const QString& local, const QString& achados)
+{
     return QStringLiteral("A sessão que o servidor deu ao login no banco %1 já tem %2, e a de um login novo não tem nada "
                           "disso: %3; nada foi enviado.")
-        .arg(local, m_achados.join(QLatin1String(", ")), MapaErros::foraDoModoDeSessao());
+        .arg(local, achados, MapaErros::foraDoModoDeSessao());
 }
 
 }  // namespace db

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSqlError;
+
 namespace db {
 
 class LeitorDeLinhas;
@@ -21,8 +23,11 @@ class LeitorDeLinhas;
 //   configuration and the database's and role's defaults), but those the
 //   ones who log in set themselves (`proprios`: the driver in its open, the
 //   pooler for each client, the layer after), which the server cannot tell
-//   from another client's. A setting only a superuser or a role granted it
-//   changes, which the login may not set back, is counted instead.
+//   from another client's, and those bound to one transaction
+//   (transaction_isolation and its kin: their defaults go back). A setting
+//   only a superuser or a role granted it changes, which the login may not
+//   set back, is counted instead; one the server refuses to set back fails
+//   the query, and with it everything the query changed (recusaDoServidor).
 // - Advisory locks are let go of.
 // - What only letting go of another client's own could undo (prepared
 //   statements, temporary relations, channels listened to, holdable
@@ -47,8 +52,14 @@ public:
     // The words that refuse the session of `local`; empty when nothing was
     // counted.
     QString recusa(const QString& local) const;
+    // Those of the query's failure where the server refused to set back a
+    // setting another client left (every setting is then as it was); empty
+    // for any other failure.
+    static QString recusaDoServidor(const QSqlError& erro, const QString& local);
 
 private:
+    static QString recusaCom(const QString& local, const QString& achados);
+
     QStringList m_antes;
     QString m_consulta;
     QStringList m_achados;

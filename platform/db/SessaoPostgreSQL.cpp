@@ -260,7 +260,8 @@ QString acertos()
     QString texto;
     for (const auto& a : ajustesDaCamada)
         if (seAcerta(a))
-            texto += QStringLiteral("set_config('%1', '%2', false), ").arg(QLatin1String(a.nome), QLatin1String(a.valor));
+            texto += QStringLiteral("pg_catalog.set_config('%1', '%2', false), ")
+                         .arg(QLatin1String(a.nome), QLatin1String(a.valor));
     return texto;
 }
 
@@ -611,13 +612,18 @@ void SessaoPostgreSQL::conferirLogin(int segundos)
                                    ajustesDeQuemEntra());
     exigirViva(fonteAbrir);
     const std::unique_ptr<Instrucao> q = novaInstrucaoEntre(conferencia.antes(), conferencia.consulta(), {});
+    const auto falhou = [&] {
+        const QString recusa = ConferenciaDoLogin::recusaDoServidor(q->erro(), local());
+        return recusa.isEmpty() ? falha(*q, conferencia.consulta(), fonteAbrir)
+                                : Erro(ErroNumero::FalhaGenerica, recusa, fonteAbrir);
+    };
     if (!q->preparar() || !q->executar())
-        throw falha(*q, conferencia.consulta(), fonteAbrir);
+        throw falhou();
     conferencia.ler(*q);
     if (!q->falhou())
         q->terminar();
     if (q->falhou())
-        throw falha(*q, conferencia.consulta(), fonteAbrir);
+        throw falhou();
     if (const QString recusa = conferencia.recusa(local()); !recusa.isEmpty())
         throw Erro(ErroNumero::FalhaGenerica, recusa, fonteAbrir);
 }

@@ -527,37 +527,65 @@ TEST_F(PoolerDeConexoes, SessaoDeixadaComOQueOLoginDesfazVoltaADeUmLoginNovo)
 // the station's table, where another client reads it, never in the
 // same-named table of the schema the other client's path led to. A role's
 // default for the database, which the server session got at its own login,
-// is kept as a fresh login has it.
+// is kept as a fresh login has it. So too where the server refuses a
+// setting's login value as a new one (temp_buffers once a temporary table
+// was used), where a setting binds only its transaction (transaction_*
+// beside its default), and where the path leads first to a schema whose
+// pg_settings and lower() would hide every setting.
 TEST_F(PoolerDeConexoes, AjusteDeixadoPorOutroClienteComoNumLoginNovo)
 {
     conexao.Execute(QStringLiteral("CREATE SCHEMA copia"));
     conexao.Execute(QStringLiteral("CREATE TABLE copia.valores (LIKE public.valores INCLUDING ALL)"));
+    conexao.Execute(QStringLiteral("CREATE SCHEMA sombra"));
+    conexao.Execute(QStringLiteral("CREATE VIEW sombra.pg_settings AS SELECT * FROM pg_catalog.pg_settings "
+                                   "WHERE name <> 'lock_timeout'"));
+    conexao.Execute(QStringLiteral("CREATE FUNCTION sombra.lower(text) RETURNS text LANGUAGE sql "
+                                   "AS $$ SELECT 'statement_timeout'::text $$"));
     const QString padraoDoPapel =
         QStringLiteral("ALTER ROLE %1 IN DATABASE %2 ").arg(banco->usuario(), banco->nomeBanco());
     const struct {
         const char* nome;
-        QString deixado;
+        QStringList deixado;
         QString ajuste;
         QString padrao;  // the role's default for the database, before the pooler's login; none when empty
     } casos[] = {
-        {"search_path para um esquema com a mesma tabela", QStringLiteral("SET search_path = copia, public"),
+        {"search_path para um esquema com a mesma tabela", {QStringLiteral("SET search_path = copia, public")},
          QStringLiteral("search_path"), {}},
-        {"default_transaction_read_only", QStringLiteral("SET default_transaction_read_only = on"),
+        {"default_transaction_read_only", {QStringLiteral("SET default_transaction_read_only = on")},
          QStringLiteral("default_transaction_read_only"), {}},
-        {"session_replication_role", QStringLiteral("SET session_replication_role = replica"),
+        {"session_replication_role", {QStringLiteral("SET session_replication_role = replica")},
          QStringLiteral("session_replication_role"), {}},
-        {"statement_timeout de 1 ms", QStringLiteral("SET statement_timeout = 1"), QStringLiteral("statement_timeout"),
+        {"statement_timeout de 1 ms", {QStringLiteral("SET statement_timeout = 1")}, QStringLiteral("statement_timeout"),
          {}},
-        {"idle_in_transaction_session_timeout", QStringLiteral("SET idle_in_transaction_session_timeout = 2000"),
+        {"idle_in_transaction_session_timeout", {QStringLiteral("SET idle_in_transaction_session_timeout = 2000")},
          QStringLiteral("idle_in_transaction_session_timeout"), {}},
-        {"lock_timeout", QStringLiteral("SET lock_timeout = 5"), QStringLiteral("lock_timeout"), {}},
-        {"synchronous_commit", QStringLiteral("SET synchronous_commit = off"), QStringLiteral("synchronous_commit"), {}},
-        {"search_path do papel no banco mantido", QStringLiteral("SET search_path = copia, public"),
+        {"lock_timeout", {QStringLiteral("SET lock_timeout = 5")}, QStringLiteral("lock_timeout"), {}},
+        {"synchronous_commit", {QStringLiteral("SET synchronous_commit = off")}, QStringLiteral("synchronous_commit"),
+         {}},
+        {"search_path do papel no banco mantido", {QStringLiteral("SET search_path = copia, public")},
          QStringLiteral("search_path"), QStringLiteral("public, copia")},
+        {"temp_buffers depois de uma tabela temporária",
+         {QStringLiteral("SET temp_buffers = '16MB'"), QStringLiteral("CREATE TEMP TABLE alheia (x INTEGER)"),
+          QStringLiteral("INSERT INTO alheia VALUES (1)"), QStringLiteral("DROP TABLE alheia")},
+         QStringLiteral("temp_buffers"), {}},
+        {"transaction_isolation ao lado de default_transaction_isolation",
+         {QStringLiteral("SET default_transaction_isolation = 'serializable'"),
+          QStringLiteral("SET transaction_isolation = 'serializable'")},
+         QStringLiteral("transaction_isolation"), {}},
+        {"transaction_read_only ao lado de default_transaction_read_only",
+         {QStringLiteral("SET default_transaction_read_only = on"), QStringLiteral("SET transaction_read_only = on")},
+         QStringLiteral("transaction_read_only"), {}},
+        {"transaction_deferrable ao lado de default_transaction_deferrable",
+         {QStringLiteral("SET default_transaction_deferrable = on"), QStringLiteral("SET transaction_deferrable = on")},
+         QStringLiteral("transaction_deferrable"), {}},
+        {"search_path que leva antes a um pg_settings e a um lower() de outro esquema",
+         {QStringLiteral("SET lock_timeout = 5"), QStringLiteral("SET search_path = sombra, pg_catalog")},
+         QStringLiteral("lock_timeout"), {}},
     };
     const QString zona = QString::fromLatin1(QTimeZone::systemTimeZoneId());
     const auto lido = [](Connection& c, const QString& ajuste) {
-        return valorDe(c, QStringLiteral("SELECT setting FROM pg_settings WHERE name = '%1'").arg(ajuste)).toStdString();
+        return valorDe(c, QStringLiteral("SELECT setting FROM pg_catalog.pg_settings WHERE name = '%1'").arg(ajuste))
+            .toStdString();
     };
     int chave = 0;
     for (const char* limpeza : {"", "DEALLOCATE ALL"}) {
@@ -568,7 +596,7 @@ TEST_F(PoolerDeConexoes, AjusteDeixadoPorOutroClienteComoNumLoginNovo)
                 banco->administrar({padraoDoPapel + QStringLiteral("SET search_path = ") + caso.padrao});
             teste::PgBouncerTemporario p;
             ASSERT_TRUE(iniciarSemLimpeza(p, banco->usuario(), QString::fromUtf8(limpeza))) << p.relato().toStdString();
-            ASSERT_TRUE(deixadoPorOutroCliente(p, banco->usuario(), {caso.deixado}));
+            ASSERT_TRUE(deixadoPorOutroCliente(p, banco->usuario(), caso.deixado));
             const std::string esperado = caso.ajuste == QLatin1String("statement_timeout")
                                              ? std::to_string(Connection().CommandTimeout() * 1000)
                                              : deUmLoginNovo(caso.ajuste);
@@ -654,6 +682,53 @@ TEST_F(PoolerDeConexoes, AjusteQueOLoginNaoPodeReporRecusado)
         const auto depois = clienteDe(p, login.nome());
         EXPECT_EQ(respostaDe(depois.get(), QStringLiteral("SHOW session_replication_role")), "replica");
         EXPECT_EQ(respostaDe(depois.get(), QStringLiteral("SHOW lock_timeout")), "5ms") << "a recusa mudou a sessão";
+    }
+    EXPECT_EQ(outro->linhas("SELECT COUNT(*) FROM Valores"), std::vector<std::string>{"0"});
+}
+
+// A setting's login value the server no longer takes (the role's default
+// text search configuration for the database, dropped after the pooler's
+// server session logged in with it), another client having set another
+// one: the login is refused in the words that name the pooler's settings,
+// as for what it cannot undo, with the server's own; the server session
+// still holds all the other client left (the check's changes undone with
+// its failure), a retry is refused alike, and nothing is stored.
+TEST_F(PoolerDeConexoes, AjusteQueOServidorNaoAceitaReporRecusadoComoOsDemais)
+{
+    const QString padraoDoPapel =
+        QStringLiteral("ALTER ROLE %1 IN DATABASE %2 ").arg(banco->usuario(), banco->nomeBanco());
+    for (const char* limpeza : {"", "DEALLOCATE ALL"}) {
+        SCOPED_TRACE(*limpeza ? limpeza : "server_reset_query vazio");
+        conexao.Execute(QStringLiteral("CREATE TEXT SEARCH CONFIGURATION public.vexo_busca (COPY = pg_catalog.simple)"));
+        banco->administrar({padraoDoPapel + QStringLiteral("SET default_text_search_config = 'public.vexo_busca'")});
+        teste::PgBouncerTemporario p;
+        ASSERT_TRUE(iniciarSemLimpeza(p, banco->usuario(), QString::fromUtf8(limpeza))) << p.relato().toStdString();
+        ASSERT_TRUE(deixadoPorOutroCliente(p, banco->usuario(),
+                                           {QStringLiteral("SET default_text_search_config = 'pg_catalog.english'"),
+                                            QStringLiteral("SET lock_timeout = 5")}));
+        conexao.Execute(QStringLiteral("DROP TEXT SEARCH CONFIGURATION public.vexo_busca"));
+        Connection c;
+        c.setConnectionString(pelo(p, banco->usuario()));
+        for (const char* vez : {"a primeira vez", "de novo"}) {
+            SCOPED_TRACE(vez);
+            const Erro recusa = teste::erroDe([&] { c.Open(); });
+            const std::string dito = recusa.descricao().toStdString();
+            RecordProperty(std::string(*limpeza ? limpeza : "vazio") + ", " + vez, dito);
+            EXPECT_EQ(recusa.numero(), ErroNumero::FalhaGenerica) << dito;
+            for (const char* parte : {"já tem ajustes que o servidor não aceita repor (o servidor respondeu: ",
+                                      "\"default_text_search_config\": \"public.vexo_busca\"",
+                                      "server_reset_query vazio ou outro que não DISCARD ALL", "pool_mode = session",
+                                      "server_reset_query = DISCARD ALL", "nada foi enviado"})
+                EXPECT_NE(dito.find(parte), std::string::npos) << parte << "\n" << dito;
+            EXPECT_EQ(c.State(), adStateClosed);
+        }
+        if (c.State() == adStateOpen)
+            c.Close();
+        ReservaPostgreSQL::esvaziar();
+        const auto depois = clienteDe(p, banco->usuario());
+        EXPECT_EQ(respostaDe(depois.get(), QStringLiteral("SHOW default_text_search_config")), "pg_catalog.english");
+        EXPECT_EQ(respostaDe(depois.get(), QStringLiteral("SHOW lock_timeout")), "5ms") << "a recusa mudou a sessão";
+        banco->administrar({padraoDoPapel + QStringLiteral("RESET default_text_search_config")});
     }
     EXPECT_EQ(outro->linhas("SELECT COUNT(*) FROM Valores"), std::vector<std::string>{"0"});
 }
