@@ -696,8 +696,9 @@ TEST_P(PreparoDoLoginSemAcesso, OuveOQueOAdministradorRoda)
 INSTANTIATE_TEST_SUITE_P(Logins, PreparoDoLoginSemAcesso, ::testing::Range(0, teste::LoginSemAcesso::quantos()));
 
 // A new database where the login's search path leads to no schema it may
-// use, or to one it may not create in (PostgreSQL 15's public, in a database
-// another role owns): the command says so before it tries anything, and
+// use, or to one it may not create in (the public schema of a database
+// another role owns, whose CREATE from PUBLIC 15 no longer grants and an
+// administrator of an older server revoked): the command says so before it tries anything, and
 // writes nothing; once the administrator ran what it says, the same command
 // prepares the station.
 TEST_F(PreparoNoServidor, BancoNovoSemOndeCriarDizOQueOAdministradorRoda)
@@ -711,6 +712,7 @@ TEST_F(PreparoNoServidor, BancoNovoSemOndeCriarDizOQueOAdministradorRoda)
         QString ajuste;
         QString motivo;
         QString resolucao;
+        QString noBanco = {};  // run in the new database
     } casos[] = {
         {"search_path vazio", QStringLiteral("%1"), QStringLiteral("ALTER ROLE %1 SET search_path = ''"),
          QStringLiteral("o usuário %1 não tem onde criar as tabelas da estação no banco \"%2\" do servidor %3: o seu "
@@ -734,7 +736,8 @@ TEST_F(PreparoNoServidor, BancoNovoSemOndeCriarDizOQueOAdministradorRoda)
          QStringLiteral("o usuário %1 não pode criar as tabelas da estação no esquema public do banco \"%2\" do "
                         "servidor %3 (CREATE); o administrador do servidor resolve com: GRANT CREATE ON SCHEMA public TO "
                         "%1"),
-         QStringLiteral("GRANT CREATE ON SCHEMA public TO %1")},
+         QStringLiteral("GRANT CREATE ON SCHEMA public TO %1"),
+         QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -745,6 +748,9 @@ TEST_F(PreparoNoServidor, BancoNovoSemOndeCriarDizOQueOAdministradorRoda)
         if (!c.ajuste.isEmpty())
             preparo << c.ajuste.arg(login);
         ASSERT_EQ(administrar(servidor, preparo).toStdString(), "");
+        if (!c.noBanco.isEmpty()) {
+            ASSERT_EQ(administrar(servidor, {c.noBanco}, banco).toStdString(), "");
+        }
         const QString programa = pasta(QStringLiteral("novo-%1").arg(QLatin1String(c.caso)));
         const Fim recusado = preparar(programa, {}, login);
         EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
