@@ -5,6 +5,7 @@
 #include "ParametrosConexao.h"
 #include "ReservaPostgreSQL.h"
 #include "ReservaSQLite.h"
+#include "SessoesDoServidor.h"
 #include "VOSistema.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <atomic>
+#include <functional>
+#include <stdexcept>
 
 namespace teste {
 
@@ -21,6 +24,16 @@ QString ambiente(const char* nome, const QString& padrao = {})
 {
     const QString v = qEnvironmentVariable(nome);
     return v.isEmpty() ? padrao : v;
+}
+
+QString servidorDeTeste()
+{
+    return ambiente("VEXO_PG_HOST", QStringLiteral("127.0.0.1")) + QLatin1Char(':') + ambiente("VEXO_PG_PORT");
+}
+
+QString usuarioDeTeste()
+{
+    return ambiente("VEXO_PG_USER", QStringLiteral("vexo"));
 }
 
 QString nomeUnico()
@@ -37,16 +50,25 @@ QString stringPostgreSQL(const QString& servidor, const QString& banco, const QS
              ParametrosConexao::citar(senha));
 }
 
-// Runs statements on the server's maintenance database.
-void executarNaManutencao(const QString& servidor, const QString& usuario, const QString& senha,
-                          const QStringList& comandos)
+// Works on a connection to the server's maintenance database.
+void naManutencao(const QString& servidor, const QString& usuario, const QString& senha,
+                  const std::function<void(db::Connection&)>& trabalho)
 {
     db::Connection c;
     c.setConnectionString(stringPostgreSQL(servidor, QStringLiteral("postgres"), usuario, senha));
     c.Open();
-    for (const QString& sql : comandos)
-        c.Execute(sql);
+    trabalho(c);
     c.Close();
+}
+
+// Runs statements on the server's maintenance database.
+void executarNaManutencao(const QString& servidor, const QString& usuario, const QString& senha,
+                          const QStringList& comandos)
+{
+    naManutencao(servidor, usuario, senha, [&](db::Connection& c) {
+        for (const QString& sql : comandos)
+            c.Execute(sql);
+    });
 }
 
 }  // namespace
@@ -59,6 +81,14 @@ bool emPostgreSQL()
 db::Motor motorEmTeste()
 {
     return emPostgreSQL() ? db::Motor::PostgreSQL : db::Motor::SQLite;
+}
+
+int versaoDoPostgreSQL()
+{
+    int versao = 0;
+    naManutencao(servidorDeTeste(), usuarioDeTeste(), ambiente("VEXO_PG_PASSWORD"),
+                 [&](db::Connection& c) { versao = versaoDoServidor(c); });
+    return versao;
 }
 
 BancoDeTeste::BancoDeTeste()
@@ -74,11 +104,10 @@ BancoDeTeste::BancoDeTeste()
             db::Connection::criarBancoSQLite(m_servidor);
         return;
     }
-    const QString porta = ambiente("VEXO_PG_PORT");
-    if (porta.isEmpty())
+    if (ambiente("VEXO_PG_PORT").isEmpty())
         return;
-    m_servidor = ambiente("VEXO_PG_HOST", QStringLiteral("127.0.0.1")) + QLatin1Char(':') + porta;
-    m_usuario = ambiente("VEXO_PG_USER", QStringLiteral("vexo"));
+    m_servidor = servidorDeTeste();
+    m_usuario = usuarioDeTeste();
     m_senha = ambiente("VEXO_PG_PASSWORD");
     m_nomeBanco = nomeUnico();
     try {
@@ -88,8 +117,10 @@ BancoDeTeste::BancoDeTeste()
                      QStringLiteral("CREATE DATABASE %1").arg(m_nomeBanco)});
         m_disponivel = true;
     } catch (const Erro& e) {
-        ADD_FAILURE() << "PostgreSQL de teste indisponível em " << m_servidor.toStdString() << ": "
-                      << e.descricao().toStdString();
+        // Thrown, so that no fixture built on it goes on without its database.
+        throw std::runtime_error(QStringLiteral("o banco de teste não pôde ser criado no PostgreSQL de teste em %1: %2")
+                                     .arg(m_servidor, e.descricao())
+                                     .toStdString());
     }
 }
 
@@ -162,9 +193,17 @@ void BancoDeTeste::soltarSessoes() const
     db::ReservaPostgreSQL::esvaziar();
     // A program's session waits in its own reserve for a few seconds more;
     // one running a statement is left to make the copy fail.
-    administrar({QStringLiteral("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity "
-                                "WHERE datname = '%1' AND state = 'idle' AND pid <> pg_backend_pid()")
-                     .arg(m_nomeBanco)});
+    encerrarSessoes(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = '%1' AND state = 'idle' "
+                                   "AND pid <> pg_backend_pid()")
+                        .arg(m_nomeBanco));
+}
+
+bool BancoDeTeste::encerrarSessoes(const QString& pids) const
+{
+    bool encerradas = false;
+    naManutencao(m_servidor, m_usuario, m_senha,
+                 [&](db::Connection& c) { encerradas = teste::encerrarSessoes(c, pids); });
+    return encerradas;
 }
 
 }  // namespace teste

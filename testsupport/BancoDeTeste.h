@@ -14,11 +14,15 @@ namespace teste {
 bool emPostgreSQL();
 // The engine under test.
 db::Motor motorEmTeste();
+// The major version (13, 14, ...) of the PostgreSQL server the tests are
+// given (VEXO_PG_HOST, VEXO_PG_PORT, VEXO_PG_USER, VEXO_PG_PASSWORD).
+int versaoDoPostgreSQL();
 
 // A fresh, empty database of the engine under test: an empty SQLite file
 // made in a temporary folder, or a new database on the PostgreSQL server given by
 // VEXO_PG_HOST (127.0.0.1), VEXO_PG_PORT, VEXO_PG_USER and VEXO_PG_PASSWORD.
-// The destructor removes it.
+// A server given that does not make it throws std::runtime_error, naming the
+// server and its reason. The destructor removes it.
 class BancoDeTeste {
 public:
     BancoDeTeste();
@@ -51,6 +55,9 @@ public:
     // process's kept ones and the idle ones of programs the test started,
     // so that it can be the template of a copy.
     void soltarSessoes() const;
+    // PostgreSQL: ends the server sessions whose process ids the query gives
+    // (one column, pid), each awaited up to 10 s; whether all are gone.
+    bool encerrarSessoes(const QString& pids) const;
 
 private:
     bool m_disponivel = false;

@@ -1,6 +1,7 @@
 #include "DerrubarLigacao.h"
 #include "Connection.h"
 #include "Recordset.h"
+#include "SessoesDoServidor.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,8 @@ void derrubarLigacao(db::Connection& conexao, const QString& stringConexao)
     db::Connection administrador;
     administrador.setConnectionString(stringConexao);
     administrador.Open();
-    // Waits up to 10 s for the process to be gone.
-    const QString sql = QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(processo);
-    EXPECT_TRUE(valorDe(administrador, sql).paraBoolean()) << "o processo " << processo << " do servidor não terminou";
+    EXPECT_TRUE(encerrarSessoes(administrador, QStringLiteral("SELECT %1 AS pid").arg(processo)))
+        << "o processo " << processo << " do servidor não terminou";
 }
 
 }  // namespace teste

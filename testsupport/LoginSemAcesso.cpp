@@ -31,19 +31,24 @@ LoginSemAcesso semODireito(const char* caso, const char* direito)
 
 // The station's owner a member of a predefined role that reaches the server,
 // told as such; the login gets the tables' grants and never that role.
-LoginSemAcesso membroDe(const char* caso, const char* papel, const char* oQueFaz)
+LoginSemAcesso membroDe(const char* caso, const char* papel, const char* oQueFaz, int desde = 13)
 {
     const QString nome = QLatin1String(papel);
     return {caso, Dono::Comum, QStringLiteral("public"), {}, SemPermissao, {DaTabelas},
             notaDoDono(QStringLiteral("é membro de %1, %2").arg(nome, QString::fromUtf8(oQueFaz))),
-            nome, {}, nome};
+            nome, {}, nome, desde};
 }
 
-}  // namespace
-
-const QList<LoginSemAcesso>& LoginSemAcesso::todos()
+// Each case, in the form of a server that fixes a membership's inheritance
+// when granted (16 on) or not.
+QList<LoginSemAcesso> casos(bool herancaPelaConcessao)
 {
-    static const QList<LoginSemAcesso> casos{
+    // A login member of %2 that does not inherit its rights: by the grant,
+    // or by its own NOINHERIT where the grant follows it.
+    const QStringList semHeranca =
+        herancaPelaConcessao ? QStringList{QStringLiteral("GRANT %2 TO %1 WITH INHERIT FALSE")}
+                             : QStringList{QStringLiteral("GRANT %2 TO %1"), QStringLiteral("ALTER ROLE %1 NOINHERIT")};
+    return {
         {"sem grant, estação do superusuário", Dono::Superusuario, QStringLiteral("public"), {}, SemPermissao,
          {DaTabelas}, notaDoDono(QStringLiteral("é superusuário"))},
         {"sem grant, dono que cria bancos", Dono::CriaBancos, QStringLiteral("public"), {}, SemPermissao,
@@ -56,13 +61,14 @@ const QList<LoginSemAcesso>& LoginSemAcesso::todos()
          SemPermissao, {DaTabelas}, notaDoDono(QStringLiteral("ignora a segurança por linha (BYPASSRLS)"))},
         {"sem grant, dono membro do superusuário", Dono::MembroDoSuperusuario, QStringLiteral("public"), {},
          SemPermissao, {DaTabelas}, notaDoDono(QStringLiteral("pode agir como superusuário (SET ROLE %4)"))},
-        {"membro NOINHERIT do dono", Dono::Comum, QStringLiteral("public"),
-         {QStringLiteral("GRANT %2 TO %1"), QStringLiteral("ALTER ROLE %1 NOINHERIT")},
-         QStringLiteral("é membro de %2, mas não herda os seus direitos (NOINHERIT)"),
-         {QStringLiteral("ALTER ROLE %1 INHERIT")}, {}},
-        {"membro NOINHERIT do superusuário", Dono::Superusuario, QStringLiteral("public"),
-         {QStringLiteral("GRANT %2 TO %1"), QStringLiteral("ALTER ROLE %1 NOINHERIT")}, SemPermissao, {DaTabelas},
-         notaDoDono(QStringLiteral("é superusuário"))},
+        {"membro NOINHERIT do dono", Dono::Comum, QStringLiteral("public"), semHeranca,
+         herancaPelaConcessao ? QStringLiteral("é membro de %2, mas não herda os seus direitos (INHERIT FALSE)")
+                              : QStringLiteral("é membro de %2, mas não herda os seus direitos (NOINHERIT)"),
+         {herancaPelaConcessao ? QStringLiteral("GRANT %2 TO %1 WITH INHERIT TRUE")
+                               : QStringLiteral("ALTER ROLE %1 INHERIT")},
+         {}},
+        {"membro NOINHERIT do superusuário", Dono::Superusuario, QStringLiteral("public"), semHeranca, SemPermissao,
+         {DaTabelas}, notaDoDono(QStringLiteral("é superusuário"))},
         {"esquema próprio do login", Dono::Comum, QStringLiteral("public"),
          {QStringLiteral("GRANT %2 TO %1"), QStringLiteral("CREATE SCHEMA %1 AUTHORIZATION %1")},
          QStringLiteral("não chega a ela pelo seu search_path (\"$user\", public)"),
@@ -98,9 +104,9 @@ const QList<LoginSemAcesso>& LoginSemAcesso::todos()
         membroDe("sem grant, dono membro de pg_write_server_files", "pg_write_server_files",
                  "que grava arquivos no servidor"),
         membroDe("sem grant, dono membro de pg_read_all_data", "pg_read_all_data",
-                 "que lê todas as tabelas de todos os bancos do servidor"),
+                 "que lê todas as tabelas de todos os bancos do servidor", 14),
         membroDe("sem grant, dono membro de pg_write_all_data", "pg_write_all_data",
-                 "que grava em todas as tabelas de todos os bancos do servidor"),
+                 "que grava em todas as tabelas de todos os bancos do servidor", 14),
         {"sem grant, dono com REPLICATION", Dono::Replica, QStringLiteral("public"), {}, SemPermissao, {DaTabelas},
          notaDoDono(QStringLiteral("pode copiar todos os bancos do servidor por replicação (REPLICATION)")), {}, {},
          QStringLiteral("%2")},
@@ -120,7 +126,28 @@ const QList<LoginSemAcesso>& LoginSemAcesso::todos()
         {"sem grant, dono membro de pg_monitor", Dono::Comum, QStringLiteral("public"), {}, SemPermissao,
          {QStringLiteral("GRANT %2 TO %1")}, {}, QStringLiteral("pg_monitor")},
     };
-    return casos;
+}
+
+}  // namespace
+
+const QList<LoginSemAcesso>& LoginSemAcesso::todos(int versao)
+{
+    static const QList<LoginSemAcesso> antesDo16 = casos(false);
+    static const QList<LoginSemAcesso> desdeO16 = casos(true);
+    return versao >= 16 ? desdeO16 : antesDo16;
+}
+
+int LoginSemAcesso::quantos()
+{
+    return int(todos(16).size());
+}
+
+QString LoginSemAcesso::ausenteNa(int versao) const
+{
+    if (versao >= desde)
+        return {};
+    return QStringLiteral("o PostgreSQL %1 não tem o papel %2, que vem com o %3")
+        .arg(QString::number(versao), predefinido, QString::number(desde));
 }
 
 QString LoginSemAcesso::nomeDoDono(const QString& proprio, const QString& superusuario) const

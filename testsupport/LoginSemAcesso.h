@@ -40,8 +40,14 @@ struct LoginSemAcesso {
     QString predefinido = {};      // a predefined role the owner is made a member of
     QString atributoDoPapel = {};  // of the role "%2_papel" a MembroDeUmPapel owner is a member of
     QString alheio = {};           // a role the login never reaches once the commands ran
+    int desde = 13;                // the oldest server version that has the predefined role
 
-    static const QList<LoginSemAcesso>& todos();
+    // Every case in the form the server's major version takes; each
+    // version's list holds the same cases in the same order.
+    static const QList<LoginSemAcesso>& todos(int versao);
+    static int quantos();
+    // Why a server of that major version cannot hold the case; empty when it can.
+    QString ausenteNa(int versao) const;
 
     // The owner's name for a case: the superuser's, or the one given.
     QString nomeDoDono(const QString& proprio, const QString& superusuario) const;

@@ -46,7 +46,8 @@ constexpr auto consultaDoEsquema =
     " (SELECT quote_ident(r.rolname) FROM pg_roles r WHERE r.rolreplication AND pg_has_role(p.relowner, r.oid,"
     " 'MEMBER') ORDER BY r.oid <> p.relowner, r.rolname LIMIT 1) AS Ds_Replicacao,"
     " (SELECT string_agg(r.rolname, ',') FROM pg_roles r WHERE left(r.rolname, 3) = 'pg_'"
-    " AND pg_has_role(p.relowner, r.oid, 'MEMBER')) AS Ds_Predefinidos"
+    " AND pg_has_role(p.relowner, r.oid, 'MEMBER')) AS Ds_Predefinidos,"
+    " current_setting('server_version_num')::int AS Nr_Versao"
     " FROM pg_namespace n JOIN pg_class p ON p.relnamespace = n.oid AND p.relkind IN ('r', 'p')"
     " AND lower(p.relname) = 'parametro' WHERE n.nspname = ? ORDER BY p.relname LIMIT 1";
 
@@ -174,6 +175,7 @@ struct AcessoAEstacao::Fatos {
     bool caminhoLevaAoEsquema;  // once the login may use the station's schema
     QString replicacao = {};       // a role with REPLICATION the owner may become, the owner first
     QStringList predefinidos = {};  // the predefined roles (pg_*) the owner is a member of
+    int versao = 0;                 // the server's, as server_version_num
 };
 
 AcessoAEstacao AcessoAEstacao::ler(db::Connection& conexao)
@@ -208,6 +210,7 @@ AcessoAEstacao AcessoAEstacao::ler(db::Connection& conexao)
                 f.caminhoLevaAoEsquema = levaAoEsquema(nomes, esquema, usaveis);
                 f.replicacao = texto(rs, "Ds_Replicacao");
                 f.predefinidos = texto(rs, "Ds_Predefinidos").split(QLatin1Char(','));
+                f.versao = rs.valor(QStringLiteral("Nr_Versao")).paraLong();
                 lidos << f;
             });
         }
@@ -272,8 +275,7 @@ void AcessoAEstacao::avaliar(const Fatos& f)
         if (const QString alcance = alcanceDoServidor(f); !alcance.isEmpty()) {
             concederTabelas(f, alcance);
         } else if (f.membro && !f.herda) {
-            m_faltas << QStringLiteral("é membro de %1, mas não herda os seus direitos (NOINHERIT)").arg(f.dono);
-            m_comandos << QStringLiteral("ALTER ROLE %1 INHERIT").arg(f.usuario);
+            semHeranca(f);
             peloDono = true;
         } else {
             m_faltas << QStringLiteral("não tem permissão nas suas tabelas");
@@ -301,6 +303,19 @@ void AcessoAEstacao::avaliar(const Fatos& f)
         m_comandos << QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET search_path = %3")
                           .arg(f.usuario, f.banco, f.esquema);
     }
+}
+
+// From 16 a membership inherits as it was granted, whatever the login's
+// INHERIT says since.
+void AcessoAEstacao::semHeranca(const Fatos& f)
+{
+    if (f.versao >= 160000) {
+        m_faltas << QStringLiteral("é membro de %1, mas não herda os seus direitos (INHERIT FALSE)").arg(f.dono);
+        m_comandos << QStringLiteral("GRANT %1 TO %2 WITH INHERIT TRUE").arg(f.dono, f.usuario);
+        return;
+    }
+    m_faltas << QStringLiteral("é membro de %1, mas não herda os seus direitos (NOINHERIT)").arg(f.dono);
+    m_comandos << QStringLiteral("ALTER ROLE %1 INHERIT").arg(f.usuario);
 }
 
 // What the owner reaches of the server that a membership in it would hand

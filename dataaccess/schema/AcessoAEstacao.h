@@ -54,6 +54,7 @@ public:
 private:
     struct Fatos;
     void avaliar(const Fatos& f);
+    void semHeranca(const Fatos& f);
     void nenhumAlcancado(const QList<Fatos>& lidos);
     static QString alcanceDoServidor(const Fatos& f);
     void concederTabelas(const Fatos& f, const QString& alcance);

@@ -192,8 +192,11 @@ TEST_P(PartidaDaRetaguardaSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
 {
     if (!teste::emPostgreSQL())
         GTEST_SKIP() << "as permissões são do servidor";
-    const teste::LoginSemAcesso& caso = teste::LoginSemAcesso::todos().at(GetParam());
+    const int versao = teste::versaoDoPostgreSQL();
+    const teste::LoginSemAcesso& caso = teste::LoginSemAcesso::todos(versao).at(GetParam());
     SCOPED_TRACE(caso.caso);
+    if (const QString ausente = caso.ausenteNa(versao); !ausente.isEmpty())
+        GTEST_SKIP() << ausente.toStdString();
     const teste::EstacaoSemPermissao estacao(caso);
     ASSERT_EQ(estacao.falha().toStdString(), "");
     estacao.recusada(caixas, {[&](const teste::EstacaoSemPermissao& e) { guardar([&](VOSistema& vo) { e.apontar(vo); }); },
@@ -203,7 +206,7 @@ TEST_P(PartidaDaRetaguardaSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
 }
 
 INSTANTIATE_TEST_SUITE_P(Logins, PartidaDaRetaguardaSemAcessoTest,
-                         ::testing::Range(0, int(teste::LoginSemAcesso::todos().size())));
+                         ::testing::Range(0, teste::LoginSemAcesso::quantos()));
 
 // Behind a pgbouncer in transaction mode, after another client left a
 // prepared statement on the one server session the pooler hands on: the

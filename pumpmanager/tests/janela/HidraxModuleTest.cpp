@@ -181,8 +181,11 @@ TEST_P(HidraxModuleSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
 {
     if (!teste::emPostgreSQL())
         GTEST_SKIP() << "as permissões são do servidor";
-    const teste::LoginSemAcesso& caso = teste::LoginSemAcesso::todos().at(GetParam());
+    const int versao = teste::versaoDoPostgreSQL();
+    const teste::LoginSemAcesso& caso = teste::LoginSemAcesso::todos(versao).at(GetParam());
     SCOPED_TRACE(caso.caso);
+    if (const QString ausente = caso.ausenteNa(versao); !ausente.isEmpty())
+        GTEST_SKIP() << ausente.toStdString();
     const teste::EstacaoSemPermissao estacao(caso);
     ASSERT_EQ(estacao.falha().toStdString(), "");
     estacao.recusada(caixas, {[&](const teste::EstacaoSemPermissao& e) { guardar([&](VOSistema& vo) { e.apontar(vo); }); },
@@ -192,7 +195,7 @@ TEST_P(HidraxModuleSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
 }
 
 INSTANTIATE_TEST_SUITE_P(Logins, HidraxModuleSemAcessoTest,
-                         ::testing::Range(0, int(teste::LoginSemAcesso::todos().size())));
+                         ::testing::Range(0, teste::LoginSemAcesso::quantos()));
 
 // A server on the command line becomes both server settings, saved before
 // the database is tried; the question names it in capitals and No ends the

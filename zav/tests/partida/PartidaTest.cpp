@@ -337,8 +337,11 @@ TEST_P(PartidaSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
 {
     if (!teste::emPostgreSQL())
         GTEST_SKIP() << "as permissões são do servidor";
-    const teste::LoginSemAcesso& caso = teste::LoginSemAcesso::todos().at(GetParam());
+    const int versao = teste::versaoDoPostgreSQL();
+    const teste::LoginSemAcesso& caso = teste::LoginSemAcesso::todos(versao).at(GetParam());
     SCOPED_TRACE(caso.caso);
+    if (const QString ausente = caso.ausenteNa(versao); !ausente.isEmpty())
+        GTEST_SKIP() << ausente.toStdString();
     const teste::EstacaoSemPermissao estacao(caso);
     ASSERT_EQ(estacao.falha().toStdString(), "");
     const int relacoes = estacao.relacoes();
@@ -359,7 +362,7 @@ TEST_P(PartidaSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
     EXPECT_EQ(estacao.relacoes(), relacoes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Logins, PartidaSemAcessoTest, ::testing::Range(0, int(teste::LoginSemAcesso::todos().size())));
+INSTANTIATE_TEST_SUITE_P(Logins, PartidaSemAcessoTest, ::testing::Range(0, teste::LoginSemAcesso::quantos()));
 
 // No to the question ends the start without opening the login; the location
 // screen left without saving asks the same question again.

@@ -288,6 +288,8 @@ TEST_F(ControleDaTransacao, CorpoAtomicoComNomesDePalavrasLidoComoOServidor)
 {
     if (!teste::emPostgreSQL())
         GTEST_SKIP() << "BEGIN ATOMIC is the server's";
+    if (const int versao = teste::versaoDoPostgreSQL(); versao < 14)
+        GTEST_SKIP() << "o PostgreSQL " << versao << " não tem corpos BEGIN ATOMIC, que vêm com o 14";
     conexao.Execute(QStringLiteral("CREATE TABLE Nomes (\"end\" integer, \"case\" integer, begin integer)"));
     conexao.Execute(QStringLiteral("INSERT INTO Nomes VALUES (2, 3, 5)"));
     const auto funcao = [](const char* corpo) {

@@ -633,10 +633,11 @@ TEST_F(PoolerDeConexoes, AjusteDeixadoPorOutroClienteComoNumLoginNovo)
 
 // A setting only a superuser or a role granted it may change, left on the
 // session by another client of a NOINHERIT login acting as a role granted
-// it: the login's own rights cannot set it back, so the login is refused in
-// the words that name what the session holds, before anything is sent;
-// the server session still holds it and the other client's other settings,
-// a retry is refused alike, and nothing is stored.
+// it (before 15, which grants no setting, a superuser role): the login's
+// own rights cannot set it back, so the login is refused in the words that
+// name what the session holds, before anything is sent; the server session
+// still holds it and the other client's other settings, a retry is refused
+// alike, and nothing is stored.
 TEST_F(PoolerDeConexoes, AjusteQueOLoginNaoPodeReporRecusado)
 {
     // A grant on a parameter is one row of the whole server, which two runs
@@ -646,13 +647,16 @@ TEST_F(PoolerDeConexoes, AjusteQueOLoginNaoPodeReporRecusado)
     const auto vez = direto(QStringLiteral("postgres"));
     ASSERT_EQ(respostaDe(vez.get(), QStringLiteral("SET lock_timeout = %1").arg(teste::prazo::Linha)), "ok");
     ASSERT_EQ(respostaDe(vez.get(), QStringLiteral("SELECT pg_advisory_lock(hashtext('vexo: SET ON PARAMETER'))")), "");
-    const PapelDeTeste papel(*banco, QStringLiteral("vexo_replica_"), QString());
+    const bool concedeAjustes = teste::versaoDoPostgreSQL() >= 15;
+    const PapelDeTeste papel(*banco, QStringLiteral("vexo_replica_"),
+                             concedeAjustes ? QString() : QStringLiteral("SUPERUSER"));
     const PapelDeTeste login(*banco, QStringLiteral("vexo_sem_heranca_"),
                              QStringLiteral("LOGIN NOINHERIT IN ROLE %1%2")
                                  .arg(papel.nome(), banco->senha().isEmpty()
                                                         ? QString()
                                                         : QStringLiteral(" PASSWORD '%1'").arg(banco->senha())));
-    banco->administrar({QStringLiteral("GRANT SET ON PARAMETER session_replication_role TO %1").arg(papel.nome())});
+    if (concedeAjustes)
+        banco->administrar({QStringLiteral("GRANT SET ON PARAMETER session_replication_role TO %1").arg(papel.nome())});
     conexao.Execute(QStringLiteral("GRANT ALL ON Valores TO %1").arg(login.nome()));
     for (const char* limpeza : {"", "DEALLOCATE ALL"}) {
         SCOPED_TRACE(*limpeza ? limpeza : "server_reset_query vazio");

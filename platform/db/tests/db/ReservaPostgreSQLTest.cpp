@@ -9,6 +9,7 @@
 #include "Recordset.h"
 #include "RelogioFalso.h"
 #include "ReservaPostgreSQL.h"
+#include "SessoesDoServidor.h"
 #include "TiposAdo.h"
 
 #include <QCoreApplication>
@@ -256,7 +257,7 @@ TEST_F(ReservaPostgreSQLBanco, SessaoTerminadaNoServidorETrocadaSemAviso)
 {
     const QString antes = processo(conexao);
     conexao.Close();
-    banco->administrar({QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(antes)});
+    ASSERT_TRUE(banco->encerrarSessoes(QStringLiteral("SELECT %1 AS pid").arg(antes)));
 
     conexao.Open();
     EXPECT_NE(processo(conexao), antes);
@@ -484,8 +485,11 @@ protected:
     // The server told to end that process; awaited, or ending a moment later.
     void encerrar(const QString& processoDoServidor, bool esperar)
     {
-        administrador.Execute(QStringLiteral("SELECT pg_terminate_backend(%1%2)")
-                                  .arg(processoDoServidor, esperar ? QStringLiteral(", 10000") : QString()));
+        if (esperar)
+            EXPECT_TRUE(
+                teste::encerrarSessoes(administrador, QStringLiteral("SELECT %1 AS pid").arg(processoDoServidor)));
+        else
+            administrador.Execute(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(processoDoServidor));
     }
 
     Connection administrador;
@@ -1027,7 +1031,7 @@ TEST_F(ReservaComAdministrador, QuedaDuranteAPrimeiraInstrucaoNaoRepeteSeuEfeito
         conexao.Open();
         std::thread queda([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            banco->administrar({QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(antes)});
+            EXPECT_TRUE(banco->encerrarSessoes(QStringLiteral("SELECT %1 AS pid").arg(antes)));
         });
         try {
             Recordset rs;

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <cstdio>
 #include <functional>
+#include <span>
 
 using namespace db;
 
@@ -59,26 +60,48 @@ const char* const funcaoAtomica =
 
 }  // namespace
 
-class TextoLidoComoOMotor : public BancoFixture {};
+class TextoLidoComoOMotor : public BancoFixture {
+protected:
+    // Each case's steps on a connection of its own, on Valores holding key 1
+    // alone; the words told and what another client then reads.
+    void lerComoOMotor(std::span<const Caso> casos)
+    {
+        const bool pg = teste::emPostgreSQL();
+        for (const Caso& caso : casos) {
+            if ((caso.onde == Onde::SoPostgreSQL && !pg) || (caso.onde == Onde::SoSQLite && pg))
+                continue;
+            SCOPED_TRACE(caso.nome);
+            for (const char* limpar : {"DELETE FROM Valores", "INSERT INTO Valores (Cd_Chave) VALUES (1)",
+                                       "DROP TABLE IF EXISTS Outra", pg ? "DROP FUNCTION IF EXISTS dobro_vexo" : ""})
+                if (*limpar)
+                    executar(conexao, limpar);
+            Connection c;
+            c.setConnectionString(banco->stringConexao());
+            c.Open();
+            const Erro e = teste::erroLancado([&] { caso.passos(c); });
+            if (*caso.dito) {
+                EXPECT_NE(e.numero(), 0);
+                EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(caso.dito))) << e.descricao().toStdString();
+            } else {
+                EXPECT_EQ(e.numero(), 0) << e.descricao().toStdString();
+            }
+            if (c.emTransacao())
+                c.RollbackTrans();
+            OutroCliente outro(*banco);
+            const std::string lido = outro.texto(caso.leitura);
+            EXPECT_EQ(lido, caso.lido) << caso.leitura;
+            std::printf("[ texto ] %s: %s | %s -> %s\n", caso.nome,
+                        e.numero() ? e.descricao().toStdString().c_str() : "executado", caso.leitura, lido.c_str());
+            c.Close();
+        }
+    }
+};
 
 // Each text runs as its engine reads it, or is refused for what it truly
 // does, and the words told of a failure are what another client then reads.
 TEST_F(TextoLidoComoOMotor, CadaTextoCorreOuERecusadoComAVerdade)
 {
     const Caso casos[] = {
-        {"função de corpo atômico", Onde::SoPostgreSQL, [](Connection& c) { executar(c, funcaoAtomica); }, "",
-         "SELECT dobro_vexo(21)", "42"},
-        {"função de corpo atômico, contando", Onde::SoPostgreSQL, [](Connection& c) { contando(c, funcaoAtomica); }, "",
-         "SELECT dobro_vexo(-1)", "0"},
-        {"corpo atômico e outra instrução depois", Onde::SoPostgreSQL,
-         [](Connection& c) {
-             c.Execute(sql(funcaoAtomica) + QStringLiteral(";\nINSERT INTO Valores (Cd_Chave) VALUES (7)"));
-         },
-         "", "SELECT COUNT(*) FROM Valores WHERE Cd_Chave = 7", "1"},
-        {"corpo atômico seguido de COMMIT", Onde::SoPostgreSQL,
-         [](Connection& c) { c.Execute(sql(funcaoAtomica) + QStringLiteral(";\nCOMMIT")); },
-         "A instrução \"COMMIT\" controla a transação", "SELECT COUNT(*) FROM pg_proc WHERE proname = 'dobro_vexo'",
-         "0"},
         {"CREATE TABLE contando", Onde::Ambos, [](Connection& c) { contando(c, "CREATE TABLE Outra (Cd_Outra integer)"); },
          "", "SELECT COUNT(*) FROM Outra", "0"},
         {"SET contando", Onde::SoPostgreSQL,
@@ -149,32 +172,31 @@ TEST_F(TextoLidoComoOMotor, CadaTextoCorreOuERecusadoComAVerdade)
          },
          "pode ter sido gravado ou desfeito", "SELECT COUNT(*) FROM Valores WHERE Cd_Chave = 14", "1"},
     };
-    const bool pg = teste::emPostgreSQL();
-    for (const Caso& caso : casos) {
-        if ((caso.onde == Onde::SoPostgreSQL && !pg) || (caso.onde == Onde::SoSQLite && pg))
-            continue;
-        SCOPED_TRACE(caso.nome);
-        for (const char* limpar : {"DELETE FROM Valores", "INSERT INTO Valores (Cd_Chave) VALUES (1)",
-                                   "DROP TABLE IF EXISTS Outra", pg ? "DROP FUNCTION IF EXISTS dobro_vexo" : ""})
-            if (*limpar)
-                executar(conexao, limpar);
-        Connection c;
-        c.setConnectionString(banco->stringConexao());
-        c.Open();
-        const Erro e = teste::erroLancado([&] { caso.passos(c); });
-        if (*caso.dito) {
-            EXPECT_NE(e.numero(), 0);
-            EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(caso.dito))) << e.descricao().toStdString();
-        } else {
-            EXPECT_EQ(e.numero(), 0) << e.descricao().toStdString();
-        }
-        if (c.emTransacao())
-            c.RollbackTrans();
-        OutroCliente outro(*banco);
-        const std::string lido = outro.texto(caso.leitura);
-        EXPECT_EQ(lido, caso.lido) << caso.leitura;
-        std::printf("[ texto ] %s: %s | %s -> %s\n", caso.nome,
-                    e.numero() ? e.descricao().toStdString().c_str() : "executado", caso.leitura, lido.c_str());
-        c.Close();
-    }
+    lerComoOMotor(casos);
+}
+
+// A routine's BEGIN ATOMIC body runs whole, alone or with a statement after
+// it, and a COMMIT after it is refused by name.
+TEST_F(TextoLidoComoOMotor, CorpoAtomicoCorreOuERecusadoComAVerdade)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "BEGIN ATOMIC is the server's";
+    if (const int versao = teste::versaoDoPostgreSQL(); versao < 14)
+        GTEST_SKIP() << "o PostgreSQL " << versao << " não tem corpos BEGIN ATOMIC, que vêm com o 14";
+    const Caso casos[] = {
+        {"função de corpo atômico", Onde::SoPostgreSQL, [](Connection& c) { executar(c, funcaoAtomica); }, "",
+         "SELECT dobro_vexo(21)", "42"},
+        {"função de corpo atômico, contando", Onde::SoPostgreSQL, [](Connection& c) { contando(c, funcaoAtomica); }, "",
+         "SELECT dobro_vexo(-1)", "0"},
+        {"corpo atômico e outra instrução depois", Onde::SoPostgreSQL,
+         [](Connection& c) {
+             c.Execute(sql(funcaoAtomica) + QStringLiteral(";\nINSERT INTO Valores (Cd_Chave) VALUES (7)"));
+         },
+         "", "SELECT COUNT(*) FROM Valores WHERE Cd_Chave = 7", "1"},
+        {"corpo atômico seguido de COMMIT", Onde::SoPostgreSQL,
+         [](Connection& c) { c.Execute(sql(funcaoAtomica) + QStringLiteral(";\nCOMMIT")); },
+         "A instrução \"COMMIT\" controla a transação", "SELECT COUNT(*) FROM pg_proc WHERE proname = 'dobro_vexo'",
+         "0"},
+    };
+    lerComoOMotor(casos);
 }

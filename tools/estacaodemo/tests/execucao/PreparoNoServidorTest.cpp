@@ -1,4 +1,5 @@
 #include "ArquivoDeChavePrivada.h"
+#include "BancoDeTeste.h"
 #include "AssinaturaEAD.h"
 #include "CaminhosDaConstrucao.h"
 #include "ChaveEADDeTeste.h"
@@ -625,77 +626,79 @@ TEST_F(PreparoNoServidor, TabelaQueOPapelNaoVeRecusaOBanco)
 // the administrator runs, never a superuser's membership, and writes
 // nothing, there or in the folder; once the administrator ran that, the
 // same command points the folder at the station, which stays the one.
-TEST_F(PreparoNoServidor, LoginSemAcessoOuveOQueOAdministradorRoda)
+class PreparoDoLoginSemAcesso : public PreparoNoServidor, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PreparoDoLoginSemAcesso, OuveOQueOAdministradorRoda)
 {
+    const int versao = teste::versaoDoPostgreSQL();
+    const teste::LoginSemAcesso& caso = teste::LoginSemAcesso::todos(versao).at(GetParam());
+    SCOPED_TRACE(caso.caso);
+    if (const QString ausente = caso.ausenteNa(versao); !ausente.isEmpty())
+        GTEST_SKIP() << ausente.toStdString();
     // The test's password serves the new roles too.
     const QString senha = QString(servidor.senha).replace(QStringLiteral("'"), QStringLiteral("''"));
-    int n = 0;
-    for (const teste::LoginSemAcesso& caso : teste::LoginSemAcesso::todos()) {
-        SCOPED_TRACE(caso.caso);
-        ++n;
-        const teste::LoginSemAcesso::Nomes nomes{QStringLiteral("%1_login_%2").arg(papel()).arg(n),
-                                                 caso.nomeDoDono(QStringLiteral("%1_dono_%2").arg(papel()).arg(n),
-                                                                 servidor.usuario),
-                                                 QStringLiteral("\"%1\"").arg(banco), servidor.usuario};
-        ASSERT_EQ(administrar(servidor, QStringList{remocao(), QStringLiteral("CREATE DATABASE \"%1\" ENCODING 'UTF8' TEMPLATE "
-                                                                   "template0")
-                                                        .arg(banco)}
-                                            + caso.papeis(nomes, senha))
-                      .toStdString(),
-                  "");
-        ASSERT_EQ(administrar(servidor, caso.antesDaEstacao(nomes), banco).toStdString(), "");
-        const Fim doDono = preparar(pasta(QStringLiteral("dono%1").arg(n)), {}, nomes.dono);
-        ASSERT_EQ(doDono.codigo, 0) << doDono.erros.toStdString();
-        ASSERT_EQ(administrar(servidor, caso.depoisDaEstacao(nomes), banco).toStdString(), "");
-        const std::string estacao = relacoes();
-        const std::string chave = chaves();
+    const int n = GetParam() + 1;
+    const teste::LoginSemAcesso::Nomes nomes{QStringLiteral("%1_login_%2").arg(papel()).arg(n),
+                                             caso.nomeDoDono(QStringLiteral("%1_dono_%2").arg(papel()).arg(n),
+                                                             servidor.usuario),
+                                             QStringLiteral("\"%1\"").arg(banco), servidor.usuario};
+    const QString criacao = QStringLiteral("CREATE DATABASE \"%1\" ENCODING 'UTF8' TEMPLATE template0").arg(banco);
+    ASSERT_EQ(administrar(servidor, QStringList{remocao(), criacao} + caso.papeis(nomes, senha)).toStdString(), "");
+    ASSERT_EQ(administrar(servidor, caso.antesDaEstacao(nomes), banco).toStdString(), "");
+    const Fim doDono = preparar(pasta(QStringLiteral("dono%1").arg(n)), {}, nomes.dono);
+    ASSERT_EQ(doDono.codigo, 0) << doDono.erros.toStdString();
+    ASSERT_EQ(administrar(servidor, caso.depoisDaEstacao(nomes), banco).toStdString(), "");
+    const std::string estacao = relacoes();
+    const std::string chave = chaves();
 
-        const QString programa = pasta(QStringLiteral("posto%1").arg(n));
-        const Fim recusado = preparar(programa, {}, nomes.login);
-        EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
-        const QString nota = caso.nota.isEmpty() ? QString() : QStringLiteral(". ") + caso.nota;
-        const QString motivo = teste::LoginSemAcesso::comNomes(
-            QStringLiteral("o banco \"%1\" do servidor %2 já tem uma estação, no esquema %3, mas o usuário %4 %5; o "
-                           "administrador do servidor resolve com: %6%7")
-                .arg(banco, servidor.endereco(), caso.esquema, QStringLiteral("%1"), caso.falta,
-                     caso.comandos.join(QLatin1String("; ")), nota),
-            nomes);
-        EXPECT_TRUE(recusado.erros.contains(motivo)) << recusado.erros.toStdString() << "\n" << motivo.toStdString();
-        if (!caso.comandos.contains(QStringLiteral("GRANT %2 TO %1"))) {
-            EXPECT_FALSE(recusado.erros.contains(QStringLiteral("GRANT %1 TO").arg(nomes.dono)))
-                << recusado.erros.toStdString();
-        }
-        EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
+    const QString programa = pasta(QStringLiteral("posto%1").arg(n));
+    const Fim recusado = preparar(programa, {}, nomes.login);
+    EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+    const QString nota = caso.nota.isEmpty() ? QString() : QStringLiteral(". ") + caso.nota;
+    const QString motivo = teste::LoginSemAcesso::comNomes(
+        QStringLiteral("o banco \"%1\" do servidor %2 já tem uma estação, no esquema %3, mas o usuário %4 %5; o "
+                       "administrador do servidor resolve com: %6%7")
+            .arg(banco, servidor.endereco(), caso.esquema, QStringLiteral("%1"), caso.falta,
+                 caso.comandos.join(QLatin1String("; ")), nota),
+        nomes);
+    EXPECT_TRUE(recusado.erros.contains(motivo)) << recusado.erros.toStdString() << "\n" << motivo.toStdString();
+    if (caso.comandos.filter(QStringLiteral("GRANT %2 TO %1")).isEmpty()) {
+        EXPECT_FALSE(recusado.erros.contains(QStringLiteral("GRANT %1 TO").arg(nomes.dono)))
             << recusado.erros.toStdString();
-        EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
-                  "");
-        EXPECT_EQ(relacoes(), estacao);
-        EXPECT_EQ(chaves(), chave);
-
-        QStringList resolucao;
-        for (const QString& c : caso.comandos) resolucao << teste::LoginSemAcesso::comNomes(c, nomes);
-        ASSERT_EQ(administrar(servidor, resolucao, banco).toStdString(), "");
-        const Fim concedido = preparar(programa, {}, nomes.login);
-        EXPECT_EQ(concedido.codigo, 0) << concedido.erros.toStdString();
-        EXPECT_TRUE(concedido.saida.contains(QStringLiteral("já tem uma estação"))) << concedido.saida.toStdString();
-        EXPECT_TRUE(configuracoes(programa).contains(QStringLiteral(" %1 ").arg(nomes.login)))
-            << configuracoes(programa).toStdString();
-        EXPECT_EQ(relacoes(), estacao);
-        EXPECT_EQ(chaves(), chave);
-        // The first computer's key is still the station's.
-        const Fim doPrimeiro = preparar(pasta(QStringLiteral("dono%1").arg(n)), {}, nomes.dono);
-        EXPECT_EQ(doPrimeiro.codigo, 0) << doPrimeiro.erros.toStdString();
-        EXPECT_EQ(doPrimeiro.erros.toStdString(), "");
-        if (!caso.alheio.isEmpty()) {
-            EXPECT_EQ(alcancado(nomes, teste::LoginSemAcesso::comNomes(caso.alheio, nomes)), "");
-        }
-        EXPECT_EQ(administrar(servidor, QStringList{remocao()} + caso.remocao(nomes)).toStdString(), "");
     }
+    EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
+        << recusado.erros.toStdString();
+    EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
+              "");
+    EXPECT_EQ(relacoes(), estacao);
+    EXPECT_EQ(chaves(), chave);
+
+    QStringList resolucao;
+    for (const QString& c : caso.comandos) resolucao << teste::LoginSemAcesso::comNomes(c, nomes);
+    ASSERT_EQ(administrar(servidor, resolucao, banco).toStdString(), "");
+    const Fim concedido = preparar(programa, {}, nomes.login);
+    EXPECT_EQ(concedido.codigo, 0) << concedido.erros.toStdString();
+    EXPECT_TRUE(concedido.saida.contains(QStringLiteral("já tem uma estação"))) << concedido.saida.toStdString();
+    EXPECT_TRUE(configuracoes(programa).contains(QStringLiteral(" %1 ").arg(nomes.login)))
+        << configuracoes(programa).toStdString();
+    EXPECT_EQ(relacoes(), estacao);
+    EXPECT_EQ(chaves(), chave);
+    // The first computer's key is still the station's.
+    const Fim doPrimeiro = preparar(pasta(QStringLiteral("dono%1").arg(n)), {}, nomes.dono);
+    EXPECT_EQ(doPrimeiro.codigo, 0) << doPrimeiro.erros.toStdString();
+    EXPECT_EQ(doPrimeiro.erros.toStdString(), "");
+    if (!caso.alheio.isEmpty()) {
+        EXPECT_EQ(alcancado(nomes, teste::LoginSemAcesso::comNomes(caso.alheio, nomes)), "");
+    }
+    EXPECT_EQ(administrar(servidor, QStringList{remocao()} + caso.remocao(nomes)).toStdString(), "");
 }
 
+INSTANTIATE_TEST_SUITE_P(Logins, PreparoDoLoginSemAcesso, ::testing::Range(0, teste::LoginSemAcesso::quantos()));
+
 // A new database where the login's search path leads to no schema it may
-// use, or to one it may not create in (PostgreSQL 15's public, in a database
-// another role owns): the command says so before it tries anything, and
+// use, or to one it may not create in (the public schema of a database
+// another role owns, whose CREATE from PUBLIC 15 no longer grants and an
+// administrator of an older server revoked): the command says so before it tries anything, and
 // writes nothing; once the administrator ran what it says, the same command
 // prepares the station.
 TEST_F(PreparoNoServidor, BancoNovoSemOndeCriarDizOQueOAdministradorRoda)
@@ -709,6 +712,7 @@ TEST_F(PreparoNoServidor, BancoNovoSemOndeCriarDizOQueOAdministradorRoda)
         QString ajuste;
         QString motivo;
         QString resolucao;
+        QString noBanco = {};  // run in the new database
     } casos[] = {
         {"search_path vazio", QStringLiteral("%1"), QStringLiteral("ALTER ROLE %1 SET search_path = ''"),
          QStringLiteral("o usuário %1 não tem onde criar as tabelas da estação no banco \"%2\" do servidor %3: o seu "
@@ -732,7 +736,8 @@ TEST_F(PreparoNoServidor, BancoNovoSemOndeCriarDizOQueOAdministradorRoda)
          QStringLiteral("o usuário %1 não pode criar as tabelas da estação no esquema public do banco \"%2\" do "
                         "servidor %3 (CREATE); o administrador do servidor resolve com: GRANT CREATE ON SCHEMA public TO "
                         "%1"),
-         QStringLiteral("GRANT CREATE ON SCHEMA public TO %1")},
+         QStringLiteral("GRANT CREATE ON SCHEMA public TO %1"),
+         QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -743,6 +748,9 @@ TEST_F(PreparoNoServidor, BancoNovoSemOndeCriarDizOQueOAdministradorRoda)
         if (!c.ajuste.isEmpty())
             preparo << c.ajuste.arg(login);
         ASSERT_EQ(administrar(servidor, preparo).toStdString(), "");
+        if (!c.noBanco.isEmpty()) {
+            ASSERT_EQ(administrar(servidor, {c.noBanco}, banco).toStdString(), "");
+        }
         const QString programa = pasta(QStringLiteral("novo-%1").arg(QLatin1String(c.caso)));
         const Fim recusado = preparar(programa, {}, login);
         EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
