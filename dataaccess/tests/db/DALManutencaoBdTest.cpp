@@ -583,13 +583,14 @@ TEST_F(BackupSemCliente, SemOClienteDaVersaoDoServidorNadaEhGravadoAteQueSejaIns
         const Erro e = erroDe([&] { dal.Backup(false); });
 
         EXPECT_EQ(e.numero(), ErroNumero::ArquivoNaoEncontrado);
-        EXPECT_EQ(e.descricao(), QStringLiteral("O servidor PostgreSQL é da versão %1, mas o pg_dump mais novo deste "
-                                                "computador é o da versão %2; é preciso o da versão do servidor ou "
-                                                "de uma mais nova: instale o pacote postgresql-client-%3 (apt "
-                                                "install postgresql-client-%3). Nada foi gravado.")
-                                     .arg(versao, anterior, major));
+        EXPECT_EQ(e.descricao().toStdString(),
+                  QStringLiteral("O servidor PostgreSQL é da versão %1, mas o pg_dump mais novo deste computador é o "
+                                 "da versão %2; é preciso o da versão do servidor ou de uma mais nova: instale o "
+                                 "pacote postgresql-client-%3 (apt install postgresql-client-%3). Nada foi gravado.")
+                      .arg(versao, anterior, major)
+                      .toStdString());
         EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> DALManutencaoBd.Backup"))) << e.fonte().toStdString();
-        EXPECT_EQ(andamento.last(), QStringLiteral("Concluído conexão com banco de dados"));
+        EXPECT_EQ(andamento.last().toStdString(), "Concluído conexão com banco de dados");
         EXPECT_FALSE(aberta());
         const QString registrado = backupDeOntem ? ontem : QString();
         EXPECT_EQ(registro(QStringLiteral("UltimoBackupCompleto")), registrado);
@@ -599,10 +600,10 @@ TEST_F(BackupSemCliente, SemOClienteDaVersaoDoServidorNadaEhGravadoAteQueSejaIns
             EXPECT_FALSE(QDir(espelho()).exists());
             continue;
         }
-        EXPECT_EQ(QDir(local()).entryList(QDir::Files), (QStringList{bak, old}));
+        EXPECT_EQ(QDir(local()).entryList(QDir::Files).join(u' ').toStdString(), "VexoBkp.bak VexoBkp_Old.bak");
         EXPECT_EQ(conteudo(local(bak)), "backup de ontem");
         EXPECT_EQ(conteudo(local(old)), "backup antigo");
-        EXPECT_EQ(QDir(espelho()).entryList(QDir::Files), QStringList{bak});
+        EXPECT_EQ(QDir(espelho()).entryList(QDir::Files).join(u' ').toStdString(), "VexoBkp.bak");
         EXPECT_EQ(conteudo(espelho(bak)), "copia de ontem");
     }
 
