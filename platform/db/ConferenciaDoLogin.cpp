@@ -37,17 +37,23 @@ QString feitosPorOutro(const QString& proprios)
 }
 
 // Those of them the login may not set back, by its own rights: a setting of
-// a superuser's, where it is no superuser and was granted no SET on it.
-QString presos(const QString& feitos)
+// a superuser's, where the login's own role is no superuser and was granted
+// no SET on it. A server before 15 grants no SET on a setting, nor knows
+// the function that asks.
+QString presos(const QString& feitos, int versao)
 {
+    const QString semDireito =
+        versao >= 150000 ? QStringLiteral("NOT pg_catalog.has_parameter_privilege(name, 'SET')")
+                         : QStringLiteral("NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = CURRENT_USER)");
     return QStringLiteral("(SELECT string_agg(name || ' = ' || setting, ', ' ORDER BY name) FROM pg_settings WHERE %1 "
-                          "AND context = 'superuser' AND NOT has_parameter_privilege(name, 'SET'))")
-        .arg(feitos);
+                          "AND context = 'superuser' AND %2)")
+        .arg(feitos, semDireito);
 }
 
 }  // namespace
 
-ConferenciaDoLogin::ConferenciaDoLogin(const QString& tempo, const QString& acertos, const QStringList& proprios)
+ConferenciaDoLogin::ConferenciaDoLogin(int versao, const QString& tempo, const QString& acertos,
+                                       const QStringList& proprios)
     : m_antes{tempo, QStringLiteral("SET SESSION AUTHORIZATION DEFAULT"), QStringLiteral("RESET ROLE")}
 {
     QStringList citados;
@@ -60,7 +66,7 @@ ConferenciaDoLogin::ConferenciaDoLogin(const QString& tempo, const QString& acer
         colunas << QStringLiteral("%1 AS c%2").arg(QLatin1String(deixados[i].contagem), QString::number(i));
         nenhum << QStringLiteral("c%1 = 0").arg(i);
     }
-    colunas << presos(feitos) + QStringLiteral(" AS presos");
+    colunas << presos(feitos, versao) + QStringLiteral(" AS presos");
     nenhum << QStringLiteral("presos IS NULL");
     // The settings go back only when nothing refuses the session.
     m_consulta = QStringLiteral("SELECT d.*, %1pg_advisory_unlock_all(), CASE WHEN %2 THEN (SELECT COUNT(set_config(name, "

@@ -33,10 +33,11 @@ class LeitorDeLinhas;
 // were and the login is refused (recusa).
 class ConferenciaDoLogin {
 public:
+    // `versao`: the server's, as libpq counts it (150004 for 15.4);
     // `tempo`: the statement that sets the login's time-out; `acertos`:
     // select-list items that set the layer's own settings again, each
     // followed by ", "; `proprios`: setting names in lower case.
-    ConferenciaDoLogin(const QString& tempo, const QString& acertos, const QStringList& proprios);
+    ConferenciaDoLogin(int versao, const QString& tempo, const QString& acertos, const QStringList& proprios);
 
     // The statements sent before the query, whose results are not read.
     const QStringList& antes() const { return m_antes; }

@@ -589,7 +589,8 @@ void SessaoPostgreSQL::conferirLogin(int segundos)
 {
     const QScopedValueRollback proprio(m_configurando, true);
     anotarCommandTimeout(segundos);
-    ConferenciaDoLogin conferencia(ajusteDoTempo(segundos), acertos(), ajustesDeQuemEntra());
+    ConferenciaDoLogin conferencia(PQserverVersion(alcaDe(m_ligacao.banco())), ajusteDoTempo(segundos), acertos(),
+                                   ajustesDeQuemEntra());
     exigirViva(fonteAbrir);
     const std::unique_ptr<Instrucao> q = novaInstrucaoEntre(conferencia.antes(), conferencia.consulta(), {});
     if (!q->preparar() || !q->executar())
