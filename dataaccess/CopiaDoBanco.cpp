@@ -1,4 +1,5 @@
 #include "CopiaDoBanco.h"
+#include "ClienteDoPostgreSQL.h"
 #include "Connection.h"
 #include "DialetoSql.h"
 #include "Erro.h"
@@ -8,26 +9,13 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <algorithm>
 #include <limits>
 
 namespace {
 
-const QString pastaDoServidor = QStringLiteral("/usr/lib/postgresql/15/bin");
 constexpr int portaPadrao = 5432;
 constexpr int maiorEspera = std::numeric_limits<int>::max() / 1000;  // seconds
-
-QString programa(const QString& nome)
-{
-    QString caminho = QStandardPaths::findExecutable(nome, {pastaDoServidor});
-    if (caminho.isEmpty())
-        caminho = QStandardPaths::findExecutable(nome);
-    if (caminho.isEmpty())
-        throw Erro(ErroNumero::ArquivoNaoEncontrado, QStringLiteral("Arquivo não encontrado: ") + nome,
-                   QStringLiteral("CopiaDoBanco"));
-    return caminho;
-}
 
 // A libpq value between single quotes, its quotes and backslashes escaped.
 QString valorLibpq(QString valor)
@@ -57,13 +45,19 @@ void copiar(db::Connection& conexao, const QString& destino)
         return;
     }
     CopiaDoBanco::executarClientePostgreSQL(
-        QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file=") + destino},
-        conexao.ConnectionString(), conexao.ConnectionTimeout(), conexao.CommandTimeout());
+        QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file=") + destino}, conexao);
 }
 
 }  // namespace
 
 namespace CopiaDoBanco {
+
+void conferir(VOSistema& sistema)
+{
+    db::Connection& conexao = sistema.ConnectionDb();
+    if (conexao.motor() == db::Motor::PostgreSQL)
+        ClienteDoPostgreSQL::programa(QStringLiteral("pg_dump"), ClienteDoPostgreSQL::versaoDoServidor(conexao));
+}
 
 void gravar(VOSistema& sistema, const QString& arquivo)
 {
@@ -79,19 +73,19 @@ void gravar(VOSistema& sistema, const QString& arquivo)
     SistemaDeArquivos::substituirArquivo(parcial, arquivo);
 }
 
-void executarClientePostgreSQL(const QString& nome, const QStringList& argumentos, const QString& stringConexao,
-                               int connectTimeout, int segundos)
+void executarClientePostgreSQL(const QString& nome, const QStringList& argumentos, db::Connection& conexao)
 {
-    const db::ParametrosConexao parametros = db::ParametrosConexao::ler(stringConexao);
+    const QString caminho = ClienteDoPostgreSQL::programa(nome, ClienteDoPostgreSQL::versaoDoServidor(conexao));
+    const db::ParametrosConexao parametros = db::ParametrosConexao::ler(conexao.ConnectionString());
+    const int segundos = conexao.CommandTimeout();
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     if (!parametros.password().isEmpty())
         ambiente.insert(QStringLiteral("PGPASSWORD"), parametros.password());
     QProcess processo;
     processo.setProcessEnvironment(ambiente);
-    processo.setProgram(programa(nome));
-    processo.setArguments(argumentos
-                          + QStringList{QStringLiteral("--no-password"),
-                                        QStringLiteral("--dbname=") + conexaoLibpq(parametros, connectTimeout)});
+    processo.setProgram(caminho);
+    const QString dbname = QStringLiteral("--dbname=") + conexaoLibpq(parametros, conexao.ConnectionTimeout());
+    processo.setArguments(argumentos + QStringList{QStringLiteral("--no-password"), dbname});
     processo.start();
     if (!processo.waitForStarted())
         falhaDoCliente(nome, processo.errorString());

@@ -108,6 +108,9 @@ void DALManutencaoBd::executar(bool compactar)
     m_sistema->ConnectionDb().setConnectionTimeout(240);
     m_sistema->AbrirConexao(rotulo);
     InformarAndamento(QStringLiteral("Concluído conexão com banco de dados"));
+    // A backup this computer cannot make is refused before the old files
+    // turn over.
+    CopiaDoBanco::conferir(*m_sistema);
 
     criarPastaLocal();
     if (definirBackupCompleto())

@@ -1,4 +1,6 @@
 #include "BancoDeTeste.h"
+#include "ClienteDoPostgreSQL.h"
+#include "ClientesFalsosDoPostgreSQL.h"
 #include "Connection.h"
 #include "ConteudoDeArquivo.h"
 #include "Cp1252.h"
@@ -101,6 +103,11 @@ protected:
         SistemaNoBancoDeTeste::SetUp();
         if (IsSkipped())
             return;
+        if (exigeCliente) {
+            const QString falta = faltaDoCliente();
+            if (!falta.isEmpty())
+                GTEST_SKIP() << "sem o cliente do servidor neste computador: " << falta.toStdString();
+        }
         sistema.Ds_PathBkpLocal = local();
         sistema.Ds_PathBkpEspelho = espelho();
         sistema.Ic_GravarLog = true;
@@ -112,6 +119,24 @@ protected:
                   QStringLiteral("INSERT INTO TesteBkp VALUES (1, 'Pão de açúcar', 12.3456)"),
                   QStringLiteral("INSERT INTO TesteBkp VALUES (2, 'D''Ávila', NULL)"),
                   QStringLiteral("INSERT INTO TesteBkp VALUES (3, NULL, -0.5)")});
+    }
+
+    // Why this computer cannot back up the test server and restore it; empty
+    // when it can.
+    QString faltaDoCliente()
+    {
+        if (!teste::emPostgreSQL())
+            return {};
+        sistema.AbrirConexao(QStringLiteral("teste"));
+        const int versao = ClienteDoPostgreSQL::versaoDoServidor(sistema.ConnectionDb());
+        sistema.FecharConexao(QStringLiteral("teste"));
+        try {
+            ClienteDoPostgreSQL::programa(QStringLiteral("pg_dump"), versao);
+            ClienteDoPostgreSQL::programa(QStringLiteral("pg_restore"), versao);
+        } catch (const Erro& e) {
+            return e.descricao();
+        }
+        return {};
     }
 
     void executar(const QStringList& instrucoes)
@@ -142,6 +167,14 @@ protected:
     teste::VariavelDeAmbiente drive{"VEXO_DRIVE_C", pasta.caminho(QStringLiteral("drive_c"))};
     DALManutencaoBd dal;
     QStringList andamento;
+    // A test that dumps the server needs its client here.
+    bool exigeCliente = true;
+};
+
+// Backups whose tests need no client of the server's version here.
+class BackupSemCliente : public BackupTest {
+protected:
+    BackupSemCliente() { exigeCliente = false; }
 };
 
 TEST_F(BackupTest, RestaurarOBackupNumBancoNovoDaAsMesmasLinhas)
@@ -497,7 +530,7 @@ TEST_F(BackupTest, EspelhoSemPermissaoDeEscritaFalhaComErro70)
     EXPECT_FALSE(aberta());
 }
 
-TEST_F(BackupTest, ConexaoAbertaPorOutraOperacaoRecusaOBackupAntesDeComecar)
+TEST_F(BackupSemCliente, ConexaoAbertaPorOutraOperacaoRecusaOBackupAntesDeComecar)
 {
     sistema.AbrirConexao(QStringLiteral("Outra.Operacao"));
 
@@ -510,6 +543,77 @@ TEST_F(BackupTest, ConexaoAbertaPorOutraOperacaoRecusaOBackupAntesDeComecar)
     EXPECT_TRUE(aberta());
     EXPECT_EQ(sistema.Nm_MetodoAbriuConexao, QStringLiteral("Outra.Operacao"));
     sistema.FecharConexao(QStringLiteral("Outra.Operacao"));
+}
+
+// Where this computer has only clients older than the server, the backup is
+// refused in words before it writes anything: the folders, the day's and the
+// old backup, the mirror's copy and the registry stay as they were. Once the
+// server's client is installed, the same run makes the backup.
+TEST_F(BackupSemCliente, SemOClienteDaVersaoDoServidorNadaEhGravadoAteQueSejaInstalado)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "the engine itself copies an SQLite file";
+    // "18.7", "15.18 (Debian 15.18-0+deb12u1)": the server's own words.
+    const QString versao = linhas(banco.stringConexao(), QStringLiteral("SELECT current_setting('server_version')"))
+                               .value(0)
+                               .section(u' ', 0, 0);
+    const QString major = versao.section(u'.', 0, 0);
+    const QString anterior = QString::number(major.toInt() - 1);
+    teste::ClientesFalsosDoPostgreSQL falsos;
+    ClienteDoPostgreSQL::definirPastaDasVersoes(falsos.pastaDasVersoes());
+    struct Devolver {
+        ~Devolver() { ClienteDoPostgreSQL::definirPastaDasVersoes({}); }
+    } devolver;
+    falsos.naPasta(anterior, QStringLiteral("pg_dump"), anterior + QStringLiteral(".3"));
+    const QString ontem = QStringLiteral("04/03/2024 09:00:00");
+
+    for (const bool backupDeOntem : {false, true}) {
+        SCOPED_TRACE(backupDeOntem ? "backup de ontem" : "primeira execução");
+        andamento.clear();
+        if (backupDeOntem) {
+            QDir().mkpath(local());
+            QDir().mkpath(espelho());
+            escrever(local(bak), "backup de ontem");
+            escrever(local(old), "backup antigo");
+            escrever(espelho(bak), "copia de ontem", Data::civil(hoje.addDays(-1), QTime(9, 0)));
+            gravarRegistro(QStringLiteral("UltimoBackupCompleto"), ontem);
+            gravarRegistro(QStringLiteral("UltimoEspelhamentoDeBackup"), ontem);
+        }
+
+        const Erro e = erroDe([&] { dal.Backup(false); });
+
+        EXPECT_EQ(e.numero(), ErroNumero::ArquivoNaoEncontrado);
+        EXPECT_EQ(e.descricao().toStdString(),
+                  QStringLiteral("O servidor PostgreSQL é da versão %1, mas o pg_dump mais novo deste computador é o "
+                                 "da versão %2; é preciso o da versão do servidor ou de uma mais nova: instale o "
+                                 "pacote postgresql-client-%3 (apt install postgresql-client-%3). Nada foi gravado.")
+                      .arg(versao, anterior, major)
+                      .toStdString());
+        EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> DALManutencaoBd.Backup"))) << e.fonte().toStdString();
+        EXPECT_EQ(andamento.last().toStdString(), "Concluído conexão com banco de dados");
+        EXPECT_FALSE(aberta());
+        const QString registrado = backupDeOntem ? ontem : QString();
+        EXPECT_EQ(registro(QStringLiteral("UltimoBackupCompleto")), registrado);
+        EXPECT_EQ(registro(QStringLiteral("UltimoEspelhamentoDeBackup")), registrado);
+        if (!backupDeOntem) {
+            EXPECT_FALSE(QDir(local()).exists());
+            EXPECT_FALSE(QDir(espelho()).exists());
+            continue;
+        }
+        EXPECT_EQ(QDir(local()).entryList(QDir::Files).join(u' ').toStdString(), "VexoBkp.bak VexoBkp_Old.bak");
+        EXPECT_EQ(conteudo(local(bak)), "backup de ontem");
+        EXPECT_EQ(conteudo(local(old)), "backup antigo");
+        EXPECT_EQ(QDir(espelho()).entryList(QDir::Files).join(u' ').toStdString(), "VexoBkp.bak");
+        EXPECT_EQ(conteudo(espelho(bak)), "copia de ontem");
+    }
+
+    falsos.naPasta(major, QStringLiteral("pg_dump"), versao);
+    dal.Backup(false);
+    const QByteArray copia = (QStringLiteral("pg_dump ") + versao).toUtf8();
+    EXPECT_EQ(conteudo(local(bak)), copia);
+    EXPECT_EQ(conteudo(local(old)), "backup de ontem");
+    EXPECT_EQ(conteudo(espelho(bak)), copia);
+    EXPECT_EQ(registro(QStringLiteral("UltimoBackupCompleto")), QStringLiteral("05/03/2024 10:00:00"));
 }
 
 TEST_F(BackupTest, SemLogOsEventosContinuam)

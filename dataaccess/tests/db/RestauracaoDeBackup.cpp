@@ -1,5 +1,6 @@
 #include "RestauracaoDeBackup.h"
 #include "BancoDeTeste.h"
+#include "Connection.h"
 #include "CopiaDoBanco.h"
 #include "ReservaSQLite.h"
 #include "SistemaDeArquivos.h"
@@ -14,9 +15,13 @@ void restaurarBackup(const QString& arquivo, const BancoDeTeste& destino)
         SistemaDeArquivos::copiarArquivo(arquivo, destino.servidor());
         return;
     }
-    CopiaDoBanco::executarClientePostgreSQL(QStringLiteral("pg_restore"),
-                                            {QStringLiteral("--no-owner"), QStringLiteral("--exit-on-error"), arquivo},
-                                            destino.stringConexao(), 15, 600);
+    db::Connection conexao;
+    conexao.setConnectionString(destino.stringConexao());
+    conexao.setCommandTimeout(600);
+    conexao.Open();
+    CopiaDoBanco::executarClientePostgreSQL(
+        QStringLiteral("pg_restore"), {QStringLiteral("--no-owner"), QStringLiteral("--exit-on-error"), arquivo},
+        conexao);
 }
 
 }  // namespace teste
