@@ -230,6 +230,11 @@ struct CupomDoCaso {
     PorImposto esperado;
 };
 
+void PrintTo(const CupomDoCaso& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
 QByteArray reais(qint64 centavos)
 {
     return QByteArray::number(centavos / 100) + ',' + QByteArray::number(centavos % 100).rightJustified(2, '0');
