@@ -201,7 +201,9 @@ PorImpostoECF DispositivoECF::itensDoCupom() const
     return soma;
 }
 
-// The cut leaves at most one cent over, which the larger share takes.
+// The cut (towards zero, so a discount taken back splits as it was taken)
+// leaves at most one cent over, which the larger share takes: ICMS's when
+// the two are equal.
 PorImpostoECF DispositivoECF::ratear(qint64 valor) const
 {
     const PorImpostoECF itens = itensDoCupom();
@@ -274,12 +276,12 @@ int DispositivoECF::iniciarFechamento(bool acrescimo, bool percentual, qint64 mi
     if (!acrescimo && valor >= bruto)
         return ParametroInvalido;
     e.cupom.ajuste = acrescimo ? valor : -valor;
-    if (acrescimo)
+    if (acrescimo) {
         e.dia.acrescentar(ratear(valor));
-    else
-        e.dia.descontar(ratear(valor));
-    if (acrescimo)
         e.gt += valor;
+    } else {
+        e.dia.descontar(ratear(valor));
+    }
     e.cupom.fase = static_cast<int>(FaseCupomECF::Totalizado);
     imprimir(BobinaECF::colunas(QStringLiteral("SUBTOTAL R$"), TextoECF::valor(bruto)));
     if (valor != 0)
@@ -351,8 +353,7 @@ int DispositivoECF::terminarFechamento(const QString& mensagem)
 
 void DispositivoECF::estornarCupom()
 {
-    const PorImpostoECF ajuste = ratear(qAbs(e.cupom.ajuste));
-    e.dia.cancelar(itensDoCupom() + (e.cupom.ajuste < 0 ? -ajuste : ajuste));
+    e.dia.cancelar(itensDoCupom() + ratear(e.cupom.ajuste));
     for (const ItemCupomECF& item : e.cupom.itens)
         if (!item.cancelado)
             totalDoTributo(item.tributo) -= item.valor;

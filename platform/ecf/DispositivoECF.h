@@ -103,8 +103,8 @@ private:
     PorImpostoECF noTributo(const QString& tributo, qint64 valor) const;
     // The coupon's items not cancelled, by kind.
     PorImpostoECF itensDoCupom() const;
-    // A coupon's discount or surcharge split between the kinds pro rata by
-    // its items.
+    // A coupon's surcharge (+) or discount (-) split between the kinds pro
+    // rata by its items.
     PorImpostoECF ratear(qint64 valor) const;
     void estornarCupom();
     TotalizadorECF* formaProgramada(const QString& nome);

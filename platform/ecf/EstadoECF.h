@@ -117,7 +117,6 @@ struct PorImpostoECF {
 
     qint64 total() const { return icms + iss; }
     PorImpostoECF operator+(const PorImpostoECF& o) const { return {icms + o.icms, iss + o.iss}; }
-    PorImpostoECF operator-() const { return {-icms, -iss}; }
 };
 
 // The ISS part of a day's cancellations, discounts and surcharges.
