@@ -81,12 +81,16 @@ QByteArray dadosUltimaReducao(const EstadoECF& e)
     const ReducaoZECF z = e.memoriaFiscal.empty() ? ReducaoZECF() : e.memoriaFiscal.back();
     const TotaisDiaECF& t = z.totais;
     const FechamentoZECF f = fechamentoDe(z, e);
+    const PorImpostoECF descontos = t.descontosPorImposto();
+    const PorImpostoECF acrescimos = t.acrescimosPorImposto();
+    const PorImpostoECF cancelamentos = t.cancelamentosPorImposto();
     const QList<QByteArray> campos{
         "0", d(z.cro, 4), d(z.crz, 4), d(z.cooFinal, 6), d(f.gnf, 6), d(f.ccf, 6), d(f.grg, 6), d(0, 6),
         d(0, 4), d(f.cancelados, 4), QByteArray(), QByteArray(), d(f.cdc, 4), d(0, 4), d(0, 4),
         d(z.gtFinal, 18), porSlot(t, false), d(t.isento, 14), d(t.naoTributado, 14), d(t.substituicao, 14), zeros14,
-        zeros14, zeros14, d(t.descontos, 14), zeros14, d(t.acrescimos, 14), zeros14, d(t.cancelamentos, 14),
-        zeros14, QByteArray(), d(f.sangria, 14), d(f.suprimento, 14), zeros14, zeros14, zeros14, porSlot(t, true),
+        zeros14, zeros14, d(descontos.icms, 14), d(descontos.iss, 14), d(acrescimos.icms, 14), d(acrescimos.iss, 14),
+        d(cancelamentos.icms, 14), d(cancelamentos.iss, 14), QByteArray(), d(f.sangria, 14), d(f.suprimento, 14),
+        zeros14, zeros14, zeros14, porSlot(t, true),
         z.movimento.isValid() ? z.movimento.toString(QStringLiteral("ddMMyy")).toLatin1() : QByteArray("000000")};
     return campos.join(',');
 }

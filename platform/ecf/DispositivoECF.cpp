@@ -182,6 +182,38 @@ qint64& DispositivoECF::totalDoTributo(const QString& tributo)
     return e.dia.aliquotas[static_cast<size_t>(tributo.mid(1).toInt() - 1)].total;
 }
 
+bool DispositivoECF::tributoDeIss(const QString& tributo) const
+{
+    return tributo.startsWith(u'T') && e.dia.aliquotas[static_cast<size_t>(tributo.mid(1).toInt() - 1)].iss;
+}
+
+PorImpostoECF DispositivoECF::noTributo(const QString& tributo, qint64 valor) const
+{
+    return tributoDeIss(tributo) ? PorImpostoECF{0, valor} : PorImpostoECF{valor, 0};
+}
+
+PorImpostoECF DispositivoECF::itensDoCupom() const
+{
+    PorImpostoECF soma;
+    for (const ItemCupomECF& item : e.cupom.itens)
+        if (!item.cancelado)
+            soma = soma + noTributo(item.tributo, item.valor);
+    return soma;
+}
+
+// The cut (towards zero, so a discount taken back splits as it was taken)
+// leaves at most one cent over, which the larger share takes: ICMS's when
+// the two are equal.
+PorImpostoECF DispositivoECF::ratear(qint64 valor) const
+{
+    const PorImpostoECF itens = itensDoCupom();
+    if (itens.total() == 0)
+        return {valor, 0};
+    const bool issMaior = itens.iss > itens.icms;
+    const qint64 menor = valor * (issMaior ? itens.icms : itens.iss) / itens.total();
+    return issMaior ? PorImpostoECF{menor, valor - menor} : PorImpostoECF{valor - menor, menor};
+}
+
 int DispositivoECF::venderItem(ItemCupomECF item, const QString& tributacao, qint64 acrescimo, qint64 desconto)
 {
     if (item.codigo.isEmpty() || item.codigo.size() > 13 || item.descricao.trimmed().isEmpty()
@@ -202,8 +234,11 @@ int DispositivoECF::venderItem(ItemCupomECF item, const QString& tributacao, qin
     item.tributo = *t;
     item.valor = bruto + acrescimo - desconto;
     e.cupom.itens.push_back(item);
-    e.gt += item.valor;
-    e.dia.vendaBruta += item.valor;
+    // as the coupon's own: a discount lowers neither the grand total nor the gross sale
+    e.gt += bruto + acrescimo;
+    e.dia.vendaBruta += bruto;
+    e.dia.descontar(noTributo(*t, desconto));
+    e.dia.acrescentar(noTributo(*t, acrescimo));
     totalDoTributo(*t) += item.valor;
     imprimir(numero(item.numero, 3) + u' ' + item.codigo + u' ' + item.descricao);
     imprimir(BobinaECF::colunas(QStringLiteral("    ") + TextoECF::milesimosTexto(item.quantidadeMilesimos) + u' '
@@ -226,7 +261,7 @@ int DispositivoECF::cancelarItem(int numeroItem)
     if (item.cancelado)
         return recusar(St1DocumentoImpede, St2CancelamentoNegado);
     item.cancelado = true;
-    e.dia.cancelamentos += item.valor;
+    e.dia.cancelar(noTributo(item.tributo, item.valor));
     totalDoTributo(item.tributo) -= item.valor;
     imprimir(BobinaECF::colunas(QStringLiteral("CANCELAMENTO ITEM ") + numero(alvo, 3), u'-' + TextoECF::valor(item.valor)));
     return Feito;
@@ -241,9 +276,12 @@ int DispositivoECF::iniciarFechamento(bool acrescimo, bool percentual, qint64 mi
     if (!acrescimo && valor >= bruto)
         return ParametroInvalido;
     e.cupom.ajuste = acrescimo ? valor : -valor;
-    (acrescimo ? e.dia.acrescimos : e.dia.descontos) += valor;
-    if (acrescimo)
+    if (acrescimo) {
+        e.dia.acrescentar(ratear(valor));
         e.gt += valor;
+    } else {
+        e.dia.descontar(ratear(valor));
+    }
     e.cupom.fase = static_cast<int>(FaseCupomECF::Totalizado);
     imprimir(BobinaECF::colunas(QStringLiteral("SUBTOTAL R$"), TextoECF::valor(bruto)));
     if (valor != 0)
@@ -315,6 +353,7 @@ int DispositivoECF::terminarFechamento(const QString& mensagem)
 
 void DispositivoECF::estornarCupom()
 {
+    e.dia.cancelar(itensDoCupom() + ratear(e.cupom.ajuste));
     for (const ItemCupomECF& item : e.cupom.itens)
         if (!item.cancelado)
             totalDoTributo(item.tributo) -= item.valor;
@@ -323,7 +362,6 @@ void DispositivoECF::estornarCupom()
             f->total -= p.valor;
     if (e.cupom.faseAtual() == FaseCupomECF::Fechado && e.cupom.troco() > 0)
         formaProgramada(e.cupom.pagamentos.back().forma)->total += e.cupom.troco();
-    e.dia.cancelamentos += e.cupom.liquido();
     ++e.cancelados;
     e.cupom.fase = static_cast<int>(FaseCupomECF::Cancelado);
     e.documento = static_cast<int>(DocumentoECF::Nenhum);

@@ -99,6 +99,13 @@ private:
     void imprimir(const QString& linha) { m_impressao << linha; }
     std::optional<QString> tributo(const QString& tributacao) const;
     qint64& totalDoTributo(const QString& tributo);
+    bool tributoDeIss(const QString& tributo) const;
+    PorImpostoECF noTributo(const QString& tributo, qint64 valor) const;
+    // The coupon's items not cancelled, by kind.
+    PorImpostoECF itensDoCupom() const;
+    // A coupon's surcharge (+) or discount (-) split between the kinds pro
+    // rata by its items.
+    PorImpostoECF ratear(qint64 valor) const;
     void estornarCupom();
     TotalizadorECF* formaProgramada(const QString& nome);
     void imprimirTotaisDoDia(const ReducaoZECF& dia);

@@ -322,6 +322,20 @@ qint64 CupomECF::pagoNaForma(const QString& forma) const
     return total;
 }
 
+PorImpostoECF TotaisDiaECF::separar(qint64 total, qint64 ParteISSECF::*parte) const
+{
+    const qint64 doIss = iss ? (*iss).*parte : 0;
+    return {total - doIss, doIss};
+}
+
+void TotaisDiaECF::somar(qint64& total, qint64 ParteISSECF::*parte, const PorImpostoECF& v)
+{
+    total += v.total();
+    if (!iss)
+        iss.emplace();
+    (*iss).*parte += v.iss;
+}
+
 bool EstadoECF::cupomAberto() const
 {
     return documentoAberto() == DocumentoECF::Cupom;

@@ -110,26 +110,61 @@ struct CupomECF {
     }
 };
 
+// An amount apart by the tax kind of the slots it came from.
+struct PorImpostoECF {
+    qint64 icms = 0;
+    qint64 iss = 0;
+
+    qint64 total() const { return icms + iss; }
+    PorImpostoECF operator+(const PorImpostoECF& o) const { return {icms + o.icms, iss + o.iss}; }
+};
+
+// The ISS part of a day's cancellations, discounts and surcharges.
+struct ParteISSECF {
+    qint64 cancelamentos = 0;
+    qint64 descontos = 0;
+    qint64 acrescimos = 0;
+
+    template <class V> void visitar(V& v)
+    {
+        v("cancelamentos", cancelamentos); v("descontos", descontos); v("acrescimos", acrescimos);
+    }
+};
+
 // What a fiscal day sold, by totalizer; the rate table carries the programmed
 // rates with their totals.
 struct TotaisDiaECF {
     qint64 vendaBruta = 0;
-    qint64 cancelamentos = 0;
+    qint64 cancelamentos = 0;    // of both tax kinds, as the next two
     qint64 descontos = 0;
     qint64 acrescimos = 0;
     qint64 isento = 0;
     qint64 naoTributado = 0;
     qint64 substituicao = 0;
     std::vector<AliquotaECF> aliquotas;
+    // None in a day recorded before the printer kept the kinds apart: all of
+    // it was then ICMS.
+    std::optional<ParteISSECF> iss;
 
     qint64 vendaLiquida() const { return vendaBruta - cancelamentos - descontos + acrescimos; }
+
+    PorImpostoECF cancelamentosPorImposto() const { return separar(cancelamentos, &ParteISSECF::cancelamentos); }
+    PorImpostoECF descontosPorImposto() const { return separar(descontos, &ParteISSECF::descontos); }
+    PorImpostoECF acrescimosPorImposto() const { return separar(acrescimos, &ParteISSECF::acrescimos); }
+    void cancelar(const PorImpostoECF& v) { somar(cancelamentos, &ParteISSECF::cancelamentos, v); }
+    void descontar(const PorImpostoECF& v) { somar(descontos, &ParteISSECF::descontos, v); }
+    void acrescentar(const PorImpostoECF& v) { somar(acrescimos, &ParteISSECF::acrescimos, v); }
 
     template <class V> void visitar(V& v)
     {
         v("vendaBruta", vendaBruta); v("cancelamentos", cancelamentos); v("descontos", descontos);
         v("acrescimos", acrescimos); v("isento", isento); v("naoTributado", naoTributado);
-        v("substituicao", substituicao); v("aliquotas", aliquotas);
+        v("substituicao", substituicao); v("aliquotas", aliquotas); v("iss", iss);
     }
+
+private:
+    PorImpostoECF separar(qint64 total, qint64 ParteISSECF::*parte) const;
+    void somar(qint64& total, qint64 ParteISSECF::*parte, const PorImpostoECF& v);
 };
 
 // What a reduction found beside the day's totals: the counters as they

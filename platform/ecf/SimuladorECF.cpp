@@ -881,9 +881,9 @@ int SimuladorECF::DadosUltimaReducaoMFD(QByteArray& dados)
 
 int SimuladorECF::FlagsFiscais3MFD(qint16& flags)
 {
-    // This printer gives no discount on service tax.
+    // 16: this printer takes a discount on service-tax items.
     return executar(QStringLiteral("FlagsFiscais3MFD"), {}, [&](Contexto&) {
-        flags = 0;
+        flags = 16;
         return D::Feito;
     }, {{}, {&flags}});
 }

@@ -262,6 +262,11 @@ TEST_F(ArquivoDeEstado, FechamentoDaReducaoNoArquivoEArquivoAnteriorAEle)
                               }));
     EXPECT_EQ(sangriaESuprimento(resposta(&SimuladorECF::DadosUltimaReducaoMFD, 1278)), (TotaisNaoFiscais{0, 0}));
     EXPECT_EQ(numero(&SimuladorECF::NumeroReducoes, 4), 1);
+    // nor the next day's, which the printer holds apart from it
+    relogio.avancar(24LL * 3600 * 1000);
+    ASSERT_EQ(sim.Sangria("0000000000911"), 1);
+    ASSERT_EQ(sim.Suprimento("00000000022,33", dinheiro), 1);
+    EXPECT_EQ(sangriaESuprimento(resposta(&SimuladorECF::DadosUltimaReducaoMFD, 1278)), (TotaisNaoFiscais{0, 0}));
 
     teste::substituirConteudo(sim.arquivoEstado(), mudarJson(gravado, [](QJsonObject& o) {
                                   mudarPrimeiraReducao(o, [](QJsonObject& z) {
@@ -273,6 +278,49 @@ TEST_F(ArquivoDeEstado, FechamentoDaReducaoNoArquivoEArquivoAnteriorAEle)
     EXPECT_TRUE(e.descricao().contains(
         QStringLiteral("o membro memoriaFiscal[0].fechamento.sangria não é um número inteiro em texto")))
         << e.descricao().toStdString();
+}
+
+// Fields 24 to 29 of the last-reduction answer: discounts, surcharges and
+// cancellations, ICMS then ISS.
+QList<qint64> ajustesPorImposto(const QByteArray& resposta)
+{
+    const QList<QByteArray> campos = resposta.split(',');
+    QList<qint64> r;
+    for (int i = 23; i < 29; ++i)
+        r << campos.value(i).toLongLong();
+    return r;
+}
+
+// A file written before the printer kept the tax kinds apart loads, its
+// reductions answering all of it as ICMS as they did; what the printer does
+// after it goes apart.
+TEST_F(ArquivoDeEstado, ArquivoAnteriorAosImpostosSeparadosResponde)
+{
+    ASSERT_EQ(sim.AbreCupomMFD("", "", ""), 1);
+    ASSERT_EQ(sim.VendeItem("77", "LAVAGEM", "0500", "I", "0001", 3, "10,00", "$", "00,00"), 1);
+    ASSERT_EQ(sim.IniciaFechamentoCupom("D", "$", "2,22"), 1);
+    ASSERT_EQ(sim.EfetuaFormaPagamento("Dinheiro", "778"), 1);
+    ASSERT_EQ(sim.TerminaFechamentoCupom(""), 1);
+    ASSERT_EQ(sim.ReducaoZ("01/03/24", "18:00:00"), 1);
+    EXPECT_EQ(ajustesPorImposto(resposta(&SimuladorECF::DadosUltimaReducaoMFD, 1278)),
+              (QList<qint64>{0, 222, 0, 0, 0, 0}));
+
+    teste::substituirConteudo(sim.arquivoEstado(), mudarJson(estadoGravado(), [](QJsonObject& o) {
+                                  mudarPrimeiraReducao(o, [](QJsonObject& z) {
+                                      mudarDentro(z, "totais", [](QJsonObject& t) { t.remove("iss"); });
+                                  });
+                                  mudarDentro(o, "dia", [](QJsonObject& t) { t.remove("iss"); });
+                              }));
+    EXPECT_EQ(ajustesPorImposto(resposta(&SimuladorECF::DadosUltimaReducaoMFD, 1278)),
+              (QList<qint64>{222, 0, 0, 0, 0, 0}));
+
+    relogio.avancar(24LL * 3600 * 1000);
+    ASSERT_EQ(sim.AbreCupomMFD("", "", ""), 1);
+    ASSERT_EQ(sim.VendeItem("77", "LAVAGEM", "0500", "I", "0001", 3, "10,00", "$", "00,00"), 1);
+    ASSERT_EQ(sim.CancelaItemAnterior(), 1);
+    ASSERT_EQ(sim.ReducaoZ("02/03/24", "18:00:00"), 1);
+    EXPECT_EQ(ajustesPorImposto(resposta(&SimuladorECF::DadosUltimaReducaoMFD, 1278)),
+              (QList<qint64>{0, 0, 0, 0, 0, 1000}));
 }
 
 }  // namespace

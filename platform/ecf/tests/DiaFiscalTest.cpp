@@ -197,3 +197,104 @@ TEST_F(DiaFiscal, IdentidadeDaImpressoraNosBuffersDeLarguraFixa)
 }
 
 }  // namespace
+
+namespace {
+
+struct ItemDoCaso {
+    qint64 valor;              // cents
+    const char* aliquota;      // "1700", "FF", "0500" (ISS) ...
+    qint64 acrescimo = 0;      // of the item itself
+    qint64 desconto = 0;
+    bool cancelado = false;
+};
+
+// Fields 24 to 29 of the last-reduction answer: discounts, surcharges and
+// cancellations, ICMS then ISS.
+struct PorImposto {
+    qint64 dt, ds, at, as, canT, canS;
+    bool operator==(const PorImposto&) const = default;
+};
+
+void PrintTo(const PorImposto& p, std::ostream* os)
+{
+    *os << "DT " << p.dt << " DS " << p.ds << " AT " << p.at << " AS " << p.as << " Can-T " << p.canT << " Can-S "
+        << p.canS;
+}
+
+struct CupomDoCaso {
+    const char* nome;
+    std::vector<ItemDoCaso> itens;
+    const char* ajuste;        // "A" or "D"
+    qint64 valorDoAjuste;      // cents
+    bool cancelado;
+    PorImposto esperado;
+};
+
+void PrintTo(const CupomDoCaso& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+QByteArray reais(qint64 centavos)
+{
+    return QByteArray::number(centavos / 100) + ',' + QByteArray::number(centavos % 100).rightJustified(2, '0');
+}
+
+class AjustesPorImposto : public SimuladorDeTeste, public ::testing::WithParamInterface<CupomDoCaso> {};
+
+// Each amount in the field of the tax kind of the slot it came from (F, I
+// and N are ICMS); a coupon's discount or surcharge split pro rata by its
+// items, the cent the split leaves over to the larger share.
+TEST_P(AjustesPorImposto, CadaValorNoCampoDoTributoDeOndeVeio)
+{
+    const CupomDoCaso& c = GetParam();
+    ASSERT_EQ(sim.AbreCupomMFD("", "", ""), 1);
+    for (const ItemDoCaso& i : c.itens) {
+        ASSERT_EQ(sim.VendeItemDepartamento("1", "ITEM", i.aliquota, reais(i.valor), "0001,000", reais(i.acrescimo),
+                                            reais(i.desconto), "1", "UN"), 1);
+    }
+    for (size_t i = 0; i < c.itens.size(); ++i) {
+        if (c.itens[i].cancelado) {
+            ASSERT_EQ(sim.CancelaItemGenerico(QByteArray::number(qint64(i) + 1).rightJustified(3, '0')), 1);
+        }
+    }
+    ASSERT_EQ(sim.IniciaFechamentoCupom(c.ajuste, "$", reais(c.valorDoAjuste)), 1);
+    ASSERT_EQ(sim.EfetuaFormaPagamento("Dinheiro", "100000"), 1);
+    ASSERT_EQ(sim.TerminaFechamentoCupom(""), 1);
+    if (c.cancelado) {
+        ASSERT_EQ(sim.CancelaCupom(), 1);
+    }
+    ASSERT_EQ(sim.ReducaoZ("01/03/24", "18:00:00"), 1);
+
+    const QList<QByteArray> campos = resposta(&SimuladorECF::DadosUltimaReducaoMFD, 1278).split(',');
+    ASSERT_GE(campos.size(), 37);
+    const auto campo = [&](int n) { return campos[n - 1].toLongLong(); };
+    EXPECT_EQ((PorImposto{campo(24), campo(25), campo(26), campo(27), campo(28), campo(29)}), c.esperado);
+    // the two kinds still make the day's net sale
+    const TotaisDiaECF t = sim.estado().memoriaFiscal.back().totais;
+    EXPECT_EQ(t.vendaBruta - campo(28) - campo(29) - campo(24) - campo(25) + campo(26) + campo(27), t.vendaLiquida());
+}
+
+const CupomDoCaso cuponsDosAjustes[] = {
+    {"DescontoSoDeIcms", {{1000, "1700"}}, "D", 111, false, {111, 0, 0, 0, 0, 0}},
+    {"DescontoSoDeIss", {{1000, "0500"}}, "D", 222, false, {0, 222, 0, 0, 0, 0}},
+    {"AcrescimoSoDeIss", {{1000, "0500"}}, "A", 44, false, {0, 0, 0, 44, 0, 0}},
+    // 0,05 of 10,00 ICMS and 5,00 ISS: 3,33 and 1,67 cents
+    {"DescontoRateadoOCentavoAoMaior", {{1000, "1700"}, {500, "0500"}}, "D", 5, false, {4, 1, 0, 0, 0, 0}},
+    {"AcrescimoRateadoComOIssMaior", {{500, "1200"}, {1000, "0500"}}, "A", 5, false, {0, 0, 1, 4, 0, 0}},
+    {"SubstituicaoEIsentoSaoIcms", {{300, "FF"}, {300, "II"}, {400, "0500"}}, "D", 10, false, {6, 4, 0, 0, 0, 0}},
+    {"EmValoresIguaisOCentavoAoIcms", {{500, "1700"}, {500, "0500"}}, "D", 1, false, {1, 0, 0, 0, 0, 0}},
+    {"ItemCanceladoForaDoRateio", {{1000, "1700"}, {500, "0500"}, {7000, "0500", 0, 0, true}}, "D", 5, false,
+     {4, 1, 0, 0, 0, 7000}},
+    {"CupomComDescontoCanceladoItemAItem", {{1000, "1700"}, {500, "0500"}}, "D", 5, true, {4, 1, 0, 0, 996, 499}},
+    {"CupomComAcrescimoCanceladoItemAItem", {{1000, "1700"}, {500, "0500"}}, "A", 5, true, {0, 0, 4, 1, 1004, 501}},
+    {"AjustesDoItemNoTributoDoItem", {{1000, "1700", 0, 100}, {500, "0500", 50, 0}}, "D", 0, false,
+     {100, 0, 0, 50, 0, 0}},
+    {"ItemComAjusteCanceladoPeloLiquido", {{1000, "1700"}, {800, "0500", 30, 100, true}}, "D", 0, false,
+     {0, 100, 0, 30, 0, 730}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cupons, AjustesPorImposto, ::testing::ValuesIn(cuponsDosAjustes),
+                         [](const ::testing::TestParamInfo<CupomDoCaso>& i) { return std::string(i.param.nome); });
+
+}  // namespace

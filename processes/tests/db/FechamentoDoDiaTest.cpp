@@ -4,12 +4,58 @@
 #include "Data.h"
 
 #include <QFile>
+#include <QHash>
 
 namespace {
 
 const QDate hoje(2026, 12, 17);
 
-class FechamentoDoDia : public DiaFiscalNoBanco {};
+// The day's discounts, surcharges and cancellations, ICMS then ISS, in cents.
+struct AjustesDoDia {
+    qint64 dt, ds, at, as, canT, canS;
+    bool operator==(const AjustesDoDia&) const = default;
+};
+
+void PrintTo(const AjustesDoDia& a, std::ostream* os)
+{
+    *os << "DT " << a.dt << " DS " << a.ds << " AT " << a.at << " AS " << a.as << " Can-T " << a.canT << " Can-S "
+        << a.canS;
+}
+
+class FechamentoDoDia : public DiaFiscalNoBanco {
+protected:
+    Currency reais(const char* texto) { return Currency::deTextoSql(QString::fromLatin1(texto)); }
+    qint64 centavos(const char* coluna)
+    {
+        const Currency v = ler(QStringLiteral("SELECT %1 AS v FROM ReducaoZ").arg(QLatin1String(coluna))).paraCurrency();
+        return v.unidades() / 100;
+    }
+    // As the stored reduction holds them.
+    AjustesDoDia gravados()
+    {
+        return {centavos("Vl_DescontosICMS"),     centavos("Vl_DescontosISS"),     centavos("Vl_AcrescimosICMS"),
+                centavos("Vl_AcrescimosISS"),     centavos("Vl_CancelamentosICMS"), centavos("Vl_CancelamentosISS")};
+    }
+    // As the movement file's R03 lines give them, each line by its code.
+    AjustesDoDia escritos(const QDate& dia)
+    {
+        QHash<QString, qint64> r03;
+        for (const QByteArray& linha : teste::conteudo(arquivoDoDia(dia)).split('\n'))
+            if (linha.startsWith("R03"))
+                r03.insert(QString::fromLatin1(linha.mid(52, 7)).trimmed(), linha.mid(59, 13).toLongLong());
+        return {r03.value(QStringLiteral("DT"), -1),    r03.value(QStringLiteral("DS"), -1),
+                r03.value(QStringLiteral("AT"), -1),    r03.value(QStringLiteral("AS"), -1),
+                r03.value(QStringLiteral("Can-T"), -1), r03.value(QStringLiteral("Can-S"), -1)};
+    }
+    void fecharEConferir(const AjustesDoDia& esperado)
+    {
+        fecharDia(Data::civil(hoje, QTime(23, 0)));
+        EXPECT_TRUE(mensagem.isEmpty()) << mensagem.toStdString();
+        ASSERT_EQ(reducoesGravadas(), 1);
+        EXPECT_EQ(gravados(), esperado);
+        EXPECT_EQ(escritos(hoje), esperado);
+    }
+};
 
 TEST_F(FechamentoDoDia, ReducaoNaBobinaGravadaIgualAImpressoraEArquivoAssinado)
 {
@@ -50,6 +96,29 @@ TEST_F(FechamentoDoDia, ReducaoNaBobinaGravadaIgualAImpressoraEArquivoAssinado)
     }
     EXPECT_TRUE(linhas.front().startsWith("R01BE0000SIM000001")) << linhas.front().constData();
     EXPECT_EQ(r02, 1);
+}
+
+// Each discount, surcharge and cancellation stored in the column of its tax
+// kind and written in its own R03 line.
+TEST_F(FechamentoDoDia, DescontosAcrescimosECancelamentosDeIcmsEIssCadaUmNoSeu)
+{
+    venderCupom({{reais("30.00"), QStringLiteral("1700")}}, reais("1.11"));
+    venderCupom({{reais("12.00"), QStringLiteral("1200")}}, Currency(), reais("0.33"));
+    vender(5, QStringLiteral("1700"));
+    ASSERT_TRUE(driver->CancelarUltimoCupom());
+    venderCupom({{reais("20.00"), QStringLiteral("0500")}}, reais("2.22"));
+    venderCupom({{reais("8.00"), QStringLiteral("0500")}}, Currency(), reais("0.44"));
+    venderCupom({{reais("70.00"), QStringLiteral("0500"), true}, {reais("9.00"), QStringLiteral("FF")}});
+    fecharEConferir({111, 222, 33, 44, 500, 7000});
+}
+
+// A coupon of both kinds splits its discount by its items' values: 0,05 of
+// 10,00 ICMS and 5,00 ISS is 3,33 and 1,67 cents, the cent left over to the
+// larger share.
+TEST_F(FechamentoDoDia, DescontoDeCupomComOsDoisImpostosRateado)
+{
+    venderCupom({{reais("10.00"), QStringLiteral("1700")}, {reais("5.00"), QStringLiteral("0500")}}, reais("0.05"));
+    fecharEConferir({4, 1, 0, 0, 0, 0});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "VariavelDeAmbiente.h"
 
 #include <QDir>
+#include <vector>
 
 // The software printer on drive C of a station whose database holds the
 // user company 1 and its printers 1 and 2 (serials "BE0000SIM000001" and
@@ -44,13 +45,28 @@ protected:
     }
 
     // A coupon of one item, paid in cash.
-    void vender(int reais, const QString& tributacao)
+    void vender(int reais, const QString& tributacao) { venderCupom({{Currency::deInteiro(reais), tributacao}}); }
+
+    struct ItemDoCupom {
+        Currency valor;
+        QString tributacao;
+        bool cancelado = false;    // right after its sale
+    };
+    // A coupon of those items with its discount or surcharge, paid in cash.
+    void venderCupom(const std::vector<ItemDoCupom>& itens, const Currency& desconto = Currency(),
+                     const Currency& acrescimo = Currency())
     {
         driver->AbrirCupomFiscal(QString(), QString(), QString());
-        driver->VenderItemPP(1, Currency::deInteiro(1), Currency::deInteiro(reais), QStringLiteral("ITEM"),
-                             tributacao);
-        driver->IniciarFechamentoDeCupom(Currency(), Currency());
-        ASSERT_TRUE(driver->LancarRecebimento(QStringLiteral("Dinheiro"), Currency::deInteiro(reais)));
+        Currency total = acrescimo - desconto;
+        for (const ItemDoCupom& item : itens) {
+            driver->VenderItemPP(1, Currency::deInteiro(1), item.valor, QStringLiteral("ITEM"), item.tributacao);
+            if (item.cancelado)
+                driver->CancelarVendaItemAnterior();
+            else
+                total += item.valor;
+        }
+        driver->IniciarFechamentoDeCupom(desconto, acrescimo);
+        ASSERT_TRUE(driver->LancarRecebimento(QStringLiteral("Dinheiro"), total));
         QString mensagem;
         ASSERT_TRUE(driver->TerminarFechamentoDeCupom(mensagem));
     }

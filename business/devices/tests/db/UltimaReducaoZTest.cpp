@@ -49,7 +49,7 @@ TEST_F(UltimaReducaoZ, RegistroComOsNumerosDaImpressoraESlotsDeIss)
     EXPECT_EQ(vo->Dt_InstalacaoSoftwareECF, e.instalacao);
     EXPECT_EQ(vo->No_CnpjEmpresaUsuariaECF, e.cnpj);
     EXPECT_EQ(vo->Cd_IEstadualEmpresaUsuariaECF, e.ie);
-    EXPECT_FALSE(vo->Ic_PermiteDescontoISS);
+    EXPECT_TRUE(vo->Ic_PermiteDescontoISS);  // it takes a discount on ISS items
 
     // The fiscal day stores it, and the printer's last stored reduction is
     // read back by company and printer.
