@@ -313,6 +313,17 @@ struct VencimentoDigitado {
     QDate vencimento;
 };
 
+void PrintTo(const VencimentoDigitado& v, std::ostream* os)
+{
+    *os << v.caso;
+}
+
+// As the failure shows it: the day, readable.
+std::string dia(const QDateTime& data)
+{
+    return data.date().toString(Qt::ISODate).toStdString();
+}
+
 class VencimentoDoCheque : public Consulta, public ::testing::WithParamInterface<VencimentoDigitado> {};
 
 TEST_P(VencimentoDoCheque, AnoDigitadoEmVoltaDoRelogio)
@@ -324,7 +335,7 @@ TEST_P(VencimentoDoCheque, AnoDigitadoEmVoltaDoRelogio)
     mascara("Dt_Vencimento").setFocus(Qt::TabFocusReason);
     teste::DigitacaoNoFoco::digitar(QString::fromLatin1(c.teclas));
     EXPECT_EQ(mascara("Dt_Vencimento").Text().toStdString(), c.mostrado);
-    EXPECT_EQ(registro().Dt_Vencimento, Data::civil(c.vencimento));
+    EXPECT_EQ(registro().Dt_Vencimento, Data::civil(c.vencimento)) << dia(registro().Dt_Vencimento);
     completarEmitente();
     servico.roteirizar(S::texto(liberado()));
     caixas.esperar(verDetalhe, vbNo);
@@ -332,7 +343,8 @@ TEST_P(VencimentoDoCheque, AnoDigitadoEmVoltaDoRelogio)
     botao("cmdConsultar").click();
 
     EXPECT_EQ(caixas.pendentes(), 0u);
-    EXPECT_EQ(guardada()->ObVO().Dt_Vencimento, Data::civil(c.vencimento));
+    const QDateTime guardado = guardada()->ObVO().Dt_Vencimento;
+    EXPECT_EQ(guardado, Data::civil(c.vencimento)) << dia(guardado);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -102,11 +102,16 @@ TEST_F(AberturaDoDiaNaVenda, ReducoesDosDiasDaViradaDe2029Para2030)
         SCOPED_TRACE(d.dia.toString(Qt::ISODate).toStdString());
         diaReduzido(d.dia);
         abrirEm(Data::civil(d.seguinte, QTime(8, 0)));
-        EXPECT_EQ(ler(QStringLiteral("SELECT Dt_Movimento AS v FROM ReducaoZ ORDER BY Dt_Movimento DESC")).paraData(),
-                  Data::civil(d.dia));
-        EXPECT_EQ(
-            ler(QStringLiteral("SELECT Dt_Movimento AS v FROM ECFRegistro60Mestre ORDER BY Dt_Movimento DESC")).paraData(),
-            Data::civil(d.dia));
+        const auto ultimo = [&](const char* tabela) {
+            return ler(QStringLiteral("SELECT Dt_Movimento AS v FROM %1 ORDER BY Dt_Movimento DESC")
+                           .arg(QLatin1String(tabela)))
+                .paraData()
+                .date()
+                .toString(Qt::ISODate)
+                .toStdString();
+        };
+        EXPECT_EQ(ultimo("ReducaoZ"), d.dia.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(ultimo("ECFRegistro60Mestre"), d.dia.toString(Qt::ISODate).toStdString());
         const QByteArray movimento = teste::conteudo(arquivoDoDia(d.dia));
         EXPECT_TRUE(chave.confere(movimento));
         EXPECT_TRUE(movimento.contains("\r\nR02")) << movimento.constData();

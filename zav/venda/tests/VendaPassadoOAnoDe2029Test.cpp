@@ -18,6 +18,17 @@ struct DiaDaVenda {
     QDate recebimento;
 };
 
+void PrintTo(const DiaDaVenda& d, std::ostream* os)
+{
+    *os << d.caso;
+}
+
+// As the failure shows it: the day, readable.
+std::string dia(const QDateTime& data)
+{
+    return data.date().toString(Qt::ISODate).toStdString();
+}
+
 class VendaPassadoOAnoDe2029 : public PagamentoNoBanco, public ::testing::WithParamInterface<DiaDaVenda> {
 protected:
     QDateTime dataDoCupom(const char* coluna)
@@ -41,8 +52,8 @@ TEST_P(VendaPassadoOAnoDe2029, CuponsConcluidosEDataDoRecebimentoDigitada)
     EXPECT_EQ(caixas.mostradas().size(), 0u) << caixas.mostradas().front().texto.toStdString();
     ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("40,00")));
     EXPECT_TRUE(concluido());
-    EXPECT_EQ(dataDoCupom("Dt_Movimento"), Data::civil(c.hoje));
-    EXPECT_EQ(dataDoCupom("Dt_Emissao").date(), c.hoje);
+    EXPECT_EQ(dataDoCupom("Dt_Movimento"), Data::civil(c.hoje)) << dia(dataDoCupom("Dt_Movimento"));
+    EXPECT_EQ(dataDoCupom("Dt_Emissao").date(), c.hoje) << dia(dataDoCupom("Dt_Emissao"));
 
     ASSERT_NO_FATAL_FAILURE(abrirVenda({100}));
     EXPECT_EQ(caixas.mostradas().size(), 0u) << caixas.mostradas().back().texto.toStdString();
@@ -68,10 +79,11 @@ TEST_P(VendaPassadoOAnoDe2029, CuponsConcluidosEDataDoRecebimentoDigitada)
 
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_TRUE(concluido());
-    EXPECT_EQ(dataDoCupom("Dt_Movimento"), Data::civil(c.hoje));
-    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Dt_Recebimento FROM Recebimento WHERE No_Recebimento = %1").arg(numero))
-                  .paraData(),
-              Data::civil(c.recebimento));
+    EXPECT_EQ(dataDoCupom("Dt_Movimento"), Data::civil(c.hoje)) << dia(dataDoCupom("Dt_Movimento"));
+    const QDateTime recebimento =
+        lerDoBanco(QStringLiteral("SELECT Dt_Recebimento FROM Recebimento WHERE No_Recebimento = %1").arg(numero))
+            .paraData();
+    EXPECT_EQ(recebimento, Data::civil(c.recebimento)) << dia(recebimento);
 }
 
 INSTANTIATE_TEST_SUITE_P(
