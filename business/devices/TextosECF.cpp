@@ -1,5 +1,6 @@
 #include "TextosECF.h"
 
+#include "AnoDeDoisDigitos.h"
 #include "BOModuloTexto.h"
 #include "Cp1252.h"
 #include "Currency.h"
@@ -30,12 +31,6 @@ int64_t noIntervalo(int64_t valor, int64_t minimo, int64_t maximo)
 int doisDigitos(const QByteArray& texto, int inicio)
 {
     return static_cast<int>(lerInteiro(texto.mid(inicio, 2), 0, 99));
-}
-
-// The century of a two-digit year: 00-29 this century, 30-99 the last.
-int anoCompleto(int ano)
-{
-    return ano < 30 ? 2000 + ano : 1900 + ano;
 }
 
 }  // namespace
@@ -167,7 +162,7 @@ QDateTime lerDataHora(const QByteArray& ddmmaa, const QByteArray& hhmmss)
 {
     if (ddmmaa.size() < 6 || hhmmss.size() < 6)
         tipoIncompativel();
-    const QDate dia(anoCompleto(doisDigitos(ddmmaa, 4)), doisDigitos(ddmmaa, 2), doisDigitos(ddmmaa, 0));
+    const QDate dia(AnoDeDoisDigitos::completo(doisDigitos(ddmmaa, 4)), doisDigitos(ddmmaa, 2), doisDigitos(ddmmaa, 0));
     const QTime hora(doisDigitos(hhmmss, 0), doisDigitos(hhmmss, 2), doisDigitos(hhmmss, 4));
     if (!dia.isValid() || !hora.isValid())
         tipoIncompativel();

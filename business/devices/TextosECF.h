@@ -53,7 +53,8 @@ int64_t numeroInicial(const QByteArray& texto, int64_t minimo, int64_t maximo);
 // A reply of cents as money.
 Currency lerCentavos(const QByteArray& resposta);
 // Day, month and two-digit year (and hours, minutes, seconds) as the printer
-// writes them; raises 13 when they form no date.
+// writes them, the year read around the station's clock
+// (AnoDeDoisDigitos::completo); raises 13 when they form no date.
 QDateTime lerData(const QByteArray& ddmmaa);
 QDateTime lerDataHora(const QByteArray& ddmmaa, const QByteArray& hhmmss);
 

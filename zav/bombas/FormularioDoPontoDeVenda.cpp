@@ -1,5 +1,6 @@
 #include "FormularioDoPontoDeVenda.h"
 
+#include "AnoDeDoisDigitos.h"
 #include "ComboBox.h"
 #include "Data.h"
 #include "Erro.h"
@@ -86,6 +87,6 @@ QDateTime FormularioDoPontoDeVenda::dataCurta(const QString& texto)
         return {};
     bool dia = false, mes = false, ano = false;
     const int aa = partes[2].toInt(&ano);
-    const QDate d(aa + (aa < 30 ? 2000 : 1900), partes[1].toInt(&mes), partes[0].toInt(&dia));
+    const QDate d(AnoDeDoisDigitos::completo(aa), partes[1].toInt(&mes), partes[0].toInt(&dia));
     return dia && mes && ano && d.isValid() ? Data::civil(d) : QDateTime();
 }

@@ -22,8 +22,9 @@ public:
     // step that fails is passed over.
     void RealcarFoco();
 
-    // The "dd/mm/yy" text of the dialogs' date boxes, years 00 to 29 in
-    // this century and 30 to 99 in the last; invalid when it is no date.
+    // The "dd/mm/yy" text of the dialogs' date boxes, its year read around
+    // the station's clock (AnoDeDoisDigitos::completo); invalid when it is
+    // no date.
     static QDateTime dataCurta(const QString& texto);
 
 protected:

@@ -1,5 +1,6 @@
 #include "ConsultaCheque.h"
 
+#include "AnoDeDoisDigitos.h"
 #include "BOCliente.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOModuloDocumentos.h"
@@ -99,7 +100,7 @@ bool ehNumero(const QString& texto)
     return FormatoBR::lerNumero(texto.trimmed(), valor);
 }
 
-// A two-digit year as the workstation reads it: 00 to 29 this century.
+// A two-digit year read around the station's clock.
 bool lerData(const QString& texto, QDateTime& data)
 {
     static const QRegularExpression formato(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{2})\\s*$"));
@@ -107,7 +108,7 @@ bool lerData(const QString& texto, QDateTime& data)
     if (!m.hasMatch())
         return false;
     const int ano = m.captured(3).toInt();
-    const QDate dia(ano < 30 ? 2000 + ano : 1900 + ano, m.captured(2).toInt(), m.captured(1).toInt());
+    const QDate dia(AnoDeDoisDigitos::completo(ano), m.captured(2).toInt(), m.captured(1).toInt());
     if (!dia.isValid())
         return false;
     data = Data::civil(dia);

@@ -2,6 +2,7 @@
 #include "Data.h"
 #include "ErroLancado.h"
 #include "LeitorReducaoZ.h"
+#include "RelogioFalso.h"
 #include "VOReducaoZ.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,11 @@ Currency centavos(int64_t c)
     return Currency::deUnidades(c * 100);
 }
 
+// The movement day's two-digit year read around the station's clock, here
+// 2 January 2030.
 TEST(DadosReducaoZ, CamposDaRespostaNoRegistro)
 {
+    const RelogioFalso relogio(Data::civil(QDate(2030, 1, 2), QTime(8, 0)));
     struct Caso {
         const char* nome;
         QByteArray modo;
@@ -56,7 +60,8 @@ TEST(DadosReducaoZ, CamposDaRespostaNoRegistro)
     };
     const Caso casos[] = {
         {"31/12/25", "1", "311225", 1, true, Data::civil(QDate(2025, 12, 31))},
-        {"ano 30 no século passado", "2", "010130", 2, true, Data::civil(QDate(1930, 1, 1))},
+        {"ano 30 neste século", "2", "020130", 2, true, Data::civil(QDate(2030, 1, 2))},
+        {"ano 80 no século passado", "1", "010180", 1, true, Data::civil(QDate(1980, 1, 1))},
         {"antes da primeira redução", "A", "000000", 0, false, Data::zero()},
         {"modo em branco", "  ", "150324xyz", 0, true, Data::civil(QDate(2024, 3, 15))},
     };

@@ -4,6 +4,7 @@
 #include "Data.h"
 #include "Enumeracoes.h"
 #include "FormatoBR.h"
+#include "RelogioFalso.h"
 #include "ErroLancado.h"
 
 #include <gtest/gtest.h>
@@ -100,8 +101,13 @@ TEST(TextosECF, NumerosDasRespostas)
     EXPECT_EQ(TextosECF::numeroInicial("x", 0, 99), 0);
 }
 
+// The printer's two-digit years read around the station's clock, past 2029 too.
 TEST(TextosECF, DatasComAnoDeDoisDigitos)
 {
+    const RelogioFalso relogio(Data::civil(QDate(2030, 1, 2), QTime(8, 0)));
+    EXPECT_EQ(TextosECF::lerDataHora("020130", "235958"), Data::civil(QDate(2030, 1, 2), QTime(23, 59, 58)));
+    EXPECT_EQ(TextosECF::lerData("311279"), Data::civil(QDate(2079, 12, 31), QTime(0, 0)));
+    EXPECT_EQ(TextosECF::lerData("010180"), Data::civil(QDate(1980, 1, 1), QTime(0, 0)));
     EXPECT_EQ(TextosECF::lerDataHora("010110", "083005"), Data::civil(QDate(2010, 1, 1), QTime(8, 30, 5)));
     EXPECT_EQ(TextosECF::lerData("311299"), Data::civil(QDate(1999, 12, 31), QTime(0, 0)));
     EXPECT_EQ(numeroDoErro([] { TextosECF::lerData("310224"); }), ErroNumero::TipoIncompativel);

@@ -216,7 +216,8 @@ TEST_F(BaixaRapidaTest, PlacaTrazOCliente)
     EXPECT_EQ(Vexo::ObBOSistema().ObVO().ConnectionDb().State(), db::adStateClosed);
 }
 
-// Texts that are no number or date reach the sale as 0 and the zero date.
+// Texts that are no number or date reach the sale as 0 and the zero date;
+// a date's two-digit year reads around the clock's 2024 (1974 to 2073).
 TEST_F(BaixaRapidaTest, ValoresQueNaoSaoNumeroNemData)
 {
     abrir();
@@ -224,7 +225,8 @@ TEST_F(BaixaRapidaTest, ValoresQueNaoSaoNumeroNemData)
         const char* data;
         QDateTime esperada;
     } datas[] = {{"310224", Data::zero()}, {"", Data::zero()}, {"290299", Data::zero()},
-                 {"010130", Data::civil(QDate(1930, 1, 1))}, {"311229", Data::civil(QDate(2029, 12, 31))}};
+                 {"010130", Data::civil(QDate(2030, 1, 1))}, {"311229", Data::civil(QDate(2029, 12, 31))},
+                 {"010174", Data::civil(QDate(1974, 1, 1))}};
     for (const auto& d : datas) {
         campo("Dt_Recebimento").setText(QLatin1String(d.data));
         EXPECT_EQ(janela->venda().Dt_Recebimento, d.esperada) << d.data;

@@ -1,6 +1,7 @@
 #include "ConsultaNoBanco.h"
 
 #include "DialetoSql.h"
+#include "DigitacaoNoFoco.h"
 #include "Erro.h"
 #include "Erros.h"
 
@@ -300,5 +301,57 @@ TEST_F(Consulta, LinhaGuardadaQueSaiDaPastaNaoAbrePagina)
     EXPECT_EQ(caixas.mostradas().size(), antes);
     EXPECT_TRUE(paginasAbertas.isEmpty());
 }
+
+// A cheque's due date typed with a two-digit year reads around the station's
+// clock, and is stored so: post-dated across a year's and a century's turn,
+// by an issuer allowed to post-date.
+struct VencimentoDigitado {
+    const char* caso;
+    QDate hoje;
+    const char* teclas;
+    const char* mostrado;
+    QDate vencimento;
+};
+
+void PrintTo(const VencimentoDigitado& v, std::ostream* os)
+{
+    *os << v.caso;
+}
+
+// As the failure shows it: the day, readable.
+std::string dia(const QDateTime& data)
+{
+    return data.date().toString(Qt::ISODate).toStdString();
+}
+
+class VencimentoDoCheque : public Consulta, public ::testing::WithParamInterface<VencimentoDigitado> {};
+
+TEST_P(VencimentoDoCheque, AnoDigitadoEmVoltaDoRelogio)
+{
+    const VencimentoDigitado& c = GetParam();
+    executar(QStringLiteral("UPDATE Cliente SET Fl_ChequeEmissaoPreDatado = 1 WHERE Cd_Cliente = 10"));
+    relogio.definir(Data::civil(c.hoje, QTime(9, 15, 7)));
+    abrirDaVenda(cmc7, QString(), QStringLiteral("500"));
+    mascara("Dt_Vencimento").setFocus(Qt::TabFocusReason);
+    teste::DigitacaoNoFoco::digitar(QString::fromLatin1(c.teclas));
+    EXPECT_EQ(mascara("Dt_Vencimento").Text().toStdString(), c.mostrado);
+    EXPECT_EQ(registro().Dt_Vencimento, Data::civil(c.vencimento)) << dia(registro().Dt_Vencimento);
+    completarEmitente();
+    servico.roteirizar(S::texto(liberado()));
+    caixas.esperar(verDetalhe, vbNo);
+
+    botao("cmdConsultar").click();
+
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const QDateTime guardado = guardada()->ObVO().Dt_Vencimento;
+    EXPECT_EQ(guardado, Data::civil(c.vencimento)) << dia(guardado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dias, VencimentoDoCheque,
+    ::testing::Values(VencimentoDigitado{"HojeEm2030", QDate(2030, 1, 2), "020130", "02/01/30", QDate(2030, 1, 2)},
+                      VencimentoDigitado{"De2029Para2030", QDate(2029, 12, 31), "020130", "02/01/30", QDate(2030, 1, 2)},
+                      VencimentoDigitado{"HojeEm2029", QDate(2029, 12, 31), "311229", "31/12/29", QDate(2029, 12, 31)}),
+    [](const auto& info) { return std::string(info.param.caso); });
 
 }  // namespace

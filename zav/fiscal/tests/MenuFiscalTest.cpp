@@ -106,6 +106,21 @@ TEST_F(MenuFiscal, CaixaSomenteNoMovimento)
     EXPECT_EQ(executor.executados(), QStringList{QStringLiteral("Suprimento")});
 }
 
+// On 2 January 2030 the printer's movement day, answered with a two-digit
+// year, is the computer's day: the supply goes on.
+TEST_F(MenuFiscal, CaixaNoMovimentoDe2030)
+{
+    relogio.definir(Data::civil(QDate(2030, 1, 2), QTime(10, 0)));
+    vendasDoDia();
+    executarNoBanco({QStringLiteral("UPDATE TipoRecebimento SET Fl_DisParaSuprimento = 1")});
+    teste::ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("Suprimento"),
+                     [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdFecharSemGravar"))->click(); });
+    acionar("mnuSuprirCaixa");
+    EXPECT_EQ(caixas.mostradas().size(), 0u) << caixas.mostradas().front().texto.toStdString();
+    EXPECT_EQ(executor.executados(), QStringList{QStringLiteral("Suprimento")});
+}
+
 // The last sale's cancellation keeps to the movement day and its night
 // until 01:59, and asks before it reaches the sale screen's member.
 TEST_F(MenuFiscal, CancelarUltimaVendaNoMovimentoEComPergunta)

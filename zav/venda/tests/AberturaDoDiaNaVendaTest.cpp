@@ -88,6 +88,37 @@ TEST_F(AberturaDoDiaNaVenda, PrimeiroCupomAposReducaoZAbreODiaUmaVez)
     EXPECT_EQ(bobina().count(encerrantes), 1);
 }
 
+// The days either side of 2029's end, the printer answering two-digit
+// years: each reduction stored with its own movement day at the next day's
+// opening, beside that day's type-60 master, so that its signed movement
+// file holds the day's R02 line; nothing for the cashier to read.
+TEST_F(AberturaDoDiaNaVenda, ReducoesDosDiasDaViradaDe2029Para2030)
+{
+    const struct {
+        QDate dia;
+        QDate seguinte;
+    } dias[] = {{QDate(2029, 12, 31), QDate(2030, 1, 2)}, {QDate(2030, 1, 2), QDate(2030, 1, 3)}};
+    for (const auto& d : dias) {
+        SCOPED_TRACE(d.dia.toString(Qt::ISODate).toStdString());
+        diaReduzido(d.dia);
+        abrirEm(Data::civil(d.seguinte, QTime(8, 0)));
+        const auto ultimo = [&](const char* tabela) {
+            return ler(QStringLiteral("SELECT Dt_Movimento AS v FROM %1 ORDER BY Dt_Movimento DESC")
+                           .arg(QLatin1String(tabela)))
+                .paraData()
+                .date()
+                .toString(Qt::ISODate)
+                .toStdString();
+        };
+        EXPECT_EQ(ultimo("ReducaoZ"), d.dia.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(ultimo("ECFRegistro60Mestre"), d.dia.toString(Qt::ISODate).toStdString());
+        const QByteArray movimento = teste::conteudo(arquivoDoDia(d.dia));
+        EXPECT_TRUE(chave.confere(movimento));
+        EXPECT_TRUE(movimento.contains("\r\nR02")) << movimento.constData();
+        EXPECT_EQ(caixa.mostradas().size(), 0u) << caixa.mostradas().front().texto.toStdString();
+    }
+}
+
 // The opening report follows the activity: the fuel report for a fuel
 // seller whose last reduction Z the cashier issued, none after one the
 // printer issued on its own, and an X reading for any other activity.
