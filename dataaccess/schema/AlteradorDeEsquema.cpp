@@ -515,7 +515,8 @@ QString AlteradorDeEsquema::impedimentoDoAjuste(const QString& tabela)
     const Tabela& declaracao = doCatalogo(tabela, "impedimentoDoAjuste");
     const std::optional<FormaDaTabela> lida = EsquemaNoBanco::lerTabela(m_conexao, tabela);
     if (!lida) return {};
-    const FormaDaTabela nova = formaDeclarada(lida->nome, declaracao);
+    // Named as the catalogue names it, for the words.
+    const FormaDaTabela nova = formaDeclarada(declaracao.nome(), declaracao);
     const FormaDaTabela atual = ObjetosDoAdministrador::doDeclarado(*lida, nova, declaracao.retirados());
     if (ajusteNecessario(atual, nova, {}) != Ajuste::Reconstrucao) return {};
     return ObjetosDoAdministrador::ler(m_conexao, *lida, nova, declaracao.retirados()).impedimento;

@@ -181,7 +181,8 @@ void lerPapeisEComentarios(db::Connection& conexao, const QString& oid, const QL
 
 // Each view dropped before the rebuild and made again after it from the
 // server's own definition, with its options, grants and comments.
-void lerVisoesPostgreSQL(db::Connection& conexao, const FormaDaTabela& atual, ObjetosDoAdministrador& objetos)
+void lerVisoesPostgreSQL(db::Connection& conexao, const FormaDaTabela& atual, const FormaDaTabela& declarada,
+                         ObjetosDoAdministrador& objetos)
 {
     const QString sql =
         QLatin1String(visoesDaTabela).arg(tabelaDaEstacao(), QLatin1String(nomeQualificado), QLatin1String(nomeQualificado));
@@ -190,7 +191,7 @@ void lerVisoesPostgreSQL(db::Connection& conexao, const FormaDaTabela& atual, Ob
         const QString visao = texto(rs, "Nm_Objeto");
         const QString dependentes = texto(rs, "Nm_Dependentes");
         const auto impedir = [&](const QString& motivo) {
-            if (objetos.impedimento.isEmpty()) objetos.impedimento = impedimentoDaVisao(visao, atual.nome, motivo);
+            if (objetos.impedimento.isEmpty()) objetos.impedimento = impedimentoDaVisao(visao, declarada.nome, motivo);
         };
         if (texto(rs, "Tp_Visao") == QLatin1String("m")) impedir(QStringLiteral("é materializada"));
         if (!dependentes.isEmpty()) impedir(QStringLiteral("é lida por outras visões (%1)").arg(dependentes));
@@ -211,7 +212,7 @@ void lerPostgreSQL(db::Connection& conexao, const FormaDaTabela& atual, const Do
 {
     lerObjetosPostgreSQL(conexao, atual, doSistema, objetos);
     lerPapeisEComentarios(conexao, tabelaDaEstacao(), {Variant(atual.nome)}, "TABLE", objetos);
-    lerVisoesPostgreSQL(conexao, atual, objetos);
+    lerVisoesPostgreSQL(conexao, atual, doSistema.declarada, objetos);
 }
 
 // The items of a CREATE TABLE's list, split at its top-level commas.
@@ -307,7 +308,7 @@ void lerSQLite(db::Connection& conexao, const FormaDaTabela& atual, const DoSist
         for (const ObjetoSQLite& o : esquema)
             if (objetos.impedimento.isEmpty() && eh(o, "view") && !visoes.contains(o.nome) && nomeia(o.sql, visao))
                 objetos.impedimento = impedimentoDaVisao(
-                    visao, atual.nome, QStringLiteral("é lida por outras visões (%1)").arg(o.nome));
+                    visao, doSistema.declarada.nome, QStringLiteral("é lida por outras visões (%1)").arg(o.nome));
 }
 
 }  // namespace

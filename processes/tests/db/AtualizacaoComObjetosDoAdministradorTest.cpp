@@ -155,7 +155,7 @@ protected:
         for (const TabelaDoAdministrador& t : Tabelas) {
             SCOPED_TRACE(t.tabela);
             const QString tabela = QLatin1String(t.tabela);
-            semVerificar({QLatin1String(t.novaLinha)});
+            executar(QLatin1String(t.novaLinha));
             EXPECT_EQ(linhas(QStringLiteral("SELECT Ds_Conferencia FROM %1 WHERE %2 = 90").arg(tabela, QLatin1String(t.chave))),
                       QStringList{QStringLiteral("gatilho")});
             EXPECT_NE(teste::numeroDoErro([&] {
@@ -232,6 +232,54 @@ TEST_P(AtualizacaoComObjetosDoAdministrador, VisaoSobreVisaoParaAntesDeMudarETen
     EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
     EXPECT_EQ(diferencasOrdenadas(), esperadoDoCatalogo());
     EXPECT_EQ(vistoPeloAdministrador(), visto);
+}
+
+class AtualizacaoComIndiceInvalido : public PassoDeAtualizacao {
+protected:
+    QString validade()
+    {
+        return linhas(QStringLiteral("SELECT CASE WHEN x.indisvalid THEN 'válido' ELSE 'inválido' END || ' ' || "
+                                     "CASE WHEN x.indisunique THEN 'único' ELSE 'não único' END FROM pg_index x "
+                                     "JOIN pg_class i ON i.oid = x.indexrelid WHERE i.relname = 'cardex_04'"))
+            .join(QLatin1Char(','));
+    }
+    QString registrado()
+    {
+        QFile log(QDir(pasta.logErros()).filePath(QStringLiteral("2024-03-05Olvesk.log")));
+        return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
+    }
+};
+
+// A declared index whose concurrent build an administrator began and the
+// server interrupted (a unique build meeting two equal rows), left INVALID
+// under its declared name: the next start builds it again as declared and
+// says so in the error log, once; the start after builds nothing.
+TEST_F(AtualizacaoComIndiceInvalido, CriacaoInterrompidaRefeitaNaPartida)
+{
+    if (!naVersao(BPAtualizarBancoDeDados::Revisao))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    if (!postgres())
+        GTEST_SKIP() << "SQLite holds no index INVALID";
+    semVerificar({QStringLiteral("INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, "
+                                 "No_Tipo, Qt_Unidade, Vl_Unitario) VALUES (1, 1, 13, '2030-01-13 00:00:00', 10, 5, 5.79), "
+                                 "(1, 2, 13, '2031-12-31 00:00:00', 10, 7, 4.5)")});
+    executar(QStringLiteral("DROP INDEX Cardex_04"));
+    EXPECT_NE(teste::numeroDoErro([&] {
+                  executar(QStringLiteral("CREATE UNIQUE INDEX CONCURRENTLY Cardex_04 ON Cardex (Cd_PessoaUsuaria, "
+                                          "No_Tipo, Cd_Produto)"));
+              }),
+              0);
+    ASSERT_EQ(validade().toStdString(), "inválido único");
+
+    atualizarAte(BPAtualizarBancoDeDados::Revisao);
+
+    EXPECT_EQ(validade().toStdString(), "válido não único");
+    semDiferencas(diferencasDoCatalogo());
+    const QString palavras = QStringLiteral("O índice Cardex_04 da tabela Cardex estava inválido no servidor (uma criação "
+                                            "interrompida) e foi criado de novo.");
+    EXPECT_EQ(registrado().count(palavras), 1) << registrado().toStdString();
+    atualizarAte(BPAtualizarBancoDeDados::Revisao);
+    EXPECT_EQ(registrado().count(palavras), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Estacoes, AtualizacaoComObjetosDoAdministrador,
