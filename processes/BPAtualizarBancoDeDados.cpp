@@ -2,6 +2,7 @@
 
 #include "AcertoDasChaves.h"
 #include "AcessoAEstacao.h"
+#include "AlteradorDeEsquema.h"
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "Connection.h"
@@ -176,6 +177,9 @@ void BPAtualizarBancoDeDados::atualizar(bool avisar, int32_t alvo)
             }
             const int salvo = conexao.ConnectionTimeout() == 0 ? TempoPadrao : conexao.ConnectionTimeout();
             const IsencaoDaIdade isencao(vo);
+            const std::optional<int32_t> inicial = versaoGravada(versao);
+            if (inicial && *inicial < std::min(alvo, UltimoAjusteAoCatalogo) && *inicial >= PrimeiroAjusteAoCatalogo - 1)
+                conferirObjetosDoAdministrador();
             for (std::optional<int32_t> v = versaoGravada(versao); v && *v < std::min(alvo, Revisao);
                  v = versaoGravada(versao)) {
                 definirTempos(conexao, TempoDeUmaVersao);
@@ -457,9 +461,33 @@ void BPAtualizarBancoDeDados::comTempoDeUmaVersao(const std::function<void(db::C
     conexao.setCommandTimeout(comando);
 }
 
+// A table the project's steps will rebuild holding an administrator's object
+// the rebuild could not make again stops the upgrade before its first step,
+// nothing changed, in the words that say what stands in its way.
+void BPAtualizarBancoDeDados::conferirObjetosDoAdministrador()
+{
+    m_sistema->AbrirConexao(Rotulo);
+    AlteradorDeEsquema alterador(m_sistema->ObVO().ConnectionDb());
+    for (const Tabela* t : Catalogo::padrao().ordemDeCriacao())
+        if (const QString impedimento = alterador.impedimentoDoAjuste(t->nome()); !impedimento.isEmpty())
+            throw Erro(ErroNumero::RegraDeNegocio, impedimento, QStringLiteral(" -> BPAtualizarBancoDeDados.Atualizar, "));
+    m_sistema->FecharConexao(Rotulo);
+}
+
+// An index left INVALID is told in the error log, where the technician who
+// built it concurrently looks.
 void BPAtualizarBancoDeDados::criarIndicesAusentes()
 {
-    comTempoDeUmaVersao([](db::Connection& conexao) { CriadorBanco().criarIndicesAusentes(conexao); });
+    comTempoDeUmaVersao([](db::Connection& conexao) {
+        for (const CriadorBanco::IndiceRefeito& r : CriadorBanco().criarIndicesAusentes(conexao))
+            ModuloOlvesk::GravaLogEMostraErro(
+                ErroNumero::RegraDeNegocio,
+                QStringLiteral("O índice %1 da tabela %2 estava inválido no servidor (uma criação interrompida) e "
+                               "foi criado de novo.")
+                    .arg(r.indice, r.tabela),
+                Rotulo, QStringLiteral("Atualizar"), false, ModuloOlvesk::NomeBiblioteca + QStringLiteral(".log"),
+                false);
+    });
 }
 
 // The steps' rebuilds leave their tables' keys unchecked and named after the

@@ -22,6 +22,10 @@ class Recordset;
 class BPAtualizarBancoDeDados {
 public:
     static constexpr int32_t Revisao = Catalogo::VersaoAtual;
+    // The project's steps that bring tables to the catalogue, rebuilding
+    // those that differ (ajustarAoCatalogo).
+    static constexpr int32_t PrimeiroAjusteAoCatalogo = 502;
+    static constexpr int32_t UltimoAjusteAoCatalogo = 510;
 
     virtual ~BPAtualizarBancoDeDados() = default;
 
@@ -65,6 +69,7 @@ private:
     void chavesEstrangeiras(bool ligadas);
     void comTempoDeUmaVersao(const std::function<void(db::Connection&)>& corpo);
     void criarIndicesAusentes();
+    void conferirObjetosDoAdministrador();
     void acertarChaves();
 
     // The steps, each run by the driver for the stored version before it

@@ -9,6 +9,7 @@
 #include "FormaDaTabela.h"
 #include "MapaErros.h"
 #include "LinhasDoMotor.h"
+#include "ObjetosDoAdministrador.h"
 #include "PontoDeParada.h"
 
 #include <algorithm>
@@ -321,6 +322,13 @@ void AlteradorDeEsquema::reconstruir(const QString& tabela, const Tabela& novaFo
 
 void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& nova, const Copia& copia)
 {
+    reconstruirForma(antiga, nova, copia, ObjetosDoAdministrador{});
+}
+
+void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& nova, const Copia& copia,
+                                          const ObjetosDoAdministrador& alheios)
+{
+    for (const QString& remocao : alheios.remocoes) executar(remocao);
     const QString temporaria = QStringLiteral("Tmp_") + nova.nome;
     const QList<Filha> filhas = sqlite() ? QList<Filha>() : filhasNoPostgreSQL(m_conexao, nova.nome);
     for (const Filha& f : filhas) executar(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(f.tabela, f.nome));
@@ -336,7 +344,11 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
     for (FormaDaTabela::Estrangeira& e : emCriacao.estrangeiras)
         if (mesmoNome(e.tabelaPai, nova.nome)) e.tabelaPai = temporaria;
     executar(emCriacao.criacao(temporaria));
-    copiarLinhas(antiga, nova, temporaria, copia);
+    for (const QString& definicao : alheios.definicoes)
+        executar(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(temporaria, definicao));
+    FormaDaTabela copiada = nova;
+    copiada.colunas += alheios.colunas;
+    copiarLinhas(antiga, copiada, temporaria, copia);
     PontoDeParada::aqui("AlteradorDeEsquema.reconstruir");
     executar(QStringLiteral("DROP TABLE ") + nova.nome);
     executar(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temporaria, nova.nome));
@@ -344,6 +356,7 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
     if (!sqlite())
         for (const FormaDaTabela::Estrangeira& e : nova.estrangeiras)
             adicionarEstrangeira(nova.nome, {e.nome, e.colunas, e.tabelaPai, e.colunasPai}, Verificacao::SemVerificar);
+    for (const QString& recriacao : alheios.recriacoes) executar(recriacao);
     for (const Filha& f : filhas)
         executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3").arg(f.tabela, f.nome, f.definicao));
 }
@@ -461,30 +474,58 @@ void AlteradorDeEsquema::criarComLinhas(const Tabela& declaracao)
     for (const QString& insercao : declaracao.insercoesIniciais()) executar(insercao);
 }
 
+// What the system does not name (an administrator's column, index,
+// trigger, view) neither makes the table differ nor is changed; a rebuild
+// carries it. A rebuild that could not make one of them again is refused
+// before anything is changed.
 void AlteradorDeEsquema::ajustarADeclaracao(const Tabela& declaracao, const Copia& regras, const QStringList& semVerificar)
 {
-    const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(m_conexao, declaracao.nome());
-    if (!atual) return criarComLinhas(declaracao);
-    const FormaDaTabela nova = formaDeclarada(atual->nome, declaracao);
-    if (EsquemaNoBanco::diferencas(*atual, nova, Estrutura).isEmpty()) return ajustarPreenchimento(*atual, nova);
-    if (soFaltamColunas(*atual, nova, regras)) {
+    const std::optional<FormaDaTabela> lida = EsquemaNoBanco::lerTabela(m_conexao, declaracao.nome());
+    if (!lida) return criarComLinhas(declaracao);
+    const FormaDaTabela nova = formaDeclarada(lida->nome, declaracao);
+    const FormaDaTabela atual = ObjetosDoAdministrador::doDeclarado(*lida, nova, declaracao.retirados());
+    const Ajuste ajuste = ajusteNecessario(atual, nova, regras);
+    if (ajuste == Ajuste::Nenhum) return ajustarPreenchimento(atual, nova);
+    if (ajuste == Ajuste::SoColunas) {
         for (const Coluna& c : declaracao.colunas())
-            if (!atual->temColuna(c.nome)) adicionarColuna(atual->nome, c);
-        ajustarIndices(*atual, nova);
-        return ajustarPreenchimento(*atual, nova);
+            if (!atual.temColuna(c.nome)) adicionarColuna(atual.nome, c);
+        ajustarIndices(atual, nova, declaracao.retirados());
+        return ajustarPreenchimento(atual, nova);
     }
-    if (const qint64 recusadas = linhasRecusadas(*atual, nova, semVerificar))
-        throw Erro(ErroNumero::RegraDeNegocio,
-                   QStringLiteral("A tabela %1 tem %2 linhas que a nova chave recusa, solicite intervenção técnica.")
-                       .arg(declaracao.nome())
-                       .arg(recusadas),
-                   QStringLiteral("AlteradorDeEsquema.ajustarAoCatalogo"));
-    reconstruirForma(*atual, nova, regras);
+    const auto recusarAjuste = [](const QString& motivo) {
+        throw Erro(ErroNumero::RegraDeNegocio, motivo, QStringLiteral("AlteradorDeEsquema.ajustarAoCatalogo"));
+    };
+    if (const qint64 recusadas = linhasRecusadas(atual, nova, semVerificar))
+        recusarAjuste(QStringLiteral("A tabela %1 tem %2 linhas que a nova chave recusa, solicite intervenção técnica.")
+                    .arg(declaracao.nome(), QString::number(recusadas)));
+    const ObjetosDoAdministrador alheios = ObjetosDoAdministrador::ler(m_conexao, *lida, nova, declaracao.retirados());
+    if (!alheios.impedimento.isEmpty()) recusarAjuste(alheios.impedimento);
+    reconstruirForma(*lida, nova, regras, alheios);
 }
 
-// The indexes the declaration lacks dropped, those it holds made: a table
-// that differs in its indexes alone keeps its rows where they are.
-void AlteradorDeEsquema::ajustarIndices(const FormaDaTabela& atual, const FormaDaTabela& nova)
+AlteradorDeEsquema::Ajuste AlteradorDeEsquema::ajusteNecessario(const FormaDaTabela& atual, const FormaDaTabela& nova,
+                                                               const Copia& regras) const
+{
+    if (EsquemaNoBanco::diferencas(atual, nova, Estrutura).isEmpty()) return Ajuste::Nenhum;
+    return soFaltamColunas(atual, nova, regras) ? Ajuste::SoColunas : Ajuste::Reconstrucao;
+}
+
+QString AlteradorDeEsquema::impedimentoDoAjuste(const QString& tabela)
+{
+    const Tabela& declaracao = doCatalogo(tabela, "impedimentoDoAjuste");
+    const std::optional<FormaDaTabela> lida = EsquemaNoBanco::lerTabela(m_conexao, tabela);
+    if (!lida) return {};
+    // Named as the catalogue names it, for the words.
+    const FormaDaTabela nova = formaDeclarada(declaracao.nome(), declaracao);
+    const FormaDaTabela atual = ObjetosDoAdministrador::doDeclarado(*lida, nova, declaracao.retirados());
+    if (ajusteNecessario(atual, nova, {}) != Ajuste::Reconstrucao) return {};
+    return ObjetosDoAdministrador::ler(m_conexao, *lida, nova, declaracao.retirados()).impedimento;
+}
+
+// The declared indexes the table holds otherwise made again, those it lacks
+// made, the retired ones dropped: a table that differs in its indexes alone
+// keeps its rows where they are, and an index the system never named stays.
+void AlteradorDeEsquema::ajustarIndices(const FormaDaTabela& atual, const FormaDaTabela& nova, const QStringList& retirados)
 {
     const auto mesmo = [](const FormaDaTabela::Indice& a, const FormaDaTabela::Indice& b) {
         return mesmoNome(a.nome, b.nome) && a.unico == b.unico && FormaDaTabela::mesmosNomes(a.colunas, b.colunas);
@@ -492,8 +533,12 @@ void AlteradorDeEsquema::ajustarIndices(const FormaDaTabela& atual, const FormaD
     const auto em = [&](const QList<FormaDaTabela::Indice>& lista, const FormaDaTabela::Indice& i) {
         return std::any_of(lista.begin(), lista.end(), [&](const auto& outro) { return mesmo(outro, i); });
     };
+    const auto doSistema = [&](const FormaDaTabela::Indice& i) {
+        return retirados.contains(i.nome, Qt::CaseInsensitive) ||
+               std::any_of(nova.indices.begin(), nova.indices.end(), [&](const auto& d) { return mesmoNome(d.nome, i.nome); });
+    };
     for (const FormaDaTabela::Indice& i : atual.indices)
-        if (!em(nova.indices, i)) removerIndice(i.nome);
+        if (doSistema(i) && !em(nova.indices, i)) removerIndice(i.nome);
     for (const FormaDaTabela::Indice& i : nova.indices)
         if (!em(atual.indices, i)) executar(nova.criacaoDoIndice(i));
 }

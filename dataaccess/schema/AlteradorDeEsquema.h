@@ -6,6 +6,7 @@
 #include <QPair>
 
 struct FormaDaTabela;
+struct ObjetosDoAdministrador;
 namespace db {
 class Connection;
 }
@@ -83,6 +84,11 @@ public:
     // are checked.
     void ajustarADeclaracao(const Tabela& declaracao, const Copia& regras = {}, const QStringList& semVerificar = {});
     void ajustarAoCatalogo(const QString& tabela, const Copia& regras = {}, const QStringList& semVerificar = {});
+    // Why ajustarAoCatalogo could not rebuild the table as it stands (an
+    // administrator's object it could not make again), in words; empty when
+    // it would not rebuild it or could. Changes nothing, so that an upgrade
+    // asks it of every table before its first step.
+    QString impedimentoDoAjuste(const QString& tabela);
     // The catalogue's fill factor set on the live table in place, and
     // nothing else: the columns, keys and indexes the station holds, its own
     // or short of the declaration, stay as they are and no row is written
@@ -101,17 +107,23 @@ public:
     void recriarDoCatalogo(const QString& tabela);
 
 private:
+    enum class Ajuste { Nenhum, SoColunas, Reconstrucao };
+
     void executar(const QString& sql);
     bool sqlite() const;
     FormaDaTabela formaAtual(const QString& tabela, const char* membro);
     FormaDaTabela formaDeclarada(const QString& tabela, const Tabela& declaracao);
     QStringList chaveDoPai(const QString& tabelaPai, const char* membro);
     void reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& nova, const Copia& copia);
+    // The same carrying the administrator's objects.
+    void reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& nova, const Copia& copia,
+                          const ObjetosDoAdministrador& alheios);
     QString origemPorNome(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& coluna) const;
     void copiarLinhas(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& destino, const Copia& copia);
     void verificarEstrangeira(const FormaDaTabela& tabela, const Tabela::Estrangeira& estrangeira);
     bool soFaltamColunas(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras) const;
-    void ajustarIndices(const FormaDaTabela& atual, const FormaDaTabela& nova);
+    Ajuste ajusteNecessario(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras) const;
+    void ajustarIndices(const FormaDaTabela& atual, const FormaDaTabela& nova, const QStringList& retirados);
     void ajustarPreenchimento(const FormaDaTabela& atual, const FormaDaTabela& nova);
     qint64 linhasRecusadas(const FormaDaTabela& atual, const FormaDaTabela& nova, const QStringList& semVerificar);
     const Tabela& doCatalogo(const QString& tabela, const char* membro);

@@ -5,22 +5,28 @@
 #include "EsquemasDaEstacao.h"
 #include "Recordset.h"
 
-#include <QSet>
+#include <QHash>
 
 namespace {
 
-// The database's index names, in lower case.
-QSet<QString> indicesDoBanco(db::Connection& conexao)
+// The station's index names, in lower case, each with whether the server
+// may use it: an interrupted CREATE INDEX CONCURRENTLY leaves its index
+// INVALID under its name, never read by a query nor built again by itself.
+QHash<QString, bool> indicesDoBanco(db::Connection& conexao)
 {
     const QString consulta =
         conexao.motor() == db::Motor::SQLite
-            ? QStringLiteral("SELECT lower(name) AS Nm_Indice FROM sqlite_master WHERE type = 'index'")
-            : QStringLiteral("SELECT lower(indexname) AS Nm_Indice FROM pg_indexes WHERE schemaname = %1")
+            ? QStringLiteral("SELECT lower(name) AS Nm_Indice, 1 AS Fl_Valido FROM sqlite_master WHERE type = 'index'")
+            : QStringLiteral("SELECT lower(i.relname) AS Nm_Indice, CASE WHEN x.indisvalid THEN 1 ELSE 0 END AS Fl_Valido"
+                             " FROM pg_catalog.pg_index x JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid"
+                             " JOIN pg_catalog.pg_namespace n ON n.oid = i.relnamespace WHERE n.nspname = %1")
                   .arg(db::EsquemasDaEstacao::doCaminho());
     db::Recordset rs;
     rs.Open(consulta, &conexao, db::adOpenStatic, db::adLockReadOnly);
-    QSet<QString> nomes;
-    for (; !rs.Eof(); rs.MoveNext()) nomes.insert(rs.valor(QStringLiteral("Nm_Indice")).paraString());
+    QHash<QString, bool> nomes;
+    for (; !rs.Eof(); rs.MoveNext())
+        nomes.insert(rs.valor(QStringLiteral("Nm_Indice")).paraString(),
+                     rs.valor(QStringLiteral("Fl_Valido")).paraLong() != 0);
     return nomes;
 }
 
@@ -110,14 +116,23 @@ bool CriadorBanco::criarSeNovo(db::Connection& conexao) const
     });
 }
 
-// Two programs opening one database at once may both find an index missing;
-// IF NOT EXISTS lets the later one pass.
-void CriadorBanco::criarIndicesAusentes(db::Connection& conexao) const
+// Two programs opening one database at once may both find an index missing
+// or INVALID; IF EXISTS and IF NOT EXISTS let the later one pass.
+QList<CriadorBanco::IndiceRefeito> CriadorBanco::criarIndicesAusentes(db::Connection& conexao) const
 {
-    relancarComFonte("CriadorBanco", "criarIndicesAusentes", [&] {
-        const QSet<QString> existentes = indicesDoBanco(conexao);
+    return relancarComFonte("CriadorBanco", "criarIndicesAusentes", [&] {
+        const QHash<QString, bool> existentes = indicesDoBanco(conexao);
+        QList<IndiceRefeito> refeitos;
         for (const Tabela* t : m_catalogo.ordemDeCriacao())
-            for (const Tabela::Indice& i : t->indices())
-                if (!existentes.contains(i.nome.toLower())) conexao.Execute(t->criacaoDoIndice(i, true));
+            for (const Tabela::Indice& i : t->indices()) {
+                const auto existente = existentes.constFind(i.nome.toLower());
+                if (existente != existentes.cend() && *existente) continue;
+                if (existente != existentes.cend()) {
+                    conexao.Execute(QStringLiteral("DROP INDEX IF EXISTS ") + i.nome);
+                    refeitos.append({t->nome(), i.nome});
+                }
+                conexao.Execute(t->criacaoDoIndice(i, true));
+            }
+        return refeitos;
     });
 }

@@ -27,9 +27,15 @@ public:
     void criar(db::Connection& conexao) const;
     // Creates the database when it is new; true when it did.
     bool criarSeNovo(db::Connection& conexao) const;
+    struct IndiceRefeito {
+        QString tabela;
+        QString indice;
+    };
     // Every index of the catalogue that a database in use lacks, created: an
-    // index joins the catalogue after databases were made without it.
-    void criarIndicesAusentes(db::Connection& conexao) const;
+    // index joins the catalogue after databases were made without it. One
+    // the server holds INVALID counts as missing: dropped and built again,
+    // and returned.
+    QList<IndiceRefeito> criarIndicesAusentes(db::Connection& conexao) const;
 
 private:
     const Catalogo& m_catalogo;

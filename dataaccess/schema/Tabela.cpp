@@ -92,6 +92,12 @@ Tabela& Tabela::fatorDePreenchimento(int percentual)
     return *this;
 }
 
+Tabela& Tabela::retirados(const QStringList& nomes)
+{
+    m_retirados += nomes;
+    return *this;
+}
+
 QStringList Tabela::insercoesDasLinhasAusentes() const
 {
     QList<qsizetype> daChave;

@@ -55,6 +55,11 @@ public:
     // updates, whose new versions then stay on their page. SQLite keeps no
     // such setting; a table without one takes the engine's own.
     Tabela& fatorDePreenchimento(int percentual);
+    // The columns and indexes an earlier build of the system stored under
+    // these names and this one does not: the catalogue's adjustment drops
+    // them, where it leaves every other name the declaration lacks (an
+    // administrator's) as it is.
+    Tabela& retirados(const QStringList& nomes);
 
     const QString& nome() const { return m_nome; }
     const QList<Coluna>& colunas() const { return m_colunas; }
@@ -64,6 +69,7 @@ public:
     const QList<Estrangeira>& estrangeiras() const { return m_estrangeiras; }
     // 0 where none is declared.
     int fatorDePreenchimento() const { return m_fatorDePreenchimento; }
+    const QStringList& retirados() const { return m_retirados; }
     // The columns as the database layer sees them (filled when the catalogue concludes).
     const db::ColunasDaTabela& info() const { return m_info; }
 
@@ -97,5 +103,6 @@ private:
     QList<QList<Variant>> m_linhasIniciais;
     QStringList m_identificamAsLinhas;
     int m_fatorDePreenchimento = 0;
+    QStringList m_retirados;
     db::ColunasDaTabela m_info;
 };

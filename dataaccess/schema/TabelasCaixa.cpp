@@ -33,6 +33,7 @@ void declararTabelasCaixa(Catalogo& c)
         .chave(doCupom + QStringList{"Cd_TipoCartao", "Cd_Cartao"})
         .indice("XIF276VendaCartaoPorCupomFiscal", doCupom)
         .indice("XIF277VendaCartaoPorCupomFiscal", doCartao)
+        .retirados({"XIF1VendaCartaoPorCupomFiscal", "XIF2VendaCartaoPorCupomFiscal"})
         .estrangeira("FK_VendaCartaoPorCupomFiscal_Cartao", doCartao, "Cartao")
         .estrangeira("FK_VendaCartaoPorCupomFiscal_CupomFiscal", doCupom, "CupomFiscal");
 
@@ -97,6 +98,7 @@ void declararTabelasCaixa(Catalogo& c)
         .chave({"Cd_Caixa", "Cd_TipoDivergenciaCaixa"})
         .indice("XIF215DivergenciaCaixa", {"Cd_Caixa"})
         .indice("XIF216DivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"})
+        .retirados({"XIF1DivergenciaCaixa", "XIF2DivergenciaCaixa"})
         .estrangeira("FK_DivergenciaCaixa_TipoDivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"}, "TipoDivergenciaCaixa");
 
     // The shift list's name of a cashier's shift, a coupon's receipts, and

@@ -86,11 +86,12 @@ const QList<Morte>& mortes()
          "AtualizarVersao451.depoisDoFormulario",
          {"INSERT INTO Pessoa (Cd_Pessoa) VALUES (2)", "INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"},
          {"EmpresaUsuaria"}},
-        // A card sale table without one of its indexes is rebuilt.
+        // A card sale table holding its approval flag as text is rebuilt.
         {"reconstrucaoDaVendaCartao",
          502,
          "AlteradorDeEsquema.reconstruir",
-         {"ALTER TABLE VendaCartaoPorCupomFiscal ADD COLUMN No_Antigo INTEGER",
+         {"ALTER TABLE VendaCartaoPorCupomFiscal DROP COLUMN Ic_Aprovado",
+          "ALTER TABLE VendaCartaoPorCupomFiscal ADD COLUMN Ic_Aprovado VARCHAR(1)",
           "INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
           "Cd_TipoCartao, Cd_Cartao) VALUES (1, 1, 10, '2009-04-02 00:00:00', 2, 7)"},
          {"VendaCartaoPorCupomFiscal"}},
@@ -104,11 +105,11 @@ const QList<Morte>& mortes()
           "INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, No_Nota) "
           "VALUES (1, 9, 1, 3, 55)"},
          {"ItemNotaEntrada", "NotaEntrada"}},
-        // A card table holding a column the catalogue no longer declares.
+        // A card table holding the card's document as a number.
         {"reconstrucaoDoCartao",
          507,
          "AlteradorDeEsquema.reconstruir",
-         {"ALTER TABLE Cartao ADD COLUMN No_Antigo INTEGER",
+         {"ALTER TABLE Cartao DROP COLUMN Cd_IEstRg", "ALTER TABLE Cartao ADD COLUMN Cd_IEstRg INTEGER",
           "INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Cd_Cliente, Nm_Pessoa) VALUES (1, 3, 40, 5, 'ANA')"},
          {"Cartao"}},
         // At 501 the database an earlier build made, not the chain's.
@@ -219,7 +220,9 @@ TEST_F(AtualizacaoMorta, MortoDepoisDaUltimaVersaoDeixaAsChavesDeUmBancoNovo)
     }
     if (!naVersao(inicio))
         GTEST_SKIP() << "banco de teste indisponivel";
-    semVerificar({QStringLiteral("ALTER TABLE Cartao ADD COLUMN No_Antigo INTEGER")});
+    // The card's document held as a number, which step 508 rebuilds.
+    semVerificar({QStringLiteral("ALTER TABLE Cartao DROP COLUMN Cd_IEstRg"),
+                  QStringLiteral("ALTER TABLE Cartao ADD COLUMN Cd_IEstRg INTEGER")});
     const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
         QLatin1String(passo), "BPAtualizarBancoDeDados.depoisDasVersoes",
         {{Servidor, sistema->ObVO().ServidorBd}, {Banco, sistema->ObVO().Nm_BancoDeDados}});

@@ -207,9 +207,8 @@ const QList<FormaAnterior>& formasAnteriores()
          QStringLiteral("SELECT Cd_TipoCartao, Nm_TipoCartao, Qt_PendenciasPermitidas FROM TipoCartao ORDER BY 1"),
          {QStringLiteral("3||0"), QStringLiteral("4|FROTA|2")}},
         {"indiceEEstrangeiraDaCadeia",
-         [](AlteradorDeEsquema& a, db::Connection& c) {
+         [](AlteradorDeEsquema& a, db::Connection&) {
              a.removerIndice(QStringLiteral("XIF1Abastecimento"));
-             c.Execute(QStringLiteral("CREATE INDEX Abastecimento_Antigo ON Abastecimento (Cd_PessoaUsuaria)"));
              a.adicionarEstrangeira(QStringLiteral("ItemCupomFiscal"),
                                     {QStringLiteral("R_77"), {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Produto")},
                                      QStringLiteral("Produto"), {}},
@@ -325,8 +324,9 @@ private:
 // without its preparer's key, purchase items holding their invoice's number
 // and delivery day), or the chain's steps leave (the product's codes as text
 // and its price as a float, its name NOT NULL, or texts in them that are no
-// number; an index and a foreign key the catalogue no longer declares), is
-// brought by the project's steps to the catalogue's, its rows kept.
+// number; a declared index missing, a foreign key the catalogue no longer
+// declares), is brought by the project's steps to the catalogue's, its rows
+// kept.
 TEST_F(FormasAnteriores, CadaUmaAteOCatalogoComSuasLinhas)
 {
     for (const FormaAnterior& f : formasAnteriores()) {

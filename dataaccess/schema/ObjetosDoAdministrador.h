@@ -1,0 +1,42 @@
+#pragma once
+
+#include "FormaDaTabela.h"
+
+#include <QStringList>
+
+namespace db {
+class Connection;
+}
+
+// What a live table holds beyond what the system names: an administrator's
+// own columns, indexes, constraints and triggers, the views over the table
+// and, on PostgreSQL, its grants, comments, storage options and the
+// sequences its columns own. Read from the engine's own definitions
+// (PostgreSQL's catalogue, SQLite's sqlite_master) before a rebuild drops
+// the table, so that the rebuilt one carries the columns with their values
+// and gets every other object again as the engine held it, never as the
+// declaration would make it.
+struct ObjetosDoAdministrador {
+    // The live table's columns the system does not name.
+    QList<FormaDaTabela::Coluna> colunas;
+    // Each of those columns' definition, for ALTER TABLE ADD COLUMN.
+    QStringList definicoes;
+    // Run before the table is dropped: what the engine would not let the
+    // rebuild pass (the views over it, SQLite's triggers elsewhere naming it,
+    // PostgreSQL's sequences its columns own).
+    QStringList remocoes;
+    // Run once the rebuilt table has its name.
+    QStringList recriacoes;
+    // Why the rebuild could not make one of them again, in words; empty
+    // when it can make all.
+    QString impedimento;
+
+    // `retirados`: the names the system once gave columns and indexes of
+    // the table and no longer declares, its own and not the administrator's.
+    static ObjetosDoAdministrador ler(db::Connection& conexao, const FormaDaTabela& atual,
+                                      const FormaDaTabela& declarada, const QStringList& retirados);
+    // The live table as far as the system speaks of it: the columns and
+    // indexes it declares or retired, the foreign keys on those columns.
+    static FormaDaTabela doDeclarado(const FormaDaTabela& atual, const FormaDaTabela& declarada,
+                                     const QStringList& retirados);
+};
