@@ -1956,6 +1956,8 @@ void CupomFiscal::CancelarCupom(bool Ic_CancelarNoECF)
         ajustes().GravarTransacao(conexao);
         ReiniciarCupomFiscal();
         setAndamentoCupom(0);
+        // The free screen a new sale starts from, as after a paid coupon.
+        campo<QWidget>("cmdReceberVenda").setEnabled(false);
         focar("Tp_Venda");
         m_lista->CarregarMSHLstItens(*m_cupom, ajustes());
     } else if (iniciada) {

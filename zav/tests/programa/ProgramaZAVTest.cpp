@@ -287,6 +287,19 @@ protected:
         DigitacaoNoFoco::teclar(Qt::Key_Return);
         return total;
     }
+    // The column `v` of each row, as text.
+    static QStringList linhas(const QString& consulta)
+    {
+        BOSistema& sistema = Vexo::ObBOSistema();
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+        db::Recordset rs;
+        rs.Open(consulta, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        QStringList valores;
+        for (; !rs.Eof(); rs.MoveNext())
+            valores << rs.valor(QStringLiteral("v")).paraString();
+        sistema.FecharConexao(QStringLiteral("Teste"));
+        return valores;
+    }
     // The coupon's items as stored: product, quantity, table price, point of sale.
     QStringList itensGravados() const
     {
@@ -308,6 +321,95 @@ protected:
         return itens;
     }
 };
+
+// After a whole coupon is cancelled, by keys: a settled sale of the
+// lubricant, Alt+L and "Sim"; the screen is the free one a sale starts
+// from: "&Receber" disabled, so Alt+R opens nothing. The next sale opens
+// on Alt+V, sells, takes its cash by Alt+R, "DINHEIRO", the value and
+// Enter twice, and concludes; the only receipt stored is its own.
+TEST_F(ServicoNaEstacaoTest, CupomCanceladoDeixaATelaLivreParaAProximaVenda)
+{
+    using teste::DigitacaoNoFoco;
+    caixas.esperar(caixas::caixaNaoExiste, vbYes);
+    caixas.esperar({QStringLiteral("Tem certeza que deseja cancelar esse cupom?"), QStringLiteral("Cancelar cupom"),
+                    vbYesNo, vbQuestion, vbDefaultButton2},
+                   vbYes);
+    const auto venderOLubrificante = [] {
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Tp_Venda"));
+        auto* condicao = qobject_cast<ComboBox*>(QApplication::focusWidget());
+        ASSERT_NE(condicao, nullptr);
+        if (condicao->Text() != QLatin1String("ACERTADA(S/EMISSÃO N.F."))
+            DigitacaoNoFoco::teclar(Qt::Key_Down);
+        ASSERT_EQ(condicao->Text(), QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+        DigitacaoNoFoco::teclar(Qt::Key_V, Qt::AltModifier);
+        QTest::qWait(150);  // an access key presses its button a moment later, as a click shows
+    };
+    // The first coupon starts on the nature; the next keeps "PRODUTO".
+    const auto naturezaProduto = [] {
+        if (DigitacaoNoFoco::nomeDoFoco() == QLatin1String("Tp_NaturezaProduto")) {
+            DigitacaoNoFoco::teclar(Qt::Key_Down);
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        }
+        EXPECT_EQ(principal().findChild<ComboBox*>(QStringLiteral("Tp_NaturezaProduto"))->Text(),
+                  QStringLiteral("PRODUTO"));
+    };
+    const auto altR = [] {
+        DigitacaoNoFoco::teclar(Qt::Key_R, Qt::AltModifier);
+        QTest::qWait(150);
+    };
+    bool receberAposCancelar = true;
+    QString focoAposAltR, focoAposConclusao;
+    rodar({
+        [] { entrar(EstacaoDemo::Login, EstacaoDemo::Senha); },
+        [] { ASSERT_NO_FATAL_FAILURE(abrirAVendaPeloF5()); },
+        venderOLubrificante,
+        naturezaProduto,
+        [] { EXPECT_EQ(venderPeloCodigo(QStringLiteral("1"), EstacaoDemo::Lubrificante).toStdString(), "25,00"); },
+        [] {
+            DigitacaoNoFoco::teclar(Qt::Key_L, Qt::AltModifier);
+            QTest::qWait(150);
+        },
+        [&] {
+            receberAposCancelar = principal().findChild<QWidget*>(QStringLiteral("cmdReceberVenda"))->isEnabled();
+            altR();
+        },
+        [&] { focoAposAltR = DigitacaoNoFoco::nomeDoFoco(); },
+        venderOLubrificante,
+        naturezaProduto,
+        [] { EXPECT_EQ(venderPeloCodigo(QStringLiteral("1"), EstacaoDemo::Lubrificante).toStdString(), "25,00"); },
+        altR,
+        [&] {
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_TipoRecebimento"));
+            auto* tipo = qobject_cast<ComboBox*>(QApplication::focusWidget());
+            ASSERT_NE(tipo, nullptr);
+            for (int i = 0; i < 20 && tipo->Text() != QLatin1String("DINHEIRO"); ++i)
+                DigitacaoNoFoco::teclar(Qt::Key_Down);
+            ASSERT_EQ(tipo->Text(), QStringLiteral("DINHEIRO"));
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Vl_Recebimento"));
+            DigitacaoNoFoco::digitar(QStringLiteral("30,00"));
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(4)"));
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        },
+        [&] { focoAposConclusao = DigitacaoNoFoco::nomeDoFoco(); },
+        [] { menu("mnuSair").trigger(); },
+    });
+    EXPECT_EQ(feitos, 15u);
+    EXPECT_FALSE(receberAposCancelar);
+    EXPECT_EQ(focoAposAltR.toStdString(), "Tp_Venda") << "nothing opened";
+    EXPECT_EQ(focoAposConclusao.toStdString(), "Tp_Venda") << "the free screen again";
+    // Number, concluded, removed; the receipt and the change of the second, in cents.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT No_CupomFiscal || ' ' || Ic_CupomConcluido || ' ' || Ic_Excluido AS v "
+                                    "FROM CupomFiscal WHERE No_CupomFiscal < %1 ORDER BY No_CupomFiscal")
+                         .arg(EstacaoDemo::PrimeiroCupomACredito)),
+              (QStringList{QStringLiteral("4 0 1"), QStringLiteral("5 1 0")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT C.No_CupomFiscal || ' ' || CAST(R.Vl_Recebimento * 100 AS INTEGER) AS v "
+                                    "FROM Recebimento R INNER JOIN RecebimentoCupom C "
+                                    "ON C.No_Recebimento = R.No_Recebimento ORDER BY R.Vl_Recebimento")),
+              (QStringList{QStringLiteral("5 -500"), QStringLiteral("5 3000")}));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
 
 // The same station a week on. On the day of its preparation the customer's
 // two signed coupons were billed as the guide bills them ("Faturamento" >

@@ -889,6 +889,38 @@ TEST_F(ReceberTest, AbreSoOPagamentoEDesligaQuandoPago)
     EXPECT_FALSE(controle<QWidget>("cmdReceberVenda").isEnabled());
 }
 
+// A coupon cancelled whole leaves "&Receber" off; the payment page, still
+// reachable, and the button's own command refuse in words with no coupon
+// open, store nothing, touch no printer and leave the screen where a sale
+// starts, the identification's buttons on.
+TEST_F(ReceberTest, SemCupomAbertoRecusaEmPalavrasENadaGrava)
+{
+    abrirVenda({100});
+    caixas.esperar({QStringLiteral("Tem certeza que deseja cancelar esse cupom?"), QStringLiteral("Cancelar cupom"),
+                    vbYesNo, vbQuestion, vbDefaultButton2},
+                   vbYes);
+    controle<QPushButton>("cmdCancelarVenda").click();
+    ASSERT_EQ(tela->AndamentoCupom(), 0);
+    EXPECT_FALSE(controle<QWidget>("cmdReceberVenda").isEnabled());
+    const Caixa recusa{QStringLiteral("Não existe cupom fiscal aberto para receber. Comece uma venda pelo \"Tipo\" e "
+                                      "venda os itens antes de receber."),
+                       QStringLiteral("Não existe cupom aberto"), vbOKOnly, vbExclamation};
+    caixas.esperar(recusa, vbOK);
+    tela->cmdReceberVenda_Click();
+    EXPECT_NE(controle<QTabWidget>("SSTabPassos").currentIndex(), 4) << "the payment page stays closed";
+    caixas.esperar(recusa, vbOK);
+    escolher(QStringLiteral("DINHEIRO"));
+    controle<QLineEdit>("Vl_Recebimento").setText(QStringLiteral("10"));
+    EXPECT_FALSE(tela->ReceberVenda());
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM Recebimento")).paraLong(), 0);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM RecebimentoCupom")).paraLong(), 0);
+    EXPECT_EQ(linhasDePagamento(), 0);
+    for (const char* botao : {"cmdIdentificarTipo", "cmdIdentificarCliente", "cmdIdentificarVendedor", "cmdVenderItens"})
+        EXPECT_TRUE(controle<QWidget>(botao).isEnabled()) << botao;
+    EXPECT_FALSE(controle<QWidget>("cmdReceberVenda").isEnabled());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
 // From the item step, "&Receber" brings the payment page forward with the
 // receipt-type list focused, spread over the CMC7 and number fields.
 TEST_F(ReceberTest, TrazAPaginaDoPagamentoComOTipoEmFoco)
