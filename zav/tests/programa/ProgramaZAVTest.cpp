@@ -10,10 +10,15 @@
 #include "ConexaoAberta.h"
 #include "DigitacaoNoFoco.h"
 #include "EstacaoDemo.h"
+#include "ExecutorModalRoteirizado.h"
 #include "ProgramaZAV.h"
+#include "Retrato.h"
+#include "TextosCortados.h"
 #include "VariavelDeAmbiente.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -202,6 +207,71 @@ TEST_F(ProgramaZAVTest, TerceiraSenhaErradaEncerra)
     EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
+// "Menu Fiscal" by its access key, Alt+M, on the login window and on the
+// main window; there the arrows from its first entry, Down seven times, to
+// "Movimento por ECF", and Enter opens its dialog on the printer's list,
+// Tab walking the period, the drive, the folders and "OK" to "Cancelar".
+TEST_F(ProgramaZAVTest, MenuFiscalPeloAltM)
+{
+    using teste::DigitacaoNoFoco;
+    caixas.esperar(caixas::caixaNaoExiste, vbYes);
+    teste::ExecutorModalRoteirizado modais;
+    QString titulo, foco;
+    QStringList tabs;
+    modais.esperar(QStringLiteral("OpcoesECF2"), [&](QDialog& d) {
+        titulo = d.windowTitle();
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }, 1000));
+        foco = DigitacaoNoFoco::nomeDoFoco();
+        for (int i = 0; i < 14 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("CancelButton"); ++i) {
+            DigitacaoNoFoco::teclar(Qt::Key_Tab);
+            tabs << DigitacaoNoFoco::nomeDoFoco();
+        }
+        DigitacaoNoFoco::teclar(Qt::Key_Space);
+    });
+    // The menu Alt+M opens, and the entry lit after `descidas` Downs.
+    const auto abrirEDescer = [](int descidas) {
+        DigitacaoNoFoco::teclar(Qt::Key_M, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        EXPECT_NE(menu, nullptr) << "Alt+M opens no menu";
+        if (!menu)
+            return QString();
+        EXPECT_EQ(menu->objectName(), QStringLiteral("mnuFiscal"));
+        for (int i = 0; i < descidas; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        const QAction* acesa = static_cast<QMenu*>(menu)->activeAction();
+        return acesa ? acesa->objectName() : QString();
+    };
+    QString noLogin, naPrincipal;
+    rodar({
+        [&] {
+            login().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&login()));
+            noLogin = abrirEDescer(0);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        },
+        [] { entrar(EstacaoDemo::Login, EstacaoDemo::Senha); },
+        [&] {
+            principal().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&principal()));
+            principal().setFocus();
+            naPrincipal = abrirEDescer(7);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        },
+        [] { menu("mnuSair").trigger(); },
+    });
+    EXPECT_EQ(feitos, 4u);
+    EXPECT_FALSE(noLogin.isNull());
+    EXPECT_EQ(naPrincipal.toStdString(), "mnuFiscalMovimentoPorECF");
+    EXPECT_EQ(titulo.toStdString(), "Movimento por ECF");
+    EXPECT_EQ(foco.toStdString(), "No_Impressora");
+    // A date takes a Tab for each of its day, month and year.
+    EXPECT_EQ(tabs.join(u' ').toStdString(),
+              "Dt_Inicial Dt_Inicial Dt_Inicial Dt_Final Dt_Final Dt_Final Drive Dir OKButton CancelButton");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
 // The station the run command and the server command make, on the
 // engine under test, with the office's demonstration rows (its lubricant
 // sold by the unit at 25,00); `completar` adds a case's own rows there.
@@ -284,8 +354,19 @@ protected:
         EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
         const QString total = QApplication::focusWidget()->window()->findChild<QLineEdit*>(
                                                                     QStringLiteral("Vl_TotalLiquido"))->text();
+        teste::fotografar(principal(), QStringLiteral("ItemDaVenda-%1").arg(codigo));
+        EXPECT_EQ(textoCortado(QStringLiteral("Nm_Produto")), QString());
+        EXPECT_EQ(teste::textosCortados(principal()).join(u';').toStdString(), "");
         DigitacaoNoFoco::teclar(Qt::Key_Return);
         return total;
+    }
+    // A box's text, when it is wider than the box shows.
+    static QString textoCortado(const QString& nome)
+    {
+        const auto* caixa = principal().findChild<QLineEdit*>(nome);
+        const int margens = 2 * (caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2);
+        return caixa->fontMetrics().horizontalAdvance(caixa->text()) > caixa->width() - margens ? caixa->text()
+                                                                                               : QString();
     }
     // The column `v` of each row, as text.
     static QStringList linhas(const QString& consulta)
