@@ -2,6 +2,7 @@
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
 #include "Formulario.h"
+#include "Retrato.h"
 #include "TeclaVB.h"
 #include "TextBox.h"
 
@@ -168,6 +169,7 @@ TEST(CaixaDeEntrada, TituloInteiro)
     teste::ExecutorModalRoteirizado executor;
     const QString titulo = QStringLiteral("Cancelamento de item");
     executor.esperar(QStringLiteral("CaixaDeEntrada"), [&](QDialog& d) {
+        teste::fotografar(d, QStringLiteral("CaixaDeEntrada"));
         EXPECT_GE(d.width(), titulos.horizontalAdvance(titulo) + 3 * titulos.height());
         d.reject();
     });
