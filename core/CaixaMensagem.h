@@ -46,10 +46,10 @@ public:
     virtual ~CaixaMensagem() = default;
 
     RespostaMsgBox mostrar(const QString& texto, const QString& titulo, BotoesMsgBox botoes,
-                           IconeMsgBox icone, BotaoPadraoMsgBox padrao = vbDefaultButton1)
-    {
-        return exibir(texto, titulo, botoes, icone, padrao);
-    }
+                           IconeMsgBox icone, BotaoPadraoMsgBox padrao = vbDefaultButton1);
+
+    // The boxes answered so far in this process, whichever box showed them.
+    static uint64_t respondidas();
 
     // Installs the process's box (nullptr removes it); returns the one it replaces.
     static CaixaMensagem* instalar(CaixaMensagem* caixa);

@@ -1,6 +1,7 @@
 #include "CaixaDeEntrada.h"
 
 #include "ExecutorModal.h"
+#include "LarguraDoTitulo.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -27,6 +28,8 @@ CaixaDeEntrada::CaixaDeEntrada(const QString& pergunta, const QString& titulo, c
     layout->addWidget(rotulo);
     layout->addWidget(m_resposta);
     layout->addWidget(botoes);
+    // Its short question would leave it narrower than its title.
+    setMinimumWidth(larguraDoTitulo(titulo));
 }
 
 QString CaixaDeEntrada::perguntar(const QString& pergunta, const QString& titulo, const QString& padrao)

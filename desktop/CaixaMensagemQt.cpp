@@ -1,6 +1,7 @@
 #include "CaixaMensagemQt.h"
 
 #include "ExecutorModal.h"
+#include "LarguraDoTitulo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -126,18 +127,6 @@ private:
     QPointer<QWidget> m_foco;
     std::vector<std::unique_ptr<QKeyEvent>> m_guardadas;
 };
-
-// The window manager draws the title in its own face, commonly the
-// program's in bold, beside the window's icon and its buttons; a box as
-// narrow as a short text would cut a longer title.
-int larguraDoTitulo(const QString& titulo)
-{
-    QFont fonte = QApplication::font();
-    fonte.setBold(true);
-    const QFontMetrics medida(fonte);
-    constexpr int IconeEBotoes = 4;
-    return medida.horizontalAdvance(titulo) + IconeEBotoes * 2 * medida.height();
-}
 
 // Qt wraps a box's text at about 430 pixels, whatever its lines: a line a
 // little longer, such as a statement an administrator is told to type, is

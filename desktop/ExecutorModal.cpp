@@ -1,6 +1,9 @@
 #include "ExecutorModal.h"
 
+#include "ComandoComDialogo.h"
+
 #include <QDialog>
+#include <QScopeGuard>
 
 namespace {
 ExecutorModal* instalado = nullptr;
@@ -8,6 +11,8 @@ ExecutorModal* instalado = nullptr;
 
 int ExecutorModal::executar(QDialog& dialogo)
 {
+    ComandoComDialogo::aberto();
+    const auto fechado = qScopeGuard([] { ComandoComDialogo::fechado(); });
     return instalado ? instalado->rodar(dialogo) : dialogo.exec();
 }
 

@@ -9,6 +9,7 @@
 #include "DTPicker.h"
 #include "ExecutorModal.h"
 #include "FlexGrid.h"
+#include "LarguraDoTitulo.h"
 #include "ListBox.h"
 #include "RichTextBox.h"
 #include "MaskEdBox.h"
@@ -205,9 +206,12 @@ bool Formulario::react(QObject* alvo, QEvent* evento)
     return false;
 }
 
-// Controls added after the table get the preview as well.
+// Controls added after the table get the preview as well. A window as
+// narrow as its controls would have its title cut.
 void Formulario::showEvent(QShowEvent* e)
 {
+    if (isWindow() && width() < larguraDoTitulo(windowTitle()))
+        resize(larguraDoTitulo(windowTitle()), height());
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);

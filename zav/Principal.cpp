@@ -210,7 +210,7 @@ const EntradaDeMenu menus[] = {
     {1, "mnuSeparadorEdição", "-"},
     {1, "mnuConcluir", "6 - Concluir"},
     {1, "mnuCancelar", "7 - Cancelar"},
-    {0, "mnuFiscal", "Menu Fiscal"},
+    {0, "mnuFiscal", "&Menu Fiscal"},
     {1, "mnuImpressoraCupomFiscalLeituraX", "LX", nullptr, false, &Principal::mnuImpressoraCupomFiscalLeituraX_Click},
     {1, "mnuImpressoraCupomFiscalLeituraMemoriaFiscal", "LMFC", nullptr, false,
      &Principal::mnuImpressoraCupomFiscalLeituraMemoriaFiscal_Click},

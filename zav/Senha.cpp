@@ -144,7 +144,7 @@ Senha::~Senha() = default;
 void Senha::construirMenuFiscal()
 {
     m_menuFiscal = new QMenuBar(this);
-    QMenu* fiscal = m_menuFiscal->addMenu(QStringLiteral("Menu Fiscal"));
+    QMenu* fiscal = m_menuFiscal->addMenu(QStringLiteral("&Menu Fiscal"));
     fiscal->setObjectName(QStringLiteral("mnuFiscal"));
     for (const EntradaFiscal& e : entradasFiscais) {
         const QString nome = QLatin1String(e.nome);

@@ -11,6 +11,7 @@
 #include "FocoDaPrincipal.h"
 #include "CaixaMensagem.h"
 #include "CaixaMensagemQt.h"
+#include "ComandoComDialogo.h"
 #include "ComandosDeRelatorio.h"
 #include "ComandosDoDia.h"
 #include "ComandosDeExportacao.h"
@@ -258,15 +259,33 @@ void Principal::SelecionarPessoaUsuaria()
 // A box takes the activation and its closing gives it back: that
 // activation is the box's, not the person's, and reloads nothing (else the
 // reload's own box would bring the next, and a failed save's box the
-// reload's). A dialog's closing, another window of the program and the
-// person's return from another program are the person's.
+// reload's). A dialog's closing comes while its command still runs: the
+// reload waits for the command's end, and a command that answered with a
+// box has said what the reload would say again. Another window of the
+// program and the person's return from another program reload at once.
 bool Principal::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && m_carregada && !std::exchange(m_voltaDaCaixa, false))
-        protegido("SelecionarPessoaUsuaria", [this] { SelecionarPessoaUsuaria(); });
-    else if (e->type() == QEvent::WindowDeactivate && CaixaMensagemQt::naTela())
+    if (e->type() == QEvent::WindowActivate && m_carregada && !std::exchange(m_voltaDaCaixa, false)
+        && !CaixaMensagemQt::naTela()) {
+        if (ComandoComDialogo::emAndamento())
+            recarregarDepoisDoComando();
+        else
+            protegido("SelecionarPessoaUsuaria", [this] { SelecionarPessoaUsuaria(); });
+    } else if (e->type() == QEvent::WindowDeactivate && CaixaMensagemQt::naTela()) {
         m_voltaDaCaixa = true;
+    }
     return QMainWindow::event(e);
+}
+
+void Principal::recarregarDepoisDoComando()
+{
+    if (std::exchange(m_recargaAdiada, true))
+        return;
+    ComandoComDialogo::depoisDoFim(*this, [this](bool mostrouCaixa) {
+        m_recargaAdiada = false;
+        if (!mostrouCaixa)
+            protegido("SelecionarPessoaUsuaria", [this] { SelecionarPessoaUsuaria(); });
+    });
 }
 
 void Principal::configurarOpcoesDaAtividadeEconomica()

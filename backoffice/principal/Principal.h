@@ -117,6 +117,7 @@ private:
     void colocarPreferenciasDaEdicao();
     void AtualizarBancoDeDados();
     void SelecionarPessoaUsuaria();
+    void recarregarDepoisDoComando();
     void abrirTela(const QString& menu);
     // A new screen shown without waiting; one that closed itself while
     // loading is dropped without a word.
@@ -150,6 +151,7 @@ private:
     bool m_carregada = false;
     // A box took the activation: the next one is its giving back.
     bool m_voltaDaCaixa = false;
+    bool m_recargaAdiada = false;
 };
 
 // The menu tree of the back office's main window, row by row.

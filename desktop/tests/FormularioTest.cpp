@@ -1,9 +1,12 @@
+#include "CaixaDeEntrada.h"
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
 #include "Formulario.h"
+#include "Retrato.h"
 #include "TeclaVB.h"
 #include "TextBox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -113,6 +116,64 @@ TEST(Formulario, ControlesDaTabelaNaOrdemComNomesTagEPosicao)
     EXPECT_EQ(nome->maxLength(), 40);
     EXPECT_EQ(nome->geometry(), QRect(8, 8, 200, 21));
     EXPECT_EQ(f.controle<QLabel>("lblNome")->text(), QStringLiteral("Nome:"));
+}
+
+// A window as narrow as its controls is widened on showing to its whole
+// title, drawn by the window manager in bold between the window's icon and
+// its buttons; a window wide enough, or a window inside another (its frame
+// draws no title of the window manager's), keeps its width.
+TEST(Formulario, LarguraDoTituloInteiro)
+{
+    QFont negrito = QApplication::font();
+    negrito.setBold(true);
+    const QFontMetrics titulos(negrito);
+    const struct {
+        int largura;  // px
+        const char* titulo;
+        bool alargada;
+    } casos[] = {
+        {252, "Período Fechamento Diário", true},
+        {120, "Data para atualização dos débitos", true},
+        {700, "Período Fechamento Diário", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        FormularioDeTeste f;
+        f.setWindowTitle(QString::fromUtf8(c.titulo));
+        f.resize(c.largura, 130);
+        f.show();
+        const int titulo = titulos.horizontalAdvance(f.windowTitle()) + 3 * titulos.height();
+        if (c.alargada)
+            EXPECT_GE(f.width(), titulo);
+        else
+            EXPECT_EQ(f.width(), c.largura);
+        EXPECT_EQ(f.height(), 130);
+    }
+    QWidget pai;
+    auto* dentro = new FormularioDeTeste;
+    dentro->setParent(&pai);
+    dentro->setWindowTitle(QStringLiteral("Período Fechamento Diário"));
+    dentro->resize(120, 130);
+    pai.show();
+    dentro->show();
+    EXPECT_EQ(dentro->width(), 120);
+}
+
+// The input box is as wide as its whole title too, also for a question
+// that is short beside it.
+TEST(CaixaDeEntrada, TituloInteiro)
+{
+    QFont negrito = QApplication::font();
+    negrito.setBold(true);
+    const QFontMetrics titulos(negrito);
+    teste::ExecutorModalRoteirizado executor;
+    const QString titulo = QStringLiteral("Cancelamento de item");
+    executor.esperar(QStringLiteral("CaixaDeEntrada"), [&](QDialog& d) {
+        teste::fotografar(d, QStringLiteral("CaixaDeEntrada"));
+        EXPECT_GE(d.width(), titulos.horizontalAdvance(titulo) + 3 * titulos.height());
+        d.reject();
+    });
+    EXPECT_EQ(CaixaDeEntrada::perguntar(QStringLiteral("Item?"), titulo), QString());
 }
 
 TEST(Formulario, TabSegueOTabIndex)

@@ -223,15 +223,17 @@ void CupomFiscal::construirTela()
         {"LblCd_PonVen", T::Label, QStringLiteral("Ponto de venda"), -1, QRect(3700, 60, 1800, 195), {}, 0, "PictureNatureza(0)"},
         {"Cd_PonVen", T::ComboBox, {}, 18, QRect(3700, 270, 1800, 315), {}, 0, "PictureNatureza(0)"},
         {"Vl_AltDig", T::MaskEdBox, {}, -1, QRect(5600, 270, 1000, 285), {}, 0, "PictureNatureza(0)"},
-        {"Nm_Produto", T::TextBox, {}, -1, QRect(120, 780, 1800, 285), {}, 0, "PictureNatureza(0)"},
-        {"LblVl_UnitTabela", T::Label, QStringLiteral("Preço Tabela"), -1, QRect(2000, 585, 1150, 195), {}, 0, "PictureNatureza(0)"},
-        {"Vl_UnitTabela", T::TextBox, {}, -1, QRect(2000, 780, 1150, 285), {}, 0, "PictureNatureza(0)"},
-        {"LblVl_AltAut", T::Label, QStringLiteral("Alteração"), -1, QRect(3230, 585, 900, 195), {}, 0, "PictureNatureza(0)"},
-        {"Vl_AltAut", T::TextBox, {}, -1, QRect(3230, 780, 900, 285), {}, 0, "PictureNatureza(0)"},
-        {"LblVl_UnitVenda", T::Label, QStringLiteral("Preço Venda"), -1, QRect(4210, 585, 1150, 195), {}, 0, "PictureNatureza(0)"},
-        {"Vl_UnitVenda", T::TextBox, {}, -1, QRect(4210, 780, 1150, 285), {}, 0, "PictureNatureza(0)"},
-        {"LblVl_TotalLiquido", T::Label, QStringLiteral("Total Pr.Venda"), -1, QRect(5440, 585, 1300, 195), {}, 0, "PictureNatureza(0)"},
-        {"Vl_TotalLiquido", T::TextBox, {}, -1, QRect(5440, 780, 1300, 285), {}, 0, "PictureNatureza(0)"},
+        // The name as long as the demonstration's «ÓLEO LUBRIFICANTE 1L» reads whole; the prices as
+        // narrow as their captions.
+        {"Nm_Produto", T::TextBox, {}, -1, QRect(120, 780, 2300, 285), {}, 0, "PictureNatureza(0)"},
+        {"LblVl_UnitTabela", T::Label, QStringLiteral("Preço Tabela"), -1, QRect(2480, 585, 1040, 195), {}, 0, "PictureNatureza(0)"},
+        {"Vl_UnitTabela", T::TextBox, {}, -1, QRect(2480, 780, 1040, 285), {}, 0, "PictureNatureza(0)"},
+        {"LblVl_AltAut", T::Label, QStringLiteral("Alteração"), -1, QRect(3580, 585, 820, 195), {}, 0, "PictureNatureza(0)"},
+        {"Vl_AltAut", T::TextBox, {}, -1, QRect(3580, 780, 820, 285), {}, 0, "PictureNatureza(0)"},
+        {"LblVl_UnitVenda", T::Label, QStringLiteral("Preço Venda"), -1, QRect(4460, 585, 1040, 195), {}, 0, "PictureNatureza(0)"},
+        {"Vl_UnitVenda", T::TextBox, {}, -1, QRect(4460, 780, 1040, 285), {}, 0, "PictureNatureza(0)"},
+        {"LblVl_TotalLiquido", T::Label, QStringLiteral("Total Pr.Venda"), -1, QRect(5560, 585, 1180, 195), {}, 0, "PictureNatureza(0)"},
+        {"Vl_TotalLiquido", T::TextBox, {}, -1, QRect(5560, 780, 1180, 285), {}, 0, "PictureNatureza(0)"},
         // Step 4: payment.
         {"LblCd_TipoRecebimento", T::Label, QStringLiteral("Tipo"), -1, QRect(120, 60, 2400, 195), {}, 0, "PicturePassos(4)"},
         {"Cd_TipoRecebimento", T::ComboBox, {}, 19, QRect(120, 270, 2400, 315), {}, 0, "PicturePassos(4)"},
@@ -1956,6 +1958,8 @@ void CupomFiscal::CancelarCupom(bool Ic_CancelarNoECF)
         ajustes().GravarTransacao(conexao);
         ReiniciarCupomFiscal();
         setAndamentoCupom(0);
+        // The free screen a new sale starts from, as after a paid coupon.
+        campo<QWidget>("cmdReceberVenda").setEnabled(false);
         focar("Tp_Venda");
         m_lista->CarregarMSHLstItens(*m_cupom, ajustes());
     } else if (iniciada) {

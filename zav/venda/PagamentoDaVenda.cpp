@@ -457,7 +457,7 @@ void PagamentoDaVenda::Vl_Recebimento_LostFocus()
 // A connection that cannot be opened reaches the caller's trap.
 void PagamentoDaVenda::cmdReceberVenda_Click()
 {
-    if (m_recebendo)
+    if (m_recebendo || semCupomAberto())
         return;
     ConexaoAberta conexao(sistema().ObVO(), rotulo("cmdReceberVenda_Click"));
     try {
@@ -478,6 +478,20 @@ void PagamentoDaVenda::cmdReceberVenda_Click()
     }
     semPropagarFalha([&] { conexao.fechar(); });
     comunicar();
+}
+
+// A payment needs a coupon to join: with none open it is refused before
+// anything is stored, and the screen goes back to where a sale starts.
+bool PagamentoDaVenda::semCupomAberto()
+{
+    if (m_tela.AndamentoCupom() != 0)
+        return false;
+    CaixaMensagem::atual().mostrar(QStringLiteral("Não existe cupom fiscal aberto para receber. Comece uma venda "
+                                                  "pelo \"Tipo\" e venda os itens antes de receber."),
+                                   QStringLiteral("Não existe cupom aberto"), vbOKOnly, vbExclamation);
+    m_tela.setAndamentoCupom(0);
+    m_tela.campo<QWidget>("cmdReceberVenda").setEnabled(false);
+    return true;
 }
 
 // A discount on the whole coupon, up to 10 %, for a settled sale still
@@ -505,15 +519,18 @@ void PagamentoDaVenda::perguntarDesconto()
     conexao.fechar();
 }
 
-// Asked again, from the values of the moment, until Yes or No.
+// Asked again, from the values of the moment, until Yes or No. The
+// pattern leaves a whole percentage's separator behind it: dropped.
 bool PagamentoDaVenda::confirmarDesconto(const Currency& percentual)
 {
+    QString taxa = FormatoBR::numero(percentual, QStringLiteral("##.##"));
+    if (taxa.endsWith(u','))
+        taxa.chop(1);
     for (;;) {
         const Currency desconto = descontoSobre(percentual, m_tela.mObBOCupomFiscal().ObVO().Vl_TotalLiquido);
         const RespostaMsgBox resposta = CaixaMensagem::atual().mostrar(
             QStringLiteral("Você confirma desconto de:%1% no valor de:%2?")
-                .arg(FormatoBR::numero(percentual, QStringLiteral("##.##")),
-                     FormatoBR::numero(desconto, QStringLiteral("###,###,##0.00"))),
+                .arg(taxa, FormatoBR::numero(desconto, QStringLiteral("###,###,##0.00"))),
             QStringLiteral("Confirmação de desconto"), vbYesNoCancel, vbQuestion, vbDefaultButton3);
         if (resposta == vbYes || resposta == vbNo)
             return resposta == vbYes;
@@ -542,6 +559,8 @@ bool PagamentoDaVenda::ReceberVenda()
     const auto livre = qScopeGuard([this] { m_recebendo = false; });
     bool recebido = false;
     m_tela.protegerRotina("ReceberVenda", [&] {
+        if (semCupomAberto())
+            return;
         if (texto("Cd_TipoRecebimento").isEmpty()) {
             CaixaMensagem::atual().mostrar(QStringLiteral("Escolha a forma de pagamento."), Vexo::TituloAplicacao,
                                            vbOKOnly, vbInformation);

@@ -83,6 +83,7 @@ private:
 
     void concluir();
     void perguntarDesconto();
+    bool semCupomAberto();
     bool confirmarDesconto(const Currency& percentual);
     bool ReceberNaoTEF();
     bool valorAceito();

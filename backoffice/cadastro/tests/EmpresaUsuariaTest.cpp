@@ -636,4 +636,43 @@ TEST_F(EmpresaUsuariaTest, AliquotaDeIssPeloCaminhoDoGuia)
     }
 }
 
+// The guide's way to allowing a discount at payment, by keys from the
+// screen just opened: F2 and "2 - Alterar", the code, Enter, Space on the
+// search button, Enter thirteen times to the tabs, Right and Enter to the
+// options, Enter 44 times to "Permitir desconto na emissão de cupons
+// fiscais", Down to "SIM", F2 and "6 - Concluir": stored allowed.
+TEST_F(EmpresaUsuariaTest, DescontoNoCupomPeloCaminhoDoGuia)
+{
+    definirDireitos(1, 1, 1, 1);
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Ic_PermitirDescontoCF = 0"));
+    const auto enter = [](int vezes) {
+        for (int i = 0; i < vezes; ++i)
+            teclar(Qt::Key_Return);
+    };
+    ASSERT_TRUE(abrir());
+    janela->opcao(Qt::Key_2);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
+    digitar(QStringLiteral("1"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+    teclar(Qt::Key_Space);
+    enter(13);
+    ASSERT_EQ(foco(), QStringLiteral("SSTabFormAbas"));
+    teclar(Qt::Key_Right);
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("Tx_Mora"));
+    enter(44);
+    ASSERT_EQ(foco(), QStringLiteral("Ic_PermitirDescontoCF"));
+    ComboBox& permitir = lista("Ic_PermitirDescontoCF");
+    EXPECT_EQ(permitir.Text(), QStringLiteral("NÃO"));
+    teclar(Qt::Key_Down);
+    EXPECT_EQ(permitir.Text(), QStringLiteral("SIM"));
+    caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"), vbOKOnly,
+                    vbInformation},
+                   vbOK);
+    janela->opcao(Qt::Key_6);
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_TRUE(daEmpresa("Ic_PermitirDescontoCF").paraBoolean());
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "GatilhoNoSQLite.h"
 #include "LoginDoUsuario.h"
 #include "MainWindowEditing.h"
+#include "PopUpRelatorios.h"
 #include "Principal.h"
 #include "Recebimento.h"
 #include "ServidorDaEstacao.h"
@@ -1101,11 +1102,14 @@ protected:
     }
 
     // The window made the active one, as a person's click or the window
-    // manager makes it, and the event loop run until it is.
+    // manager makes it, and the event loop run until it is; the program
+    // then back in its loop, where what was left for then is done.
     static void ativar(QWidget& w)
     {
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w)) << w.windowTitle().toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
     }
     // The next box is the server's refusal, closed by the key struck into
     // its focus; the window system gives the main window its activation
@@ -1295,6 +1299,125 @@ TEST_F(PrincipalSemServidorTest, UmaCaixaPelaFalhaDeUmaAcao)
     ASSERT_NO_FATAL_FAILURE(voltarDaOutra());
     EXPECT_EQ(caixasMostradas(), antes + 1);
     EXPECT_EQ(janela->seletorDeEmpresa().ListCount(), 2) << "the server back, the person's return fills the list";
+}
+
+// The server stopped under a command with its dialogs, by keys: "Relatório"
+// › "Lmc", the period's Alt+O and Space on the options' "OK"; and on
+// "Cliente", F2, 5, "Contas a Receber (pendente)" and its date dialog's
+// Alt+O. A dialog's closing gives the main window its activation while the
+// command still runs: the command's refusal is the one box, and the reload
+// held for the command's end says nothing more. The program still answers
+// the keys (the change of user); the server back, the password changed in
+// its dialog is stored once, the reload after it silent.
+TEST_F(PrincipalSemServidorTest, UmaCaixaPelaFalhaDeUmComandoComDialogos)
+{
+    executar(QStringLiteral("UPDATE Usuario SET FlCCliente_C = 1, FlCCliente_A = 1 WHERE Nm_Usuario = 'ANA'"));
+    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (45, 'ANA CLIENTE')"));
+    executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente) VALUES (1, 45)"));
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    ASSERT_NO_FATAL_FAILURE(ativar(*janela));
+    const auto comando = [this](const char* nome) { janela->edicao().itemDoMenu(QLatin1String(nome))->trigger(); };
+    // "Cliente" opened on customer 45 to change him; his name's box.
+    const auto alterarOCliente = [&] {
+        menu("mnuCadCliente").trigger();
+        comando("mnuEdicaoAlterar");
+        teste::DigitacaoNoFoco::digitar(QStringLiteral("45"));
+        teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+        EXPECT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        teste::DigitacaoNoFoco::teclar(Qt::Key_Space);
+        return janela->Frame().activeSubWindow()->widget()->findChild<QLineEdit*>(QStringLiteral("Nm_Pessoa"));
+    };
+    ASSERT_EQ(alterarOCliente()->text(), QStringLiteral("ANA CLIENTE"));
+    ASSERT_TRUE(servidor.parar()) << servidor.relato().toStdString();
+
+    // Each dialog made active and answered by the keys given.
+    const auto responder = [this](const char* dialogo, std::function<void()> teclas) {
+        modais.esperar(QLatin1String(dialogo), [teclas = std::move(teclas)](QDialog& d) {
+            ativar(d);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }));
+            teclas();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }));
+        });
+    };
+    const auto altO = [] { teste::DigitacaoNoFoco::teclar(Qt::Key_O, Qt::AltModifier); };
+    const struct {
+        const char* nome;
+        std::function<void()> comando;
+    } casos[] = {
+        {"Relatório › Lmc",
+         [&] {
+             responder("PeriodoDiaMesAno", altO);
+             responder("OpcoesImpressaoLmc", [] {
+                 teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
+                 ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("OKButton"));
+                 teste::DigitacaoNoFoco::teclar(Qt::Key_Space);
+             });
+             esperarARecusa(Qt::Key_Return, DepoisDaCaixa);
+             ASSERT_NO_FATAL_FAILURE(escolherNoMenu(Qt::Key_R, "mnuRelatorio", "mnuRelAdmLMC"));
+         }},
+        {"Cliente › Contas a Receber (pendente)",
+         [&] {
+             responder("DiaMesAno", [=] {
+                 teste::DigitacaoNoFoco::digitar(QStringLiteral("27122026"));
+                 altO();
+             });
+             esperarARecusa(Qt::Key_Return, DepoisDaCaixa);
+             QAction* pendentes = PopUpRelatorios::instancia().item(QStringLiteral("mnuClienteContaAReceberPendente"));
+             const auto noPopUp = QObject::connect(&PopUpRelatorios::instancia(), &PopUpRelatorios::submenuVaiAparecer,
+                                                   [pendentes](QMenu& m) {
+                                                       QTimer::singleShot(0, &m, [&m, pendentes] {
+                                                           for (int i = 0; i < 40 && m.activeAction() != pendentes; ++i)
+                                                               QTest::keyClick(&m, Qt::Key_Down);
+                                                           QTest::keyClick(&m, Qt::Key_Return);
+                                                       });
+                                                   });
+             const auto naEdicao = QObject::connect(&janela->edicao(), &MainWindowEditing::edicaoVaiAparecer, [this] {
+                 QTimer::singleShot(0, &janela->edicao().mnuEdicao(),
+                                    [this] { QTest::keyClick(&janela->edicao().mnuEdicao(), Qt::Key_5); });
+             });
+             teste::DigitacaoNoFoco::teclar(Qt::Key_F2);
+             QObject::disconnect(noPopUp);
+             QObject::disconnect(naEdicao);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_NO_FATAL_FAILURE(ativar(*janela));
+        const qsizetype antes = caixasMostradas();
+        ASSERT_NO_FATAL_FAILURE(c.comando());
+        ASSERT_NO_FATAL_FAILURE(ativar(*janela));
+        EXPECT_EQ(caixasMostradas(), antes + 1) << "the command's box alone";
+        EXPECT_EQ(modais.executados().mid(modais.executados().size() - 1), QStringList{QStringLiteral("CaixaMensagem")});
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    ASSERT_NO_FATAL_FAILURE(escolherNoMenu(Qt::Key_M, "mnuMovimento", "mnuMovMudarUsuario"));
+    EXPECT_EQ(loginsMostrados, 1);
+
+    ASSERT_TRUE(servidor.iniciar()) << servidor.relato().toStdString();
+    ASSERT_NO_FATAL_FAILURE(voltarDaOutra());
+    const qsizetype antes = caixasMostradas();
+    modais.esperar(QStringLiteral("TrocaSenha"), [](QDialog& d) {
+        ativar(d);
+        for (const char* texto : {"segredo", "nova1", "nova1"}) {
+            teste::DigitacaoNoFoco::digitar(QLatin1String(texto));
+            teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
+        }
+        teste::DigitacaoNoFoco::teclar(Qt::Key_G, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }));
+    });
+    menu("MnuMovimentoTrocaSenha").trigger();
+    ASSERT_NO_FATAL_FAILURE(ativar(*janela));
+    EXPECT_EQ(caixasMostradas(), antes) << "the reload after the dialog, the server back, says nothing";
+    BOUsuario usuario;
+    usuario.ObVO().Cd_PessoaUsuaria = 1;
+    usuario.ObVO().Nm_Usuario = QStringLiteral("ANA");
+    LoginDoUsuario::definirSenha(usuario.ObVO(), QStringLiteral("NOVA1"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM Usuario WHERE Nm_Usuario = 'ANA' AND Ds_CriptoSenha = '%1'")
+                      .arg(usuario.ObVO().Ds_CriptoSenha))
+                  .paraLong(),
+              1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM Usuario WHERE Nm_Usuario = 'ANA'")).paraLong(), 1);
 }
 
 }  // namespace

@@ -10,10 +10,15 @@
 #include "ConexaoAberta.h"
 #include "DigitacaoNoFoco.h"
 #include "EstacaoDemo.h"
+#include "ExecutorModalRoteirizado.h"
 #include "ProgramaZAV.h"
+#include "Retrato.h"
+#include "TextosCortados.h"
 #include "VariavelDeAmbiente.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -202,6 +207,71 @@ TEST_F(ProgramaZAVTest, TerceiraSenhaErradaEncerra)
     EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
+// "Menu Fiscal" by its access key, Alt+M, on the login window and on the
+// main window; there the arrows from its first entry, Down seven times, to
+// "Movimento por ECF", and Enter opens its dialog on the printer's list,
+// Tab walking the period, the drive, the folders and "OK" to "Cancelar".
+TEST_F(ProgramaZAVTest, MenuFiscalPeloAltM)
+{
+    using teste::DigitacaoNoFoco;
+    caixas.esperar(caixas::caixaNaoExiste, vbYes);
+    teste::ExecutorModalRoteirizado modais;
+    QString titulo, foco;
+    QStringList tabs;
+    modais.esperar(QStringLiteral("OpcoesECF2"), [&](QDialog& d) {
+        titulo = d.windowTitle();
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }, 1000));
+        foco = DigitacaoNoFoco::nomeDoFoco();
+        for (int i = 0; i < 14 && DigitacaoNoFoco::nomeDoFoco() != QLatin1String("CancelButton"); ++i) {
+            DigitacaoNoFoco::teclar(Qt::Key_Tab);
+            tabs << DigitacaoNoFoco::nomeDoFoco();
+        }
+        DigitacaoNoFoco::teclar(Qt::Key_Space);
+    });
+    // The menu Alt+M opens, and the entry lit after `descidas` Downs.
+    const auto abrirEDescer = [](int descidas) {
+        DigitacaoNoFoco::teclar(Qt::Key_M, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        EXPECT_NE(menu, nullptr) << "Alt+M opens no menu";
+        if (!menu)
+            return QString();
+        EXPECT_EQ(menu->objectName(), QStringLiteral("mnuFiscal"));
+        for (int i = 0; i < descidas; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        const QAction* acesa = static_cast<QMenu*>(menu)->activeAction();
+        return acesa ? acesa->objectName() : QString();
+    };
+    QString noLogin, naPrincipal;
+    rodar({
+        [&] {
+            login().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&login()));
+            noLogin = abrirEDescer(0);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        },
+        [] { entrar(EstacaoDemo::Login, EstacaoDemo::Senha); },
+        [&] {
+            principal().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&principal()));
+            principal().setFocus();
+            naPrincipal = abrirEDescer(7);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        },
+        [] { menu("mnuSair").trigger(); },
+    });
+    EXPECT_EQ(feitos, 4u);
+    EXPECT_FALSE(noLogin.isNull());
+    EXPECT_EQ(naPrincipal.toStdString(), "mnuFiscalMovimentoPorECF");
+    EXPECT_EQ(titulo.toStdString(), "Movimento por ECF");
+    EXPECT_EQ(foco.toStdString(), "No_Impressora");
+    // A date takes a Tab for each of its day, month and year.
+    EXPECT_EQ(tabs.join(u' ').toStdString(),
+              "Dt_Inicial Dt_Inicial Dt_Inicial Dt_Final Dt_Final Dt_Final Drive Dir OKButton CancelButton");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
 // The station the run command and the server command make, on the
 // engine under test, with the office's demonstration rows (its lubricant
 // sold by the unit at 25,00); `completar` adds a case's own rows there.
@@ -284,8 +354,32 @@ protected:
         EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
         const QString total = QApplication::focusWidget()->window()->findChild<QLineEdit*>(
                                                                     QStringLiteral("Vl_TotalLiquido"))->text();
+        teste::fotografar(principal(), QStringLiteral("ItemDaVenda-%1").arg(codigo));
+        EXPECT_EQ(textoCortado(QStringLiteral("Nm_Produto")), QString());
+        EXPECT_EQ(teste::textosCortados(principal()).join(u';').toStdString(), "");
         DigitacaoNoFoco::teclar(Qt::Key_Return);
         return total;
+    }
+    // A box's text, when it is wider than the box shows.
+    static QString textoCortado(const QString& nome)
+    {
+        const auto* caixa = principal().findChild<QLineEdit*>(nome);
+        const int margens = 2 * (caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2);
+        return caixa->fontMetrics().horizontalAdvance(caixa->text()) > caixa->width() - margens ? caixa->text()
+                                                                                               : QString();
+    }
+    // The column `v` of each row, as text.
+    static QStringList linhas(const QString& consulta)
+    {
+        BOSistema& sistema = Vexo::ObBOSistema();
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+        db::Recordset rs;
+        rs.Open(consulta, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        QStringList valores;
+        for (; !rs.Eof(); rs.MoveNext())
+            valores << rs.valor(QStringLiteral("v")).paraString();
+        sistema.FecharConexao(QStringLiteral("Teste"));
+        return valores;
     }
     // The coupon's items as stored: product, quantity, table price, point of sale.
     QStringList itensGravados() const
@@ -308,6 +402,95 @@ protected:
         return itens;
     }
 };
+
+// After a whole coupon is cancelled, by keys: a settled sale of the
+// lubricant, Alt+L and "Sim"; the screen is the free one a sale starts
+// from: "&Receber" disabled, so Alt+R opens nothing. The next sale opens
+// on Alt+V, sells, takes its cash by Alt+R, "DINHEIRO", the value and
+// Enter twice, and concludes; the only receipt stored is its own.
+TEST_F(ServicoNaEstacaoTest, CupomCanceladoDeixaATelaLivreParaAProximaVenda)
+{
+    using teste::DigitacaoNoFoco;
+    caixas.esperar(caixas::caixaNaoExiste, vbYes);
+    caixas.esperar({QStringLiteral("Tem certeza que deseja cancelar esse cupom?"), QStringLiteral("Cancelar cupom"),
+                    vbYesNo, vbQuestion, vbDefaultButton2},
+                   vbYes);
+    const auto venderOLubrificante = [] {
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Tp_Venda"));
+        auto* condicao = qobject_cast<ComboBox*>(QApplication::focusWidget());
+        ASSERT_NE(condicao, nullptr);
+        if (condicao->Text() != QLatin1String("ACERTADA(S/EMISSÃO N.F."))
+            DigitacaoNoFoco::teclar(Qt::Key_Down);
+        ASSERT_EQ(condicao->Text(), QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+        DigitacaoNoFoco::teclar(Qt::Key_V, Qt::AltModifier);
+        QTest::qWait(150);  // an access key presses its button a moment later, as a click shows
+    };
+    // The first coupon starts on the nature; the next keeps "PRODUTO".
+    const auto naturezaProduto = [] {
+        if (DigitacaoNoFoco::nomeDoFoco() == QLatin1String("Tp_NaturezaProduto")) {
+            DigitacaoNoFoco::teclar(Qt::Key_Down);
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        }
+        EXPECT_EQ(principal().findChild<ComboBox*>(QStringLiteral("Tp_NaturezaProduto"))->Text(),
+                  QStringLiteral("PRODUTO"));
+    };
+    const auto altR = [] {
+        DigitacaoNoFoco::teclar(Qt::Key_R, Qt::AltModifier);
+        QTest::qWait(150);
+    };
+    bool receberAposCancelar = true;
+    QString focoAposAltR, focoAposConclusao;
+    rodar({
+        [] { entrar(EstacaoDemo::Login, EstacaoDemo::Senha); },
+        [] { ASSERT_NO_FATAL_FAILURE(abrirAVendaPeloF5()); },
+        venderOLubrificante,
+        naturezaProduto,
+        [] { EXPECT_EQ(venderPeloCodigo(QStringLiteral("1"), EstacaoDemo::Lubrificante).toStdString(), "25,00"); },
+        [] {
+            DigitacaoNoFoco::teclar(Qt::Key_L, Qt::AltModifier);
+            QTest::qWait(150);
+        },
+        [&] {
+            receberAposCancelar = principal().findChild<QWidget*>(QStringLiteral("cmdReceberVenda"))->isEnabled();
+            altR();
+        },
+        [&] { focoAposAltR = DigitacaoNoFoco::nomeDoFoco(); },
+        venderOLubrificante,
+        naturezaProduto,
+        [] { EXPECT_EQ(venderPeloCodigo(QStringLiteral("1"), EstacaoDemo::Lubrificante).toStdString(), "25,00"); },
+        altR,
+        [&] {
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_TipoRecebimento"));
+            auto* tipo = qobject_cast<ComboBox*>(QApplication::focusWidget());
+            ASSERT_NE(tipo, nullptr);
+            for (int i = 0; i < 20 && tipo->Text() != QLatin1String("DINHEIRO"); ++i)
+                DigitacaoNoFoco::teclar(Qt::Key_Down);
+            ASSERT_EQ(tipo->Text(), QStringLiteral("DINHEIRO"));
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Vl_Recebimento"));
+            DigitacaoNoFoco::digitar(QStringLiteral("30,00"));
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(4)"));
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        },
+        [&] { focoAposConclusao = DigitacaoNoFoco::nomeDoFoco(); },
+        [] { menu("mnuSair").trigger(); },
+    });
+    EXPECT_EQ(feitos, 15u);
+    EXPECT_FALSE(receberAposCancelar);
+    EXPECT_EQ(focoAposAltR.toStdString(), "Tp_Venda") << "nothing opened";
+    EXPECT_EQ(focoAposConclusao.toStdString(), "Tp_Venda") << "the free screen again";
+    // Number, concluded, removed; the receipt and the change of the second, in cents.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT No_CupomFiscal || ' ' || Ic_CupomConcluido || ' ' || Ic_Excluido AS v "
+                                    "FROM CupomFiscal WHERE No_CupomFiscal < %1 ORDER BY No_CupomFiscal")
+                         .arg(EstacaoDemo::PrimeiroCupomACredito)),
+              (QStringList{QStringLiteral("4 0 1"), QStringLiteral("5 1 0")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT C.No_CupomFiscal || ' ' || CAST(R.Vl_Recebimento * 100 AS INTEGER) AS v "
+                                    "FROM Recebimento R INNER JOIN RecebimentoCupom C "
+                                    "ON C.No_Recebimento = R.No_Recebimento ORDER BY R.Vl_Recebimento")),
+              (QStringList{QStringLiteral("5 -500"), QStringLiteral("5 3000")}));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
 
 // The same station a week on. On the day of its preparation the customer's
 // two signed coupons were billed as the guide bills them ("Faturamento" >

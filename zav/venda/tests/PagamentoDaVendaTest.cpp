@@ -889,6 +889,38 @@ TEST_F(ReceberTest, AbreSoOPagamentoEDesligaQuandoPago)
     EXPECT_FALSE(controle<QWidget>("cmdReceberVenda").isEnabled());
 }
 
+// A coupon cancelled whole leaves "&Receber" off; the payment page, still
+// reachable, and the button's own command refuse in words with no coupon
+// open, store nothing, touch no printer and leave the screen where a sale
+// starts, the identification's buttons on.
+TEST_F(ReceberTest, SemCupomAbertoRecusaEmPalavrasENadaGrava)
+{
+    abrirVenda({100});
+    caixas.esperar({QStringLiteral("Tem certeza que deseja cancelar esse cupom?"), QStringLiteral("Cancelar cupom"),
+                    vbYesNo, vbQuestion, vbDefaultButton2},
+                   vbYes);
+    controle<QPushButton>("cmdCancelarVenda").click();
+    ASSERT_EQ(tela->AndamentoCupom(), 0);
+    EXPECT_FALSE(controle<QWidget>("cmdReceberVenda").isEnabled());
+    const Caixa recusa{QStringLiteral("Não existe cupom fiscal aberto para receber. Comece uma venda pelo \"Tipo\" e "
+                                      "venda os itens antes de receber."),
+                       QStringLiteral("Não existe cupom aberto"), vbOKOnly, vbExclamation};
+    caixas.esperar(recusa, vbOK);
+    tela->cmdReceberVenda_Click();
+    EXPECT_NE(controle<QTabWidget>("SSTabPassos").currentIndex(), 4) << "the payment page stays closed";
+    caixas.esperar(recusa, vbOK);
+    escolher(QStringLiteral("DINHEIRO"));
+    controle<QLineEdit>("Vl_Recebimento").setText(QStringLiteral("10"));
+    EXPECT_FALSE(tela->ReceberVenda());
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM Recebimento")).paraLong(), 0);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM RecebimentoCupom")).paraLong(), 0);
+    EXPECT_EQ(linhasDePagamento(), 0);
+    for (const char* botao : {"cmdIdentificarTipo", "cmdIdentificarCliente", "cmdIdentificarVendedor", "cmdVenderItens"})
+        EXPECT_TRUE(controle<QWidget>(botao).isEnabled()) << botao;
+    EXPECT_FALSE(controle<QWidget>("cmdReceberVenda").isEnabled());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
 // From the item step, "&Receber" brings the payment page forward with the
 // receipt-type list focused, spread over the CMC7 and number fields.
 TEST_F(ReceberTest, TrazAPaginaDoPagamentoComOTipoEmFoco)
@@ -1165,7 +1197,7 @@ struct Desconto {
     const char* resposta;
     std::vector<RespostaMsgBox> confirmacoes;  // answers to the confirmation, in order
     bool invalido;
-    int desconto;  // in reais
+    const char* desconto;  // in reais, as the box shows it
 };
 
 class DescontoNoCupomTest : public PagamentoNoBanco, public ::testing::WithParamInterface<Desconto> {};
@@ -1188,31 +1220,33 @@ TEST_P(DescontoNoCupomTest, PerguntaConfirmaEGuarda)
                        vbOK);
     for (RespostaMsgBox resposta : d.confirmacoes)
         caixas.esperar({QStringLiteral("Você confirma desconto de:%1% no valor de:%2?")
-                            .arg(QString::fromUtf8(d.resposta) + QLatin1Char(','),
-                                 FormatoBR::numero(Currency::deTextoSql(QString::fromUtf8(d.resposta)),
-                                                   QStringLiteral("0.00"))),
+                            .arg(QString::fromUtf8(d.resposta), QString::fromUtf8(d.desconto)),
                         QStringLiteral("Confirmação de desconto"), vbYesNoCancel, vbQuestion, vbDefaultButton3},
                        resposta);
     tela->cmdReceberVenda_Click();
     EXPECT_EQ(perguntas, 1);
     EXPECT_EQ(caixas.pendentes(), 0u);
     const VOCupomFiscal& vo = tela->mObBOCupomFiscal().ObVO();
-    EXPECT_EQ(vo.Vl_DescontoCF(), Currency::deInteiro(d.desconto));
-    EXPECT_EQ(vo.Vl_TotalLiquido, Currency::deInteiro(100 - d.desconto));
-    EXPECT_EQ(controle<QLineEdit>("Vl_TrocoCupom").text(), FormatoBR::numero(Currency::deInteiro(d.desconto - 100),
-                                                                             QStringLiteral("0.00")));
+    const Currency desconto = d.confirmacoes.empty() || d.confirmacoes.back() == vbNo
+                                  ? Currency()
+                                  : Currency::deTextoSql(QString::fromUtf8(d.desconto).replace(u',', u'.'));
+    EXPECT_EQ(vo.Vl_DescontoCF(), desconto);
+    EXPECT_EQ(vo.Vl_TotalLiquido, Currency::deInteiro(100) - desconto);
+    EXPECT_EQ(controle<QLineEdit>("Vl_TrocoCupom").text(),
+              FormatoBR::numero(desconto - Currency::deInteiro(100), QStringLiteral("0.00")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DescontoNoCupomTest,
-    ::testing::Values(Desconto{"DezPorCento", "10", {vbYes}, false, 10},
-                      Desconto{"CancelarPerguntaDeNovo", "5", {vbCancel, vbYes}, false, 5},
-                      Desconto{"NaoMantemODesconto", "5", {vbNo}, false, 0},
-                      Desconto{"ZeroSemConfirmar", "0", {}, false, 0},
-                      Desconto{"AcimaDeDez", "10,01", {}, true, 0},
-                      Desconto{"Negativo", "-1", {}, true, 0},
-                      Desconto{"Letras", "abc", {}, true, 0},
-                      Desconto{"Cancelado", "", {}, true, 0}),
+    ::testing::Values(Desconto{"DezPorCento", "10", {vbYes}, false, "10,00"},
+                      Desconto{"FracaoDePorCento", "7,25", {vbYes}, false, "7,25"},
+                      Desconto{"CancelarPerguntaDeNovo", "5", {vbCancel, vbYes}, false, "5,00"},
+                      Desconto{"NaoMantemODesconto", "5", {vbNo}, false, "5,00"},
+                      Desconto{"ZeroSemConfirmar", "0", {}, false, "0,00"},
+                      Desconto{"AcimaDeDez", "10,01", {}, true, "0,00"},
+                      Desconto{"Negativo", "-1", {}, true, "0,00"},
+                      Desconto{"Letras", "abc", {}, true, "0,00"},
+                      Desconto{"Cancelado", "", {}, true, "0,00"}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 // Credit sales, an item discount or a company that does not allow it: no
