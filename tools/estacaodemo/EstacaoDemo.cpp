@@ -667,10 +667,11 @@ void gravarPrograma(BOSistema& sistema, const QByteArray& chave)
 }
 
 // Before the station and its settings: a program of another user, who may
-// only read the folder, could not make the claim's file.
+// only read the folder, could not make the claim's file. One another user
+// owns and left unreadable is told by each program that cannot take it.
 void deixarUso(const QString& programa)
 {
-    if (!UsoDaPasta::deixar(programa))
+    if (!UsoDaPasta::deixar(programa) && !QFile::exists(UsoDaPasta::arquivo(programa)))
         throw Erro(ErroNumero::RegraDeNegocio,
                    QStringLiteral("O arquivo %1, que os programas da pasta seguram enquanto rodam, não pôde ser criado")
                        .arg(UsoDaPasta::arquivo(programa)),
@@ -734,8 +735,11 @@ EstacaoDemo::Preparo EstacaoDemo::preparar(const Banco& banco, Movimento movimen
     const bool comSobra = estado != PastaDaEstacao::Estado::Interrompida && pasta.temSobra();
     if (comSobra)
         pasta.descartarSobra();
-    if (estado == PastaDaEstacao::Estado::Preparada)
+    if (estado == PastaDaEstacao::Estado::Preparada) {
+        // An earlier build's claim file, readable by its owner alone.
+        UsoDaPasta::deixar(programa);
         return comSobra ? Preparo::JaPreparadaSemASobra : Preparo::JaPreparada;
+    }
     BOSistema sistema;
     // The settings name the database the folder holds.
     apontarPrograma(sistema, estado == PastaDaEstacao::Estado::SoOBanco ? Banco() : banco);
