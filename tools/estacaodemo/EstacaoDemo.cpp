@@ -90,15 +90,17 @@ QString combustivel(int32_t produto, const char* nome, const char* custo, int32_
 }
 
 // The fuels' group, and their nature: bought for resale and sold to the
-// final consumer, inside the state and from outside it.
+// final consumer, inside the state and from outside it, and summed on an
+// invoice of coupons the printer already issued.
 QStringList classesDosCombustiveis()
 {
     return {
         QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (%1, 'COMBUSTIVEIS')")
             .arg(EstacaoDemo::GrupoDosCombustiveis),
         QStringLiteral("INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza, Cd_CFOPCompraEstadual, "
-                       "Cd_CFOPCompraInterestadual, Cd_CFOPVendaEstadual, Cd_CFOPVendaInterestadual) "
-                       "VALUES (%1, 'REVENDA DE COMBUSTIVEIS', '1652', '2652', '5656', '6656')")
+                       "Cd_CFOPCompraInterestadual, Cd_CFOPVendaEstadual, Cd_CFOPVendaInterestadual, "
+                       "Cd_CFOPNotaCupomEstadual, Cd_CFOPNotaCupomInterestadual) "
+                       "VALUES (%1, 'REVENDA DE COMBUSTIVEIS', '1652', '2652', '5656', '6656', '5929', '6929')")
             .arg(EstacaoDemo::NaturezaDosCombustiveis),
     };
 }
@@ -362,8 +364,10 @@ QStringList notasFiscais()
                        "(2652, 'Compra de combustível ou lubrificante para comercialização'), "
                        "(5102, 'Venda de mercadoria adquirida de terceiros'), "
                        "(5656, 'Venda de combustível ou lubrificante a consumidor final'), "
+                       "(5929, 'Nota fiscal de operação também registrada em ECF'), "
                        "(6102, 'Venda de mercadoria adquirida de terceiros'), "
-                       "(6656, 'Venda de combustível ou lubrificante a consumidor final')"),
+                       "(6656, 'Venda de combustível ou lubrificante a consumidor final'), "
+                       "(6929, 'Nota fiscal de operação também registrada em ECF')"),
         QStringLiteral("INSERT INTO TipoNF (Cd_TipoNF, Ds_TipoNF, Cd_Modelo, Ds_Serie, Cd_SubSerie, Tp_Emissao, "
                        "Tp_Numeracao, Ic_PermitirVenda, Ic_PermitirOutrasSaidas, Ic_PermitirCompra, "
                        "Ic_PermitirDevolucoes, Ic_ObrigatorioDigPessoa, Ic_Utilizado, No_LayOutNF) VALUES "
