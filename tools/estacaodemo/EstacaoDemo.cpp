@@ -22,6 +22,7 @@
 #include "Relogio.h"
 #include "Data.h"
 #include "SimuladorCBC04.h"
+#include "SimuladorECF.h"
 #include "TransacaoAberta.h"
 #include "UsoDaPasta.h"
 #include "VOECF.h"
@@ -509,7 +510,26 @@ QString aliquotaDeIss()
         .arg(EstacaoDemo::Empresa);
 }
 
-// The software printer, unless the station already holds that printer.
+// The folder's software printer given the company as its user, its CNPJ
+// and state registration as the company holds them (an older station's
+// own), as a technician's intervention programs a real printer: its tape,
+// its answers and the records made from them carry them.
+void programarImpressora(db::Connection& conexao)
+{
+    db::Recordset empresa;
+    empresa.Open(QStringLiteral("SELECT Cd_CgcCpf, Cd_IEstRg FROM Pessoa WHERE Cd_Pessoa = %1").arg(EstacaoDemo::Empresa),
+                 &conexao, db::adOpenStatic, db::adLockReadOnly);
+    const QString cnpj = empresa.valor(QStringLiteral("Cd_CgcCpf")).paraString().trimmed();
+    const QString inscricao = empresa.valor(QStringLiteral("Cd_IEstRg")).paraString().trimmed();
+    empresa.Close();
+    SimuladorECF(SimuladorECF::pastaPadrao()).alterar([&](EstadoECF& e) {
+        e.cnpj = cnpj;
+        e.ie = inscricao;
+    });
+}
+
+// The software printer, unless the station already holds that printer;
+// the folder's printer programmed for it.
 void incluirImpressora(BOSistema& sistema)
 {
     VOSistema& vo = sistema.ObVO();
@@ -533,6 +553,7 @@ void incluirImpressora(BOSistema& sistema)
     QString serie = SerieDoSimulador;
     ecf.No_SerieCriptografadaBLOWFISH = sistema.Encriptar(serie);
     impressora.Incluir();
+    programarImpressora(vo.ConnectionDb());
 }
 
 // The company's activity and its manager, with every right.
