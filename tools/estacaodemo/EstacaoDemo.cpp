@@ -517,8 +517,9 @@ QString aliquotaDeIss()
 void programarImpressora(db::Connection& conexao)
 {
     db::Recordset empresa;
-    empresa.Open(QStringLiteral("SELECT Cd_CgcCpf, Cd_IEstRg FROM Pessoa WHERE Cd_Pessoa = %1").arg(EstacaoDemo::Empresa),
-                 &conexao, db::adOpenStatic, db::adLockReadOnly);
+    empresa.Open(
+        QStringLiteral("SELECT Cd_CgcCpf, Cd_IEstRg FROM Pessoa WHERE Cd_Pessoa = %1").arg(EstacaoDemo::Empresa),
+        &conexao, db::adOpenStatic, db::adLockReadOnly);
     const QString cnpj = empresa.valor(QStringLiteral("Cd_CgcCpf")).paraString().trimmed();
     const QString inscricao = empresa.valor(QStringLiteral("Cd_IEstRg")).paraString().trimmed();
     empresa.Close();

@@ -292,13 +292,14 @@ TEST_F(EstradaDaVenda, ReducaoZDoMenuFiscalFechaODia)
             cabecas << linha.simplified();
     ASSERT_FALSE(cabecas.isEmpty()) << bobina.left(400).toStdString();
     cabecas.removeDuplicates();
-    EXPECT_EQ(cabecas.join(u'\n').toStdString(),
-              QStringLiteral("CNPJ %1 IE %2").arg(EstacaoDemo::CnpjDaEmpresa, EstacaoDemo::InscricaoDaEmpresa).toStdString());
+    const QString cabeca = QStringLiteral("CNPJ %1 IE %2").arg(EstacaoDemo::CnpjDaEmpresa, EstacaoDemo::InscricaoDaEmpresa);
+    EXPECT_EQ(cabecas.join(u'\n').toStdString(), cabeca.toStdString());
     EXPECT_FALSE(bobina.contains(QStringLiteral("00000000000191"))) << bobina.left(400).toStdString();
-    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT No_CnpjEmpresaUsuariaECF FROM ReducaoZ")).paraString().toStdString(),
-              "12345678000195");
-    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Cd_IEstadualEmpresaUsuariaECF FROM ReducaoZ")).paraString().toStdString(),
-              "110042490114");
+    const auto daReducao = [&](const char* coluna) {
+        return estacao.ler(QStringLiteral("SELECT %1 FROM ReducaoZ").arg(QLatin1String(coluna))).paraString().toStdString();
+    };
+    EXPECT_EQ(daReducao("No_CnpjEmpresaUsuariaECF"), "12345678000195");
+    EXPECT_EQ(daReducao("Cd_IEstadualEmpresaUsuariaECF"), "110042490114");
     QList<QByteArray> r01;
     for (const QByteArray& linha : doDia.split('\n'))
         if (linha.startsWith("R01"))
