@@ -27,10 +27,15 @@ QString UsoDaPasta::emEspera(const QString& pasta)
 
 namespace {
 
-// Whatever the umask of the preparation's user.
+const QFile::Permissions LegivelPorTodos =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+
+// Whatever the umask of the preparation's user, or of an earlier build's
+// program that made the file through its lock.
 bool legivelPorTodos(const QString& arquivo)
 {
-    return QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QFile::Permissions tem = QFile::permissions(arquivo);
+    return (tem & LegivelPorTodos) == LegivelPorTodos || QFile::setPermissions(arquivo, tem | LegivelPorTodos);
 }
 
 }  // namespace
@@ -38,12 +43,9 @@ bool legivelPorTodos(const QString& arquivo)
 bool UsoDaPasta::deixar(const QString& pasta)
 {
     QFile arquivo(UsoDaPasta::arquivo(pasta));
-    if (arquivo.exists())
-        return true;
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return arquivo.exists();
-    arquivo.close();
-    return legivelPorTodos(arquivo.fileName());
+    if (!arquivo.exists() && arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        arquivo.close();
+    return arquivo.exists() && legivelPorTodos(arquivo.fileName());
 }
 
 void UsoDaPasta::manter()
@@ -55,8 +57,9 @@ void UsoDaPasta::manter()
 
 bool UsoDaPasta::usar(const std::function<void()>& aoEsperar)
 {
-    // A folder an earlier preparation left without the file gets it from its
-    // owner's first program, readable by every user whatever that umask.
+    // A folder an earlier preparation left without the file, or an earlier
+    // build with it readable by its owner alone, gets it from its owner's
+    // first program readable by every user whatever that umask.
     deixar(QFileInfo(m_arquivo).path());
     m_trava.emplace(m_arquivo, TravaDeArquivo::Modo::Compartilhada);
     return m_trava->travar(aoEsperar);

@@ -36,9 +36,10 @@ public:
     // The file made by the command left for the folder's programs, once the
     // command pointed the folder, readable by every user whatever the umask.
     void manter();
-    // The first run's: the file made where it is missing, readable by every
-    // user whatever the umask; one already there is left as it is. False
-    // when it cannot be made.
+    // The first run's: the file made where it is missing, and one already
+    // there readable by its owner alone widened, readable by every user
+    // whatever the umask. False when it cannot be made, or widened by this
+    // user (not its owner).
     static bool deixar(const QString& pasta);
 
     // What a program waiting for the command tells.

@@ -194,23 +194,32 @@ TEST(AplicacaoDoPrograma, UsoDaPastaEsperaOComandoOuDizQueNaoSeGuarda)
     EXPECT_FALSE(QDir(ausente).exists());
 }
 
-// A folder an earlier preparation left without the claim's file: the first
-// program of its owner makes it readable by every user under a 077 umask,
-// so a program whose user may only read the folder takes the claim there.
+// A folder an earlier preparation left without the claim's file, or an
+// earlier build with it readable by its owner alone: the first program of
+// its owner leaves it readable by every user under a 077 umask, so a program
+// whose user may only read the folder takes the claim there.
 TEST(AplicacaoDoPrograma, UsoDaPastaSemOArquivoDeixadoLegivelPorTodos)
 {
     auto* app = qobject_cast<AplicacaoDoPrograma*>(qApp);
     ASSERT_NE(app, nullptr);
-    QTemporaryDir pasta;
-    const QString arquivo = UsoDaPasta::arquivo(pasta.path());
-    ASSERT_FALSE(QFile::exists(arquivo));
-    const teste::VariavelDeAmbiente home("VEXO_HOME", pasta.path());
-    const mode_t antes = ::umask(077);
-    const auto volta = qScopeGuard([antes] { ::umask(antes); });
-    ErrosDoProcesso erros;
-    app->usarAPasta();
-    EXPECT_EQ(erros.texto().toStdString(), "");
-    ASSERT_TRUE(QFile::exists(arquivo));
-    EXPECT_EQ(QFile::permissions(arquivo) & (QFile::ReadGroup | QFile::ReadOther),
-              QFile::ReadGroup | QFile::ReadOther);
+    const QFile::Permissions soDoDono = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions deTodos = soDoDono | QFile::ReadGroup | QFile::ReadOther;
+    for (const bool havia : {false, true}) {
+        SCOPED_TRACE(havia ? "arquivo só do dono" : "sem o arquivo");
+        QTemporaryDir pasta;
+        const QString arquivo = UsoDaPasta::arquivo(pasta.path());
+        if (havia) {
+            QFile antigo(arquivo);
+            ASSERT_TRUE(antigo.open(QIODevice::WriteOnly) && antigo.setPermissions(soDoDono));
+        }
+        const teste::VariavelDeAmbiente home("VEXO_HOME", pasta.path());
+        const mode_t antes = ::umask(077);
+        const auto volta = qScopeGuard([antes] { ::umask(antes); });
+        ErrosDoProcesso erros;
+        app->usarAPasta();
+        EXPECT_EQ(erros.texto().toStdString(), "");
+        ASSERT_TRUE(QFile::exists(arquivo));
+        EXPECT_EQ(QFile::permissions(arquivo) & (deTodos | QFile::ExeOwner | QFile::WriteGroup | QFile::WriteOther),
+                  deTodos);
+    }
 }

@@ -150,7 +150,7 @@ TEST(CaixaMensagemQt, LinhaDeUmComandoInteiraNaCaixa)
 }
 
 // A box is wide enough for its whole title, drawn by the window manager in
-// the program's face in bold between the window's icon and its buttons,
+// the program's face in bold between the window's icon and its three buttons,
 // also when its text is much shorter; a short title leaves the box as wide
 // as its text.
 TEST(CaixaMensagemQt, TituloInteiroNaCaixa)
@@ -176,7 +176,12 @@ TEST(CaixaMensagemQt, TituloInteiroNaCaixa)
             d.layout()->activate();
             const auto* rotulo = d.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             ASSERT_NE(rotulo, nullptr);
-            EXPECT_GE(d.width(), titulos.horizontalAdvance(titulo) + 3 * titulos.height());
+            // Beside the title, the window's icon and its three buttons, each
+            // a square as tall as the title bar: the face's line and its
+            // padding, a line and a half.
+            const int quadrado = titulos.height() * 3 / 2;
+            EXPECT_GE(d.width(), titulos.horizontalAdvance(titulo) + 4 * quadrado)
+                << d.width() << " para o título de " << titulos.horizontalAdvance(titulo);
             EXPECT_LE(QFontMetrics(rotulo->font()).horizontalAdvance(texto), rotulo->contentsRect().width());
             d.hide();
         });

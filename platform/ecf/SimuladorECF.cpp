@@ -49,6 +49,15 @@ QByteArray valor14(qint64 centavos)
     throw Erro(numero, descricao);
 }
 
+// The user's CNPJ or state registration as the printer answers it: kept as
+// programmed, punctuation and all, for the tape's head, answered as the
+// fiscal records take it ("ISENTO" as it is).
+QByteArray codigoDoUsuario(QString codigo)
+{
+    codigo.remove(u'.').remove(u'/').remove(u'-');
+    return Cp1252::codificarComSubstituicao(codigo);
+}
+
 // How an argument or answer reads in the journal: NUL as \0.
 QString paraJornal(const QByteArray& bytes)
 {
@@ -1314,11 +1323,11 @@ int SimuladorECF::DataHoraGravacaoUsuarioSWBasicoMFAdicional(QByteArray& usuario
 int SimuladorECF::CNPJMFD(QByteArray& cnpj)
 {
     return responder(QStringLiteral("CNPJMFD"), cnpj,
-                     [](const EstadoECF& e) { return Cp1252::codificarComSubstituicao(e.cnpj); });
+                     [](const EstadoECF& e) { return codigoDoUsuario(e.cnpj); });
 }
 
 int SimuladorECF::InscricaoEstadualMFD(QByteArray& ie)
 {
     return responder(QStringLiteral("InscricaoEstadualMFD"), ie,
-                     [](const EstadoECF& e) { return Cp1252::codificarComSubstituicao(e.ie); });
+                     [](const EstadoECF& e) { return codigoDoUsuario(e.ie); });
 }

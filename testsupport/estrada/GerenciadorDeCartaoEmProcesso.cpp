@@ -33,6 +33,9 @@ void GerenciadorDeCartaoEmProcesso::instalar(EstacaoDaEstrada& estacao)
 
 bool GerenciadorDeCartaoEmProcesso::iniciar(const QProcessEnvironment& ambiente, const QStringList& opcoes)
 {
+    // Its requests and replies live in the folder: nothing of it is lost.
+    if (m_programa.rodando())
+        m_programa.matar();
     return m_programa.iniciar(ambiente, QStringList{m_raiz} + opcoes);
 }
 

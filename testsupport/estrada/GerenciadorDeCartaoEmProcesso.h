@@ -26,7 +26,8 @@ public:
     static void instalar(EstacaoDaEstrada& estacao);
 
     // False when it did not start; options as cartaosim takes them
-    // ("--recusar", "--atraso-resposta", "<ms>").
+    // ("--recusar", "--atraso-resposta", "<ms>"). One already running (on
+    // an earlier day's clock) is ended first.
     bool iniciar(const QProcessEnvironment& ambiente, const QStringList& opcoes = {});
 
     // The TEF requests taken, in order, each as its operation and

@@ -55,10 +55,6 @@ void TesteDoFaturamento::prepararCredito()
              QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda12 = 1, Fl_ImpNfFechamento = 1 WHERE "
                             "Cd_PessoaUsuaria = %1")
                  .arg(EstacaoDemo::Empresa),
-             // The billing invoice's items take the fuels' nature's CFOP of an invoice of coupons.
-             QStringLiteral("UPDATE NaturezaProduto SET Cd_CFOPNotaCupomEstadual = '5929', "
-                            "Cd_CFOPNotaCupomInterestadual = '6929' WHERE Cd_Natureza = %1")
-                 .arg(EstacaoDemo::NaturezaDosCombustiveis),
          })
         estacao.executar(sql);
 }

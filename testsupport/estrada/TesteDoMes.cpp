@@ -110,7 +110,6 @@ void TesteDoMes::venderEFecharOsDias(const QList<int>& dias)
 {
     const QList<DiaDoMes> tabela = diasDoMes();
     GerenciadorDeCartaoEmProcesso::instalar(estacao);
-    ASSERT_TRUE(cartao.iniciar(estacao.ambiente()));
     QElapsedTimer relogio;
     for (const int i : dias) {
         SCOPED_TRACE(primeiroDiaDoMes().addDays(i).toString(Qt::ISODate).toStdString());
@@ -129,6 +128,8 @@ void TesteDoMes::venderDia(int indice, const DiaDoMes& dia)
     if (dia.cadastros)
         prepararCredito();
     ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax, primeiroDiaDoMes().addDays(indice), indice == 0));
+    // The card manager dates its replies on the day sold, as the till's clock runs.
+    ASSERT_TRUE(cartao.iniciar(diaDaEstrada.ambiente(estacao.ambiente())));
     if (dia.cadastros) {
         ASSERT_NO_FATAL_FAILURE(cadastrarClientesDoMes());
     }
@@ -610,6 +611,21 @@ void TesteDoMes::venderNoCartao(const Bico& bico)
     ASSERT_TRUE(esperarAte([&] {
         return impressoraEBancoConcordam() && cartao.pedidosTEF().size() == pedidos + 2 && !cartao.respostaNaPasta();
     }, Prazo)) << divergencias() << texto(cartao.pedidosTEF()) << texto(dialogosSemResposta()) << logDeErros();
+    // The charge's row: the network's moment, the station's and the
+    // transaction's date all on the day sold.
+    const QString cobranca = cartao.pedidosTEF().value(pedidos);
+    ASSERT_TRUE(cobranca.startsWith(QStringLiteral("CRT "))) << cobranca.toStdString();
+    const QList<Variant> momentos =
+        estacao
+            .linhas(QStringLiteral("SELECT Hr_TransacaoHost, Hr_TransacaoLocal, Dt_Transacao FROM TEF WHERE "
+                                   "Cd_PessoaUsuaria = %1 AND No_Identificacao = %2")
+                        .arg(EstacaoDemo::Empresa)
+                        .arg(cobranca.mid(4).toInt()))
+            .value(0);
+    ASSERT_EQ(momentos.size(), 3) << cobranca.toStdString();
+    for (const Variant& momento : momentos)
+        EXPECT_EQ(momento.paraData().date(), hojeNoZAV())
+            << cobranca.toStdString() << ": " << momento.paraData().toString(Qt::ISODate).toStdString();
 }
 
 void TesteDoMes::venderACreditoNoDia(const ACredito& venda, const Bico& alemDoLimite)

@@ -12,9 +12,17 @@
 #include <QTextStream>
 #include <QTimer>
 
+#ifdef VEXO_RELOGIO_ADIANTAVEL
+#include "RelogioAdiantado.h"
+#endif
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+#ifdef VEXO_RELOGIO_ADIANTAVEL
+    // A road test's managers date their replies on the road's day, as the till does.
+    RelogioAdiantado relogioDaEstrada(RelogioAdiantado::segundosDoAmbiente());
+#endif
     QStringList args = app.arguments().mid(1);
     GerenciadorCartaoSimulado::Roteiro roteiro;
     QString raiz = Caminhos::raizDrive();

@@ -22,6 +22,7 @@
 #include "Relogio.h"
 #include "Data.h"
 #include "SimuladorCBC04.h"
+#include "SimuladorECF.h"
 #include "TransacaoAberta.h"
 #include "UsoDaPasta.h"
 #include "VOECF.h"
@@ -90,15 +91,17 @@ QString combustivel(int32_t produto, const char* nome, const char* custo, int32_
 }
 
 // The fuels' group, and their nature: bought for resale and sold to the
-// final consumer, inside the state and from outside it.
+// final consumer, inside the state and from outside it, and summed on an
+// invoice of coupons the printer already issued.
 QStringList classesDosCombustiveis()
 {
     return {
         QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (%1, 'COMBUSTIVEIS')")
             .arg(EstacaoDemo::GrupoDosCombustiveis),
         QStringLiteral("INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza, Cd_CFOPCompraEstadual, "
-                       "Cd_CFOPCompraInterestadual, Cd_CFOPVendaEstadual, Cd_CFOPVendaInterestadual) "
-                       "VALUES (%1, 'REVENDA DE COMBUSTIVEIS', '1652', '2652', '5656', '6656')")
+                       "Cd_CFOPCompraInterestadual, Cd_CFOPVendaEstadual, Cd_CFOPVendaInterestadual, "
+                       "Cd_CFOPNotaCupomEstadual, Cd_CFOPNotaCupomInterestadual) "
+                       "VALUES (%1, 'REVENDA DE COMBUSTIVEIS', '1652', '2652', '5656', '6656', '5929', '6929')")
             .arg(EstacaoDemo::NaturezaDosCombustiveis),
     };
 }
@@ -362,8 +365,10 @@ QStringList notasFiscais()
                        "(2652, 'Compra de combustível ou lubrificante para comercialização'), "
                        "(5102, 'Venda de mercadoria adquirida de terceiros'), "
                        "(5656, 'Venda de combustível ou lubrificante a consumidor final'), "
+                       "(5929, 'Nota fiscal de operação também registrada em ECF'), "
                        "(6102, 'Venda de mercadoria adquirida de terceiros'), "
-                       "(6656, 'Venda de combustível ou lubrificante a consumidor final')"),
+                       "(6656, 'Venda de combustível ou lubrificante a consumidor final'), "
+                       "(6929, 'Nota fiscal de operação também registrada em ECF')"),
         QStringLiteral("INSERT INTO TipoNF (Cd_TipoNF, Ds_TipoNF, Cd_Modelo, Ds_Serie, Cd_SubSerie, Tp_Emissao, "
                        "Tp_Numeracao, Ic_PermitirVenda, Ic_PermitirOutrasSaidas, Ic_PermitirCompra, "
                        "Ic_PermitirDevolucoes, Ic_ObrigatorioDigPessoa, Ic_Utilizado, No_LayOutNF) VALUES "
@@ -505,7 +510,27 @@ QString aliquotaDeIss()
         .arg(EstacaoDemo::Empresa);
 }
 
-// The software printer, unless the station already holds that printer.
+// The folder's software printer given the company as its user, its CNPJ
+// and state registration as the company holds them (an older station's
+// own), as a technician's intervention programs a real printer: its tape,
+// its answers and the records made from them carry them.
+void programarImpressora(db::Connection& conexao)
+{
+    db::Recordset empresa;
+    empresa.Open(
+        QStringLiteral("SELECT Cd_CgcCpf, Cd_IEstRg FROM Pessoa WHERE Cd_Pessoa = %1").arg(EstacaoDemo::Empresa),
+        &conexao, db::adOpenStatic, db::adLockReadOnly);
+    const QString cnpj = empresa.valor(QStringLiteral("Cd_CgcCpf")).paraString().trimmed();
+    const QString inscricao = empresa.valor(QStringLiteral("Cd_IEstRg")).paraString().trimmed();
+    empresa.Close();
+    SimuladorECF(SimuladorECF::pastaPadrao()).alterar([&](EstadoECF& e) {
+        e.cnpj = cnpj;
+        e.ie = inscricao;
+    });
+}
+
+// The software printer, unless the station already holds that printer;
+// the folder's printer programmed for it.
 void incluirImpressora(BOSistema& sistema)
 {
     VOSistema& vo = sistema.ObVO();
@@ -529,6 +554,7 @@ void incluirImpressora(BOSistema& sistema)
     QString serie = SerieDoSimulador;
     ecf.No_SerieCriptografadaBLOWFISH = sistema.Encriptar(serie);
     impressora.Incluir();
+    programarImpressora(vo.ConnectionDb());
 }
 
 // The company's activity and its manager, with every right.
@@ -667,10 +693,11 @@ void gravarPrograma(BOSistema& sistema, const QByteArray& chave)
 }
 
 // Before the station and its settings: a program of another user, who may
-// only read the folder, could not make the claim's file.
+// only read the folder, could not make the claim's file. One another user
+// owns and left unreadable is told by each program that cannot take it.
 void deixarUso(const QString& programa)
 {
-    if (!UsoDaPasta::deixar(programa))
+    if (!UsoDaPasta::deixar(programa) && !QFile::exists(UsoDaPasta::arquivo(programa)))
         throw Erro(ErroNumero::RegraDeNegocio,
                    QStringLiteral("O arquivo %1, que os programas da pasta seguram enquanto rodam, não pôde ser criado")
                        .arg(UsoDaPasta::arquivo(programa)),
@@ -734,8 +761,11 @@ EstacaoDemo::Preparo EstacaoDemo::preparar(const Banco& banco, Movimento movimen
     const bool comSobra = estado != PastaDaEstacao::Estado::Interrompida && pasta.temSobra();
     if (comSobra)
         pasta.descartarSobra();
-    if (estado == PastaDaEstacao::Estado::Preparada)
+    if (estado == PastaDaEstacao::Estado::Preparada) {
+        // An earlier build's claim file, readable by its owner alone.
+        UsoDaPasta::deixar(programa);
         return comSobra ? Preparo::JaPreparadaSemASobra : Preparo::JaPreparada;
+    }
     BOSistema sistema;
     // The settings name the database the folder holds.
     apontarPrograma(sistema, estado == PastaDaEstacao::Estado::SoOBanco ? Banco() : banco);

@@ -4,6 +4,7 @@
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
 #include "BOCliente.h"
+#include "CaminhosDaConstrucao.h"
 #include "CaixaQueAnota.h"
 #include "Cliente.h"
 #include "Erro.h"
@@ -42,8 +43,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMap>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
 #include <QTextCursor>
@@ -795,16 +798,30 @@ TEST_F(ClienteTest, ClienteIncluidoPeloTeclado)
             << documento;
 }
 
-// The station manager's guide's registration of a customer who may buy on
-// credit, by its keys: "Incluir" on "Tipo", Down; Shift+Tab to "Nome";
-// Enter twice to "CNPJ/CPF"; Enter six times to "UF", End; Enter to
-// "Cidade", End; Enter to "Logradouro", its code; Enter to "Número"; Enter
-// twice to "Bairro", its code; Enter to "Cep". Alt+D: "Situação" Down,
-// Enter twice to "Permitido CF Assinado", End, Enter four times to "Limite
-// Crédito". Alt+Z: "Codigo pagamento", Enter seven times to "Carteira",
-// End, Enter ten times to "Permissão de venda", Down; "Concluir". The
-// customer is stored released for signed coupons on his term and wallet,
-// as the till's credit sale asks.
+// The station manager's guide's steps of a customer who may buy on credit,
+// from its "1." to its "7.", what it puts in brackets left out.
+QString passosDoClienteACredito()
+{
+    QFile guia(teste::naPastaDasFontes(u"docs/station-manager.md"));
+    if (!guia.open(QIODevice::ReadOnly))
+        return {};
+    const QString texto = QString::fromUtf8(guia.readAll());
+    const qsizetype secao = texto.indexOf(QStringLiteral("### A customer who may buy on credit"));
+    const qsizetype inicio = texto.indexOf(QStringLiteral("\n1. "), secao);
+    const qsizetype fim = texto.indexOf(QStringLiteral("\n7. "), inicio);
+    if (secao < 0 || inicio < 0 || fim < 0)
+        return {};
+    QString passos = texto.mid(inicio, fim - inicio).simplified();
+    static const QRegularExpression entreParenteses(QStringLiteral(" ?\\([^()]*\\)"));
+    return passos.remove(entreParenteses);
+}
+
+// The registration of a customer who may buy on credit by the keys the
+// station manager's guide gives, read from its text: the page's Alt keys,
+// the Enters from field to field, End and Down on a list, each field the
+// guide names where it says the focus is; "Incluir" and "Concluir" by the
+// menu. The customer is stored released for signed coupons on his term and
+// wallet, as the till's credit sale asks.
 TEST_F(ClienteTest, ClienteACreditoPelasTeclasDoGuia)
 {
     executar(QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, "
@@ -812,51 +829,77 @@ TEST_F(ClienteTest, ClienteACreditoPelasTeclasDoGuia)
     executar(QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (9, 21, 'GONZAGA')"));
     executar(QStringLiteral("INSERT INTO ConPag (Cd_PessoaUsuaria, Cd_ConPag, No_TipoFaturamento, Qt_DiasPrazo) "
                             "VALUES (1, 4, 3, 30)"));
+    const QString passos = passosDoClienteACredito();
+    ASSERT_FALSE(passos.isEmpty()) << "the guide's steps of a customer on credit";
+    // Each field the guide names, and what this station's customer types there.
+    const QMap<QString, std::pair<QString, QString>> campos = {
+        {QStringLiteral("Tipo"), {QStringLiteral("No_TipoPessoa"), {}}},
+        {QStringLiteral("Nome"), {QStringLiteral("Nm_Pessoa"), QStringLiteral("transportes santos")}},
+        {QStringLiteral("CPF"), {QStringLiteral("Cd_CgcCpf"), QStringLiteral("52998224725")}},
+        {QStringLiteral("UF"), {QStringLiteral("Cd_Uf"), {}}},
+        {QStringLiteral("Cidade"), {QStringLiteral("Cd_Cidade"), {}}},
+        {QStringLiteral("Logradouro"), {QStringLiteral("Cd_Logradouro"), QStringLiteral("9")}},
+        {QStringLiteral("Número"), {QStringLiteral("No_Imovel"), QStringLiteral("100")}},
+        {QStringLiteral("Bairro"), {QStringLiteral("Cd_Bairro"), QStringLiteral("9")}},
+        {QStringLiteral("Cep"), {QStringLiteral("Cd_Ep"), QStringLiteral("11010000")}},
+        {QStringLiteral("Situação"), {QStringLiteral("No_SituacaoCredito"), {}}},
+        {QStringLiteral("Permitido CF Assinado"), {QStringLiteral("Fl_CupomAssinado"), {}}},
+        {QStringLiteral("Limite Crédito"), {QStringLiteral("Vl_Limite"), QStringLiteral("500")}},
+        {QStringLiteral("Codigo pagamento"), {QStringLiteral("Cd_Pag"), QStringLiteral("4")}},
+        {QStringLiteral("Carteira"), {QStringLiteral("Cd_CarCob"), {}}},
+        {QStringLiteral("Permissão de venda"), {QStringLiteral("No_RestricaoDeVenda"), {}}},
+    };
+    const QMap<QString, int> vezes = {{QString(), 1},
+                                      {QStringLiteral("twice"), 2},
+                                      {QStringLiteral("three times"), 3},
+                                      {QStringLiteral("four times"), 4},
+                                      {QStringLiteral("five times"), 5},
+                                      {QStringLiteral("six times"), 6},
+                                      {QStringLiteral("seven times"), 7},
+                                      {QStringLiteral("eight times"), 8},
+                                      {QStringLiteral("nine times"), 9},
+                                      {QStringLiteral("ten times"), 10}};
+    // The guide's keys in its order: Shift+Tab or Enters on to a field, a
+    // page's Alt key and its name, the field the focus is on, End or Down.
+    static const QRegularExpression teclas(
+        QStringLiteral("Shift\\+Tab to \"(?<recuo>[^\"]+)\""
+                       "|Enter(?: (?<vezes>twice|\\w+ times))?(?:, past [^,]+,)? to \"(?<avanco>[^\"]+)\""
+                       "|Alt\\+(?<pagina>[A-Z]), \"[^\"]+\""
+                       "|(?:on \"(?<naquele>[^\"]+)\"|\"(?<neste>[^\"]+)\" takes)"
+                       "|\\b(?<lista>End|Down)\\b"));
     pastaCompartilhada();
     abrirComTodos();
-    const auto enter = [](int vezes) {
-        for (int i = 0; i < vezes; ++i)
-            teclar(Qt::Key_Return);
-    };
     janela->menu("mnuEdicaoIncluir");
-    ASSERT_EQ(foco(), QStringLiteral("No_TipoPessoa"));
-    teclar(Qt::Key_Down);
-    teclar(Qt::Key_Tab, Qt::ShiftModifier);
-    // Each stop as a person meets it: the page's Alt key where one opens it,
-    // the field that has the focus, what is typed or struck there, the
-    // Enters on to the next stop.
-    const struct {
-        Qt::Key pagina;
-        const char* campo;
-        const char* texto;
-        Qt::Key tecla;
-        int enters;
-    } paradas[] = {
-        {Qt::Key_unknown, "Nm_Pessoa", "transportes santos", Qt::Key_unknown, 2},
-        {Qt::Key_unknown, "Cd_CgcCpf", "52998224725", Qt::Key_unknown, 6},
-        {Qt::Key_unknown, "Cd_Uf", nullptr, Qt::Key_End, 1},
-        {Qt::Key_unknown, "Cd_Cidade", nullptr, Qt::Key_End, 1},
-        {Qt::Key_unknown, "Cd_Logradouro", "9", Qt::Key_unknown, 1},
-        {Qt::Key_unknown, "No_Imovel", "100", Qt::Key_unknown, 2},
-        {Qt::Key_unknown, "Cd_Bairro", "9", Qt::Key_unknown, 1},
-        {Qt::Key_unknown, "Cd_Ep", "11010000", Qt::Key_unknown, 0},
-        {Qt::Key_D, "No_SituacaoCredito", nullptr, Qt::Key_Down, 2},
-        {Qt::Key_unknown, "Fl_CupomAssinado", nullptr, Qt::Key_End, 4},
-        {Qt::Key_unknown, "Vl_Limite", "500", Qt::Key_unknown, 0},
-        {Qt::Key_Z, "Cd_Pag", "4", Qt::Key_unknown, 7},
-        {Qt::Key_unknown, "Cd_CarCob", nullptr, Qt::Key_End, 10},
-        {Qt::Key_unknown, "No_RestricaoDeVenda", nullptr, Qt::Key_Down, 0},
+    // The focus where the guide says it is, and what is typed there.
+    const auto em = [&](const QString& rotulo) {
+        ASSERT_TRUE(campos.contains(rotulo)) << "a field of the guide: " << rotulo.toStdString();
+        const auto& [campo, texto] = campos.value(rotulo);
+        ASSERT_EQ(foco(), campo) << rotulo.toStdString();
+        if (!texto.isEmpty())
+            digitar(texto);
     };
-    for (const auto& p : paradas) {
-        if (p.pagina != Qt::Key_unknown)
-            teclar(p.pagina, Qt::AltModifier);
-        ASSERT_EQ(foco(), QLatin1String(p.campo));
-        if (p.texto)
-            digitar(QString::fromUtf8(p.texto));
-        else
-            teclar(p.tecla);
-        enter(p.enters);
+    int paradas = 0;
+    for (auto m = teclas.globalMatch(passos); m.hasNext();) {
+        const QRegularExpressionMatch t = m.next();
+        SCOPED_TRACE(t.captured().toStdString());
+        if (t.hasCaptured(u"recuo")) {
+            teclar(Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_NO_FATAL_FAILURE(em(t.captured(u"recuo")));
+        } else if (t.hasCaptured(u"avanco")) {
+            ASSERT_TRUE(vezes.contains(t.captured(u"vezes")));
+            for (int i = 0; i < vezes.value(t.captured(u"vezes")); ++i)
+                teclar(Qt::Key_Return);
+            ASSERT_NO_FATAL_FAILURE(em(t.captured(u"avanco")));
+        } else if (t.hasCaptured(u"pagina")) {
+            teclar(static_cast<Qt::Key>(Qt::Key_A + (t.captured(u"pagina").at(0).unicode() - u'A')), Qt::AltModifier);
+        } else if (t.hasCaptured(u"lista")) {
+            teclar(t.captured(u"lista") == QLatin1String("End") ? Qt::Key_End : Qt::Key_Down);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(em(t.hasCaptured(u"naquele") ? t.captured(u"naquele") : t.captured(u"neste")));
+        }
+        ++paradas;
     }
+    EXPECT_GT(paradas, 0) << passos.toStdString();
 
     caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
     janela->menu("mnuEdicaoConcluir");

@@ -196,6 +196,22 @@ TEST_F(DiaFiscal, IdentidadeDaImpressoraNosBuffersDeLarguraFixa)
     EXPECT_EQ(resposta(&SimuladorECF::InscricaoEstadualMFD, 20).left(7), QByteArray("ISENTO\0", 7));
 }
 
+// A user programmed as a technician types the codes: the tape's head
+// prints them as programmed, the answers give their digits, as the fiscal
+// records take them.
+TEST_F(DiaFiscal, UsuarioProgramadoNaCabecaDaBobinaENasRespostas)
+{
+    sim.alterar([](EstadoECF& e) {
+        e.cnpj = QStringLiteral("12.345.678/0001-95");
+        e.ie = QStringLiteral("110.042.490.114");
+    });
+    ASSERT_EQ(sim.LeituraX(), 1);
+    EXPECT_TRUE(bobina().contains(QStringLiteral("CNPJ 12.345.678/0001-95       IE 110.042.490.114")))
+        << bobina().toStdString();
+    EXPECT_EQ(resposta(&SimuladorECF::CNPJMFD, 20).left(15), QByteArray("12345678000195\0", 15));
+    EXPECT_EQ(resposta(&SimuladorECF::InscricaoEstadualMFD, 20).left(13), QByteArray("110042490114\0", 13));
+}
+
 }  // namespace
 
 namespace {

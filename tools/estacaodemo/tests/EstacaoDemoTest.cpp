@@ -29,6 +29,7 @@
 #include "ReservaSQLite.h"
 #include "RelogioFalso.h"
 #include "SimuladorCBC04.h"
+#include "SimuladorECF.h"
 #include "VOECF.h"
 #include "VOSistema.h"
 
@@ -387,6 +388,34 @@ TEST_F(EstacaoDemoTest, BancoDeOutroProgramaRecusadoSemTocarNada)
         << recusa.toStdString();
     EXPECT_EQ(teste::conteudo(banco()), antes);
     EXPECT_EQ(QDir(pasta.caminho()).entryList(QDir::Files).join(u' ').toStdString(), "Vexo.db");
+}
+
+// The folder's software printer is programmed with the station's company
+// as its user when the station installs it. A printer whose memory cannot
+// be read fails the preparation in the printer's words, naming its file,
+// which stays as it was, and no Vexo.db is made; once the file is gone (a
+// printer from the factory), the next run prepares the station and
+// programs the printer.
+TEST_F(EstacaoDemoTest, ImpressoraProgramadaComAEmpresaDaEstacao)
+{
+    SimuladorECF impressora(SimuladorECF::pastaPadrao());
+    ASSERT_TRUE(QDir().mkpath(impressora.pasta()));
+    teste::substituirConteudo(impressora.arquivoEstado(), "{ estragado");
+    QString recusa;
+    try {
+        EstacaoDemo::preparar();
+    } catch (const Erro& e) {
+        recusa = e.descricao();
+    }
+    EXPECT_TRUE(recusa.contains(impressora.arquivoEstado())) << recusa.toStdString();
+    EXPECT_EQ(teste::conteudo(impressora.arquivoEstado()), QByteArray("{ estragado"));
+    EXPECT_FALSE(QFile::exists(banco()));
+
+    ASSERT_TRUE(QFile::remove(impressora.arquivoEstado()));
+    EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Refeita);
+    const EstadoECF programada = impressora.estado();
+    EXPECT_EQ(programada.cnpj.toStdString(), EstacaoDemo::CnpjDaEmpresa.toStdString());
+    EXPECT_EQ(programada.ie.toStdString(), EstacaoDemo::InscricaoDaEmpresa.toStdString());
 }
 
 // A failure part-way (the shared folder's place taken by a file) is

@@ -252,7 +252,9 @@ TEST_F(EstradaDaVenda, ArquivosAssinadosDoMenuFiscalEDepoisUmaVenda)
 
 // The day of a fuel sale closed with the reduction Z of the fiscal menu:
 // the printer's fiscal memory, the reduction's row and the day's movement
-// file, signed, tell the same day.
+// file, signed, tell the same day. The printer the station installed
+// carries the station's company as its user: its tape's heads, the
+// reduction's row and the file's R01 name its CNPJ and state registration.
 TEST_F(EstradaDaVenda, ReducaoZDoMenuFiscalFechaODia)
 {
     teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
@@ -280,7 +282,34 @@ TEST_F(EstradaDaVenda, ReducaoZDoMenuFiscalFechaODia)
     ASSERT_EQ(arquivos.size(), 1) << texto(arquivos);
     EXPECT_TRUE(arquivos[0].endsWith(z.movimento.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".txt")))
         << arquivos[0].toStdString();
-    EXPECT_TRUE(estacao.assinado(teste::conteudo(movimento.filePath(arquivos[0]))));
+    const QByteArray doDia = teste::conteudo(movimento.filePath(arquivos[0]));
+    EXPECT_TRUE(estacao.assinado(doDia));
+
+    const QString bobina = impressora.bobina();
+    QStringList cabecas;
+    for (const QString& linha : bobina.split(u'\n'))
+        if (linha.startsWith(QStringLiteral("CNPJ ")))
+            cabecas << linha.simplified();
+    ASSERT_FALSE(cabecas.isEmpty()) << bobina.left(400).toStdString();
+    cabecas.removeDuplicates();
+    const QString cabeca = QStringLiteral("CNPJ %1 IE %2").arg(EstacaoDemo::CnpjDaEmpresa, EstacaoDemo::InscricaoDaEmpresa);
+    EXPECT_EQ(cabecas.join(u'\n').toStdString(), cabeca.toStdString());
+    EXPECT_FALSE(bobina.contains(QStringLiteral("00000000000191"))) << bobina.left(400).toStdString();
+    const auto daReducao = [&](const char* coluna) {
+        return estacao.ler(QStringLiteral("SELECT %1 FROM ReducaoZ").arg(QLatin1String(coluna))).paraString().toStdString();
+    };
+    EXPECT_EQ(daReducao("No_CnpjEmpresaUsuariaECF"), "12345678000195");
+    EXPECT_EQ(daReducao("Cd_IEstadualEmpresaUsuariaECF"), "110042490114");
+    QList<QByteArray> r01;
+    for (const QByteArray& linha : doDia.split('\n'))
+        if (linha.startsWith("R01"))
+            r01 << linha;
+    ASSERT_EQ(r01.size(), 1) << doDia.left(400).constData();
+    // After the serial, its letter, type, brand, model, basic software's
+    // version, date and time, and the checkout: the user's CNPJ and state
+    // registration.
+    constexpr int cnpjDoUsuario = 3 + 20 + 1 + 7 + 20 + 20 + 10 + 8 + 6 + 3;
+    EXPECT_EQ(r01[0].mid(cnpjDoUsuario, 28).toStdString(), "12345678000195110042490114  ");
     EXPECT_EQ(texto(dialogosSemResposta()), "");
     EXPECT_EQ(canal.respostasPendentes(), 0);
     EXPECT_TRUE(canal.errosAdiados().isEmpty());

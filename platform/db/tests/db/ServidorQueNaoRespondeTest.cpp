@@ -117,7 +117,7 @@ std::optional<Cronometro::duration> esperaComOServidorParado(const QString& proc
     return espera;
 }
 
-enum class Passo { Ler, LerComValor, Escrever, Iniciar, EscreverNaTransacao, Gravar };
+enum class Passo { Ler, LerComValor, Escrever, Comentar, Iniciar, EscreverNaTransacao, Gravar };
 
 struct Caso {
     const char* nome;
@@ -171,6 +171,12 @@ protected:
         case Passo::EscreverNaTransacao:
             conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (4)"));
             break;
+        // A write whose text holds the start of a transaction inside a
+        // literal, as the server command's comment with the station's key.
+        case Passo::Comentar:
+            conexao.Execute(QStringLiteral("COMMENT ON TABLE Valores IS '-----BEGIN PUBLIC KEY-----\nMIIBIjAN\n"
+                                           "-----END PUBLIC KEY-----'"));
+            break;
         case Passo::Iniciar: conexao.BeginTrans(); break;
         case Passo::Gravar: conexao.CommitTrans(); break;
         }
@@ -201,6 +207,7 @@ TEST_F(ServidorQueNaoResponde, EsperaPeloServidorParadoTemOLimiteDoTempoDoComand
         {"leitura", Passo::Ler, "não respondeu em 2 s", {{1}}},
         {"leitura com valor", Passo::LerComValor, "não respondeu em 2 s", {{1}}},
         {"escrita fora de transação", Passo::Escrever, "pode ter sido gravado ou não", {{1}, {1, 4}}},
+        {"escrita com BEGIN num literal", Passo::Comentar, "pode ter sido gravado ou não", {{1}}},
         {"início da transação", Passo::Iniciar, "a transação não começou, e nada foi gravado", {{1}}},
         {"escrita na transação", Passo::EscreverNaTransacao, "foi perdida e nada dela foi gravado", {{1}}},
         {"gravação da transação", Passo::Gravar, "pode ter sido gravada ou não", {{1}, {1, 3}}},

@@ -406,7 +406,7 @@ TEST_F(DiaDaEstacaoDemo, CodigosDasNotasFiscais)
 {
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Cfop FROM CFOP ORDER BY Cd_Cfop")),
               (QStringList{"1551", "1556", "1652", "1949", "2551", "2556", "2652", "2949", "5102", "5656", "5912", "5913",
-                           "6102", "6656"}));
+                           "5929", "6102", "6656", "6929"}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_TipoNF FROM TipoNF ORDER BY Cd_TipoNF")), (QStringList{"1", "2"}));
     EXPECT_EQ(empresa().ObVO().Cd_TipoNfFaturamento, EstacaoDemo::TipoNFDeVenda);
     EXPECT_EQ(linhas(QStringLiteral("SELECT Ic_PermitirVenda FROM TipoNF WHERE Cd_TipoNF = %1")

@@ -1255,12 +1255,14 @@ TEST_F(ComandoNoServidor, ProgramaQueComecaDuranteOComandoEsperaPorEle)
 }
 
 // A folder of root's prepared by the first run alone, under a umask of 077,
-// so that no program of its owner ever ran there, then the point of sale
-// run by a user who may read the folder but not write it: that program
-// holds the claim on the file the preparation left (on a read-only open),
-// and the server command beside it is refused in the claim's words, twice,
-// writing nothing, in the folder or on the server. Once the program ended,
-// the same command points the folder.
+// then the point of sale run by a user who may read the folder but not
+// write it: that program holds the claim on the file the preparation left
+// (on a read-only open), and the server command beside it is refused in the
+// claim's words, twice, writing nothing, in the folder or on the server.
+// Once the program ended, the same command points the folder. So too where
+// an earlier build left the file readable by root alone and root's point of
+// sale, or the first run again, came before the other user's program: each
+// leaves it readable by every user, as a new one.
 TEST_F(ComandoNoServidor, ProgramaDeQuemSoLeAPastaPreparadaRecusaOComando)
 {
     const QString outro = QStringLiteral("nobody");
@@ -1277,83 +1279,132 @@ TEST_F(ComandoNoServidor, ProgramaDeQuemSoLeAPastaPreparadaRecusaOComando)
                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     const QString bin = alcancavel.filePath(QStringLiteral("bin"));
     const QString execucaoDoOutro = alcancavel.filePath(QStringLiteral("execucao"));
-    const QString programa = alcancavel.filePath(QStringLiteral("posto"));
-    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(execucaoDoOutro) && QDir().mkpath(programa));
-    for (const QString& pasta : {alcancavel.path(), bin, programa})
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(execucaoDoOutro));
+    for (const QString& pasta : {alcancavel.path(), bin})
         ASSERT_TRUE(QFile::setPermissions(pasta, entra));
     ASSERT_TRUE(QFile::setPermissions(execucaoDoOutro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     ASSERT_EQ(::chown(QFile::encodeName(execucaoDoOutro).constData(), conta->pw_uid, conta->pw_gid), 0);
     const QString pontoDeVenda = copiaDoPrograma(u"ZAV", bin);
     ASSERT_FALSE(pontoDeVenda.isEmpty());
-
-    QProcess preparo;
-    preparo.setProcessEnvironment(comando.processEnvironment());
-    preparo.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("umask 077 && exec \"$0\" \"$1\""),
-                                              teste::programaConstruido(u"estacaodemo"), programa});
-    ASSERT_TRUE(preparo.waitForFinished(Prazo) && preparo.exitCode() == 0)
-        << preparo.readAllStandardError().toStdString();
-    const QString uso = QDir(programa).filePath(QStringLiteral("Vexo.em-uso"));
-    EXPECT_TRUE(QFile::permissions(uso) & QFile::ReadOther) << QFile::exists(uso);
-
-    QProcessEnvironment ambiente = comando.processEnvironment();
-    ambiente.insert(QStringLiteral("VEXO_HOME"), programa);
-    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucaoDoOutro);
-    ambiente.insert(QStringLiteral("TMPDIR"), execucaoDoOutro);
-    QProcess doOutro;
-    doOutro.setProcessEnvironment(ambiente);
-    doOutro.start(QStringLiteral("runuser"), {QStringLiteral("-u"), outro, QStringLiteral("--"), pontoDeVenda});
-    ASSERT_TRUE(doOutro.waitForStarted(Prazo));
-    // On a failure's way out the program is killed itself: runuser hands a
-    // TERM on to it, but a KILL of runuser would leave it running.
-    const auto fim = qScopeGuard([&] {
-        if (doOutro.state() == QProcess::NotRunning)
-            return;
-        const qint64 pid = doOutro.processId();
-        for (const QByteArray& filho :
-             teste::conteudo(QStringLiteral("/proc/%1/task/%1/children").arg(pid)).split(' '))
-            if (filho.toInt() > 0)
-                ::kill(filho.toInt(), SIGKILL);
-        doOutro.waitForFinished(Prazo);
-    });
+    const QString estacaodemo = teste::programaConstruido(u"estacaodemo");
+    // Root's program runs with the test's own runtime folder.
+    const auto ambienteNa = [&](const QString& programa, bool doOutro) {
+        QProcessEnvironment ambiente = comando.processEnvironment();
+        ambiente.insert(QStringLiteral("VEXO_HOME"), programa);
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (doOutro) {
+            ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucaoDoOutro);
+            ambiente.insert(QStringLiteral("TMPDIR"), execucaoDoOutro);
+        }
+        return ambiente;
+    };
     // The probe never makes the file, which would give the program one.
-    const auto comOutro = [&] {
+    const auto comOutro = [](const QString& uso) {
         TravaDeArquivo sonda(uso, TravaDeArquivo::Modo::Exclusiva);
         return QFile::exists(uso) && sonda.tentar() == TravaDeArquivo::Tentativa::ComOutro;
     };
-    // Settled either way: the claim held, or the program said it holds none.
-    QByteArray erros;
-    const QByteArray semUso = "não guarda o uso deste programa";
-    ASSERT_TRUE(teste::esperarAte(
-        [&] {
-            doOutro.waitForReadyRead(100);
-            erros += doOutro.readAllStandardError();
-            return comOutro() || erros.contains(semUso) || doOutro.state() != QProcess::Running;
-        },
-        Prazo));
-    EXPECT_TRUE(comOutro()) << erros.toStdString();
-    EXPECT_FALSE(erros.contains(semUso)) << erros.toStdString();
-
+    const QFile::Permissions soDoDono = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions deTodos = soDoDono | QFile::ReadGroup | QFile::ReadOther;
+    const auto deUsuarios = [](const QString& arquivo) {
+        return QFile::permissions(arquivo)
+               & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup
+                  | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+    };
+    const struct {
+        const char* nome;
+        // What root runs on the folder before the other user's program.
+        std::function<void(const QString& programa, const QString& uso)> antes;
+    } casos[] = {
+        {"só a preparação", {}},
+        {"arquivo só do dono, o ponto de venda do dono",
+         [&](const QString& programa, const QString& uso) {
+             QProcess doDono;
+             doDono.setProcessEnvironment(ambienteNa(programa, false));
+             doDono.start(pontoDeVenda, QStringList{});
+             ASSERT_TRUE(doDono.waitForStarted(Prazo));
+             EXPECT_TRUE(teste::esperarAte([&] { return comOutro(uso); }, Prazo));
+             doDono.kill();
+             ASSERT_TRUE(doDono.waitForFinished(Prazo));
+         }},
+        {"arquivo só do dono, a primeira execução outra vez",
+         [&](const QString& programa, const QString&) {
+             QProcess deNovo;
+             deNovo.setProcessEnvironment(comando.processEnvironment());
+             deNovo.start(estacaodemo, {programa});
+             ASSERT_TRUE(deNovo.waitForFinished(Prazo) && deNovo.exitCode() == 0)
+                 << deNovo.readAllStandardError().toStdString();
+             EXPECT_TRUE(deNovo.readAllStandardOutput().contains("já tem uma estação: nada foi preparado"));
+         }},
+    };
     const QString bancos = QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = '%1'").arg(banco);
-    const QMap<QString, QByteArray> antes = arquivosDa(programa);
-    for (const char* vez : {"primeira", "segunda"}) {
-        SCOPED_TRACE(vez);
-        const Fim recusado = prepararNoServidor(programa);
-        EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
-        EXPECT_TRUE(recusado.erros.contains(recusaComProgramaAberto(programa))) << recusado.erros.toStdString();
-        EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
-            << recusado.erros.toStdString();
-        EXPECT_EQ(recusado.saida.toStdString(), "");
-        EXPECT_EQ(arquivosDa(programa), antes);
-        EXPECT_EQ(ler(servidor, bancos), "0");
-        EXPECT_EQ(doOutro.state(), QProcess::Running);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
+        const QString programa = alcancavel.filePath(QString::number(&caso - casos));
+        ASSERT_TRUE(QDir().mkpath(programa) && QFile::setPermissions(programa, entra));
+        QProcess preparo;
+        preparo.setProcessEnvironment(comando.processEnvironment());
+        preparo.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("umask 077 && exec \"$0\" \"$1\""), estacaodemo, programa});
+        ASSERT_TRUE(preparo.waitForFinished(Prazo) && preparo.exitCode() == 0)
+            << preparo.readAllStandardError().toStdString();
+        const QString uso = QDir(programa).filePath(QStringLiteral("Vexo.em-uso"));
+        EXPECT_EQ(deUsuarios(uso), deTodos) << QFile::exists(uso);
+        if (caso.antes) {
+            ASSERT_TRUE(QFile::setPermissions(uso, soDoDono));
+            ASSERT_NO_FATAL_FAILURE(caso.antes(programa, uso));
+            EXPECT_EQ(deUsuarios(uso), deTodos);
+        }
+
+        QProcess doOutro;
+        doOutro.setProcessEnvironment(ambienteNa(programa, true));
+        doOutro.start(QStringLiteral("runuser"), {QStringLiteral("-u"), outro, QStringLiteral("--"), pontoDeVenda});
+        ASSERT_TRUE(doOutro.waitForStarted(Prazo));
+        // On a failure's way out the program is killed itself: runuser hands a
+        // TERM on to it, but a KILL of runuser would leave it running.
+        const auto fim = qScopeGuard([&] {
+            if (doOutro.state() == QProcess::NotRunning)
+                return;
+            const qint64 pid = doOutro.processId();
+            for (const QByteArray& filho :
+                 teste::conteudo(QStringLiteral("/proc/%1/task/%1/children").arg(pid)).split(' '))
+                if (filho.toInt() > 0)
+                    ::kill(filho.toInt(), SIGKILL);
+            doOutro.waitForFinished(Prazo);
+        });
+        // Settled either way: the claim held, or the program said it holds none.
+        QByteArray erros;
+        const QByteArray semUso = "não guarda o uso deste programa";
+        ASSERT_TRUE(teste::esperarAte(
+            [&] {
+                doOutro.waitForReadyRead(100);
+                erros += doOutro.readAllStandardError();
+                return comOutro(uso) || erros.contains(semUso) || doOutro.state() != QProcess::Running;
+            },
+            Prazo));
+        EXPECT_TRUE(comOutro(uso)) << erros.toStdString();
+        EXPECT_FALSE(erros.contains(semUso)) << erros.toStdString();
+
+        const QMap<QString, QByteArray> antes = arquivosDa(programa);
+        for (const char* vez : {"primeira", "segunda"}) {
+            SCOPED_TRACE(vez);
+            const Fim recusado = prepararNoServidor(programa);
+            EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+            EXPECT_TRUE(recusado.erros.contains(recusaComProgramaAberto(programa))) << recusado.erros.toStdString();
+            EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
+                << recusado.erros.toStdString();
+            EXPECT_EQ(recusado.saida.toStdString(), "");
+            EXPECT_EQ(arquivosDa(programa), antes);
+            EXPECT_EQ(ler(servidor, bancos), "0");
+            EXPECT_EQ(doOutro.state(), QProcess::Running);
+        }
+        doOutro.terminate();
+        ASSERT_TRUE(doOutro.waitForFinished(Prazo));
+        ASSERT_TRUE(teste::esperarAte([&] { return !comOutro(uso); }, Prazo));
+        const Fim apontada = prepararNoServidor(programa);
+        EXPECT_EQ(apontada.codigo, 0) << apontada.erros.toStdString();
+        EXPECT_EQ(configuracoes(programa).toStdString(), esperadas(servidor).toStdString());
     }
-    doOutro.terminate();
-    ASSERT_TRUE(doOutro.waitForFinished(Prazo));
-    ASSERT_TRUE(teste::esperarAte([&] { return !comOutro(); }, Prazo));
-    const Fim apontada = prepararNoServidor(programa);
-    EXPECT_EQ(apontada.codigo, 0) << apontada.erros.toStdString();
-    EXPECT_EQ(configuracoes(programa).toStdString(), esperadas(servidor).toStdString());
 }
 
 // The README's first run of a new folder (its preparation, then the point
