@@ -555,8 +555,10 @@ TEST_F(PoolerDeConexoes, AjusteDeixadoPorOutroClienteComoNumLoginNovo)
          QStringLiteral("default_transaction_read_only"), {}},
         {"session_replication_role", {QStringLiteral("SET session_replication_role = replica")},
          QStringLiteral("session_replication_role"), {}},
-        {"statement_timeout de 1 ms", {QStringLiteral("SET statement_timeout = 1")}, QStringLiteral("statement_timeout"),
-         {}},
+        // Short, but not so short that the driver's own statements in its
+        // open, sent before the layer can set its own, race a loaded machine.
+        {"statement_timeout de 100 ms", {QStringLiteral("SET statement_timeout = 100")},
+         QStringLiteral("statement_timeout"), {}},
         {"idle_in_transaction_session_timeout", {QStringLiteral("SET idle_in_transaction_session_timeout = 2000")},
          QStringLiteral("idle_in_transaction_session_timeout"), {}},
         {"lock_timeout", {QStringLiteral("SET lock_timeout = 5")}, QStringLiteral("lock_timeout"), {}},
