@@ -70,7 +70,7 @@ TEST(DadosReducaoZ, CamposDaRespostaNoRegistro)
         VOReducaoZ vo;
         EXPECT_EQ(LeitorReducaoZ::lerDados(resposta(c.modo, slotsZerados, taxasZeradas, c.data), vo), c.temData);
         EXPECT_EQ(vo.No_ModoEmissaoReducaoZ, c.modoLido);
-        EXPECT_EQ(vo.Dt_Movimento, c.movimento);
+        EXPECT_EQ(vo.Dt_Movimento, c.movimento) << vo.Dt_Movimento.date().toString(Qt::ISODate).toStdString();
         EXPECT_EQ(vo.Vl_GTotalFinal, centavos(1234567));
         EXPECT_EQ(vo.Ds_ContadorEspecificoOperacoesNaoFiscais, "ESPECIFICOS NF");
     }
