@@ -519,18 +519,15 @@ void PagamentoDaVenda::perguntarDesconto()
     conexao.fechar();
 }
 
-// Asked again, from the values of the moment, until Yes or No. The
-// pattern leaves a whole percentage's separator behind it: dropped.
+// Asked again, from the values of the moment, until Yes or No.
 bool PagamentoDaVenda::confirmarDesconto(const Currency& percentual)
 {
-    QString taxa = FormatoBR::numero(percentual, QStringLiteral("##.##"));
-    if (taxa.endsWith(u','))
-        taxa.chop(1);
     for (;;) {
         const Currency desconto = descontoSobre(percentual, m_tela.mObBOCupomFiscal().ObVO().Vl_TotalLiquido);
         const RespostaMsgBox resposta = CaixaMensagem::atual().mostrar(
             QStringLiteral("Você confirma desconto de:%1% no valor de:%2?")
-                .arg(taxa, FormatoBR::numero(desconto, QStringLiteral("###,###,##0.00"))),
+                .arg(FormatoBR::numero(percentual, QStringLiteral("##.##")),
+                     FormatoBR::numero(desconto, QStringLiteral("###,###,##0.00"))),
             QStringLiteral("Confirmação de desconto"), vbYesNoCancel, vbQuestion, vbDefaultButton3);
         if (resposta == vbYes || resposta == vbNo)
             return resposta == vbYes;

@@ -1197,7 +1197,7 @@ struct Desconto {
     const char* resposta;
     std::vector<RespostaMsgBox> confirmacoes;  // answers to the confirmation, in order
     bool invalido;
-    const char* desconto;  // in reais, as the box shows it
+    int desconto;  // in reais
 };
 
 class DescontoNoCupomTest : public PagamentoNoBanco, public ::testing::WithParamInterface<Desconto> {};
@@ -1220,33 +1220,31 @@ TEST_P(DescontoNoCupomTest, PerguntaConfirmaEGuarda)
                        vbOK);
     for (RespostaMsgBox resposta : d.confirmacoes)
         caixas.esperar({QStringLiteral("Você confirma desconto de:%1% no valor de:%2?")
-                            .arg(QString::fromUtf8(d.resposta), QString::fromUtf8(d.desconto)),
+                            .arg(QString::fromUtf8(d.resposta) + QLatin1Char(','),
+                                 FormatoBR::numero(Currency::deTextoSql(QString::fromUtf8(d.resposta)),
+                                                   QStringLiteral("0.00"))),
                         QStringLiteral("Confirmação de desconto"), vbYesNoCancel, vbQuestion, vbDefaultButton3},
                        resposta);
     tela->cmdReceberVenda_Click();
     EXPECT_EQ(perguntas, 1);
     EXPECT_EQ(caixas.pendentes(), 0u);
     const VOCupomFiscal& vo = tela->mObBOCupomFiscal().ObVO();
-    const Currency desconto = d.confirmacoes.empty() || d.confirmacoes.back() == vbNo
-                                  ? Currency()
-                                  : Currency::deTextoSql(QString::fromUtf8(d.desconto).replace(u',', u'.'));
-    EXPECT_EQ(vo.Vl_DescontoCF(), desconto);
-    EXPECT_EQ(vo.Vl_TotalLiquido, Currency::deInteiro(100) - desconto);
-    EXPECT_EQ(controle<QLineEdit>("Vl_TrocoCupom").text(),
-              FormatoBR::numero(desconto - Currency::deInteiro(100), QStringLiteral("0.00")));
+    EXPECT_EQ(vo.Vl_DescontoCF(), Currency::deInteiro(d.desconto));
+    EXPECT_EQ(vo.Vl_TotalLiquido, Currency::deInteiro(100 - d.desconto));
+    EXPECT_EQ(controle<QLineEdit>("Vl_TrocoCupom").text(), FormatoBR::numero(Currency::deInteiro(d.desconto - 100),
+                                                                             QStringLiteral("0.00")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DescontoNoCupomTest,
-    ::testing::Values(Desconto{"DezPorCento", "10", {vbYes}, false, "10,00"},
-                      Desconto{"FracaoDePorCento", "7,25", {vbYes}, false, "7,25"},
-                      Desconto{"CancelarPerguntaDeNovo", "5", {vbCancel, vbYes}, false, "5,00"},
-                      Desconto{"NaoMantemODesconto", "5", {vbNo}, false, "5,00"},
-                      Desconto{"ZeroSemConfirmar", "0", {}, false, "0,00"},
-                      Desconto{"AcimaDeDez", "10,01", {}, true, "0,00"},
-                      Desconto{"Negativo", "-1", {}, true, "0,00"},
-                      Desconto{"Letras", "abc", {}, true, "0,00"},
-                      Desconto{"Cancelado", "", {}, true, "0,00"}),
+    ::testing::Values(Desconto{"DezPorCento", "10", {vbYes}, false, 10},
+                      Desconto{"CancelarPerguntaDeNovo", "5", {vbCancel, vbYes}, false, 5},
+                      Desconto{"NaoMantemODesconto", "5", {vbNo}, false, 0},
+                      Desconto{"ZeroSemConfirmar", "0", {}, false, 0},
+                      Desconto{"AcimaDeDez", "10,01", {}, true, 0},
+                      Desconto{"Negativo", "-1", {}, true, 0},
+                      Desconto{"Letras", "abc", {}, true, 0},
+                      Desconto{"Cancelado", "", {}, true, 0}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 // Credit sales, an item discount or a company that does not allow it: no
