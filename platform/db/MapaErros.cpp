@@ -153,6 +153,11 @@ bool MapaErros::preparadaDeOutraSessao(const QSqlError& erro, Motor motor)
     return instrucaoSolta(erro, motor) || (motor == Motor::PostgreSQL && erro.nativeErrorCode() == QLatin1String("42P05"));
 }
 
+QString MapaErros::fonteDaVersaoDoServidor()
+{
+    return QStringLiteral("Connection.Open.VersaoDoServidor");
+}
+
 QString MapaErros::foraDoModoDeSessao()
 {
     return QStringLiteral("a sessão do servidor traz o que outro cliente deixou nela: a conexão passa por um pooler "

@@ -63,6 +63,11 @@ public:
     // it is not used (a transaction or statement mode, or a session mode
     // without DISCARD ALL between clients), and how to run it instead.
     static QString foraDoModoDeSessao();
+
+    // The source of a login refused for a server older than the oldest the
+    // station runs on: a caller that reads the server's list of databases
+    // tells that refusal rather than trying the station's database next.
+    static QString fonteDaVersaoDoServidor();
     // Whether a statement failed as the driver's prepared statements do on
     // such a session: another client's of the same name there, or its own
     // left on another server session (PostgreSQL's 42P05, 26000).

@@ -563,7 +563,7 @@ void SessaoPostgreSQL::entrar(const ParametrosConexao& parametros, const QString
                                          "estação para um servidor da versão %2 ou mais nova. Nada do programa foi "
                                          "enviado ao servidor.")
                              .arg(versaoLegivel(versao), QString::number(versaoMinima / 10000)),
-                   fonteAbrir);
+                   MapaErros::fonteDaVersaoDoServidor());
 }
 
 // LOCALTIMESTAMP (the dialect's now) must mean the station's clock: the rows it

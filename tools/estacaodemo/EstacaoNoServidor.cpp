@@ -9,6 +9,7 @@
 #include "Catalogo.h"
 #include "Enumeracoes.h"
 #include "Erro.h"
+#include "MapaErros.h"
 #include "EsquemaNoBanco.h"
 #include "EsquemasDaEstacao.h"
 #include "PastaDaEstacao.h"
@@ -274,6 +275,10 @@ void EstacaoNoServidor::criarSeAusente()
     try {
         abrir(manutencao, BancoDeManutencao);
     } catch (const Erro& e) {
+        // The server answered, and is one the station does not run on: its
+        // database list would not change that.
+        if (e.fonte().startsWith(db::MapaErros::fonteDaVersaoDoServidor()))
+            recusar(e.descricao());
         const int prazo = manutencao.ConnectionTimeout();
         if (prazo > 0 && espera.elapsed() >= std::max(prazo - 1, 1) * qint64(1000))
             recusar(QStringLiteral("a lista de bancos do servidor, lida no banco \"%1\", não respondeu: %2")

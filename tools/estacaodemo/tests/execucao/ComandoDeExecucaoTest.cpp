@@ -1492,4 +1492,37 @@ TEST_F(ComandoNoServidor, SenhaErradaRecusadaESenhaCertaGuardadaCifrada)
     EXPECT_TRUE(texto.contains("Ds_SenhaDB="));
 }
 
+// A server older than the oldest a station runs on (12, from the folder
+// VEXO_PG_BINARIOS_12 names), on a database it lacks: the command says the
+// server's version, not that the database is missing, and makes nothing;
+// run again, the same.
+TEST_F(ComandoNoServidor, ServidorAntigoRecusadoPelaVersaoSemNadaCriado)
+{
+    const QString binarios = qEnvironmentVariable("VEXO_PG_BINARIOS_12");
+    ASSERT_FALSE(binarios.isEmpty()) << "a variável VEXO_PG_BINARIOS_12 não foi dada: ela nomeia a pasta do initdb, do "
+                                        "pg_ctl e do postgres da versão 12 (test.sh a dá)";
+    teste::ServidorPostgreSQLTemporario antigo(binarios);
+    ASSERT_TRUE(antigo.criar()) << antigo.relato().toStdString();
+    VOSistema vo;
+    antigo.apontar(vo);
+    const Servidor doze{QStringLiteral("127.0.0.1"), antigo.servidor().section(u':', 1).toInt(), vo.Nm_UsuarioBD, {}};
+    const std::string versao = ler(doze, QStringLiteral("SHOW server_version"), QStringLiteral("postgres"));
+    ASSERT_EQ(versao.rfind("12.", 0), 0u) << versao;
+    for (const char* vez : {"a primeira vez", "de novo"}) {
+        SCOPED_TRACE(vez);
+        const Fim fim = prepararNoServidor({doze.endereco(), banco, doze.usuario}, programa(), {});
+        EXPECT_EQ(fim.codigo, 1);
+        const std::string dito = fim.erros.toStdString();
+        EXPECT_NE(dito.find("o servidor é da versão " + versao + " do PostgreSQL, e a estação roda em PostgreSQL 13 "
+                            "ou mais novo"),
+                  std::string::npos)
+            << dito;
+        EXPECT_EQ(dito.find("does not exist"), std::string::npos) << dito;
+        EXPECT_FALSE(QFile::exists(QDir(programa()).filePath(QStringLiteral("Vexo.ini"))));
+        EXPECT_EQ(ler(doze, QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = '%1'").arg(banco),
+                      QStringLiteral("postgres")),
+                  "0");
+    }
+}
+
 }  // namespace
