@@ -356,7 +356,11 @@ protected:
                                                                     QStringLiteral("Vl_TotalLiquido"))->text();
         teste::fotografar(principal(), QStringLiteral("ItemDaVenda-%1").arg(codigo));
         EXPECT_EQ(textoCortado(QStringLiteral("Nm_Produto")), QString());
-        EXPECT_EQ(teste::textosCortados(principal()).join(u';').toStdString(), "");
+        QStringList cortados = teste::textosCortados(principal());
+        // The status bar's panels show the data source as far as it fits,
+        // its whole text in their tip: only the step's own texts count.
+        cortados.removeIf([](const QString& c) { return c.startsWith(QLatin1String("Panel")); });
+        EXPECT_EQ(cortados.join(u';').toStdString(), "");
         DigitacaoNoFoco::teclar(Qt::Key_Return);
         return total;
     }
