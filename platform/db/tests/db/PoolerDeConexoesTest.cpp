@@ -181,6 +181,76 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // A setting another client left on the session (`deixado`), read by
+    // `ajuste`; `padrao`, when not empty, the role's search_path for the
+    // database before the pooler's login.
+    struct AjusteDeixado {
+        const char* nome;
+        QStringList deixado;
+        QString ajuste;
+        QString padrao;
+    };
+    // Each case left by another client through a pooler that hands the
+    // session on unreset or only deallocated; then a program's login, and
+    // the session kept and taken again twice: the setting as a fresh login
+    // has it, the program's time-out and zone, each write stored in the
+    // station's table.
+    void servidoComoNumLoginNovo(const std::vector<AjusteDeixado>& casos)
+    {
+        const QString padraoDoPapel =
+            QStringLiteral("ALTER ROLE %1 IN DATABASE %2 ").arg(banco->usuario(), banco->nomeBanco());
+        const QString zona = QString::fromLatin1(QTimeZone::systemTimeZoneId());
+        const auto lido = [](Connection& c, const QString& ajuste) {
+            const QString sql = QStringLiteral("SELECT setting FROM pg_catalog.pg_settings WHERE name = '%1'");
+            return valorDe(c, sql.arg(ajuste)).toStdString();
+        };
+        int chave = 0;
+        for (const char* limpeza : {"", "DEALLOCATE ALL"}) {
+            for (const auto& caso : casos) {
+                SCOPED_TRACE(std::string(caso.nome)
+                             + (*limpeza ? ", server_reset_query = " : ", server_reset_query vazio") + limpeza);
+                if (!caso.padrao.isEmpty())
+                    banco->administrar({padraoDoPapel + QStringLiteral("SET search_path = ") + caso.padrao});
+                teste::PgBouncerTemporario p;
+                ASSERT_TRUE(iniciarSemLimpeza(p, banco->usuario(), QString::fromUtf8(limpeza)))
+                    << p.relato().toStdString();
+                ASSERT_TRUE(deixadoPorOutroCliente(p, banco->usuario(), caso.deixado));
+                const std::string esperado = caso.ajuste == QLatin1String("statement_timeout")
+                                                 ? std::to_string(Connection().CommandTimeout() * 1000)
+                                                 : deUmLoginNovo(caso.ajuste);
+                Connection c;
+                c.setConnectionString(pelo(p, banco->usuario()));
+                QString primeiroProcesso;
+                for (const char* vez : {"num login novo", "na sessão retomada", "na sessão retomada de novo"}) {
+                    SCOPED_TRACE(vez);
+                    const Erro aberta = teste::erroLancado([&] { c.Open(); });
+                    ASSERT_EQ(aberta.numero(), 0) << aberta.descricao().toStdString();
+                    const QString processo = valorDe(c, QStringLiteral("SELECT pg_backend_pid()"));
+                    if (!primeiroProcesso.isEmpty()) {
+                        EXPECT_EQ(processo.toStdString(), primeiroProcesso.toStdString())
+                            << "a sessão não foi retomada";
+                    }
+                    primeiroProcesso = processo;
+                    EXPECT_EQ(lido(c, caso.ajuste), esperado);
+                    EXPECT_EQ(lido(c, QStringLiteral("statement_timeout")),
+                              std::to_string(c.CommandTimeout() * 1000));
+                    EXPECT_EQ(lido(c, QStringLiteral("TimeZone")), zona.toStdString());
+                    ++chave;
+                    const Erro gravada = teste::erroLancado([&] {
+                        Command(&c, QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (?)"))
+                            .Execute({Variant(int32_t(chave))});
+                    });
+                    EXPECT_EQ(gravada.numero(), 0) << gravada.descricao().toStdString();
+                    EXPECT_EQ(outro->chaves().count(chave), 1u);
+                    c.Close();
+                }
+                ReservaPostgreSQL::esvaziar();
+                if (!caso.padrao.isEmpty())
+                    banco->administrar({padraoDoPapel + QStringLiteral("RESET search_path")});
+            }
+        }
+    }
+
     teste::PgBouncerTemporario pooler;
     std::unique_ptr<OutroCliente> outro;
 };
@@ -527,28 +597,12 @@ TEST_F(PoolerDeConexoes, SessaoDeixadaComOQueOLoginDesfazVoltaADeUmLoginNovo)
 // the station's table, where another client reads it, never in the
 // same-named table of the schema the other client's path led to. A role's
 // default for the database, which the server session got at its own login,
-// is kept as a fresh login has it. So too where the server refuses a
-// setting's login value as a new one (temp_buffers once a temporary table
-// was used), where a setting binds only its transaction (transaction_*
-// beside its default), and where the path leads first to a schema whose
-// pg_settings and lower() would hide every setting.
+// is kept as a fresh login has it.
 TEST_F(PoolerDeConexoes, AjusteDeixadoPorOutroClienteComoNumLoginNovo)
 {
     conexao.Execute(QStringLiteral("CREATE SCHEMA copia"));
     conexao.Execute(QStringLiteral("CREATE TABLE copia.valores (LIKE public.valores INCLUDING ALL)"));
-    conexao.Execute(QStringLiteral("CREATE SCHEMA sombra"));
-    conexao.Execute(QStringLiteral("CREATE VIEW sombra.pg_settings AS SELECT * FROM pg_catalog.pg_settings "
-                                   "WHERE name <> 'lock_timeout'"));
-    conexao.Execute(QStringLiteral("CREATE FUNCTION sombra.lower(text) RETURNS text LANGUAGE sql "
-                                   "AS $$ SELECT 'statement_timeout'::text $$"));
-    const QString padraoDoPapel =
-        QStringLiteral("ALTER ROLE %1 IN DATABASE %2 ").arg(banco->usuario(), banco->nomeBanco());
-    const struct {
-        const char* nome;
-        QStringList deixado;
-        QString ajuste;
-        QString padrao;  // the role's default for the database, before the pooler's login; none when empty
-    } casos[] = {
+    servidoComoNumLoginNovo({
         {"search_path para um esquema com a mesma tabela", {QStringLiteral("SET search_path = copia, public")},
          QStringLiteral("search_path"), {}},
         {"default_transaction_read_only", {QStringLiteral("SET default_transaction_read_only = on")},
@@ -566,6 +620,23 @@ TEST_F(PoolerDeConexoes, AjusteDeixadoPorOutroClienteComoNumLoginNovo)
          {}},
         {"search_path do papel no banco mantido", {QStringLiteral("SET search_path = copia, public")},
          QStringLiteral("search_path"), QStringLiteral("public, copia")},
+    });
+    EXPECT_EQ(outro->linhas("SELECT COUNT(*) FROM copia.valores"), std::vector<std::string>{"0"});
+}
+
+// The same where the server refuses a setting's login value as a new one
+// (temp_buffers once a temporary table was used), where a setting binds
+// only its transaction (transaction_* beside its default), and where the
+// path leads first to a schema whose pg_settings and lower() would hide
+// every setting.
+TEST_F(PoolerDeConexoes, AjusteQueOServidorNaoRepoeComoOsDemaisComoNumLoginNovo)
+{
+    conexao.Execute(QStringLiteral("CREATE SCHEMA sombra"));
+    conexao.Execute(QStringLiteral("CREATE VIEW sombra.pg_settings AS SELECT * FROM pg_catalog.pg_settings "
+                                   "WHERE name <> 'lock_timeout'"));
+    conexao.Execute(QStringLiteral("CREATE FUNCTION sombra.lower(text) RETURNS text LANGUAGE sql "
+                                   "AS $$ SELECT 'statement_timeout'::text $$"));
+    servidoComoNumLoginNovo({
         {"temp_buffers depois de uma tabela temporária",
          {QStringLiteral("SET temp_buffers = '16MB'"), QStringLiteral("CREATE TEMP TABLE alheia (x INTEGER)"),
           QStringLiteral("INSERT INTO alheia VALUES (1)"), QStringLiteral("DROP TABLE alheia")},
@@ -583,54 +654,7 @@ TEST_F(PoolerDeConexoes, AjusteDeixadoPorOutroClienteComoNumLoginNovo)
         {"search_path que leva antes a um pg_settings e a um lower() de outro esquema",
          {QStringLiteral("SET lock_timeout = 5"), QStringLiteral("SET search_path = sombra, pg_catalog")},
          QStringLiteral("lock_timeout"), {}},
-    };
-    const QString zona = QString::fromLatin1(QTimeZone::systemTimeZoneId());
-    const auto lido = [](Connection& c, const QString& ajuste) {
-        return valorDe(c, QStringLiteral("SELECT setting FROM pg_catalog.pg_settings WHERE name = '%1'").arg(ajuste))
-            .toStdString();
-    };
-    int chave = 0;
-    for (const char* limpeza : {"", "DEALLOCATE ALL"}) {
-        for (const auto& caso : casos) {
-            SCOPED_TRACE(std::string(caso.nome) + (*limpeza ? ", server_reset_query = " : ", server_reset_query vazio")
-                         + limpeza);
-            if (!caso.padrao.isEmpty())
-                banco->administrar({padraoDoPapel + QStringLiteral("SET search_path = ") + caso.padrao});
-            teste::PgBouncerTemporario p;
-            ASSERT_TRUE(iniciarSemLimpeza(p, banco->usuario(), QString::fromUtf8(limpeza))) << p.relato().toStdString();
-            ASSERT_TRUE(deixadoPorOutroCliente(p, banco->usuario(), caso.deixado));
-            const std::string esperado = caso.ajuste == QLatin1String("statement_timeout")
-                                             ? std::to_string(Connection().CommandTimeout() * 1000)
-                                             : deUmLoginNovo(caso.ajuste);
-            Connection c;
-            c.setConnectionString(pelo(p, banco->usuario()));
-            QString primeiroProcesso;
-            for (const char* vez : {"num login novo", "na sessão retomada", "na sessão retomada de novo"}) {
-                SCOPED_TRACE(vez);
-                const Erro aberta = teste::erroLancado([&] { c.Open(); });
-                ASSERT_EQ(aberta.numero(), 0) << aberta.descricao().toStdString();
-                const QString processo = valorDe(c, QStringLiteral("SELECT pg_backend_pid()"));
-                if (!primeiroProcesso.isEmpty()) {
-                    EXPECT_EQ(processo.toStdString(), primeiroProcesso.toStdString()) << "a sessão não foi retomada";
-                }
-                primeiroProcesso = processo;
-                EXPECT_EQ(lido(c, caso.ajuste), esperado);
-                EXPECT_EQ(lido(c, QStringLiteral("statement_timeout")), std::to_string(c.CommandTimeout() * 1000));
-                EXPECT_EQ(lido(c, QStringLiteral("TimeZone")), zona.toStdString());
-                ++chave;
-                const Erro gravada = teste::erroLancado([&] {
-                    Command(&c, QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (?)")).Execute({Variant(int32_t(chave))});
-                });
-                EXPECT_EQ(gravada.numero(), 0) << gravada.descricao().toStdString();
-                EXPECT_EQ(outro->chaves().count(chave), 1u);
-                c.Close();
-            }
-            ReservaPostgreSQL::esvaziar();
-            if (!caso.padrao.isEmpty())
-                banco->administrar({padraoDoPapel + QStringLiteral("RESET search_path")});
-        }
-    }
-    EXPECT_EQ(outro->linhas("SELECT COUNT(*) FROM copia.valores"), std::vector<std::string>{"0"});
+    });
 }
 
 // A setting only a superuser or a role granted it may change, left on the
@@ -705,7 +729,8 @@ TEST_F(PoolerDeConexoes, AjusteQueOServidorNaoAceitaReporRecusadoComoOsDemais)
         QStringLiteral("ALTER ROLE %1 IN DATABASE %2 ").arg(banco->usuario(), banco->nomeBanco());
     for (const char* limpeza : {"", "DEALLOCATE ALL"}) {
         SCOPED_TRACE(*limpeza ? limpeza : "server_reset_query vazio");
-        conexao.Execute(QStringLiteral("CREATE TEXT SEARCH CONFIGURATION public.vexo_busca (COPY = pg_catalog.simple)"));
+        conexao.Execute(
+            QStringLiteral("CREATE TEXT SEARCH CONFIGURATION public.vexo_busca (COPY = pg_catalog.simple)"));
         banco->administrar({padraoDoPapel + QStringLiteral("SET default_text_search_config = 'public.vexo_busca'")});
         teste::PgBouncerTemporario p;
         ASSERT_TRUE(iniciarSemLimpeza(p, banco->usuario(), QString::fromUtf8(limpeza))) << p.relato().toStdString();
