@@ -40,6 +40,7 @@ void declararTabelasImpressoraFiscal(Catalogo& c)
                       {"Vl_GTotal", "Dt_Usuario", "Dt_SWBasico", "Ds_MFAdicional", "Ds_VersaoSoftwareBasico",
                        "Ic_ImprimirNomeCnpjEnderecoFinalCupom"})
         .coluna("Ic_ImprimirNomeCnpjEnderecoFinalCupom", Bit, NaoNulo, "1")
+        .retirados({"No_SerieCriptografada"})
         .chave(chaveDoECF)
         .estrangeira("FK_ECF_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 
