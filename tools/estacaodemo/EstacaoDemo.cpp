@@ -529,7 +529,8 @@ void programarImpressora(db::Connection& conexao)
     });
 }
 
-// The software printer, unless the station already holds that printer.
+// The software printer, unless the station already holds that printer;
+// the folder's printer programmed for it.
 void incluirImpressora(BOSistema& sistema)
 {
     VOSistema& vo = sistema.ObVO();
@@ -553,6 +554,7 @@ void incluirImpressora(BOSistema& sistema)
     QString serie = SerieDoSimulador;
     ecf.No_SerieCriptografadaBLOWFISH = sistema.Encriptar(serie);
     impressora.Incluir();
+    programarImpressora(vo.ConnectionDb());
 }
 
 // The company's activity and its manager, with every right.
@@ -677,7 +679,7 @@ void apontarPrograma(BOSistema& sistema, const EstacaoDemo::Banco& banco)
 
 // The shared folder with the states' figures, the settings and the
 // station's signing key `chave` (none when empty), readable by this user
-// only; then the folder's software printer programmed for the station.
+// only.
 void gravarPrograma(BOSistema& sistema, const QByteArray& chave)
 {
     const VOSistema& vo = sistema.ObVO();
@@ -688,10 +690,6 @@ void gravarPrograma(BOSistema& sistema, const QByteArray& chave)
     PontoDeParada::aqui("EstacaoDemo.configuracoesGravadas");
     if (!chave.isEmpty() && !AssinaturaEAD::instalarChave(Caminhos::pastaPrograma(), chave))
         throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("A chave EAD da estação não pôde ser gravada"), Rotulo);
-    // Last: a preparation that fails leaves no printer in the folder.
-    sistema.AbrirConexao(Rotulo);
-    programarImpressora(sistema.ObVO().ConnectionDb());
-    sistema.FecharConexao(Rotulo);
 }
 
 // Before the station and its settings: a program of another user, who may
