@@ -807,8 +807,9 @@ TEST_F(PreparoNoServidor, CaminhoTrocadoDuranteAGravacaoNaoDaAEstacaoPorPreparad
             .arg(banco, servidor.endereco(), login)))
         << recusado.erros.toStdString();
     EXPECT_FALSE(recusado.saida.contains(QStringLiteral("preparada"))) << recusado.saida.toStdString();
+    // What the stored station holds of the folder's: its key and its printer.
     EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(),
-              "chave-ead.pem");
+              "chave-ead.pem ecf");
     EXPECT_EQ(publicaDe(chaveDe(programa)), registrada());
     EXPECT_EQ(relacoes(), "public=428");
 
@@ -1236,7 +1237,8 @@ TEST_F(PreparoNoServidor, PoolDeUmaSessaoDizAEsperaNoTempoDeConexao)
 // write failing (its shared folder's name taken by a file): the command
 // says the station is stored and the folder not pointed, never that the
 // database was left empty nor how to drop it; the database holds the whole
-// station and the folder only its key. Once the file is gone, the same
+// station and the folder only its key and the printer the station installed
+// (and the shared folder it could not fill). Once the file is gone, the same
 // command points the folder at that station, as it said.
 TEST_F(PreparoNoServidor, FalhaNaPastaDepoisDaEstacaoGravadaNaoMandaRemoverOBanco)
 {
@@ -1261,7 +1263,7 @@ TEST_F(PreparoNoServidor, FalhaNaPastaDepoisDaEstacaoGravadaNaoMandaRemoverOBanc
         EXPECT_FALSE(falha.erros.contains(QLatin1String(falso))) << falso << "\n" << falha.erros.toStdString();
     EXPECT_TRUE(existe());
     EXPECT_EQ(relacoes(), "public=428");
-    EXPECT_EQ(entradas(programa), "chave-ead.pem compartilhado");
+    EXPECT_EQ(entradas(programa), "chave-ead.pem compartilhado ecf");
     EXPECT_EQ(publicaDe(chaveDe(programa)), registrada());
 
     ASSERT_TRUE(QFile::remove(compartilhado));
