@@ -724,6 +724,14 @@ using teste::Servidor;
 // The README's server command, `./run.sh --postgresql HOST[:PORTA] BANCO
 // USUARIO [--vazia]`, against the test command's cluster (VEXO_PG_*), on
 // a database of a name in mixed case, removed at the end.
+// What the command says where a program holds the folder.
+QString recusaComProgramaAberto(const QString& programa)
+{
+    return QStringLiteral("um programa desta pasta (ZAV, Varnelo ou Hidrax) está aberto e seguiria no banco que ela "
+                          "nomeia agora; feche todos os programas da pasta %1 e rode de novo este comando")
+        .arg(programa);
+}
+
 class ComandoNoServidor : public ComandoDeExecucao {
 protected:
     struct Fim {
@@ -791,6 +799,27 @@ protected:
     {
         return prepararNoServidor(QStringList{servidor.endereco(), banco, servidor.usuario} + opcoes, programa,
                                   servidor.senha);
+    }
+
+    // Beside `aberto`, a program that holds the folder, the command run
+    // twice: refused in the claim's words, the folder as it was (`antes`), no
+    // database made, the program still running.
+    void recusadoDuasVezesAoLadoDe(const QString& programa, const QMap<QString, QByteArray>& antes,
+                                   const QProcess& aberto)
+    {
+        const QString bancos = QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = '%1'").arg(banco);
+        for (const char* vez : {"primeira", "segunda"}) {
+            SCOPED_TRACE(vez);
+            const Fim recusado = prepararNoServidor(programa);
+            EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+            EXPECT_TRUE(recusado.erros.contains(recusaComProgramaAberto(programa))) << recusado.erros.toStdString();
+            EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
+                << recusado.erros.toStdString();
+            EXPECT_EQ(recusado.saida.toStdString(), "");
+            EXPECT_EQ(arquivosDa(programa), antes);
+            EXPECT_EQ(ler(servidor, bancos), "0");
+            EXPECT_EQ(aberto.state(), QProcess::Running);
+        }
     }
 
     // What the folder's settings store says about the database.
@@ -1125,14 +1154,6 @@ TEST_F(ComandoNoServidor, RecusaNaoGravaNadaEANovaTentativaPrepara)
     }
 }
 
-// What the command says where a program holds the folder.
-QString recusaComProgramaAberto(const QString& programa)
-{
-    return QStringLiteral("um programa desta pasta (ZAV, Varnelo ou Hidrax) está aberto e seguiria no banco que ela "
-                          "nomeia agora; feche todos os programas da pasta %1 e rode de novo este comando")
-        .arg(programa);
-}
-
 // A program of the folder open on its embedded station (the point of sale
 // at its login, then killed -9; the back office, then ended by a signal):
 // the command exits 1 telling to close the folder's programs first, and
@@ -1150,7 +1171,6 @@ TEST_F(ComandoNoServidor, ProgramaAbertoNaPastaRecusaOComandoAteSerFechado)
         {"ZAV", {}, SIGKILL},
         {"Varnelo", {QStringLiteral("--retaguarda")}, SIGTERM},
     };
-    const QString bancos = QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = '%1'").arg(banco);
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.programa);
         const QString programa = QDir(pasta.path()).filePath(QLatin1String(caso.programa));
@@ -1161,18 +1181,7 @@ TEST_F(ComandoNoServidor, ProgramaAbertoNaPastaRecusaOComandoAteSerFechado)
         ASSERT_TRUE(saidaTraz("Partida concluida, login em " + embutido.toUtf8())) << saida.toStdString();
         const QMap<QString, QByteArray> antes = arquivosDa(programa);
         ASSERT_TRUE(antes.contains(QStringLiteral("Vexo.ini")));
-        for (const char* vez : {"primeira", "segunda"}) {
-            SCOPED_TRACE(vez);
-            const Fim recusado = prepararNoServidor(programa);
-            EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
-            EXPECT_TRUE(recusado.erros.contains(recusaComProgramaAberto(programa))) << recusado.erros.toStdString();
-            EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
-                << recusado.erros.toStdString();
-            EXPECT_EQ(recusado.saida.toStdString(), "");
-            EXPECT_EQ(arquivosDa(programa), antes);
-            EXPECT_EQ(ler(servidor, bancos), "0");
-            EXPECT_EQ(comando.state(), QProcess::Running);
-        }
+        recusadoDuasVezesAoLadoDe(programa, antes, comando);
         ASSERT_EQ(kill(-grupo, caso.sinal), 0);
         ASSERT_TRUE(comando.waitForFinished(Prazo));
         ASSERT_TRUE(teste::esperarAte([&] { return !grupoVivo(); }, Prazo));
@@ -1336,7 +1345,6 @@ TEST_F(ComandoNoServidor, ProgramaDeQuemSoLeAPastaPreparadaRecusaOComando)
              EXPECT_TRUE(deNovo.readAllStandardOutput().contains("já tem uma estação: nada foi preparado"));
          }},
     };
-    const QString bancos = QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = '%1'").arg(banco);
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         ASSERT_EQ(administrar(servidor, {remocao()}).toStdString(), "");
@@ -1386,18 +1394,7 @@ TEST_F(ComandoNoServidor, ProgramaDeQuemSoLeAPastaPreparadaRecusaOComando)
         EXPECT_FALSE(erros.contains(semUso)) << erros.toStdString();
 
         const QMap<QString, QByteArray> antes = arquivosDa(programa);
-        for (const char* vez : {"primeira", "segunda"}) {
-            SCOPED_TRACE(vez);
-            const Fim recusado = prepararNoServidor(programa);
-            EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
-            EXPECT_TRUE(recusado.erros.contains(recusaComProgramaAberto(programa))) << recusado.erros.toStdString();
-            EXPECT_TRUE(recusado.erros.contains(QStringLiteral("Nada foi gravado nas configurações de ") + programa))
-                << recusado.erros.toStdString();
-            EXPECT_EQ(recusado.saida.toStdString(), "");
-            EXPECT_EQ(arquivosDa(programa), antes);
-            EXPECT_EQ(ler(servidor, bancos), "0");
-            EXPECT_EQ(doOutro.state(), QProcess::Running);
-        }
+        recusadoDuasVezesAoLadoDe(programa, antes, doOutro);
         doOutro.terminate();
         ASSERT_TRUE(doOutro.waitForFinished(Prazo));
         ASSERT_TRUE(teste::esperarAte([&] { return !comOutro(uso); }, Prazo));
