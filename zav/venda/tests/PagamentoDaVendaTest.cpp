@@ -909,8 +909,9 @@ TEST_F(ReceberTest, SemCupomAbertoRecusaEmPalavrasENadaGrava)
     tela->cmdReceberVenda_Click();
     EXPECT_NE(controle<QTabWidget>("SSTabPassos").currentIndex(), 4) << "the payment page stays closed";
     caixas.esperar(recusa, vbOK);
+    // The page's own step, reached with no coupon open: refused before the
+    // value is read, so none is typed.
     escolher(QStringLiteral("DINHEIRO"));
-    controle<QLineEdit>("Vl_Recebimento").setText(QStringLiteral("10"));
     EXPECT_FALSE(tela->ReceberVenda());
     EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM Recebimento")).paraLong(), 0);
     EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM RecebimentoCupom")).paraLong(), 0);
