@@ -24,7 +24,10 @@ function(vexo_recursos_de_teste)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "scripts/recursos.sh failed: ${rc}")
   endif()
-  file(WRITE ${CMAKE_BINARY_DIR}/recursos.cmake "set(CTEST_RESOURCE_SPEC_FILE \"${recursos}\")\n")
+  # VEXO_RECURSOS names another file, for a run that shares the machine.
+  file(WRITE ${CMAKE_BINARY_DIR}/recursos.cmake
+       "if(DEFINED ENV{VEXO_RECURSOS})\n  set(CTEST_RESOURCE_SPEC_FILE \"\$ENV{VEXO_RECURSOS}\")\n"
+       "else()\n  set(CTEST_RESOURCE_SPEC_FILE \"${recursos}\")\nendif()\n")
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/recursos.cmake)
 endfunction()
 

@@ -28,9 +28,9 @@ vexo_testar_versao() {
   pasta=$(vexo_versoes_pasta "$build")
   binarios=VEXO_PG_BINARIOS_$major
   inicio=$(date +%s)
-  VEXO_PG_PORT=${VEXO_PG_PORTAS[$major]} VEXO_PG_BINARIOS=${!binarios} \
+  VEXO_PG_PORT=${VEXO_PG_PORTAS[$major]} VEXO_PG_BINARIOS=${!binarios} VEXO_RECURSOS="$pasta/recursos.json" \
     ctest --test-dir "$build" -L '^versoes$' --no-tests=error --output-on-failure \
-    --parallel "$VEXO_VERSOES_PARALELO" --timeout 300 --resource-spec-file "$pasta/recursos.json" \
+    --parallel "$VEXO_VERSOES_PARALELO" --timeout 300 \
     >"$pasta/$major.log" 2>&1 || rc=$?
   echo "$(( $(date +%s) - inicio )) $rc" >"$pasta/$major.fim"
   return $rc
@@ -55,8 +55,8 @@ vexo_testar_em_cada_versao() {
   [ "$vagas" -gt 1 ] && vagas=$((vagas - 1))
   vexo_recursos_com "$pasta/inteira.json" "$vagas"
   vexo_recursos_com "$pasta/recursos.json" 1
-  ctest --test-dir "$build" -LE '^versoes$' --output-on-failure --parallel "$(nproc)" --timeout 300 \
-    --resource-spec-file "$pasta/inteira.json" &
+  VEXO_RECURSOS="$pasta/inteira.json" ctest --test-dir "$build" -LE '^versoes$' --output-on-failure \
+    --parallel "$(nproc)" --timeout 300 &
   inteira=$!
   vexo_testar_as_versoes "$build" &
   versoes=$!
