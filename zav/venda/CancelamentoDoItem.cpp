@@ -9,13 +9,13 @@
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "ImpressoraFiscal.h"
+#include "TabbedPages.h"
 #include "VOCupomFiscal.h"
 #include "VOSistema.h"
 #include "Variant.h"
 #include "Vexo.h"
 
 #include <QScopeGuard>
-#include <QTabWidget>
 #include <cmath>
 
 namespace {
