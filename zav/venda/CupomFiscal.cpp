@@ -262,8 +262,9 @@ void CupomFiscal::construirTela()
         {"cmdVenderItens", T::CommandButton, QStringLiteral("&Vender"), 27, QRect(3346, 7245, 980, 350)},
         {"cmdReceberVenda", T::CommandButton, QStringLiteral("&Receber"), 28, QRect(4378, 7245, 980, 350)},
         {"cmdTerminarCupom", T::CommandButton, QStringLiteral("Co&ncluir"), 29, QRect(5410, 7245, 980, 350)},
-        {"cmdCancelarItem", T::CommandButton, QStringLiteral("&Excluir Item"), 30, QRect(6442, 7245, 980, 350)},
-        {"cmdCancelarVenda", T::CommandButton, QStringLiteral("Cance&lar"), 31, QRect(7480, 7245, 980, 350)},
+        // The longest caption of the row has the width it reads whole in.
+        {"cmdCancelarItem", T::CommandButton, QStringLiteral("&Excluir Item"), 30, QRect(6442, 7245, 1140, 350)},
+        {"cmdCancelarVenda", T::CommandButton, QStringLiteral("Cance&lar"), 31, QRect(7634, 7245, 980, 350)},
         // Focus traps above the visible area and hidden helpers.
         {"CorrecaoErroFoco(0)", T::TextBox, {}, 9, QRect(840, -300, 200, 285)},
         {"CorrecaoErroFoco(1)", T::TextBox, {}, 12, QRect(1080, -300, 200, 285)},
