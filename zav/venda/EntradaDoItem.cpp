@@ -19,6 +19,7 @@
 #include "MesclaDePendentes.h"
 #include "Recordset.h"
 #include "Relogio.h"
+#include "TabbedPages.h"
 #include "TextBox.h"
 #include "TextosECF.h"
 #include "Twips.h"
@@ -34,7 +35,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 namespace {
 
@@ -363,7 +363,7 @@ void EntradaDoItem::LimparItem()
 void EntradaDoItem::Qt_Unidade_GotFocus()
 {
     protegido("Qt_Unidade_GotFocus", [this] {
-        m_tela.m_passos->setCurrentIndex(3);
+        m_tela.m_passos->mostrarPagina(3);
         m_tela.RealcarFoco();
         setTexto("Qt_Unidade", QString());
     });
@@ -592,7 +592,7 @@ void EntradaDoItem::Cd_CodBarras_GotFocus()
             setTexto("Cd_CodBarras", QString());
         if (ehProduto() && !numero("Qt_Unidade"))
             setTexto("Qt_Unidade", QStringLiteral("1"));
-        m_tela.m_passos->setCurrentIndex(3);
+        m_tela.m_passos->mostrarPagina(3);
         m_tela.RealcarFoco();
     });
 }

@@ -26,6 +26,7 @@
 #include "ListaDeItens.h"
 #include "MesclaDePendentes.h"
 #include "Relogio.h"
+#include "TabbedPages.h"
 #include "TextBox.h"
 #include "VOAbastecimento.h"
 #include "VOBomba.h"
@@ -44,7 +45,6 @@
 
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTabWidget>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -732,7 +732,7 @@ void VendaDoItem::HabilitarVendaDeItem(bool venderJa)
             controle(painel).setEnabled(false);
         if (venderJa) {
             if (VenderItemCmd())
-                m_tela.m_passos->setCurrentIndex(3);
+                m_tela.m_passos->mostrarPagina(3);
             return;
         }
         vender.setEnabled(true);
@@ -740,7 +740,7 @@ void VendaDoItem::HabilitarVendaDeItem(bool venderJa)
             Relogio::atual().cederInterface();
             vender.setFocus();
         }
-        m_tela.m_passos->setCurrentIndex(3);
+        m_tela.m_passos->mostrarPagina(3);
     } catch (...) {
         m_tela.tratar("HabilitarVendaDeItem");
     }
