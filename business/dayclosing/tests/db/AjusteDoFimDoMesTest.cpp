@@ -2,6 +2,8 @@
 
 #include "../AndamentoGravado.h"
 #include "BOProduto.h"
+#include "DALExportacaoFiscoEstadual.h"
+#include "LeitorDeRegistrosFiscais.h"
 
 namespace {
 
@@ -74,6 +76,20 @@ protected:
                                      "Dt_Referencia = %1")
                           .arg(sql(d)));
     }
+    // The quantity of fuel 10 in the state file's inventory lines (type 74) of
+    // the month ending on day `d`, in thousandths.
+    int64_t inventarioDoSintegra(int d)
+    {
+        DALExportacaoFiscoEstadual construtor;
+        construtor.setObVOSistema(&sistema.ObVO());
+        QString texto;
+        int32_t registros = 0;
+        EXPECT_TRUE(construtor.geraRegistro74(dia(d), texto, registros, QStringLiteral("SP"))) << texto.toStdString();
+        for (const teste::RegistroFiscalLido& r : teste::LeitorDeRegistrosFiscais::lerTexto(texto))
+            if (r.texto(QStringLiteral("Produto")).trimmed() == QStringLiteral("10"))
+                return r.inteiro(QStringLiteral("Quantidade"));
+        return -1;
+    }
     QStringList kardexDoCombustivel()
     {
         return linhas(QStringLiteral("SELECT Dt_Emissao, Nm_Doc, No_Tipo, Qt_Unidade, Qt_Estoque FROM Cardex WHERE "
@@ -118,6 +134,7 @@ TEST_P(VendidoEmAbrilTest, ODiaFechadoGuardaOEstoqueDoLivro)
     EXPECT_EQ(ajustes().join(QLatin1Char('|')).toStdString(), "14 0,5 10052");
     EXPECT_FLOAT_EQ(estoqueDoKardexEm(31), float(livro));
     EXPECT_DOUBLE_EQ(consolidadoEm(31), livro);
+    EXPECT_EQ(inventarioDoSintegra(31), int64_t(livro * 1000));
     relatarODia("fechado");
     EXPECT_FLOAT_EQ(estoqueDoKardexEm(1, 4), float(livro - litros));
     EXPECT_NEAR(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")), livro - litros, 1e-3);
