@@ -615,6 +615,7 @@ bool CicloAutomacao::ilegivel(const VOAbastecimento& registro, int32_t contador)
                   QStringLiteral("ilegivel"));
     if (registro.Fl_TipoPedidoFeitoAutomacao() == Fl_FoiPedidoOProximo)
         automacao().IncrementarPonteiroAbastecimento();
+    mostrarLeitura(CaixaDeLeitura::Qt_TentativaLeituraProximo, QStringLiteral("1"));
     return true;
 }
 
