@@ -315,6 +315,20 @@ TEST_P(CheckErradoRepetido, GuardadoAoLerLimpoOuDadoPorPerdidoDepoisDasTentativa
     EXPECT_EQ(contadorGuardado(), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(Qt_AbastecimentosPerdidos, 0) AS v FROM AutomacaoBomba")).paraLong(),
               caso.perdidos);
+    // What the run left, in its report (--gtest_output), to be read by a person.
+    if (caso.linhas)
+        RecordProperty("Abastecimento", QStringLiteral("No_Contador %1 Qt_Litros %2 Vl_Total %3")
+                                            .arg(valor(aposAsOito("C5", "No_Contador")).paraLong())
+                                            .arg(valor(aposAsOito("C5", "Qt_Litros")).paraDouble())
+                                            .arg(valor(aposAsOito("C5", "Vl_Total")).paraDouble())
+                                            .toStdString());
+    RecordProperty("AutomacaoBomba",
+                   QStringLiteral("No_ContadorAutomacaoBombas %1 Qt_AbastecimentosPerdidos %2")
+                       .arg(contadorGuardado())
+                       .arg(valor(QStringLiteral("SELECT COALESCE(Qt_AbastecimentosPerdidos, 0) AS v FROM AutomacaoBomba"))
+                                .paraLong())
+                       .toStdString());
+    RecordProperty("log", arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao).toStdString());
     if (caso.linhas) {
         EXPECT_DOUBLE_EQ(valor(aposAsOito("C5", "No_EncerranteFechamento")).paraDouble(), 1015.93);
         EXPECT_DOUBLE_EQ(valor(aposAsOito("C5", "Vl_Total")).paraDouble(), 95.56);
