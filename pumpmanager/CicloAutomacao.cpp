@@ -602,17 +602,23 @@ bool CicloAutomacao::ilegivel(const VOAbastecimento& registro, int32_t contador)
 {
     if (!registro.De_EnderecoLogicoBico.isEmpty()) {
         m_leiturasIlegiveis = 0;
+        m_quadroPerdido.clear();
         return false;
     }
     if (++m_leiturasIlegiveis < tentativasPorRegistro)
         return true;
     m_leiturasIlegiveis = 0;
     const QString quadro = automacao().quadroDoRegistro();
-    darPorPerdido(contador,
-                  QStringLiteral("Abastecimento perdido: registro da automação que não pôde ser lido em %1 "
-                                 "tentativas, deixado para trás; lance-o à mão: %2")
-                      .arg(QString::number(tentativasPorRegistro), quadro),
-                  QStringLiteral("ilegivel"));
+    // The box hands a record given up again when the pointer's move failed:
+    // it is moved past, neither counted nor told twice.
+    if (quadro != m_quadroPerdido) {
+        darPorPerdido(contador,
+                      QStringLiteral("Abastecimento perdido: registro da automação que não pôde ser lido em %1 "
+                                     "tentativas, deixado para trás; lance-o à mão: %2")
+                          .arg(QString::number(tentativasPorRegistro), quadro),
+                      QStringLiteral("ilegivel"));
+        m_quadroPerdido = quadro;
+    }
     if (registro.Fl_TipoPedidoFeitoAutomacao() == Fl_FoiPedidoOProximo)
         automacao().IncrementarPonteiroAbastecimento();
     mostrarLeitura(CaixaDeLeitura::Qt_TentativaLeituraProximo, QStringLiteral("1"));

@@ -145,7 +145,9 @@ private:
     QDateTime m_execucaoGravada;
     // Since when the database is out of reach, on the clock's elapsed count.
     std::optional<qint64> m_quedaDoBancoMs;
-    // The unreadable reads in a row of the record at the box's pointer.
+    // The unreadable reads in a row of the record at the box's pointer, and
+    // the frame of the last one given up while no record has been read since.
     int m_leiturasIlegiveis = 0;
+    QString m_quadroPerdido;
     bool m_relogioRecusado = false;
 };

@@ -349,6 +349,37 @@ TEST_P(CheckErradoRepetido, GuardadoAoLerLimpoOuDadoPorPerdidoDepoisDasTentativa
 INSTANTIATE_TEST_SUITE_P(Vezes, CheckErradoRepetido,
                          ::testing::Values(CheckRepetido{2, 1, 0}, CheckRepetido{5, 1, 0}, CheckRepetido{10, 0, 1}));
 
+// The line breaks on the pointer's move after the record was given up: the
+// box hands the same record again, and at the end of its next ten tries it
+// is moved past without being counted or told a second time; the record
+// behind it is stored.
+TEST_F(Gravacao, RegistroPerdidoComALinhaInterrompidaContadoUmaVez)
+{
+    ligar();
+    abastecer("C5", 1593);
+    abastecer("45", 200, 1);
+    caixa.injetar(CaixaSimulada::Falha::CheckErrado, 2 * 10);
+    quebrarEm = ponteiro;
+    const auto perdidos = [&] {
+        return valor(QStringLiteral("SELECT COALESCE(Qt_AbastecimentosPerdidos, 0) AS v FROM AutomacaoBomba")).paraLong();
+    };
+    for (int tique = 0; tique < 10; ++tique)
+        ciclo->TimerAutomacao_Timer();
+    EXPECT_TRUE(quebrarEm.isEmpty());
+    EXPECT_EQ(caixa.ponteiro(), 0);
+    EXPECT_EQ(perdidos(), 1);
+    for (int tique = 0; tique < 11; ++tique)
+        ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(caixa.ponteiro(), 2);
+    EXPECT_EQ(perdidos(), 1);
+    EXPECT_EQ(contadorGuardado(), 1);
+    EXPECT_EQ(linhasDe("C5"), 0);
+    EXPECT_EQ(linhasDe("45"), 1);
+    const QString registro = arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao);
+    EXPECT_EQ(registro.count(QStringLiteral("Abastecimento perdido")), 1) << registro.toStdString();
+    EXPECT_EQ(painel.log.filter(QStringLiteral("ABASTECIMENTO PERDIDO")).size(), 1) << painel.log.join(u'\n').toStdString();
+}
+
 // While the database cannot be reached the cycle goes on ticking: the outage
 // is logged when it starts and when it ends, with its length, and the
 // dispensing the box kept meanwhile is stored once it is back.
