@@ -7,6 +7,7 @@
 #include "EsquemaNoBanco.h"
 #include "EsquemasDaEstacao.h"
 #include "FormaDaTabela.h"
+#include "LarguraGuardada.h"
 #include "MapaErros.h"
 #include "LinhasDoMotor.h"
 #include "ObjetosDoAdministrador.h"
@@ -205,17 +206,18 @@ void AlteradorDeEsquema::renomearTabela(const QString& de, const QString& para)
 
 void AlteradorDeEsquema::alterarTipo(const QString& tabela, const QString& coluna, TipoColuna tipo)
 {
-    const QString novo = tipo.ddl(m_conexao.motor());
-    if (!sqlite())
-        return executar(
-            QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING CAST(%2 AS %3)").arg(tabela, coluna, novo));
     const FormaDaTabela antiga = formaAtual(tabela, "alterarTipo");
     FormaDaTabela nova = antiga;
     FormaDaTabela::Coluna* c = nova.coluna(coluna);
     if (!c) recusar("alterarTipo", QStringLiteral("A coluna %1.%2 não existe.").arg(tabela, coluna));
-    if (c->tipo == novo.toLower()) return;  // SQLite keeps no width: a widened text stays TEXT
-    c->tipo = novo.toLower();
-    reconstruirForma(antiga, nova, {});
+    c->nome = coluna;  // for the words, as the step names it
+    c->tipo = tipo.ddl(m_conexao.motor()).toLower();
+    nova = manterLarguras(antiga, nova, tabela);
+    // SQLite keeps no width: a widened text stays TEXT.
+    if (nova.coluna(coluna)->tipo == antiga.coluna(coluna)->tipo) return;
+    if (sqlite()) return reconstruirForma(antiga, nova, {});
+    executar(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING %4")
+                 .arg(tabela, coluna, nova.coluna(coluna)->tipo, origemPorNome(antiga, nova, coluna)));
 }
 
 void AlteradorDeEsquema::alterarNulidade(const QString& tabela, const QString& coluna, Nulidade nulidade)
@@ -325,9 +327,10 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
     reconstruirForma(antiga, nova, copia, ObjetosDoAdministrador{});
 }
 
-void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& nova, const Copia& copia,
+void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& declarada, const Copia& copia,
                                           const ObjetosDoAdministrador& alheios)
 {
+    const FormaDaTabela nova = manterLarguras(antiga, declarada, declarada.nome);
     for (const QString& remocao : alheios.remocoes) executar(remocao);
     const QString temporaria = QStringLiteral("Tmp_") + nova.nome;
     const QList<Filha> filhas = sqlite() ? QList<Filha>() : filhasNoPostgreSQL(m_conexao, nova.nome);
@@ -359,6 +362,21 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
     for (const QString& recriacao : alheios.recriacoes) executar(recriacao);
     for (const Filha& f : filhas)
         executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3").arg(f.tabela, f.nome, f.definicao));
+}
+
+FormaDaTabela AlteradorDeEsquema::manterLarguras(const FormaDaTabela& antiga, FormaDaTabela nova,
+                                                const QString& nomeNasPalavras)
+{
+    for (FormaDaTabela::Coluna& c : nova.colunas) {
+        const FormaDaTabela::Coluna* guardada = antiga.coluna(c.nome);
+        if (!guardada) continue;
+        const std::optional<QString> largura =
+            LarguraGuardada::excedente(m_conexao, antiga.nome, guardada->nome, guardada->tipo, c.tipo);
+        if (!largura) continue;
+        m_mantidas.append({nomeNasPalavras, c.nome, c.tipo, guardada->tipo, *largura});
+        c.tipo = guardada->tipo;
+    }
+    return nova;
 }
 
 // PostgreSQL does not assign a text to a number column: a column copied
@@ -482,8 +500,9 @@ void AlteradorDeEsquema::ajustarADeclaracao(const Tabela& declaracao, const Copi
 {
     const std::optional<FormaDaTabela> lida = EsquemaNoBanco::lerTabela(m_conexao, declaracao.nome());
     if (!lida) return criarComLinhas(declaracao);
-    const FormaDaTabela nova = formaDeclarada(lida->nome, declaracao);
-    const FormaDaTabela atual = ObjetosDoAdministrador::doDeclarado(*lida, nova, declaracao.retirados());
+    const FormaDaTabela atual =
+        ObjetosDoAdministrador::doDeclarado(*lida, formaDeclarada(lida->nome, declaracao), declaracao.retirados());
+    const FormaDaTabela nova = manterLarguras(atual, formaDeclarada(lida->nome, declaracao), declaracao.nome());
     const Ajuste ajuste = ajusteNecessario(atual, nova, regras);
     if (ajuste == Ajuste::Nenhum) return ajustarPreenchimento(atual, nova);
     if (ajuste == Ajuste::SoColunas) {

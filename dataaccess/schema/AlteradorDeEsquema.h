@@ -35,6 +35,16 @@ public:
     // Whether a foreign key added to a table with rows checks them (SQL
     // Server's WITH CHECK) or leaves them as they are (WITH NOCHECK).
     enum class Verificacao { Verificar, SemVerificar };
+    // A column whose stored values the declared type would cut or round,
+    // kept in the wider type it holds: `largura` the widest in words
+    // (LarguraGuardada), never the value.
+    struct ColunaMantida {
+        QString tabela;
+        QString coluna;
+        QString tipoDeclarado;
+        QString tipoMantido;
+        QString largura;
+    };
 
     explicit AlteradorDeEsquema(db::Connection& conexao) : m_conexao(conexao) {}
 
@@ -50,7 +60,10 @@ public:
     void removerColunas(const QString& tabela, const QStringList& colunas);
     void renomearColuna(const QString& tabela, const QString& de, const QString& para);
     void renomearTabela(const QString& de, const QString& para);
-    // The stored values converted to the new type.
+    // The stored values converted to the new type, as a rebuild's copy
+    // converts them (a text not written as a number becomes 0). A column
+    // holding a value the new type would cut or round keeps its type
+    // (colunasMantidas).
     void alterarTipo(const QString& tabela, const QString& coluna, TipoColuna tipo);
     void alterarNulidade(const QString& tabela, const QString& coluna, Nulidade nulidade);
     // The key's columns become NOT NULL.
@@ -106,6 +119,11 @@ public:
     // differs from it; its rows go with it.
     void recriarDoCatalogo(const QString& tabela);
 
+    // The columns every change so far kept wider than declared, so that no
+    // stored value was cut: such a column is the administrator's from then
+    // on, and no later adjustment changes it.
+    const QList<ColunaMantida>& colunasMantidas() const { return m_mantidas; }
+
 private:
     enum class Ajuste { Nenhum, SoColunas, Reconstrucao };
 
@@ -118,6 +136,9 @@ private:
     // The same carrying the administrator's objects.
     void reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& nova, const Copia& copia,
                           const ObjetosDoAdministrador& alheios);
+    // `nova` with each column whose stored values its type would cut or
+    // round given the type `antiga` holds it in, each noted.
+    FormaDaTabela manterLarguras(const FormaDaTabela& antiga, FormaDaTabela nova, const QString& nomeNasPalavras);
     QString origemPorNome(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& coluna) const;
     void copiarLinhas(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& destino, const Copia& copia);
     void verificarEstrangeira(const FormaDaTabela& tabela, const Tabela::Estrangeira& estrangeira);
@@ -132,4 +153,5 @@ private:
     QString nomeDaChavePostgreSQL(const QString& tabela);
 
     db::Connection& m_conexao;
+    QList<ColunaMantida> m_mantidas;
 };
