@@ -165,7 +165,27 @@ void AlteradorDeEsquema::criarTabela(const Tabela& tabela)
 {
     const FormaDaTabela forma = formaDeclarada(tabela.nome(), tabela);
     executar(forma.criacao());
+    darAoDonoDe(forma.nome, QStringLiteral("Parametro"));
     for (const FormaDaTabela::Indice& i : forma.indices) executar(forma.criacaoDoIndice(i));
+}
+
+// A login that upgrades the station as a member of the role owning its
+// tables creates each table as itself; every other login of the station,
+// a member of that role as well, would then be refused the table. So the
+// table goes to the owner of `referencia` in the same step, where the login
+// may act as that owner (a superuser always may).
+void AlteradorDeEsquema::darAoDonoDe(const QString& tabela, const QString& referencia)
+{
+    if (sqlite()) return;
+    QString dono;
+    LinhasDoMotor::paraCada(m_conexao,
+                            QStringLiteral("SELECT pg_catalog.quote_ident(pg_catalog.pg_get_userbyid(c.relowner)) AS "
+                                           "Ds_Dono FROM pg_catalog.pg_class c WHERE c.oid = %1 AND c.relowner <> "
+                                           "(SELECT r.oid FROM pg_catalog.pg_roles r WHERE r.rolname = CURRENT_USER) "
+                                           "AND pg_catalog.pg_has_role(c.relowner, 'MEMBER')")
+                                .arg(tabelaDaEstacao()),
+                            {Variant(referencia.toLower())}, [&](db::Recordset& rs) { dono = texto(rs, "Ds_Dono"); });
+    if (!dono.isEmpty()) executar(QStringLiteral("ALTER TABLE %1 OWNER TO %2").arg(tabela, dono));
 }
 
 void AlteradorDeEsquema::adicionarColuna(const QString& tabela, const Coluna& coluna)
@@ -324,7 +344,35 @@ void AlteradorDeEsquema::reconstruir(const QString& tabela, const Tabela& novaFo
 
 void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& nova, const Copia& copia)
 {
-    reconstruirForma(antiga, nova, copia, ObjetosDoAdministrador{});
+    reconstruirForma(antiga, nova, copia, doServidor(antiga));
+}
+
+// What a step's rebuild carries of a PostgreSQL table besides its layout
+// and owner: the grants others hold on it, its comment and its storage
+// options but the fill factor, which the rebuild keeps as it is. The
+// columns' own grants and comments stay behind, the step's new form naming
+// columns of its own.
+ObjetosDoAdministrador AlteradorDeEsquema::doServidor(const FormaDaTabela& antiga)
+{
+    ObjetosDoAdministrador objetos;
+    if (sqlite()) return objetos;
+    const QString sql = QStringLiteral(
+        "WITH c AS (SELECT c.oid, c.relowner, c.relacl, c.reloptions FROM pg_catalog.pg_class c WHERE c.oid = %1),"
+        " quem AS (SELECT g.oid AS Cd_Papel, pg_catalog.quote_ident(g.rolname) AS Nm_Papel FROM pg_catalog.pg_roles g"
+        " UNION ALL SELECT 0, 'PUBLIC')"
+        " SELECT 'GRANT ' || a.privilege_type || ' ON TABLE %2 TO ' || q.Nm_Papel ||"
+        " CASE WHEN a.is_grantable THEN ' WITH GRANT OPTION' ELSE '' END AS Ds_Comando"
+        " FROM c CROSS JOIN LATERAL pg_catalog.aclexplode(c.relacl) a JOIN quem q ON q.Cd_Papel = a.grantee"
+        " WHERE a.grantee <> c.relowner"
+        " UNION ALL SELECT 'COMMENT ON TABLE %2 IS ' || pg_catalog.quote_literal(d.description)"
+        " FROM c JOIN pg_catalog.pg_description d ON d.objoid = c.oid AND d.objsubid = 0"
+        " AND d.classoid = 'pg_catalog.pg_class'::pg_catalog.regclass"
+        " UNION ALL SELECT 'ALTER TABLE %2 SET (' || pg_catalog.quote_ident(o.option_name) || ' = ' ||"
+        " pg_catalog.quote_literal(o.option_value) || ')'"
+        " FROM c CROSS JOIN LATERAL pg_catalog.pg_options_to_table(c.reloptions) o WHERE o.option_name <> 'fillfactor'");
+    LinhasDoMotor::paraCada(m_conexao, sql.arg(tabelaDaEstacao(), antiga.nome), {Variant(antiga.nome.toLower())},
+                            [&](db::Recordset& rs) { objetos.recriacoes << texto(rs, "Ds_Comando"); });
+    return objetos;
 }
 
 void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& declarada, const Copia& copia,
@@ -347,6 +395,7 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
     for (FormaDaTabela::Estrangeira& e : emCriacao.estrangeiras)
         if (mesmoNome(e.tabelaPai, nova.nome)) e.tabelaPai = temporaria;
     executar(emCriacao.criacao(temporaria));
+    darAoDonoDe(temporaria, antiga.nome);
     for (const QString& definicao : alheios.definicoes)
         executar(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(temporaria, definicao));
     FormaDaTabela copiada = nova;

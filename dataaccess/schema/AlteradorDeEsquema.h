@@ -50,7 +50,9 @@ public:
 
     // The table with its key, the foreign keys whose parent tables exist
     // (a foreign key without parent columns takes the parent's key), then its
-    // indexes.
+    // indexes; on PostgreSQL it belongs to the owner of the station's other
+    // tables (Parametro's), as a table a rebuild makes belongs to the old
+    // table's.
     void criarTabela(const Tabela& tabela);
     void adicionarColuna(const QString& tabela, const Coluna& coluna);
     // Indexes, the key and foreign keys that name the column go with it.
@@ -149,6 +151,8 @@ private:
     qint64 linhasRecusadas(const FormaDaTabela& atual, const FormaDaTabela& nova, const QStringList& semVerificar);
     const Tabela& doCatalogo(const QString& tabela, const char* membro);
     void criarComLinhas(const Tabela& declaracao);
+    void darAoDonoDe(const QString& tabela, const QString& referencia);
+    ObjetosDoAdministrador doServidor(const FormaDaTabela& antiga);
     qint64 contar(const QString& sql);
     QString nomeDaChavePostgreSQL(const QString& tabela);
 
