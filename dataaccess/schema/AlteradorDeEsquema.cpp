@@ -530,9 +530,13 @@ void AlteradorDeEsquema::recriarDoCatalogo(const QString& tabela)
 {
     const Tabela& declaracao = doCatalogo(tabela, "recriarDoCatalogo");
     const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(m_conexao, tabela);
-    if (atual && EsquemaNoBanco::diferencas(*atual, formaDeclarada(atual->nome, declaracao), Estrutura).isEmpty()) return;
-    if (atual) executar(QStringLiteral("DROP TABLE ") + atual->nome);
-    criarComLinhas(declaracao);
+    if (!atual) return criarComLinhas(declaracao);
+    if (EsquemaNoBanco::diferencas(*atual, formaDeclarada(atual->nome, declaracao), Estrutura).isEmpty()) return;
+    // Emptied, the table keeps its owner, grants and the administrator's
+    // indexes through the adjustment.
+    executar(QStringLiteral("DELETE FROM ") + atual->nome);
+    ajustarADeclaracao(declaracao);
+    for (const QString& insercao : declaracao.insercoesIniciais()) executar(insercao);
 }
 
 void AlteradorDeEsquema::criarComLinhas(const Tabela& declaracao)
@@ -566,9 +570,110 @@ void AlteradorDeEsquema::ajustarADeclaracao(const Tabela& declaracao, const Copi
     if (const qint64 recusadas = linhasRecusadas(atual, nova, semVerificar))
         recusarAjuste(QStringLiteral("A tabela %1 tem %2 linhas que a nova chave recusa, solicite intervenção técnica.")
                     .arg(declaracao.nome(), QString::number(recusadas)));
-    const ObjetosDoAdministrador alheios = ObjetosDoAdministrador::ler(m_conexao, *lida, nova, declaracao.retirados());
+    if (!sqlite()) {
+        ajustarNoLugar(atual, nova, regras, declaracao.retirados());
+        // What the clauses could not make so is rebuilt, as SQLite's table is.
+        const FormaDaTabela noFim =
+            ObjetosDoAdministrador::doDeclarado(formaAtual(atual.nome, "ajustarAoCatalogo"), nova, declaracao.retirados());
+        ajustarPreenchimento(noFim, nova);
+        if (EsquemaNoBanco::diferencas(noFim, nova, Estrutura).isEmpty()) return;
+    }
+    const std::optional<FormaDaTabela> antes = EsquemaNoBanco::lerTabela(m_conexao, declaracao.nome());
+    const ObjetosDoAdministrador alheios = ObjetosDoAdministrador::ler(m_conexao, *antes, nova, declaracao.retirados());
     if (!alheios.impedimento.isEmpty()) recusarAjuste(alheios.impedimento);
-    reconstruirForma(*lida, nova, regras, alheios);
+    reconstruirForma(*antes, nova, regras, alheios);
+}
+
+namespace {
+
+bool mesmaEstrangeira(const FormaDaTabela::Estrangeira& a, const FormaDaTabela::Estrangeira& b)
+{
+    return FormaDaTabela::mesmosNomes(a.colunas, b.colunas) && mesmoNome(a.tabelaPai, b.tabelaPai);
+}
+
+bool entre(const QList<FormaDaTabela::Estrangeira>& lista, const FormaDaTabela::Estrangeira& e)
+{
+    return std::any_of(lista.begin(), lista.end(), [&](const auto& outra) { return mesmaEstrangeira(outra, e); });
+}
+
+const QString* regraDe(const AlteradorDeEsquema::Copia& regras, const QString& coluna)
+{
+    const auto r = std::find_if(regras.begin(), regras.end(), [&](const auto& o) { return mesmoNome(o.first, coluna); });
+    return r == regras.end() ? nullptr : &r->second;
+}
+
+}  // namespace
+
+// PostgreSQL changes the table where it stands, one ALTER TABLE clause per
+// difference, so that whatever the server holds of it and the system does
+// not declare (its owner, grants, row security and policies, identity and
+// generated columns, publications, rules, statistics, comments, the names
+// of its constraints) stays. The new columns are filled by their rules and
+// the same-typed ones given theirs before any type changes, so that every
+// rule reads the stored row; a changed type converts by the copy's rule
+// (origemPorNome) or by the column's own rule. A new key drops the foreign
+// keys that name the old one, the administrator's among them, and makes
+// them again over it.
+void AlteradorDeEsquema::ajustarNoLugar(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras,
+                                        const QStringList& retirados)
+{
+    const QString& t = atual.nome;
+    const bool novaChave = !FormaDaTabela::mesmosNomes(atual.chave, nova.chave);
+    const QList<Filha> filhas = novaChave ? filhasNoPostgreSQL(m_conexao, t) : QList<Filha>();
+    for (const Filha& f : filhas) executar(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(f.tabela, f.nome));
+    for (const FormaDaTabela::Estrangeira& e : atual.estrangeiras)
+        if (!entre(nova.estrangeiras, e)) removerEstrangeira(t, e.nome);
+    if (novaChave && !atual.chave.isEmpty() && !atual.nomeDaChave.isEmpty())
+        executar(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(t, atual.nomeDaChave));
+
+    QStringList novas;
+    QStringList preenchimentos;
+    QStringList mudancas;
+    for (const FormaDaTabela::Coluna& c : nova.colunas) {
+        const FormaDaTabela::Coluna* guardada = atual.coluna(c.nome);
+        const QString* regra = regraDe(regras, c.nome);
+        if (!guardada) {
+            novas << QStringLiteral("ADD COLUMN %1 %2").arg(c.nome, c.tipo) +
+                         (c.padrao.isEmpty() ? QString() : QLatin1String(" DEFAULT ") + c.padrao);
+            if (regra) preenchimentos << QStringLiteral("%1 = %2").arg(c.nome, *regra);
+            if (c.naoNulo) mudancas << QStringLiteral("ALTER COLUMN %1 SET NOT NULL").arg(c.nome);
+            continue;
+        }
+        const bool outroTipo = guardada->tipo != c.tipo;
+        if (regra && !outroTipo) preenchimentos << QStringLiteral("%1 = %2").arg(c.nome, *regra);
+        if (!guardada->padrao.isEmpty() && (guardada->padrao != c.padrao || outroTipo))
+            mudancas << QStringLiteral("ALTER COLUMN %1 DROP DEFAULT").arg(c.nome);
+        if (outroTipo)
+            mudancas << QStringLiteral("ALTER COLUMN %1 TYPE %2 USING %3")
+                            .arg(c.nome, c.tipo, regra ? *regra : origemPorNome(atual, nova, c.nome));
+        if ((guardada->padrao != c.padrao || outroTipo) && !c.padrao.isEmpty())
+            mudancas << QStringLiteral("ALTER COLUMN %1 SET DEFAULT %2").arg(c.nome, c.padrao);
+        if (guardada->naoNulo != c.naoNulo)
+            mudancas << QStringLiteral("ALTER COLUMN %1 %2").arg(c.nome, c.naoNulo ? QStringLiteral("SET NOT NULL")
+                                                                              : QStringLiteral("DROP NOT NULL"));
+    }
+    const auto alterar = [&](const QStringList& clausulas) {
+        if (!clausulas.isEmpty()) executar(QStringLiteral("ALTER TABLE %1 %2").arg(t, clausulas.join(QLatin1String(", "))));
+    };
+    alterar(novas);
+    if (!preenchimentos.isEmpty())
+        executar(QStringLiteral("UPDATE %1 SET %2").arg(t, preenchimentos.join(QLatin1String(", "))));
+    alterar(mudancas);
+    QStringList retiradas;
+    for (const FormaDaTabela::Coluna& c : atual.colunas)
+        if (!nova.temColuna(c.nome)) retiradas << c.nome;
+    if (!retiradas.isEmpty()) removerColunas(t, retiradas);
+    PontoDeParada::aqui("AlteradorDeEsquema.ajustarNoLugar");
+
+    if (novaChave && !nova.chave.isEmpty())
+        executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY").arg(t, nova.nomeDaChave) + lista(nova.chave));
+    // A child's key may name the columns of a declared unique index.
+    ajustarIndices(ObjetosDoAdministrador::doDeclarado(formaAtual(t, "ajustarAoCatalogo"), nova, retirados), nova, retirados);
+    for (const Filha& f : filhas)
+        executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3").arg(f.tabela, f.nome, f.definicao));
+    for (const FormaDaTabela::Estrangeira& e : nova.estrangeiras)
+        if (!entre(atual.estrangeiras, e))
+            adicionarEstrangeira(t, {e.nome, e.colunas, e.tabelaPai, e.colunasPai}, Verificacao::SemVerificar);
 }
 
 AlteradorDeEsquema::Ajuste AlteradorDeEsquema::ajusteNecessario(const FormaDaTabela& atual, const FormaDaTabela& nova,
@@ -586,7 +691,8 @@ QString AlteradorDeEsquema::impedimentoDoAjuste(const QString& tabela)
     // Named as the catalogue names it, for the words.
     const FormaDaTabela nova = formaDeclarada(declaracao.nome(), declaracao);
     const FormaDaTabela atual = ObjetosDoAdministrador::doDeclarado(*lida, nova, declaracao.retirados());
-    if (ajusteNecessario(atual, nova, {}) != Ajuste::Reconstrucao) return {};
+    // PostgreSQL changes the table in place.
+    if (!sqlite() || ajusteNecessario(atual, nova, {}) != Ajuste::Reconstrucao) return {};
     return ObjetosDoAdministrador::ler(m_conexao, *lida, nova, declaracao.retirados()).impedimento;
 }
 

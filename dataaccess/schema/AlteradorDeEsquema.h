@@ -92,9 +92,11 @@ public:
     // declared fill factor it lacks set in place, no row written again
     // (the pages written from then on keep the room); otherwise rebuilt,
     // the columns both forms hold copied by name and `regras` filling the
-    // others. Rows the new key or a new foreign key would refuse are never
-    // dropped: the change is refused with 0x80040660 and their count, before
-    // anything is changed. The foreign keys named in `semVerificar` leave
+    // others, and on PostgreSQL changed in place instead, one clause per
+    // difference, the table itself never made again (what the clauses could
+    // not bring to the declaration is rebuilt). Rows the new key or a new
+    // foreign key would refuse are never dropped: the change is refused
+    // with 0x80040660 and their count, before anything is changed. The foreign keys named in `semVerificar` leave
     // the rows already there unchecked (SQL Server's WITH NOCHECK); new rows
     // are checked.
     void ajustarADeclaracao(const Tabela& declaracao, const Copia& regras = {}, const QStringList& semVerificar = {});
@@ -117,8 +119,9 @@ public:
     // from the copy itself).
     Copia semNulos(const QString& tabela, const QString& valor = {});
     // A table whose rows are written again at every use (a report's work
-    // table) dropped and created from its catalogue declaration when it
-    // differs from it; its rows go with it.
+    // table) emptied and brought to its catalogue declaration when it
+    // differs from it, its reference rows written again; created when
+    // absent.
     void recriarDoCatalogo(const QString& tabela);
 
     // The columns every change so far kept wider than declared, so that no
@@ -146,6 +149,8 @@ private:
     void verificarEstrangeira(const FormaDaTabela& tabela, const Tabela::Estrangeira& estrangeira);
     bool soFaltamColunas(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras) const;
     Ajuste ajusteNecessario(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras) const;
+    void ajustarNoLugar(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras,
+                        const QStringList& retirados);
     void ajustarIndices(const FormaDaTabela& atual, const FormaDaTabela& nova, const QStringList& retirados);
     void ajustarPreenchimento(const FormaDaTabela& atual, const FormaDaTabela& nova);
     qint64 linhasRecusadas(const FormaDaTabela& atual, const FormaDaTabela& nova, const QStringList& semVerificar);
