@@ -394,10 +394,8 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
     if (emCriacao.fatorDePreenchimento == 0) emCriacao.fatorDePreenchimento = antiga.fatorDePreenchimento;
     for (FormaDaTabela::Estrangeira& e : emCriacao.estrangeiras)
         if (mesmoNome(e.tabelaPai, nova.nome)) e.tabelaPai = temporaria;
-    executar(emCriacao.criacao(temporaria));
+    executar(emCriacao.criacao(temporaria, alheios.definicoes));
     darAoDonoDe(temporaria, antiga.nome);
-    for (const QString& definicao : alheios.definicoes)
-        executar(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(temporaria, definicao));
     FormaDaTabela copiada = nova;
     copiada.colunas += alheios.colunas;
     copiarLinhas(antiga, copiada, temporaria, copia);
@@ -446,7 +444,7 @@ void AlteradorDeEsquema::copiarLinhas(const FormaDaTabela& antiga, const FormaDa
     QStringList origens;
     for (const FormaDaTabela::Coluna& c : nova.colunas) {
         const auto dada = std::find_if(copia.begin(), copia.end(), [&](const auto& o) { return mesmoNome(o.first, c.nome); });
-        if (dada == copia.end() && !antiga.temColuna(c.nome)) continue;
+        if ((dada == copia.end() && !antiga.temColuna(c.nome)) || c.gerada) continue;
         colunas << c.nome;
         origens << (dada == copia.end() ? origemPorNome(antiga, nova, c.nome) : dada->second);
     }

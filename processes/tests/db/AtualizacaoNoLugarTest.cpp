@@ -142,6 +142,71 @@ TEST_P(AtualizacaoNoLugar, TabelaMudadaNoLugarGuardaOQueOServidorTem)
     EXPECT_EQ(tipoDe(tabela(QStringLiteral("Cardex")), QStringLiteral("No_Tipo")).toStdString(), "smallint");
 }
 
+// On SQLite, which rebuilds the ledger for the same change, a generated
+// column of the administrator's stands after the upgrade, generated, its
+// values the engine's as before and a new row's computed.
+TEST_P(AtualizacaoNoLugar, ColunaGeradaFicaNoSQLite)
+{
+    if (!naVersaoDoCaso())
+        GTEST_SKIP() << "banco de teste indisponivel";
+    if (postgres())
+        GTEST_SKIP() << "PostgreSQL changes the table in place (TabelaMudadaNoLugarGuardaOQueOServidorTem)";
+    sistema->AbrirConexao(QStringLiteral("Teste"));
+    AlteradorDeEsquema(conexao()).alterarTipo(QStringLiteral("Cardex"), QStringLiteral("No_Tipo"), tipos::VarChar(3));
+    sistema->FecharConexao(QStringLiteral("Teste"));
+    executar(QStringLiteral("ALTER TABLE Cardex ADD COLUMN Vl_Total REAL GENERATED ALWAYS AS (Qt_Unidade * Vl_Unitario) "
+                            "VIRTUAL"));
+    semVerificar({QStringLiteral("INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, "
+                                 "No_Tipo, Qt_Unidade, Vl_Unitario, Nm_Doc) VALUES "
+                                 "(1, 71, 13, '2030-01-13 00:00:00', '10', 5, 5.5, 'NF 18'), "
+                                 "(1, 72, 14, '2031-12-31 23:59:00', 'E', 7, 4.5, 'NF 31')")});
+    const QString gerada = QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo('Cardex') WHERE hidden > 0");
+    const QString totais = QStringLiteral("SELECT Cd_LancamentoCardex, Vl_Total FROM Cardex ORDER BY 1");
+    const QStringList antes = linhas(totais);
+    ASSERT_EQ(linhas(gerada), QStringList{QStringLiteral("Vl_Total|2")});
+
+    atualizarAte(BPAtualizarBancoDeDados::Revisao);
+
+    EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
+    EXPECT_EQ(tipoDe(tabela(QStringLiteral("Cardex")), QStringLiteral("No_Tipo")).toStdString(), "int");
+    EXPECT_EQ(linhas(gerada), QStringList{QStringLiteral("Vl_Total|2")});
+    EXPECT_EQ(linhas(totais), antes);
+    semVerificar({QStringLiteral("INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, "
+                                 "No_Tipo, Qt_Unidade, Vl_Unitario) VALUES (1, 73, 13, '2029-05-18 01:30:00', 20, 2, 3)")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Vl_Total FROM Cardex WHERE Cd_LancamentoCardex = 73")),
+              QStringList{QStringLiteral("6")});
+}
+
+// The report work tables keyed anew by their preparer: each keeps the
+// administrator's index and, on PostgreSQL, stays the same table with its
+// owner's grant to a reports role; the rows go, as every preparation
+// writes its own.
+TEST_F(PassoDeAtualizacao, TabelasDeTrabalhoEsvaziadasGuardamOQueOAdministradorFez)
+{
+    if (!naVersao(503))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    executar(QStringLiteral("CREATE INDEX TempRelPagamento1_PorPessoa ON TempRelPagamento1 (Cd_Pessoa, Dt_Pagamento)"));
+    executar(QStringLiteral("INSERT INTO TempRelPagamento1 (Cd_Pessoa, Nm_Pessoa) VALUES (7, 'POSTO')"));
+    const QString identidade = QStringLiteral("SELECT c.oid, c.relacl FROM pg_class c WHERE c.oid = "
+                                              "'temprelpagamento1'::regclass");
+    QStringList antes;
+    if (postgres()) {
+        executar(QStringLiteral("GRANT SELECT ON TempRelPagamento1 TO PUBLIC"));
+        antes = linhas(identidade);
+    }
+    const teste::CaixaQueAnota caixas;
+
+    atualizarAte(504);
+
+    EXPECT_EQ(versao(), 504);
+    EXPECT_TRUE(temIndice(tabela(QStringLiteral("TempRelPagamento1")), "TempRelPagamento1_PorPessoa"));
+    EXPECT_TRUE(tabela(QStringLiteral("TempRelPagamento1"))->temColuna(QStringLiteral("Id_Preparador")));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM TempRelPagamento1")), QStringList{QStringLiteral("0")});
+    if (postgres()) {
+        EXPECT_EQ(linhas(identidade), antes);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Estacoes, AtualizacaoNoLugar, ::testing::Values(507, teste::BancoDaConstrucaoAnterior::Versao),
                          [](const ::testing::TestParamInfo<int32_t>& info) { return "De" + std::to_string(info.param); });
 

@@ -167,6 +167,31 @@ TEST_P(AtualizacaoPorUmMembroDoDono, TabelasFicamDoDonoEOOutroLoginTrabalha)
               QStringList{QStringLiteral("SOBRA")});
 }
 
+// The same station upgraded by the server's superuser: every table it makes
+// or rebuilds goes to the station's owner all the same, and a member login
+// works on.
+TEST_P(AtualizacaoPorUmMembroDoDono, SuperusuarioTambemDaAsTabelasAoDono)
+{
+    if (!naVersaoDoCaso())
+        GTEST_SKIP() << "banco de teste indisponivel";
+    if (!postgres())
+        GTEST_SKIP() << "SQLite has no owners";
+    if (GetParam() == 507) cardexDeOutraForma();
+    prepararOsPapeis();
+
+    atualizarAte(BPAtualizarBancoDeDados::Revisao);
+
+    EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
+    for (const QString& tabela : tabelasComDono())
+        EXPECT_EQ(tabela.section(QLatin1Char('|'), 1, 1).toStdString(), "True") << "dono de " << tabela.toStdString();
+    comoLogin(m_caixa2);
+    executar(QStringLiteral("INSERT INTO TipoDivergenciaCaixa (Cd_TipoDivergenciaCaixa, Ds_DivergenciaCaixa) VALUES "
+                            "(913, 'SOBRA')"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Ds_DivergenciaCaixa FROM TipoDivergenciaCaixa WHERE "
+                                    "Cd_TipoDivergenciaCaixa = 913")),
+              QStringList{QStringLiteral("SOBRA")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Estacoes, AtualizacaoPorUmMembroDoDono,
                          ::testing::Values(307, 507, teste::BancoDaConstrucaoAnterior::Versao),
                          [](const ::testing::TestParamInfo<int32_t>& info) { return "De" + std::to_string(info.param); });
