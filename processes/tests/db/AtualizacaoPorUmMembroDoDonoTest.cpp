@@ -19,7 +19,14 @@ namespace {
 // another form, and the purchase items, which a step of the chain
 // rebuilds). One login upgrades the station; the other then works on it as
 // before.
-class AtualizacaoPorUmMembroDoDono : public PassoDeAtualizacao, public ::testing::WithParamInterface<int32_t> {
+// The station's stored version and who upgrades it: a member login of the
+// owner, or the server's superuser.
+struct Caso {
+    int32_t versao;
+    bool peloSuperusuario;
+};
+
+class AtualizacaoPorUmMembroDoDono : public PassoDeAtualizacao, public ::testing::WithParamInterface<Caso> {
 protected:
     void TearDown() override
     {
@@ -42,7 +49,8 @@ protected:
 
     bool naVersaoDoCaso()
     {
-        return GetParam() == teste::BancoDaConstrucaoAnterior::Versao ? naConstrucaoAnterior() : naVersao(GetParam());
+        const int32_t v = GetParam().versao;
+        return v == teste::BancoDaConstrucaoAnterior::Versao ? naConstrucaoAnterior() : naVersao(v);
     }
 
     void prepararOsPapeis()
@@ -115,17 +123,17 @@ protected:
 
 // A station at 307, at 507 with its ledger in another form, and one an
 // earlier build left at 501 (whose missing tables step 502 makes),
-// upgraded to the revision by the first login: every table of the station
-// belongs to the owner, with the grants, options and comments it held; the
-// second login's start finds nothing missing and writes to the rebuilt and
-// the new tables.
+// upgraded to the revision by the first login, or by the server's
+// superuser: every table of the station belongs to the owner, with the
+// grants, options and comments it held; the second login's start finds
+// nothing missing and writes to the rebuilt and the new tables.
 TEST_P(AtualizacaoPorUmMembroDoDono, TabelasFicamDoDonoEOOutroLoginTrabalha)
 {
     if (!naVersaoDoCaso())
         GTEST_SKIP() << "banco de teste indisponivel";
     if (!postgres())
         GTEST_SKIP() << "SQLite has no owners";
-    if (GetParam() == 507) cardexDeOutraForma();
+    if (GetParam().versao == 507) cardexDeOutraForma();
     prepararOsPapeis();
     const QStringList antes = semNomes(tabelasComDono());
     const QString cardex = antes.filter(QRegularExpression(QStringLiteral("^cardex[|]"))).value(0);
@@ -133,7 +141,7 @@ TEST_P(AtualizacaoPorUmMembroDoDono, TabelasFicamDoDonoEOOutroLoginTrabalha)
                                     .arg(m_relatorios)))
         << cardex.toStdString();
 
-    comoLogin(m_caixa1);
+    if (!GetParam().peloSuperusuario) comoLogin(m_caixa1);
     atualizarAte(BPAtualizarBancoDeDados::Revisao);
 
     EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
@@ -167,33 +175,13 @@ TEST_P(AtualizacaoPorUmMembroDoDono, TabelasFicamDoDonoEOOutroLoginTrabalha)
               QStringList{QStringLiteral("SOBRA")});
 }
 
-// The same station upgraded by the server's superuser: every table it makes
-// or rebuilds goes to the station's owner all the same, and a member login
-// works on.
-TEST_P(AtualizacaoPorUmMembroDoDono, SuperusuarioTambemDaAsTabelasAoDono)
-{
-    if (!naVersaoDoCaso())
-        GTEST_SKIP() << "banco de teste indisponivel";
-    if (!postgres())
-        GTEST_SKIP() << "SQLite has no owners";
-    if (GetParam() == 507) cardexDeOutraForma();
-    prepararOsPapeis();
-
-    atualizarAte(BPAtualizarBancoDeDados::Revisao);
-
-    EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
-    for (const QString& tabela : tabelasComDono())
-        EXPECT_EQ(tabela.section(QLatin1Char('|'), 1, 1).toStdString(), "True") << "dono de " << tabela.toStdString();
-    comoLogin(m_caixa2);
-    executar(QStringLiteral("INSERT INTO TipoDivergenciaCaixa (Cd_TipoDivergenciaCaixa, Ds_DivergenciaCaixa) VALUES "
-                            "(913, 'SOBRA')"));
-    EXPECT_EQ(linhas(QStringLiteral("SELECT Ds_DivergenciaCaixa FROM TipoDivergenciaCaixa WHERE "
-                                    "Cd_TipoDivergenciaCaixa = 913")),
-              QStringList{QStringLiteral("SOBRA")});
-}
-
 INSTANTIATE_TEST_SUITE_P(Estacoes, AtualizacaoPorUmMembroDoDono,
-                         ::testing::Values(307, 507, teste::BancoDaConstrucaoAnterior::Versao),
-                         [](const ::testing::TestParamInfo<int32_t>& info) { return "De" + std::to_string(info.param); });
+                         ::testing::Values(Caso{307, false}, Caso{507, false},
+                                           Caso{teste::BancoDaConstrucaoAnterior::Versao, false}, Caso{507, true},
+                                           Caso{teste::BancoDaConstrucaoAnterior::Versao, true}),
+                         [](const ::testing::TestParamInfo<Caso>& info) {
+                             return "De" + std::to_string(info.param.versao) +
+                                    (info.param.peloSuperusuario ? "PeloSuperusuario" : "");
+                         });
 
 }  // namespace
