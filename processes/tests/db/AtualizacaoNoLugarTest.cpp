@@ -72,6 +72,10 @@ protected:
                  QStringLiteral("ALTER TABLE Cardex DISABLE TRIGGER Cardex_Conferido"),
                  QStringLiteral("CREATE VIEW Cardex_Documentos AS SELECT Cd_LancamentoCardex, Nm_Doc FROM Cardex"),
                  QStringLiteral("ALTER VIEW Cardex_Documentos OWNER TO %1").arg(papel),
+                 QStringLiteral("CREATE TABLE Cardex_Conferencia (Cd_PessoaUsuaria integer, Cd_LancamentoCardex integer, "
+                                "Ds_Conferencia varchar(20), CONSTRAINT Conferencia_DoLancamento FOREIGN KEY "
+                                "(Cd_PessoaUsuaria, Cd_LancamentoCardex) REFERENCES Cardex)"),
+                 QStringLiteral("INSERT INTO Cardex_Conferencia VALUES (1, 72, 'conferido')"),
                  QStringLiteral("GRANT SELECT ON Cardex TO %1").arg(papel),
                  QStringLiteral("GRANT UPDATE (Nm_Doc) ON Cardex TO %1").arg(papel),
              })
@@ -102,6 +106,9 @@ protected:
                  "SELECT 'restrição', conname, contype FROM pg_constraint WHERE conrelid = 'cardex'::regclass AND "
                  "contype IN ('c', 'n', 'p') ORDER BY conname",
                  "SELECT 'visão', relname, pg_get_userbyid(relowner) FROM pg_class WHERE relname = 'cardex_documentos'",
+                 "SELECT 'chave que a lê', conname, conrelid::regclass, convalidated, pg_get_constraintdef(oid) FROM "
+                 "pg_constraint WHERE confrelid = 'cardex'::regclass AND conrelid = 'cardex_conferencia'::regclass",
+                 "SELECT 'conferência', Cd_LancamentoCardex, Ds_Conferencia FROM Cardex_Conferencia",
                  "SELECT 'linha', Cd_PessoaUsuaria, Cd_LancamentoCardex, Nm_Doc, Nr_Sequencia, Vl_Total, "
                  "CAST(Dt_Emissao AS text) FROM Cardex ORDER BY Cd_LancamentoCardex",
              })
@@ -119,7 +126,8 @@ protected:
 // (its oid), every object stands as it was (row security and its policy,
 // the identity and generated columns, the publication, the rule, the
 // statistics, the comments, the disabled trigger disabled, the view's
-// owner, the grants, the constraints' names), every value the same, and
+// owner, the grants, the constraints' names, the foreign key of a table of
+// the administrator's that reads it), every value the same, and
 // the entry kind a number by the copy's rule (a text not written as one
 // is 0, NULL stays NULL).
 TEST_P(AtualizacaoNoLugar, TabelaMudadaNoLugarGuardaOQueOServidorTem)
