@@ -305,9 +305,12 @@ void EsquemaNoBanco::lerSQLite(db::Connection& conexao, const QString& filtro)
 void EsquemaNoBanco::lerTabelaSQLite(db::Connection& conexao, FormaDaTabela& t, const QString& criacao)
 {
     QMap<int, QString> chave;  // by position in the key
-    LinhasDoMotor::paraCadaDoPragma(conexao, "table_info", t.nome, [&](db::Recordset& rs) {
+    // table_xinfo lists the generated columns too (hidden 2 virtual, 3 stored).
+    LinhasDoMotor::paraCadaDoPragma(conexao, "table_xinfo", t.nome, [&](db::Recordset& rs) {
+        const int oculta = rs.valor(QStringLiteral("hidden")).paraLong();
+        if (oculta == 1) return;
         t.colunas.append({texto(rs, "name"), texto(rs, "type").toLower(), verdade(rs, "notnull"),
-                          FormaDaTabela::padraoNormalizado(texto(rs, "dflt_value"))});
+                          FormaDaTabela::padraoNormalizado(texto(rs, "dflt_value")), oculta >= 2});
         if (const int posicao = rs.valor(QStringLiteral("pk")).paraLong()) chave.insert(posicao, texto(rs, "name"));
     });
     t.chave = chave.values();

@@ -19,7 +19,7 @@ class Connection;
 struct ObjetosDoAdministrador {
     // The live table's columns the system does not name.
     QList<FormaDaTabela::Coluna> colunas;
-    // Each of those columns' definition, for ALTER TABLE ADD COLUMN.
+    // Each of those columns' definition, for the rebuilt table's CREATE TABLE.
     QStringList definicoes;
     // Run before the table is dropped: what the engine would not let the
     // rebuild pass (the views over it, SQLite's triggers elsewhere naming it,
