@@ -124,13 +124,13 @@ db::Recordset DALMapaResumoECF::Rs_SomaVendasCFAgrupadosPorECF()
                                 "       %5), 0)\r"
                                 "WHERE  Cd_PessoaUsuaria = %3\r"
                                 "  AND  Dt_Movimento = %4\r")
-                     .arg(d.round(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2),
+                     .arg(d.roundToEven(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2),
                           inteiro(TipoProdutos), inteiro(v.Cd_PessoaUsuaria), DateSemHoraToSql(v.Dt_Movimento),
                           vivo(QStringLiteral("I"))));
 
         const auto descontoFinal = [&](const QString& filtro) {
             return QStringLiteral("(SELECT %1\r        %2        WHERE  %3%4%5)")
-                .arg(d.round(QStringLiteral("SUM(D.Qt_Unidade * D.Vl_AltFinalCupom)"), 2),
+                .arg(d.roundToEven(QStringLiteral("SUM(D.Qt_Unidade * D.Vl_AltFinalCupom)"), 2),
                      itensDoCupom(QStringLiteral("D"), QStringLiteral("E")), doDiaDaImpressora(QStringLiteral("E")),
                      vivo(QStringLiteral("D")) + vivo(QStringLiteral("E")), filtro);
         };
