@@ -348,6 +348,30 @@ protected:
         cupom.Salvar();
     }
 
+    // An activity without fuel: the verification's steps of the pumps do not apply.
+    void semCombustivel()
+    {
+        executar(QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
+                                "Ic_VendeCombustiveis) VALUES ('4520', 'LOJA', 0)"));
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4520'"));
+        sistema.ObBOEmpresaUsuaria().Consultar();
+    }
+
+    // The day's "Conferência", and how its step of the printers' grand
+    // totals ended: "passou", or its words.
+    QString conferirODia()
+    {
+        FechamentoDoDia conferencia(sistema);
+        QString passo;
+        conferencia.aoTerminarPasso = [&](const RelatoDoPasso& r) {
+            if (r.numero == 8)
+                passo = r.desfecho == DesfechoDoPasso::Passou ? QStringLiteral("passou") : r.Ds_Resultado;
+        };
+        QString resultado;
+        conferencia.verificarDia(Data::civil(produtos::dia(5).date()), resultado);
+        return passo;
+    }
+
     // The reduction Z as the next opening stores it.
     void gravarReducao()
     {
@@ -465,21 +489,8 @@ TEST_P(DepoisDeUmMapaDigitado, DiaComMercadoriaEServicoConfere)
     construirMapa(mapa);
     EXPECT_EQ(slotsDoMapa(mapa.ObVO()).toStdString(), GetParam().doDia);
 
-    // An activity without fuel: the verification's steps of the pumps do not apply.
-    executar(QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
-                            "Ic_VendeCombustiveis) VALUES ('4520', 'LOJA', 0)"));
-    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4520'"));
-    sistema.ObBOEmpresaUsuaria().Consultar();
-    FechamentoDoDia conferencia(sistema);
-    // The step of the printers' grand totals, as it ended.
-    QString passo;
-    conferencia.aoTerminarPasso = [&](const RelatoDoPasso& r) {
-        if (r.numero == 8)
-            passo = r.desfecho == DesfechoDoPasso::Passou ? QStringLiteral("passou") : r.Ds_Resultado;
-    };
-    QString resultado;
-    conferencia.verificarDia(Data::civil(produtos::dia(5).date()), resultado);
-    EXPECT_EQ(passo.toStdString(), "passou");
+    semCombustivel();
+    EXPECT_EQ(conferirODia().toStdString(), "passou");
     ASSERT_EQ(mapasDoDia(), 1);
     BOMapaResumoECF gravado;
     gravado.setObBOSistema(&sistema);
@@ -564,11 +575,7 @@ protected:
         DiaComServico::SetUp();
         if (IsSkipped())
             return;
-        // An activity without fuel: the verification's steps of the pumps do not apply.
-        executar(QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
-                                "Ic_VendeCombustiveis) VALUES ('4520', 'LOJA', 0)"));
-        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4520'"));
-        sistema.ObBOEmpresaUsuaria().Consultar();
+        semCombustivel();
     }
 
     void venderAbaixoDaTabela(uint8_t noItem, int quantidade)
@@ -627,21 +634,6 @@ protected:
     {
         const ReducaoZECF z = ecf.estado().memoriaFiscal.back();
         return centavos(z.gtFinal - z.gtInicial - z.totais.cancelamentos - z.totais.descontos);
-    }
-
-    // The day's "Conferência", and how its step of the printers' grand
-    // totals ended.
-    QString conferirODia()
-    {
-        FechamentoDoDia conferencia(sistema);
-        QString passo;
-        conferencia.aoTerminarPasso = [&](const RelatoDoPasso& r) {
-            if (r.numero == 8)
-                passo = r.desfecho == DesfechoDoPasso::Passou ? QStringLiteral("passou") : r.Ds_Resultado;
-        };
-        QString resultado;
-        conferencia.verificarDia(Data::civil(produtos::dia(5).date()), resultado);
-        return passo;
     }
 
     // The day's record 60A, each line as its totaliser's code and amount in cents.
