@@ -69,7 +69,7 @@ bool semRegistro(const Erro& e)
 // Two decimals, a tie going to the even cent.
 Currency centavos(const Currency& valor)
 {
-    return Currency::deDouble(valor.paraDouble(), 2);
+    return valor.arredondado(2);
 }
 
 // A price as the screen writes it unformatted: every digit, decimal comma.
@@ -497,8 +497,9 @@ void EntradaDoItem::mostrarProduto(const QString& Nm_Produto, const Currency& Vl
 
 void EntradaDoItem::descontoPorUnidade()
 {
-    const Currency desconto = quantia("Tx_Desconto") * (quantia("Vl_UnitTabela").paraDouble() / 100);
-    setTexto("Vl_AltDig", semFormato(centavos(desconto)));
+    // The table price times the rate, exactly, rounded once to the cent.
+    const Currency desconto = quantia("Vl_UnitTabela").vezesSobre(quantia("Tx_Desconto"), 100, 2);
+    setTexto("Vl_AltDig", semFormato(desconto));
 }
 
 void EntradaDoItem::copiarProdutoNoItem()
