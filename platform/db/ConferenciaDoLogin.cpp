@@ -50,20 +50,20 @@ QString feitosPorOutro(const QString& proprios)
         .arg(proprios);
 }
 
-// Those of them the login may not set back, by its own rights: a setting of
-// a superuser's, where the login's own role is no superuser and was granted
-// no SET on it. A server before 15 grants no SET on a setting, nor knows
-// the function that asks.
-QString presos(const QString& feitos, int versao)
+// Those of them the login may not set back, by its own rights, from the
+// one read of them (feitos): a setting of a superuser's, where the login's
+// own role is no superuser and was granted no SET on it. A server before 15
+// grants no SET on a setting, nor knows the function that asks.
+QString presos(int versao)
 {
     const QString semDireito =
         versao >= 150000 ? QStringLiteral("NOT pg_catalog.has_parameter_privilege(name, 'SET')")
                          : QStringLiteral("NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname "
                                           "OPERATOR(pg_catalog.=) CURRENT_USER)");
     return QStringLiteral("(SELECT pg_catalog.string_agg(name OPERATOR(pg_catalog.||) ' = ' OPERATOR(pg_catalog.||) "
-                          "setting, ', ' ORDER BY name) FROM pg_catalog.pg_settings WHERE %1 AND context "
-                          "OPERATOR(pg_catalog.=) 'superuser' AND %2)")
-        .arg(feitos, semDireito);
+                          "setting, ', ' ORDER BY name) FROM feitos WHERE context OPERATOR(pg_catalog.=) 'superuser' "
+                          "AND %1)")
+        .arg(semDireito);
 }
 
 // What a fresh login has: reset_val, but for temp_buffers, which the server
@@ -93,13 +93,16 @@ ConferenciaDoLogin::ConferenciaDoLogin(int versao, const QString& tempo, const Q
         colunas << QStringLiteral("%1 AS c%2").arg(QLatin1String(deixados[i].contagem), QString::number(i));
         nenhum << QStringLiteral("c%1 OPERATOR(pg_catalog.=) 0").arg(i);
     }
-    colunas << presos(feitos, versao) + QStringLiteral(" AS presos");
+    colunas << presos(versao) + QStringLiteral(" AS presos");
     nenhum << QStringLiteral("presos IS NULL");
-    // The settings go back only when nothing refuses the session.
-    m_consulta = QStringLiteral("SELECT d.*, %1pg_catalog.pg_advisory_unlock_all(), CASE WHEN %2 THEN (SELECT "
-                                "pg_catalog.count(pg_catalog.set_config(name, %3, false)) FROM pg_catalog.pg_settings "
-                                "WHERE %4) END FROM (SELECT %5) d")
-                     .arg(acertos, nenhum.join(QLatin1String(" AND ")), deUmLoginNovo, feitos,
+    // The server's settings are read once, the read kept for both uses: each
+    // read of pg_settings costs the server as much as the rest of the
+    // statement. The settings go back only when nothing refuses the session.
+    m_consulta = QStringLiteral("WITH feitos AS MATERIALIZED (SELECT name, setting, reset_val, context FROM "
+                                "pg_catalog.pg_settings WHERE %1) SELECT d.*, %2pg_catalog.pg_advisory_unlock_all(), "
+                                "CASE WHEN %3 THEN (SELECT pg_catalog.count(pg_catalog.set_config(name, %4, false)) "
+                                "FROM feitos) END FROM (SELECT %5) d")
+                     .arg(feitos, acertos, nenhum.join(QLatin1String(" AND ")), deUmLoginNovo,
                           colunas.join(QLatin1String(", ")));
 }
 

@@ -51,11 +51,29 @@ private:
     bool preparavel(const QString& sql) const override;
     void restaurarAposCancelar() override;
     void ajustarFusoHorario();
+    bool zonaAceita(const QString& zona);
     void anotarCommandTimeout(int segundos);
     void conferirLogin(int segundos);
-    // Logs in, with the settings every session has.
+    // Logs in, with the settings every session has; `caminho`, when given,
+    // the search_path the login asks for.
     void entrar(const ParametrosConexao& parametros, const QString& host, int porta, int connectionTimeout,
-                const QString& oQue);
+                const QString& oQue, const QString& caminho = {});
+    // Logs in again until the driver knows the server for what it is; the
+    // login is checked (conferirLogin).
+    void entrarAteODriverVerOServidor(const ParametrosConexao& parametros, const QString& host, int porta,
+                                      int connectionTimeout, const QString& oQue, int commandTimeout);
+    // The session's path as the server holds it: the schema of the first
+    // version() it finds, the path now and the login's.
+    struct CaminhoDaSessao {
+        QString esquemaDaVersao;
+        QString daSessao;
+        QString doLogin;
+        // The login's path with pg_catalog first, the rest kept after it.
+        QString comOCatalogoAntes() const;
+        // The words that refuse the session.
+        QString recusa(const ParametrosConexao& parametros) const;
+    };
+    CaminhoDaSessao caminhoDaSessao();
     // Whether the settings are as the layer left them, with no transaction
     // and the link up.
     bool guardavel();
