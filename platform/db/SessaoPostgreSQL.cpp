@@ -614,10 +614,23 @@ void SessaoPostgreSQL::entrarAteODriverVerOServidor(const ParametrosConexao& par
             throw Erro(ErroNumero::FalhaGenerica, oQue + caminho.recusa(parametros), fonteAbrir);
         m_ligacao = LigacaoQt("QPSQL");
         // The driver gives each ';' of the options as a space.
-        entrar(parametros, host, porta, connectionTimeout, oQue,
-               caminho.doLogin.contains(QLatin1Char(';')) ? QString() : caminho.comOCatalogoAntes());
+        const bool levado = !caminho.doLogin.contains(QLatin1Char(';'));
+        entrar(parametros, host, porta, connectionTimeout, oQue, levado ? caminho.comOCatalogoAntes() : QString());
         conferirLogin(commandTimeout);
+        if (levado && m_ligacao.banco().driver()->hasFeature(QSqlDriver::PreparedQueries))
+            voltarAoCaminhoDoLogin(caminho.doLogin);
     }
+}
+
+// Once the driver is open, the session takes the role's own path back: its
+// first schema is where the station's new tables go, as with every other
+// login, and every catalogue name the layer sends names pg_catalog.
+void SessaoPostgreSQL::voltarAoCaminhoDoLogin(const QString& caminho)
+{
+    const QScopedValueRollback proprio(m_configurando, true);
+    const QString texto = citado(caminho);
+    if (!texto.isEmpty())
+        executarDireto(QStringLiteral("SELECT pg_catalog.set_config('search_path', %1, false)").arg(texto), fonteAbrir);
 }
 
 SessaoPostgreSQL::CaminhoDaSessao SessaoPostgreSQL::caminhoDaSessao()

@@ -74,6 +74,7 @@ private:
         QString recusa(const ParametrosConexao& parametros) const;
     };
     CaminhoDaSessao caminhoDaSessao();
+    void voltarAoCaminhoDoLogin(const QString& caminho);
     // Whether the settings are as the layer left them, with no transaction
     // and the link up.
     bool guardavel();
