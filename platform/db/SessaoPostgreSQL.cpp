@@ -318,6 +318,17 @@ QStringList ajustesDeQuemEntra()
     return nomes;
 }
 
+// Of those, the ones the layer sets after the check, to known values: the
+// time-out, the zone and its own settings but the one it never sets again.
+QStringList ajustesRefeitos()
+{
+    QStringList nomes{QStringLiteral("statement_timeout"), QStringLiteral("timezone")};
+    for (const auto& a : ajustesDaCamada)
+        if (seAcerta(a))
+            nomes << QString::fromLatin1(a.nome).toLower();
+    return nomes;
+}
+
 }  // namespace
 
 std::shared_ptr<SessaoPostgreSQL> SessaoPostgreSQL::criar(const ParametrosConexao& parametros, int connectionTimeout)
@@ -465,6 +476,31 @@ void SessaoPostgreSQL::lerAjustesDaEstacao()
     m_reparo.clear();
 }
 
+// The same on a new login, with no read of the server's settings: those
+// the check found that the ones who log in made, and what the layer set
+// after it (its own settings, the zone by its name, the role's path),
+// each set again by the repair whether or not RESET ALL would change it.
+void SessaoPostgreSQL::anotarAjustesDaEstacao()
+{
+    QList<std::pair<QString, QString>> ajustes = m_proprios;
+    for (const auto& a : ajustesDaCamada)
+        if (seAcerta(a))
+            ajustes.append({QLatin1String(a.nome), QLatin1String(a.valor)});
+    ajustes.append({QStringLiteral("TimeZone"), m_fusoHorario});
+    if (m_caminhoDoLogin)
+        ajustes.append({QStringLiteral("search_path"), *m_caminhoDoLogin});
+    QString texto;
+    bool citaveis = true;
+    for (const auto& [nome, valor] : ajustes) {
+        const QString n = citado(nome);
+        const QString v = citado(valor);
+        citaveis = citaveis && !n.isEmpty() && !v.isEmpty();
+        texto += QStringLiteral("pg_catalog.set_config(%1, %2, false), ").arg(n, v);
+    }
+    m_ajustesDaEstacao = citaveis ? std::optional(texto) : std::nullopt;
+    m_reparo.clear();
+}
+
 bool SessaoPostgreSQL::guardavel()
 {
     if (!reusavel() || m_mudada || m_chave.isEmpty() || !ligada())
@@ -537,9 +573,12 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
         else if (m_commandTimeout != commandTimeout)
             aplicarCommandTimeout(commandTimeout);
         if (nova || m_fusoHorario != fusoDesejado()) {
-            ajustarFusoHorario();
+            const bool porNome = ajustarFusoHorario();
             const QScopedValueRollback proprio(m_configurando, true);
-            lerAjustesDaEstacao();
+            if (nova && porNome)
+                anotarAjustesDaEstacao();
+            else
+                lerAjustesDaEstacao();
         }
         anotarAjustesInformados();
     } catch (const Erro& e) {
@@ -629,8 +668,10 @@ void SessaoPostgreSQL::voltarAoCaminhoDoLogin(const QString& caminho)
 {
     const QScopedValueRollback proprio(m_configurando, true);
     const QString texto = citado(caminho);
-    if (!texto.isEmpty())
-        executarDireto(QStringLiteral("SELECT pg_catalog.set_config('search_path', %1, false)").arg(texto), fonteAbrir);
+    if (texto.isEmpty())
+        return;
+    executarDireto(QStringLiteral("SELECT pg_catalog.set_config('search_path', %1, false)").arg(texto), fonteAbrir);
+    m_caminhoDoLogin = caminho;
 }
 
 SessaoPostgreSQL::CaminhoDaSessao SessaoPostgreSQL::caminhoDaSessao()
@@ -682,14 +723,15 @@ QString SessaoPostgreSQL::CaminhoDaSessao::recusa(const ParametrosConexao& param
 // stamps sit beside the civil times the programs store. The zone goes by its
 // name, so the server follows its daylight rules; only a zone with no name,
 // or one the server's own zone files do not hold, goes as the current offset.
-void SessaoPostgreSQL::ajustarFusoHorario()
+bool SessaoPostgreSQL::ajustarFusoHorario()
 {
     const QScopedValueRollback proprio(m_configurando, true);
     m_fusoHorario = fusoDesejado();
     const QString zona = QString::fromLatin1(QTimeZone::systemTimeZoneId());
     if (!zona.isEmpty() && zonaAceita(zona))
-        return;
+        return true;
     executarDireto(QStringLiteral("SET TIME ZONE INTERVAL '%1' HOUR TO MINUTE").arg(deslocamentoLocal()), fonteAbrir);
+    return false;
 }
 
 // Whether the server took the zone by its name; false only where it knows
@@ -734,7 +776,7 @@ void SessaoPostgreSQL::conferirLogin(int segundos)
     const QScopedValueRollback proprio(m_configurando, true);
     anotarCommandTimeout(segundos);
     ConferenciaDoLogin conferencia(PQserverVersion(alcaDe(m_ligacao.banco())), ajusteDoTempo(segundos), acertos(),
-                                   ajustesDeQuemEntra());
+                                   ajustesDeQuemEntra(), ajustesRefeitos());
     exigirViva(fonteAbrir);
     const std::unique_ptr<Instrucao> q = novaInstrucaoEntre(conferencia.antes(), conferencia.consulta(), {});
     const auto falhou = [&] {
@@ -751,6 +793,8 @@ void SessaoPostgreSQL::conferirLogin(int segundos)
         throw falhou();
     if (const QString recusa = conferencia.recusa(local()); !recusa.isEmpty())
         throw Erro(ErroNumero::FalhaGenerica, recusa, fonteAbrir);
+    m_proprios = conferencia.proprios();
+    m_caminhoDoLogin.reset();
 }
 
 // A rollback also undoes a SET made inside the transaction.

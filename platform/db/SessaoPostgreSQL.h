@@ -50,7 +50,8 @@ private:
     bool protegeInstrucoes() const override { return true; }
     bool preparavel(const QString& sql) const override;
     void restaurarAposCancelar() override;
-    void ajustarFusoHorario();
+    // Whether the zone went by its name.
+    bool ajustarFusoHorario();
     bool zonaAceita(const QString& zona);
     void anotarCommandTimeout(int segundos);
     void conferirLogin(int segundos);
@@ -86,6 +87,7 @@ private:
     // The settings the server tells of, as the layer set them.
     void anotarAjustesInformados();
     void lerAjustesDaEstacao();
+    void anotarAjustesDaEstacao();
 
     LigacaoQt m_ligacao;
     std::optional<ParametrosConexao> m_parametros;  // of the open, for a new login
@@ -103,6 +105,10 @@ private:
     QByteArray m_reparo;  // the repair's text, once built for those and the time-out
     bool m_retomada = false;      // the link came from the reserve
     QList<QByteArray> m_informados;  // the told settings' values the layer set
+    // Of a new login: what its check found of the settings those who log in
+    // made, and the role's path the layer set back after the driver's open.
+    QList<std::pair<QString, QString>> m_proprios;
+    std::optional<QString> m_caminhoDoLogin;
 };
 
 }  // namespace db
