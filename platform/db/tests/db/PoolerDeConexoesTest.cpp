@@ -959,6 +959,7 @@ TEST_F(PoolerDeConexoes, VersaoDeOutroEsquemaNoCaminhoNaoMudaOTextoGravado)
                     EXPECT_EQ(gravado, digitado.toStdString());
                     EXPECT_EQ(zonaDaSessao, zona);
                     EXPECT_EQ(caminhoDaSessao, doPapel ? caminho.toStdString() : deUmLoginNovoNoBanco);
+                    RecordProperty(std::string(versao.nome) + ", " + lugar.nome + ", " + vez + ": gravado", gravado);
                 }
             }
             // Before its pooler stops.
