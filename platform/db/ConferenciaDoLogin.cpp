@@ -114,13 +114,15 @@ ConferenciaDoLogin::ConferenciaDoLogin(int versao, const QString& tempo, const Q
                               "pg_catalog.text[]) AND pg_catalog.lower(name) OPERATOR(pg_catalog.<>) ALL (ARRAY[%2]::"
                               "pg_catalog.text[]))::pg_catalog.text AS proprios")
                    .arg(citados(proprios), citados(refeitos));
-    // The server's settings are read once, the read kept for both uses: each
+    // The server's settings are read once, the read kept for every use: each
     // read of pg_settings costs the server as much as the rest of the
-    // statement. The settings go back only when nothing refuses the session.
+    // statement. The settings go back only when nothing refuses the session;
+    // OFFSET 0 keeps the server from reckoning the counts again for that
+    // condition.
     m_consulta = QStringLiteral("WITH feitos AS MATERIALIZED (SELECT name, setting, reset_val, context FROM "
                                 "pg_catalog.pg_settings WHERE %1) SELECT d.*, %2pg_catalog.pg_advisory_unlock_all(), "
                                 "CASE WHEN %3 THEN (SELECT pg_catalog.count(pg_catalog.set_config(name, %4, false)) "
-                                "FROM feitos WHERE %5) END FROM (SELECT %6) d")
+                                "FROM feitos WHERE %5) END FROM (SELECT %6 OFFSET 0) d")
                      .arg(feitosNaSessao, acertos, nenhum.join(QLatin1String(" AND ")), deUmLoginNovo, feitos,
                           colunas.join(QLatin1String(", ")));
 }
