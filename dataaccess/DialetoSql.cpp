@@ -86,7 +86,7 @@ QString DialetoSql::travarLivro(Livro livro, int32_t dono) const
 {
     if (!postgres())
         return {};
-    return QStringLiteral("SELECT pg_advisory_xact_lock(%1, %2)").arg(static_cast<int>(livro)).arg(dono);
+    return QStringLiteral("SELECT pg_catalog.pg_advisory_xact_lock(%1, %2)").arg(static_cast<int>(livro)).arg(dono);
 }
 
 QString DialetoSql::travarDocumento(const QString& digitos) const
@@ -95,7 +95,7 @@ QString DialetoSql::travarDocumento(const QString& digitos) const
     const qint64 chave = digitos.toLongLong(&numero);
     if (!postgres() || !numero)
         return {};
-    return QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(chave);
+    return QStringLiteral("SELECT pg_catalog.pg_advisory_xact_lock(%1)").arg(chave);
 }
 
 QString DialetoSql::comoDataHora(const QString& x) const

@@ -23,7 +23,7 @@ using LinhasDoMotor::texto;
 // path puts before it.
 QString tabelaDaEstacao()
 {
-    return QStringLiteral("to_regclass(quote_ident(%1) || '.' || ?)").arg(db::EsquemasDaEstacao::doCaminho());
+    return QStringLiteral("pg_catalog.to_regclass(pg_catalog.quote_ident(%1) || '.' || ?)").arg(db::EsquemasDaEstacao::doCaminho());
 }
 // A table's layout decides whether it changes; a key left NOT VALID or named
 // by an earlier rebuild is the end of the upgrade's to mend.
@@ -96,8 +96,9 @@ QList<Filha> filhasNoPostgreSQL(db::Connection& conexao, const QString& tabela)
     QList<Filha> filhas;
     LinhasDoMotor::paraCada(conexao,
                             QStringLiteral("SELECT t.relname AS Nm_Tabela, c.conname AS Nm_Estrangeira,"
-                                           " pg_get_constraintdef(c.oid) AS Ds_Definicao FROM pg_constraint c"
-                                           " JOIN pg_class t ON t.oid = c.conrelid WHERE c.contype = 'f'"
+                                           " pg_catalog.pg_get_constraintdef(c.oid) AS Ds_Definicao"
+                                           " FROM pg_catalog.pg_constraint c"
+                                           " JOIN pg_catalog.pg_class t ON t.oid = c.conrelid WHERE c.contype = 'f'"
                                            " AND c.confrelid = %1 AND c.conrelid <> c.confrelid")
                                 .arg(tabelaDaEstacao()),
                             {Variant(tabela)}, [&](db::Recordset& rs) {
@@ -484,7 +485,8 @@ QString AlteradorDeEsquema::nomeDaChavePostgreSQL(const QString& tabela)
 {
     QString nome;
     LinhasDoMotor::paraCada(m_conexao,
-                            QStringLiteral("SELECT conname AS Nm_Chave FROM pg_constraint WHERE contype = 'p'"
+                            QStringLiteral("SELECT conname AS Nm_Chave FROM pg_catalog.pg_constraint"
+                                           " WHERE contype = 'p'"
                                            " AND conrelid = %1")
                                 .arg(tabelaDaEstacao()),
                             {Variant(tabela)}, [&](db::Recordset& rs) { nome = texto(rs, "Nm_Chave"); });
