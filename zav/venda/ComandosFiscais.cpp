@@ -376,6 +376,10 @@ void ComandosFiscais::FecharDia()
         QString Ds_MensagemErro;
         processo.FecharDia(m_sistema, m_ecf, m_impressora, Ds_MensagemErro);
         conexao.fechar();
+        // Whatever day the process reduced, a step that failed is told.
+        if (!Ds_MensagemErro.isEmpty())
+            CaixaMensagem::atual().mostrar(QStringLiteral("Erro no Fechamento do dia, ") + Ds_MensagemErro,
+                                           QStringLiteral("Erro"), vbOKOnly, vbCritical);
         espera->Hide();
     });
 }
@@ -630,8 +634,10 @@ bool ComandosFiscais::excluirUltimoCupomECancelarNoECF(bool& cancelouNoECF)
     VOCupomFiscal& vo = m_cupom->ObVO();
     vo.Cd_PessoaUsuaria = m_sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
     vo.No_Impressora = m_No_CheckOut;
-    vo.setDt_Emissao(m_impressora.Dt_HoraImpressora());
-    if (!m_cupom->ConsultarUltimo())
+    // The printer's day, which holds a sale of the evening before until the
+    // small hours; a printer with no day, its clock's.
+    const QDateTime movimento = m_impressora.Dt_Movimento();
+    if (!m_cupom->ConsultarUltimo(Data::ehZero(movimento) ? m_impressora.Dt_HoraImpressora() : movimento))
         return false;
     const QString fonte = QStringLiteral(" -> ") + rotulo("CancelarUltimoCupom") + QStringLiteral(", ");
     if (vo.No_CupomFiscal != m_impressora.No_Cupom())

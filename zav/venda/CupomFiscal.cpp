@@ -752,10 +752,9 @@ void CupomFiscal::fecharCupomCanceladoNoReinicio()
     vo.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
     vo.No_Impressora = No_CheckOutECF();
     vo.No_CupomFiscal = numero;
-    vo.setDt_Emissao(Data::semHora(Dt_MovimentoECF()));
     ConexaoAberta conexao(ajustes(), rotulo("RetomarCupomDaImpressora"));
     try {
-        cancelado.Consultar(false);
+        cancelado.ConsultarNoMovimento(Dt_MovimentoECF());
     } catch (...) {
         if (Erro::atual().numero() != ErroNumero::RegistroNaoEncontrado)
             throw;
@@ -1991,10 +1990,9 @@ bool CupomFiscal::cancelarCupom(bool Ic_CancelarNoECF, bool& transacaoIniciada)
     VOCupomFiscal& vo = m_cupom->ObVO();
     vo.Cd_PessoaUsuaria = ajustes().Cd_PessoaUsuaria;
     vo.No_CupomFiscal = ecf.No_Cupom();
-    vo.setDt_Emissao(Data::semHora(ecf.Dt_Movimento()));
     bool encontrado = true;
     try {
-        m_cupom->Consultar(false);
+        m_cupom->ConsultarNoMovimento(ecf.Dt_Movimento());
     } catch (...) {
         if (Erro::atual().numero() != ErroNumero::RegistroNaoEncontrado)
             throw;
@@ -2028,9 +2026,12 @@ void CupomFiscal::VerificarCancelamentoNoECF()
             VOCupomFiscal& vo = ultimo.ObVO();
             vo.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
             vo.No_Impressora = No_CheckOutECF();
-            vo.setDt_Emissao(m_cupom->ObVO().Dt_Emissao());
+            // The new coupon's movement day, which holds its predecessor past
+            // midnight too.
+            const QDateTime movimento = Data::ehZero(Dt_MovimentoECF()) ? m_cupom->ObVO().Dt_Emissao()
+                                                                          : Dt_MovimentoECF();
             try {
-                ultimo.ConsultarUltimo();
+                ultimo.ConsultarUltimo(movimento);
             } catch (...) {
                 Erro e = Erro::atual();
                 if (e.numero() != ErroNumero::RegistroNaoEncontrado)
