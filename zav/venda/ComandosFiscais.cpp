@@ -327,8 +327,43 @@ void ComandosFiscais::AbrirDia()
             imprimirRelatorioDeAbertura();
             mDt_UltimaAberturaDia = dia;
         }
+        gravarAbertura();
         espera->Hide();
     });
+}
+
+bool ComandosFiscais::AbrirDiaAposReducaoZ()
+{
+    const bool abrir = relancarComFonte("CupomFiscal", "AbrirDia", [&] {
+        return Data::ehZero(m_impressora.Dt_Movimento()) || reduziuDepoisDaAbertura();
+    });
+    if (abrir)
+        AbrirDia();
+    return abrir;
+}
+
+bool ComandosFiscais::reduziuDepoisDaAbertura()
+{
+    const QDateTime reducao = m_impressora.Dt_UltimaReducaoZ();
+    if (Data::ehZero(reducao))
+        return false;
+    ConexaoAberta conexao(m_sistema.ObVO(), rotulo("AbrirDia"));
+    const QDateTime abertura = m_ecf.Dt_UltimaAberturaDia();
+    conexao.fechar();
+    if (Data::ehZero(abertura)) {
+        gravarAbertura();
+        return false;
+    }
+    return reducao > abertura;
+}
+
+// On the station's clock, so that an opening already made sends nothing to
+// the printer; the printer's own clock keeps within minutes of it.
+void ComandosFiscais::gravarAbertura()
+{
+    ConexaoAberta conexao(m_sistema.ObVO(), rotulo("AbrirDia"));
+    m_ecf.GravarAberturaDoDia(Relogio::atual().agora());
+    conexao.fechar();
 }
 
 void ComandosFiscais::abrirDiaNaImpressoraENoBanco(BPAbrirDia& processo)

@@ -1766,11 +1766,8 @@ bool CupomFiscal::abrirCupom()
         return true;
     ImpressoraFiscal& ecf = mObBOImpressora();
     ComandosFiscais& fiscais = comandosFiscais();
-    if (Data::ehZero(ecf.Dt_Movimento())) {
-        fiscais.AbrirDia();
-        if (!BuferizarInformacoesECF())
-            return false;
-    }
+    if (fiscais.AbrirDiaAposReducaoZ() && !BuferizarInformacoesECF())
+        return false;
     const QDateTime movimento = Dt_MovimentoECF();
     if (!datasConferem() || !fiscais.ConfereSerieEGTdoECF() || !papelSuficiente())
         return false;
