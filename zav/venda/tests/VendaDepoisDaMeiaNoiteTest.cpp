@@ -151,30 +151,47 @@ TEST_F(VendaDepoisDaMeiaNoite, CuponsAteAsDuasNoDiaDaNoite)
             EXPECT_FALSE(doDia.value(QLatin1String(registro)).contains(coo)) << registro << " " << coo;
 }
 
-// The last sale of the evening cancelled at 00:05 ("Cancelar última venda"):
-// cancelled on the printer and in the database.
+// The last sale cancelled after midnight ("Cancelar última venda"), the
+// evening's at 00:05 and one of 00:20 at 00:30: each cancelled on the
+// printer and in the database.
 TEST_F(VendaDepoisDaMeiaNoite, UltimaVendaDaNoiteCanceladaDepoisDaMeiaNoite)
 {
-    const int32_t numero = venderEm(noite, QTime(23, 50));
-    em(seguinte, QTime(0, 5));
-    const int cancelados = ecf.estado().cancelados;
-    EXPECT_TRUE(tela->CancelarultimoCupom());
-    EXPECT_EQ(caixas.mostradas().size(), 0u) << caixas.mostradas().back().texto.toStdString();
-    EXPECT_EQ(ecf.estado().cancelados, cancelados + 1);
-    EXPECT_TRUE(excluido(numero));
+    const std::pair<QDate, QTime> vendas[] = {{noite, QTime(23, 50)}, {seguinte, QTime(0, 20)}};
+    for (const auto& [d, hora] : vendas) {
+        SCOPED_TRACE(hora.toString().toStdString());
+        const int32_t numero = venderEm(d, hora);
+        em(seguinte, hora.addSecs(15 * 60));
+        const int cancelados = ecf.estado().cancelados;
+        EXPECT_TRUE(tela->CancelarultimoCupom());
+        EXPECT_EQ(caixas.mostradas().size(), 0u) << caixas.mostradas().back().texto.toStdString();
+        EXPECT_EQ(ecf.estado().cancelados, cancelados + 1);
+        EXPECT_TRUE(excluido(numero));
+    }
 }
 
-// A coupon the printer cancelled alone at 23:45 is let go by the database
-// when the next coupon opens at 00:20.
+// A coupon the printer cancelled alone, at 23:45 and at 00:30, is let go
+// by the database when the next coupon opens, at 00:20 and at 00:40.
 TEST_F(VendaDepoisDaMeiaNoite, CanceladoSoNaImpressoraAntesDaMeiaNoite)
 {
-    const int32_t numero = venderEm(noite, QTime(23, 45));
-    ASSERT_EQ(ecf.CancelaCupom(), 1);
-    em(seguinte, QTime(0, 20));
-    abrirVenda({10});
-    EXPECT_EQ(caixas.mostradas().size(), 0u) << caixas.mostradas().back().texto.toStdString();
-    EXPECT_TRUE(excluido(numero));
-    EXPECT_FALSE(excluido(cupom));
+    const std::pair<QDate, QTime> vendas[] = {{noite, QTime(23, 45)}, {seguinte, QTime(0, 30)}};
+    for (const auto& [d, hora] : vendas) {
+        SCOPED_TRACE(hora.toString().toStdString());
+        const int32_t numero = venderEm(d, hora);
+        ASSERT_EQ(ecf.CancelaCupom(), 1);
+        em(seguinte, d == noite ? QTime(0, 20) : hora.addSecs(600));
+        const size_t antes = caixas.mostradas().size();
+        abrirVenda({});
+        EXPECT_EQ(caixas.mostradas().size(), antes) << caixas.mostradas().back().texto.toStdString();
+        EXPECT_TRUE(excluido(numero));
+        EXPECT_FALSE(excluido(cupom));
+        // The coupon opened is let go on the printer and in the database.
+        caixas.esperar({QStringLiteral("Tem certeza que deseja cancelar esse cupom?"), QStringLiteral("Cancelar cupom"),
+                        vbYesNo, vbQuestion, vbDefaultButton2},
+                       vbYes);
+        controle<QPushButton>("cmdCancelarVenda").click();
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_TRUE(excluido(cupom)) << cupom;
+    }
 }
 
 // From 02:01 the evening's day waits for its reduction: the coupon is
