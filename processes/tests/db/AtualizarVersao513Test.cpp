@@ -275,9 +275,9 @@ TEST_F(AtualizarVersao513, SoOFatorMudaNoCardexQueOAdministradorMexeu)
     ASSERT_FALSE(temIndice(antes, "Cardex_05"));
     Vigia vigia;
     vigiar(vigia);
-    atualizarAte(513);
+    atualizarAte(Catalogo::VersaoAtual);
     PontoDeParada::instalarAcao({});
-    EXPECT_EQ(versao(), 513);
+    EXPECT_EQ(versao(), Catalogo::VersaoAtual);
     ASSERT_TRUE(vigia.depoisDosPassos);
     EXPECT_EQ(diferencas(comOFatorDoPasso(antes), *vigia.depoisDosPassos), "");
     EXPECT_EQ(diferencas(depoisDaAtualizacao(antes, comoOCatalogo), cardex()), "");
