@@ -418,6 +418,30 @@ TEST_F(AberturaDoDiaNaVenda, CuponsNaoConcluidosSaemNoCupomSeguinte)
     EXPECT_EQ(caixa.mostradas().size(), 2u) << "the closings' questions alone";
 }
 
+// A station upgraded with its day already opened (a printer that reduced
+// before, no opening stored): its next coupon opens nothing and the day is
+// taken as opened then; a later reduction opens the day at the next coupon.
+TEST_F(AberturaDoDiaNaVenda, EstacaoSemAberturaGuardadaTomaODiaComoAberto)
+{
+    const QDate ontem(2026, 12, 17);
+    diaReduzido(ontem);
+    telaEm(Data::civil(ontem.addDays(1), QTime(7, 0)));
+    driver->ImprimirLeituraX();
+    ASSERT_FALSE(Data::ehZero(driver->Dt_Movimento()));
+    EXPECT_FALSE(cupomEm(Data::civil(ontem.addDays(1), QTime(7, 30))));
+    EXPECT_FALSE(ecf.funcoesChamadas().contains(QStringLiteral("DadosUltimaReducaoMFD")));
+    EXPECT_FALSE(Data::ehZero(ecfDaTela.Dt_UltimaAberturaDia()));
+
+    vender(10, QStringLiteral("1700"));
+    telaEm(Data::civil(ontem.addDays(1), QTime(22, 0)));
+    driver->ImprimirReducaoZ();
+    telaEm(Data::civil(ontem.addDays(2), QTime(7, 0)));
+    driver->ImprimirLeituraX();
+    reiniciar();
+    EXPECT_TRUE(cupomEm(Data::civil(ontem.addDays(2), QTime(7, 30))));
+    EXPECT_TRUE(ecf.funcoesChamadas().contains(QStringLiteral("DadosUltimaReducaoMFD")));
+}
+
 // A new station's printer, never reduced: its first coupon opens the day,
 // and the next does not.
 TEST_F(AberturaDoDiaNaVenda, PrimeiroCupomDeUmaImpressoraNova)
