@@ -750,9 +750,17 @@ bool BOCupomFiscal::Excluir()
     return protegido("Excluir", [&] { return RegistroDoCupom(*this).excluir(); });
 }
 
-bool BOCupomFiscal::ConsultarUltimo()
+bool BOCupomFiscal::ConsultarUltimo(const QDateTime& Dt_Movimento)
 {
-    return protegido("ConsultarUltimo", [&] { return RegistroDoCupom(*this).consultarUltimo(); });
+    return protegido("ConsultarUltimo", [&] { return RegistroDoCupom(*this).consultarUltimo(Dt_Movimento); });
+}
+
+VOCupomFiscal& BOCupomFiscal::ConsultarNoMovimento(const QDateTime& Dt_Movimento)
+{
+    return protegido("ConsultarNoMovimento", [&]() -> VOCupomFiscal& {
+        m_vo->setDt_Emissao(m_dal->EmissaoNoMovimento(Dt_Movimento));
+        return RegistroDoCupom(*this).consultar(false);
+    });
 }
 
 VOCupomFiscal& BOCupomFiscal::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)

@@ -100,9 +100,13 @@ public:
 
     // ---- Record operations (on the caller's connection) ----
     bool Excluir();
-    // The printer's last coupon of the record's issue day.
-    bool ConsultarUltimo();
+    // The printer's last coupon of a movement day, whichever calendar day
+    // it was issued on.
+    bool ConsultarUltimo(const QDateTime& Dt_Movimento);
     VOCupomFiscal& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false);
+    // The record's printer and number in a movement day, read as Consultar
+    // reads it: issued on that day or past its midnight.
+    VOCupomFiscal& ConsultarNoMovimento(const QDateTime& Dt_Movimento);
     void Salvar(bool Ic_GerarNotaFiscalSeOTipoDoCupomExigir = false, bool Ic_ImportandoDados = false);
     void Alterar(bool Ic_GerarNotaFiscalSeOTipoDoCupomExigir = false, bool Ic_Salvando = false,
                  bool Ic_FaturandoCupom = false, bool Ic_ImportandoDados = false);

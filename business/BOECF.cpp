@@ -67,6 +67,16 @@ void BOECF::AtualizarValorGT(const Currency& Vl_GTotal)
     });
 }
 
+QDateTime BOECF::Dt_UltimaAberturaDia()
+{
+    return naConexao("Dt_UltimaAberturaDia", [&] { return dal().Dt_UltimaAberturaDia(); });
+}
+
+void BOECF::GravarAberturaDoDia(const QDateTime& momento)
+{
+    naConexao("GravarAberturaDoDia", [&] { dal().GravarAberturaDoDia(momento); });
+}
+
 Currency BOECF::ObterGTotalDeCupons()
 {
     return naConexao("ObterGTotalDeCupons", [&] { return dal().ObterGTotalDeCupons(); });

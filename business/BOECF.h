@@ -31,6 +31,10 @@ public:
     void AtualizarValorGT(const Currency& Vl_GTotal);
     // The highest grand total recorded on the printer's coupons, 0 without any.
     Currency ObterGTotalDeCupons();
+    // When the point of sale last ran the printer's day opening (the zero
+    // date for never), and its record.
+    QDateTime Dt_UltimaAberturaDia();
+    void GravarAberturaDoDia(const QDateTime& momento);
 
     db::Recordset Rs_VolumeCombustiveisVendidos(const QDateTime& Dt_Emissao);
     // The zero date when the printer has no coupon.

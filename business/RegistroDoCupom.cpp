@@ -143,11 +143,11 @@ VOCupomFiscal& RegistroDoCupom::consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRe
     return m_cupom.ObVO();
 }
 
-bool RegistroDoCupom::consultarUltimo()
+bool RegistroDoCupom::consultarUltimo(const QDateTime& Dt_Movimento)
 {
     static const QString rotulo = QStringLiteral("BOCupomFiscal.ConsultarUltimo");
     m_cupom.sistema().AbrirConexao(rotulo);
-    m_cupom.dal().ConsultarUltimo();
+    m_cupom.dal().ConsultarUltimo(Dt_Movimento);
     m_cupom.sistema().FecharConexao(rotulo);
     return true;
 }

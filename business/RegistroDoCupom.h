@@ -20,7 +20,7 @@ public:
     bool excluir();
     void salvar(bool Ic_GerarNotaFiscalSeOTipoDoCupomExigir, bool Ic_ImportandoDados);
     VOCupomFiscal& consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
-    bool consultarUltimo();
+    bool consultarUltimo(const QDateTime& Dt_Movimento);
 
     // The held card-sale object given the system object and the coupon's key.
     static void prepararVendaCartao(BOCupomFiscal& cupom);

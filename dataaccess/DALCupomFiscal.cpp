@@ -201,22 +201,52 @@ void DALCupomFiscal::corrigirCaixaRecebimentoDiferenteCaixaCupom()
     });
 }
 
-void DALCupomFiscal::ConsultarUltimo()
+namespace {
+
+// A movement day's coupons are issued on it or, until the small hours, on
+// the next day.
+QString emitidoNoMovimento(const QDateTime& Dt_Movimento)
+{
+    const QDateTime dia = Data::semHora(Dt_Movimento);
+    return QStringLiteral("Dt_Emissao BETWEEN %1 AND %2")
+        .arg(DALModulo::DateSemHoraToSql(dia), DALModulo::DateSemHoraToSql(Data::civil(dia.date().addDays(1))));
+}
+
+}  // namespace
+
+void DALCupomFiscal::ConsultarUltimo(const QDateTime& Dt_Movimento)
 {
     protegido("ConsultarUltimo", [&] {
         const VOCupomFiscal& v = ObVO();
+        const QString dia = DateSemHoraToSql(Data::semHora(Dt_Movimento));
         db::Recordset rs = abrir(QStringLiteral("SELECT *\rFROM   CupomFiscal\r"
                                                 "WHERE  Cd_PessoaUsuaria = %1\r  AND  No_Impressora = %2\r"
-                                                "  AND  Dt_Emissao = %3\r  AND  Ic_Excluido = 0\r"
-                                                "ORDER BY Hr_Emissao\r")
+                                                "  AND  %3\r  AND  Ic_Excluido = 0\r"
+                                                "  AND  (Dt_Movimento = %4\r"
+                                                "        OR ((Dt_Movimento IS NULL OR Dt_Movimento = %5) AND Dt_Emissao = %4))\r"
+                                                "ORDER BY Dt_Emissao, Hr_Emissao\r")
                                      .arg(inteiro(v.Cd_PessoaUsuaria), inteiro(v.No_Impressora),
-                                          DateSemHoraToSql(v.Dt_Emissao())));
+                                          emitidoNoMovimento(Dt_Movimento), dia, DateSemHoraToSql(Data::zero())));
         if (rs.Eof()) {
             ObVO().Default();
             recusar(ErroNumero::RegistroNaoEncontrado, "ConsultarUltimo", descricaoSemRegistroAoConsultar());
         }
         rs.MoveLast();
         TransferirDadosDeBdParaVO(rs, ObVO());
+    });
+}
+
+QDateTime DALCupomFiscal::EmissaoNoMovimento(const QDateTime& Dt_Movimento)
+{
+    return protegido("EmissaoNoMovimento", [&] {
+        const VOCupomFiscal& v = ObVO();
+        db::Recordset rs = abrir(QStringLiteral("SELECT Dt_Emissao\rFROM   CupomFiscal\r"
+                                                "WHERE  Cd_PessoaUsuaria = %1\r  AND  No_Impressora = %2\r"
+                                                "  AND  No_CupomFiscal = %3\r  AND  %4\r"
+                                                "ORDER BY Dt_Emissao DESC\r")
+                                     .arg(inteiro(v.Cd_PessoaUsuaria), inteiro(v.No_Impressora),
+                                          inteiro(v.No_CupomFiscal), emitidoNoMovimento(Dt_Movimento)));
+        return rs.Eof() ? Data::semHora(Dt_Movimento) : rs.valor(QStringLiteral("Dt_Emissao")).paraData();
     });
 }
 

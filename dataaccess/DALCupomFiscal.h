@@ -34,9 +34,15 @@ public:
     // Inserts the record with one explicit statement (a 0 company, printer,
     // shift, customer... written as Null; the zero dates as written).
     void Incluir() override;
-    // The printer's latest live coupon of the record's issue day (by issue
-    // time) into the record; none resets the record and raises 0x80040202.
-    void ConsultarUltimo();
+    // The printer's latest live coupon of a movement day (by issue day and
+    // time) into the record: the coupons of that day, issued on it or past
+    // its midnight, and those stored without a day issued on it; none resets
+    // the record and raises 0x80040202.
+    void ConsultarUltimo(const QDateTime& Dt_Movimento);
+    // The issue day of the record's printer and number in a movement day:
+    // the latest on that day or the next (a coupon past midnight); the
+    // movement day itself when there is none.
+    QDateTime EmissaoNoMovimento(const QDateTime& Dt_Movimento);
 
     // Whether the key reads made inside a transaction lock the row they read
     // until the transaction ends, so a second station reading the same coupon

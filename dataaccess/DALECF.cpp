@@ -141,6 +141,28 @@ void DALECF::AtualizarValorGT(const Currency& Vl_GTotal)
     });
 }
 
+QDateTime DALECF::Dt_UltimaAberturaDia()
+{
+    return protegido("Dt_UltimaAberturaDia", [&] {
+        db::Recordset rs = abrir(comCR({QStringLiteral("SELECT Dt_UltimaAberturaDia"), QStringLiteral("FROM   ECF")})
+                                 + condicaoDaImpressora());
+        const Variant momento = rs.Eof() ? Variant() : rs.valor(QStringLiteral("Dt_UltimaAberturaDia"));
+        return momento.ehNull() || momento.ehEmpty() ? Data::zero() : momento.paraData();
+    });
+}
+
+void DALECF::GravarAberturaDoDia(const QDateTime& momento)
+{
+    protegido("GravarAberturaDoDia", [&] {
+        const QString sql = comCR({QStringLiteral("UPDATE ECF"),
+                                   QStringLiteral("SET    Dt_UltimaAberturaDia = ") + DALModulo::DateComHoraToSql(momento)})
+                            + condicaoDaImpressora();
+        ConexaoAberta conexao(ObVOSistema(), QStringLiteral("DALECF.GravarAberturaDoDia"));
+        executar(sql);
+        conexao.fechar();
+    });
+}
+
 Currency DALECF::ObterGTotalDeCupons()
 {
     return protegido("ObterGTotalDeCupons", [&] {

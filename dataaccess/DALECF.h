@@ -39,6 +39,12 @@ public:
     void AtualizarValorGT(const Currency& Vl_GTotal);
     // The highest grand total recorded on the printer's coupons, 0 without any.
     Currency ObterGTotalDeCupons();
+    // When the point of sale last ran the printer's day opening; the zero
+    // date when it never did (or the printer has no row).
+    QDateTime Dt_UltimaAberturaDia();
+    // Stores that moment; a printer without a row is changed nowhere. Opens
+    // its own bracket.
+    void GravarAberturaDoDia(const QDateTime& momento);
 
     // Per fuel name and pump, the quantity sold on the printer's coupons of
     // that movement day, whatever their state.

@@ -564,7 +564,7 @@ bool RegistrosDoECF::geraRegistroR07(QString& Ds_Resultado, const VOECF&, uint8_
                     "FROM   LogDocumentoEmitidoECF L\r"
                     "WHERE  %2"
                     "ORDER BY 1, 3, 4, 5\r")
-                .arg(daImpressoraNoPeriodo(QStringLiteral("A"), No_Impressora, Dt_Inicio, Dt_Final, "Dt_Emissao"),
+                .arg(daImpressoraNoPeriodo(QStringLiteral("A"), No_Impressora, Dt_Inicio, Dt_Final),
                      daImpressoraNoPeriodo(QStringLiteral("L"), No_Impressora, Dt_Inicio, Dt_Final, "Dt_Emissao"));
         },
         [&](const db::Recordset& rs, Linhas& linhas) {

@@ -430,6 +430,7 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {510, &BPAtualizarBancoDeDados::AtualizarVersao511},
         {511, &BPAtualizarBancoDeDados::AtualizarVersao512},
         {512, &BPAtualizarBancoDeDados::AtualizarVersao513},
+        {513, &BPAtualizarBancoDeDados::AtualizarVersao514},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

@@ -223,6 +223,7 @@ private:
     void AtualizarVersao511();
     void AtualizarVersao512();
     void AtualizarVersao513();
+    void AtualizarVersao514();
 
     BOSistema* m_sistema = nullptr;
 };

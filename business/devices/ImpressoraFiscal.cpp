@@ -346,7 +346,8 @@ QDateTime ImpressoraFiscal::Dt_UltimaReducaoZ()
         AguardarParaEnviarProximoComando();
         aplicarRetorno(biblioteca().DataHoraReducao(data, hora), membro,
                        Zero | MenosUm | MenosQuatro | MenosCinco | MenosOito | MenosVinteSete);
-        return TextosECF::lerDataHora(data, hora);
+        // A printer that never reduced answers zeros: no reduction.
+        return data == "000000" ? Data::zero() : TextosECF::lerDataHora(data, hora);
     });
 }
 
@@ -476,7 +477,7 @@ void ImpressoraFiscal::imprimirERegistrar(BOECF& registro, const QString& texto,
     const QDateTime fim = Dt_UltimoDocumento();
     const int32_t gnf = No_ContadorGNF();
     const int32_t grg = No_ContadorGRG();
-    registro.IncluirLogDocumentoEmitidoECF(emissao, coo, gnf, grg, 0, RelatorioGerencialEnum, emissao, fim, false,
+    registro.IncluirLogDocumentoEmitidoECF(diaDoDocumento(emissao), coo, gnf, grg, 0, RelatorioGerencialEnum, emissao, fim, false,
                                            false, Currency());
 }
 
@@ -585,7 +586,7 @@ void ImpressoraFiscal::ImprimeConfiguracaoECF()
         const QDateTime fim = Dt_UltimoDocumento();
         const int32_t gnf = No_ContadorGNF();
         const int32_t grg = No_ContadorGRG();
-        registro->IncluirLogDocumentoEmitidoECF(emissao, coo, gnf, grg, 0, RelatorioGerencialEnum, emissao, fim, false,
+        registro->IncluirLogDocumentoEmitidoECF(diaDoDocumento(emissao), coo, gnf, grg, 0, RelatorioGerencialEnum, emissao, fim, false,
                                                 false, Currency());
         aplicarRetorno(codigo, membro, Padrao | MenosOito);
     });
@@ -1232,7 +1233,7 @@ void ImpressoraFiscal::registrarDocumentoDeCaixa(const char* membro, bool sangri
         conferirExecucao(membro);
         const int32_t gnf = No_ContadorGNF();
         const int32_t grg = No_ContadorGRG();
-        ObBOECF().IncluirLogDocumentoEmitidoECF(emissao, coo, gnf, grg, 0, ComprovanteNaoFiscalEnum, emissao, fim,
+        ObBOECF().IncluirLogDocumentoEmitidoECF(diaDoDocumento(emissao), coo, gnf, grg, 0, ComprovanteNaoFiscalEnum, emissao, fim,
                                                 sangria, !sangria, valor);
     });
 }
@@ -1405,6 +1406,14 @@ QDateTime ImpressoraFiscal::Dt_Movimento()
             consultar("Dt_Movimento", &BibliotecaECF::DataMovimento, BibliotecaECF::TamanhoData);
         return data == "000000" ? Data::zero() : TextosECF::lerData(data);
     });
+}
+
+// The printer's day holds the evening's documents past midnight; a printer
+// with no day, the document's own.
+QDateTime ImpressoraFiscal::diaDoDocumento(const QDateTime& emissao)
+{
+    const QDateTime movimento = Dt_Movimento();
+    return Data::ehZero(movimento) ? emissao : movimento;
 }
 
 QDateTime ImpressoraFiscal::Dt_HoraImpressora()
@@ -1687,7 +1696,7 @@ int ImpressoraFiscal::ImprimirComprovanteTEFVinculado(const QStringList& Co_Linh
             }
             if (resultado == 0) {
                 const QDateTime fim = Dt_UltimoDocumento();
-                registro.IncluirLogDocumentoEmitidoECF(emissao, coo, No_ContadorGNF(), 0, No_ContadorCDC(),
+                registro.IncluirLogDocumentoEmitidoECF(diaDoDocumento(emissao), coo, No_ContadorGNF(), 0, No_ContadorCDC(),
                                                        ComprovanteCreditoOuDebitoEnum, emissao, fim, false, false,
                                                        Currency());
                 resultado = 1;
@@ -1734,7 +1743,7 @@ int ImpressoraFiscal::ImprimirComprovanteTEFNaoVinculado(const QStringList& Co_L
         }
         if (resultado == 0 && imprimiu) {
             const QDateTime fim = Dt_UltimoDocumento();
-            registro.IncluirLogDocumentoEmitidoECF(emissao, coo, No_ContadorGNF(), No_ContadorGRG(), 0,
+            registro.IncluirLogDocumentoEmitidoECF(diaDoDocumento(emissao), coo, No_ContadorGNF(), No_ContadorGRG(), 0,
                                                    RelatorioGerencialEnum, emissao, fim, false, false, Currency());
             resultado = 1;
         }

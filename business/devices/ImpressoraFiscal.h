@@ -374,6 +374,8 @@ private:
     bool temFlagFiscal(const char* membro, qint16 bit);
     void registrarDocumentoDeCaixa(const char* membro, bool sangria, const Currency& valor,
                                    const std::function<int()>& enviar);
+    // The movement day of a document just issued, for its log row.
+    QDateTime diaDoDocumento(const QDateTime& emissao);
 
     const char* m_classe;
     BOSistema* m_sistema = nullptr;

@@ -16,7 +16,7 @@ class Catalogo : public db::Esquema {
 public:
     // The schema version a database created from this catalogue holds: the
     // chain's 501 and the project's twelve steps past it.
-    static constexpr int32_t VersaoAtual = 513;
+    static constexpr int32_t VersaoAtual = 514;
 
     Catalogo();
     ~Catalogo() override;

@@ -40,6 +40,9 @@ void declararTabelasImpressoraFiscal(Catalogo& c)
                       {"Vl_GTotal", "Dt_Usuario", "Dt_SWBasico", "Ds_MFAdicional", "Ds_VersaoSoftwareBasico",
                        "Ic_ImprimirNomeCnpjEnderecoFinalCupom"})
         .coluna("Ic_ImprimirNomeCnpjEnderecoFinalCupom", Bit, NaoNulo, "1")
+        // When the point of sale last opened the printer's day: a reduction Z
+        // after it leaves the day to open at the next coupon.
+        .coluna("Dt_UltimaAberturaDia", DateTime)
         .retirados({"No_SerieCriptografada"})
         .chave(chaveDoECF)
         .estrangeira("FK_ECF_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");

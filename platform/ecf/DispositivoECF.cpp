@@ -36,9 +36,13 @@ int DispositivoECF::recusar(int st1, int st2)
     return e.retornoEstendido ? ErroDeStatus : Feito;
 }
 
+// A movement day's documents are taken until 02:00:59 of the next day; from
+// 02:01 the day waits for its reduction Z.
 bool DispositivoECF::reducaoPendente() const
 {
-    return e.movimento.isValid() && m_agora.date() > e.movimento;
+    if (!e.movimento.isValid() || m_agora.date() <= e.movimento)
+        return false;
+    return m_agora.date() > e.movimento.addDays(1) || m_agora.time() >= QTime(2, 1);
 }
 
 bool DispositivoECF::diaEncerrado() const

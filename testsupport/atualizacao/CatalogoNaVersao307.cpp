@@ -96,6 +96,7 @@ const QList<MudancasDosPassos::NaTabela> ColunasDosPassos = {
     {"CupomFiscal", "Vl_NaoTributadoICMS"},
     {"CupomFiscal", "No_ContadorCupomFiscal"},
     {"ConPag", "Qt_DiasPrazo"},
+    {"ECF", "Dt_UltimaAberturaDia"},
 };
 
 // Indexes and foreign keys a step after 307 adds, by name.

@@ -327,8 +327,43 @@ void ComandosFiscais::AbrirDia()
             imprimirRelatorioDeAbertura();
             mDt_UltimaAberturaDia = dia;
         }
+        gravarAbertura();
         espera->Hide();
     });
+}
+
+bool ComandosFiscais::AbrirDiaAposReducaoZ()
+{
+    const bool abrir = relancarComFonte("CupomFiscal", "AbrirDia", [&] {
+        return Data::ehZero(m_impressora.Dt_Movimento()) || reduziuDepoisDaAbertura();
+    });
+    if (abrir)
+        AbrirDia();
+    return abrir;
+}
+
+bool ComandosFiscais::reduziuDepoisDaAbertura()
+{
+    const QDateTime reducao = m_impressora.Dt_UltimaReducaoZ();
+    if (Data::ehZero(reducao))
+        return false;
+    ConexaoAberta conexao(m_sistema.ObVO(), rotulo("AbrirDia"));
+    const QDateTime abertura = m_ecf.Dt_UltimaAberturaDia();
+    conexao.fechar();
+    if (Data::ehZero(abertura)) {
+        gravarAbertura();
+        return false;
+    }
+    return reducao > abertura;
+}
+
+// On the station's clock, so that an opening already made sends nothing to
+// the printer; the printer's own clock keeps within minutes of it.
+void ComandosFiscais::gravarAbertura()
+{
+    ConexaoAberta conexao(m_sistema.ObVO(), rotulo("AbrirDia"));
+    m_ecf.GravarAberturaDoDia(Relogio::atual().agora());
+    conexao.fechar();
 }
 
 void ComandosFiscais::abrirDiaNaImpressoraENoBanco(BPAbrirDia& processo)
@@ -376,6 +411,10 @@ void ComandosFiscais::FecharDia()
         QString Ds_MensagemErro;
         processo.FecharDia(m_sistema, m_ecf, m_impressora, Ds_MensagemErro);
         conexao.fechar();
+        // Whatever day the process reduced, a step that failed is told.
+        if (!Ds_MensagemErro.isEmpty())
+            CaixaMensagem::atual().mostrar(QStringLiteral("Erro no Fechamento do dia, ") + Ds_MensagemErro,
+                                           QStringLiteral("Erro"), vbOKOnly, vbCritical);
         espera->Hide();
     });
 }
@@ -630,8 +669,10 @@ bool ComandosFiscais::excluirUltimoCupomECancelarNoECF(bool& cancelouNoECF)
     VOCupomFiscal& vo = m_cupom->ObVO();
     vo.Cd_PessoaUsuaria = m_sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
     vo.No_Impressora = m_No_CheckOut;
-    vo.setDt_Emissao(m_impressora.Dt_HoraImpressora());
-    if (!m_cupom->ConsultarUltimo())
+    // The printer's day, which holds a sale of the evening before until the
+    // small hours; a printer with no day, its clock's.
+    const QDateTime movimento = m_impressora.Dt_Movimento();
+    if (!m_cupom->ConsultarUltimo(Data::ehZero(movimento) ? m_impressora.Dt_HoraImpressora() : movimento))
         return false;
     const QString fonte = QStringLiteral(" -> ") + rotulo("CancelarUltimoCupom") + QStringLiteral(", ");
     if (vo.No_CupomFiscal != m_impressora.No_Cupom())

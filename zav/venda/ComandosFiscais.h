@@ -65,6 +65,11 @@ public:
     // month opening and the opening report; at most once a calendar day.
     // Errors are raised with " -> CupomFiscal.AbrirDia, " appended.
     void AbrirDia();
+    // The opening at the first coupon after each reduction Z: when the
+    // printer has no day, and when its last reduction is later than the last
+    // opening stored for it (a document after a late reduction opened the
+    // new day). True when it ran.
+    bool AbrirDiaAposReducaoZ();
     // After the cashier's confirmation, the reduction Z and the day's
     // records by the day process. Errors are raised likewise.
     void FecharDia();
@@ -173,6 +178,11 @@ private:
     // automatic reduction Z), an X reading for any other.
     void abrirDiaNaImpressoraENoBanco(BPAbrirDia& processo);
     void imprimirRelatorioDeAbertura();
+    // Whether the printer reduced after the last opening stored for it. A
+    // printer with no opening stored (a station before it kept them) has its
+    // day taken as opened now.
+    bool reduziuDepoisDaAbertura();
+    void gravarAbertura();
     // The printer record keyed by the user company and the cached printer
     // number, read inside a bracket labelled with the member.
     void lerRegistroDaImpressora(const char* membro);

@@ -763,10 +763,9 @@ void CupomFiscal::fecharCupomCanceladoNoReinicio()
     vo.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
     vo.No_Impressora = No_CheckOutECF();
     vo.No_CupomFiscal = numero;
-    vo.setDt_Emissao(Data::semHora(Dt_MovimentoECF()));
     ConexaoAberta conexao(ajustes(), rotulo("RetomarCupomDaImpressora"));
     try {
-        cancelado.Consultar(false);
+        cancelado.ConsultarNoMovimento(Dt_MovimentoECF());
     } catch (...) {
         if (Erro::atual().numero() != ErroNumero::RegistroNaoEncontrado)
             throw;
@@ -1778,11 +1777,8 @@ bool CupomFiscal::abrirCupom()
         return true;
     ImpressoraFiscal& ecf = mObBOImpressora();
     ComandosFiscais& fiscais = comandosFiscais();
-    if (Data::ehZero(ecf.Dt_Movimento())) {
-        fiscais.AbrirDia();
-        if (!BuferizarInformacoesECF())
-            return false;
-    }
+    if (fiscais.AbrirDiaAposReducaoZ() && !BuferizarInformacoesECF())
+        return false;
     const QDateTime movimento = Dt_MovimentoECF();
     if (!datasConferem() || !fiscais.ConfereSerieEGTdoECF() || !papelSuficiente())
         return false;
@@ -2002,10 +1998,9 @@ bool CupomFiscal::cancelarCupom(bool Ic_CancelarNoECF, bool& transacaoIniciada)
     VOCupomFiscal& vo = m_cupom->ObVO();
     vo.Cd_PessoaUsuaria = ajustes().Cd_PessoaUsuaria;
     vo.No_CupomFiscal = ecf.No_Cupom();
-    vo.setDt_Emissao(Data::semHora(ecf.Dt_Movimento()));
     bool encontrado = true;
     try {
-        m_cupom->Consultar(false);
+        m_cupom->ConsultarNoMovimento(ecf.Dt_Movimento());
     } catch (...) {
         if (Erro::atual().numero() != ErroNumero::RegistroNaoEncontrado)
             throw;
@@ -2039,9 +2034,12 @@ void CupomFiscal::VerificarCancelamentoNoECF()
             VOCupomFiscal& vo = ultimo.ObVO();
             vo.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
             vo.No_Impressora = No_CheckOutECF();
-            vo.setDt_Emissao(m_cupom->ObVO().Dt_Emissao());
+            // The new coupon's movement day, which holds its predecessor past
+            // midnight too.
+            const QDateTime movimento = Data::ehZero(Dt_MovimentoECF()) ? m_cupom->ObVO().Dt_Emissao()
+                                                                          : Dt_MovimentoECF();
             try {
-                ultimo.ConsultarUltimo();
+                ultimo.ConsultarUltimo(movimento);
             } catch (...) {
                 Erro e = Erro::atual();
                 if (e.numero() != ErroNumero::RegistroNaoEncontrado)

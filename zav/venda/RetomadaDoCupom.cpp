@@ -35,10 +35,9 @@ RetomadaDoCupom::Destino RetomadaDoCupom::avaliar(BOCupomFiscal& cupom, uint8_t 
     vo.Cd_PessoaUsuaria = m_sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
     vo.No_Impressora = No_CheckOut;
     vo.No_CupomFiscal = m_impressora.No_Cupom();
-    vo.setDt_Emissao(Data::semHora(Dt_Movimento));
     Destino destino = Destino::Retomar;
     try {
-        cupom.Consultar(false);
+        cupom.ConsultarNoMovimento(Dt_Movimento);
         destino = comparar(cupom);
     } catch (...) {
         // The run ended between the printer's opening and the row's.

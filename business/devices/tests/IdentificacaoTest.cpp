@@ -63,8 +63,8 @@ TEST_F(Identificacao, DescontoDeIssPeloBitDe16)
 TEST_F(Identificacao, DataDaUltimaReducaoEOrdemDoUsuario)
 {
     auto driver = termica();
-    // Before the first reduction the printer answers zeros, which are no date.
-    EXPECT_EQ(numeroDoErro([&] { driver->Dt_UltimaReducaoZ(); }), ErroNumero::TipoIncompativel);
+    // Before the first reduction the printer answers zeros: no reduction.
+    EXPECT_TRUE(Data::ehZero(driver->Dt_UltimaReducaoZ()));
     sim->injetarCodigo("DataHoraReducao", -1);
     EXPECT_EQ(static_cast<uint32_t>(numeroDoErro([&] { driver->Dt_UltimaReducaoZ(); })), 0x800405FEu);
     EXPECT_EQ(vezes("ResetaImpressora"), 1);

@@ -159,12 +159,10 @@ TEST_F(OperacoesDoCupomTest, ConsultarUltimoDoDia)
     vo.Default();
     vo.Cd_PessoaUsuaria = 1;
     vo.No_Impressora = 1;
-    vo.setDt_Emissao(produtos::dia(5));
-    EXPECT_TRUE(cupom.ConsultarUltimo());
+    EXPECT_TRUE(cupom.ConsultarUltimo(produtos::dia(5)));
     EXPECT_EQ(vo.No_CupomFiscal, 4601);
 
-    vo.setDt_Emissao(produtos::dia(9));
-    const Erro e = erroDe([&] { cupom.ConsultarUltimo(); });
+    const Erro e = erroDe([&] { cupom.ConsultarUltimo(produtos::dia(9)); });
     EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
     EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> BOCupomFiscal.ConsultarUltimo")));
     EXPECT_EQ(vo.No_CupomFiscal, 0);

@@ -189,24 +189,50 @@ TEST_F(DALCupomFiscalTest, ChaveIncompletaRecusaSemTocarOBanco)
     EXPECT_TRUE(coluna("Cd_ContaAReceber").ehNull());
 }
 
-TEST_F(DALCupomFiscalTest, UltimoCupomDoDiaDaImpressora)
+// The printer's last coupon of a movement day is found whichever calendar
+// day it was issued on: the day's own till 02:00 of the next, none of the
+// next day's movement, a coupon stored without its day on its issue day.
+TEST_F(DALCupomFiscalTest, UltimoCupomDoMovimentoDaImpressora)
 {
     cupom(1, 7, dia(10), {{"Hr_Emissao", "'09:00:00'"}});
     cupom(1, 9, dia(10), {{"Hr_Emissao", "'18:30:00'"}});
     cupom(1, 8, dia(10), {{"Hr_Emissao", "'12:00:00'"}});
-    cupom(1, 10, dia(10), {{"Hr_Emissao", "'23:00:00'"}, {"Ic_Excluido", "1"}});
+    cupom(1, 10, dia(10), {{"Hr_Emissao", "'23:50:00'"}, {"Ic_Excluido", "1"}});
     cupom(2, 11, dia(10), {{"Hr_Emissao", "'23:30:00'"}});
-    cupom(1, 12, dia(11), {{"Hr_Emissao", "'00:10:00'"}});
+    cupom(1, 12, dia(11), {{"Hr_Emissao", "'00:20:00'"}}, dia(10));
+    cupom(1, 13, dia(11), {{"Hr_Emissao", "'01:59:00'"}, {"Ic_Excluido", "1"}}, dia(10));
+    cupom(1, 14, dia(11), {{"Hr_Emissao", "'02:30:00'"}});
+    cupom(1, 15, dia(12), {{"Hr_Emissao", "'07:00:00'"}}, DALModulo::DateSemHoraToSql(Data::zero()));
+    cupom(1, 16, dia(13), {{"Hr_Emissao", "'00:10:00'"}}, dia(12));
 
-    chave(1, 0);
-    dal.ConsultarUltimo();
-    EXPECT_EQ(dal.ObVO().No_CupomFiscal, 9);
-    EXPECT_EQ(dal.ObVO().Hr_Emissao, QStringLiteral("18:30:00"));
+    const std::pair<int, int> ultimos[] = {{10, 12}, {11, 14}, {12, 16}};
+    for (const auto& [movimento, numero] : ultimos) {
+        chave(1, 0);
+        dal.ConsultarUltimo(data(movimento));
+        EXPECT_EQ(dal.ObVO().No_CupomFiscal, numero) << movimento;
+    }
+    EXPECT_EQ(dal.ObVO().Hr_Emissao, QStringLiteral("00:10:00"));
 
     chave(1, 0, 12).Vl_Total = reais("1.00");
-    EXPECT_EQ(numeroDoErro([&] { dal.ConsultarUltimo(); }), ErroNumero::RegistroNaoEncontrado);
+    EXPECT_EQ(numeroDoErro([&] { dal.ConsultarUltimo(data(9)); }), ErroNumero::RegistroNaoEncontrado);
     EXPECT_EQ(dal.ObVO().Vl_Total, Currency());
     EXPECT_EQ(dal.ObVO().Cd_PessoaUsuaria, 0);
+}
+
+// A coupon's issue day in its movement day, by printer and number: the day
+// after for one past midnight, the movement day for one not stored.
+TEST_F(DALCupomFiscalTest, EmissaoDoCupomNoMovimento)
+{
+    cupom(1, 12, dia(11), {{"Hr_Emissao", "'00:20:00'"}}, dia(10));
+    cupom(2, 12, dia(10), {{"Hr_Emissao", "'20:00:00'"}});
+    cupom(1, 9, dia(10), {{"Hr_Emissao", "'18:30:00'"}});
+    cupom(1, 9, dia(3), {{"Hr_Emissao", "'18:30:00'"}});
+    chave(1, 12, 1);
+    EXPECT_EQ(dal.EmissaoNoMovimento(data(10)), data(11));
+    chave(1, 9, 1);
+    EXPECT_EQ(dal.EmissaoNoMovimento(data(10)), data(10));
+    chave(1, 13, 1);
+    EXPECT_EQ(dal.EmissaoNoMovimento(data(10)), data(10));
 }
 
 // ---- Items and receipts ----------------------------------------------------------

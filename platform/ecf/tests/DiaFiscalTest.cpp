@@ -64,6 +64,75 @@ TEST_F(DiaFiscal, ReducaoPendenteBloqueiaVendasAteAReducao)
     EXPECT_EQ(resposta(&SimuladorECF::DataMovimento, 6), QByteArray("020324"));
 }
 
+// A movement day's documents are taken past midnight until 02:00:59, each
+// in that day, its tape stamped with the clock; from 02:01 the day waits
+// for its reduction Z, which then closes the day before.
+class DiaQuePassaDaMeiaNoite : public DiaFiscal {
+protected:
+    void em(int dias, const QTime& hora) { relogio.definir(Data::civil(QDate(2029, 12, 31).addDays(dias), hora)); }
+    // Each document the printer takes in the movement day.
+    void documentosDoDia()
+    {
+        abrirCupomComItem();
+        fecharCupom();
+        QByteArray dinheiro = "Dinheiro";
+        EXPECT_EQ(sim.Suprimento("00000000010,00", dinheiro), 1);
+        EXPECT_EQ(sim.Sangria("0000000000500"), 1);
+        EXPECT_EQ(sim.RelatorioGerencial("ENCERRANTES"), 1);
+        EXPECT_EQ(sim.FechaRelatorioGerencial(), 1);
+        EXPECT_EQ(sim.LeituraX(), 1);
+    }
+};
+
+TEST_F(DiaQuePassaDaMeiaNoite, DocumentosDoDiaAteAs0200)
+{
+    em(0, QTime(23, 50));
+    documentosDoDia();
+    for (const QTime hora : {QTime(0, 20), QTime(1, 59), QTime(2, 0, 59)}) {
+        SCOPED_TRACE(hora.toString().toStdString());
+        em(1, hora);
+        EXPECT_EQ(flags() & ReducaoPendente, 0);
+        documentosDoDia();
+        EXPECT_EQ(resposta(&SimuladorECF::DataMovimento, 6), QByteArray("311229"));
+        EXPECT_TRUE(bobina().contains(QStringLiteral("01/01/2030 ") + hora.toString(QStringLiteral("HH:mm:ss"))));
+    }
+    em(1, QTime(2, 1));
+    EXPECT_EQ(flags() & ReducaoPendente, ReducaoPendente);
+    EXPECT_EQ(sim.AbreCupom(""), -27);
+    QByteArray dinheiro = "Dinheiro";
+    EXPECT_EQ(sim.Suprimento("00000000010,00", dinheiro), -27);
+    EXPECT_EQ(sim.RelatorioGerencial("ENCERRANTES"), -27);
+    ASSERT_EQ(sim.ReducaoZ("01/01/30", "02:01:00"), 1);
+    EXPECT_EQ(sim.estado().memoriaFiscal.back().movimento, QDate(2029, 12, 31));
+    EXPECT_EQ(sim.estado().memoriaFiscal.back().totais.vendaBruta, 4000);
+    EXPECT_EQ(sim.AbreCupom(""), 1);
+    EXPECT_EQ(resposta(&SimuladorECF::DataMovimento, 6), QByteArray("010130"));
+}
+
+// The closing before 02:01 prints its report in the day, then reduces it;
+// the new day opens at the next document.
+TEST_F(DiaQuePassaDaMeiaNoite, FechamentoAntesDas0201ComORelatorioAntes)
+{
+    const std::pair<QDate, QTime> fechamentos[] = {{QDate(2029, 12, 31), QTime(0, 30)},
+                                                   {QDate(2030, 1, 1), QTime(2, 0, 30)}};
+    for (const auto& [dia, hora] : fechamentos) {
+        SCOPED_TRACE(hora.toString().toStdString());
+        relogio.definir(Data::civil(dia, QTime(22, 0)));
+        abrirCupomComItem();
+        fecharCupom();
+        relogio.definir(Data::civil(dia.addDays(1), hora));
+        EXPECT_EQ(sim.RelatorioGerencial("ENCERRANTES"), 1);
+        EXPECT_EQ(sim.FechaRelatorioGerencial(), 1);
+        ASSERT_EQ(sim.ReducaoZ(dia.addDays(1).toString(QStringLiteral("dd/MM/yy")).toLatin1(),
+                               hora.toString(QStringLiteral("HH:mm:ss")).toLatin1()),
+                  1);
+        EXPECT_EQ(sim.estado().memoriaFiscal.back().movimento, dia);
+        EXPECT_EQ(sim.estado().memoriaFiscal.back().cooFinal, sim.estado().coo);
+        EXPECT_EQ(sim.estado().memoriaFiscal.back().totais.vendaBruta, 1000);
+        EXPECT_EQ(flags() & (ReducaoPendente | DiaEncerrado), 0);
+    }
+}
+
 TEST_F(DiaFiscal, ReducaoZComCupomAbertoCancelaOCupom)
 {
     abrirCupomComItem("00007,000");

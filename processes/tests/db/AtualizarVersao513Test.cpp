@@ -110,7 +110,9 @@ protected:
             const QLatin1String aqui(ponto);
             if (aqui == QLatin1String("BPAtualizarBancoDeDados.depoisDasVersoes"))
                 vigia.depoisDosPassos = tabela(QStringLiteral("Cardex"));
-            if (aqui != QLatin1String("BPAtualizarBancoDeDados.antesDaVersao") || !postgres())
+            // The first version's end is this step's: the later steps' come
+            // after its commit.
+            if (aqui != QLatin1String("BPAtualizarBancoDeDados.antesDaVersao") || !postgres() || !vigia.recusas.empty())
                 return;
             vigia.travas = travasDoCardex();
             for (const auto& c : NoCardexDuranteOPasso) vigia.recusas.push_back(deOutroPrograma(QLatin1String(c.sql)));
@@ -242,9 +244,9 @@ TEST_F(AtualizarVersao513, CardexComFolgaNasPaginas)
     }
     Vigia vigia;
     vigiar(vigia);
-    atualizarAte(513);
+    atualizarAte(Catalogo::VersaoAtual);
     PontoDeParada::instalarAcao({});
-    EXPECT_EQ(versao(), 513);
+    EXPECT_EQ(versao(), Catalogo::VersaoAtual);
     EXPECT_EQ(retratoDoCardex(), retrato);
     semDiferencas(diferencasDoCatalogo());
     if (!postgres()) {
@@ -275,9 +277,9 @@ TEST_F(AtualizarVersao513, SoOFatorMudaNoCardexQueOAdministradorMexeu)
     ASSERT_FALSE(temIndice(antes, "Cardex_05"));
     Vigia vigia;
     vigiar(vigia);
-    atualizarAte(513);
+    atualizarAte(Catalogo::VersaoAtual);
     PontoDeParada::instalarAcao({});
-    EXPECT_EQ(versao(), 513);
+    EXPECT_EQ(versao(), Catalogo::VersaoAtual);
     ASSERT_TRUE(vigia.depoisDosPassos);
     EXPECT_EQ(diferencas(comOFatorDoPasso(antes), *vigia.depoisDosPassos), "");
     EXPECT_EQ(diferencas(depoisDaAtualizacao(antes, comoOCatalogo), cardex()), "");
@@ -361,8 +363,8 @@ TEST_F(AtualizarVersao513, FalhaDeixaOCardexComoEstavaEOutraVezConclui)
         EXPECT_EQ(falhou.paginas, antes.paginas);
         EXPECT_EQ(diferencas(forma, cardex()), "");
         EXPECT_EQ(retratoDoCardex(), retrato);
-        atualizarAte(513);
-        EXPECT_EQ(versao(), 513);
+        atualizarAte(Catalogo::VersaoAtual);
+        EXPECT_EQ(versao(), Catalogo::VersaoAtual);
         EXPECT_EQ(armazenado().opcoes, QStringList{"cardex|fillfactor=80"});
         EXPECT_EQ(diferencas(depoisDaAtualizacao(forma, comoOCatalogo), cardex()), "");
         EXPECT_EQ(retratoDoCardex(), retrato);

@@ -57,6 +57,29 @@ protected:
     }
 };
 
+// A day closed past midnight, at 00:30 and at 02:00:30: the fuel report
+// printed in the day before its reduction, nothing told, and the day's
+// movement date returned, stored and filed.
+TEST_F(FechamentoDoDia, DepoisDaMeiaNoiteORelatorioAntesDaReducaoDoDia)
+{
+    const std::pair<QDate, QTime> dias[] = {{hoje, QTime(0, 30)}, {hoje.addDays(1), QTime(2, 0, 30)}};
+    for (const auto& [dia, hora] : dias) {
+        SCOPED_TRACE(hora.toString().toStdString());
+        telaEm(Data::civil(dia, QTime(21, 0)));
+        diaDeVendas();
+        ecf.limparChamadas();
+        const QDateTime movimento = fecharDia(Data::civil(dia.addDays(1), hora));
+        EXPECT_TRUE(mensagem.isEmpty()) << mensagem.toStdString();
+        EXPECT_EQ(movimento, Data::civil(dia));
+        EXPECT_EQ(ecf.estado().memoriaFiscal.back().movimento, dia);
+        const QStringList funcoes = ecf.funcoesChamadas();
+        ASSERT_TRUE(funcoes.contains(QStringLiteral("ReducaoZ")));
+        EXPECT_LT(funcoes.indexOf(QStringLiteral("RelatorioGerencial")), funcoes.indexOf(QStringLiteral("ReducaoZ")));
+        EXPECT_EQ(ler(QStringLiteral("SELECT MAX(Dt_Movimento) AS v FROM ReducaoZ")).paraData(), Data::civil(dia));
+        EXPECT_TRUE(chave.confere(teste::conteudo(arquivoDoDia(dia))));
+    }
+}
+
 TEST_F(FechamentoDoDia, ReducaoNaBobinaGravadaIgualAImpressoraEArquivoAssinado)
 {
     diaDeVendas();

@@ -14,6 +14,7 @@ inline const QSet<QString>& trazidasDepoisDe307()
         "Coluna cupomfiscal.no_contadorcupomfiscal: só em b",
         "Coluna cupomfiscal.vl_naotributadoicms: só em b",
         "Coluna ecf.ds_dataswbasicocriptografado: só em b",
+        "Coluna ecf.dt_ultimaaberturadia: só em b",
         "Coluna ecf.ds_datausuariocriptografado: só em b",
         "Coluna ecf.ds_gtotalcriptografado: só em b",
         "Coluna ecf.ds_mfadicionalcriptografado: só em b",

@@ -54,6 +54,29 @@ TEST_F(SuprimentoTest, InsereUmRecebimentoDeDinheiroEImprime)
     EXPECT_FALSE(janela->isVisible());
 }
 
+// Past midnight the printer's day is still the evening's until 02:00: a
+// supply at 01:30 is stored and printed in it, its log row in that day.
+TEST_F(SuprimentoTest, SuprimentoDepoisDaMeiaNoiteNoMovimentoDoDia)
+{
+    gravar(*abrir(QStringLiteral("DINHEIRO"), QStringLiteral("10")));
+    ASSERT_EQ(suprimentos(), 1);
+    relogio.definir(Data::civil(QDate(2026, 12, 18), QTime(1, 30)));
+    const int32_t antes = coo();
+    auto janela = abrir(QStringLiteral("DINHEIRO"), QStringLiteral("25,50"));
+    gravar(*janela);
+    EXPECT_EQ(caixas.mostradas().size(), 0u) << caixas.mostradas().front().texto.toStdString();
+    EXPECT_EQ(suprimentos(), 2);
+    EXPECT_EQ(coo(), antes + 1);
+    EXPECT_EQ(ecf.estado().movimento, QDate(2026, 12, 17));
+    EXPECT_EQ(ler(QStringLiteral("SELECT Dt_Emissao AS v FROM LogDocumentoEmitidoECF WHERE No_COO = %1").arg(antes + 1))
+                  .paraData(),
+              hoje);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Dt_Fim AS v FROM LogDocumentoEmitidoECF WHERE No_COO = %1").arg(antes + 1))
+                  .paraData()
+                  .date(),
+              QDate(2026, 12, 18));
+}
+
 TEST_F(SuprimentoTest, ValorVazioZeroOuNegativoNadaGrava)
 {
     for (const char* valor : {"", "0", "-3", "abc"}) {

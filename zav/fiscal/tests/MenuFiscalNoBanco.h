@@ -8,6 +8,7 @@
 #include "VOEmpresaUsuaria.h"
 
 #include <QAction>
+#include <QDir>
 
 // The main window's printer commands over the station's software printer,
 // a cashier logged in, the files' signing key in the settings; the sale
@@ -33,6 +34,12 @@ protected:
         if (IsSkipped())
             return;
         chave.configurar(pasta.caminho());
+        // The shared folders the program's start makes, the day's movement
+        // files among them.
+        const QString compartilhada = pasta.caminho(QStringLiteral("compartilhada"));
+        QDir().mkpath(compartilhada);
+        Vexo::ObBOSistema().ObVO().Ds_PathArquivos = compartilhada;
+        ASSERT_TRUE(Vexo::VerificarExistenciaTodosDiretorios());
         principal = std::make_unique<Principal>();
         principal->setEncerrar([] {});
         Vexo::setIc_UsuarioLogado(true);

@@ -33,6 +33,7 @@ const Caixa excluirUltima{QStringLiteral("Voce tem certeza que deseja excluir a 
 // stored reduction carries the printer's own counters and grand total.
 TEST_F(MenuFiscal, ReducaoZGuardaOsContadoresDaImpressora)
 {
+    executarNoBanco({teste::identificacaoDoSimulador()});
     vendasDoDia();
     caixas.esperar({QStringLiteral("Tem certeza que deseja imprimir redução Z, esse procedimento fecha o movimento de "
                                    "hoje, ou seja, não será possível nenhum novo movimento."),
@@ -137,12 +138,13 @@ TEST_F(MenuFiscal, CancelarUltimaVendaNoMovimentoEComPergunta)
     EXPECT_EQ(caixas.pendentes(), 0u);
     const int cancelados = ecf.estado().cancelados;
 
-    // On Yes the member looks for the printer date's last coupon.
+    // On Yes the member cancels the movement day's last coupon, past
+    // midnight too.
     caixas.esperar(excluirUltima, vbYes);
-    caixas.esperar(erro(QStringLiteral("Registro nao encontrado(CupomFiscal)")), vbOK);
     acionar("mnuCancelarVenda");
     EXPECT_EQ(caixas.pendentes(), 0u);
-    EXPECT_EQ(ecf.estado().cancelados, cancelados);
+    EXPECT_EQ(caixas.mostradas().size(), 3u) << caixas.mostradas().back().texto.toStdString();
+    EXPECT_EQ(ecf.estado().cancelados, cancelados + 1);
 }
 
 // Before anybody logged in the sale screen is loaded but not shown, and

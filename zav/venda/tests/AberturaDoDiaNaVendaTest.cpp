@@ -37,6 +37,49 @@ protected:
                 achadas.push_back(c.argumentos);
         return achadas;
     }
+    // The cashier's reduction Z of the printer's day at that moment, its
+    // question answered Yes.
+    void fecharEm(const QDateTime& momento)
+    {
+        telaEm(momento);
+        const QDateTime movimento = driver->Dt_Movimento();
+        const QString pergunta =
+            movimento == Data::semHora(momento)
+                ? QStringLiteral("Tem certeza que deseja imprimir redução Z, esse procedimento fecha o movimento de "
+                                 "hoje, ou seja, não será possível nenhum novo movimento.")
+                : QStringLiteral("Tem certeza que deseja imprimir redução Z, esse procedimento fecha o movimento "
+                                 "de:%1 , ou seja, não será possível novo movimento.")
+                      .arg(movimento.date().toString(QStringLiteral("dd/MM/yyyy")));
+        caixa.esperar({pergunta, QStringLiteral("Imprimir Redução Z"), vbYesNo, vbQuestion, vbDefaultButton2}, vbYes);
+        comandos->FecharDia();
+        ASSERT_EQ(caixa.pendentes(), 0u);
+    }
+    // A day of sales from its first coupon at 20:00, its coupon stored,
+    // closed by the cashier at that hour of the next day.
+    void diaFechadoNoDiaSeguinte(const QDate& dia, const QTime& hora)
+    {
+        telaEm(Data::civil(dia, QTime(20, 0)));
+        comandos->AbrirDiaAposReducaoZ();
+        diaDeVendas();
+        cupomDoDia(dia.day(), dia);
+        fecharEm(Data::civil(dia.addDays(1), hora));
+    }
+    // The screen's check before each coupon at that moment.
+    bool cupomEm(const QDateTime& momento)
+    {
+        telaEm(momento);
+        ecf.limparChamadas();
+        return comandos->AbrirDiaAposReducaoZ();
+    }
+    // The program started again: a new screen's commands on the printer.
+    void reiniciar()
+    {
+        comandos = std::make_unique<ComandosFiscais>(sistema, atividade, *driver, cupom, gravador);
+        comandos->setNo_CheckOut(driver->No_CheckOut());
+        // As the day's coupons left it.
+        ecfDaTela.AtualizarValorGT(driver->Vl_GTotal());
+        ASSERT_TRUE(comandos->ConfereSerieEGTdoECF());
+    }
     QString noCompartilhado(const QString& relativo) const { return compartilhada + QLatin1Char('/') + relativo; }
     QStringList arquivosDoMes() const
     {
@@ -301,6 +344,114 @@ TEST_F(AberturaDoDiaNaVenda, DownloadsConfirmamQuandoPedido)
         EXPECT_EQ(usuarios, QList<QByteArray>{"1"});
     }
     EXPECT_EQ(caixa.mostradas().size(), 2u);
+}
+
+// December closed at 03:00 on the 1st of January, its fuel report printed
+// after the reduction and so opening January's day on the printer: the
+// next coupon still opens the day, with December's fiscal-memory reading
+// and its files made that day and the fuel report of the 31st; the program
+// started again on the opened day opens nothing at its next coupon.
+TEST_F(AberturaDoDiaNaVenda, DiaFechadoDepoisDasDuasAbreNoCupomSeguinte)
+{
+    modeloDaImpressora(ModeloECFBematechMP2000FITH);
+    const QDate dezembro(2029, 12, 31);
+    diaFechadoNoDiaSeguinte(dezembro, QTime(3, 0));
+    ASSERT_EQ(driver->Dt_Movimento(), Data::civil(QDate(2030, 1, 1))) << "the report after the reduction";
+    limparArquivosDoMes();
+    const int relatorios = bobina().count(encerrantes);
+
+    EXPECT_TRUE(cupomEm(Data::civil(QDate(2030, 1, 1), QTime(7, 0))));
+    ASSERT_EQ(leituras().size(), 1u) << ecf.funcoesChamadas().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(leituras()[0], (QList<QByteArray>{"01/12/29", "01/01/30", "c"}));
+    EXPECT_EQ(arquivosDoMes(), (QStringList{QStringLiteral("Fiscal/ECF/MFD/ECF001PERIODO01-12-29A01-01-30.mfd"),
+                                            QStringLiteral("Fiscal/ECF/MFD/ECF001PERIODO01-12-29A01-01-30.txt"),
+                                            QStringLiteral("Fiscal/ECF/MF/ECF001EM01-01-30.mf")}));
+    EXPECT_EQ(bobina().count(encerrantes), relatorios + 1);
+    EXPECT_TRUE(chave.confere(teste::conteudo(arquivoDoDia(dezembro))));
+
+    reiniciar();
+    EXPECT_FALSE(cupomEm(Data::civil(QDate(2030, 1, 1), QTime(7, 30))));
+    EXPECT_TRUE(leituras().empty());
+    EXPECT_FALSE(ecf.funcoesChamadas().contains(QStringLiteral("RelatorioGerencial")));
+    EXPECT_EQ(bobina().count(encerrantes), relatorios + 1);
+    EXPECT_EQ(caixa.mostradas().size(), 1u) << "the closing's question alone";
+}
+
+// Mid-month, a coupon the reduction Z of 03:00 found open on the printer
+// leaves the database at the next coupon, as after a day closed at 21:00;
+// each day opens once.
+TEST_F(AberturaDoDiaNaVenda, CuponsNaoConcluidosSaemNoCupomSeguinte)
+{
+    const struct {
+        QDate dia;
+        QDateTime fechamento;
+        QDateTime cupom;
+    } casos[] = {{QDate(2026, 12, 20), Data::civil(QDate(2026, 12, 21), QTime(3, 0)),
+                  Data::civil(QDate(2026, 12, 21), QTime(7, 0))},
+                 {QDate(2026, 12, 21), Data::civil(QDate(2026, 12, 21), QTime(21, 0)),
+                  Data::civil(QDate(2026, 12, 22), QTime(8, 0))}};
+    int numero = 900;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fechamento.toString(Qt::ISODate).toStdString());
+        telaEm(Data::civil(c.dia, QTime(20, 0)));
+        comandos->AbrirDiaAposReducaoZ();
+        diaDeVendas();
+        cupomDoDia(c.dia.day(), c.dia);
+        fecharEm(c.fechamento);
+        const QString dia = c.dia.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+        const Currency gtFinal =
+            ler(QStringLiteral("SELECT Vl_GTotalFinal AS v FROM ECFRegistro60Mestre WHERE Dt_Movimento = '%1'").arg(dia))
+                .paraCurrency();
+        ++numero;
+        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                "Dt_Emissao, Dt_Movimento, Vl_GTotal, Vl_Total, Vl_Cancelamentos, Ic_Excluido) "
+                                "VALUES (1, 1, %1, '%2', '%2', %3, 0, 0, 0)")
+                     .arg(numero)
+                     .arg(dia, gtFinal.paraTextoSql()));
+
+        EXPECT_TRUE(cupomEm(c.cupom));
+        EXPECT_NE(ler(QStringLiteral("SELECT Ic_Excluido AS v FROM CupomFiscal WHERE No_CupomFiscal = %1").arg(numero))
+                      .paraLong(),
+                  0);
+        EXPECT_FALSE(cupomEm(c.cupom.addSecs(600)));
+    }
+    EXPECT_EQ(caixa.mostradas().size(), 2u) << "the closings' questions alone";
+}
+
+// A station upgraded with its day already opened (a printer that reduced
+// before, no opening stored): its next coupon opens nothing and the day is
+// taken as opened then; a later reduction opens the day at the next coupon.
+TEST_F(AberturaDoDiaNaVenda, EstacaoSemAberturaGuardadaTomaODiaComoAberto)
+{
+    const QDate ontem(2026, 12, 17);
+    diaReduzido(ontem);
+    telaEm(Data::civil(ontem.addDays(1), QTime(7, 0)));
+    driver->ImprimirLeituraX();
+    ASSERT_FALSE(Data::ehZero(driver->Dt_Movimento()));
+    EXPECT_FALSE(cupomEm(Data::civil(ontem.addDays(1), QTime(7, 30))));
+    EXPECT_FALSE(ecf.funcoesChamadas().contains(QStringLiteral("DadosUltimaReducaoMFD")));
+    EXPECT_FALSE(Data::ehZero(ecfDaTela.Dt_UltimaAberturaDia()));
+
+    vender(10, QStringLiteral("1700"));
+    telaEm(Data::civil(ontem.addDays(1), QTime(22, 0)));
+    driver->ImprimirReducaoZ();
+    telaEm(Data::civil(ontem.addDays(2), QTime(7, 0)));
+    driver->ImprimirLeituraX();
+    reiniciar();
+    EXPECT_TRUE(cupomEm(Data::civil(ontem.addDays(2), QTime(7, 30))));
+    EXPECT_TRUE(ecf.funcoesChamadas().contains(QStringLiteral("DadosUltimaReducaoMFD")));
+}
+
+// A new station's printer, never reduced: its first coupon opens the day,
+// and the next does not.
+TEST_F(AberturaDoDiaNaVenda, PrimeiroCupomDeUmaImpressoraNova)
+{
+    EXPECT_TRUE(Data::ehZero(driver->Dt_UltimaReducaoZ()));
+    EXPECT_TRUE(cupomEm(Data::civil(QDate(2026, 12, 18), QTime(8, 0))));
+    EXPECT_TRUE(ecf.funcoesChamadas().contains(QStringLiteral("DadosUltimaReducaoMFD")));
+    vender(30, QStringLiteral("1700"));
+    EXPECT_FALSE(cupomEm(Data::civil(QDate(2026, 12, 18), QTime(8, 10))));
+    EXPECT_EQ(caixa.mostradas().size(), 0u) << caixa.mostradas().front().texto.toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,239 @@
+#include "PagamentoNoBanco.h"
+
+#include "ChaveEADDeTeste.h"
+#include "ComandosFiscais.h"
+#include "ConteudoDeArquivo.h"
+#include "IdentificacaoDoSimulador.h"
+
+#include <QDir>
+
+#include <optional>
+
+namespace {
+
+using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
+
+const QDate noite(2029, 12, 31);
+const QDate seguinte(2030, 1, 1);
+
+std::string dia(const QDateTime& data)
+{
+    return data.date().toString(Qt::ISODate).toStdString();
+}
+
+// A station selling past midnight on the software printer, its movement
+// files signed in its shared folder: the day of the 31st of December 2029
+// is sold until 02:00 of the 1st.
+class VendaDepoisDaMeiaNoite : public PagamentoNoBanco {
+protected:
+    void SetUp() override
+    {
+        PagamentoNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        chave.configurar(pasta.caminho());
+        executarNoBanco({teste::identificacaoDoSimulador()});
+        iniciarModulo();
+        compartilhada = pasta.caminho(QStringLiteral("compartilhada"));
+        for (const char* pasta : {"Dados ReducaoZ", "MF", "MFD"})
+            QDir().mkpath(compartilhada + QStringLiteral("/Fiscal/ECF/") + QLatin1String(pasta));
+        Vexo::ObBOSistema().ObVO().Ds_PathArquivos = compartilhada;
+    }
+
+    void em(const QDate& d, const QTime& hora) { relogio.definir(Data::civil(d, hora)); }
+    // One coupon of 40,00 sold and paid in cash at that moment; its number.
+    int32_t venderEm(const QDate& d, const QTime& hora)
+    {
+        em(d, hora);
+        const size_t antes = caixas.mostradas().size();
+        abrirVenda({40});
+        EXPECT_EQ(caixas.mostradas().size(), antes) << caixas.mostradas().back().texto.toStdString();
+        EXPECT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("40,00")));
+        EXPECT_TRUE(concluido());
+        return cupom;
+    }
+    QDateTime doCupom(int32_t numero, const char* coluna)
+    {
+        return lerDoBanco(QStringLiteral("SELECT %1 FROM CupomFiscal WHERE No_CupomFiscal = %2")
+                              .arg(QLatin1String(coluna))
+                              .arg(numero))
+            .paraData();
+    }
+    bool excluido(int32_t numero)
+    {
+        return lerDoBanco(QStringLiteral("SELECT Ic_Excluido FROM CupomFiscal WHERE No_CupomFiscal = %1").arg(numero))
+                   .paraLong()
+               != 0;
+    }
+    // The cashier's reduction Z of the printer's day at that moment, and
+    // the box expected after its question, if any.
+    void fecharEm(const QDate& d, const QTime& hora, const std::optional<Caixa>& depois = std::nullopt)
+    {
+        em(d, hora);
+        const QDate movimento = ecf.estado().movimento;
+        const QString pergunta =
+            movimento == d ? QStringLiteral("Tem certeza que deseja imprimir redução Z, esse procedimento fecha o "
+                                            "movimento de hoje, ou seja, não será possível nenhum novo movimento.")
+                           : QStringLiteral("Tem certeza que deseja imprimir redução Z, esse procedimento fecha o "
+                                            "movimento de:%1 , ou seja, não será possível novo movimento.")
+                                 .arg(movimento.toString(QStringLiteral("dd/MM/yyyy")));
+        caixas.esperar({pergunta, QStringLiteral("Imprimir Redução Z"), vbYesNo, vbQuestion, vbDefaultButton2}, vbYes);
+        if (depois)
+            caixas.esperar(*depois, vbOK);
+        tela->comandosFiscais().FecharDia();
+    }
+    // The day's movement file: the operation counters of its R04, R06 and
+    // R07 lines, by record.
+    QMap<QString, QList<int>> registrosDoDia(const QDate& d)
+    {
+        const QString nome = QDir(compartilhada + QStringLiteral("/Fiscal/ECF/Dados ReducaoZ"))
+                                 .entryList({QStringLiteral("*") + d.toString(QStringLiteral("ddMMyyyy")) + ".txt"})
+                                 .value(0);
+        const QByteArray arquivo =
+            teste::conteudo(compartilhada + QStringLiteral("/Fiscal/ECF/Dados ReducaoZ/") + nome);
+        EXPECT_TRUE(chave.confere(arquivo)) << nome.toStdString();
+        QMap<QString, QList<int>> coos;
+        for (const QByteArray& linha : arquivo.split('\n')) {
+            const QString tipo = QString::fromLatin1(linha.left(3));
+            // After the serial (20), its letter (1), model (20) and user order (2).
+            if (tipo == QLatin1String("R04"))
+                coos[tipo] << linha.mid(52, 6).toInt();
+            else if (tipo == QLatin1String("R05") || tipo == QLatin1String("R06") || tipo == QLatin1String("R07"))
+                coos[tipo] << linha.mid(46, 6).toInt();
+        }
+        return coos;
+    }
+
+    teste::ChaveEADDeTeste chave;
+    QString compartilhada;
+};
+
+// Coupons at 23:50, 00:20 and 01:59 are concluded in the day of the 31st,
+// each issued at its own clock; the closing at 02:00:30 prints the fuel
+// report before the reduction of that day, and the day's movement file
+// holds every one of its coupons and documents, none of the next day's.
+TEST_F(VendaDepoisDaMeiaNoite, CuponsAteAsDuasNoDiaDaNoite)
+{
+    const std::pair<QDate, QTime> momentos[] = {{noite, QTime(23, 50)}, {seguinte, QTime(0, 20)}, {seguinte, QTime(1, 59)}};
+    QList<int> cupons;
+    for (const auto& [d, hora] : momentos) {
+        SCOPED_TRACE(hora.toString().toStdString());
+        const int32_t numero = venderEm(d, hora);
+        cupons << numero;
+        EXPECT_EQ(doCupom(numero, "Dt_Movimento"), Data::civil(noite)) << dia(doCupom(numero, "Dt_Movimento"));
+        EXPECT_EQ(doCupom(numero, "Dt_Emissao"), Data::civil(d)) << dia(doCupom(numero, "Dt_Emissao"));
+    }
+
+    ecf.limparChamadas();
+    fecharEm(seguinte, QTime(2, 0, 30));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(caixas.mostradas().size(), 1u) << caixas.mostradas().back().texto.toStdString();
+    const QStringList funcoes = ecf.funcoesChamadas();
+    ASSERT_TRUE(funcoes.contains(QStringLiteral("ReducaoZ")));
+    EXPECT_LT(funcoes.indexOf(QStringLiteral("RelatorioGerencial")), funcoes.indexOf(QStringLiteral("ReducaoZ")));
+    EXPECT_EQ(ecf.estado().memoriaFiscal.back().movimento, noite);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Dt_Movimento FROM ReducaoZ")).paraData(), Data::civil(noite));
+    const int relatorio = ecf.estado().memoriaFiscal.back().cooFinal - 1;
+
+    const int32_t manha = venderEm(seguinte, QTime(8, 0));
+    EXPECT_EQ(doCupom(manha, "Dt_Movimento"), Data::civil(seguinte));
+    fecharEm(seguinte, QTime(22, 0));
+
+    const QMap<QString, QList<int>> daNoite = registrosDoDia(noite);
+    EXPECT_EQ(daNoite.value(QStringLiteral("R04")), cupons);
+    EXPECT_EQ(daNoite.value(QStringLiteral("R05")), cupons);
+    EXPECT_EQ(daNoite.value(QStringLiteral("R07")), cupons + QList<int>{relatorio});
+    EXPECT_TRUE(daNoite.value(QStringLiteral("R06")).contains(relatorio)) << relatorio;
+    const QMap<QString, QList<int>> doDia = registrosDoDia(seguinte);
+    EXPECT_EQ(doDia.value(QStringLiteral("R04")), QList<int>{manha});
+    for (const char* registro : {"R06", "R07"})
+        for (const int coo : cupons + QList<int>{relatorio})
+            EXPECT_FALSE(doDia.value(QLatin1String(registro)).contains(coo)) << registro << " " << coo;
+}
+
+// The last sale cancelled after midnight ("Cancelar última venda"), the
+// evening's at 00:05 and one of 00:20 at 00:30: each cancelled on the
+// printer and in the database.
+TEST_F(VendaDepoisDaMeiaNoite, UltimaVendaDaNoiteCanceladaDepoisDaMeiaNoite)
+{
+    const std::pair<QDate, QTime> vendas[] = {{noite, QTime(23, 50)}, {seguinte, QTime(0, 20)}};
+    for (const auto& [d, hora] : vendas) {
+        SCOPED_TRACE(hora.toString().toStdString());
+        const int32_t numero = venderEm(d, hora);
+        em(seguinte, hora.addSecs(15 * 60));
+        const int cancelados = ecf.estado().cancelados;
+        EXPECT_TRUE(tela->CancelarultimoCupom());
+        EXPECT_EQ(caixas.mostradas().size(), 0u) << caixas.mostradas().back().texto.toStdString();
+        EXPECT_EQ(ecf.estado().cancelados, cancelados + 1);
+        EXPECT_TRUE(excluido(numero));
+    }
+}
+
+// A coupon the printer cancelled alone, at 23:45 and at 00:30, is let go
+// by the database when the next coupon opens, at 00:20 and at 00:40.
+TEST_F(VendaDepoisDaMeiaNoite, CanceladoSoNaImpressoraAntesDaMeiaNoite)
+{
+    const std::pair<QDate, QTime> vendas[] = {{noite, QTime(23, 45)}, {seguinte, QTime(0, 30)}};
+    for (const auto& [d, hora] : vendas) {
+        SCOPED_TRACE(hora.toString().toStdString());
+        const int32_t numero = venderEm(d, hora);
+        ASSERT_EQ(ecf.CancelaCupom(), 1);
+        em(seguinte, d == noite ? QTime(0, 20) : hora.addSecs(600));
+        const size_t antes = caixas.mostradas().size();
+        abrirVenda({});
+        EXPECT_EQ(caixas.mostradas().size(), antes) << caixas.mostradas().back().texto.toStdString();
+        EXPECT_TRUE(excluido(numero));
+        EXPECT_FALSE(excluido(cupom));
+        // The coupon opened is let go on the printer and in the database.
+        caixas.esperar({QStringLiteral("Tem certeza que deseja cancelar esse cupom?"), QStringLiteral("Cancelar cupom"),
+                        vbYesNo, vbQuestion, vbDefaultButton2},
+                       vbYes);
+        controle<QPushButton>("cmdCancelarVenda").click();
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_TRUE(excluido(cupom)) << cupom;
+    }
+}
+
+// From 02:01 the evening's day waits for its reduction: the coupon is
+// refused and nothing is stored.
+TEST_F(VendaDepoisDaMeiaNoite, CupomDepoisDas0201Recusado)
+{
+    venderEm(noite, QTime(23, 50));
+    em(seguinte, QTime(2, 1));
+    const int32_t cupons = lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal")).paraLong();
+    ASSERT_TRUE(abrirTela());
+    auto& condicoes = controle<ComboBox>("Tp_Venda");
+    condicoes.setListIndex(condicoes.findText(QStringLiteral("ACERTADA(S/EMISSÃO N.F.")));
+    caixas.esperar({QStringLiteral("Erro no Status da impressora"), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
+                   vbOK);
+    controle<QPushButton>("cmdVenderItens").click();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(tela->AndamentoCupom(), 0);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal")).paraLong(), cupons);
+}
+
+// A closing whose steps fail tells the cashier their words, on a printer's
+// first day and on one that reduced before.
+TEST_F(VendaDepoisDaMeiaNoite, FechamentoQueFalhaMostraAsPalavras)
+{
+    for (const QDate d : {QDate(2029, 12, 29), noite}) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        venderEm(d, QTime(20, 0));
+        ecf.definirPapel(EstadoPapelECF::Fim);
+        const size_t reducoes = ecf.estado().memoriaFiscal.size();
+        fecharEm(d, QTime(21, 0),
+                 Caixa{QStringLiteral("Erro no Fechamento do dia, Passo:2 - Erro no Status da impressora\n"
+                                      "Passo:3 - Erro no Status da impressora"),
+                       QStringLiteral("Erro"), vbOKOnly, vbCritical});
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(ecf.estado().memoriaFiscal.size(), reducoes);
+        // The roll changed, the day closes.
+        ecf.definirPapel(EstadoPapelECF::Suficiente);
+        fecharEm(d, QTime(21, 30));
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        ASSERT_EQ(ecf.estado().memoriaFiscal.size(), reducoes + 1);
+        EXPECT_EQ(ecf.estado().memoriaFiscal.back().movimento, d);
+    }
+}
+
+}  // namespace
