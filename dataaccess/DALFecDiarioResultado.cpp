@@ -172,11 +172,14 @@ db::Recordset DALFecDiario::Rs_DespesasTotalizadasNoMes()
                               .arg(empresa(), dia(primeiro), dia(d)));
 }
 
+// An account without a level-1 code stands outside the chart's levels: it
+// totals no other account, and its own consolidated row is left as summed.
 db::Recordset DALFecDiario::contasDoNivel(const char* membro, const QString& condicao)
 {
     return abrirDesligada(membro, QStringLiteral("SELECT A.*\r"
                                                  "FROM ContaContabil A\r"
                                                  "WHERE A.Cd_PessoaUsuaria = %1\r"
+                                                 "  And A.Cd_Nivel1 Is Not Null\r"
                                                  "  And %2\r")
                                       .arg(empresa(), condicao));
 }

@@ -10,7 +10,7 @@ namespace {
 // The test's day of every run, so that the day a run sees never depends on
 // when it runs: the same days, month ends and weekdays in every run. An
 // ordinary Wednesday in mid-June, far from a month's and a year's end: the
-// month's road takes July (the next month of thirty days or more) and
+// month's road takes July (the next month of thirty-one days) and
 // closes it on the 1st of August, all in one year.
 const QDate DiaFixado(2026, 6, 10);
 

@@ -19,7 +19,9 @@ namespace teste {
 // the purchases' steps are the month's too.
 class TesteDoMes : public TesteDasComprasDaRetaguarda {
 protected:
-    static constexpr int DiasDoMes = 30;
+    // A month of 31 days, so that its last day is the table's: its closing
+    // is the month-end one, which books the fuel book against the ledger.
+    static constexpr int DiasDoMes = 31;
     // The table's indexes of the day a credit sale goes past a limit, and of
     // the day the first fuel's price changes.
     static constexpr int DiaDoLimite = 2;
@@ -89,8 +91,8 @@ protected:
     // The month's table, its first day first.
     static QList<DiaDoMes> diasDoMes();
     // The month's first day: the 1st of the first month after the test's
-    // day that has thirty days, so that the month is one calendar month on
-    // any day the test runs.
+    // day that has thirty-one days, so that the month is one calendar month
+    // on any day the test runs.
     QDate primeiroDiaDoMes() const;
 
     TesteDoMes(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo,
@@ -109,8 +111,7 @@ protected:
     // shifts closed and conferred, its tanks reconciled and the day verified.
     // The day's purchases typed first, the tanks reconciled with their receipts.
     void conferirDiaNaRetaguarda(const QList<Compra>& compras = {});
-    // The index of the month's last calendar day: one past the table's end
-    // in a month of 31 days.
+    // The index of the month's last calendar day, the table's last.
     int ultimoDiaDoMes() const;
 
     // The month's end in Varnelo, once its last day is closed, after its

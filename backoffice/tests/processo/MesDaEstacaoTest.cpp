@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <iostream>
 #include <map>
 
@@ -122,6 +123,48 @@ protected:
         EXPECT_EQ(descritos.join(u'\n').toStdString(), (p.nome + u' ' + p.unidade).toStdString());
     }
 
+    // The month-end closing, the last day's: each fuel's ledger on that day
+    // stands at its fuel book's closing (the adjustment booked what they
+    // differed by), and the Sintegra's inventory line carries that stock.
+    void conferirAjusteDoFimDoMes(const QList<teste::RegistroFiscalLido>& registros, const QDate& ultimo)
+    {
+        ASSERT_EQ(ultimo.day(), ultimo.daysInMonth()) << "the month's last day closed";
+        const QString dia = DialetoSql::date(Data::civil(ultimo));
+        for (const int32_t combustivel : {EstacaoDemo::Combustivel, EstacaoDemo::SegundoCombustivel}) {
+            SCOPED_TRACE(combustivel);
+            const double livro = estacao
+                                     .ler(QStringLiteral("SELECT Qt_TotEstFechamento FROM Lmc WHERE Cd_PessoaUsuaria = %1 "
+                                                         "AND Cd_Produto = %2 AND Dt_Lmc = %3")
+                                              .arg(EstacaoDemo::Empresa)
+                                              .arg(combustivel)
+                                              .arg(dia))
+                                     .paraDouble();
+            const double kardex = estacao
+                                      .ler(QStringLiteral("SELECT Qt_Estoque FROM Cardex WHERE Cd_PessoaUsuaria = %1 AND "
+                                                          "Cd_Produto = %2 AND Dt_Emissao <= %3 ORDER BY Dt_Emissao DESC, "
+                                                          "Cd_LancamentoCardex DESC %4")
+                                               .arg(EstacaoDemo::Empresa)
+                                               .arg(combustivel)
+                                               .arg(dia, DialetoSql::limit(1)))
+                                      .paraDouble();
+            EXPECT_LT(std::abs(kardex - livro), 0.1) << "ledger " << kardex << ", fuel book " << livro;
+            int64_t inventario = -1;
+            for (const teste::RegistroFiscalLido& r : doTipo(registros, "74"))
+                if (r.texto(QStringLiteral("Produto")).trimmed() == QString::number(combustivel))
+                    inventario = r.inteiro(QStringLiteral("Quantidade"));
+            EXPECT_EQ(inventario, std::llround(kardex * 1000));
+            std::cout << "fim do mes, combustivel " << combustivel << ": livro " << livro << ", kardex " << kardex
+                      << ", registro 74 " << inventario << std::endl;
+        }
+        for (const QList<Variant>& ajuste :
+             estacao.linhas(QStringLiteral("SELECT Cd_Produto, Dt_Emissao, No_Tipo, Qt_Unidade, Qt_Estoque FROM Cardex "
+                                           "WHERE Nm_Doc = 'AJ.KARDEX LMC' ORDER BY Cd_LancamentoCardex")))
+            std::cout << "ajuste: " << ajuste.at(0).paraLong() << ' '
+                      << ajuste.at(1).paraData().date().toString(Qt::ISODate).toStdString() << ' '
+                      << ajuste.at(2).paraLong() << ' ' << ajuste.at(3).paraDouble() << ' ' << ajuste.at(4).paraDouble()
+                      << std::endl;
+    }
+
     // Each run day's time, as the days loop measured it.
     void mostrarDuracoes(const QList<int>& dias) const
     {
@@ -157,6 +200,7 @@ protected:
             vendidos << primeiro.addDays(i);
         EXPECT_EQ(reduzidos, vendidos) << "one reduction Z a day";
         EXPECT_EQ(texto(teste::divergenciasDoSintegra(estacao, registros, primeiro, ultimo)), "");
+        ASSERT_NO_FATAL_FAILURE(conferirAjusteDoFimDoMes(registros, ultimo));
         ASSERT_NO_FATAL_FAILURE(conferirProdutoDaLoja(registros, dias));
         ASSERT_NO_FATAL_FAILURE(conferirRetificacaoEGam(arquivo, registros, primeiro, ultimo));
         ASSERT_NO_FATAL_FAILURE(imprimirRelatoriosDoMes(primeiro, ultimo));
@@ -228,8 +272,9 @@ protected:
 // stored, its fuel book generated; the days the smoke run leaves out closed
 // with the next one it runs, without sales); then the month's Sintegra file
 // exported through the menu and read back: the month's period, one 60M a
-// day with its reduction Z, its records against the database; its
-// rectifying edition and the GAM file; the month's reports printed, each
+// day with its reduction Z, its records against the database, each fuel's
+// inventory line at its book's closing of the month's last day, where the
+// month-end closing left its ledger; its rectifying edition and the GAM file; the month's reports printed, each
 // with its title, period and figures; each customer's receivables and
 // invoices as the billings make them, the purchases' bills pending; the
 // month's books agree (each day's, the fuel book's pages following one

@@ -84,6 +84,25 @@ TEST_F(ConsolidarResultadoTest, MesDoUltimoDiaComOsNiveis)
     EXPECT_EQ(mes(2027, 4), esperado) << "one row per account again";
 }
 
+// Accounts outside the chart's levels, as an old station's first account
+// was made (no level codes) or with a sub-level but no level-1 code: the
+// month still consolidates, each keeps its own month's sum and totals no
+// other account, and the chart's level accounts are summed as ever.
+TEST_F(ConsolidarResultadoTest, ContasForaDosNiveisGuardamASuaSoma)
+{
+    executar(QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Cd_Nivel1, Cd_Nivel2, "
+                            "Cd_Nivel3) VALUES (1, 40, Null, Null, Null), (1, 41, Null, 2, Null)"));
+    lancamento(1, 40, dia(3), "60", true, 6);
+    lancamento(2, 41, dia(4), "15", false);
+    lancamento(3, 201, dia(5), "100", false);
+    EXPECT_NO_THROW(apurar(dia(30)));
+    const std::map<int32_t, Consolidado> esperado{
+        {40, {"60", "0"}}, {41, {"15", "0"}}, {201, {"100", "0"}}, {20, {"100", "0"}}, {1, {"100", "0"}},
+        {10, {"0", "0"}},  {3, {"0", "0"}},   {30, {"0", "0"}},
+    };
+    EXPECT_EQ(mes(2027, 4), esperado);
+}
+
 TEST_F(ConsolidarResultadoTest, SoOUltimoDiaDoMesConsolida)
 {
     const struct {
