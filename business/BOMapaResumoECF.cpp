@@ -490,6 +490,12 @@ void BOMapaResumoECF::corrigeDataMovimento()
             cupom.Alterar(false, false, false, false);
             fecharConexao(membro);
         };
+        const auto moverExcluido = [&] {
+            abrirConexao(membro);
+            dal().MoverCupomExcluidoParaODia(rs.valor(QStringLiteral("No_CupomFiscal")).paraLong(),
+                                             rs.valor(QStringLiteral("Dt_Emissao")).paraData());
+            fecharConexao(membro);
+        };
 
         std::unique_ptr<Andamento> janela = Andamento::criar();
         Relogio& relogio = Relogio::atual();
@@ -524,14 +530,22 @@ void BOMapaResumoECF::corrigeDataMovimento()
             if (!gtotal.ehNull() && gtotal.paraCurrency() > m.Vl_GTotalInicial) {
                 const Variant movimento = rs.valor(QStringLiteral("Dt_Movimento"));
                 const Variant contador = rs.valor(QStringLiteral("Qt_ContReducoes"));
+                // A coupon cancelled at the till is no longer the coupon
+                // object's to read: it is only booked to the day, where the
+                // printer's files list it, and its totals are left alone.
+                const bool excluido = rs.valor(QStringLiteral("Ic_Excluido")).paraBoolean();
                 if (movimento.ehNull() || movimento.paraData() != m.Dt_Movimento ||
-                    (!contador.ehNull() && contador.paraLong() != m.Qt_ContReducoes))
-                    corrigir([&](VOCupomFiscal& vo) {
-                        vo.Dt_Movimento = m.Dt_Movimento;
-                        vo.Qt_ContReducoes = m.Qt_ContReducoes;
-                    });
+                    (!contador.ehNull() && contador.paraLong() != m.Qt_ContReducoes)) {
+                    if (excluido)
+                        moverExcluido();
+                    else
+                        corrigir([&](VOCupomFiscal& vo) {
+                            vo.Dt_Movimento = m.Dt_Movimento;
+                            vo.Qt_ContReducoes = m.Qt_ContReducoes;
+                        });
+                }
                 const Currency cancelamentos = rs.valor(QStringLiteral("Vl_Cancelamentos")).paraCurrency();
-                if (cancelamentos < cancelamentosAnteriores)
+                if (cancelamentos < cancelamentosAnteriores && !excluido)
                     corrigir([&](VOCupomFiscal& vo) { vo.Vl_Cancelamentos = cancelamentosAnteriores; });
                 cancelamentosAnteriores = cancelamentos;
             }

@@ -163,22 +163,9 @@ db::Recordset DALMapaResumoECF::Rs_SomaVendasCFAgrupadosPorECF()
 RateioDoDescontoFinal DALMapaResumoECF::RateioDoDescontoFinalDoDia()
 {
     return protegido("RateioDoDescontoFinalDoDia", [&] {
-        const DialetoSql& d = dialeto();
+        const VOMapaResumoECF& v = ObVO();
         db::Recordset rs = abrirDesligada(
-            QStringLiteral("SELECT E.No_CupomFiscal, E.Dt_Emissao, E.Vl_DescontoCF, D.No_Item, D.Qt_Unidade,\r"
-                           "       D.Vl_UnitVenda, COALESCE(D.Vl_AltFinalCupom, 0) AS Vl_AltFinalCupom,\r"
-                           "       %1 AS Tx_Icms, %2 AS No_TribIcms, D.No_SitTributaria, P.No_Tipo,\r"
-                           "       %3 AS Vl_LinhaNaAliquota\r"
-                           "       %4"
-                           "       LEFT JOIN Produto P\r"
-                           "          ON P.Cd_PessoaUsuaria = D.Cd_PessoaUsuaria\r"
-                           "         AND P.Cd_Produto = D.Cd_Produto\r"
-                           "WHERE  %5  AND  E.Vl_DescontoCF > 0\r%6%7"
-                           "ORDER BY E.No_CupomFiscal, E.Dt_Emissao, D.No_Item\r")
-                .arg(d.round(QStringLiteral("D.Tx_Icms"), 2), d.toInt(QStringLiteral("D.No_TribIcms")),
-                     d.roundToEven(QStringLiteral("D.Qt_Unidade * (D.Vl_UnitVenda - D.Vl_AltFinalCupom)"), 2),
-                     itensDoCupom(QStringLiteral("D"), QStringLiteral("E")), doDiaDaImpressora(QStringLiteral("E")),
-                     vivo(QStringLiteral("D")), vivo(QStringLiteral("E"))));
+            RateioDoDescontoFinal::sql(dialeto(), v.Cd_PessoaUsuaria, v.No_Impressora, v.Dt_Movimento));
         return RateioDoDescontoFinal(rs);
     });
 }
@@ -248,5 +235,18 @@ bool DALMapaResumoECF::ZerarDescontoFinalCupomNulo(int32_t Cd_PessoaUsuaria, con
                      .arg(inteiro(Cd_PessoaUsuaria), DateSemHoraToSql(Dt_Emissao.addDays(-1)),
                           DateSemHoraToSql(Dt_Emissao.addDays(1))));
         return true;
+    });
+}
+
+void DALMapaResumoECF::MoverCupomExcluidoParaODia(int32_t No_CupomFiscal, const QDateTime& Dt_Emissao)
+{
+    protegido("MoverCupomExcluidoParaODia", [&] {
+        const VOMapaResumoECF& v = ObVO();
+        executar(QStringLiteral("UPDATE CupomFiscal\r"
+                                "SET    Dt_Movimento = %1, Qt_ContReducoes = %2\r"
+                                "WHERE  Cd_PessoaUsuaria = %3\r  AND  No_Impressora = %4\r"
+                                "  AND  No_CupomFiscal = %5\r  AND  Dt_Emissao = %6\r  AND  Ic_Excluido <> 0\r")
+                     .arg(DateSemHoraToSql(v.Dt_Movimento), inteiro(v.Qt_ContReducoes), inteiro(v.Cd_PessoaUsuaria),
+                          inteiro(v.No_Impressora), inteiro(No_CupomFiscal), DateSemHoraToSql(Dt_Emissao)));
     });
 }

@@ -51,6 +51,9 @@ public:
     // A share of 0 for the company's items issued from the day before to the
     // day after that still have none.
     bool ZerarDescontoFinalCupomNulo(int32_t Cd_PessoaUsuaria, const QDateTime& Dt_Emissao);
+    // Books a coupon marked deleted (a cancelled one, which the printer's
+    // files still list) to the record's movement day and reduction counter.
+    void MoverCupomExcluidoParaODia(int32_t No_CupomFiscal, const QDateTime& Dt_Emissao);
 
 private:
     QString sqlDaImpressoraAte(const char* comparacao, const char* ordem) const;

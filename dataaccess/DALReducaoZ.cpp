@@ -4,6 +4,7 @@
 #include "DALModulo.h"
 #include "DialetoSql.h"
 #include "Erro.h"
+#include "RateioDoDescontoFinal.h"
 #include "Recordset.h"
 #include "VendaNaAliquota.h"
 
@@ -91,6 +92,9 @@ Currency DALReducaoZ::ConsultaVendaParaAliquota(const Currency& Pc_Aliquota)
         const VOReducaoZ& v = ObVO();
         db::Recordset rs = abrir(
             VendaNaAliquota::sql(dialeto(), v.Cd_PessoaUsuaria, v.No_Impressora, v.Dt_Movimento, Pc_Aliquota));
-        return VendaNaAliquota::total(rs);
+        const Currency linhaALinha = VendaNaAliquota::total(rs);
+        db::Recordset itens = abrirDesligada(
+            RateioDoDescontoFinal::sql(dialeto(), v.Cd_PessoaUsuaria, v.No_Impressora, v.Dt_Movimento));
+        return linhaALinha + RateioDoDescontoFinal(itens).ajusteDaAliquota(Pc_Aliquota);
     });
 }

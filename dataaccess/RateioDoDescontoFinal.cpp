@@ -1,5 +1,7 @@
 #include "RateioDoDescontoFinal.h"
 
+#include "DALModulo.h"
+#include "DialetoSql.h"
 #include "Enumeracoes.h"
 #include "Recordset.h"
 
@@ -95,6 +97,37 @@ RateioDoDescontoFinal::RateioDoDescontoFinal(db::Recordset& itens)
         doCupom.push_back(lida(itens));
     }
     somar();
+}
+
+// The line at the rate is the rate's query's own (VendaNaAliquota), so the
+// adjustment is what the day's sale differs from that query by.
+QString RateioDoDescontoFinal::sql(const DialetoSql& d, int32_t Cd_PessoaUsuaria, int32_t No_Impressora,
+                                   const QDateTime& Dt_Movimento)
+{
+    return QStringLiteral("SELECT E.No_CupomFiscal, E.Dt_Emissao, E.Vl_DescontoCF, D.No_Item, D.Qt_Unidade,\r"
+                          "       D.Vl_UnitVenda, COALESCE(D.Vl_AltFinalCupom, 0) AS Vl_AltFinalCupom,\r"
+                          "       %1 AS Tx_Icms, %2 AS No_TribIcms, D.No_SitTributaria, P.No_Tipo,\r"
+                          "       %3 AS Vl_LinhaNaAliquota\r"
+                          "FROM   ItemCupomFiscal D\r"
+                          "       INNER JOIN CupomFiscal E\r"
+                          "          ON D.Cd_PessoaUsuaria = E.Cd_PessoaUsuaria\r"
+                          "         AND D.No_Impressora = E.No_Impressora\r"
+                          "         AND D.No_CupomFiscal = E.No_CupomFiscal\r"
+                          "         AND D.Dt_Emissao = E.Dt_Emissao\r"
+                          "       LEFT JOIN Produto P\r"
+                          "          ON P.Cd_PessoaUsuaria = D.Cd_PessoaUsuaria\r"
+                          "         AND P.Cd_Produto = D.Cd_Produto\r"
+                          "WHERE  E.Cd_PessoaUsuaria = %4\r"
+                          "  AND  E.No_Impressora = %5\r"
+                          "  AND  E.Dt_Movimento = %6\r"
+                          "  AND  E.Vl_DescontoCF > 0\r"
+                          "  AND  D.Ic_Excluido = 0\r"
+                          "  AND  E.Ic_Excluido = 0\r"
+                          "ORDER BY E.No_CupomFiscal, E.Dt_Emissao, D.No_Item\r")
+        .arg(d.round(QStringLiteral("D.Tx_Icms"), 2), d.toInt(QStringLiteral("D.No_TribIcms")),
+             d.roundToEven(QStringLiteral("D.Qt_Unidade * (D.Vl_UnitVenda - D.Vl_AltFinalCupom)"), 2),
+             DALModulo::IntToSql(Cd_PessoaUsuaria, false), DALModulo::IntToSql(No_Impressora, false),
+             DALModulo::DateSemHoraToSql(Dt_Movimento));
 }
 
 Currency RateioDoDescontoFinal::ajusteDaAliquota(const Currency& aliquota) const

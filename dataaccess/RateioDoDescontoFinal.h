@@ -2,8 +2,12 @@
 
 #include "Currency.h"
 
+#include <cstdint>
 #include <map>
 
+class DialetoSql;
+class QDateTime;
+class QString;
 namespace db {
 class Recordset;
 }
@@ -25,6 +29,10 @@ class RateioDoDescontoFinal {
 public:
     RateioDoDescontoFinal() = default;
     explicit RateioDoDescontoFinal(db::Recordset& itens);
+
+    // Those rows for a printer's movement day.
+    static QString sql(const DialetoSql& d, int32_t Cd_PessoaUsuaria, int32_t No_Impressora,
+                       const QDateTime& Dt_Movimento);
 
     // What the day's sale at the rate differs from the rate's query by: each
     // item's sale less its share, over each item's sale less its per-unit

@@ -559,6 +559,9 @@ struct DiaComDesconto {
     const char* totalizadores;  // as `slotsDoMapa` writes them
     const char* registro60A;  // the day's 60A lines, each "code cents"
     const char* partes;  // each live item's share of its coupon's discount, by coupon and item
+    // The coupons of the day as another till left them, an UPDATE's SET and
+    // WHERE over them: booked apart from the day's reduction.
+    const char* apartados = nullptr;
 };
 
 void PrintTo(const DiaComDesconto& d, std::ostream* os)
@@ -650,6 +653,18 @@ protected:
         return lidas.join(QStringLiteral(", "));
     }
 
+    // The printer's coupons marked deleted, whatever day they are booked to.
+    std::set<int32_t> excluidosDaImpressora()
+    {
+        std::set<int32_t> numeros;
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT No_CupomFiscal FROM CupomFiscal WHERE Ic_Excluido <> 0 AND No_Impressora = 1"),
+                &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        for (; !rs.Eof(); rs.MoveNext())
+            numeros.insert(rs.valor(QStringLiteral("No_CupomFiscal")).paraLong());
+        return numeros;
+    }
+
     // Every live item's share of its coupon's discount, quantity times its
     // stored per-unit share, as "coupon/item share".
     QString partesDosItens()
@@ -681,6 +696,9 @@ TEST_P(DiaComDescontoNoPagamento, MapaConfereEGravaComoAReducao)
 {
     const DiaComDesconto& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(venderODia());
+    if (c.apartados)
+        executar(QStringLiteral("UPDATE CupomFiscal SET %1").arg(QLatin1String(c.apartados)));
+    const std::set<int32_t> cancelados = excluidosDaImpressora();
 
     BOMapaResumoECF mapa;
     construirMapa(mapa);
@@ -710,7 +728,32 @@ TEST_P(DiaComDescontoNoPagamento, MapaConfereEGravaComoAReducao)
     EXPECT_EQ(g.Vl_Servicos.paraTextoSql().toStdString(), c.servicos);
     EXPECT_EQ(slotsDoMapa(g).toStdString(), c.totalizadores);
     EXPECT_EQ(registro60A().toStdString(), c.registro60A);
+    // Every coupon of the reduction is booked to it, those cancelled at
+    // the till too, and those stay cancelled.
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM CupomFiscal WHERE No_Impressora = 1 AND "
+                                    "Vl_GTotal > %1 AND Vl_GTotal <= %2 AND "
+                                    "(Dt_Movimento IS NULL OR Dt_Movimento <> %3 OR Qt_ContReducoes <> %4)")
+                         .arg(g.Vl_GTotalInicial.paraTextoSql(), g.Vl_GTotalFinal.paraTextoSql(),
+                              DialetoSql::date(produtos::dia(5)))
+                         .arg(g.Qt_ContReducoes)),
+              0);
+    EXPECT_EQ(excluidosDaImpressora(), cancelados);
 }
+
+// A coupon of goods and a service cancelled at the till once concluded,
+// and a smaller one after it; with discounts at payment of 3 and 1, or none.
+const std::vector<CupomComDesconto> canceladoComDesconto{{{{Item::Mercadoria, 4}, {Item::Servico, 3}}, "3", true},
+                                                         {{{Item::Mercadoria, 2}, {Item::Servico, 1}}, "1"}};
+const std::vector<CupomComDesconto> canceladoSemDesconto{{{{Item::Mercadoria, 4}, {Item::Servico, 3}}, "0", true},
+                                                         {{{Item::Mercadoria, 2}, {Item::Servico, 1}}, "0"}};
+const char* const slotsDoCanceladoComDesconto =
+    "01 ICMS 17 9.75, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 29.25";
+const char* const slotsDoCanceladoSemDesconto =
+    "01 ICMS 17 10, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 30";
+const char* const registro60ADoCanceladoComDesconto = "CANC 10700, DESC 400, ISS 2925, 1700 975";
+const char* const registro60ADoCanceladoSemDesconto = "CANC 11000, ISS 3000, 1700 1000";
+// Stored by a till without the printer's reduction counter.
+const char* const semContador = "Qt_ContReducoes = 0 WHERE No_Impressora = 1";
 
 const DiaComDesconto diasComDesconto[] = {
     {"SoServico", {{{{Item::Servico, 3}}, "3"}}, "87",
@@ -729,15 +772,21 @@ const DiaComDesconto diasComDesconto[] = {
      "DESC 20, ISS 2985, 1700 995", "3/1 0.025, 3/2 0.025, 3/3 0.15"},
     // The cancelled coupon's 107.00 in the cancellations, its 3.00 still in
     // the printer's discounts beside the next coupon's 1.00.
-    {"CanceladoDepoisDoDesconto",
-     {{{{Item::Mercadoria, 4}, {Item::Servico, 3}}, "3", true}, {{{Item::Mercadoria, 2}, {Item::Servico, 1}}, "1"}},
-     "29.25", "01 ICMS 17 9.75, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 29.25",
-     "CANC 10700, DESC 400, ISS 2925, 1700 975", "5/1 0.25, 5/2 0.75"},
+    {"CanceladoDepoisDoDesconto", canceladoComDesconto, "29.25", slotsDoCanceladoComDesconto,
+     registro60ADoCanceladoComDesconto, "5/1 0.25, 5/2 0.75"},
     // The items' 3.00 below the table and the 1.00 at payment: the
     // model's discounts are 4.00, as the printer's.
     {"AbaixoDaTabelaComDesconto", {{{{Item::AbaixoDaTabela, 3}}, "1"}}, "0",
      "01 ICMS 17 14, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 0", "DESC 400, 1700 1400",
      "3/1 0.9999"},
+    // Coupons booked apart from the reduction, one cancelled at the till:
+    // the day's "Conferência" books them all to it.
+    {"CanceladoSemContador", canceladoComDesconto, "29.25", slotsDoCanceladoComDesconto,
+     registro60ADoCanceladoComDesconto, "5/1 0.25, 5/2 0.75", semContador},
+    {"CanceladoSemContadorNemDesconto", canceladoSemDesconto, "30", slotsDoCanceladoSemDesconto,
+     registro60ADoCanceladoSemDesconto, "", semContador},
+    {"CanceladoSemDiaDeMovimento", canceladoSemDesconto, "30", slotsDoCanceladoSemDesconto,
+     registro60ADoCanceladoSemDesconto, "", "Dt_Movimento = NULL WHERE Ic_Excluido <> 0"},
 };
 INSTANTIATE_TEST_SUITE_P(Dias, DiaComDescontoNoPagamento, ::testing::ValuesIn(diasComDesconto),
                          [](const ::testing::TestParamInfo<DiaComDesconto>& i) { return std::string(i.param.nome); });

@@ -1,5 +1,6 @@
 #include "CuponsDeTeste.h"
 
+#include "DALMapaResumoECF.h"
 #include "DALReducaoZ.h"
 #include "Erro.h"
 
@@ -132,6 +133,38 @@ TEST_F(DALReducaoZTest, VendaDoDiaNumaAliquota)
     registro(data(12));
     EXPECT_EQ(dal.ConsultaVendaParaAliquota(reais("7")), reais("6.00"));
     EXPECT_EQ(dal.ConsultaVendaParaAliquota(reais("12")), reais("0"));
+}
+
+// A coupon's final discount counts whole, as the printer took it and as the
+// map spreads it: two lines of 5,00 at 17 % with 0,5 % off share 0,05, not
+// 0,02 each rounded apart, so the rate's day is 9,95, the map's; a rate
+// without a discount is as before, and a cancelled coupon counts nowhere.
+TEST_F(DALReducaoZTest, DescontoFinalInteiroNaAliquotaComoNoMapa)
+{
+    const teste::Colunas aMeioPorCento{
+        {"Tx_Icms", "17"}, {"No_TribIcms", "'0'"}, {"No_SitTributaria", "'000'"}, {"Vl_AltFinalCupom", "0.025"}};
+    produto(5, "OLEO", 1);
+    cupom(1, 100, dia(12), {{"Vl_DescontoCF", "0.05"}});
+    for (int noItem : {1, 2})
+        item(1, 100, dia(12), noItem, 5, "1", "5", aMeioPorCento);
+    cupom(1, 101, dia(12));
+    item(1, 101, dia(12), 1, 5, "3", "1.999", {{"Tx_Icms", "7"}, {"Vl_AltFinalCupom", "0"}});
+    cupom(1, 102, dia(12), {{"Vl_DescontoCF", "0.05"}, {"Ic_Excluido", "1"}});
+    item(1, 102, dia(12), 1, 5, "1", "5", aMeioPorCento);
+    registro(data(12));
+
+    DALMapaResumoECF mapa;
+    mapa.setObVOSistema(&sistema);
+    mapa.ObVO().Cd_PessoaUsuaria = 1;
+    mapa.ObVO().No_Impressora = 1;
+    mapa.ObVO().Dt_Movimento = data(12);
+    const RateioDoDescontoFinal rateio = mapa.RateioDoDescontoFinalDoDia();
+    for (const auto& [aliquota, venda] : {std::pair{"17", "9.95"}, std::pair{"7", "6.00"}}) {
+        SCOPED_TRACE(aliquota);
+        EXPECT_EQ(dal.ConsultaVendaParaAliquota(reais(aliquota)), reais(venda));
+        EXPECT_EQ(mapa.ConsultaVendaParaAliquota(reais(aliquota)) + rateio.ajusteDaAliquota(reais(aliquota)),
+                  reais(venda));
+    }
 }
 
 }  // namespace
