@@ -674,7 +674,13 @@ void programarImpressoraDeFabrica()
     VOSistema& vo = sistema.ObVO();
     vo.ServidorBd = vo.ServidorBdPadrao;
     const bool noServidor = vo.Cd_BD == BancoDadosSqlServer2000;
-    sistema.AbrirConexao(Rotulo);
+    try {
+        sistema.AbrirConexao(Rotulo);
+    } catch (const Erro&) {
+        // The program started next tells why its database does not open;
+        // the run after that programs the printer.
+        return;
+    }
     const auto fim = qScopeGuard([&] { sistema.FecharConexao(Rotulo); });
     db::Connection& conexao = vo.ConnectionDb();
     const QString bloqueio = QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_%1(%2)) AS bloqueio");

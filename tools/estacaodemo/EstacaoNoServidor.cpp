@@ -1,6 +1,7 @@
 #include "EstacaoNoServidor.h"
 
 #include "AcessoAEstacao.h"
+#include "ArquivoDeChavePrivada.h"
 #include "AssinaturaEAD.h"
 #include "BOSistema.h"
 #include "Caminhos.h"
@@ -187,6 +188,7 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection
                                                                   EstacaoDemo::Movimento movimento)
 {
     const bool jaTem = temEstacao(conexao);
+    const bool daEstacao = jaTem && comAChaveDaEstacao(chaveRegistrada(conexao));
     ChaveDaEstacao chave = ChaveDaEstacao::escolher(m_chaveDada, jaTem ? chaveRegistrada(conexao) : QByteArray());
     chave.gravarNaPasta();
     PontoDeParada::aqui("EstacaoNoServidor.chaveNaPasta");
@@ -204,7 +206,7 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection
     if (!jaTem)
         lerDeVolta(chave);
     else
-        m_impressora = registrarImpressora();
+        m_impressora = registrarImpressora(daEstacao);
     PontoDeParada::aqui("EstacaoNoServidor.bancoGravado");
     apontarPasta(pasta, chave);
     m_arquivoDaChave = chave.temChave() ? chave.arquivo() : QString();
@@ -378,11 +380,23 @@ bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
     return false;
 }
 
-// Under the server's lock, on a session of its own, which needs none.
-ImpressoraDaPasta::Registro EstacaoNoServidor::registrarImpressora() const
+// Whether the folder's key file, before this run, held the key the station
+// records: the folder is one of the station's computers (the one that
+// prepared it, though stopped before its settings were written, or one given
+// the key before).
+bool EstacaoNoServidor::comAChaveDaEstacao(const QByteArray& registrada)
 {
-    bool apontada = false;
-    if (QFile::exists(QDir(Caminhos::pastaPrograma()).filePath(QStringLiteral("Vexo.ini")))) {
+    const QString arquivo = QDir(Caminhos::pastaPrograma()).filePath(AssinaturaEAD::ArquivoPadrao);
+    QString motivo;
+    const QByteArray pem = QFile::exists(arquivo) ? ArquivoDeChavePrivada::ler(arquivo, motivo) : QByteArray();
+    return !registrada.isEmpty() && !pem.isEmpty() && AssinaturaEAD::chavePublica(pem, arquivo, motivo) == registrada;
+}
+
+// Under the server's lock, on a session of its own, which needs none.
+ImpressoraDaPasta::Registro EstacaoNoServidor::registrarImpressora(bool daEstacao) const
+{
+    bool apontada = daEstacao;
+    if (!apontada && QFile::exists(QDir(Caminhos::pastaPrograma()).filePath(QStringLiteral("Vexo.ini")))) {
         BOSistema daPasta;
         const VOSistema& antes = daPasta.Consultar(false);
         apontada = antes.Cd_BD == BancoDadosSqlServer2000 && antes.Nm_BancoDeDados == m_endereco.banco

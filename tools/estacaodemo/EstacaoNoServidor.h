@@ -91,7 +91,8 @@ private:
     bool temEstacao(db::Connection& conexao) const;
     void lerDeVolta(const ChaveDaEstacao& chave) const;
     void apontarPasta(const PastaDaEstacao& pasta, const ChaveDaEstacao& chave);
-    ImpressoraDaPasta::Registro registrarImpressora() const;
+    static bool comAChaveDaEstacao(const QByteArray& registrada);
+    ImpressoraDaPasta::Registro registrarImpressora(bool daEstacao) const;
     EstacaoDemo::Banco bancoDaPasta() const;
 
     Endereco m_endereco;

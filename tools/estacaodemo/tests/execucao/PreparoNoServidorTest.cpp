@@ -319,6 +319,15 @@ protected:
         return sobra;
     }
 
+    // The whole station's tables with a second computer's printer row too.
+    static std::string comDuasImpressoras(std::string inteira)
+    {
+        const std::string uma = " ecf=1 ";
+        const size_t onde = inteira.find(uma);
+        EXPECT_NE(onde, std::string::npos) << inteira;
+        return onde == std::string::npos ? inteira : inteira.replace(onde, uma.size(), " ecf=2 ");
+    }
+
     // The stations the commands make are dated on the road's pinned day.
     teste::DiaDaEstrada dia;
     Servidor servidor;
@@ -378,7 +387,8 @@ TEST_F(PreparoNoServidor, DuasAoMesmoTempoFazemUmaEstacaoInteira)
                 EXPECT_FALSE(QFile::exists(chaveDe(programa))) << "a key of its own";
         }
         EXPECT_EQ(preparadas, 1);
-        EXPECT_EQ(retrato(), inteira);
+        // The computer that pointed at the other's station has its own printer.
+        EXPECT_EQ(retrato(), comDuasImpressoras(inteira));
     }
     EXPECT_GT(esperas, 0);
 }
@@ -470,6 +480,12 @@ TEST_F(PreparoNoServidor, MortaEmQualquerMomentoDeixaNadaOuAEstacaoInteira)
         {"EstacaoDemo.configuracoesGravadas", true, false},   {"EstacaoNoServidor.chaveNaPasta", true, true},
         {"EstacaoDemo.configuracoesGravadas", true, true},
     };
+    // The second computer's printer is registered before its settings are written.
+    const auto depoisDoPonto = [&](const char* ponto, bool segundo) {
+        return segundo && QLatin1String(ponto) == QLatin1String("EstacaoDemo.configuracoesGravadas")
+                   ? comDuasImpressoras(inteira)
+                   : inteira;
+    };
     int n = 0;
     for (const auto& m : momentos) {
         SCOPED_TRACE(m.ponto);
@@ -492,7 +508,7 @@ TEST_F(PreparoNoServidor, MortaEmQualquerMomentoDeixaNadaOuAEstacaoInteira)
         ASSERT_TRUE(teste::esperarAte(
             [&] {
                 depois = retrato();
-                return depois == (m.bancoGravado ? inteira : std::string());
+                return depois == (m.bancoGravado ? depoisDoPonto(m.ponto, m.segundo) : std::string());
             },
             Prazo))
             << depois;
@@ -502,7 +518,7 @@ TEST_F(PreparoNoServidor, MortaEmQualquerMomentoDeixaNadaOuAEstacaoInteira)
         EXPECT_TRUE(nova.saida.contains(m.bancoGravado ? QStringLiteral("já tem uma estação")
                                                        : QStringLiteral("Estação de demonstração preparada")))
             << nova.saida.toStdString();
-        EXPECT_EQ(retrato(), inteira);
+        EXPECT_EQ(retrato(), m.segundo ? comDuasImpressoras(inteira) : inteira);
         EXPECT_EQ(configuracoes(programa).toStdString(), esperadas().toStdString());
         EXPECT_EQ(QFile::permissions(chaveDe(programa)), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
                                                              | QFile::WriteUser);
