@@ -667,7 +667,13 @@ void gravarPrograma(BOSistema& sistema, const QByteArray& chave)
 // preparations' lock, so two computers never take one number.
 void programarImpressoraDeFabrica()
 {
-    if (!ImpressoraDaPasta::comCodigosDeFabrica())
+    bool deFabrica = false;
+    try {
+        deFabrica = ImpressoraDaPasta::comCodigosDeFabrica();
+    } catch (const Erro&) {
+        // A printer this user cannot lock or read is the program's to tell.
+    }
+    if (!deFabrica)
         return;
     BOSistema sistema;
     sistema.Consultar(false);
