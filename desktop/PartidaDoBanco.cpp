@@ -9,6 +9,7 @@
 #include "Erro.h"
 #include "GravadorDeLogDeErros.h"
 #include "InstalacaoDasJanelas.h"
+#include "MapaErros.h"
 #include "NovoCaminhoBD.h"
 #include "VOSistema.h"
 
@@ -26,8 +27,10 @@ bool abriu(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& me
         return true;
     } catch (...) {
         const Erro e = Erro::atual();
+        const QString recusa = PartidaDoBanco::recusaDoArquivo(sistema.ObVO());
         gravador.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte(), metodo, false, gravador.NomeArquivoLog(),
                                      false, true);
+        PartidaDoBanco::mostrarRecusaDoArquivo(recusa);
         return false;
     }
 }
@@ -108,7 +111,11 @@ void PartidaDoBanco::mostrarRecusa(GravadorDeLogDeErros& gravador, const QString
 
 QString PartidaDoBanco::recusaDoArquivo(const VOSistema& vo)
 {
-    return vo.Cd_BD == BancoDadosAcess1997 && QFileInfo(vo.ServidorBd).isFile() ? Erro::atual().descricao() : QString();
+    const Erro& e = Erro::atual();
+    const bool doServidor = e.fonte().startsWith(db::MapaErros::fonteDaVersaoDoServidor())
+                            || e.fonte().startsWith(db::MapaErros::fonteDoPoolSemSessao());
+    const bool doArquivo = vo.Cd_BD == BancoDadosAcess1997 && QFileInfo(vo.ServidorBd).isFile();
+    return doServidor || doArquivo ? e.descricao() : QString();
 }
 
 void PartidaDoBanco::mostrarRecusaDoArquivo(const QString& recusa)

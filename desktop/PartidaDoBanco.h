@@ -32,8 +32,10 @@ public:
                               const QString& fonte);
     // Inside the handler of a failed open: the refusal of an SQLite file
     // that is there (not a database, another program's in WAL mode, a
-    // journal not its own); empty for a missing file or a server's failure,
-    // which the caller's log alone keeps.
+    // journal not its own), or of a server that answered why it serves no
+    // station (older than the station runs on, or a pooler whose pool has
+    // no session free); empty for a missing file or another server
+    // failure, which the caller's log alone keeps.
     static QString recusaDoArquivo(const VOSistema& vo);
     // That refusal in a box, before the question for another source; none
     // when it is empty.

@@ -696,6 +696,24 @@ void Cliente::fimDaCopiaDoRegistro()
 {
     for (const Endereco& e : Enderecos)
         codigoENome(e.codigo);
+    nenhumaEntradaSemOValor();
+}
+
+// A value stored that a fixed list lacks (an older station's) shows as no
+// entry, never as the entry the list showed before: a save that does not
+// touch the list then leaves it as stored.
+void Cliente::nenhumaEntradaSemOValor()
+{
+    const VOCliente& vo = m_cliente.ObVO();
+    for (const auto& [nomes, entradas] : ListasFixas) {
+        for (const char* nome : nomes) {
+            const Variant valor = vo.obter(QString::fromLatin1(nome));
+            const bool naLista = std::any_of(entradas.begin(), entradas.end(),
+                                             [&](const Entrada& e) { return valor.paraDouble() == e.codigo; });
+            if (!naLista)
+                controle<ComboBox>(nome)->setListIndex(-1);
+        }
+    }
 }
 
 // A file's failure reported inside the conclusion's transaction would roll

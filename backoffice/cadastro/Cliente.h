@@ -30,6 +30,7 @@ public:
     // The names of the district and street codes copied, read once the
     // whole record is on the screen.
     void fimDaCopiaDoRegistro() override;
+    void nenhumaEntradaSemOValor();
     // The signature and sale instructions written after a stored inclusion
     // or alteration, each failure reported naming its file.
     void depoisDaGravacao(int32_t andamento) override;

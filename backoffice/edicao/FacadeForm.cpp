@@ -222,10 +222,18 @@ const std::initializer_list<int32_t> perdoadosParaBO = {ErroEdicao::TipoIncompat
 // their defaults, as a reset record would have them.
 enum class Copia { NoRegistro, SobreOLido };
 
+// A list with no entry chosen (a value stored that it lacks) writes
+// nothing, and so keeps what is stored.
+bool semEscolha(const Linha& l)
+{
+    const auto* lista = l.tipo == Tipo::ComboBox ? static_cast<const ComboBox*>(l.controle) : nullptr;
+    return lista && !lista->isEditable() && lista->ListIndex() < 0;
+}
+
 void restaurarEscritas(ObjetoValor& vo, const ScreenBinding& vinculo, const QString& controle)
 {
     for (const Linha& l : vinculo.linhas()) {
-        const bool escrito = l.escrito() && l.propriedade != controle;
+        const bool escrito = l.escrito() && l.propriedade != controle && !semEscolha(l);
         const DescritorPropriedade* p = escrito ? vo.tabela().achar(l.propriedade) : nullptr;
         if (p && p->restaurar)
             p->restaurar(vo);

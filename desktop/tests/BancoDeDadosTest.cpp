@@ -3,12 +3,14 @@
 #include "CaixaMensagemRoteirizada.h"
 #include "Caminhos.h"
 #include "ComboBox.h"
+#include "Erro.h"
 #include "Connection.h"
 #include "ExecutorModalRoteirizado.h"
 #include "GravadorDeLogDeErros.h"
 #include "NovoCaminhoBD.h"
 #include "PartidaDoBanco.h"
 #include "PastaDeProgramaTemporaria.h"
+#include "ServidorPostgreSQLTemporario.h"
 #include "TextBox.h"
 #include "VOSistema.h"
 
@@ -210,6 +212,40 @@ TEST_F(NovoCaminhoBDTest, PartidaNovaAbreOBancoEmbutido)
     EXPECT_TRUE(PartidaDoBanco::iniciar(sistema, gravador, QStringLiteral("Teste.Main")));
     EXPECT_EQ(sistema.ObVO().ServidorBd, pasta.caminho(QStringLiteral("Vexo.db")));
     sistema.FecharConexao(QStringLiteral("Teste.Main"));
+}
+
+// A server older than the oldest the station runs on (12, its binaries in
+// the folder VEXO_PG_BINARIOS_12 names): the start shows the server's words
+// in a box, then the question for another source; No ends it.
+TEST_F(NovoCaminhoBDTest, ServidorAntigoDizPorQueAntesDaPergunta)
+{
+    const QString binarios = qEnvironmentVariable("VEXO_PG_BINARIOS_12");
+    if (binarios.isEmpty())
+        GTEST_SKIP() << "sem VEXO_PG_BINARIOS_12 (test.sh a dá: source scripts/versoes-do-postgresql.sh; "
+                        "vexo_pg_todas_as_versoes)";
+    teste::ServidorPostgreSQLTemporario servidor(binarios);
+    ASSERT_TRUE(servidor.criar()) << servidor.relato().toStdString();
+    VOSistema& vo = sistema.ObVO();
+    servidor.apontar(vo);
+    // The layer's own words, as an open of the same settings gives them.
+    QString motivo;
+    try {
+        db::Connection c;
+        c.setConnectionString(vo.StringConexao());
+        c.Open();
+    } catch (const Erro& e) {
+        motivo = e.descricao();
+    }
+    ASSERT_TRUE(motivo.contains(QStringLiteral(": o servidor é da versão 12."))) << motivo.toStdString();
+    ASSERT_TRUE(motivo.contains(QStringLiteral("a estação roda em PostgreSQL 13 ou mais novo"))) << motivo.toStdString();
+    CaixaMensagemRoteirizada caixa;
+    caixa.esperar({motivo, QStringLiteral("Banco de dados recusado"), vbOKOnly, vbCritical}, vbOK);
+    caixa.esperar({QStringLiteral("Ocorreu um erro na abertura do banco de dados, a fonte atual e '")
+                       + vo.ServidorBd.toUpper() + QStringLiteral("' voce gostaria de informar uma nova fonte?"),
+                   QCoreApplication::applicationName(), vbYesNo, vbQuestion},
+                  vbNo);
+    EXPECT_FALSE(PartidaDoBanco::abrir(sistema, gravador, QStringLiteral("Teste.Main")));
+    EXPECT_EQ(caixa.pendentes(), size_t(0));
 }
 
 TEST_F(NovoCaminhoBDTest, PartidaSemBancoTerminaQuandoOUsuarioRecusa)

@@ -158,6 +158,11 @@ QString MapaErros::fonteDaVersaoDoServidor()
     return QStringLiteral("Connection.Open.VersaoDoServidor");
 }
 
+QString MapaErros::fonteDoPoolSemSessao()
+{
+    return QStringLiteral("Connection.Open.PoolSemSessao");
+}
+
 QString MapaErros::foraDoModoDeSessao()
 {
     return QStringLiteral("a sessão do servidor traz o que outro cliente deixou nela: a conexão passa por um pooler "

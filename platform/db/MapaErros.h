@@ -68,6 +68,9 @@ public:
     // station runs on: a caller that reads the server's list of databases
     // tells that refusal rather than trying the station's database next.
     static QString fonteDaVersaoDoServidor();
+    // The source of an open a pooler took but no server session answered in
+    // the connect time-out (a full pool).
+    static QString fonteDoPoolSemSessao();
     // Whether a statement failed as the driver's prepared statements do on
     // such a session: another client's of the same name there, or its own
     // left on another server session (PostgreSQL's 42P05, 26000).

@@ -616,7 +616,7 @@ void SessaoPostgreSQL::entrar(const ParametrosConexao& parametros, const QString
     t_abrindo = nullptr;
     limite.reset();
     if (m_ligacao.prazo().cortado())
-        throw Erro(ErroNumero::FalhaGenerica, oQue + semSessaoNoPool(connectionTimeout), fonteAbrir);
+        throw Erro(ErroNumero::FalhaGenerica, oQue + semSessaoNoPool(connectionTimeout), MapaErros::fonteDoPoolSemSessao());
     if (!aberta)
         throw MapaErros::daAbertura(banco.lastError(), oQue, fonteAbrir);
     m_ligacao.prazo().ligar(alcaDe(banco));

@@ -124,7 +124,10 @@ void conferirFechado(const EstadoECF& e, EstacaoDaEstrada& estacao, QStringList&
     if (const int64_t gt = centavos(estacao.ler(QStringLiteral("SELECT Vl_GTotal ") + linha)); gt != e.gt)
         d << QStringLiteral("grande total %1 na impressora e %2 no cupom %3").arg(e.gt).arg(gt).arg(coo);
     VOECF registro;
-    registro.Ds_GTotalCriptografado = estacao.ler(QStringLiteral("SELECT Ds_GTotalCriptografado FROM ECF")).paraString();
+    // The station's row of this printer: another computer's has a row of its own.
+    registro.Ds_GTotalCriptografado =
+        estacao.ler(QStringLiteral("SELECT Ds_GTotalCriptografado FROM ECF WHERE No_Impressora = %1").arg(e.caixa))
+            .paraString();
     if (const int64_t gt = centavos(Variant(registro.Vl_GTotal())); gt != e.gt)
         d << QStringLiteral("grande total %1 na impressora e %2 no registro da impressora").arg(e.gt).arg(gt);
 }

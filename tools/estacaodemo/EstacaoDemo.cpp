@@ -8,13 +8,14 @@
 #include "Connection.h"
 #include "Currency.h"
 #include "CriadorBanco.h"
-#include "DALECF.h"
 #include "DialetoSql.h"
 #include "Enumeracoes.h"
 #include "Erro.h"
+#include "EstacaoNoServidor.h"
 #include "EstadoECF.h"
 #include "FigurasDosEstados.h"
 #include "GravacaoOndeFalta.h"
+#include "ImpressoraDaPasta.h"
 #include "MovimentoDoEscritorio.h"
 #include "PastaDaEstacao.h"
 #include "PontoDeParada.h"
@@ -22,15 +23,14 @@
 #include "Relogio.h"
 #include "Data.h"
 #include "SimuladorCBC04.h"
-#include "SimuladorECF.h"
 #include "TransacaoAberta.h"
 #include "UsoDaPasta.h"
-#include "VOECF.h"
 #include "VOSistema.h"
 #include "VOUsuario.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringList>
 #include <utility>
 
@@ -39,11 +39,6 @@ namespace {
 const QString Rotulo = QStringLiteral("EstacaoDemo.preparar");
 // The owner of the database's one transaction, which the rows' own joins.
 const QString RotuloDoBanco = QStringLiteral("EstacaoDemo.gravarBanco");
-
-// The software fiscal printer's own serial number and the model whose driver
-// speaks to it.
-const QString SerieDoSimulador = QStringLiteral("BE0000SIM000001");
-constexpr NmModeloECFEnum ModeloDoSimulador = ModeloECFBematechMP3000FITH;
 
 // A user of the company, staff member `funcionario`, with every right.
 QString usuarioComTodosOsDireitos(const DialetoSql& d, int32_t codigo, const QString& login, int32_t funcionario)
@@ -510,27 +505,10 @@ QString aliquotaDeIss()
         .arg(EstacaoDemo::Empresa);
 }
 
-// The folder's software printer given the company as its user, its CNPJ
-// and state registration as the company holds them (an older station's
-// own), as a technician's intervention programs a real printer: its tape,
-// its answers and the records made from them carry them.
-void programarImpressora(db::Connection& conexao)
-{
-    db::Recordset empresa;
-    empresa.Open(
-        QStringLiteral("SELECT Cd_CgcCpf, Cd_IEstRg FROM Pessoa WHERE Cd_Pessoa = %1").arg(EstacaoDemo::Empresa),
-        &conexao, db::adOpenStatic, db::adLockReadOnly);
-    const QString cnpj = empresa.valor(QStringLiteral("Cd_CgcCpf")).paraString().trimmed();
-    const QString inscricao = empresa.valor(QStringLiteral("Cd_IEstRg")).paraString().trimmed();
-    empresa.Close();
-    SimuladorECF(SimuladorECF::pastaPadrao()).alterar([&](EstadoECF& e) {
-        e.cnpj = cnpj;
-        e.ie = inscricao;
-    });
-}
-
 // The software printer, unless the station already holds that printer;
-// the folder's printer programmed for it.
+// the folder's printer programmed for it, as a technician's intervention
+// programs a real printer: its tape, its answers and the records made from
+// them carry the company's codes (an older station's own).
 void incluirImpressora(BOSistema& sistema)
 {
     VOSistema& vo = sistema.ObVO();
@@ -543,18 +521,8 @@ void incluirImpressora(BOSistema& sistema)
     registrada.Close();
     if (jaRegistrada)
         return;
-    DALECF impressora;
-    impressora.setObVOSistema(&vo);
-    VOECF& ecf = impressora.ObVO();
-    ecf.Cd_PessoaUsuaria = EstacaoDemo::Empresa;
-    ecf.No_Impressora = EstacaoDemo::Impressora;
-    ecf.Cd_ModeloECF = ModeloDoSimulador;
-    ecf.No_Serie = SerieDoSimulador;
-    // The point of sale binds its printer by the enciphered serial.
-    QString serie = SerieDoSimulador;
-    ecf.No_SerieCriptografadaBLOWFISH = sistema.Encriptar(serie);
-    impressora.Incluir();
-    programarImpressora(vo.ConnectionDb());
+    ImpressoraDaPasta::incluir(sistema, EstacaoDemo::Impressora, ImpressoraDaPasta::SerieDeFabrica);
+    ImpressoraDaPasta::programarCodigos(sistema);
 }
 
 // The company's activity and its manager, with every right.
@@ -664,8 +632,6 @@ void apontarPrograma(BOSistema& sistema, const EstacaoDemo::Banco& banco)
     VOSistema& vo = sistema.ObVO();
     vo.ServidorBdPadrao = QDir(programa).filePath(QStringLiteral("Vexo.db"));
     vo.ServidorBd = vo.ServidorBdPadrao;
-    if (banco)
-        banco(vo);
     vo.Ds_PathArquivos = QDir(programa).filePath(QStringLiteral("compartilhado"));
     vo.Cd_PessoaUsuaria = EstacaoDemo::Empresa;
     vo.No_Ecf = EstacaoDemo::Impressora;
@@ -675,6 +641,9 @@ void apontarPrograma(BOSistema& sistema, const EstacaoDemo::Banco& banco)
     vo.Nm_FonteImpressoraNF = vo.Nm_FonteImpressoraBoleta = QStringLiteral("Liberation Mono");
     vo.Qt_TamanhoFonteImpressoraNF = 6;
     vo.Qt_TamanhoFonteImpressoraBoleta = 7;
+    // Last: it may name this folder's own printer of the station too.
+    if (banco)
+        banco(vo);
 }
 
 // The shared folder with the states' figures, the settings and the
@@ -690,6 +659,53 @@ void gravarPrograma(BOSistema& sistema, const QByteArray& chave)
     PontoDeParada::aqui("EstacaoDemo.configuracoesGravadas");
     if (!chave.isEmpty() && !AssinaturaEAD::instalarChave(Caminhos::pastaPrograma(), chave))
         throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("A chave EAD da estação não pôde ser gravada"), Rotulo);
+}
+
+// A folder whose printer still answers the factory's codes (one an earlier
+// build left, made by its first program) given the station's before its
+// next document, a printer of its own on a server; on a server under the
+// preparations' lock, so two computers never take one number.
+void programarImpressoraDeFabrica()
+{
+    bool deFabrica = false;
+    try {
+        deFabrica = ImpressoraDaPasta::comCodigosDeFabrica();
+    } catch (const Erro&) {
+        // A printer this user cannot lock or read is the program's to tell.
+    }
+    if (!deFabrica)
+        return;
+    BOSistema sistema;
+    sistema.Consultar(false);
+    VOSistema& vo = sistema.ObVO();
+    vo.ServidorBd = vo.ServidorBdPadrao;
+    const bool noServidor = vo.Cd_BD == BancoDadosSqlServer2000;
+    try {
+        sistema.AbrirConexao(Rotulo);
+    } catch (const Erro&) {
+        // The program started next tells why its database does not open;
+        // the run after that programs the printer.
+        return;
+    }
+    const auto fim = qScopeGuard([&] { sistema.FecharConexao(Rotulo); });
+    db::Connection& conexao = vo.ConnectionDb();
+    const QString bloqueio = QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_%1(%2)) AS bloqueio");
+    if (noServidor)
+        conexao.Execute(bloqueio.arg(QStringLiteral("lock")).arg(EstacaoNoServidor::ChaveDoBloqueio));
+    // Never left held on a session the reserve keeps.
+    const auto desbloqueio = qScopeGuard([&] {
+        try {
+            if (noServidor)
+                conexao.Execute(bloqueio.arg(QStringLiteral("unlock")).arg(EstacaoNoServidor::ChaveDoBloqueio));
+        } catch (...) {
+        }
+    });
+    const ImpressoraDaPasta::Registro registro = ImpressoraDaPasta::registrar(
+        sistema, noServidor ? ImpressoraDaPasta::Pasta::ApontadaParaEla : ImpressoraDaPasta::Pasta::DaEstacaoEmbutida);
+    if (vo.No_Ecf != registro.numero) {
+        vo.No_Ecf = registro.numero;
+        sistema.Salvar();
+    }
 }
 
 // Before the station and its settings: a program of another user, who may
@@ -764,6 +780,7 @@ EstacaoDemo::Preparo EstacaoDemo::preparar(const Banco& banco, Movimento movimen
     if (estado == PastaDaEstacao::Estado::Preparada) {
         // An earlier build's claim file, readable by its owner alone.
         UsoDaPasta::deixar(programa);
+        programarImpressoraDeFabrica();
         return comSobra ? Preparo::JaPreparadaSemASobra : Preparo::JaPreparada;
     }
     BOSistema sistema;

@@ -82,6 +82,9 @@ public:
     static constexpr int32_t LimiteDoCliente = 500;
     static constexpr int32_t CondicaoDePagamento = 1;
     static constexpr int32_t Carteira = 1;
+    // His payment form, "CARTEIRA" of the customer screen's list: his
+    // titles collected in that wallet.
+    static constexpr uint8_t FormaDePagamento = 2;
     static constexpr int32_t Lubrificante = 20;
     static constexpr int32_t GrupoDosLubrificantes = 2;
     static constexpr int32_t PrecoDoLubrificante = 25;

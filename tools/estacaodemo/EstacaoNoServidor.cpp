@@ -1,6 +1,7 @@
 #include "EstacaoNoServidor.h"
 
 #include "AcessoAEstacao.h"
+#include "ArquivoDeChavePrivada.h"
 #include "AssinaturaEAD.h"
 #include "BOSistema.h"
 #include "Caminhos.h"
@@ -20,6 +21,7 @@
 #include "VOSistema.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <algorithm>
@@ -49,9 +51,6 @@ Variant ler(db::Connection& conexao, const QString& sql)
     rs.Close();
     return valor;
 }
-
-// The preparations' lock, one for each database of the server.
-constexpr qint64 ChaveDoBloqueio = 0x5645584F50524550;
 
 // Holds the server's lock while in scope: unlocked, and the session logged
 // out for good, never kept for a later open with the lock still held.
@@ -193,6 +192,7 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection
                                                                   EstacaoDemo::Movimento movimento)
 {
     const bool jaTem = temEstacao(conexao);
+    const bool daEstacao = jaTem && comAChaveDaEstacao(chaveRegistrada(conexao));
     ChaveDaEstacao chave = ChaveDaEstacao::escolher(m_chaveDada, jaTem ? chaveRegistrada(conexao) : QByteArray());
     chave.gravarNaPasta();
     PontoDeParada::aqui("EstacaoNoServidor.chaveNaPasta");
@@ -209,6 +209,8 @@ EstacaoNoServidor::Resultado EstacaoNoServidor::prepararBloqueado(db::Connection
     }
     if (!jaTem)
         lerDeVolta(chave);
+    else
+        m_impressora = registrarImpressora(daEstacao);
     PontoDeParada::aqui("EstacaoNoServidor.bancoGravado");
     apontarPasta(pasta, chave);
     m_arquivoDaChave = chave.temChave() ? chave.arquivo() : QString();
@@ -385,11 +387,54 @@ bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
     return false;
 }
 
+// Whether the folder's key file, before this run, held the key the station
+// records: the folder is one of the station's computers (the one that
+// prepared it, though stopped before its settings were written, or one given
+// the key before).
+bool EstacaoNoServidor::comAChaveDaEstacao(const QByteArray& registrada)
+{
+    const QString arquivo = QDir(Caminhos::pastaPrograma()).filePath(AssinaturaEAD::ArquivoPadrao);
+    QString motivo;
+    const QByteArray pem = QFile::exists(arquivo) ? ArquivoDeChavePrivada::ler(arquivo, motivo) : QByteArray();
+    return !registrada.isEmpty() && !pem.isEmpty() && AssinaturaEAD::chavePublica(pem, arquivo, motivo) == registrada;
+}
+
+// Under the server's lock, on a session of its own, which needs none.
+ImpressoraDaPasta::Registro EstacaoNoServidor::registrarImpressora(bool daEstacao) const
+{
+    bool apontada = daEstacao;
+    if (!apontada && QFile::exists(QDir(Caminhos::pastaPrograma()).filePath(QStringLiteral("Vexo.ini")))) {
+        BOSistema daPasta;
+        const VOSistema& antes = daPasta.Consultar(false);
+        apontada = antes.Cd_BD == BancoDadosSqlServer2000 && antes.Nm_BancoDeDados == m_endereco.banco
+                   && antes.ServidorBdPadrao == m_endereco.servidor;
+    }
+    const QString rotulo = QStringLiteral("EstacaoNoServidor.registrarImpressora");
+    BOSistema naEstacao;
+    banco()(naEstacao.ObVO());
+    naEstacao.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+    naEstacao.AbrirConexao(rotulo);
+    const auto fim = qScopeGuard([&] { naEstacao.FecharConexao(rotulo); });
+    return ImpressoraDaPasta::registrar(naEstacao, apontada ? ImpressoraDaPasta::Pasta::ApontadaParaEla
+                                                            : ImpressoraDaPasta::Pasta::Nova);
+}
+
+// The database's settings, and the folder's printer of the station when
+// this run gave it one.
+EstacaoDemo::Banco EstacaoNoServidor::bancoDaPasta() const
+{
+    return [banco = banco(), numero = m_impressora.numero](VOSistema& vo) {
+        banco(vo);
+        if (numero != 0)
+            vo.No_Ecf = numero;
+    };
+}
+
 // A new folder gets the station's settings; a folder that has settings
 // already keeps them but for the database's. Either way the key is named.
 void EstacaoNoServidor::apontarPasta(const PastaDaEstacao& pasta, const ChaveDaEstacao& chave)
 {
-    if (EstacaoDemo::configurar(pasta, banco(), chave.pem()))
+    if (EstacaoDemo::configurar(pasta, bancoDaPasta(), chave.pem()))
         return;
     BOSistema sistema;
     const VOSistema& antes = sistema.Consultar(false);
@@ -397,7 +442,7 @@ void EstacaoNoServidor::apontarPasta(const PastaDaEstacao& pasta, const ChaveDaE
         const QString nomeado = antes.ServidorBdPadrao.trimmed().isEmpty() ? pasta.banco() : antes.ServidorBdPadrao;
         m_bancoDeixado = QFile::exists(nomeado) ? nomeado : QString();
     }
-    banco()(sistema.ObVO());
+    bancoDaPasta()(sistema.ObVO());
     sistema.Salvar();
     if (chave.temChave() && !AssinaturaEAD::instalarChave(Caminhos::pastaPrograma(), chave.pem()))
         recusar(QStringLiteral("a chave EAD da estação não pôde ser gravada em %1").arg(chave.arquivo()));

@@ -2,6 +2,7 @@
 
 #include "ChaveDaEstacao.h"
 #include "EstacaoDemo.h"
+#include "ImpressoraDaPasta.h"
 
 #include <QString>
 #include <functional>
@@ -35,6 +36,8 @@ public:
         QString senha;
     };
     enum class Resultado { Preparada, JaPreparada };
+    // The preparations' lock the server holds, one for each of its databases.
+    static constexpr qint64 ChaveDoBloqueio = 0x5645584F50524550;
     // Told while another computer's preparation of the database holds it.
     using Aviso = std::function<void(const QString&)>;
 
@@ -64,6 +67,11 @@ public:
     // that is there.
     QString bancoDeixado() const { return m_bancoDeixado; }
 
+    // On a station already there, the folder's printer as the station's:
+    // its number, which the folder's settings name, and what this run did;
+    // number 0 when the run prepared the station (its first printer).
+    const ImpressoraDaPasta::Registro& impressora() const { return m_impressora; }
+
     // Whether this run stored the station, whatever failed after it: the
     // database holds it, and the same command points a folder at it.
     bool estacaoGravada() const { return m_estacaoGravada; }
@@ -83,6 +91,9 @@ private:
     bool temEstacao(db::Connection& conexao) const;
     void lerDeVolta(const ChaveDaEstacao& chave) const;
     void apontarPasta(const PastaDaEstacao& pasta, const ChaveDaEstacao& chave);
+    static bool comAChaveDaEstacao(const QByteArray& registrada);
+    ImpressoraDaPasta::Registro registrarImpressora(bool daEstacao) const;
+    EstacaoDemo::Banco bancoDaPasta() const;
 
     Endereco m_endereco;
     QString m_chaveDada;
@@ -91,4 +102,5 @@ private:
     QString m_bancoDeixado;
     bool m_bancoCriado = false;
     bool m_estacaoGravada = false;
+    ImpressoraDaPasta::Registro m_impressora;
 };

@@ -81,6 +81,7 @@ void MovimentoDoEscritorio::gravarCredito()
     v.Vl_Limite = Currency::deInteiro(EstacaoDemo::LimiteDoCliente);
     v.setCd_Pag(EstacaoDemo::CondicaoDePagamento);
     v.Cd_CarCob = EstacaoDemo::Carteira;
+    v.No_TipoPagamento = EstacaoDemo::FormaDePagamento;
     v.No_TipoEnvioNF = Tp_ImpNfEnumNaFatura;
     v.No_RestricaoDeVenda = TodosDesdeQueNaoConsteProibicao;
     cliente.Incluir();

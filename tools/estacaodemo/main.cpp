@@ -95,6 +95,20 @@ int prepararNaPasta(QTextStream& saida)
     }
 }
 
+// The folder's fiscal printer as the station's, and where it shares a
+// number with another computer's, what tells them apart.
+void dizerImpressora(const ImpressoraDaPasta::Registro& impressora, QTextStream& saida)
+{
+    saida << "A impressora fiscal desta pasta é a " << impressora.numero << " da estação, série " << impressora.serie
+          << (impressora.registrada ? ", registrada agora" : ", já registrada") << Qt::endl;
+    if (impressora.compartilhada)
+        QTextStream(stderr) << "Atenção: a impressora fiscal desta pasta já emitiu documentos e fica com o número "
+                            << impressora.numero << " e a série " << impressora.serie
+                            << ", que a estação já registra para outra pasta; cada computador que vende precisa de "
+                            << "uma impressora sua: veja \"A second computer\" em docs/server-station.md"
+                            << Qt::endl;
+}
+
 int prepararNoServidor(QStringList argumentos, QTextStream& saida)
 {
     const bool vazia = argumentos.removeAll(QStringLiteral("--vazia")) > 0;
@@ -120,6 +134,8 @@ int prepararNoServidor(QStringList argumentos, QTextStream& saida)
         const auto resultado = estacao.preparar(movimento, avisar);
         if (resultado == EstacaoNoServidor::Resultado::JaPreparada)
             saida << "O " << onde << " já tem uma estação: só as configurações desta pasta foram gravadas" << Qt::endl;
+        if (resultado == EstacaoNoServidor::Resultado::JaPreparada)
+            dizerImpressora(estacao.impressora(), saida);
         else if (vazia)
             saida << "Estação vazia preparada no " << onde << "; login " << EstacaoDemo::LoginDoGerente << ", senha "
                   << EstacaoDemo::Senha << Qt::endl;

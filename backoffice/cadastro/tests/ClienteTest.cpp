@@ -633,6 +633,42 @@ TEST_F(ClienteTest, EscAlemDaPrimeiraParadaMantemAAlteracao)
               QStringLiteral("ANA X"));
 }
 
+// A payment form stored that the "Forma Pgto" list lacks (an older
+// station's 0, or 9) shows as none, and a save that did not touch it keeps
+// it as stored; one the list holds shows its entry and stays.
+TEST_F(ClienteTest, FormaDePagamentoQueAListaNaoTemFicaComoEstava)
+{
+    pastaCompartilhada();
+    const struct {
+        int32_t codigo;
+        int guardada;
+        const char* mostrada;
+    } casos[] = {{45, 0, ""}, {46, 9, ""}, {47, 2, "CARTEIRA"}};
+    for (const auto& c : casos) {
+        gravarCliente(c.codigo, "ANA", "529.982.247-25");
+        executar(QStringLiteral("UPDATE Cliente SET No_TipoPagamento = %1 WHERE Cd_Cliente = %2").arg(c.guardada).arg(c.codigo));
+    }
+    abrirComTodos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        buscar("mnuEdicaoAlterar", QString::number(c.codigo));
+        const auto* lista = tela->controle<ComboBox>("No_TipoPagamento");
+        EXPECT_EQ(lista->currentText().toStdString(), c.mostrada);
+        QTest::mouseClick(&campo("Nm_Pessoa"), Qt::LeftButton);
+        ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+        teclar(Qt::Key_End);
+        digitar(QStringLiteral(" x"));
+        caixas.esperar(informacao("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa AS v FROM Pessoa WHERE Cd_Pessoa = %1").arg(c.codigo)).paraString(),
+                  QStringLiteral("ANA X"));
+        EXPECT_EQ(ler(QStringLiteral("SELECT No_TipoPagamento AS v FROM Cliente WHERE Cd_Cliente = %1").arg(c.codigo))
+                      .paraLong(),
+                  c.guardada);
+    }
+}
+
 // Every list of the screen is wide enough for its longest entry.
 TEST_F(ClienteTest, ListasMostramSuasEntradasInteiras)
 {

@@ -14,7 +14,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <iterator>
 #include <gtest/gtest.h>
@@ -612,6 +614,47 @@ TEST_F(LivroDaEstacaoNoServidor, DoisDiasFiscaisComOLubrificanteFechados)
 TEST_F(LivroDaEstacaoNoServidor, DoisDiasFiscaisComServicoFechados)
 {
     venderEFecharOsDoisDias(true);
+}
+
+// The same with a second computer's folder pointed at the station by the
+// server command, its printer of its own registered, which never sells:
+// each day closes, mapped from the first till's reduction alone.
+class LivroComSegundoComputadorParado : public LivroDaEstacaoNoServidor {
+protected:
+    void SetUp() override
+    {
+        LivroDaEstacaoNoServidor::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(segundo.isValid());
+        QProcessEnvironment ambiente = diaDaEstrada.ambiente(QProcessEnvironment::systemEnvironment());
+        ambiente.remove(QStringLiteral("VEXO_ECF"));
+        ambiente.insert(QStringLiteral("VEXO_BIN"), teste::pastaDosProgramas());
+        ambiente.insert(QStringLiteral("VEXO_HOME"), segundo.path());
+        ambiente.insert(QStringLiteral("PGPASSWORD"), estacao.banco().senha());
+        QProcess comando;
+        comando.setProcessEnvironment(ambiente);
+        comando.start(teste::naPastaDasFontes(u"run.sh"),
+                      {QStringLiteral("--postgresql"), estacao.banco().servidor(), estacao.banco().nomeBanco(),
+                       estacao.banco().usuario()});
+        comando.closeWriteChannel();
+        ASSERT_TRUE(comando.waitForFinished(Prazo) && comando.exitCode() == 0)
+            << comando.readAllStandardError().toStdString();
+        ASSERT_TRUE(comando.readAllStandardOutput().contains("A impressora fiscal desta pasta é a 2 da estação"));
+    }
+
+    QTemporaryDir segundo;
+};
+
+TEST_F(LivroComSegundoComputadorParado, DoisDiasFiscaisFechados)
+{
+    venderEFecharOsDoisDias();
+    EXPECT_EQ(estacao.coluna(QStringLiteral("SELECT No_Impressora FROM ECF ORDER BY No_Impressora")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    // The days' maps are the first till's printer's alone.
+    EXPECT_EQ(estacao.coluna(QStringLiteral("SELECT DISTINCT No_Impressora FROM MapaResumoECF WHERE Dt_Movimento >= %1")
+                                 .arg(DialetoSql::date(Data::civil(diaDaEstrada.hoje())))),
+              QStringList{QStringLiteral("1")});
 }
 
 }  // namespace

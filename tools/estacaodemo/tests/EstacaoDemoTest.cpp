@@ -418,6 +418,47 @@ TEST_F(EstacaoDemoTest, ImpressoraProgramadaComAEmpresaDaEstacao)
     EXPECT_EQ(programada.ie.toStdString(), EstacaoDemo::InscricaoDaEmpresa.toStdString());
 }
 
+// A folder an earlier build prepared, whose printer its first program made
+// from the factory (the factory's codes): its next run gives the printer
+// the station's codes before its next document, the user order moved on as
+// a fiscal printer records a new user, its number and serial (the
+// station's printer 1) kept, also when it printed under the factory's codes;
+// the run after that changes nothing, and the station registers no printer
+// more.
+TEST_F(EstacaoDemoTest, ImpressoraComOsCodigosDeFabricaProgramadaNaProximaExecucao)
+{
+    ASSERT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::Preparada);
+    SimuladorECF impressora(SimuladorECF::pastaPadrao());
+    for (const int coo : {0, 7}) {
+        SCOPED_TRACE(coo);
+        ASSERT_TRUE(QFile::remove(impressora.arquivoEstado()));
+        impressora.alterar([&](EstadoECF& e) { e.coo = coo; });
+        ASSERT_EQ(impressora.estado().cnpj.toStdString(), "00000000000191");
+        for (const char* vez : {"programada", "de novo"}) {
+            SCOPED_TRACE(vez);
+            EXPECT_EQ(EstacaoDemo::preparar(), EstacaoDemo::Preparo::JaPreparada);
+            const EstadoECF e = impressora.estado();
+            EXPECT_EQ(e.cnpj.toStdString(), EstacaoDemo::CnpjDaEmpresa.toStdString());
+            EXPECT_EQ(e.ie.toStdString(), EstacaoDemo::InscricaoDaEmpresa.toStdString());
+            EXPECT_EQ(e.usuario, 2);
+            EXPECT_EQ(e.caixa, EstacaoDemo::Impressora);
+            EXPECT_EQ(e.serie.toStdString(), "BE0000SIM000001");
+            EXPECT_EQ(e.coo, coo);
+        }
+    }
+    BOSistema sistema;
+    sistema.Consultar(false);
+    EXPECT_EQ(sistema.ObVO().No_Ecf, EstacaoDemo::Impressora);
+    sistema.ObVO().ServidorBd = banco();
+    sistema.AbrirConexao(QStringLiteral("Teste"));
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ECF"), &sistema.ObVO().ConnectionDb(), db::adOpenStatic,
+            db::adLockReadOnly);
+    EXPECT_EQ(rs.Fields(0).Value().paraLong(), 1);
+    rs.Close();
+    sistema.FecharConexao(QStringLiteral("Teste"));
+}
+
 // A failure part-way (the shared folder's place taken by a file) is
 // raised and leaves what the next run knows to discard, never a Vexo.db:
 // once the cause is gone, the next run prepares the station whole.

@@ -383,6 +383,8 @@ TEST_F(PoolerDeConexoes, PoolCheioDizAEsperaNoTempoDeConexao)
               std::string::npos)
         << dito;
     EXPECT_NE(dito.find("em uso (default_pool_size)"), std::string::npos) << dito;
+    // A program's start tells these words in a box by this source.
+    EXPECT_TRUE(espera.fonte().startsWith(MapaErros::fonteDoPoolSemSessao())) << espera.fonte().toStdString();
     // The cut comes at the time-out its words name; what a loaded machine
     // adds is well short of a second one.
     EXPECT_GE(tempo.elapsed(), 3000);

@@ -462,6 +462,16 @@ protected:
     teste::EstacaoDaEstrada estacao;
 };
 
+// The credit customer pays by the "Forma Pgto" the customer screen lists
+// as "CARTEIRA" (1 BALCÃO, 2 CARTEIRA, 3 BANCÁRIA), his titles collected
+// in the company's wallet he is given.
+TEST_F(DiaDaEstacaoDemoComEscritorio, ClienteComFormaDePagamentoDaLista)
+{
+    EXPECT_EQ(linhas(QStringLiteral("SELECT No_TipoPagamento, Cd_CarCob FROM Cliente WHERE Cd_Cliente = %1")
+                         .arg(EstacaoDemo::ClienteACredito)),
+              QStringList{QStringLiteral("2 %1").arg(EstacaoDemo::Carteira)});
+}
+
 // The supplier's invoice, concluded on the last closed day, is whole and
 // booked: its ledger entry, its discharge into the fuel's tank, its bill
 // of the total pending to him, and the day's page holding the receipt over

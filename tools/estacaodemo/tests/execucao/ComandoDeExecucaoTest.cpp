@@ -2,6 +2,7 @@
 #include "ClienteDoCanal.h"
 #include "ConteudoDeArquivo.h"
 #include "DiaDaEstrada.h"
+#include "EstacaoDemo.h"
 
 #include "PontoDeParada.h"
 #include "PrazosDeEspera.h"
@@ -166,7 +167,8 @@ protected:
                 && canal.ler(QStringLiteral("Senha/Ds_Senha")).texto.isEmpty();
         }, Prazo)) << canal.janelas().join(QLatin1Char(' ')).toStdString();
         ASSERT_EQ(canal.menu(QStringLiteral("mnuVender")).toStdString(), "");
-        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Tp_Venda")).visivel; }, Prazo));
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Tp_Venda")).visivel; }, Prazo))
+            << QJsonDocument(canal.dialogos()).toJson().toStdString();
     }
 
     // The embedded demonstration made in that folder, as run.sh's first run makes it.
@@ -926,6 +928,95 @@ protected:
                   "Exportação concluída com sucesso!");
     }
 
+    // The box's dispensing of that many centilitres at nozzle "05" typed at
+    // the command's terminal, done once stored pending at that total.
+    void abastecer(int centilitros, const QString& total)
+    {
+        comando.write(QStringLiteral("abastecer 05 %1\n").arg(centilitros).toLatin1());
+        ASSERT_TRUE(comando.waitForBytesWritten(Prazo));
+        const QString pendente = QStringLiteral("SELECT COUNT(*) FROM abastecimento WHERE de_enderecologicobico = '05' "
+                                                "AND ic_baixado = 0 AND vl_total = %1")
+                                     .arg(total);
+        ASSERT_TRUE(teste::esperarAte([&] { return naEstacao(pendente) == "1"; }, Prazo)) << naEstacao(pendente);
+    }
+
+    // On the folder's till, by ./run.sh (--bombas on the computer the box is
+    // on, which then dispenses `seguinte` for the other till): the cashier's
+    // login, the pending dispensing of that total sold in cash and the day's
+    // reduction Z from the fiscal menu, done once the station holds the
+    // printer's reduction and the cashier left.
+    void venderEReduzirNoCaixa(const QString& programa, uint8_t impressora, const QString& total, int centilitros = 0,
+                               const QString& seguinte = {})
+    {
+        usarPasta(programa);
+        ASSERT_NO_FATAL_FAILURE(executar(centilitros > 0 ? QStringList{QStringLiteral("--bombas")} : QStringList{}));
+        ASSERT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8())) << saida.toStdString();
+        teste::ClienteDoCanal canal;
+        ASSERT_TRUE(canal.conectar(QDir(execucao.path()).filePath(QStringLiteral("ZAV.canal")), Prazo));
+        ASSERT_NO_FATAL_FAILURE(entrarNoPontoDeVenda(canal));
+        if (centilitros > 0) {
+            ASSERT_NO_FATAL_FAILURE(abastecer(centilitros, QString(total).replace(u',', u'.')));
+        }
+        ASSERT_NO_FATAL_FAILURE(venderEmDinheiro(canal, 2, total));
+        const auto doCaixa = [&](const char* tabela) {
+            return QStringLiteral("SELECT COUNT(*) FROM %1 WHERE no_impressora = %2").arg(QLatin1String(tabela)).arg(impressora);
+        };
+        const QString vendido = doCaixa("cupomfiscal") + QStringLiteral(" AND ic_cupomconcluido <> 0 AND vl_totalliquido = %1")
+                                                             .arg(QString(total).replace(u',', u'.'));
+        ASSERT_TRUE(teste::esperarAte([&] { return naEstacao(vendido) == "1"; }, Prazo))
+            << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
+        if (!seguinte.isEmpty()) {
+            ASSERT_NO_FATAL_FAILURE(abastecer(300, seguinte));
+        }
+        ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
+        ASSERT_EQ(canal.menu(QStringLiteral("mnuImpressoraCupomFiscalReducaoZ")).toStdString(), "");
+        const QString reduzido = doCaixa("reducaoz");
+        ASSERT_TRUE(teste::esperarAte([&] { return naEstacao(reduzido) == "1"; }, Prazo))
+            << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(canal.errosAdiados().isEmpty()) << QJsonDocument(canal.errosAdiados()).toJson().toStdString();
+        // The cashier leaves by the menu, and the pumps end with the point of sale.
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.menu(QStringLiteral("mnuSair")).isEmpty(); }, Prazo))
+            << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString() << canal.janelas().join(u' ').toStdString();
+        ASSERT_TRUE(comando.waitForFinished(Prazo)) << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(teste::esperarAte([&] { return !grupoVivo(); }, Prazo));
+    }
+
+    // The heads of the folder's printer tape: its user's line, and its
+    // checkout number and serial, each once as printed.
+    static QString cabecasDaBobina(const QString& programa)
+    {
+        QStringList cabecas;
+        const QString bobina = QString::fromUtf8(teste::conteudo(QDir(programa).filePath(QStringLiteral("ecf/bobina.txt"))));
+        for (const QString& linha : bobina.split(u'\n')) {
+            const QString limpa = linha.simplified();
+            if (limpa.startsWith(QStringLiteral("CNPJ ")))
+                cabecas << limpa;
+            else if (limpa.contains(QStringLiteral("ECF:")))
+                cabecas << limpa.mid(limpa.indexOf(QStringLiteral("ECF:")));
+            else if (limpa.startsWith(QStringLiteral("FAB:")))
+                cabecas << limpa.section(u' ', 0, 0);
+        }
+        cabecas.removeDuplicates();
+        return cabecas.join(QStringLiteral(" | "));
+    }
+
+    // The R01 lines of the day's movement file in the folder's shared
+    // folder: the serial, the checkout number and the user's CNPJ and state
+    // registration.
+    static QString r01DoMovimento(const QString& programa)
+    {
+        const QDir movimento(QDir(programa).filePath(QStringLiteral("compartilhado/Fiscal/ECF/Dados ReducaoZ")));
+        QStringList r01;
+        for (const QString& arquivo : movimento.entryList({QStringLiteral("*.txt")}, QDir::Files))
+            for (const QByteArray& linha : teste::conteudo(movimento.filePath(arquivo)).split('\n'))
+                if (linha.startsWith("R01")) {
+                    constexpr int caixa = 3 + 20 + 1 + 7 + 20 + 20 + 10 + 8 + 6;
+                    r01 << QString::fromLatin1(linha.mid(3, 20).trimmed() + ' ' + linha.mid(caixa, 3) + ' '
+                                               + linha.mid(caixa + 3, 28).trimmed());
+                }
+        return r01.join(QStringLiteral(" | "));
+    }
+
     Servidor servidor;
     QString banco;
 };
@@ -1015,6 +1106,65 @@ TEST_F(ComandoNoServidor, OutraPastaSoApontaParaOBancoPreparado)
     teste::ClienteDoCanal canal;
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda(canal, "já tem uma estação: nada foi preparado"));
     EXPECT_TRUE(saidaTraz("Partida concluida, login em " + servidor.endereco().toUtf8())) << saida.toStdString();
+}
+
+// Two computers of a station on a server, each with a till: the second
+// folder's command gives it a software printer of its own, the station's
+// next number with a serial of its own and the station's codes, registered
+// once however often the command runs; a sale and a reduction Z on each
+// till, then each tape, reduction row and R01 carry the
+// station's codes and the till's own printer number, and no till is
+// refused for the other's grand total.
+TEST_F(ComandoNoServidor, SegundoComputadorVendeComImpressoraPropria)
+{
+    ASSERT_EQ(prepararNoServidor(programa()).codigo, 0);
+    const QString segunda = QDir(pasta.path()).filePath(QStringLiteral("segundo"));
+    const QStringList chave{QStringLiteral("--chave"), QDir(programa()).filePath(QStringLiteral("chave-ead.pem"))};
+    for (const char* vez : {"registrada agora", "já registrada"}) {
+        const Fim fim = prepararNoServidor(segunda, chave);
+        ASSERT_EQ(fim.codigo, 0) << fim.erros.toStdString();
+        EXPECT_TRUE(fim.saida.contains(
+            QStringLiteral("A impressora fiscal desta pasta é a 2 da estação, série BE0000SIM000002, ") + QString::fromUtf8(vez)))
+            << fim.saida.toStdString();
+    }
+    const Fim primeira = prepararNoServidor(programa());
+    EXPECT_TRUE(primeira.saida.contains(
+        QStringLiteral("A impressora fiscal desta pasta é a 1 da estação, série BE0000SIM000001, já registrada")))
+        << primeira.saida.toStdString();
+    const QString impressoras = QStringLiteral(
+        "SELECT string_agg(no_impressora || ' ' || no_serie || ' ' || cd_modeloecf, ', ' ORDER BY no_impressora) FROM ecf");
+    EXPECT_EQ(naEstacao(impressoras), "1 BE0000SIM000001 7, 2 BE0000SIM000002 7");
+    QSettings ini(QDir(segunda).filePath(QStringLiteral("Vexo.ini")), QSettings::IniFormat);
+    ASSERT_FALSE(ini.value(QStringLiteral("ECF/No_Ecf")).toString().isEmpty());
+
+    // The box is on the first computer; the second till sells a dispensing of it.
+    ASSERT_NO_FATAL_FAILURE(venderEReduzirNoCaixa(programa(), 1, QStringLiteral("25,02"), 417, QStringLiteral("18.00")));
+    ASSERT_NO_FATAL_FAILURE(venderEReduzirNoCaixa(segunda, 2, QStringLiteral("18,00")));
+
+    const QString codigos = QStringLiteral("CNPJ %1 IE %2").arg(EstacaoDemo::CnpjDaEmpresa, EstacaoDemo::InscricaoDaEmpresa);
+    const struct {
+        QString programa;
+        QString cabecas;
+        QString r01;
+    } caixas[] = {
+        {programa(), codigos + QStringLiteral(" | ECF:001 LJ:0001 | FAB:BE0000SIM000001"),
+         QStringLiteral("BE0000SIM000001 001 12345678000195110042490114")},
+        {segunda, codigos + QStringLiteral(" | ECF:002 LJ:0001 | FAB:BE0000SIM000002"),
+         QStringLiteral("BE0000SIM000002 002 12345678000195110042490114")},
+    };
+    for (const auto& c : caixas) {
+        SCOPED_TRACE(c.programa.toStdString());
+        std::cout << "bobina de " << c.programa.toStdString() << ": " << cabecasDaBobina(c.programa).toStdString()
+                  << "\nR01 de " << c.programa.toStdString() << ": " << r01DoMovimento(c.programa).toStdString()
+                  << std::endl;
+        EXPECT_EQ(cabecasDaBobina(c.programa).toStdString(), c.cabecas.toStdString());
+        EXPECT_EQ(r01DoMovimento(c.programa).toStdString(), c.r01.toStdString());
+    }
+    const std::string reducoes = naEstacao(QStringLiteral(
+        "SELECT string_agg(no_impressora || ' ' || no_cnpjempresausuariaecf || ' ' || cd_iestadualempresausuariaecf || ' "
+        "crz ' || no_contadorreducaoz || ' gt ' || vl_gtotalfinal, ', ' ORDER BY no_impressora) FROM reducaoz"));
+    std::cout << "ReducaoZ: " << reducoes << std::endl;
+    EXPECT_EQ(reducoes, "1 12345678000195 110042490114 crz 1 gt 25.0200, 2 12345678000195 110042490114 crz 1 gt 18.0000");
 }
 
 // The day's Sintegra file the back office writes on the server's station

@@ -11,6 +11,7 @@
 #include "PgBouncerTemporario.h"
 #include "PrazosDeEspera.h"
 #include "Servidor.h"
+#include "SimuladorECF.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -318,6 +319,15 @@ protected:
         return sobra;
     }
 
+    // The whole station's tables with a second computer's printer row too.
+    static std::string comDuasImpressoras(std::string inteira)
+    {
+        const std::string uma = " ecf=1 ";
+        const size_t onde = inteira.find(uma);
+        EXPECT_NE(onde, std::string::npos) << inteira;
+        return onde == std::string::npos ? inteira : inteira.replace(onde, uma.size(), " ecf=2 ");
+    }
+
     // The stations the commands make are dated on the road's pinned day.
     teste::DiaDaEstrada dia;
     Servidor servidor;
@@ -377,7 +387,8 @@ TEST_F(PreparoNoServidor, DuasAoMesmoTempoFazemUmaEstacaoInteira)
                 EXPECT_FALSE(QFile::exists(chaveDe(programa))) << "a key of its own";
         }
         EXPECT_EQ(preparadas, 1);
-        EXPECT_EQ(retrato(), inteira);
+        // The computer that pointed at the other's station has its own printer.
+        EXPECT_EQ(retrato(), comDuasImpressoras(inteira));
     }
     EXPECT_GT(esperas, 0);
 }
@@ -469,6 +480,12 @@ TEST_F(PreparoNoServidor, MortaEmQualquerMomentoDeixaNadaOuAEstacaoInteira)
         {"EstacaoDemo.configuracoesGravadas", true, false},   {"EstacaoNoServidor.chaveNaPasta", true, true},
         {"EstacaoDemo.configuracoesGravadas", true, true},
     };
+    // The second computer's printer is registered before its settings are written.
+    const auto depoisDoPonto = [&](const char* ponto, bool segundo) {
+        return segundo && QLatin1String(ponto) == QLatin1String("EstacaoDemo.configuracoesGravadas")
+                   ? comDuasImpressoras(inteira)
+                   : inteira;
+    };
     int n = 0;
     for (const auto& m : momentos) {
         SCOPED_TRACE(m.ponto);
@@ -491,7 +508,7 @@ TEST_F(PreparoNoServidor, MortaEmQualquerMomentoDeixaNadaOuAEstacaoInteira)
         ASSERT_TRUE(teste::esperarAte(
             [&] {
                 depois = retrato();
-                return depois == (m.bancoGravado ? inteira : std::string());
+                return depois == (m.bancoGravado ? depoisDoPonto(m.ponto, m.segundo) : std::string());
             },
             Prazo))
             << depois;
@@ -501,7 +518,7 @@ TEST_F(PreparoNoServidor, MortaEmQualquerMomentoDeixaNadaOuAEstacaoInteira)
         EXPECT_TRUE(nova.saida.contains(m.bancoGravado ? QStringLiteral("já tem uma estação")
                                                        : QStringLiteral("Estação de demonstração preparada")))
             << nova.saida.toStdString();
-        EXPECT_EQ(retrato(), inteira);
+        EXPECT_EQ(retrato(), m.segundo ? comDuasImpressoras(inteira) : inteira);
         EXPECT_EQ(configuracoes(programa).toStdString(), esperadas().toStdString());
         EXPECT_EQ(QFile::permissions(chaveDe(programa)), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
                                                              | QFile::WriteUser);
@@ -1020,6 +1037,69 @@ TEST_F(PreparoNoServidor, SegundoComputadorAssinaComAChaveDaEstacao)
     }
     // The key the embedded folder signed with is kept aside, not lost.
     EXPECT_EQ(conteudo(QDir(embutida).filePath(QStringLiteral("chave-ead.anterior-1.pem"))), propria);
+}
+
+// The folders of a station's computers, each a printer of its own: two
+// commands at once on two new folders take two numbers; a folder an
+// earlier build pointed at the station, whose printer its first program
+// made from the factory and whose row the station lacks, is given its own
+// number and the station's codes by its next ./run.sh; a folder whose
+// factory printer already printed keeps its number, shares the station's
+// row of it and is told so with what tells them apart.
+TEST_F(PreparoNoServidor, CadaComputadorComImpressoraPropria)
+{
+    ASSERT_EQ(preparar(pasta(QStringLiteral("primeiro"))).codigo, 0);
+    const auto impressoraDe = [](const QString& programa) {
+        const EstadoECF e = SimuladorECF(QDir(programa).filePath(QStringLiteral("ecf"))).estado();
+        return QStringLiteral("%1 %2 %3 %4 usuario %5").arg(e.caixa).arg(e.serie, e.cnpj, e.ie).arg(e.usuario).toStdString();
+    };
+    const auto codigos = [](int numero) {
+        return QStringLiteral("%1 BE0000SIM%2 12.345.678/0001-95 110.042.490.114 usuario 2")
+            .arg(numero)
+            .arg(numero, 6, 10, QLatin1Char('0'))
+            .toStdString();
+    };
+    const QString linhas = QStringLiteral("SELECT string_agg(no_impressora || ' ' || no_serie, ', ' ORDER BY no_impressora) FROM ecf");
+
+    const QString segundo = pasta(QStringLiteral("segundo"));
+    const QString terceiro = pasta(QStringLiteral("terceiro"));
+    {
+        const std::unique_ptr<QProcess> a = iniciar(segundo);
+        const std::unique_ptr<QProcess> b = iniciar(terceiro);
+        for (QProcess* p : {a.get(), b.get()}) {
+            const Fim fim = esperar(*p);
+            EXPECT_EQ(fim.codigo, 0) << fim.erros.toStdString();
+        }
+    }
+    EXPECT_EQ(ler(servidor, linhas, banco), "1 BE0000SIM000001, 2 BE0000SIM000002, 3 BE0000SIM000003");
+    EXPECT_NE(impressoraDe(segundo), impressoraDe(terceiro));
+    for (const QString& programa : {segundo, terceiro}) {
+        const std::string visto = impressoraDe(programa);
+        EXPECT_TRUE(visto == codigos(2) || visto == codigos(3)) << visto;
+    }
+
+    // As an earlier build left it: no row of its own, a printer from the factory.
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("DELETE FROM ecf WHERE no_impressora = 3")}, banco).toStdString(), "");
+    const QString antiga = impressoraDe(segundo) == codigos(3) ? segundo : terceiro;
+    ASSERT_TRUE(QFile::remove(QDir(antiga).filePath(QStringLiteral("ecf/estado.json"))));
+    ASSERT_EQ(impressoraDe(antiga), "1 BE0000SIM000001 00000000000191 ISENTO usuario 1");
+    const Fim proxima = esperar(*iniciarPrimeiraExecucao(antiga));
+    EXPECT_EQ(proxima.codigo, 0) << proxima.erros.toStdString();
+    EXPECT_EQ(impressoraDe(antiga), codigos(3));
+    EXPECT_EQ(ler(servidor, linhas, banco), "1 BE0000SIM000001, 2 BE0000SIM000002, 3 BE0000SIM000003");
+
+    const QString usada = pasta(QStringLiteral("usada"));
+    SimuladorECF(QDir(usada).filePath(QStringLiteral("ecf"))).alterar([](EstadoECF& e) { e.coo = 7; });
+    const Fim compartilhada = preparar(usada);
+    EXPECT_EQ(compartilhada.codigo, 0) << compartilhada.erros.toStdString();
+    EXPECT_TRUE(compartilhada.saida.contains(
+        QStringLiteral("A impressora fiscal desta pasta é a 1 da estação, série BE0000SIM000001, já registrada")))
+        << compartilhada.saida.toStdString();
+    EXPECT_TRUE(compartilhada.erros.contains(QStringLiteral(
+        "Atenção: a impressora fiscal desta pasta já emitiu documentos e fica com o número 1 e a série BE0000SIM000001")))
+        << compartilhada.erros.toStdString();
+    EXPECT_EQ(impressoraDe(usada), "1 BE0000SIM000001 12.345.678/0001-95 110.042.490.114 usuario 2");
+    EXPECT_EQ(ler(servidor, linhas, banco), "1 BE0000SIM000001, 2 BE0000SIM000002, 3 BE0000SIM000003");
 }
 
 // A station whose database records no key (prepared before it kept one)
