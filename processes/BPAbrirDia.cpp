@@ -306,7 +306,9 @@ QDateTime BPAbrirDia::FecharDia(BOSistema& ObBOSistema, BOECF& ObBOECF, Impresso
         const QDateTime hoje = Data::semHora(agora);
         const QTime hora = agora.time();
         const bool antesDas0201 = hora.hour() < 2 || (hora.hour() == 2 && hora.minute() == 0);
-        relatorioAntes = hoje == Dt_Movimento || (hoje > Dt_Movimento && antesDas0201);
+        // The printer takes the day's documents only until 02:00:59 of the
+        // day after it; an older day is reduced first.
+        relatorioAntes = hoje == Dt_Movimento || (hoje == Dt_Movimento.addDays(1) && antesDas0201);
     });
     passoDoFechamento(2, Ds_MensagemErro, [&] {
         if (relatorioAntes)

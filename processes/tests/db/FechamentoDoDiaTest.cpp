@@ -80,6 +80,35 @@ TEST_F(FechamentoDoDia, DepoisDaMeiaNoiteORelatorioAntesDaReducaoDoDia)
     }
 }
 
+// A day left open two or more days, closed before 02:01: its documents
+// are no longer taken, so the day is reduced first and the fuel report
+// printed after (it opens the closing's day, where the next case sells),
+// nothing told, the day's movement date returned and stored.
+TEST_F(FechamentoDoDia, DiaDeDoisOuMaisDiasAtrasReduzAntesDoRelatorio)
+{
+    const struct {
+        QDate dia;
+        int diasDepois;
+        QTime hora;
+    } casos[] = {{hoje, 2, QTime(0, 30)}, {hoje.addDays(2), 3, QTime(2, 0, 30)}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.hora.toString().toStdString());
+        telaEm(Data::civil(c.dia, QTime(21, 0)));
+        diaDeVendas();
+        ecf.limparChamadas();
+        const size_t reducoes = ecf.estado().memoriaFiscal.size();
+        const QDateTime movimento = fecharDia(Data::civil(c.dia.addDays(c.diasDepois), c.hora));
+        EXPECT_TRUE(mensagem.isEmpty()) << mensagem.toStdString();
+        EXPECT_EQ(movimento, Data::civil(c.dia));
+        ASSERT_EQ(ecf.estado().memoriaFiscal.size(), reducoes + 1);
+        EXPECT_EQ(ecf.estado().memoriaFiscal.back().movimento, c.dia);
+        const QStringList funcoes = ecf.funcoesChamadas();
+        ASSERT_TRUE(funcoes.contains(QStringLiteral("RelatorioGerencial")));
+        EXPECT_GT(funcoes.lastIndexOf(QStringLiteral("RelatorioGerencial")), funcoes.indexOf(QStringLiteral("ReducaoZ")));
+        EXPECT_EQ(ler(QStringLiteral("SELECT MAX(Dt_Movimento) AS v FROM ReducaoZ")).paraData(), Data::civil(c.dia));
+    }
+}
+
 TEST_F(FechamentoDoDia, ReducaoNaBobinaGravadaIgualAImpressoraEArquivoAssinado)
 {
     diaDeVendas();

@@ -8,8 +8,10 @@
 #include "GravadorDeLogDeErros.h"
 #include "JanelasFilhas.h"
 #include "ListBox.h"
+#include "VOECF.h"
 #include "VendaDoItem.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QScopeGuard>
@@ -1063,5 +1065,50 @@ TEST_P(VenderComItemDigitado, PerguntaAntesDeDescartar)
 
 INSTANTIATE_TEST_SUITE_P(Respostas, VenderComItemDigitado, ::testing::Values(vbNo, vbYes),
                          [](const auto& info) { return std::string(info.param == vbYes ? "Sim" : "Nao"); });
+
+// A coupon, with a fuel item the keyboard sold and with none, is cancelled
+// as the cashier does it, "Cance&lar" by its access key and "Sim": the
+// printer's row keeps the printer's grand total, so the screen loaded
+// again passes its check.
+TEST_F(VendaDeItensTest, CupomCanceladoPeloTecladoGuardaOGrandeTotalDaImpressora)
+{
+    using teste::DigitacaoNoFoco;
+    for (const bool comItem : {true, false}) {
+        SCOPED_TRACE(comItem ? "com item" : "sem itens");
+        abrirVenda();
+        if (comItem) {
+            natureza("COMBUSTÍVEL");
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+            DigitacaoNoFoco::digitar(QStringLiteral("1"));
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+            ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdConcluir(3)"));
+            const qint64 gtAntes = ecf.estado().gt;
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+            ASSERT_EQ(ecf.estado().gt - gtAntes, 500);
+        }
+        const int cancelados = ecf.estado().cancelados;
+        caixas.esperar({QStringLiteral("Tem certeza que deseja cancelar esse cupom?"),
+                        QStringLiteral("Cancelar cupom"), vbYesNo, vbQuestion, vbDefaultButton2},
+                       vbYes);
+        DigitacaoNoFoco::teclar(Qt::Key_L, Qt::AltModifier);
+        // The button clicks itself a moment after its key.
+        QElapsedTimer espera;
+        espera.start();
+        while (caixas.pendentes() > 0 && espera.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        ASSERT_EQ(ecf.estado().cancelados, cancelados + 1);
+        EXPECT_EQ(tela->AndamentoCupom(), 0);
+        VOECF registro;
+        registro.Ds_GTotalCriptografado =
+            lerDoBanco(QStringLiteral("SELECT Ds_GTotalCriptografado FROM ECF")).paraString();
+        EXPECT_EQ(registro.Vl_GTotal(), Currency::deUnidades(ecf.estado().gt * 100));
+
+        const size_t mostradas = caixas.mostradas().size();
+        EXPECT_TRUE(abrirTela());
+        EXPECT_EQ(caixas.mostradas().size(), mostradas) << caixas.mostradas().back().texto.toStdString();
+    }
+}
 
 }  // namespace

@@ -236,4 +236,27 @@ TEST_F(VendaDepoisDaMeiaNoite, FechamentoQueFalhaMostraAsPalavras)
     }
 }
 
+// A day left open since the 29th, closed by the cashier at 00:30 of the
+// 31st and at 01:59 of the 1st: the question names that day, the day is
+// reduced with nothing more shown, its fuel report printed after the
+// reduction.
+TEST_F(VendaDepoisDaMeiaNoite, DiaDeDoisDiasAtrasFechadoAntesDasDuas)
+{
+    const std::pair<QDate, QTime> casos[] = {{QDate(2029, 12, 29), QTime(0, 30)}, {noite, QTime(1, 59)}};
+    for (const auto& [d, hora] : casos) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        venderEm(d, QTime(20, 0));
+        const size_t reducoes = ecf.estado().memoriaFiscal.size();
+        const size_t antes = caixas.mostradas().size();
+        ecf.limparChamadas();
+        fecharEm(d.addDays(2), hora);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(caixas.mostradas().size(), antes + 1) << caixas.mostradas().back().texto.toStdString();
+        ASSERT_EQ(ecf.estado().memoriaFiscal.size(), reducoes + 1);
+        EXPECT_EQ(ecf.estado().memoriaFiscal.back().movimento, d);
+        const QStringList funcoes = ecf.funcoesChamadas();
+        EXPECT_GT(funcoes.lastIndexOf(QStringLiteral("RelatorioGerencial")), funcoes.indexOf(QStringLiteral("ReducaoZ")));
+    }
+}
+
 }  // namespace
