@@ -89,6 +89,7 @@ struct Filha {
     QString tabela;
     QString nome;
     QString definicao;  // "FOREIGN KEY (...) REFERENCES ...", with NOT VALID when it was
+    QStringList colunasPai;  // the referenced columns
 };
 
 QList<Filha> filhasNoPostgreSQL(db::Connection& conexao, const QString& tabela)
@@ -96,16 +97,65 @@ QList<Filha> filhasNoPostgreSQL(db::Connection& conexao, const QString& tabela)
     QList<Filha> filhas;
     LinhasDoMotor::paraCada(conexao,
                             QStringLiteral("SELECT t.relname AS Nm_Tabela, c.conname AS Nm_Estrangeira,"
-                                           " pg_catalog.pg_get_constraintdef(c.oid) AS Ds_Definicao"
+                                           " pg_catalog.pg_get_constraintdef(c.oid) AS Ds_Definicao,"
+                                           " pg_catalog.array_to_string(ARRAY(SELECT a.attname FROM"
+                                           " pg_catalog.pg_attribute a WHERE a.attrelid = c.confrelid AND a.attnum ="
+                                           " ANY (c.confkey)), ',') AS Nm_ColunasPai"
                                            " FROM pg_catalog.pg_constraint c"
                                            " JOIN pg_catalog.pg_class t ON t.oid = c.conrelid WHERE c.contype = 'f'"
                                            " AND c.confrelid = %1 AND c.conrelid <> c.confrelid")
                                 .arg(tabelaDaEstacao()),
                             {Variant(tabela)}, [&](db::Recordset& rs) {
                                 filhas.append({texto(rs, "Nm_Tabela"), texto(rs, "Nm_Estrangeira"),
-                                               texto(rs, "Ds_Definicao")});
+                                               texto(rs, "Ds_Definicao"),
+                                               texto(rs, "Nm_ColunasPai").split(QLatin1Char(','), Qt::SkipEmptyParts)});
                             });
     return filhas;
+}
+
+// The same column names in any order, as a foreign key may name a key's.
+bool mesmoConjunto(QStringList a, QStringList b)
+{
+    for (QStringList* l : {&a, &b}) {
+        for (QString& n : *l) n = n.toLower();
+        l->sort();
+    }
+    return a == b;
+}
+
+// The column sets of the table's unique indexes, its key's among them.
+QList<QStringList> unicosNoPostgreSQL(db::Connection& conexao, const QString& tabela)
+{
+    QList<QStringList> unicos;
+    LinhasDoMotor::paraCada(conexao,
+                            QStringLiteral("SELECT pg_catalog.array_to_string(ARRAY(SELECT a.attname FROM"
+                                           " pg_catalog.pg_attribute a WHERE a.attrelid = x.indrelid AND a.attnum ="
+                                           " ANY (x.indkey)), ',') AS Nm_Colunas FROM pg_catalog.pg_index x"
+                                           " WHERE x.indrelid = %1 AND x.indisunique AND x.indpred IS NULL")
+                                .arg(tabelaDaEstacao()),
+                            {Variant(tabela)}, [&](db::Recordset& rs) {
+                                unicos.append(texto(rs, "Nm_Colunas").split(QLatin1Char(','), Qt::SkipEmptyParts));
+                            });
+    return unicos;
+}
+
+// A foreign key that read the old key over columns neither the new key nor
+// a unique index names cannot be made again, and the new key is what the
+// step is for: the step stops, its transaction leaving the station as it
+// was, naming each such key and what the administrator does, where the
+// server would stop in its own words.
+void recusarFilhasSemChave(db::Connection& conexao, const QString& tabela, const QList<Filha>& filhas,
+                           const QStringList& chave)
+{
+    const QList<QStringList> unicos = filhas.isEmpty() ? QList<QStringList>() : unicosNoPostgreSQL(conexao, tabela);
+    QStringList motivos;
+    for (const Filha& f : filhas)
+        if (std::none_of(unicos.begin(), unicos.end(), [&](const QStringList& u) { return mesmoConjunto(u, f.colunasPai); }))
+            motivos << QStringLiteral("A atualização muda a chave da tabela %1 para%2, que não serve à chave estrangeira "
+                                      "%3 da tabela %4: o administrador do servidor a remove (ALTER TABLE %4 DROP "
+                                      "CONSTRAINT %3) ou a faz sobre a nova chave, e inicia de novo.")
+                           .arg(tabela, lista(chave), f.nome, f.tabela);
+    if (!motivos.isEmpty()) recusar("ajustarAoCatalogo", motivos.join(QLatin1Char(' ')));
 }
 
 // The layout without the column, and without the key, indexes and foreign
@@ -669,6 +719,7 @@ void AlteradorDeEsquema::ajustarNoLugar(const FormaDaTabela& atual, const FormaD
         executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY").arg(t, nova.nomeDaChave) + lista(nova.chave));
     // A child's key may name the columns of a declared unique index.
     ajustarIndices(ObjetosDoAdministrador::doDeclarado(formaAtual(t, "ajustarAoCatalogo"), nova, retirados), nova, retirados);
+    recusarFilhasSemChave(m_conexao, t, filhas, nova.chave);
     for (const Filha& f : filhas)
         executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3").arg(f.tabela, f.nome, f.definicao));
     for (const FormaDaTabela::Estrangeira& e : nova.estrangeiras)

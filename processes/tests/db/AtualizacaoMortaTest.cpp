@@ -9,6 +9,10 @@ namespace {
 
 const QString Servidor = QStringLiteral("VEXO_ATUALIZACAO_SERVIDOR");
 const QString Banco = QStringLiteral("VEXO_ATUALIZACAO_BANCO");
+// The child runs a chain of steps under the sanitizers, past a minute on a
+// loaded machine; the wait ends as soon as it stops at the point or ends,
+// so the deadline bounds only a child that hangs.
+constexpr int PrazoDoFilhoMs = 10 * 60 * 1000;
 
 struct Morte {
     const char* passo;
@@ -189,7 +193,7 @@ TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
         const auto antes = retrato(m.tabelas);
         const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
             QLatin1String(m.passo), postgres() && m.pontoNoServidor ? m.pontoNoServidor : m.ponto,
-            {{Servidor, sistema->ObVO().ServidorBd}, {Banco, sistema->ObVO().Nm_BancoDeDados}});
+            {{Servidor, sistema->ObVO().ServidorBd}, {Banco, sistema->ObVO().Nm_BancoDeDados}}, PrazoDoFilhoMs);
         ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
         EXPECT_EQ(versao(), m.versao);
         iguais(retrato(m.tabelas), antes);
@@ -229,7 +233,7 @@ TEST_F(AtualizacaoMorta, MortoDepoisDaUltimaVersaoDeixaAsChavesDeUmBancoNovo)
                   QStringLiteral("ALTER TABLE Cartao ADD COLUMN Cd_IEstRg INTEGER")});
     const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
         QLatin1String(passo), "BPAtualizarBancoDeDados.depoisDasVersoes",
-        {{Servidor, sistema->ObVO().ServidorBd}, {Banco, sistema->ObVO().Nm_BancoDeDados}});
+        {{Servidor, sistema->ObVO().ServidorBd}, {Banco, sistema->ObVO().Nm_BancoDeDados}}, PrazoDoFilhoMs);
     ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
     EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
     atualizarAte(BPAtualizarBancoDeDados::Revisao);

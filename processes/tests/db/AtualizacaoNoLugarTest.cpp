@@ -1,12 +1,16 @@
 #include "AlteradorDeEsquema.h"
 #include "BPAtualizarBancoDeDados.h"
 #include "CaixaQueAnota.h"
+#include "Erro.h"
+#include "ErroLancado.h"
 #include "PassoDeAtualizacao.h"
 
 #include <QCoreApplication>
 
 #include <atomic>
 #include <string>
+
+using namespace tipos;
 
 namespace {
 
@@ -217,5 +221,110 @@ TEST_F(PassoDeAtualizacao, TabelasDeTrabalhoEsvaziadasGuardamOQueOAdministradorF
 
 INSTANTIATE_TEST_SUITE_P(Estacoes, AtualizacaoNoLugar, ::testing::Values(507, teste::BancoDaConstrucaoAnterior::Versao),
                          [](const ::testing::TestParamInfo<int32_t>& info) { return "De" + std::to_string(info.param); });
+
+// A table of the administrator's whose foreign key reads the card sales,
+// which step 503 keys anew by coupon and card where earlier builds keyed
+// them by the coupon alone.
+struct ChaveQueLe {
+    const char* nome;
+    QStringList doAdministrador;  // after the table of its own, Conferencia_Venda, is made
+    bool feitaDeNovo;  // over the new key; otherwise the step is refused in words
+};
+
+class AtualizacaoSobreChaveNova : public PassoDeAtualizacao, public ::testing::WithParamInterface<ChaveQueLe> {
+protected:
+    // The sales' table made again as earlier builds keyed it, with a sale.
+    void vendasPeloCupom()
+    {
+        sistema->AbrirConexao(QStringLiteral("Teste"));
+        Tabela anterior(QStringLiteral("VendaCartaoPorCupomFiscal"));
+        for (const Coluna& c : Catalogo::padrao().achar(anterior.nome())->colunas())
+            anterior.coluna(c.nome, c.tipo, c.anulavel ? Nulidade::Anulavel : Nulidade::NaoNulo, c.padrao);
+        anterior.chave({"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao"});
+        conexao().Execute(QStringLiteral("DROP TABLE VendaCartaoPorCupomFiscal"));
+        AlteradorDeEsquema(conexao()).criarTabela(anterior);
+        sistema->FecharConexao(QStringLiteral("Teste"));
+        semVerificar({QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Cd_Cliente, Nm_Pessoa) "
+                                     "VALUES (1, 2, 7, 5, 'ANA')"),
+                      QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao) "
+                                     "VALUES (1, 1, 10, '2031-12-31 23:59:00')"),
+                      QStringLiteral("INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, "
+                                     "No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao) VALUES "
+                                     "(1, 1, 10, '2031-12-31 23:59:00', 2, 7)")});
+    }
+
+    QStringList chaveQueLe()
+    {
+        return linhas(QStringLiteral("SELECT conname, convalidated, pg_get_constraintdef(oid) FROM pg_constraint WHERE "
+                                     "conrelid = 'conferencia_venda'::regclass AND contype = 'f'"));
+    }
+};
+
+// Over the new key the administrator's foreign key is made again as it was,
+// validated, its row kept; one the new key cannot back stops the step
+// before any change, in words naming it and what the administrator does,
+// and once the administrator has dropped it the upgrade goes on.
+TEST_P(AtualizacaoSobreChaveNova, ChaveEstrangeiraDoAdministradorFeitaDeNovoOuRecusada)
+{
+    if (!naVersao(502))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    if (!postgres())
+        GTEST_SKIP() << "SQLite rebuilds its tables, naming the parent by its name";
+    vendasPeloCupom();
+    executar(QStringLiteral("CREATE TABLE Conferencia_Venda AS SELECT Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                            "Dt_Emissao, Cd_TipoCartao, Cd_Cartao FROM VendaCartaoPorCupomFiscal"));
+    for (const QString& sql : GetParam().doAdministrador) executar(sql);
+    const QStringList antes = chaveQueLe();
+    const QString venda = QStringLiteral("SELECT No_CupomFiscal, Cd_Cartao FROM Conferencia_Venda JOIN "
+                                         "VendaCartaoPorCupomFiscal USING (Cd_PessoaUsuaria, No_Impressora, "
+                                         "No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao)");
+    ASSERT_EQ(antes.size(), 1);
+    ASSERT_EQ(linhas(venda), QStringList{QStringLiteral("10|7")});
+    const teste::CaixaQueAnota caixas;
+
+    if (GetParam().feitaDeNovo) {
+        atualizarAte(503);
+        EXPECT_EQ(versao(), 503);
+        EXPECT_EQ(chaveQueLe(), antes);
+        EXPECT_EQ(linhas(venda), QStringList{QStringLiteral("10|7")});
+        return;
+    }
+    const QStringList chaveAntes = linhas(QStringLiteral("SELECT pg_get_constraintdef(oid) FROM pg_constraint WHERE "
+                                                         "conrelid = 'vendacartaoporcupomfiscal'::regclass AND contype = 'p'"));
+    const Erro e = teste::erroDe([&] { atualizarAte(503); });
+    EXPECT_EQ(e.descricao().toStdString(),
+              "A atualização muda a chave da tabela vendacartaoporcupomfiscal para (Cd_PessoaUsuaria, No_Impressora, "
+              "No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao), que não serve à chave estrangeira "
+              "conferencia_docupom da tabela conferencia_venda: o administrador do servidor a remove (ALTER TABLE "
+              "conferencia_venda DROP CONSTRAINT conferencia_docupom) ou a faz sobre a nova chave, e inicia de novo.");
+    EXPECT_EQ(versao(), 502);
+    EXPECT_EQ(chaveQueLe(), antes);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT pg_get_constraintdef(oid) FROM pg_constraint WHERE "
+                                    "conrelid = 'vendacartaoporcupomfiscal'::regclass AND contype = 'p'")),
+              chaveAntes);
+
+    executar(QStringLiteral("ALTER TABLE conferencia_venda DROP CONSTRAINT conferencia_docupom"));
+    atualizarAte(503);
+    EXPECT_EQ(versao(), 503);
+    EXPECT_EQ(linhas(venda), QStringList{QStringLiteral("10|7")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Estacoes, AtualizacaoSobreChaveNova,
+    ::testing::Values(
+        ChaveQueLe{"PeloIndiceDoAdministrador",
+                   {QStringLiteral("CREATE UNIQUE INDEX VendaCartao_PorCupomECartao ON VendaCartaoPorCupomFiscal "
+                                   "(Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao)"),
+                    QStringLiteral("ALTER TABLE Conferencia_Venda ADD CONSTRAINT Conferencia_DaVenda FOREIGN KEY "
+                                   "(Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao) "
+                                   "REFERENCES VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, "
+                                   "No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao) ON DELETE CASCADE")},
+                   true},
+        ChaveQueLe{"PelaChaveAntiga",
+                   {QStringLiteral("ALTER TABLE Conferencia_Venda ADD CONSTRAINT Conferencia_DoCupom FOREIGN KEY "
+                                   "(Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao) REFERENCES "
+                                   "VendaCartaoPorCupomFiscal")},
+                   false}),
+    [](const ::testing::TestParamInfo<ChaveQueLe>& info) { return std::string(info.param.nome); });
 
 }  // namespace
