@@ -499,7 +499,7 @@ void AlteradorDeEsquema::ajustarADeclaracao(const Tabela& declaracao, const Copi
         recusarAjuste(QStringLiteral("A tabela %1 tem %2 linhas que a nova chave recusa, solicite intervenção técnica.")
                     .arg(declaracao.nome(), QString::number(recusadas)));
     const ObjetosDoAdministrador alheios = ObjetosDoAdministrador::ler(m_conexao, *lida, nova, declaracao.retirados());
-    if (!alheios.impedimento.isEmpty()) recusarAjuste(alheios.impedimento);
+    if (!alheios.impedimentos.isEmpty()) recusarAjuste(ObjetosDoAdministrador::palavras(alheios.impedimentos));
     reconstruirForma(*lida, nova, regras, alheios);
 }
 
@@ -510,7 +510,8 @@ AlteradorDeEsquema::Ajuste AlteradorDeEsquema::ajusteNecessario(const FormaDaTab
     return soFaltamColunas(atual, nova, regras) ? Ajuste::SoColunas : Ajuste::Reconstrucao;
 }
 
-QString AlteradorDeEsquema::impedimentoDoAjuste(const QString& tabela)
+QList<ObjetosDoAdministrador::Impedimento> AlteradorDeEsquema::impedimentoDoAjuste(const QString& tabela,
+                                                                                 Mudanca mudanca)
 {
     const Tabela& declaracao = doCatalogo(tabela, "impedimentoDoAjuste");
     const std::optional<FormaDaTabela> lida = EsquemaNoBanco::lerTabela(m_conexao, tabela);
@@ -518,8 +519,13 @@ QString AlteradorDeEsquema::impedimentoDoAjuste(const QString& tabela)
     // Named as the catalogue names it, for the words.
     const FormaDaTabela nova = formaDeclarada(declaracao.nome(), declaracao);
     const FormaDaTabela atual = ObjetosDoAdministrador::doDeclarado(*lida, nova, declaracao.retirados());
-    if (ajusteNecessario(atual, nova, {}) != Ajuste::Reconstrucao) return {};
-    return ObjetosDoAdministrador::ler(m_conexao, *lida, nova, declaracao.retirados()).impedimento;
+    const Ajuste ajuste = ajusteNecessario(atual, nova, {});
+    if (ajuste == Ajuste::Nenhum) return {};
+    const bool reconstruida = ajuste == Ajuste::Reconstrucao && mudanca == Mudanca::DoCatalogo;
+    QList<ObjetosDoAdministrador::Impedimento> impedimentos =
+        ObjetosDoAdministrador::noCaminho(m_conexao, *lida, atual, nova, reconstruida);
+    if (reconstruida) impedimentos += ObjetosDoAdministrador::ler(m_conexao, *lida, nova, declaracao.retirados()).impedimentos;
+    return impedimentos;
 }
 
 // The declared indexes the table holds otherwise made again, those it lacks
