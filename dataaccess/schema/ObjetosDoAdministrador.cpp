@@ -37,6 +37,15 @@ struct DoSistema {
     {
         return std::all_of(nomes.begin(), nomes.end(), [&](const QString& c) { return coluna(c); });
     }
+    // A foreign key the declaration names or the system once gave; where
+    // the engine keeps no names (SQLite), one on the system's columns.
+    bool estrangeira(const QString& nome, const QStringList& colunasDaChave) const
+    {
+        if (nome.isEmpty()) return colunas(colunasDaChave);
+        return retirados.contains(nome, Qt::CaseInsensitive) ||
+               std::any_of(declarada.estrangeiras.begin(), declarada.estrangeiras.end(),
+                           [&](const FormaDaTabela::Estrangeira& e) { return e.nome.compare(nome, Qt::CaseInsensitive) == 0; });
+    }
 };
 
 // The table named by "?" in the station's schema, never by the login's path.
@@ -177,8 +186,7 @@ void lerObjetosPostgreSQL(db::Connection& conexao, const FormaDaTabela& atual, c
             if (!doSistema.indice(item)) objetos.recriacoes << comando;
             return;
         case 2:
-            // A foreign key on the system's columns is the declaration's.
-            if (!doSistema.indice(item) && (colunas.isEmpty() || !doSistema.colunas(colunas.split(QLatin1Char(',')))))
+            if (colunas.isEmpty() ? !doSistema.indice(item) : !doSistema.estrangeira(item, colunas.split(QLatin1Char(','))))
                 objetos.recriacoes << comando;
             return;
         case 6:
@@ -308,13 +316,15 @@ QMap<QString, QString> retipadas(const FormaDaTabela& atual, const FormaDaTabela
     return colunas;
 }
 
-// A foreign key the child's declaration names is remade with the key.
+// A foreign key the child's declaration names or retired is the system's,
+// remade with the key or dropped.
 bool declarada(const ObjetoNoCaminho& o)
 {
     const Tabela* filha = Catalogo::padrao().achar(o.coluna);
     if (!filha) return false;
     const auto& estrangeiras = filha->estrangeiras();
-    return std::any_of(estrangeiras.begin(), estrangeiras.end(),
+    return filha->retirados().contains(o.nome, Qt::CaseInsensitive) ||
+           std::any_of(estrangeiras.begin(), estrangeiras.end(),
                        [&](const Tabela::Estrangeira& e) { return e.nome.compare(o.nome, Qt::CaseInsensitive) == 0; });
 }
 
@@ -523,6 +533,6 @@ FormaDaTabela ObjetosDoAdministrador::doDeclarado(const FormaDaTabela& atual, co
     FormaDaTabela forma = atual;
     forma.colunas.removeIf([&](const FormaDaTabela::Coluna& c) { return !doSistema.coluna(c.nome); });
     forma.indices.removeIf([&](const FormaDaTabela::Indice& i) { return !doSistema.indice(i.nome); });
-    forma.estrangeiras.removeIf([&](const FormaDaTabela::Estrangeira& e) { return !doSistema.colunas(e.colunas); });
+    forma.estrangeiras.removeIf([&](const FormaDaTabela::Estrangeira& e) { return !doSistema.estrangeira(e.nome, e.colunas); });
     return forma;
 }

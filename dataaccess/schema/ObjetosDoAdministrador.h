@@ -37,12 +37,15 @@ struct ObjetosDoAdministrador {
     // What the rebuild could not make again; empty when it can make all.
     QList<Impedimento> impedimentos;
 
-    // `retirados`: the names the system once gave columns and indexes of
-    // the table and no longer declares, its own and not the administrator's.
+    // `retirados`: the names the system once gave columns, indexes and
+    // foreign keys of the table and no longer declares, its own and not the
+    // administrator's.
     static ObjetosDoAdministrador ler(db::Connection& conexao, const FormaDaTabela& atual,
                                       const FormaDaTabela& declarada, const QStringList& retirados);
-    // The live table as far as the system speaks of it: the columns and
-    // indexes it declares or retired, the foreign keys on those columns.
+    // The live table as far as the system speaks of it: the columns,
+    // indexes and foreign keys it declares or retired (on SQLite, which
+    // keeps no names, the foreign keys on those columns). Another foreign
+    // key is the administrator's: it never makes the table differ.
     static FormaDaTabela doDeclarado(const FormaDaTabela& atual, const FormaDaTabela& declarada,
                                      const QStringList& retirados);
     // What changing the live table `lida` from its declared part `atual`

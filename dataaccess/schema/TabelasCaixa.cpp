@@ -98,7 +98,7 @@ void declararTabelasCaixa(Catalogo& c)
         .chave({"Cd_Caixa", "Cd_TipoDivergenciaCaixa"})
         .indice("XIF215DivergenciaCaixa", {"Cd_Caixa"})
         .indice("XIF216DivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"})
-        .retirados({"XIF1DivergenciaCaixa", "XIF2DivergenciaCaixa"})
+        .retirados({"XIF1DivergenciaCaixa", "XIF2DivergenciaCaixa", "R_297"})
         .estrangeira("FK_DivergenciaCaixa_TipoDivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"}, "TipoDivergenciaCaixa");
 
     // The shift list's name of a cashier's shift, a coupon's receipts, and

@@ -95,6 +95,7 @@ void declararTabelasImpressoraFiscal(Catalogo& c)
         .coluna("Qt_ContReducoes", Long, NaoNulo)
         .coluna("Vl_GTotalFinal", Money, NaoNulo)
         .chave({"Cd_PessoaUsuaria", "Dt_Movimento", "No_Impressora"})
+        .retirados({"Ecf_ReducaoZ", "EmpUsu_ReducaoZ"})
         .estrangeira("FK_ReducaoZ_ECF", chaveDoECF, "ECF")
         .estrangeira("FK_ReducaoZ_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 

@@ -34,7 +34,7 @@ void declararTabelasNotasEntrada(Catalogo& c)
     colunasDoRegistro(c.tabela("ItemNotaEntrada"), VOItemNotaEntrada::Tabela(),
                       {{"Cd_CfopItem", VarChar(5)}, {"No_SitTributaria", VarChar(3)}}, {"No_Nota", "Dt_Entrega"})
         .coluna("Cd_Cfop", Long)
-        .retirados({"No_Nota", "Dt_Entrega"})
+        .retirados({"No_Nota", "Dt_Entrega", "R_194", "Pro_IteNotEnt", "Car_IteNotEnt", "NotEnt_IteNotEnt"})
         .chave({"Cd_PessoaUsuaria", "No_Entrada", "No_Item"})
         .indice("ItemNotaEntrada_Cardex", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
         .indice("ItemNotaEntrada_02", {"No_SitTributaria"})

@@ -159,6 +159,12 @@ const CasoDoLedger CasosDoLedger[] = {
               "Desfaça a herança com ALTER TABLE public.cardex_arquivo NO INHERIT Cardex (ela pode ser refeita depois "
               "da atualização)"),
      "ALTER TABLE Cardex_Arquivo NO INHERIT Cardex"},
+    {"LedgerHerdeiro", "CREATE TABLE Arquivo_Base ()\nALTER TABLE Cardex INHERIT Arquivo_Base", nullptr,
+     "SELECT COUNT(*) FROM Arquivo_Base",
+     PALAVRAS("A atualização não pode alterar a tabela Cardex: ela herda da tabela public.arquivo_base",
+              "Desfaça a herança com ALTER TABLE Cardex NO INHERIT public.arquivo_base (ela pode ser refeita depois da "
+              "atualização)"),
+     "ALTER TABLE Cardex NO INHERIT Arquivo_Base"},
     // SQLite renames the rebuilt ledger into its name, reading every
     // trigger again: one elsewhere reading the view over it goes and comes
     // back with the view.
@@ -282,6 +288,53 @@ TEST_P(ObjetosNoCaminho, ParaAntesDeMudarOuChegaComOObjeto)
     atualizarAte(BPAtualizarBancoDeDados::Revisao);
     EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
 }
+
+class EstrangeiraDoAdministrador : public PassoDeAtualizacao, public ::testing::WithParamInterface<int32_t> {
+protected:
+    QString chave()
+    {
+        return linhas(QStringLiteral("SELECT conname, pg_catalog.pg_get_constraintdef(oid) FROM pg_constraint "
+                                     "WHERE conrelid = 'cardex'::regclass AND conname = 'cardex_empresadoadministrador'"))
+            .join(QLatin1Char(','));
+    }
+    QString arquivoDoLedger()
+    {
+        return linhas(QStringLiteral("SELECT relfilenode FROM pg_class WHERE oid = 'cardex'::regclass")).join(QString());
+    }
+};
+
+// A foreign key of the administrator's on the ledger's declared columns,
+// under a name the system never gave: the ledger a chain's station holds
+// as declared is not written again for it, and one an earlier build's
+// station holds otherwise is rebuilt with it; it stands either way.
+TEST_P(EstrangeiraDoAdministrador, FicaENaoFazReescreverATabela)
+{
+    if (!(GetParam() == Anterior ? naConstrucaoAnterior() : naVersao(GetParam())))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    if (!postgres())
+        GTEST_SKIP() << "SQLite keeps no foreign key's name";
+    if (GetParam() == Anterior) {
+        sistema->AbrirConexao(QStringLiteral("Teste"));
+        AlteradorDeEsquema(conexao()).alterarTipo(QStringLiteral("Cardex"), QStringLiteral("No_Tipo"), tipos::VarChar(3));
+        sistema->FecharConexao(QStringLiteral("Teste"));
+    }
+    executar(QStringLiteral("ALTER TABLE Cardex ADD CONSTRAINT Cardex_EmpresaDoAdministrador FOREIGN KEY "
+                            "(Cd_PessoaUsuaria) REFERENCES EmpresaUsuaria (Cd_PessoaUsuaria)"));
+    const QString antes = chave();
+    ASSERT_FALSE(antes.isEmpty());
+    const QString arquivo = arquivoDoLedger();
+
+    atualizarAte(BPAtualizarBancoDeDados::Revisao);
+
+    EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
+    EXPECT_EQ(chave(), antes);
+    if (GetParam() == 507) {
+        EXPECT_EQ(arquivoDoLedger(), arquivo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtualizacaoComEstrangeira, EstrangeiraDoAdministrador, ::testing::Values(507, Anterior),
+                         [](const ::testing::TestParamInfo<int32_t>& info) { return "De" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(AtualizacaoNoCaminho, ObjetosNoCaminho, ::testing::ValuesIn(parametros()),
                          [](const ::testing::TestParamInfo<Caso>& info) {
