@@ -248,7 +248,9 @@ void lerPostgreSQL(db::Connection& conexao, const FormaDaTabela& atual, const Do
 // What stands in the way of changing the table %1 (its oid), each object
 // by its kind (Tp_Objeto), name and table: where a column in
 // `string_to_array(?, ',')` changes type (the first "?"), the views and
-// rules (v, m, r), policies (p), triggers (t), generated columns (g) and
+// rules (v, m, r), policies (p), triggers (t), generated columns (g: on
+// PostgreSQL 13 the column itself depends on those it reads, later its
+// expression does) and
 // SQL-standard function bodies (f) using it, which PostgreSQL refuses to
 // retype under; the tables inheriting it (h) or inherited by it (i), which
 // a change of it changes too or a rebuild could not drop; where the
@@ -259,7 +261,7 @@ constexpr auto objetosNoCaminho =
     "WITH t AS (SELECT %1 AS oid),"
     " a AS (SELECT a.attnum, a.attname FROM t JOIN pg_catalog.pg_attribute a ON a.attrelid = t.oid"
     " WHERE a.attname = ANY (pg_catalog.string_to_array(pg_catalog.lower(?), ','))),"
-    " d AS (SELECT d.classid, d.objid, a.attname FROM t JOIN pg_catalog.pg_depend d ON d.refobjid = t.oid"
+    " d AS (SELECT d.classid, d.objid, d.objsubid, a.attname FROM t JOIN pg_catalog.pg_depend d ON d.refobjid = t.oid"
     " AND d.refclassid = 'pg_catalog.pg_class'::pg_catalog.regclass JOIN a ON a.attnum = d.refobjsubid)"
     " SELECT DISTINCT CASE WHEN r.rulename = '_RETURN' THEN c.relkind::text ELSE 'r' END AS Tp_Objeto,"
     " CASE WHEN r.rulename = '_RETURN' THEN %2 ELSE pg_catalog.quote_ident(r.rulename) END AS Nm_Objeto,"
@@ -279,6 +281,10 @@ constexpr auto objetosNoCaminho =
     " AND g.attnum = f.adnum AND g.attgenerated <> '' JOIN pg_catalog.pg_class c ON c.oid = f.adrelid"
     " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
     " WHERE d.classid = 'pg_catalog.pg_attrdef'::pg_catalog.regclass AND g.attname <> d.attname"
+    " UNION SELECT 'g', pg_catalog.quote_ident(g.attname), %2, d.attname::text, NULL"
+    " FROM d JOIN pg_catalog.pg_attribute g ON g.attrelid = d.objid AND g.attnum = d.objsubid AND g.attgenerated <> ''"
+    " JOIN pg_catalog.pg_class c ON c.oid = d.objid JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+    " WHERE d.classid = 'pg_catalog.pg_class'::pg_catalog.regclass"
     " UNION SELECT CASE WHEN a.attname IS NULL THEN 'F' ELSE 'f' END, e.objid::pg_catalog.regprocedure::text, NULL,"
     " a.attname::text, NULL FROM t JOIN pg_catalog.pg_depend e ON e.refobjid = t.oid"
     " AND e.refclassid = 'pg_catalog.pg_class'::pg_catalog.regclass"
