@@ -49,7 +49,8 @@ void declararTabelasNotasEntrada(Catalogo& c)
 
     // What an invoice unloaded into each tank: one row per invoice and tank.
     colunasDoRegistro(c.tabela("Descarga"), VODescarga::Tabela(), {})
-        .chave({"Cd_PessoaUsuaria", "No_Entrada", "No_Tanque"});
+        .chave({"Cd_PessoaUsuaria", "No_Entrada", "No_Tanque"})
+        .retirados({"R_163"});
 
     // The sums of the invoice's queries and of the per-vehicle statements of
     // a billed receivable.
