@@ -128,7 +128,7 @@ void BM_ConsultaUnica(benchmark::State& state)
         "       (SELECT SUM(Vl_Recebimento) FROM Recebimento WHERE Cd_Caixa = %1)")
                             .arg(turno)
                             .arg(DialetoSql::de(banco().sistema.ConnectionDb().motor())
-                                     .round(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2));
+                                     .roundToEven(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2));
     for (auto _ : state) {
         db::Recordset rs;
         rs.Open(sql, &banco().sistema.ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);

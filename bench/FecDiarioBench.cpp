@@ -171,7 +171,7 @@ long verificarDiaAMao(Posto& p, const QDate& dia)
         QStringLiteral("SELECT I.No_CupomFiscal, SUM(%2) FROM ItemCupomFiscal I JOIN CupomFiscal C ON %3 "
                        "WHERE I.Cd_PessoaUsuaria = 1 AND I.Dt_Emissao = %1 AND I.Ic_Excluido = 0 AND C.Ic_Excluido = 0 "
                        "GROUP BY I.No_Impressora, I.No_CupomFiscal, C.Vl_TotalLiquido")
-            .arg(d, dialeto.round(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2), cupomIgual),
+            .arg(d, dialeto.roundToEven(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2), cupomIgual),
         QStringLiteral("SELECT C.No_CupomFiscal FROM CupomFiscal C LEFT JOIN ItemCupomFiscal I ON %2 AND I.Ic_Excluido = 0 "
                        "WHERE C.Cd_PessoaUsuaria = 1 AND C.Dt_Emissao = %1 AND I.No_CupomFiscal IS NULL "
                        "AND C.Vl_TotalLiquido > 0 AND C.Ic_Excluido = 0")

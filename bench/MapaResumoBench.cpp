@@ -11,6 +11,7 @@
 #include "Currency.h"
 #include "DALMapaResumoECF.h"
 #include "DALModulo.h"
+#include "DialetoSql.h"
 #include "Data.h"
 #include "Recordset.h"
 #include "VOSistema.h"
@@ -136,7 +137,8 @@ void BM_ConsultaUnica(benchmark::State& state)
 {
     VOSistema& sistema = banco().sistema;
     const QString data = DALModulo::DateSemHoraToSql(dia);
-    const QString liquido = QStringLiteral("ROUND(I.Qt_Unidade * (I.Vl_UnitVenda - I.Vl_AltFinalCupom), 2)");
+    const DialetoSql& d = DialetoSql::de(sistema.ConnectionDb().motor());
+    const QString liquido = d.roundToEven(QStringLiteral("I.Qt_Unidade * (I.Vl_UnitVenda - I.Vl_AltFinalCupom)"), 2);
     QString porAliquota;
     for (const char* aliquota : aliquotas)
         porAliquota += QStringLiteral("SUM(CASE WHEN ROUND(I.Tx_Icms, 2) = %1 THEN %2 END) AS V%1, ")
@@ -155,8 +157,8 @@ void BM_ConsultaUnica(benchmark::State& state)
                             " GROUP BY C.No_Impressora) Cupons,\n"
                             "(SELECT %2\n"
                             "        SUM(CASE WHEN I.No_SitTributaria = '040' AND P.No_Tipo = 1\n"
-                            "                 THEN ROUND(I.Qt_Unidade * I.Vl_UnitVenda, 2) END) AS Isentas,\n"
-                            "        ROUND(SUM(I.Qt_Unidade * I.Vl_AltFinalCupom), 2) AS DF\n"
+                            "                 THEN %3 END) AS Isentas,\n"
+                            "        %4 AS DF\n"
                             " FROM   ItemCupomFiscal I\n"
                             "        JOIN CupomFiscal K ON K.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria\n"
                             "         AND K.No_Impressora = I.No_Impressora AND K.No_CupomFiscal = I.No_CupomFiscal\n"
@@ -165,7 +167,8 @@ void BM_ConsultaUnica(benchmark::State& state)
                             "         AND P.Cd_Produto = I.Cd_Produto\n"
                             " WHERE  K.Cd_PessoaUsuaria = 1 AND K.No_Impressora = 1 AND K.Dt_Movimento = %1\n"
                             "   AND  I.Ic_Excluido = 0 AND K.Ic_Excluido = 0) Itens")
-                            .arg(data, porAliquota);
+                            .arg(data, porAliquota, d.roundToEven(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2),
+                                 d.roundToEven(QStringLiteral("SUM(I.Qt_Unidade * I.Vl_AltFinalCupom)"), 2));
     for (auto _ : state) {
         db::Recordset rs;
         rs.Open(sql, &sistema.ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);

@@ -242,7 +242,7 @@ void AbastecimentosAMao()
     const QString sql =
         QStringLiteral("SELECT ") + dia
         + QStringLiteral(" AS Dt_Abastecimento, P.Nm_Produto, SUM(A.Qt_Litros) AS Qt_Litros, SUM(")
-        + dialeto().round(QStringLiteral("A.Qt_Litros * A.Vl_Preco"), 2)
+        + dialeto().roundToEven(QStringLiteral("A.Qt_Litros * A.Vl_Preco"), 2)
         + QStringLiteral(") AS Vl_Total FROM Abastecimento A"
                          " INNER JOIN Bomba B ON A.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria"
                          " AND A.De_EnderecoLogicoBico = B.De_EnderecoLogicoBico"
@@ -284,7 +284,7 @@ void VendasAMao()
         QStringLiteral("C.Dt_Movimento, G.Nm_GrupoProduto, I.No_SitTributaria");
     const QString sql =
         QStringLiteral("SELECT ") + chaves + QStringLiteral(", SUM(")
-        + dialeto().round(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2)
+        + dialeto().roundToEven(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2)
         + QStringLiteral(") AS Vl_Total FROM ItemCupomFiscal I INNER JOIN CupomFiscal C"
                          " ON I.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND I.No_Impressora = C.No_Impressora"
                          " AND I.No_CupomFiscal = C.No_CupomFiscal AND I.Dt_Emissao = C.Dt_Emissao"
@@ -415,7 +415,7 @@ void EspelhoDeCupom()
 // coupon that would not fit the page starts the next one.
 void EspelhoAMao()
 {
-    const QString total = dialeto().round(QStringLiteral("B.Qt_Unidade * B.Vl_UnitVenda"), 2);
+    const QString total = dialeto().roundToEven(QStringLiteral("B.Qt_Unidade * B.Vl_UnitVenda"), 2);
     const QString sql =
         QStringLiteral("SELECT A.No_Impressora, A.No_CupomFiscal, A.Dt_Emissao, A.Hr_Emissao, A.No_Km,"
                        " A.Nm_IdCliente AS Nm_IdCupom, A.Cd_Veiculo, C.Nm_Produto,"

@@ -59,12 +59,6 @@ bool acertada(Tp_VendaEnum t)
     return t > 20 && t < 30;
 }
 
-// The coupon's money results of floating-point arithmetic keep two places.
-Currency emCentavos(double valor)
-{
-    return Currency::deDouble(valor, 2);
-}
-
 }  // namespace
 
 BOCupomFiscal::BOCupomFiscal()
@@ -558,25 +552,26 @@ bool BOCupomFiscal::AtualizarSomaDosItens(TipoConsultaItensEnum Tp_Consulta, boo
 
 // One item row into the coupon's totals: every item at table and sale price,
 // a product by its product's ICMS taxation, a service under the company's
-// ISS rate.
+// ISS rate. Each amount is the exact product rounded once to the cent, a
+// tie to the even one, as the printer charges it.
 void BOCupomFiscal::somarItem(db::Recordset& item, const std::function<uint8_t(int32_t)>& tributacaoIcms)
 {
     VOCupomFiscal& v = *m_vo;
     const uint8_t tributacao = tributacaoIcms(int32_t(item.valor(QStringLiteral("Cd_Produto")).paraLong()));
-    const double quantidade = item.valor(QStringLiteral("Qt_Unidade")).paraDouble();
-    const Currency tabela = emCentavos(item.valor(QStringLiteral("Vl_UnitTabela")).paraDouble() * quantidade);
-    const Currency venda = emCentavos(item.valor(QStringLiteral("Vl_UnitVenda")).paraDouble() * quantidade);
+    const Currency quantidade = item.valor(QStringLiteral("Qt_Unidade")).paraCurrency();
+    const Currency tabela = item.valor(QStringLiteral("Vl_UnitTabela")).paraCurrency().vezesSobre(quantidade, 1, 2);
+    const Currency venda = item.valor(QStringLiteral("Vl_UnitVenda")).paraCurrency().vezesSobre(quantidade, 1, 2);
     const auto tipo = item.valor(QStringLiteral("No_Tipo")).paraByte();
     if (tipo == TipoProdutos) {
         v.Vl_TotProd += venda;
-        const double icms = item.valor(QStringLiteral("Tx_Icms")).paraSingle();
-        const double base = item.valor(QStringLiteral("Tx_BaseCalculo")).paraSingle();
+        const Currency icms = Currency::deDouble(item.valor(QStringLiteral("Tx_Icms")).paraSingle());
+        const Currency base = Currency::deDouble(item.valor(QStringLiteral("Tx_BaseCalculo")).paraSingle());
         switch (tributacao) {
         case 0:
         case 2:
-            if (icms > 0) {
-                v.Vl_BasCalIcms += emCentavos(base * venda.paraDouble() / 100.0);
-                v.Vl_Icms += emCentavos(icms * venda.paraDouble() / 100.0);
+            if (icms > Currency()) {
+                v.Vl_BasCalIcms += venda.vezesSobre(base, 100, 2);
+                v.Vl_Icms += venda.vezesSobre(icms, 100, 2);
             }
             break;
         case 4:
@@ -596,7 +591,7 @@ void BOCupomFiscal::somarItem(db::Recordset& item, const std::function<uint8_t(i
         const Currency iss = m_sistema->ObBOEmpresaUsuaria().ObVO().Tx_Iss;
         if (iss > Currency()) {
             v.Vl_BasCalIss += venda;
-            v.Vl_Iss += emCentavos(venda.paraDouble() * iss.paraDouble() / 100.0);
+            v.Vl_Iss += venda.vezesSobre(iss, 100, 2);
         }
     }
     v.Vl_Total += tabela;

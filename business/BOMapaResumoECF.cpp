@@ -583,6 +583,10 @@ bool BOMapaResumoECF::ObterDadosMapaResumo()
         abrirConexao(membro);
         RatearDescontoFinalCupomParaAlteracaoDigitadaDoItem();
         db::Recordset dia = dal().Rs_SomaVendasCFAgrupadosPorECF();
+        // Each coupon's final discount comes out of the slots, the services
+        // and the exempt and substitution goods of its items, their shares
+        // adding up to it to the cent, as it comes out of the net sale.
+        const RateioDoDescontoFinal rateio = dal().RateioDoDescontoFinalDoDia();
         fecharConexao(membro);
         // A printer without a coupon that day leaves the coupon fields as
         // they were; its amounts that may be missing count as zero.
@@ -592,8 +596,8 @@ bool BOMapaResumoECF::ObterDadosMapaResumo()
             const Variant v = temDia ? doDia(campo) : Variant();
             return v.ehNull() || v.ehEmpty() ? Currency() : v.paraCurrency();
         };
-        Currency descontoST = doDiaOuZero("Vl_DescontoFinalCupomST");
-        const Currency descontoTributado = doDiaOuZero("Vl_DescontoFinalCupomTributado");
+        Currency descontoST = rateio.daSubstituicao();
+        const Currency descontoTributado = rateio.dosTributados();
 
         m.Cd_PessoaUsuaria = empresa.Cd_PessoaUsuaria();
         if (r.No_CupomFiscalInicial > 0)
@@ -624,9 +628,10 @@ bool BOMapaResumoECF::ObterDadosMapaResumo()
         else if (temDia)
             m.Vl_Cancelamentos = doDia("MaximoDeVl_Cancelamentos").paraCurrency();
         if (temDia)
-            m.Vl_Servicos = doDia("SomaDeVl_TotSer").paraCurrency();
+            m.Vl_Servicos = doDia("SomaDeVl_TotSer").paraCurrency() - rateio.dosServicos();
 
-        const Currency descontosDoDia = doDiaOuZero("Vl_Descontos");
+        // The coupons' own discounts: their items' and those at payment.
+        const Currency descontosDoDia = doDiaOuZero("Vl_Descontos") + doDiaOuZero("SomaDeVl_DescontoCF");
         const bool descontoDoAnalitico = temAnalitico && (!mp2000 || descontosDoDia == Currency());
         m.Vl_Descontos = descontoDoAnalitico ? analiticos.valor(QStringLiteral("Vl_Descontos")).paraCurrency()
                                              : descontosDoDia;
@@ -640,7 +645,7 @@ bool BOMapaResumoECF::ObterDadosMapaResumo()
             descontoST = m.Vl_Descontos;
         if (temDia) {
             m.Vl_SubTrib = doDia("SomaDeVl_SubTrib").paraCurrency() - descontoST;
-            m.Vl_Isentas = doDia("SomaDeVl_Isentas").paraCurrency();
+            m.Vl_Isentas = doDia("SomaDeVl_Isentas").paraCurrency() - rateio.dasIsentas();
         }
 
         for (int n = 1; n <= totalizadoresDoDia; ++n)
@@ -656,7 +661,8 @@ bool BOMapaResumoECF::ObterDadosMapaResumo()
             if (aliquota <= Currency())
                 continue;
             abrirConexao(membro);
-            m.definir(doSlot("Vl_T", n), Variant(ConsultaVendaParaAliquota(aliquota)));
+            m.definir(doSlot("Vl_T", n),
+                      Variant(ConsultaVendaParaAliquota(aliquota) + rateio.ajusteDaAliquota(aliquota)));
             fecharConexao(membro);
         }
         for (int n = 1; n <= totalizadoresDoDia; ++n)

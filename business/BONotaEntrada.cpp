@@ -44,7 +44,7 @@ Currency duasCasas(double x)
 
 Currency duasCasas(Currency x)
 {
-    return Currency::deDouble(x.paraDouble(), 2);
+    return x.arredondado(2);
 }
 
 // Six decimals, half to even, kept in single precision.

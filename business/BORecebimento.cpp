@@ -51,7 +51,7 @@ bool garantidoPorCartao(const VOTipoRecebimento& tipo)
 // Rounded half to even to cents, the rule of every Currency rounding.
 Currency centavos(Currency valor)
 {
-    return Currency::deDouble(valor.paraDouble(), 2);
+    return valor.arredondado(2);
 }
 
 QDateTime hoje()

@@ -1,8 +1,39 @@
 #include "Currency.h"
 #include "Erro.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+
+namespace {
+
+// n / d (d above 0) to the nearest integer, a tie going to the even one.
+__int128 dividirAoPar(__int128 n, __int128 d)
+{
+    __int128 quociente = n / d;
+    const __int128 resto = n % d;  // same sign as n
+    const __int128 dobro = resto < 0 ? -2 * resto : 2 * resto;
+    if (dobro > d || (dobro == d && quociente % 2 != 0))
+        quociente += n < 0 ? -1 : 1;
+    return quociente;
+}
+
+Currency dentroDoAlcance(__int128 unidades)
+{
+    if (unidades > std::numeric_limits<int64_t>::max() || unidades < std::numeric_limits<int64_t>::min())
+        throw Erro::doRuntime(ErroNumero::Overflow);
+    return Currency::deUnidades(static_cast<int64_t>(unidades));
+}
+
+__int128 potenciaDeDez(int n)
+{
+    __int128 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+}  // namespace
 
 Currency Currency::deDouble(double v)
 {
@@ -118,18 +149,46 @@ Currency Currency::operator-(Currency o) const
 
 Currency Currency::vezesSobre(Currency o, int64_t divisor, int casas) const
 {
-    __int128 passo = 1;  // units of the last place kept
-    for (int c = casas; c < 4; ++c)
-        passo *= 10;
+    const __int128 passo = potenciaDeDez(4 - casas);  // units of the last place kept
     const __int128 produto = static_cast<__int128>(m_valor) * o.m_valor;
-    const __int128 porUnidade = static_cast<__int128>(Escala) * divisor * passo;
-    __int128 quociente = produto / porUnidade;
-    const __int128 resto = produto % porUnidade;  // same sign as the product
-    const __int128 dobro = resto < 0 ? -2 * resto : 2 * resto;
-    if (dobro > porUnidade || (dobro == porUnidade && quociente % 2 != 0))
-        quociente += produto < 0 ? -1 : 1;
-    quociente *= passo;
-    if (quociente > std::numeric_limits<int64_t>::max() || quociente < std::numeric_limits<int64_t>::min())
+    return dentroDoAlcance(dividirAoPar(produto, static_cast<__int128>(Escala) * divisor * passo) * passo);
+}
+
+Currency Currency::operator*(double f) const
+{
+    if (!std::isfinite(f))
         throw Erro::doRuntime(ErroNumero::Overflow);
-    return deUnidades(static_cast<int64_t>(quociente));
+    // The shortest decimal of f, as "d.ddde[+-]xx": at most 17 digits.
+    char texto[40];
+    const char* fim = std::to_chars(texto, texto + sizeof texto, f, std::chars_format::scientific).ptr;
+    const char* c = texto;
+    const bool negativo = *c == '-';
+    if (negativo)
+        ++c;
+    __int128 digitos = 0;
+    int depoisDoPonto = 0;
+    bool ponto = false;
+    for (; c < fim && *c != 'e'; ++c) {
+        if (*c == '.') {
+            ponto = true;
+            continue;
+        }
+        digitos = digitos * 10 + (*c - '0');
+        depoisDoPonto += ponto ? 1 : 0;
+    }
+    int expoente = 0;
+    std::from_chars(c + 1 + (c[1] == '+' ? 1 : 0), fim, expoente);
+    const int escala = expoente - depoisDoPonto;  // f = digitos x 10^escala
+    const __int128 produto = static_cast<__int128>(m_valor) * (negativo ? -digitos : digitos);
+    if (produto == 0)
+        return {};
+    // |produto| stays below 10^37: past 38 places down it rounds to 0.
+    if (escala < -38)
+        return {};
+    if (escala <= 0)
+        return dentroDoAlcance(dividirAoPar(produto, potenciaDeDez(-escala)));
+    const __int128 limite = std::numeric_limits<int64_t>::max();
+    if (escala > 18 || (produto < 0 ? -produto : produto) > limite / potenciaDeDez(escala))
+        throw Erro::doRuntime(ErroNumero::Overflow);
+    return dentroDoAlcance(produto * potenciaDeDez(escala));
 }

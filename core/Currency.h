@@ -30,8 +30,11 @@ public:
     Currency operator-(Currency o) const;
     Currency& operator+=(Currency o) { return *this = *this + o; }
     Currency& operator-=(Currency o) { return *this = *this - o; }
-    // Products and quotients are rounded half to even to four places.
-    Currency operator*(double f) const { return deDouble(paraDouble() * f); }
+    // This amount times the shortest decimal that reads back as `f`, worked
+    // out exactly and rounded to four places, half to even: 2.1198 x 336.75
+    // is 713.8426, never the odd neighbour a double product lands on.
+    Currency operator*(double f) const;
+    // The quotient is rounded half to even to four places.
     Currency operator/(double f) const { return deDouble(paraDouble() / f); }
     // The product of two amounts, worked out exactly and rounded to four
     // places, a tie in the fifth going to the even neighbour; overflow (6)
@@ -41,6 +44,9 @@ public:
     // rounded once to `casas` places (0 to 4), half to even; overflow (6)
     // out of range.
     Currency vezesSobre(Currency o, int64_t divisor, int casas = 4) const;
+    // This amount rounded to `casas` places (0 to 4), a tie going to the
+    // even neighbour, never through a double.
+    Currency arredondado(int casas) const { return vezesSobre(deInteiro(1), 1, casas); }
 
     // The bound, in ten-thousandths, of the money a user may type: what both
     // engines hold exactly. PostgreSQL keeps NUMERIC(19,4), but an amount

@@ -85,7 +85,7 @@ namespace ClienteDoPostgreSQL {
 int versaoDoServidor(db::Connection& conexao)
 {
     db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT CAST(current_setting('server_version_num') AS INTEGER)"), &conexao,
+    rs.Open(QStringLiteral("SELECT CAST(pg_catalog.current_setting('server_version_num') AS INTEGER)"), &conexao,
             db::adOpenStatic, db::adLockReadOnly);
     return rs.Fields(0).Value().paraLong();
 }

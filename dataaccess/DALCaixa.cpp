@@ -526,7 +526,7 @@ QString DALCaixa::itensDoTurno() const
                           "         AND I.Dt_Emissao = C.Dt_Emissao\r"
                           "WHERE  C.Cd_Caixa = %2 AND C.Ic_Excluido = 0 AND I.Ic_Excluido = 0\r"
                           "GROUP BY I.Cd_PessoaUsuaria, I.Cd_Bomba, I.Cd_PonVen, I.Cd_Produto, I.Vl_UnitVenda)")
-        .arg(dialeto().round(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2))
+        .arg(dialeto().roundToEven(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2))
         .arg(ObVO().Cd_Caixa);
 }
 

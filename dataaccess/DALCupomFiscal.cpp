@@ -396,7 +396,7 @@ db::Recordset DALCupomFiscal::ItensPeloKardexRs(const QString& inCd_LancamentoCa
                                         "       B.Nm_Produto, A.Qt_Unidade, A.Vl_UnitVenda, %1 AS Vl_Total\r%2"
                                         "WHERE  A.Cd_LancamentoCardex IN (%3)\r  AND  A.Ic_Excluido = 0\r"
                                         "ORDER BY A.Dt_Emissao, A.No_CupomFiscal\r")
-                             .arg(d.round(QStringLiteral("A.Qt_Unidade * A.Vl_UnitVenda"), 2), itensComProduto,
+                             .arg(d.roundToEven(QStringLiteral("A.Qt_Unidade * A.Vl_UnitVenda"), 2), itensComProduto,
                                   listaDeCodigos(inCd_LancamentoCardex)));
     });
 }
@@ -410,7 +410,7 @@ db::Recordset DALCupomFiscal::ItensPeloKardexSomadosPorProdutoRs(const QString& 
                                         "       A.Vl_UnitVenda, %1 AS Vl_Total\r%2"
                                         "WHERE  A.Cd_LancamentoCardex IN (%3)\r  AND  A.Ic_Excluido = 0\r"
                                         "GROUP BY B.Cd_Produto, B.Nm_Produto, A.Vl_UnitVenda\r")
-                             .arg(d.round(QStringLiteral("SUM(A.Qt_Unidade) * A.Vl_UnitVenda"), 2), itensComProduto,
+                             .arg(d.roundToEven(QStringLiteral("SUM(A.Qt_Unidade) * A.Vl_UnitVenda"), 2), itensComProduto,
                                   listaDeCodigos(inCd_LancamentoCardex)));
     });
 }
@@ -425,7 +425,7 @@ db::Recordset DALCupomFiscal::CuponsSemEmissaoDeNfRs(int32_t Cd_PessoaUsuaria, i
 {
     return protegido("CuponsSemEmissaoDeNfRs", [&] {
         const DialetoSql& d = dialeto();
-        const QString total = d.round(QStringLiteral("A.Qt_Unidade * A.Vl_UnitVenda"), 2);
+        const QString total = d.roundToEven(QStringLiteral("A.Qt_Unidade * A.Vl_UnitVenda"), 2);
         QString sql = QStringLiteral("SELECT A.No_Impressora, A.Dt_Emissao, A.No_CupomFiscal, B.Cd_Produto,\r"
                                      "       B.Nm_Produto, A.Qt_Unidade, A.Vl_UnitVenda, %1 AS Vl_Total,\r"
                                      "       A.Cd_Abastecimento\r%2"

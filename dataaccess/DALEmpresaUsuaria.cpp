@@ -308,7 +308,7 @@ db::Recordset DALEmpresaUsuaria::rsMargemContribuicaoPorProdutoEDia(const QDateT
 {
     return protegido("rsMargemContribuicaoPorProdutoEDia", [&] {
         const DialetoSql& d = DialetoSql::de(ObVOSistema().ConnectionDb().motor());
-        const QString venda = QStringLiteral("SUM(%1)").arg(d.round(QStringLiteral("Cardex.Qt_Unidade * Cardex.Vl_Unitario"), 2));
+        const QString venda = QStringLiteral("SUM(%1)").arg(d.roundToEven(QStringLiteral("Cardex.Qt_Unidade * Cardex.Vl_Unitario"), 2));
         const QString custo = QStringLiteral("SUM(%1)").arg(d.round(QStringLiteral("Cardex.Qt_Unidade * Cardex.Vl_CustoMedio"), 2));
         const QString margem = d.round(venda + QStringLiteral(" - ") + custo, 2);
         const QString quantidade = QStringLiteral("SUM(Cardex.Qt_Unidade)");

@@ -73,7 +73,7 @@ db::Recordset DALFecDiario::RsSomaDeCupomEItens(const QDateTime& Dt_Fechamento)
                        "       ItemCupomFiscal.No_CupomFiscal, ItemCupomFiscal.Dt_Emissao, CupomFiscal.Vl_TotalLiquido,\r"
                        "       CupomFiscal.Vl_Total, CupomFiscal.Vl_DescontoCF\r")
             .arg(empresa(), dia(Dt_Fechamento),
-                 dialeto().round(QStringLiteral("ItemCupomFiscal.Qt_Unidade * ItemCupomFiscal.Vl_UnitVenda"), 2),
+                 dialeto().roundToEven(QStringLiteral("ItemCupomFiscal.Qt_Unidade * ItemCupomFiscal.Vl_UnitVenda"), 2),
                  chaveDoCupomIgual("ItemCupomFiscal", "CupomFiscal")));
 }
 

@@ -124,19 +124,10 @@ db::Recordset DALMapaResumoECF::Rs_SomaVendasCFAgrupadosPorECF()
                                 "       %5), 0)\r"
                                 "WHERE  Cd_PessoaUsuaria = %3\r"
                                 "  AND  Dt_Movimento = %4\r")
-                     .arg(d.round(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2),
+                     .arg(d.roundToEven(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2),
                           inteiro(TipoProdutos), inteiro(v.Cd_PessoaUsuaria), DateSemHoraToSql(v.Dt_Movimento),
                           vivo(QStringLiteral("I"))));
 
-        const auto descontoFinal = [&](const QString& filtro) {
-            return QStringLiteral("(SELECT %1\r        %2        WHERE  %3%4%5)")
-                .arg(d.round(QStringLiteral("SUM(D.Qt_Unidade * D.Vl_AltFinalCupom)"), 2),
-                     itensDoCupom(QStringLiteral("D"), QStringLiteral("E")), doDiaDaImpressora(QStringLiteral("E")),
-                     vivo(QStringLiteral("D")) + vivo(QStringLiteral("E")), filtro);
-        };
-        const auto tributacao = [&](int codigo) {
-            return QStringLiteral("  AND  %1 = %2\r").arg(d.toInt(QStringLiteral("D.No_TribIcms"))).arg(codigo);
-        };
         return abrirDesligada(
             QStringLiteral("SELECT X.No_Impressora,\r"
                            "       COALESCE(MIN(X.No_CupomFiscal), 0) AS MinimoDeNo_CupomFiscal,\r"
@@ -153,16 +144,42 @@ db::Recordset DALMapaResumoECF::Rs_SomaVendasCFAgrupadosPorECF()
                            "        WHERE  %1  AND  B.Vl_DesAcr > 0) AS Vl_Descontos,\r"
                            "       (SELECT SUM(C.Vl_DesAcr) * -1 FROM CupomFiscal C\r"
                            "        WHERE  %2  AND  C.Vl_DesAcr < 0) AS Vl_Acrescimos,\r"
-                           "       %3 AS Vl_DescontoFinalCupom,\r"
-                           "       %4 AS Vl_DescontoFinalCupomST,\r"
-                           "       %5 AS Vl_DescontoFinalCupomTributado\r"
+                           "       %3 AS Vl_DescontoFinalCupom\r"
                            "FROM   CupomFiscal X\r"
-                           "WHERE  %6"
+                           "WHERE  %4"
                            "GROUP BY X.No_Impressora\r")
                 .arg(doDiaDaImpressora(QStringLiteral("B")), doDiaDaImpressora(QStringLiteral("C")),
-                     descontoFinal({}), descontoFinal(tributacao(6)), descontoFinal(tributacao(0)),
-                     doDiaDaImpressora(QStringLiteral("X")), somaDosVivos(QStringLiteral("Vl_Isentas")),
-                     somaDosVivos(QStringLiteral("Vl_SubTrib")), somaDosVivos(QStringLiteral("Vl_TotSer"))));
+                     QStringLiteral("(SELECT %1\r        %2        WHERE  %3%4%5)")
+                         .arg(d.roundToEven(QStringLiteral("SUM(D.Qt_Unidade * D.Vl_AltFinalCupom)"), 2),
+                              itensDoCupom(QStringLiteral("D"), QStringLiteral("E")),
+                              doDiaDaImpressora(QStringLiteral("E")), vivo(QStringLiteral("D")),
+                              vivo(QStringLiteral("E"))),
+                     doDiaDaImpressora(QStringLiteral("X")))
+                .arg(somaDosVivos(QStringLiteral("Vl_Isentas")), somaDosVivos(QStringLiteral("Vl_SubTrib")),
+                     somaDosVivos(QStringLiteral("Vl_TotSer"))));
+    });
+}
+
+RateioDoDescontoFinal DALMapaResumoECF::RateioDoDescontoFinalDoDia()
+{
+    return protegido("RateioDoDescontoFinalDoDia", [&] {
+        const DialetoSql& d = dialeto();
+        db::Recordset rs = abrirDesligada(
+            QStringLiteral("SELECT E.No_CupomFiscal, E.Dt_Emissao, E.Vl_DescontoCF, D.No_Item, D.Qt_Unidade,\r"
+                           "       D.Vl_UnitVenda, COALESCE(D.Vl_AltFinalCupom, 0) AS Vl_AltFinalCupom,\r"
+                           "       %1 AS Tx_Icms, %2 AS No_TribIcms, D.No_SitTributaria, P.No_Tipo,\r"
+                           "       %3 AS Vl_LinhaNaAliquota\r"
+                           "       %4"
+                           "       LEFT JOIN Produto P\r"
+                           "          ON P.Cd_PessoaUsuaria = D.Cd_PessoaUsuaria\r"
+                           "         AND P.Cd_Produto = D.Cd_Produto\r"
+                           "WHERE  %5  AND  E.Vl_DescontoCF > 0\r%6%7"
+                           "ORDER BY E.No_CupomFiscal, E.Dt_Emissao, D.No_Item\r")
+                .arg(d.round(QStringLiteral("D.Tx_Icms"), 2), d.toInt(QStringLiteral("D.No_TribIcms")),
+                     d.roundToEven(QStringLiteral("D.Qt_Unidade * (D.Vl_UnitVenda - D.Vl_AltFinalCupom)"), 2),
+                     itensDoCupom(QStringLiteral("D"), QStringLiteral("E")), doDiaDaImpressora(QStringLiteral("E")),
+                     vivo(QStringLiteral("D")), vivo(QStringLiteral("E"))));
+        return RateioDoDescontoFinal(rs);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DAL.h"
+#include "RateioDoDescontoFinal.h"
 #include "VOMapaResumoECF.h"
 
 class Currency;
@@ -34,6 +35,9 @@ public:
     // printers), then answers the printer's day totals: one row, or none when
     // the printer sold nothing that day.
     db::Recordset Rs_SomaVendasCFAgrupadosPorECF();
+    // The final discounts of the printer's day spread over the live items of
+    // its live coupons to the cent.
+    RateioDoDescontoFinal RateioDoDescontoFinalDoDia();
     // The printer's coupons of the movement day, and of every issue day from
     // it on, by number; and those of the day with a final discount.
     db::Recordset rsCupomFiscais();

@@ -86,7 +86,7 @@ QString DialetoSql::travarLivro(Livro livro, int32_t dono) const
 {
     if (!postgres())
         return {};
-    return QStringLiteral("SELECT pg_advisory_xact_lock(%1, %2)").arg(static_cast<int>(livro)).arg(dono);
+    return QStringLiteral("SELECT pg_catalog.pg_advisory_xact_lock(%1, %2)").arg(static_cast<int>(livro)).arg(dono);
 }
 
 QString DialetoSql::travarDocumento(const QString& digitos) const
@@ -95,7 +95,7 @@ QString DialetoSql::travarDocumento(const QString& digitos) const
     const qint64 chave = digitos.toLongLong(&numero);
     if (!postgres() || !numero)
         return {};
-    return QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(chave);
+    return QStringLiteral("SELECT pg_catalog.pg_advisory_xact_lock(%1)").arg(chave);
 }
 
 QString DialetoSql::comoDataHora(const QString& x) const
@@ -130,6 +130,25 @@ QString DialetoSql::round(const QString& x, int casas) const
     if (postgres())
         return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), %2)").arg(x, QString::number(casas));
     return QStringLiteral("ROUND(%1, %2)").arg(x, QString::number(casas));
+}
+
+QString DialetoSql::roundToEven(const QString& x, int casas) const
+{
+    // x's magnitude in units of the seventh place, which holds it exactly,
+    // is rounded half up to `casas` places and taken down by one where it
+    // was a tie going to an odd neighbour (an even quotient below the tie).
+    const qint64 passo = static_cast<qint64>(std::pow(10, 7 - casas));
+    const QString setimos = postgres() ? QStringLiteral("ROUND(ABS(CAST(%1 AS NUMERIC)) * 10000000)").arg(x)
+                                       : QStringLiteral("CAST(ROUND(ABS(%1) * 10000000) AS INTEGER)").arg(x);
+    const QString metade = QString::number(passo / 2);
+    const QString acima = postgres() ? QStringLiteral("DIV(%1 + %2, %3)").arg(setimos, metade).arg(passo)
+                                     : QStringLiteral("(%1 + %2) / %3").arg(setimos, metade).arg(passo);
+    const QString resto = postgres() ? QStringLiteral("MOD(%1, %2)").arg(setimos).arg(2 * passo)
+                                     : QStringLiteral("%1 % %2").arg(setimos).arg(2 * passo);
+    const QString casasDecimais = postgres() ? QStringLiteral("* %1").arg(std::pow(10, -casas), 0, 'f', casas)
+                                             : QStringLiteral("* 1.0 / %1").arg(static_cast<qint64>(std::pow(10, casas)));
+    return QStringLiteral("(CASE WHEN %1 < 0 THEN -1 ELSE 1 END * (%2 - CASE WHEN %3 = %4 THEN 1 ELSE 0 END) %5)")
+        .arg(x, acima, resto, metade, casasDecimais);
 }
 
 QString DialetoSql::toText(const QString& x) const

@@ -26,7 +26,7 @@ QString VendaNaAliquota::sql(const DialetoSql& d, int32_t Cd_PessoaUsuaria, int3
                           "  AND  %5 = %6\r"
                           "  AND  A.Ic_Excluido = 0\r"
                           "  AND  B.Ic_Excluido = 0\r")
-        .arg(d.round(QStringLiteral("A.Qt_Unidade * (A.Vl_UnitVenda - A.Vl_AltFinalCupom)"), 2),
+        .arg(d.roundToEven(QStringLiteral("A.Qt_Unidade * (A.Vl_UnitVenda - A.Vl_AltFinalCupom)"), 2),
              IntToSql(Cd_PessoaUsuaria, false), IntToSql(No_Impressora, false), DateSemHoraToSql(Dt_Movimento),
              d.round(QStringLiteral("A.Tx_Icms"), 2), MoneyToSql(Pc_Aliquota, 2));
 }

@@ -10,6 +10,15 @@ TabbedPages::TabbedPages(QWidget& dono, const QString& nome, const QRect& twips,
 {
     setObjectName(nome);
     setGeometry(Twips::retangulo(twips.x(), twips.y(), twips.width(), twips.height()));
+    // A bar of our own, as the control's own is made, so that a turn is
+    // known from its start to its end: the control shows the page between
+    // these two connections.
+    auto* barra = new QTabBar(this);
+    barra->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+    barra->setDrawBase(false);
+    connect(barra, &QTabBar::currentChanged, this, [this] { ++m_viradas; });
+    setTabBar(barra);
+    connect(barra, &QTabBar::currentChanged, this, [this] { --m_viradas; });
     bool legendado = false;
     for (const Pagina& p : paginas) {
         auto* w = new QWidget(this);
@@ -35,6 +44,12 @@ QList<TabbedPages::Pagina> TabbedPages::numeradas(const QStringList& legendas, c
 }
 
 QWidget& TabbedPages::pagina(int indice) const { return *widget(indice); }
+
+void TabbedPages::mostrarPagina(int indice)
+{
+    if (!virando())
+        setCurrentIndex(indice);
+}
 
 void TabbedPages::nomearComoArranjo(const QString& nome)
 {
@@ -69,5 +84,5 @@ void TabbedPages::bringPageOf(const QWidget& w)
     QWidget* pagina = nullptr;
     TabbedPages* guias = holderOf(w, &pagina);
     if (guias && guias->m_paginasNoFoco)
-        guias->setCurrentWidget(pagina);
+        guias->mostrarPagina(guias->indexOf(pagina));
 }

@@ -25,6 +25,11 @@ public:
     static QList<Pagina> numeradas(const QStringList& legendas, const QString& nome = QStringLiteral("PictureTab%1"));
 
     QWidget& pagina(int indice) const;
+    // Turns to the page, unless a turn is under way: what the turn runs (the
+    // focus handlers of a field moved off the page it hides) leaves the
+    // page shown the one the turn brings, the raised tab's.
+    void mostrarPagina(int indice);
+    bool virando() const { return m_viradas > 0; }
     // The pages become one array of that name, each with its Index, once the
     // control table no longer looks them up by their own names.
     void nomearComoArranjo(const QString& nome);
@@ -41,4 +46,5 @@ private:
     static TabbedPages* holderOf(const QWidget& w, QWidget** paginaDeW);
 
     bool m_paginasNoFoco = false;
+    int m_viradas = 0;
 };

@@ -14,6 +14,7 @@
 #include "ModuloOlvesk.h"
 #include "PontoDeParada.h"
 #include "ProtegerMembro.h"
+#include "QuadroDoPasso.h"
 #include "Recordset.h"
 #include "VOSistema.h"
 
@@ -152,6 +153,7 @@ void BPAtualizarBancoDeDados::atualizar(bool avisar, int32_t alvo)
             VOSistema& vo = m_sistema->ObVO();
             db::Connection& conexao = vo.ConnectionDb();
             db::Recordset versao;
+            QuadroDoPasso::novaAtualizacao(*m_sistema);
             m_sistema->AbrirConexao(Rotulo);
             recusarSemAcesso(conexao, vo.Nm_UsuarioBD);
             lerVersao(versao);

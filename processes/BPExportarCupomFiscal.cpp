@@ -188,15 +188,16 @@ bool BPExportarCupomFiscal::ExportarRegistroCF_Csv1()
         QStringLiteral("Produto;Data;Quantidade;Preco;Total;Matricula;Placa;ID;Km;Consumo;Nome"),
         [&](db::Recordset& rs) {
             m_progresso.setAcao(QStringLiteral("Exportando Cupons fiscais"));
-            const double quantidade = rs.valor(QStringLiteral("Qt_Unidade")).paraDouble();
-            const double preco = rs.valor(QStringLiteral("Vl_UnitVenda")).paraDouble();
+            const Currency total = rs.valor(QStringLiteral("Vl_UnitVenda"))
+                                       .paraCurrency()
+                                       .vezesSobre(rs.valor(QStringLiteral("Qt_Unidade")).paraCurrency(), 1, 2);
             const Variant km = rs.valor(QStringLiteral("No_Km"));
             const QStringList campos{
                 texto(rs, "Nm_Produto"),
                 FormatoBR::data(rs.valor(QStringLiteral("Dt_Emissao")).paraData(), QStringLiteral("dd/mm/yyyy")),
                 numero(rs, "Qt_Unidade", "###,###,##0.0##"),
                 numero(rs, "Vl_UnitVenda", "###,###,##0.00#"),
-                FormatoBR::numero(arredondado(preco * quantidade), QStringLiteral("###,###,##0.00#")),
+                FormatoBR::numero(total, QStringLiteral("###,###,##0.00#")),
                 texto(rs, "Id_CampoExtraCF"),
                 texto(rs, "Cd_Veiculo"),
                 texto(rs, "Nm_IdCliente"),
@@ -226,7 +227,7 @@ bool BPExportarCupomFiscal::ExportarRegistroCF_Csv2()
             const Currency rodado =
                 final - inicial > Currency() && inicial != Currency() && final != Currency() ? final - inicial
                                                                                               : Currency();
-            const double litros = arredondado(rs.valor(QStringLiteral("Qt_Litros")).paraDouble());
+            const double litros = rs.valor(QStringLiteral("Qt_Litros")).paraCurrency().arredondado(2).paraDouble();
             const double media = rodado > Currency() && litros > 0 ? arredondado(rodado.paraDouble() / litros) : 0;
             const QString km = QStringLiteral("###,###,##0.0");
             const QStringList campos{texto(rs, "Cd_Veiculo"),

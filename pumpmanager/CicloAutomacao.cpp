@@ -534,24 +534,29 @@ void CicloAutomacao::Qt_TentativaLeituraEspecifico_Change()
     registrando("Qt_TentativaLeituraEspecifico_Change", [&] {
         Colchete colchete(m_sistema, rotulo("Qt_TentativaLeituraEspecifico_Change"));
         const int abandonado = seguinte(numero(CaixaDeLeitura::No_ProximoContador));
-        BOAutomacaoBomba& automacao = configuracao();
-        automacao.Consultar(false);
-        guardarContador(abandonado);
+        darPorPerdido(abandonado,
+                      QStringLiteral("Ignorado abastecimento apos 10 tentativas de leitura, Abastecimento nº %1 Bicos:")
+                          .arg(abandonado),
+                      QStringLiteral("Qt_TentativaLeituraEspecifico_Change"));
         mostrarLeitura(CaixaDeLeitura::Qt_TentativaLeituraEspecifico, QStringLiteral("1"));
-        mostrarLeitura(CaixaDeLeitura::Qt_ErrosTentativaLeituraEspecifico,
-                       QString::number(numero(CaixaDeLeitura::Qt_ErrosTentativaLeituraEspecifico) + 1));
-        // The settings screen's figure counts every record given up.
-        automacao.Consultar(false);
-        automacao.ObVO().Qt_AbastecimentosPerdidos += 1;
-        automacao.Salvar();
-        m_log.GravaLogEMostraErroEmPicture(
-            0,
-            QStringLiteral("Ignorado abastecimento apos 10 tentativas de leitura, Abastecimento nº %1 Bicos:")
-                .arg(abandonado),
-            janela, QStringLiteral("Qt_TentativaLeituraEspecifico_Change"), &m_painel, false,
-            GravadorDeLogDoGerenciador::sufixoErroAutomacao, false);
         colchete.fechar();
     });
+}
+
+// A record given up: the stored counter moves past it, the settings' figure
+// counts it, and the error box and the automation log show it.
+void CicloAutomacao::darPorPerdido(int32_t contador, const QString& texto, const QString& rotina)
+{
+    BOAutomacaoBomba& automacao = configuracao();
+    automacao.Consultar(false);
+    guardarContador(contador);
+    mostrarLeitura(CaixaDeLeitura::Qt_ErrosTentativaLeituraEspecifico,
+                   QString::number(numero(CaixaDeLeitura::Qt_ErrosTentativaLeituraEspecifico) + 1));
+    automacao.Consultar(false);
+    automacao.ObVO().Qt_AbastecimentosPerdidos += 1;
+    automacao.Salvar();
+    m_log.GravaLogEMostraErroEmPicture(0, texto, janela, rotina, &m_painel, false,
+                                       GravadorDeLogDoGerenciador::sufixoErroAutomacao, false);
 }
 
 void CicloAutomacao::VerificarPerdaAbastecimento()
@@ -589,25 +594,34 @@ bool CicloAutomacao::pulouRegistros(const VOAbastecimento& registro)
 }
 
 // A record the driver could not read would hold every later one at the box.
-// Handed twice running, the frame is the box's own and not the line's: it is
-// logged and given up, the counter stored as `contador`.
+// The box keeps it while the tries last, so a frame the line spoiled is read
+// clean at a later one; a record unreadable at every try is the box's own:
+// it is given up as a lost dispensing, its frame shown so that a person can
+// sell it by hand, and the counter stored as `contador`.
 bool CicloAutomacao::ilegivel(const VOAbastecimento& registro, int32_t contador)
 {
     if (!registro.De_EnderecoLogicoBico.isEmpty()) {
-        m_quadroIlegivel.clear();
+        m_leiturasIlegiveis = 0;
+        m_quadroPerdido.clear();
         return false;
     }
-    const QString quadro = automacao().quadroDoRegistro();
-    if (quadro != m_quadroIlegivel) {
-        m_quadroIlegivel = quadro;
+    if (++m_leiturasIlegiveis < tentativasPorRegistro)
         return true;
+    m_leiturasIlegiveis = 0;
+    const QString quadro = automacao().quadroDoRegistro();
+    // The box hands a record given up again when the pointer's move failed:
+    // it is moved past, neither counted nor told twice.
+    if (quadro != m_quadroPerdido) {
+        darPorPerdido(contador,
+                      QStringLiteral("Abastecimento perdido: registro da automação que não pôde ser lido em %1 "
+                                     "tentativas, deixado para trás; lance-o à mão: %2")
+                          .arg(QString::number(tentativasPorRegistro), quadro),
+                      QStringLiteral("ilegivel"));
+        m_quadroPerdido = quadro;
     }
-    m_quadroIlegivel.clear();
-    guardarContador(contador);
     if (registro.Fl_TipoPedidoFeitoAutomacao() == Fl_FoiPedidoOProximo)
         automacao().IncrementarPonteiroAbastecimento();
-    avisar(QStringLiteral("Registro da automação que não pôde ser lido nem gravado, deixado para trás: %1").arg(quadro),
-           GravadorDeLogDoGerenciador::sufixoErroAutomacao, true);
+    mostrarLeitura(CaixaDeLeitura::Qt_TentativaLeituraProximo, QStringLiteral("1"));
     return true;
 }
 

@@ -111,6 +111,7 @@ private:
     void guardarContador(int32_t contador);
     // Gives the sought record up at the tenth try.
     void Qt_TentativaLeituraEspecifico_Change();
+    void darPorPerdido(int32_t contador, const QString& texto, const QString& rotina);
 
     void recarregarBomba(const std::function<void(VOBomba&)>& chave);
     bool pulouRegistros(const VOAbastecimento& registro);
@@ -144,7 +145,9 @@ private:
     QDateTime m_execucaoGravada;
     // Since when the database is out of reach, on the clock's elapsed count.
     std::optional<qint64> m_quedaDoBancoMs;
-    // The unreadable frame the box handed last, kept at the box once.
-    QString m_quadroIlegivel;
+    // The unreadable reads in a row of the record at the box's pointer, and
+    // the frame of the last one given up while no record has been read since.
+    int m_leiturasIlegiveis = 0;
+    QString m_quadroPerdido;
     bool m_relogioRecusado = false;
 };

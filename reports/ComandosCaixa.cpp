@@ -269,7 +269,7 @@ ComandoDeRelatorio descontos()
 {
     return {QStringLiteral("CupomFiscal10"), {adInteger, adInteger},
             [](const ContextoDoComando& c) {
-                const QString desconto = c.dialeto.round(QStringLiteral("ItemCupomFiscal.Qt_Unidade * ItemCupomFiscal.Vl_AltDig"), 2);
+                const QString desconto = c.dialeto.roundToEven(QStringLiteral("ItemCupomFiscal.Qt_Unidade * ItemCupomFiscal.Vl_AltDig"), 2);
                 return texto("SELECT CupomFiscal.No_Impressora, CupomFiscal.No_CupomFiscal, CupomFiscal.Dt_Emissao,"
                              " CupomFiscal.Vl_TotalLiquido, SUM(")
                        + desconto + texto(") AS Vl_TotalAltDig FROM CupomFiscal")
@@ -326,7 +326,7 @@ ComandoDeRelatorio auditoriaDeRecebimentos()
                              " CupomFiscal.No_Impressora, CupomFiscal.No_CupomFiscal, CupomFiscal.Dt_Emissao,"
                              " Produto.Nm_Produto, CupomFiscal.Vl_TotalLiquido, ItemCupomFiscal.Cd_Produto,"
                              " ItemCupomFiscal.Qt_Unidade, ItemCupomFiscal.Vl_UnitVenda, ")
-                       + c.dialeto.round(QStringLiteral("ItemCupomFiscal.Qt_Unidade * ItemCupomFiscal.Vl_UnitVenda"), 2)
+                       + c.dialeto.roundToEven(QStringLiteral("ItemCupomFiscal.Qt_Unidade * ItemCupomFiscal.Vl_UnitVenda"), 2)
                        + texto(" AS Vl_Total, Abastecimento.Dt_Termino") + texto(ItemDoCupom)
                        + texto(" LEFT JOIN Abastecimento ON ItemCupomFiscal.Cd_PessoaUsuaria = Abastecimento.Cd_PessoaUsuaria"
                                " AND ItemCupomFiscal.Cd_Abastecimento = Abastecimento.Cd_Abastecimento"

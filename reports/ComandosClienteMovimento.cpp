@@ -118,7 +118,7 @@ ComandoDeRelatorio cuponsPorProduto()
     return agrupado(
         "CupomFiscal20_Grouping", {adInteger, adDate, adDate, adInteger},
         [](const ContextoDoComando& c) {
-            const QString total = c.dialeto.round(QStringLiteral("B.Qt_Unidade * B.Vl_UnitVenda"), 2);
+            const QString total = c.dialeto.roundToEven(QStringLiteral("B.Qt_Unidade * B.Vl_UnitVenda"), 2);
             return QStringLiteral(
                        "SELECT A.Cd_Veiculo, D.Nm_Marca, D.Nm_Cor, D.Nm_IdCliente, A.No_Impressora, A.No_CupomFiscal,"
                        " A.Dt_Emissao, A.Hr_Emissao, A.No_Km, A.Nm_IdCliente AS Nm_IdCupom, C.Nm_Produto,"

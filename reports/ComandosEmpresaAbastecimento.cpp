@@ -47,7 +47,7 @@ ComandoDeRelatorio porDiaEProduto(const char* nome, const char* grupo, bool prod
                                                       : QStringLiteral("Dt_Abastecimento, Produto.Nm_Produto");
                 return QStringLiteral("SELECT ") + dia + QStringLiteral(" AS Dt_Abastecimento, Produto.Nm_Produto,"
                                                                         " SUM(Abastecimento.Qt_Litros) AS Qt_Litros, SUM(")
-                       + c.dialeto.round(QStringLiteral("Abastecimento.Qt_Litros * Abastecimento.Vl_Preco"), 2)
+                       + c.dialeto.roundToEven(QStringLiteral("Abastecimento.Qt_Litros * Abastecimento.Vl_Preco"), 2)
                        + texto(") AS Vl_Total FROM Abastecimento"
                                " INNER JOIN Bomba ON Abastecimento.Cd_PessoaUsuaria = Bomba.Cd_PessoaUsuaria"
                                " AND Abastecimento.De_EnderecoLogicoBico = Bomba.De_EnderecoLogicoBico"

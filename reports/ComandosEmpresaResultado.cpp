@@ -52,7 +52,7 @@ QString resultadoDoMes(const ContextoDoComando&)
 QString margem(const ContextoDoComando& c)
 {
     const DialetoSql& d = c.dialeto;
-    const QString venda = QStringLiteral("SUM(") + d.round(QStringLiteral("A.Qt_Unidade * A.Vl_Unitario"), 2)
+    const QString venda = QStringLiteral("SUM(") + d.roundToEven(QStringLiteral("A.Qt_Unidade * A.Vl_Unitario"), 2)
                           + QLatin1Char(')');
     const QString custo = QStringLiteral("SUM(") + d.round(QStringLiteral("A.Qt_Unidade * A.Vl_CustoMedio"), 2)
                           + QLatin1Char(')');

@@ -130,7 +130,7 @@ ComandoDeRelatorio adquiridos()
             [](const ContextoDoComando& c) {
                 return texto("SELECT GrupoProduto.Nm_GrupoProduto, ItemCupomFiscal.Cd_Produto, Produto.Nm_Produto,"
                              " SUM(ItemCupomFiscal.Qt_Unidade) AS Qt_SomaDeUnidade, ItemCupomFiscal.Vl_UnitVenda, SUM(")
-                       + c.dialeto.round(QStringLiteral("ItemCupomFiscal.Qt_Unidade * ItemCupomFiscal.Vl_UnitVenda"), 2)
+                       + c.dialeto.roundToEven(QStringLiteral("ItemCupomFiscal.Qt_Unidade * ItemCupomFiscal.Vl_UnitVenda"), 2)
                        + texto(") AS Vl_TotalItem FROM ItemCupomFiscal INNER JOIN CupomFiscal"
                                " ON ItemCupomFiscal.Cd_PessoaUsuaria = CupomFiscal.Cd_PessoaUsuaria"
                                " AND ItemCupomFiscal.No_Impressora = CupomFiscal.No_Impressora"
@@ -153,7 +153,7 @@ ComandoDeRelatorio adquiridos()
 // given away (price 0) shows its own quantity.
 QString itensDaConta(const ContextoDoComando& c, const char* ordem)
 {
-    const QString total = c.dialeto.round(QStringLiteral("B.Qt_Unidade * B.Vl_UnitVenda"), 2);
+    const QString total = c.dialeto.roundToEven(QStringLiteral("B.Qt_Unidade * B.Vl_UnitVenda"), 2);
     return texto("SELECT A.Cd_Veiculo, D.Nm_Marca, D.Nm_Cor, D.Nm_IdCliente, A.No_Impressora, A.No_CupomFiscal,"
                  " A.Dt_Emissao, A.Hr_Emissao, A.No_Km, A.Nm_IdCliente AS Nm_IdCupom, C.Nm_Produto,"
                  " CASE WHEN B.Vl_UnitVenda = 0 THEN B.Qt_Unidade ELSE ")

@@ -32,7 +32,7 @@ ComandoDeRelatorio vendas(const char* nome, const Classe& classe, bool porDia)
     const QString linhas = QLatin1String(nome);
     ComandoDeRelatorio::Texto sql = [chaves, juncao](const ContextoDoComando& c) {
         return QStringLiteral("SELECT ") + chaves + QStringLiteral(", SUM(")
-               + c.dialeto.round(QStringLiteral("ItemCupomFiscal.Qt_Unidade * ItemCupomFiscal.Vl_UnitVenda"), 2)
+               + c.dialeto.roundToEven(QStringLiteral("ItemCupomFiscal.Qt_Unidade * ItemCupomFiscal.Vl_UnitVenda"), 2)
                + QStringLiteral(") AS Vl_Total FROM ItemCupomFiscal INNER JOIN CupomFiscal"
                                 " ON ItemCupomFiscal.Cd_PessoaUsuaria = CupomFiscal.Cd_PessoaUsuaria"
                                 " AND ItemCupomFiscal.No_Impressora = CupomFiscal.No_Impressora"

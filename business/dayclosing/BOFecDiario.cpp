@@ -23,6 +23,7 @@
 #include "BOSistema.h"
 #include "Connection.h"
 #include "Erro.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "TransacaoAberta.h"
 #include "VOSistema.h"
@@ -200,19 +201,24 @@ QString BOFecDiario::textoDaFalha(Atualizacao falha, int32_t Cd_Produto)
 }
 
 // The fuel book's closing stock of the day against the ledger's: a
-// difference of 0.1 or more is booked as an adjustment entry.
+// difference of 0.1 or more is booked as an adjustment entry. A fuelling
+// that ended on the day and was sold on a coupon of a later day is out of
+// the book already and leaves the ledger only on the coupon's day, so the
+// ledger is taken without it: it is counted once.
 bool BOFecDiario::AjustarDiferencaLmcEKardex(BOProduto& produto)
 {
     return protegido("AjustarDiferencaLmcEKardex", [&] {
+        const QDateTime& dia = ObVO().Dt_FecDiario;
         BOLmc lmc;
         lmc.setObBOSistema(ObBOSistema());
         lmc.ObVO().Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria;
-        lmc.ObVO().Dt_Lmc = ObVO().Dt_FecDiario;
+        lmc.ObVO().Dt_Lmc = dia;
         lmc.ObVO().Cd_Produto = produto.ObVO().Cd_Produto;
         abrirConexao("AjustarDiferencaLmcEKardex");
         lmc.Consultar(false);
         fecharConexao("AjustarDiferencaLmcEKardex");
-        const Currency livro = Currency::deDouble(produto.QuantidadeEstoqueEmDeterminadaData(ObVO().Dt_FecDiario));
+        const Currency livro = Currency::deDouble(produto.QuantidadeEstoqueEmDeterminadaData(dia)) -
+                               Currency::deDouble(produto.SomaDeAbastecimentoDoDiaBaixadoEmOutraData(dia));
         const Currency diferenca = Currency::deDouble(lmc.ObVO().Qt_TotEstFechamento) - livro;
         const Currency minimo = Currency::deUnidades(1000);
         if (diferenca < minimo && -diferenca < minimo)
@@ -231,8 +237,23 @@ bool BOFecDiario::AjustarDiferencaLmcEKardex(BOProduto& produto)
         abrirConexao("AjustarDiferencaLmcEKardex");
         ajuste.Incluir(false);
         fecharConexao("AjustarDiferencaLmcEKardex");
+        PontoDeParada::aqui("BOFecDiario.AjustarDiferencaLmcEKardex.lancado");
+        reescreverDesdeODia(produto);
         return true;
     });
+}
+
+// The entry took the product's stock of now, past the rows of later days
+// already in the ledger; walked again from the day, it carries the day's
+// running stock and every later row is made again from it.
+void BOFecDiario::reescreverDesdeODia(BOProduto& produto)
+{
+    const QDateTime& dia = ObVO().Dt_FecDiario;
+    float estoque = 0, custo = 0, credito = 0;
+    if (!produto.UltimoEstoqueDeKardexAtualizado(dia, estoque, custo, credito) ||
+        !AtualizaEstoqueCardex(dia, produto.ObVO().Cd_Produto, estoque, custo, credito, true))
+        recusar("AjustarDiferencaLmcEKardex",
+                textoDaFalha(Atualizacao::NaoAtualizada, produto.ObVO().Cd_Produto));
 }
 
 bool BOFecDiario::AtualizaEstoqueCardex(const QDateTime& Dt_InicialDeAtualizacao, int32_t Cd_Produto,

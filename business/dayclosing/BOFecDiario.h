@@ -102,6 +102,8 @@ private:
     bool percorrer(db::Recordset& rs, BOProduto& produto, Andamento* janela, const Legenda& legenda,
                    const PorProduto& porProduto);
     bool AjustarDiferencaLmcEKardex(BOProduto& produto);
+    // The product's ledger rewritten from the record's day on.
+    void reescreverDesdeODia(BOProduto& produto);
 
     // One transaction (a caller's is joined) over the work on a BOLmc set to
     // the record's company and day, after the company's row was read locked.

@@ -74,7 +74,7 @@ int64_t centavos(const Currency& valor)
 
 Currency arredondarCentavos(const Currency& valor)
 {
-    return Currency::deUnidades(centavos(valor) * (Currency::Escala / 100));
+    return valor.arredondado(2);
 }
 
 double ajustarQuantidade(double quantidade, const Currency& precoUnitario)

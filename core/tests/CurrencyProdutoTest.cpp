@@ -72,4 +72,72 @@ TEST(CurrencyProduto, ForaDoAlcanceEhOverflow)
     }
 }
 
+// An amount rounded to fewer places: an exact tie goes to the even
+// neighbour, whatever a double of it would be (1.005 reads 1.00499999...
+// and 1.015 reads 1.01499999... as doubles); anything else to the nearest.
+TEST(CurrencyProduto, ArredondadoAoParSemDouble)
+{
+    const struct {
+        int64_t unidades;
+        int casas;
+        int64_t resultado;
+    } casos[] = {
+        {150, 2, 200},         // 0.015: tie, to 0.02
+        {250, 2, 200},         // 0.025: tie, to 0.02
+        {135, 2, 100},         // 0.0135 to 0.01
+        {10'050, 2, 10'000},   // 1.005: tie, to 1.00
+        {10'150, 2, 10'200},   // 1.015: tie, to 1.02
+        {35'250, 2, 35'200},   // 3.525: tie, to 3.52
+        {80'850, 2, 80'800},   // 8.085: tie, to 8.08
+        {35'251, 2, 35'300},   // just over
+        {35'249, 2, 35'200},   // just under
+        {-35'250, 2, -35'200},
+        {-10'150, 2, -10'200},
+        {5'450, 2, 5'400},     // 0.545: tie, to 0.54
+        {25'000, 0, 20'000},   // 2.5 to 2
+        {35'000, 0, 40'000},   // 3.5 to 4
+        {12'345, 3, 12'340},   // 1.2345: tie, to 1.234
+        {12'345, 4, 12'345},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Currency::deUnidades(c.unidades).arredondado(c.casas).unidades(), c.resultado)
+            << c.unidades << " to " << c.casas;
+    // Every four-place tie of a cent, of either sign, up to 1 000.00: the
+    // even cent each time.
+    for (int64_t centavo = -100'000; centavo < 100'000; ++centavo) {
+        const Currency empate = Currency::deUnidades(centavo * 100 + 50);
+        const int64_t par = centavo % 2 == 0 ? centavo : centavo + 1;
+        ASSERT_EQ(empate.arredondado(2).unidades(), par * 100) << empate.paraTextoSql().toStdString();
+    }
+}
+
+// An amount times a double is the amount times the double's shortest
+// decimal, exactly, to four places, half to even.
+TEST(CurrencyProduto, VezesUmDoubleExato)
+{
+    const struct {
+        int64_t a;
+        double f;
+        int64_t produto;
+    } casos[] = {
+        {21'198, 336.75, 7'138'426},     // 713.84265: tie, to the even 713.8426
+        {21'198, -336.75, -7'138'426},
+        {10'001, 0.5, 5'000},            // 0.50005: tie, to 0.5000
+        {10'003, 0.5, 5'002},            // 0.50015: tie, to 0.5002
+        {75'000, 0.17, 12'750},          // 7.5 x 0.17 = 1.275, exact
+        {54'500, 0.1, 5'450},            // 5.45 x 0.1 = 0.545
+        {10'000, 1e-9, 0},
+        {10'000, 1e-30, 0},
+        {10'000, 1e5, 1'000'000'000},    // 1 x 100000
+        {12'345, 3.0, 37'035},
+        {0, 1e300, 0},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ((Currency::deUnidades(c.a) * c.f).unidades(), c.produto) << c.a << " x " << c.f;
+    for (const double f : {1e300, std::numeric_limits<double>::infinity(), 1e15}) {
+        const Erro e = teste::erroDe([&] { (void)(Currency::deInteiro(10'000) * f); });
+        EXPECT_EQ(e.numero(), ErroNumero::Overflow) << f;
+    }
+}
+
 }  // namespace

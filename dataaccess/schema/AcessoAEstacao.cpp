@@ -23,37 +23,48 @@ using LinhasDoMotor::texto;
 // table, and each right as 1 or 0, the owner's own where a membership in
 // it would bring that right along.
 constexpr auto consultaDoEsquema =
-    "SELECT quote_ident(n.nspname) AS Ds_Esquema, quote_ident(pg_get_userbyid(p.relowner)) AS Ds_Dono,"
-    " quote_ident(current_user) AS Ds_Usuario, quote_ident(current_database()) AS Ds_Banco,"
-    " current_user AS Nm_Usuario, current_setting('search_path') AS Ds_Caminho,"
-    " has_schema_privilege(n.oid, 'USAGE')::int AS Fl_Uso,"
-    " has_schema_privilege(p.relowner, n.oid, 'USAGE')::int AS Fl_UsoDoDono,"
-    " (NOT EXISTS (SELECT 1 FROM pg_class c WHERE c.relnamespace = n.oid AND c.relkind IN ('r', 'p') AND NOT"
-    " (has_table_privilege(c.oid, 'SELECT') AND has_table_privilege(c.oid, 'INSERT') AND"
-    " has_table_privilege(c.oid, 'UPDATE') AND has_table_privilege(c.oid, 'DELETE'))))::int AS Fl_Tabelas,"
-    " has_database_privilege(current_database(), 'TEMPORARY')::int AS Fl_Temporarias,"
-    " has_database_privilege(p.relowner, current_database(), 'TEMPORARY')::int AS Fl_TemporariasDoDono,"
-    " pg_has_role(p.relowner, 'MEMBER')::int AS Fl_Membro, pg_has_role(p.relowner, 'USAGE')::int AS Fl_Herda,"
-    " (SELECT rolsuper::int FROM pg_roles WHERE oid = p.relowner) AS Fl_Super,"
-    " (SELECT quote_ident(min(r.rolname)) FROM pg_roles r WHERE r.rolsuper AND pg_has_role(p.relowner, r.oid,"
+    "SELECT pg_catalog.quote_ident(n.nspname) AS Ds_Esquema, "
+    "pg_catalog.quote_ident(pg_catalog.pg_get_userbyid(p.relowner)) AS Ds_Dono,"
+    " pg_catalog.quote_ident(current_user) AS Ds_Usuario, pg_catalog.quote_ident(pg_catalog.current_database()) AS"
+    " Ds_Banco,"
+    " current_user AS Nm_Usuario, pg_catalog.current_setting('search_path') AS Ds_Caminho,"
+    " pg_catalog.has_schema_privilege(n.oid, 'USAGE')::int AS Fl_Uso,"
+    " pg_catalog.has_schema_privilege(p.relowner, n.oid, 'USAGE')::int AS Fl_UsoDoDono,"
+    " (NOT EXISTS (SELECT 1 FROM pg_catalog.pg_class c WHERE c.relnamespace = n.oid AND c.relkind IN ('r', 'p') AND NOT"
+    " (pg_catalog.has_table_privilege(c.oid, 'SELECT') AND pg_catalog.has_table_privilege(c.oid, 'INSERT') AND"
+    " pg_catalog.has_table_privilege(c.oid, 'UPDATE') AND pg_catalog.has_table_privilege(c.oid, 'DELETE'))))::int AS"
+    " Fl_Tabelas,"
+    " pg_catalog.has_database_privilege(pg_catalog.current_database(), 'TEMPORARY')::int AS Fl_Temporarias,"
+    " pg_catalog.has_database_privilege(p.relowner, pg_catalog.current_database(), 'TEMPORARY')::int AS"
+    " Fl_TemporariasDoDono,"
+    " pg_catalog.pg_has_role(p.relowner, 'MEMBER')::int AS Fl_Membro, pg_catalog.pg_has_role(p.relowner,"
+    " 'USAGE')::int AS Fl_Herda,"
+    " (SELECT rolsuper::int FROM pg_catalog.pg_roles WHERE oid = p.relowner) AS Fl_Super,"
+    " (SELECT pg_catalog.quote_ident(min(r.rolname)) FROM pg_catalog.pg_roles r WHERE r.rolsuper AND"
+    " pg_catalog.pg_has_role(p.relowner, r.oid,"
     " 'MEMBER')) AS Ds_Superusuario,"
-    " (SELECT COALESCE(bool_or(r.rolcreaterole), false)::int FROM pg_roles r WHERE pg_has_role(p.relowner, r.oid,"
+    " (SELECT COALESCE(bool_or(r.rolcreaterole), false)::int FROM pg_catalog.pg_roles r WHERE"
+    " pg_catalog.pg_has_role(p.relowner, r.oid,"
     " 'MEMBER')) AS Fl_CriaPapeis,"
-    " (SELECT COALESCE(bool_or(r.rolbypassrls), false)::int FROM pg_roles r WHERE pg_has_role(p.relowner, r.oid,"
+    " (SELECT COALESCE(bool_or(r.rolbypassrls), false)::int FROM pg_catalog.pg_roles r WHERE"
+    " pg_catalog.pg_has_role(p.relowner, r.oid,"
     " 'MEMBER')) AS Fl_IgnoraSeguranca,"
-    " (SELECT COALESCE(bool_or(r.rolcreatedb), false)::int FROM pg_roles r WHERE pg_has_role(p.relowner, r.oid,"
+    " (SELECT COALESCE(bool_or(r.rolcreatedb), false)::int FROM pg_catalog.pg_roles r WHERE"
+    " pg_catalog.pg_has_role(p.relowner, r.oid,"
     " 'MEMBER')) AS Fl_CriaBancos,"
-    " (SELECT quote_ident(r.rolname) FROM pg_roles r WHERE r.rolreplication AND pg_has_role(p.relowner, r.oid,"
+    " (SELECT pg_catalog.quote_ident(r.rolname) FROM pg_catalog.pg_roles r WHERE r.rolreplication AND"
+    " pg_catalog.pg_has_role(p.relowner, r.oid,"
     " 'MEMBER') ORDER BY r.oid <> p.relowner, r.rolname LIMIT 1) AS Ds_Replicacao,"
-    " (SELECT string_agg(r.rolname, ',') FROM pg_roles r WHERE left(r.rolname, 3) = 'pg_'"
-    " AND pg_has_role(p.relowner, r.oid, 'MEMBER')) AS Ds_Predefinidos,"
-    " current_setting('server_version_num')::int AS Nr_Versao"
-    " FROM pg_namespace n JOIN pg_class p ON p.relnamespace = n.oid AND p.relkind IN ('r', 'p')"
+    " (SELECT string_agg(r.rolname, ',') FROM pg_catalog.pg_roles r WHERE left(r.rolname, 3) = 'pg_'"
+    " AND pg_catalog.pg_has_role(p.relowner, r.oid, 'MEMBER')) AS Ds_Predefinidos,"
+    " pg_catalog.current_setting('server_version_num')::int AS Nr_Versao"
+    " FROM pg_catalog.pg_namespace n JOIN pg_catalog.pg_class p ON p.relnamespace = n.oid AND p.relkind IN ('r', 'p')"
     " AND lower(p.relname) = 'parametro' WHERE n.nspname = ? ORDER BY p.relname LIMIT 1";
 
 // Every schema of the database, with whether the login may use it.
 constexpr auto consultaDosEsquemas =
-    "SELECT nspname AS Nm_Esquema, has_schema_privilege(oid, 'USAGE')::int AS Fl_Uso FROM pg_namespace";
+    "SELECT nspname AS Nm_Esquema, pg_catalog.has_schema_privilege(oid, 'USAGE')::int AS Fl_Uso FROM "
+    "pg_catalog.pg_namespace";
 
 // The search path's schemas as the server reads the setting: unquoted
 // names in lower case, "$user" the login's name.
@@ -106,7 +117,8 @@ QSet<QString> tabelasDoEsquema(db::Connection& conexao, const QString& esquema)
 {
     QSet<QString> nomes;
     LinhasDoMotor::paraCada(conexao,
-                            QStringLiteral("SELECT lower(c.relname) AS Nm_Tabela FROM pg_class c JOIN pg_namespace n ON "
+                            QStringLiteral("SELECT lower(c.relname) AS Nm_Tabela FROM pg_catalog.pg_class c JOIN "
+                                           "pg_catalog.pg_namespace n ON "
                                            "n.oid = c.relnamespace WHERE n.nspname = ? AND c.relkind IN ('r', 'p')"),
                             {Variant(esquema)}, [&](db::Recordset& rs) { nomes.insert(texto(rs, "Nm_Tabela")); });
     return nomes;
@@ -117,10 +129,13 @@ std::optional<int32_t> versaoDoEsquema(db::Connection& conexao, const QString& e
 {
     std::optional<int32_t> versao;
     LinhasDoMotor::paraCada(conexao,
-                            QStringLiteral("SELECT quote_ident(n.nspname) || '.' || quote_ident(c.relname) AS Nm_Tabela "
-                                           "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
+                            QStringLiteral("SELECT pg_catalog.quote_ident(n.nspname) || '.' || "
+                                           "pg_catalog.quote_ident(c.relname) AS Nm_Tabela "
+                                           "FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = "
+                                           "c.relnamespace WHERE "
                                            "n.nspname = ? AND lower(c.relname) = 'parametro' AND "
-                                           "has_schema_privilege(n.oid, 'USAGE') AND has_table_privilege(c.oid, 'SELECT') "
+                                           "pg_catalog.has_schema_privilege(n.oid, 'USAGE') AND "
+                                           "pg_catalog.has_table_privilege(c.oid, 'SELECT') "
                                            "ORDER BY c.relname LIMIT 1"),
                             {Variant(esquema)}, [&](db::Recordset& rs) {
                                 const QString tabela = texto(rs, "Nm_Tabela");

@@ -7,6 +7,7 @@
 #include "EsquemaNoBanco.h"
 #include "EsquemasDaEstacao.h"
 #include "FormaDaTabela.h"
+#include "LarguraGuardada.h"
 #include "MapaErros.h"
 #include "LinhasDoMotor.h"
 #include "ObjetosDoAdministrador.h"
@@ -22,7 +23,7 @@ using LinhasDoMotor::texto;
 // path puts before it.
 QString tabelaDaEstacao()
 {
-    return QStringLiteral("to_regclass(quote_ident(%1) || '.' || ?)").arg(db::EsquemasDaEstacao::doCaminho());
+    return QStringLiteral("pg_catalog.to_regclass(pg_catalog.quote_ident(%1) || '.' || ?)").arg(db::EsquemasDaEstacao::doCaminho());
 }
 // A table's layout decides whether it changes; a key left NOT VALID or named
 // by an earlier rebuild is the end of the upgrade's to mend.
@@ -95,8 +96,9 @@ QList<Filha> filhasNoPostgreSQL(db::Connection& conexao, const QString& tabela)
     QList<Filha> filhas;
     LinhasDoMotor::paraCada(conexao,
                             QStringLiteral("SELECT t.relname AS Nm_Tabela, c.conname AS Nm_Estrangeira,"
-                                           " pg_get_constraintdef(c.oid) AS Ds_Definicao FROM pg_constraint c"
-                                           " JOIN pg_class t ON t.oid = c.conrelid WHERE c.contype = 'f'"
+                                           " pg_catalog.pg_get_constraintdef(c.oid) AS Ds_Definicao"
+                                           " FROM pg_catalog.pg_constraint c"
+                                           " JOIN pg_catalog.pg_class t ON t.oid = c.conrelid WHERE c.contype = 'f'"
                                            " AND c.confrelid = %1 AND c.conrelid <> c.confrelid")
                                 .arg(tabelaDaEstacao()),
                             {Variant(tabela)}, [&](db::Recordset& rs) {
@@ -164,7 +166,27 @@ void AlteradorDeEsquema::criarTabela(const Tabela& tabela)
 {
     const FormaDaTabela forma = formaDeclarada(tabela.nome(), tabela);
     executar(forma.criacao());
+    darAoDonoDe(forma.nome, QStringLiteral("Parametro"));
     for (const FormaDaTabela::Indice& i : forma.indices) executar(forma.criacaoDoIndice(i));
+}
+
+// A login that upgrades the station as a member of the role owning its
+// tables creates each table as itself; every other login of the station,
+// a member of that role as well, would then be refused the table. So the
+// table goes to the owner of `referencia` in the same step, where the login
+// may act as that owner (a superuser always may).
+void AlteradorDeEsquema::darAoDonoDe(const QString& tabela, const QString& referencia)
+{
+    if (sqlite()) return;
+    QString dono;
+    LinhasDoMotor::paraCada(m_conexao,
+                            QStringLiteral("SELECT pg_catalog.quote_ident(pg_catalog.pg_get_userbyid(c.relowner)) AS "
+                                           "Ds_Dono FROM pg_catalog.pg_class c WHERE c.oid = %1 AND c.relowner <> "
+                                           "(SELECT r.oid FROM pg_catalog.pg_roles r WHERE r.rolname = CURRENT_USER) "
+                                           "AND pg_catalog.pg_has_role(c.relowner, 'MEMBER')")
+                                .arg(tabelaDaEstacao()),
+                            {Variant(referencia.toLower())}, [&](db::Recordset& rs) { dono = texto(rs, "Ds_Dono"); });
+    if (!dono.isEmpty()) executar(QStringLiteral("ALTER TABLE %1 OWNER TO %2").arg(tabela, dono));
 }
 
 void AlteradorDeEsquema::adicionarColuna(const QString& tabela, const Coluna& coluna)
@@ -205,17 +227,18 @@ void AlteradorDeEsquema::renomearTabela(const QString& de, const QString& para)
 
 void AlteradorDeEsquema::alterarTipo(const QString& tabela, const QString& coluna, TipoColuna tipo)
 {
-    const QString novo = tipo.ddl(m_conexao.motor());
-    if (!sqlite())
-        return executar(
-            QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING CAST(%2 AS %3)").arg(tabela, coluna, novo));
     const FormaDaTabela antiga = formaAtual(tabela, "alterarTipo");
     FormaDaTabela nova = antiga;
     FormaDaTabela::Coluna* c = nova.coluna(coluna);
     if (!c) recusar("alterarTipo", QStringLiteral("A coluna %1.%2 não existe.").arg(tabela, coluna));
-    if (c->tipo == novo.toLower()) return;  // SQLite keeps no width: a widened text stays TEXT
-    c->tipo = novo.toLower();
-    reconstruirForma(antiga, nova, {});
+    c->nome = coluna;  // for the words, as the step names it
+    c->tipo = tipo.ddl(m_conexao.motor()).toLower();
+    nova = manterLarguras(antiga, nova, tabela);
+    // SQLite keeps no width: a widened text stays TEXT.
+    if (nova.coluna(coluna)->tipo == antiga.coluna(coluna)->tipo) return;
+    if (sqlite()) return reconstruirForma(antiga, nova, {});
+    executar(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING %4")
+                 .arg(tabela, coluna, nova.coluna(coluna)->tipo, origemPorNome(antiga, nova, coluna)));
 }
 
 void AlteradorDeEsquema::alterarNulidade(const QString& tabela, const QString& coluna, Nulidade nulidade)
@@ -322,12 +345,41 @@ void AlteradorDeEsquema::reconstruir(const QString& tabela, const Tabela& novaFo
 
 void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& nova, const Copia& copia)
 {
-    reconstruirForma(antiga, nova, copia, ObjetosDoAdministrador{});
+    reconstruirForma(antiga, nova, copia, doServidor(antiga));
 }
 
-void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& nova, const Copia& copia,
+// What a step's rebuild carries of a PostgreSQL table besides its layout
+// and owner: the grants others hold on it, its comment and its storage
+// options but the fill factor, which the rebuild keeps as it is. The
+// columns' own grants and comments stay behind, the step's new form naming
+// columns of its own.
+ObjetosDoAdministrador AlteradorDeEsquema::doServidor(const FormaDaTabela& antiga)
+{
+    ObjetosDoAdministrador objetos;
+    if (sqlite()) return objetos;
+    const QString sql = QStringLiteral(
+        "WITH c AS (SELECT c.oid, c.relowner, c.relacl, c.reloptions FROM pg_catalog.pg_class c WHERE c.oid = %1),"
+        " quem AS (SELECT g.oid AS Cd_Papel, pg_catalog.quote_ident(g.rolname) AS Nm_Papel FROM pg_catalog.pg_roles g"
+        " UNION ALL SELECT 0, 'PUBLIC')"
+        " SELECT 'GRANT ' || a.privilege_type || ' ON TABLE %2 TO ' || q.Nm_Papel ||"
+        " CASE WHEN a.is_grantable THEN ' WITH GRANT OPTION' ELSE '' END AS Ds_Comando"
+        " FROM c CROSS JOIN LATERAL pg_catalog.aclexplode(c.relacl) a JOIN quem q ON q.Cd_Papel = a.grantee"
+        " WHERE a.grantee <> c.relowner"
+        " UNION ALL SELECT 'COMMENT ON TABLE %2 IS ' || pg_catalog.quote_literal(d.description)"
+        " FROM c JOIN pg_catalog.pg_description d ON d.objoid = c.oid AND d.objsubid = 0"
+        " AND d.classoid = 'pg_catalog.pg_class'::pg_catalog.regclass"
+        " UNION ALL SELECT 'ALTER TABLE %2 SET (' || pg_catalog.quote_ident(o.option_name) || ' = ' ||"
+        " pg_catalog.quote_literal(o.option_value) || ')'"
+        " FROM c CROSS JOIN LATERAL pg_catalog.pg_options_to_table(c.reloptions) o WHERE o.option_name <> 'fillfactor'");
+    LinhasDoMotor::paraCada(m_conexao, sql.arg(tabelaDaEstacao(), antiga.nome), {Variant(antiga.nome.toLower())},
+                            [&](db::Recordset& rs) { objetos.recriacoes << texto(rs, "Ds_Comando"); });
+    return objetos;
+}
+
+void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& declarada, const Copia& copia,
                                           const ObjetosDoAdministrador& alheios)
 {
+    const FormaDaTabela nova = manterLarguras(antiga, declarada, declarada.nome);
     for (const QString& remocao : alheios.remocoes) executar(remocao);
     const QString temporaria = QStringLiteral("Tmp_") + nova.nome;
     const QList<Filha> filhas = sqlite() ? QList<Filha>() : filhasNoPostgreSQL(m_conexao, nova.nome);
@@ -343,9 +395,8 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
     if (emCriacao.fatorDePreenchimento == 0) emCriacao.fatorDePreenchimento = antiga.fatorDePreenchimento;
     for (FormaDaTabela::Estrangeira& e : emCriacao.estrangeiras)
         if (mesmoNome(e.tabelaPai, nova.nome)) e.tabelaPai = temporaria;
-    executar(emCriacao.criacao(temporaria));
-    for (const QString& definicao : alheios.definicoes)
-        executar(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(temporaria, definicao));
+    executar(emCriacao.criacao(temporaria, alheios.definicoes));
+    darAoDonoDe(temporaria, antiga.nome);
     FormaDaTabela copiada = nova;
     copiada.colunas += alheios.colunas;
     copiarLinhas(antiga, copiada, temporaria, copia);
@@ -359,6 +410,21 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
     for (const QString& recriacao : alheios.recriacoes) executar(recriacao);
     for (const Filha& f : filhas)
         executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3").arg(f.tabela, f.nome, f.definicao));
+}
+
+FormaDaTabela AlteradorDeEsquema::manterLarguras(const FormaDaTabela& antiga, FormaDaTabela nova,
+                                                const QString& nomeNasPalavras)
+{
+    for (FormaDaTabela::Coluna& c : nova.colunas) {
+        const FormaDaTabela::Coluna* guardada = antiga.coluna(c.nome);
+        if (!guardada) continue;
+        const std::optional<QString> largura =
+            LarguraGuardada::excedente(m_conexao, antiga.nome, guardada->nome, guardada->tipo, c.tipo);
+        if (!largura) continue;
+        m_mantidas.append({nomeNasPalavras, c.nome, c.tipo, guardada->tipo, *largura});
+        c.tipo = guardada->tipo;
+    }
+    return nova;
 }
 
 // PostgreSQL does not assign a text to a number column: a column copied
@@ -379,7 +445,7 @@ void AlteradorDeEsquema::copiarLinhas(const FormaDaTabela& antiga, const FormaDa
     QStringList origens;
     for (const FormaDaTabela::Coluna& c : nova.colunas) {
         const auto dada = std::find_if(copia.begin(), copia.end(), [&](const auto& o) { return mesmoNome(o.first, c.nome); });
-        if (dada == copia.end() && !antiga.temColuna(c.nome)) continue;
+        if ((dada == copia.end() && !antiga.temColuna(c.nome)) || c.gerada) continue;
         colunas << c.nome;
         origens << (dada == copia.end() ? origemPorNome(antiga, nova, c.nome) : dada->second);
     }
@@ -419,7 +485,8 @@ QString AlteradorDeEsquema::nomeDaChavePostgreSQL(const QString& tabela)
 {
     QString nome;
     LinhasDoMotor::paraCada(m_conexao,
-                            QStringLiteral("SELECT conname AS Nm_Chave FROM pg_constraint WHERE contype = 'p'"
+                            QStringLiteral("SELECT conname AS Nm_Chave FROM pg_catalog.pg_constraint"
+                                           " WHERE contype = 'p'"
                                            " AND conrelid = %1")
                                 .arg(tabelaDaEstacao()),
                             {Variant(tabela)}, [&](db::Recordset& rs) { nome = texto(rs, "Nm_Chave"); });
@@ -463,9 +530,13 @@ void AlteradorDeEsquema::recriarDoCatalogo(const QString& tabela)
 {
     const Tabela& declaracao = doCatalogo(tabela, "recriarDoCatalogo");
     const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(m_conexao, tabela);
-    if (atual && EsquemaNoBanco::diferencas(*atual, formaDeclarada(atual->nome, declaracao), Estrutura).isEmpty()) return;
-    if (atual) executar(QStringLiteral("DROP TABLE ") + atual->nome);
-    criarComLinhas(declaracao);
+    if (!atual) return criarComLinhas(declaracao);
+    if (EsquemaNoBanco::diferencas(*atual, formaDeclarada(atual->nome, declaracao), Estrutura).isEmpty()) return;
+    // Emptied, the table keeps its owner, grants and the administrator's
+    // indexes through the adjustment.
+    executar(QStringLiteral("DELETE FROM ") + atual->nome);
+    ajustarADeclaracao(declaracao);
+    for (const QString& insercao : declaracao.insercoesIniciais()) executar(insercao);
 }
 
 void AlteradorDeEsquema::criarComLinhas(const Tabela& declaracao)
@@ -482,8 +553,9 @@ void AlteradorDeEsquema::ajustarADeclaracao(const Tabela& declaracao, const Copi
 {
     const std::optional<FormaDaTabela> lida = EsquemaNoBanco::lerTabela(m_conexao, declaracao.nome());
     if (!lida) return criarComLinhas(declaracao);
-    const FormaDaTabela nova = formaDeclarada(lida->nome, declaracao);
-    const FormaDaTabela atual = ObjetosDoAdministrador::doDeclarado(*lida, nova, declaracao.retirados());
+    const FormaDaTabela atual =
+        ObjetosDoAdministrador::doDeclarado(*lida, formaDeclarada(lida->nome, declaracao), declaracao.retirados());
+    const FormaDaTabela nova = manterLarguras(atual, formaDeclarada(lida->nome, declaracao), declaracao.nome());
     const Ajuste ajuste = ajusteNecessario(atual, nova, regras);
     if (ajuste == Ajuste::Nenhum) return ajustarPreenchimento(atual, nova);
     if (ajuste == Ajuste::SoColunas) {
@@ -498,9 +570,110 @@ void AlteradorDeEsquema::ajustarADeclaracao(const Tabela& declaracao, const Copi
     if (const qint64 recusadas = linhasRecusadas(atual, nova, semVerificar))
         recusarAjuste(QStringLiteral("A tabela %1 tem %2 linhas que a nova chave recusa, solicite intervenção técnica.")
                     .arg(declaracao.nome(), QString::number(recusadas)));
-    const ObjetosDoAdministrador alheios = ObjetosDoAdministrador::ler(m_conexao, *lida, nova, declaracao.retirados());
+    if (!sqlite()) {
+        ajustarNoLugar(atual, nova, regras, declaracao.retirados());
+        // What the clauses could not make so is rebuilt, as SQLite's table is.
+        const FormaDaTabela noFim =
+            ObjetosDoAdministrador::doDeclarado(formaAtual(atual.nome, "ajustarAoCatalogo"), nova, declaracao.retirados());
+        ajustarPreenchimento(noFim, nova);
+        if (EsquemaNoBanco::diferencas(noFim, nova, Estrutura).isEmpty()) return;
+    }
+    const std::optional<FormaDaTabela> antes = EsquemaNoBanco::lerTabela(m_conexao, declaracao.nome());
+    const ObjetosDoAdministrador alheios = ObjetosDoAdministrador::ler(m_conexao, *antes, nova, declaracao.retirados());
     if (!alheios.impedimentos.isEmpty()) recusarAjuste(ObjetosDoAdministrador::palavras(alheios.impedimentos));
-    reconstruirForma(*lida, nova, regras, alheios);
+    reconstruirForma(*antes, nova, regras, alheios);
+}
+
+namespace {
+
+bool mesmaEstrangeira(const FormaDaTabela::Estrangeira& a, const FormaDaTabela::Estrangeira& b)
+{
+    return FormaDaTabela::mesmosNomes(a.colunas, b.colunas) && mesmoNome(a.tabelaPai, b.tabelaPai);
+}
+
+bool entre(const QList<FormaDaTabela::Estrangeira>& lista, const FormaDaTabela::Estrangeira& e)
+{
+    return std::any_of(lista.begin(), lista.end(), [&](const auto& outra) { return mesmaEstrangeira(outra, e); });
+}
+
+const QString* regraDe(const AlteradorDeEsquema::Copia& regras, const QString& coluna)
+{
+    const auto r = std::find_if(regras.begin(), regras.end(), [&](const auto& o) { return mesmoNome(o.first, coluna); });
+    return r == regras.end() ? nullptr : &r->second;
+}
+
+}  // namespace
+
+// PostgreSQL changes the table where it stands, one ALTER TABLE clause per
+// difference, so that whatever the server holds of it and the system does
+// not declare (its owner, grants, row security and policies, identity and
+// generated columns, publications, rules, statistics, comments, the names
+// of its constraints) stays. The new columns are filled by their rules and
+// the same-typed ones given theirs before any type changes, so that every
+// rule reads the stored row; a changed type converts by the copy's rule
+// (origemPorNome) or by the column's own rule. A new key drops the foreign
+// keys that name the old one, the administrator's among them, and makes
+// them again over it.
+void AlteradorDeEsquema::ajustarNoLugar(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras,
+                                        const QStringList& retirados)
+{
+    const QString& t = atual.nome;
+    const bool novaChave = !FormaDaTabela::mesmosNomes(atual.chave, nova.chave);
+    const QList<Filha> filhas = novaChave ? filhasNoPostgreSQL(m_conexao, t) : QList<Filha>();
+    for (const Filha& f : filhas) executar(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(f.tabela, f.nome));
+    for (const FormaDaTabela::Estrangeira& e : atual.estrangeiras)
+        if (!entre(nova.estrangeiras, e)) removerEstrangeira(t, e.nome);
+    if (novaChave && !atual.chave.isEmpty() && !atual.nomeDaChave.isEmpty())
+        executar(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(t, atual.nomeDaChave));
+
+    QStringList novas;
+    QStringList preenchimentos;
+    QStringList mudancas;
+    for (const FormaDaTabela::Coluna& c : nova.colunas) {
+        const FormaDaTabela::Coluna* guardada = atual.coluna(c.nome);
+        const QString* regra = regraDe(regras, c.nome);
+        if (!guardada) {
+            novas << QStringLiteral("ADD COLUMN %1 %2").arg(c.nome, c.tipo) +
+                         (c.padrao.isEmpty() ? QString() : QLatin1String(" DEFAULT ") + c.padrao);
+            if (regra) preenchimentos << QStringLiteral("%1 = %2").arg(c.nome, *regra);
+            if (c.naoNulo) mudancas << QStringLiteral("ALTER COLUMN %1 SET NOT NULL").arg(c.nome);
+            continue;
+        }
+        const bool outroTipo = guardada->tipo != c.tipo;
+        if (regra && !outroTipo) preenchimentos << QStringLiteral("%1 = %2").arg(c.nome, *regra);
+        if (!guardada->padrao.isEmpty() && (guardada->padrao != c.padrao || outroTipo))
+            mudancas << QStringLiteral("ALTER COLUMN %1 DROP DEFAULT").arg(c.nome);
+        if (outroTipo)
+            mudancas << QStringLiteral("ALTER COLUMN %1 TYPE %2 USING %3")
+                            .arg(c.nome, c.tipo, regra ? *regra : origemPorNome(atual, nova, c.nome));
+        if ((guardada->padrao != c.padrao || outroTipo) && !c.padrao.isEmpty())
+            mudancas << QStringLiteral("ALTER COLUMN %1 SET DEFAULT %2").arg(c.nome, c.padrao);
+        if (guardada->naoNulo != c.naoNulo)
+            mudancas << QStringLiteral("ALTER COLUMN %1 %2").arg(c.nome, c.naoNulo ? QStringLiteral("SET NOT NULL")
+                                                                              : QStringLiteral("DROP NOT NULL"));
+    }
+    const auto alterar = [&](const QStringList& clausulas) {
+        if (!clausulas.isEmpty()) executar(QStringLiteral("ALTER TABLE %1 %2").arg(t, clausulas.join(QLatin1String(", "))));
+    };
+    alterar(novas);
+    if (!preenchimentos.isEmpty())
+        executar(QStringLiteral("UPDATE %1 SET %2").arg(t, preenchimentos.join(QLatin1String(", "))));
+    alterar(mudancas);
+    QStringList retiradas;
+    for (const FormaDaTabela::Coluna& c : atual.colunas)
+        if (!nova.temColuna(c.nome)) retiradas << c.nome;
+    if (!retiradas.isEmpty()) removerColunas(t, retiradas);
+    PontoDeParada::aqui("AlteradorDeEsquema.ajustarNoLugar");
+
+    if (novaChave && !nova.chave.isEmpty())
+        executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY").arg(t, nova.nomeDaChave) + lista(nova.chave));
+    // A child's key may name the columns of a declared unique index.
+    ajustarIndices(ObjetosDoAdministrador::doDeclarado(formaAtual(t, "ajustarAoCatalogo"), nova, retirados), nova, retirados);
+    for (const Filha& f : filhas)
+        executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3").arg(f.tabela, f.nome, f.definicao));
+    for (const FormaDaTabela::Estrangeira& e : nova.estrangeiras)
+        if (!entre(atual.estrangeiras, e))
+            adicionarEstrangeira(t, {e.nome, e.colunas, e.tabelaPai, e.colunasPai}, Verificacao::SemVerificar);
 }
 
 AlteradorDeEsquema::Ajuste AlteradorDeEsquema::ajusteNecessario(const FormaDaTabela& atual, const FormaDaTabela& nova,
@@ -517,13 +690,20 @@ QList<ObjetosDoAdministrador::Impedimento> AlteradorDeEsquema::impedimentoDoAjus
     const std::optional<FormaDaTabela> lida = EsquemaNoBanco::lerTabela(m_conexao, tabela);
     if (!lida) return {};
     // Named as the catalogue names it, for the words.
-    const FormaDaTabela nova = formaDeclarada(declaracao.nome(), declaracao);
-    const FormaDaTabela atual = ObjetosDoAdministrador::doDeclarado(*lida, nova, declaracao.retirados());
+    const FormaDaTabela declarada = formaDeclarada(declaracao.nome(), declaracao);
+    const FormaDaTabela atual = ObjetosDoAdministrador::doDeclarado(*lida, declarada, declaracao.retirados());
+    // A column kept wider than the declaration (manterLarguras) is not
+    // changed, so nothing of the administrator's meets it; the pre-check
+    // notes no kept column, the step does.
+    const qsizetype notadas = m_mantidas.size();
+    const FormaDaTabela nova = manterLarguras(atual, declarada, declaracao.nome());
+    m_mantidas.resize(notadas);
     const Ajuste ajuste = ajusteNecessario(atual, nova, {});
     if (ajuste == Ajuste::Nenhum) return {};
-    const bool reconstruida = ajuste == Ajuste::Reconstrucao && mudanca == Mudanca::DoCatalogo;
+    // PostgreSQL changes the table in place; only SQLite rebuilds it.
+    const bool reconstruida = sqlite() && ajuste == Ajuste::Reconstrucao && mudanca == Mudanca::DoCatalogo;
     QList<ObjetosDoAdministrador::Impedimento> impedimentos =
-        ObjetosDoAdministrador::noCaminho(m_conexao, *lida, atual, nova, reconstruida);
+        ObjetosDoAdministrador::noCaminho(m_conexao, *lida, atual, nova);
     if (reconstruida) impedimentos += ObjetosDoAdministrador::ler(m_conexao, *lida, nova, declaracao.retirados()).impedimentos;
     return impedimentos;
 }

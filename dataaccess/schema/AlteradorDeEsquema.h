@@ -35,12 +35,24 @@ public:
     // Whether a foreign key added to a table with rows checks them (SQL
     // Server's WITH CHECK) or leaves them as they are (WITH NOCHECK).
     enum class Verificacao { Verificar, SemVerificar };
+    // A column whose stored values the declared type would cut or round,
+    // kept in the wider type it holds: `largura` the widest in words
+    // (LarguraGuardada), never the value.
+    struct ColunaMantida {
+        QString tabela;
+        QString coluna;
+        QString tipoDeclarado;
+        QString tipoMantido;
+        QString largura;
+    };
 
     explicit AlteradorDeEsquema(db::Connection& conexao) : m_conexao(conexao) {}
 
     // The table with its key, the foreign keys whose parent tables exist
     // (a foreign key without parent columns takes the parent's key), then its
-    // indexes.
+    // indexes; on PostgreSQL it belongs to the owner of the station's other
+    // tables (Parametro's), as a table a rebuild makes belongs to the old
+    // table's.
     void criarTabela(const Tabela& tabela);
     void adicionarColuna(const QString& tabela, const Coluna& coluna);
     // Indexes, the key and foreign keys that name the column go with it.
@@ -50,7 +62,10 @@ public:
     void removerColunas(const QString& tabela, const QStringList& colunas);
     void renomearColuna(const QString& tabela, const QString& de, const QString& para);
     void renomearTabela(const QString& de, const QString& para);
-    // The stored values converted to the new type.
+    // The stored values converted to the new type, as a rebuild's copy
+    // converts them (a text not written as a number becomes 0). A column
+    // holding a value the new type would cut or round keeps its type
+    // (colunasMantidas).
     void alterarTipo(const QString& tabela, const QString& coluna, TipoColuna tipo);
     void alterarNulidade(const QString& tabela, const QString& coluna, Nulidade nulidade);
     // The key's columns become NOT NULL.
@@ -77,9 +92,11 @@ public:
     // declared fill factor it lacks set in place, no row written again
     // (the pages written from then on keep the room); otherwise rebuilt,
     // the columns both forms hold copied by name and `regras` filling the
-    // others. Rows the new key or a new foreign key would refuse are never
-    // dropped: the change is refused with 0x80040660 and their count, before
-    // anything is changed. The foreign keys named in `semVerificar` leave
+    // others, and on PostgreSQL changed in place instead, one clause per
+    // difference, the table itself never made again (what the clauses could
+    // not bring to the declaration is rebuilt). Rows the new key or a new
+    // foreign key would refuse are never dropped: the change is refused
+    // with 0x80040660 and their count, before anything is changed. The foreign keys named in `semVerificar` leave
     // the rows already there unchecked (SQL Server's WITH NOCHECK); new rows
     // are checked.
     void ajustarADeclaracao(const Tabela& declaracao, const Copia& regras = {}, const QStringList& semVerificar = {});
@@ -89,8 +106,8 @@ public:
     // never rebuilding it.
     enum class Mudanca { DoCatalogo, EmColunas };
     // What of an administrator's stands in the way of bringing the table to
-    // its declaration (ObjetosDoAdministrador::noCaminho, and where it is
-    // rebuilt an object the rebuild could not make again); empty when
+    // its declaration (ObjetosDoAdministrador::noCaminho, and where SQLite
+    // rebuilds it an object the rebuild could not make again); empty when
     // nothing does. Changes nothing, so that an upgrade asks it of every
     // table before its first step.
     QList<ObjetosDoAdministrador::Impedimento> impedimentoDoAjuste(const QString& tabela,
@@ -108,9 +125,15 @@ public:
     // from the copy itself).
     Copia semNulos(const QString& tabela, const QString& valor = {});
     // A table whose rows are written again at every use (a report's work
-    // table) dropped and created from its catalogue declaration when it
-    // differs from it; its rows go with it.
+    // table) emptied and brought to its catalogue declaration when it
+    // differs from it, its reference rows written again; created when
+    // absent.
     void recriarDoCatalogo(const QString& tabela);
+
+    // The columns every change so far kept wider than declared, so that no
+    // stored value was cut: such a column is the administrator's from then
+    // on, and no later adjustment changes it.
+    const QList<ColunaMantida>& colunasMantidas() const { return m_mantidas; }
 
 private:
     enum class Ajuste { Nenhum, SoColunas, Reconstrucao };
@@ -124,18 +147,26 @@ private:
     // The same carrying the administrator's objects.
     void reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& nova, const Copia& copia,
                           const ObjetosDoAdministrador& alheios);
+    // `nova` with each column whose stored values its type would cut or
+    // round given the type `antiga` holds it in, each noted.
+    FormaDaTabela manterLarguras(const FormaDaTabela& antiga, FormaDaTabela nova, const QString& nomeNasPalavras);
     QString origemPorNome(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& coluna) const;
     void copiarLinhas(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& destino, const Copia& copia);
     void verificarEstrangeira(const FormaDaTabela& tabela, const Tabela::Estrangeira& estrangeira);
     bool soFaltamColunas(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras) const;
     Ajuste ajusteNecessario(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras) const;
+    void ajustarNoLugar(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras,
+                        const QStringList& retirados);
     void ajustarIndices(const FormaDaTabela& atual, const FormaDaTabela& nova, const QStringList& retirados);
     void ajustarPreenchimento(const FormaDaTabela& atual, const FormaDaTabela& nova);
     qint64 linhasRecusadas(const FormaDaTabela& atual, const FormaDaTabela& nova, const QStringList& semVerificar);
     const Tabela& doCatalogo(const QString& tabela, const char* membro);
     void criarComLinhas(const Tabela& declaracao);
+    void darAoDonoDe(const QString& tabela, const QString& referencia);
+    ObjetosDoAdministrador doServidor(const FormaDaTabela& antiga);
     qint64 contar(const QString& sql);
     QString nomeDaChavePostgreSQL(const QString& tabela);
 
     db::Connection& m_conexao;
+    QList<ColunaMantida> m_mantidas;
 };

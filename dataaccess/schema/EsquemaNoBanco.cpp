@@ -29,29 +29,30 @@ constexpr auto tabelasSQLite =
 // rows come in its table's order, columns by position, index and key
 // columns by name and position.
 constexpr auto partesPostgreSQL =
-    "WITH t AS (SELECT c.oid, c.relname, c.reloptions FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+    "WITH t AS (SELECT c.oid, c.relname, c.reloptions FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON "
+    "n.oid = c.relnamespace"
     " WHERE n.nspname = %1 AND c.relkind = 'r' AND (? = '' OR lower(c.relname) = ?))"
     " SELECT 0 AS No_Parte, t.relname AS Nm_Tabela, a.attname AS Nm_Item, ''::name AS Nm_Ordem,"
-    " a.attnum::bigint AS No_Ordem, format_type(a.atttypid, a.atttypmod) AS Ds_Texto,"
-    " pg_get_expr(d.adbin, d.adrelid) AS Ds_Outro, NULL::name AS Nm_Coluna,"
+    " a.attnum::bigint AS No_Ordem, pg_catalog.format_type(a.atttypid, a.atttypmod) AS Ds_Texto,"
+    " pg_catalog.pg_get_expr(d.adbin, d.adrelid) AS Ds_Outro, NULL::name AS Nm_Coluna,"
     " CASE WHEN a.attnotnull THEN 1 ELSE 0 END AS Fl_Um, 0 AS Fl_Dois"
-    " FROM t JOIN pg_attribute a ON a.attrelid = t.oid"
-    " LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum"
+    " FROM t JOIN pg_catalog.pg_attribute a ON a.attrelid = t.oid"
+    " LEFT JOIN pg_catalog.pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum"
     " WHERE a.attnum > 0 AND NOT a.attisdropped"
     " UNION ALL SELECT 1, t.relname, i.relname, i.relname, k.ordem, NULL, NULL, a.attname,"
     " CASE WHEN x.indisprimary THEN 1 ELSE 0 END, CASE WHEN x.indisunique THEN 1 ELSE 0 END"
-    " FROM t JOIN pg_index x ON x.indrelid = t.oid JOIN pg_class i ON i.oid = x.indexrelid"
+    " FROM t JOIN pg_catalog.pg_index x ON x.indrelid = t.oid JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid"
     " CROSS JOIN LATERAL unnest(x.indkey::int2[]) WITH ORDINALITY AS k(coluna, ordem)"
-    " JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.coluna"
+    " JOIN pg_catalog.pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.coluna"
     " UNION ALL SELECT 2, t.relname, c.conname, c.conname, k.ordem, p.relname, b.attname, a.attname,"
     " CASE WHEN c.convalidated THEN 1 ELSE 0 END, 0"
-    " FROM t JOIN pg_constraint c ON c.conrelid = t.oid JOIN pg_class p ON p.oid = c.confrelid"
+    " FROM t JOIN pg_catalog.pg_constraint c ON c.conrelid = t.oid JOIN pg_catalog.pg_class p ON p.oid = c.confrelid"
     " CROSS JOIN LATERAL unnest(c.conkey, c.confkey) WITH ORDINALITY AS k(coluna, colunaPai, ordem)"
-    " JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.coluna"
-    " JOIN pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.colunaPai"
+    " JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.coluna"
+    " JOIN pg_catalog.pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.colunaPai"
     " WHERE c.contype = 'f'"
     " UNION ALL SELECT 3, t.relname, o.option_name::name, ''::name, 0, o.option_value, NULL, NULL, 0, 0"
-    " FROM t CROSS JOIN LATERAL pg_options_to_table(t.reloptions) AS o WHERE o.option_name = 'fillfactor'"
+    " FROM t CROSS JOIN LATERAL pg_catalog.pg_options_to_table(t.reloptions) AS o WHERE o.option_name = 'fillfactor'"
     " ORDER BY No_Parte, Nm_Tabela, Nm_Ordem, No_Ordem";
 
 bool verdade(db::Recordset& rs, const char* campo)
@@ -305,9 +306,12 @@ void EsquemaNoBanco::lerSQLite(db::Connection& conexao, const QString& filtro)
 void EsquemaNoBanco::lerTabelaSQLite(db::Connection& conexao, FormaDaTabela& t, const QString& criacao)
 {
     QMap<int, QString> chave;  // by position in the key
-    LinhasDoMotor::paraCadaDoPragma(conexao, "table_info", t.nome, [&](db::Recordset& rs) {
+    // table_xinfo lists the generated columns too (hidden 2 virtual, 3 stored).
+    LinhasDoMotor::paraCadaDoPragma(conexao, "table_xinfo", t.nome, [&](db::Recordset& rs) {
+        const int oculta = rs.valor(QStringLiteral("hidden")).paraLong();
+        if (oculta == 1) return;
         t.colunas.append({texto(rs, "name"), texto(rs, "type").toLower(), verdade(rs, "notnull"),
-                          FormaDaTabela::padraoNormalizado(texto(rs, "dflt_value"))});
+                          FormaDaTabela::padraoNormalizado(texto(rs, "dflt_value")), oculta >= 2});
         if (const int posicao = rs.valor(QStringLiteral("pk")).paraLong()) chave.insert(posicao, texto(rs, "name"));
     });
     t.chave = chave.values();

@@ -94,15 +94,17 @@ bool FormaDaTabela::colunaRestrita(const QString& nome) const
     return restrita;
 }
 
-QString FormaDaTabela::criacao(const QString& nomeNaCriacao) const
+QString FormaDaTabela::criacao(const QString& nomeNaCriacao, const QStringList& outras) const
 {
     QStringList partes;
     for (const Coluna& c : colunas) {
+        if (c.gerada) continue;
         QString linha = c.nome + QLatin1Char(' ') + c.tipo;
         if (c.naoNulo) linha += QLatin1String(" NOT NULL");
         if (!c.padrao.isEmpty()) linha += QLatin1String(" DEFAULT ") + c.padrao;
         partes << linha;
     }
+    partes += outras;
     if (!chave.isEmpty()) partes << QLatin1String("PRIMARY KEY") + lista(chave);
     for (const Estrangeira& e : estrangeiras)
         partes << (e.nome.isEmpty() ? QString() : QLatin1String("CONSTRAINT ") + e.nome + QLatin1Char(' ')) +

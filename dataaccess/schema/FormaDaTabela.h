@@ -21,6 +21,7 @@ struct FormaDaTabela {
         QString tipo;  // lower case, as the engine reports it
         bool naoNulo = false;
         QString padrao;  // the default as SQL text both engines read alike; empty for none
+        bool gerada = false;  // SQLite's generated column: its value the engine's, never written
     };
     struct Indice {
         QString nome;
@@ -59,8 +60,10 @@ struct FormaDaTabela {
     bool colunaRestrita(const QString& nome) const;
 
     // CREATE TABLE under `nomeNaCriacao` (the table's own name when empty),
-    // its key and foreign keys inside, its fill factor after.
-    QString criacao(const QString& nomeNaCriacao = {}) const;
+    // its key and foreign keys inside, its fill factor after; `outras` the
+    // definitions of further columns, written after the form's own (a
+    // generated one among them, which the form leaves to its definition).
+    QString criacao(const QString& nomeNaCriacao = {}, const QStringList& outras = {}) const;
     QString criacaoDoIndice(const Indice& indice) const;
 
     // The WITH clause a CREATE TABLE ends with for the fill factor; empty for 0.

@@ -285,11 +285,10 @@ constexpr auto objetosNoCaminho =
     " FROM d JOIN pg_catalog.pg_attribute g ON g.attrelid = d.objid AND g.attnum = d.objsubid AND g.attgenerated <> ''"
     " JOIN pg_catalog.pg_class c ON c.oid = d.objid JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
     " WHERE d.classid = 'pg_catalog.pg_class'::pg_catalog.regclass"
-    " UNION SELECT CASE WHEN a.attname IS NULL THEN 'F' ELSE 'f' END, e.objid::pg_catalog.regprocedure::text, NULL,"
+    " UNION SELECT 'f', e.objid::pg_catalog.regprocedure::text, NULL,"
     " a.attname::text, NULL FROM t JOIN pg_catalog.pg_depend e ON e.refobjid = t.oid"
     " AND e.refclassid = 'pg_catalog.pg_class'::pg_catalog.regclass"
-    " AND e.classid = 'pg_catalog.pg_proc'::pg_catalog.regclass LEFT JOIN a ON a.attnum = e.refobjsubid"
-    " WHERE a.attname IS NOT NULL OR ? = 1"
+    " AND e.classid = 'pg_catalog.pg_proc'::pg_catalog.regclass JOIN a ON a.attnum = e.refobjsubid"
     " UNION SELECT CASE WHEN h.inhparent = t.oid THEN 'h' ELSE 'i' END, %2, %2, NULL, NULL"
     " FROM t JOIN pg_catalog.pg_inherits h ON t.oid IN (h.inhparent, h.inhrelid)"
     " JOIN pg_catalog.pg_class c ON c.oid = CASE WHEN h.inhparent = t.oid THEN h.inhrelid ELSE h.inhparent END"
@@ -352,10 +351,6 @@ std::optional<Impedimento> impedimentoDe(const ObjetoNoCaminho& o, const QMap<QS
     case 't': return usa(QStringLiteral("o gatilho ") + o.nome + daTabela, "ele pode ser criado");
     case 'g': return usa(QStringLiteral("a coluna gerada ") + o.nome + daTabela);
     case 'f': return usa(QStringLiteral("a função ") + o.nome);
-    case 'F':
-        return Impedimento{QStringLiteral("A atualização não pode reconstruir a tabela %1: a função %2 lê essa tabela")
-                               .arg(tabela, o.nome),
-                           remocao(QStringLiteral("a função ") + o.nome)};
     case 'h':
         return Impedimento{QStringLiteral("A atualização não pode alterar a tabela %1: a tabela %2 herda dela")
                                .arg(tabela, o.tabela),
@@ -501,15 +496,14 @@ ObjetosDoAdministrador ObjetosDoAdministrador::ler(db::Connection& conexao, cons
 }
 
 QList<Impedimento> ObjetosDoAdministrador::noCaminho(db::Connection& conexao, const FormaDaTabela& lida,
-                                                     const FormaDaTabela& atual, const FormaDaTabela& nova,
-                                                     bool reconstruida)
+                                                     const FormaDaTabela& atual, const FormaDaTabela& nova)
 {
     if (conexao.motor() == db::Motor::SQLite) return {};
     const QMap<QString, QString> colunas = retipadas(atual, nova);
     const bool chave = !FormaDaTabela::mesmosNomes(atual.chave, nova.chave);
     const QString sql = QLatin1String(objetosNoCaminho).arg(tabelaDaEstacao(), QLatin1String(nomeQualificado));
     const QList<Variant> valores{Variant(lida.nome), Variant(colunas.keys().join(QLatin1Char(','))),
-                                 Variant(reconstruida ? 1 : 0), Variant(chave ? 1 : 0)};
+                                 Variant(chave ? 1 : 0)};
     QList<Impedimento> impedimentos;
     LinhasDoMotor::paraCada(conexao, sql, valores, [&](db::Recordset& rs) {
         const ObjetoNoCaminho o{texto(rs, "Tp_Objeto"), texto(rs, "Nm_Objeto"), texto(rs, "Nm_Tabela"),

@@ -26,7 +26,7 @@ struct ObjetosDoAdministrador {
 
     // The live table's columns the system does not name.
     QList<FormaDaTabela::Coluna> colunas;
-    // Each of those columns' definition, for ALTER TABLE ADD COLUMN.
+    // Each of those columns' definition, for the rebuilt table's CREATE TABLE.
     QStringList definicoes;
     // Run before the table is dropped: what the engine would not let the
     // rebuild pass (the views over it, SQLite's triggers elsewhere naming it,
@@ -48,16 +48,15 @@ struct ObjetosDoAdministrador {
     // key is the administrator's: it never makes the table differ.
     static FormaDaTabela doDeclarado(const FormaDaTabela& atual, const FormaDaTabela& declarada,
                                      const QStringList& retirados);
-    // What changing the live table `lida` from its declared part `atual`
-    // into `nova`, in place or (`reconstruida`) rebuilt, would meet that no
-    // step carries, read before any step changes anything (PostgreSQL; an
-    // SQLite rebuild carries all): what uses a column whose type changes (a
-    // view, rule, policy, trigger, generated column, SQL-standard function
-    // body), a table inheriting the table or inherited by it, a foreign key
-    // the catalogue does not declare on a key that changes, and a function
-    // body reading a table that is rebuilt.
+    // What changing the live table `lida` in place from its declared part
+    // `atual` into `nova` would meet that no step carries, read before any
+    // step changes anything (PostgreSQL; an SQLite rebuild carries all):
+    // what uses a column whose type changes (a view, rule, policy, trigger,
+    // generated column, SQL-standard function body), a table inheriting the
+    // table or inherited by it, and a foreign key the catalogue does not
+    // declare on a key that changes.
     static QList<Impedimento> noCaminho(db::Connection& conexao, const FormaDaTabela& lida, const FormaDaTabela& atual,
-                                        const FormaDaTabela& nova, bool reconstruida);
+                                        const FormaDaTabela& nova);
     // Every reason, "Nada foi alterado.", then what the administrator does.
     static QString palavras(const QList<Impedimento>& impedimentos);
 };

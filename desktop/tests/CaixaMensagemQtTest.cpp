@@ -1,3 +1,4 @@
+#include "BarraDeTitulo.h"
 #include "CaixaMensagemQt.h"
 #include "DigitacaoNoFoco.h"
 #include "ExecutorModalRoteirizado.h"
@@ -151,8 +152,8 @@ TEST(CaixaMensagemQt, LinhaDeUmComandoInteiraNaCaixa)
 
 // A box is wide enough for its whole title, drawn by the window manager in
 // the program's face in bold between the window's icon and its three buttons,
-// also when its text is much shorter; a short title leaves the box as wide
-// as its text.
+// also when its text is much shorter and no icon of its own widens it; a
+// short title leaves the box as wide as its text.
 TEST(CaixaMensagemQt, TituloInteiroNaCaixa)
 {
     QFont negrito = QApplication::font();
@@ -161,14 +162,18 @@ TEST(CaixaMensagemQt, TituloInteiroNaCaixa)
     const struct {
         const char* texto;
         const char* titulo;
+        IconeMsgBox icone;
     } casos[] = {
-        {"Deseja iniciar o faturamento ?", "Confirma ter selecionado corretamente?"},
-        {"Ok", "Digitação permitida somente em procedimentos de inclusão"},
-        {"Esse procedimento vai alterar a senha desse usuário para: 'OLA AMIGO' deseja continuar?", "Aviso"},
+        {"Deseja iniciar o faturamento ?", "Confirma ter selecionado corretamente?", vbQuestion},
+        {"Ok", "Digitação permitida somente em procedimentos de inclusão", vbQuestion},
+        {"Ok", "Digitação permitida somente em procedimentos de inclusão", vbSemIcone},
+        {"Esse procedimento vai alterar a senha desse usuário para: 'OLA AMIGO' deseja continuar?", "Aviso",
+         vbQuestion},
     };
     CaixaMensagemQt qt;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.titulo);
+        SCOPED_TRACE(int(c.icone));
         const QString titulo = QString::fromUtf8(c.titulo);
         const QString texto = QString::fromUtf8(c.texto);
         teste::ExecutorModalRoteirizado executor;
@@ -176,15 +181,11 @@ TEST(CaixaMensagemQt, TituloInteiroNaCaixa)
             d.layout()->activate();
             const auto* rotulo = d.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             ASSERT_NE(rotulo, nullptr);
-            // Beside the title, the window's icon and its three buttons, each
-            // a square as tall as the title bar: the face's line and its
-            // padding, a line and a half.
-            const int quadrado = titulos.height() * 3 / 2;
-            EXPECT_GE(d.width(), titulos.horizontalAdvance(titulo) + 4 * quadrado)
+            EXPECT_GE(d.width(), teste::larguraDaBarraDeTitulo(titulo))
                 << d.width() << " para o título de " << titulos.horizontalAdvance(titulo);
             EXPECT_LE(QFontMetrics(rotulo->font()).horizontalAdvance(texto), rotulo->contentsRect().width());
             d.hide();
         });
-        qt.mostrar(texto, titulo, vbYesNo, vbQuestion);
+        qt.mostrar(texto, titulo, vbYesNo, c.icone);
     }
 }

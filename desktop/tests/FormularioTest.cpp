@@ -1,3 +1,4 @@
+#include "BarraDeTitulo.h"
 #include "CaixaDeEntrada.h"
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
@@ -124,9 +125,6 @@ TEST(Formulario, ControlesDaTabelaNaOrdemComNomesTagEPosicao)
 // draws no title of the window manager's), keeps its width.
 TEST(Formulario, LarguraDoTituloInteiro)
 {
-    QFont negrito = QApplication::font();
-    negrito.setBold(true);
-    const QFontMetrics titulos(negrito);
     const struct {
         int largura;  // px
         const char* titulo;
@@ -142,9 +140,8 @@ TEST(Formulario, LarguraDoTituloInteiro)
         f.setWindowTitle(QString::fromUtf8(c.titulo));
         f.resize(c.largura, 130);
         f.show();
-        const int titulo = titulos.horizontalAdvance(f.windowTitle()) + 3 * titulos.height();
         if (c.alargada)
-            EXPECT_GE(f.width(), titulo);
+            EXPECT_GE(f.width(), teste::larguraDaBarraDeTitulo(f.windowTitle()));
         else
             EXPECT_EQ(f.width(), c.largura);
         EXPECT_EQ(f.height(), 130);
@@ -163,14 +160,11 @@ TEST(Formulario, LarguraDoTituloInteiro)
 // that is short beside it.
 TEST(CaixaDeEntrada, TituloInteiro)
 {
-    QFont negrito = QApplication::font();
-    negrito.setBold(true);
-    const QFontMetrics titulos(negrito);
     teste::ExecutorModalRoteirizado executor;
     const QString titulo = QStringLiteral("Cancelamento de item");
     executor.esperar(QStringLiteral("CaixaDeEntrada"), [&](QDialog& d) {
         teste::fotografar(d, QStringLiteral("CaixaDeEntrada"));
-        EXPECT_GE(d.width(), titulos.horizontalAdvance(titulo) + 3 * titulos.height());
+        EXPECT_GE(d.width(), teste::larguraDaBarraDeTitulo(titulo));
         d.reject();
     });
     EXPECT_EQ(CaixaDeEntrada::perguntar(QStringLiteral("Item?"), titulo), QString());

@@ -2,6 +2,8 @@
 #include "LeitorDeLinhas.h"
 #include "MapaErros.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlError>
 #include <algorithm>
 #include <iterator>
@@ -41,19 +43,21 @@ constexpr int contagens = int(std::size(deixados));
 // server refuses them inside the check's own.
 const char* const daTransacao[] = {"transaction_isolation", "transaction_read_only", "transaction_deferrable"};
 
-// The settings another client made on the session, as pg_settings rows:
-// `proprios` is a list of quoted names.
+// The settings made on the session that RESET ALL would change, as
+// pg_settings rows: the one read of the server's settings the check makes.
+const QString feitosNaSessao = QStringLiteral(
+    "source OPERATOR(pg_catalog.=) 'session' AND (setting OPERATOR(pg_catalog.=) reset_val) IS NOT TRUE");
+
+// Of them, those another client made: `proprios` is a list of quoted names.
 QString feitosPorOutro(const QString& proprios)
 {
-    return QStringLiteral("source OPERATOR(pg_catalog.=) 'session' AND (setting OPERATOR(pg_catalog.=) reset_val) "
-                          "IS NOT TRUE AND pg_catalog.lower(name) OPERATOR(pg_catalog.<>) ALL (ARRAY[%1])")
-        .arg(proprios);
+    return QStringLiteral("pg_catalog.lower(name) OPERATOR(pg_catalog.<>) ALL (ARRAY[%1])").arg(proprios);
 }
 
-// Those of them the login may not set back, by its own rights: a setting of
-// a superuser's, where the login's own role is no superuser and was granted
-// no SET on it. A server before 15 grants no SET on a setting, nor knows
-// the function that asks.
+// Those of them the login may not set back, by its own rights, from the
+// one read of them (feitos): a setting of a superuser's, where the login's
+// own role is no superuser and was granted no SET on it. A server before 15
+// grants no SET on a setting, nor knows the function that asks.
 QString presos(const QString& feitos, int versao)
 {
     const QString semDireito =
@@ -61,8 +65,8 @@ QString presos(const QString& feitos, int versao)
                          : QStringLiteral("NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname "
                                           "OPERATOR(pg_catalog.=) CURRENT_USER)");
     return QStringLiteral("(SELECT pg_catalog.string_agg(name OPERATOR(pg_catalog.||) ' = ' OPERATOR(pg_catalog.||) "
-                          "setting, ', ' ORDER BY name) FROM pg_catalog.pg_settings WHERE %1 AND context "
-                          "OPERATOR(pg_catalog.=) 'superuser' AND %2)")
+                          "setting, ', ' ORDER BY name) FROM feitos WHERE %1 AND context OPERATOR(pg_catalog.=) "
+                          "'superuser' AND %2)")
         .arg(feitos, semDireito);
 }
 
@@ -72,21 +76,28 @@ QString presos(const QString& feitos, int versao)
 const QString deUmLoginNovo =
     QStringLiteral("CASE WHEN name OPERATOR(pg_catalog.=) 'temp_buffers' THEN NULL ELSE reset_val END");
 
+// Names as SQL texts, separated by commas.
+QString citados(const QStringList& nomes)
+{
+    QStringList textos;
+    for (const QString& nome : nomes)
+        textos << QStringLiteral("'%1'").arg(nome);
+    return textos.join(QLatin1String(", "));
+}
+
 // The server's codes for a setting it refuses to take.
 const char* const ajusteRecusado[] = {"22023", "25001", "0A000", "42501", "55P02"};
 
 }  // namespace
 
 ConferenciaDoLogin::ConferenciaDoLogin(int versao, const QString& tempo, const QString& acertos,
-                                       const QStringList& proprios)
+                                       const QStringList& proprios, const QStringList& refeitos)
     : m_antes{tempo, QStringLiteral("SET SESSION AUTHORIZATION DEFAULT"), QStringLiteral("RESET ROLE")}
 {
-    QStringList citados;
-    for (const QString& nome : proprios)
-        citados << QStringLiteral("'%1'").arg(nome);
+    QStringList deQuemEntra = proprios;
     for (const char* nome : daTransacao)
-        citados << QStringLiteral("'%1'").arg(QLatin1String(nome));
-    const QString feitos = feitosPorOutro(citados.join(QLatin1String(", ")));
+        deQuemEntra << QLatin1String(nome);
+    const QString feitos = feitosPorOutro(citados(deQuemEntra));
     QStringList colunas;
     QStringList nenhum;
     for (int i = 0; i < contagens; ++i) {
@@ -95,11 +106,24 @@ ConferenciaDoLogin::ConferenciaDoLogin(int versao, const QString& tempo, const Q
     }
     colunas << presos(feitos, versao) + QStringLiteral(" AS presos");
     nenhum << QStringLiteral("presos IS NULL");
-    // The settings go back only when nothing refuses the session.
-    m_consulta = QStringLiteral("SELECT d.*, %1pg_catalog.pg_advisory_unlock_all(), CASE WHEN %2 THEN (SELECT "
-                                "pg_catalog.count(pg_catalog.set_config(name, %3, false)) FROM pg_catalog.pg_settings "
-                                "WHERE %4) END FROM (SELECT %5) d")
-                     .arg(acertos, nenhum.join(QLatin1String(" AND ")), deUmLoginNovo, feitos,
+    // What the session keeps of those who log in, but what the login sets
+    // again, as the text of a JSON array of [name, setting] pairs; the
+    // transaction's own follow their defaults, which the check sets back.
+    colunas << QStringLiteral("(SELECT pg_catalog.json_agg(pg_catalog.json_build_array(name, setting) ORDER BY name) "
+                              "FROM feitos WHERE pg_catalog.lower(name) OPERATOR(pg_catalog.=) ANY (ARRAY[%1]::"
+                              "pg_catalog.text[]) AND pg_catalog.lower(name) OPERATOR(pg_catalog.<>) ALL (ARRAY[%2]::"
+                              "pg_catalog.text[]))::pg_catalog.text AS proprios")
+                   .arg(citados(proprios), citados(refeitos));
+    // The server's settings are read once, the read kept for every use: each
+    // read of pg_settings costs the server as much as the rest of the
+    // statement. The settings go back only when nothing refuses the session;
+    // OFFSET 0 keeps the server from reckoning the counts again for that
+    // condition.
+    m_consulta = QStringLiteral("WITH feitos AS MATERIALIZED (SELECT name, setting, reset_val, context FROM "
+                                "pg_catalog.pg_settings WHERE %1) SELECT d.*, %2pg_catalog.pg_advisory_unlock_all(), "
+                                "CASE WHEN %3 THEN (SELECT pg_catalog.count(pg_catalog.set_config(name, %4, false)) "
+                                "FROM feitos WHERE %5) END FROM (SELECT %6 OFFSET 0) d")
+                     .arg(feitosNaSessao, acertos, nenhum.join(QLatin1String(" AND ")), deUmLoginNovo, feitos,
                           colunas.join(QLatin1String(", ")));
 }
 
@@ -113,6 +137,10 @@ void ConferenciaDoLogin::ler(LeitorDeLinhas& linhas)
             m_achados << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(deixados[i].nome), QString::number(n));
     if (const QString ajustes = linhas.valor(contagens).toString(); !ajustes.isEmpty())
         m_achados << QStringLiteral("ajustes que o usuário do login não tem o direito de repor (%1)").arg(ajustes);
+    m_proprios.clear();
+    const QJsonArray pares = QJsonDocument::fromJson(linhas.valor(contagens + 1).toString().toUtf8()).array();
+    for (const QJsonValue& par : pares)
+        m_proprios.append({par.toArray().at(0).toString(), par.toArray().at(1).toString()});
 }
 
 QString ConferenciaDoLogin::recusa(const QString& local) const

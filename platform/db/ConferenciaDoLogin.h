@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class QSqlError;
 
@@ -36,13 +38,20 @@ class LeitorDeLinhas;
 //   live client.
 // Where anything is counted, another client's settings are left as they
 // were and the login is refused (recusa).
+// The server's settings are read once for all of it, a read of pg_settings
+// costing the server more than the rest of the statement; that read also
+// tells what the ones who log in left on the session (proprios), so the
+// login needs no read of its own to know what its session's repair sets.
 class ConferenciaDoLogin {
 public:
     // `versao`: the server's, as libpq counts it (150004 for 15.4);
     // `tempo`: the statement that sets the login's time-out; `acertos`:
     // select-list items that set the layer's own settings again, each
-    // followed by ", "; `proprios`: setting names in lower case.
-    ConferenciaDoLogin(int versao, const QString& tempo, const QString& acertos, const QStringList& proprios);
+    // followed by ", "; `proprios`: setting names in lower case;
+    // `refeitos`: those of them the login sets after the check, whose
+    // values it knows.
+    ConferenciaDoLogin(int versao, const QString& tempo, const QString& acertos, const QStringList& proprios,
+                       const QStringList& refeitos);
 
     // The statements sent before the query, whose results are not read.
     const QStringList& antes() const { return m_antes; }
@@ -52,6 +61,10 @@ public:
     // The words that refuse the session of `local`; empty when nothing was
     // counted.
     QString recusa(const QString& local) const;
+    // The settings those who log in made on the session that a RESET ALL
+    // would change, but the `refeitos`, as the check's one read of the
+    // server's settings found them: name and value.
+    const QList<std::pair<QString, QString>>& proprios() const { return m_proprios; }
     // Those of the query's failure where the server refused to set back a
     // setting another client left (every setting is then as it was); empty
     // for any other failure.
@@ -63,6 +76,7 @@ private:
     QStringList m_antes;
     QString m_consulta;
     QStringList m_achados;
+    QList<std::pair<QString, QString>> m_proprios;
 };
 
 }  // namespace db

@@ -33,8 +33,10 @@ QString EsquemasDaEstacao::consulta(Motor motor)
                               "WHERE type = 'table' AND lower(name) IN %1) = %2")
             .arg(lista)
             .arg(todas);
-    return QStringLiteral("SELECT n.nspname AS Nm_Esquema FROM pg_namespace n WHERE left(n.nspname, 3) <> 'pg_' AND "
-                          "(SELECT COUNT(DISTINCT lower(c.relname)) FROM pg_class c WHERE c.relnamespace = n.oid AND "
+    return QStringLiteral("SELECT n.nspname AS Nm_Esquema FROM pg_catalog.pg_namespace n WHERE left(n.nspname, 3) <> "
+                          "'pg_' AND "
+                          "(SELECT COUNT(DISTINCT lower(c.relname)) FROM pg_catalog.pg_class c WHERE c.relnamespace = "
+                          "n.oid AND "
                           "c.relkind IN ('r', 'p') AND lower(c.relname) IN %1) = %2 ORDER BY n.nspname")
         .arg(lista)
         .arg(todas);
@@ -42,9 +44,11 @@ QString EsquemasDaEstacao::consulta(Motor motor)
 
 QString EsquemasDaEstacao::doCaminho()
 {
-    return QStringLiteral("COALESCE((SELECT n.nspname FROM pg_namespace n WHERE n.nspname = ANY (current_schemas(false)) "
-                          "AND n.nspname IN (%1) ORDER BY array_position(current_schemas(false), n.nspname) LIMIT 1), "
-                          "current_schema())")
+    return QStringLiteral("COALESCE((SELECT n.nspname FROM pg_catalog.pg_namespace n WHERE n.nspname = ANY "
+                          "(pg_catalog.current_schemas(false)) "
+                          "AND n.nspname IN (%1) ORDER BY "
+                          "pg_catalog.array_position(pg_catalog.current_schemas(false), n.nspname) LIMIT 1), "
+                          "pg_catalog.current_schema())")
         .arg(consulta(Motor::PostgreSQL).remove(QLatin1String(" ORDER BY n.nspname")));
 }
 

@@ -54,6 +54,14 @@ QString chaveDe(const ParametrosConexao& p, int connectionTimeout)
         .join(QChar(0x1f));
 }
 
+// The server's code for a value a setting does not take (a zone it does
+// not know, say).
+constexpr const char* zonaDesconhecida = "22023";
+
+// How many logins a station's open makes at most until the driver knows
+// the server for what it is.
+constexpr int loginsAteODriverVerOServidor = 3;
+
 // The oldest server a station runs on.
 constexpr int versaoMinima = 130000;
 
@@ -241,11 +249,27 @@ bool seAcerta(const AjusteDaCamada& a)
     return qstrcmp(a.nome, "standard_conforming_strings") != 0;
 }
 
-QString opcoesDoLogin()
+// A value in the login's options: the server splits them at white space,
+// which a backslash keeps, and libpq reads the quoted options' own
+// backslashes and quotes.
+QString naOpcao(const QString& valor)
+{
+    QString texto;
+    for (const QChar c : valor) {
+        if (c.isSpace() || c == QLatin1Char('\\'))
+            texto += QLatin1Char('\\');
+        texto += c;
+    }
+    return texto.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+}
+
+QString opcoesDoLogin(const QString& caminho)
 {
     QStringList opcoes;
     for (const auto& a : ajustesDaCamada)
         opcoes << QStringLiteral("-c %1=%2").arg(QLatin1String(a.nome), QLatin1String(a.valor));
+    if (!caminho.isEmpty())
+        opcoes << QStringLiteral("-c search_path=") + naOpcao(caminho);
     return QStringLiteral("options='%1'").arg(opcoes.join(QLatin1Char(' ')));
 }
 
@@ -291,6 +315,17 @@ QStringList ajustesDeQuemEntra()
     QStringList nomes{QStringLiteral("statement_timeout"), QStringLiteral("timezone"), QStringLiteral("application_name")};
     for (const auto& a : ajustesDaCamada)
         nomes << QString::fromLatin1(a.nome).toLower();
+    return nomes;
+}
+
+// Of those, the ones the layer sets after the check, to known values: the
+// time-out, the zone and its own settings but the one it never sets again.
+QStringList ajustesRefeitos()
+{
+    QStringList nomes{QStringLiteral("statement_timeout"), QStringLiteral("timezone")};
+    for (const auto& a : ajustesDaCamada)
+        if (seAcerta(a))
+            nomes << QString::fromLatin1(a.nome).toLower();
     return nomes;
 }
 
@@ -370,8 +405,9 @@ bool SessaoPostgreSQL::reparoEnviado()
     if (m_reparo.isEmpty())
         m_reparo = QStringLiteral("SET SESSION AUTHORIZATION DEFAULT; CLOSE ALL; UNLISTEN *; DISCARD PLANS; "
                                   "DISCARD SEQUENCES; DISCARD TEMP; RESET ALL; RESET ROLE; SELECT %1"
-                                  "set_config('statement_timeout', '%2', false), pg_advisory_unlock_all(), "
-                                  "(SELECT COUNT(*) FROM pg_prepared_statements)")
+                                  "pg_catalog.set_config('statement_timeout', '%2', false), "
+                                  "pg_catalog.pg_advisory_unlock_all(), "
+                                  "(SELECT pg_catalog.count(*) FROM pg_catalog.pg_prepared_statements)")
                        .arg(*m_ajustesDaEstacao, QString::number(tempoEmMs(m_commandTimeout)))
                        .toUtf8();
     return PQsendQuery(ligacao, m_reparo.constData()) == 1;
@@ -422,20 +458,46 @@ void SessaoPostgreSQL::lerAjustesDaEstacao()
 {
     QString ajustes;
     bool citaveis = true;
-    consultar(QStringLiteral("SELECT name, setting FROM pg_settings WHERE source = 'session' "
-                             "AND name <> 'statement_timeout' AND setting IS DISTINCT FROM reset_val"),
+    consultar(QStringLiteral("SELECT name, setting FROM pg_catalog.pg_settings WHERE source "
+                             "OPERATOR(pg_catalog.=) 'session' AND name OPERATOR(pg_catalog.<>) "
+                             "'statement_timeout' AND setting IS DISTINCT FROM reset_val"),
               {},
               [&](LeitorDeLinhas& q) {
                   while (q.proxima()) {
                       const QString nome = citado(q.valor(0).toString());
                       const QString valor = citado(q.valor(1).toString());
                       citaveis = citaveis && !nome.isEmpty() && !valor.isEmpty();
-                      ajustes += QStringLiteral("set_config(%1, %2, false), ").arg(nome, valor);
+                      ajustes += QStringLiteral("pg_catalog.set_config(%1, %2, false), ").arg(nome, valor);
                   }
               },
               fonteAbrir);
     // A setting that no quote can hold leaves the session unkept.
     m_ajustesDaEstacao = citaveis ? std::optional(ajustes) : std::nullopt;
+    m_reparo.clear();
+}
+
+// The same on a new login, with no read of the server's settings: those
+// the check found that the ones who log in made, and what the layer set
+// after it (its own settings, the zone by its name, the role's path),
+// each set again by the repair whether or not RESET ALL would change it.
+void SessaoPostgreSQL::anotarAjustesDaEstacao()
+{
+    QList<std::pair<QString, QString>> ajustes = m_proprios;
+    for (const auto& a : ajustesDaCamada)
+        if (seAcerta(a))
+            ajustes.append({QLatin1String(a.nome), QLatin1String(a.valor)});
+    ajustes.append({QStringLiteral("TimeZone"), m_fusoHorario});
+    if (m_caminhoDoLogin)
+        ajustes.append({QStringLiteral("search_path"), *m_caminhoDoLogin});
+    QString texto;
+    bool citaveis = true;
+    for (const auto& [nome, valor] : ajustes) {
+        const QString n = citado(nome);
+        const QString v = citado(valor);
+        citaveis = citaveis && !n.isEmpty() && !v.isEmpty();
+        texto += QStringLiteral("pg_catalog.set_config(%1, %2, false), ").arg(n, v);
+    }
+    m_ajustesDaEstacao = citaveis ? std::optional(texto) : std::nullopt;
     m_reparo.clear();
 }
 
@@ -507,13 +569,16 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
     try {
         // A session back from the reserve has what it was left with.
         if (nova)
-            conferirLogin(commandTimeout);
+            entrarAteODriverVerOServidor(parametros, host, porta, connectionTimeout, oQue, commandTimeout);
         else if (m_commandTimeout != commandTimeout)
             aplicarCommandTimeout(commandTimeout);
         if (nova || m_fusoHorario != fusoDesejado()) {
-            ajustarFusoHorario();
+            const bool porNome = ajustarFusoHorario();
             const QScopedValueRollback proprio(m_configurando, true);
-            lerAjustesDaEstacao();
+            if (nova && porNome)
+                anotarAjustesDaEstacao();
+            else
+                lerAjustesDaEstacao();
         }
         anotarAjustesInformados();
     } catch (const Erro& e) {
@@ -522,7 +587,7 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
 }
 
 void SessaoPostgreSQL::entrar(const ParametrosConexao& parametros, const QString& host, int porta,
-                              int connectionTimeout, const QString& oQue)
+                              int connectionTimeout, const QString& oQue, const QString& caminho)
 {
     QSqlDatabase& banco = m_ligacao.banco();
     if (!banco.isValid())
@@ -536,7 +601,7 @@ void SessaoPostgreSQL::entrar(const ParametrosConexao& parametros, const QString
     banco.setUserName(parametros.userId());
     banco.setPassword(parametros.password());
     // libpq counts at least 2 s; 0 waits without limit, as ADO's did.
-    QString opcoes = QStringLiteral("application_name=Vexo;") + opcoesDoLogin();
+    QString opcoes = QStringLiteral("application_name=Vexo;") + opcoesDoLogin(caminho);
     if (connectionTimeout > 0)
         opcoes += QStringLiteral(";connect_timeout=%1").arg(connectionTimeout);
     banco.setConnectOptions(opcoes);
@@ -566,22 +631,124 @@ void SessaoPostgreSQL::entrar(const ParametrosConexao& parametros, const QString
                    MapaErros::fonteDaVersaoDoServidor());
 }
 
+// The driver learns the server's version from a `SELECT version()` of its
+// own at its open, found by the session's path: a version() of another
+// schema found before pg_catalog's (the role's own path, or one another
+// client left on a pooled session) that fails or answers an old version
+// makes it take the server for one older than 8.2, and write every value it
+// binds into the statement's text, each backslash doubled. Prepared
+// statements, which every server a station runs on has, tell its view.
+// Such a login is made again with pg_catalog first on the path the login
+// asks for, the role's own after it; a pooler drops the login's options,
+// so there the login is made again a few times (the check put back any path
+// another client left), and is refused once those are spent.
+void SessaoPostgreSQL::entrarAteODriverVerOServidor(const ParametrosConexao& parametros, const QString& host,
+                                                    int porta, int connectionTimeout, const QString& oQue,
+                                                    int commandTimeout)
+{
+    conferirLogin(commandTimeout);
+    for (int vez = 1; !m_ligacao.banco().driver()->hasFeature(QSqlDriver::PreparedQueries); ++vez) {
+        const CaminhoDaSessao caminho = caminhoDaSessao();
+        if (vez == loginsAteODriverVerOServidor)
+            throw Erro(ErroNumero::FalhaGenerica, oQue + caminho.recusa(parametros), fonteAbrir);
+        m_ligacao = LigacaoQt("QPSQL");
+        // The driver gives each ';' of the options as a space.
+        const bool levado = !caminho.doLogin.contains(QLatin1Char(';'));
+        entrar(parametros, host, porta, connectionTimeout, oQue, levado ? caminho.comOCatalogoAntes() : QString());
+        conferirLogin(commandTimeout);
+        if (levado && m_ligacao.banco().driver()->hasFeature(QSqlDriver::PreparedQueries))
+            voltarAoCaminhoDoLogin(caminho.doLogin);
+    }
+}
+
+// Once the driver is open, the session takes the role's own path back: its
+// first schema is where the station's new tables go, as with every other
+// login, and every catalogue name the layer sends names pg_catalog.
+void SessaoPostgreSQL::voltarAoCaminhoDoLogin(const QString& caminho)
+{
+    const QScopedValueRollback proprio(m_configurando, true);
+    const QString texto = citado(caminho);
+    if (texto.isEmpty())
+        return;
+    executarDireto(QStringLiteral("SELECT pg_catalog.set_config('search_path', %1, false)").arg(texto), fonteAbrir);
+    m_caminhoDoLogin = caminho;
+}
+
+SessaoPostgreSQL::CaminhoDaSessao SessaoPostgreSQL::caminhoDaSessao()
+{
+    CaminhoDaSessao caminho;
+    consultar(QStringLiteral("SELECT (SELECT s.nome FROM pg_catalog.unnest(pg_catalog.current_schemas(true)) WITH "
+                             "ORDINALITY AS s(nome, ordem) WHERE EXISTS (SELECT FROM pg_catalog.pg_proc p JOIN "
+                             "pg_catalog.pg_namespace n ON n.oid OPERATOR(pg_catalog.=) p.pronamespace WHERE n.nspname "
+                             "OPERATOR(pg_catalog.=) s.nome AND p.proname OPERATOR(pg_catalog.=) 'version' AND "
+                             "p.pronargs OPERATOR(pg_catalog.=) 0) ORDER BY s.ordem LIMIT 1), "
+                             "pg_catalog.current_setting('search_path'), (SELECT reset_val FROM pg_catalog.pg_settings "
+                             "WHERE name OPERATOR(pg_catalog.=) 'search_path')"),
+              {},
+              [&](LeitorDeLinhas& q) {
+                  if (!q.proxima())
+                      return;
+                  caminho.esquemaDaVersao = q.valor(0).toString();
+                  caminho.daSessao = q.valor(1).toString();
+                  caminho.doLogin = q.valor(2).toString();
+              },
+              fonteAbrir);
+    return caminho;
+}
+
+QString SessaoPostgreSQL::CaminhoDaSessao::comOCatalogoAntes() const
+{
+    QStringList esquemas{QStringLiteral("pg_catalog")};
+    for (const QString& esquema : doLogin.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (esquema.trimmed() != esquemas.first())
+            esquemas << esquema.trimmed();
+    return esquemas.join(QLatin1String(", "));
+}
+
+QString SessaoPostgreSQL::CaminhoDaSessao::recusa(const ParametrosConexao& parametros) const
+{
+    const QString versao = esquemaDaVersao.isEmpty() || esquemaDaVersao == QLatin1String("pg_catalog")
+                               ? QStringLiteral("uma função version() de outro esquema")
+                               : QStringLiteral("a função %1.version()").arg(esquemaDaVersao);
+    return QStringLiteral(": o search_path da sessão (%1) acha %2 antes da pg_catalog.version(), e o driver do Qt, que "
+                          "lê por ela a versão do servidor ao abrir, o tomou por um servidor anterior ao 8.2, para o "
+                          "qual gravaria cada barra invertida de um texto em dobro; um pooler não leva as opções do "
+                          "login, que poriam pg_catalog à frente. O administrador do servidor resolve com: ALTER ROLE "
+                          "%3 IN DATABASE %4 SET search_path = %5, ou tira a função do caminho. Nada do programa foi "
+                          "enviado ao servidor.")
+        .arg(daSessao, versao, parametros.userId(), parametros.initialCatalog(), comOCatalogoAntes());
+}
+
 // LOCALTIMESTAMP (the dialect's now) must mean the station's clock: the rows it
-// stamps sit beside the civil times the programs store.
-void SessaoPostgreSQL::ajustarFusoHorario()
+// stamps sit beside the civil times the programs store. The zone goes by its
+// name, so the server follows its daylight rules; only a zone with no name,
+// or one the server's own zone files do not hold, goes as the current offset.
+bool SessaoPostgreSQL::ajustarFusoHorario()
 {
     const QScopedValueRollback proprio(m_configurando, true);
     m_fusoHorario = fusoDesejado();
     const QString zona = QString::fromLatin1(QTimeZone::systemTimeZoneId());
-    if (!zona.isEmpty()) {
-        try {
-            executarPreparado(QStringLiteral("SELECT set_config('TimeZone', ?, false)"), {zona}, fonteAbrir);
-            return;
-        } catch (const Erro&) {
-            // A zone the server does not know: the current offset instead.
-        }
-    }
+    if (!zona.isEmpty() && zonaAceita(zona))
+        return true;
     executarDireto(QStringLiteral("SET TIME ZONE INTERVAL '%1' HOUR TO MINUTE").arg(deslocamentoLocal()), fonteAbrir);
+    return false;
+}
+
+// Whether the server took the zone by its name; false only where it knows
+// no zone of that name, any other failure told.
+bool SessaoPostgreSQL::zonaAceita(const QString& zona)
+{
+    const QString sql = QStringLiteral("SELECT pg_catalog.set_config('TimeZone', %1, false)").arg(citado(zona));
+    exigirViva(fonteAbrir);
+    const std::unique_ptr<Instrucao> q = novaInstrucao(sql, false);
+    if (q->preparar() && q->executar()) {
+        q->terminar();
+        if (!q->falhou())
+            return true;
+    }
+    if (q->erro().nativeErrorCode() == QLatin1String(zonaDesconhecida))
+        return false;
+    throw falha(*q, sql, fonteAbrir);
 }
 
 void SessaoPostgreSQL::aplicarCommandTimeout(int segundos)
@@ -609,7 +776,7 @@ void SessaoPostgreSQL::conferirLogin(int segundos)
     const QScopedValueRollback proprio(m_configurando, true);
     anotarCommandTimeout(segundos);
     ConferenciaDoLogin conferencia(PQserverVersion(alcaDe(m_ligacao.banco())), ajusteDoTempo(segundos), acertos(),
-                                   ajustesDeQuemEntra());
+                                   ajustesDeQuemEntra(), ajustesRefeitos());
     exigirViva(fonteAbrir);
     const std::unique_ptr<Instrucao> q = novaInstrucaoEntre(conferencia.antes(), conferencia.consulta(), {});
     const auto falhou = [&] {
@@ -626,6 +793,8 @@ void SessaoPostgreSQL::conferirLogin(int segundos)
         throw falhou();
     if (const QString recusa = conferencia.recusa(local()); !recusa.isEmpty())
         throw Erro(ErroNumero::FalhaGenerica, recusa, fonteAbrir);
+    m_proprios = conferencia.proprios();
+    m_caminhoDoLogin.reset();
 }
 
 // A rollback also undoes a SET made inside the transaction.

@@ -50,12 +50,32 @@ private:
     bool protegeInstrucoes() const override { return true; }
     bool preparavel(const QString& sql) const override;
     void restaurarAposCancelar() override;
-    void ajustarFusoHorario();
+    // Whether the zone went by its name.
+    bool ajustarFusoHorario();
+    bool zonaAceita(const QString& zona);
     void anotarCommandTimeout(int segundos);
     void conferirLogin(int segundos);
-    // Logs in, with the settings every session has.
+    // Logs in, with the settings every session has; `caminho`, when given,
+    // the search_path the login asks for.
     void entrar(const ParametrosConexao& parametros, const QString& host, int porta, int connectionTimeout,
-                const QString& oQue);
+                const QString& oQue, const QString& caminho = {});
+    // Logs in again until the driver knows the server for what it is; the
+    // login is checked (conferirLogin).
+    void entrarAteODriverVerOServidor(const ParametrosConexao& parametros, const QString& host, int porta,
+                                      int connectionTimeout, const QString& oQue, int commandTimeout);
+    // The session's path as the server holds it: the schema of the first
+    // version() it finds, the path now and the login's.
+    struct CaminhoDaSessao {
+        QString esquemaDaVersao;
+        QString daSessao;
+        QString doLogin;
+        // The login's path with pg_catalog first, the rest kept after it.
+        QString comOCatalogoAntes() const;
+        // The words that refuse the session.
+        QString recusa(const ParametrosConexao& parametros) const;
+    };
+    CaminhoDaSessao caminhoDaSessao();
+    void voltarAoCaminhoDoLogin(const QString& caminho);
     // Whether the settings are as the layer left them, with no transaction
     // and the link up.
     bool guardavel();
@@ -67,6 +87,7 @@ private:
     // The settings the server tells of, as the layer set them.
     void anotarAjustesInformados();
     void lerAjustesDaEstacao();
+    void anotarAjustesDaEstacao();
 
     LigacaoQt m_ligacao;
     std::optional<ParametrosConexao> m_parametros;  // of the open, for a new login
@@ -84,6 +105,10 @@ private:
     QByteArray m_reparo;  // the repair's text, once built for those and the time-out
     bool m_retomada = false;      // the link came from the reserve
     QList<QByteArray> m_informados;  // the told settings' values the layer set
+    // Of a new login: what its check found of the settings those who log in
+    // made, and the role's path the layer set back after the driver's open.
+    QList<std::pair<QString, QString>> m_proprios;
+    std::optional<QString> m_caminhoDoLogin;
 };
 
 }  // namespace db

@@ -5,10 +5,15 @@
 #include "Connection.h"
 #include "DialetoSql.h"
 #include "FormatoBR.h"
+#include "ModuloOlvesk.h"
 #include "PontoDeParada.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "VOSistema.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QSet>
 
 QuadroDoPasso::QuadroDoPasso(BOSistema& sistema, const char* passo)
     : m_sistema(sistema),
@@ -26,6 +31,50 @@ void QuadroDoPasso::abrir()
 void QuadroDoPasso::fechar()
 {
     m_sistema.FecharConexao(m_rotulo);
+}
+
+namespace {
+
+// The columns told in each system's running upgrade, by "table.column": a
+// later step adjusting the table again keeps the column as it is.
+QMutex mantidasDoSistema;
+QHash<const BOSistema*, QSet<QString>>& mantidasContadas()
+{
+    static QHash<const BOSistema*, QSet<QString>> contadas;
+    return contadas;
+}
+
+bool contarUmaVez(const BOSistema& sistema, const AlteradorDeEsquema::ColunaMantida& c)
+{
+    const QMutexLocker trava(&mantidasDoSistema);
+    QSet<QString>& contadas = mantidasContadas()[&sistema];
+    const QString chave = (c.tabela + QLatin1Char('.') + c.coluna).toLower();
+    if (contadas.contains(chave)) return false;
+    contadas.insert(chave);
+    return true;
+}
+
+}  // namespace
+
+void QuadroDoPasso::novaAtualizacao(const BOSistema& sistema)
+{
+    const QMutexLocker trava(&mantidasDoSistema);
+    mantidasContadas().remove(&sistema);
+}
+
+// The administrator who widened a column, or the earlier build that declared
+// it wider, reads why it stays so; the value itself is the station's.
+void QuadroDoPasso::registrarColunasMantidas()
+{
+    for (const AlteradorDeEsquema::ColunaMantida& c : m_alterador.colunasMantidas()) {
+        if (!contarUmaVez(m_sistema, c)) continue;
+        ModuloOlvesk::GravaLogEMostraErro(
+            ErroNumero::RegraDeNegocio,
+            QStringLiteral("A coluna %1 da tabela %2 guarda valores que o tipo declarado %3 cortaria (o mais largo com "
+                           "%4): a atualização manteve o tipo %5, e nenhum valor foi cortado.")
+                .arg(c.coluna, c.tabela, c.tipoDeclarado, c.largura, c.tipoMantido),
+            m_rotulo, QLatin1String(m_passo), false, ModuloOlvesk::NomeBiblioteca + QStringLiteral(".log"), false);
+    }
 }
 
 void QuadroDoPasso::executar(const QString& sql)

@@ -30,12 +30,17 @@ class QuadroDoPasso {
 public:
     QuadroDoPasso(BOSistema& sistema, const char* passo);
 
+    // An upgrade of the system's database begins: no column is told yet.
+    static void novaAtualizacao(const BOSistema& sistema);
+
     // The first failure ends the step with " -> BPAtualizarBancoDeDados.<passo>, "
-    // appended to its source.
+    // appended to its source. Each column the step kept wider than declared
+    // is told in the error log, once in an upgrade (novaAtualizacao).
     template <class F>
     void rodar(F&& corpo)
     {
         relancarComFonte("BPAtualizarBancoDeDados", m_passo, [&] { corpo(*this); });
+        registrarColunasMantidas();
     }
 
     // The step's own bracket: inside the upgrade it only applies the
@@ -112,6 +117,7 @@ public:
     const DialetoSql& dialeto();
 
 private:
+    void registrarColunasMantidas();
     void antesDaTentativa();
     void esperarParaTentarDeNovo();
 

@@ -1,6 +1,9 @@
 #include "TextosCortados.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace teste {
 
@@ -43,6 +46,24 @@ QStringList textosCortados(const QWidget& tela)
             if (outro != r && lugar.left() > texto.left() && mesmaLinha(texto, lugar) && texto.right() >= lugar.left())
                 cortados << QStringLiteral("%1: runs into %2").arg(r->objectName(), outro->objectName());
         }
+    }
+    return cortados;
+}
+
+QStringList botoesCortados(const QWidget& tela)
+{
+    QStringList cortados;
+    for (const QPushButton* b : tela.findChildren<QPushButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty())
+            continue;
+        QStyleOptionButton opcao;
+        opcao.initFrom(b);
+        opcao.text = b->text();
+        const int dentro = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opcao, b).width();
+        const int margem = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opcao, b);
+        const int largura = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')));
+        if (largura + margem > dentro)
+            cortados << QStringLiteral("%1: text %2 px in %3 px").arg(b->objectName()).arg(largura).arg(dentro);
     }
     return cortados;
 }

@@ -63,7 +63,7 @@ public:
     ~Bloqueio()
     {
         try {
-            m_conexao.Execute(QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_unlock_all()) AS desbloqueio"));
+            m_conexao.Execute(QStringLiteral("SELECT 1 FROM (SELECT pg_catalog.pg_advisory_unlock_all()) AS desbloqueio"));
         } catch (...) {
         }
         try {
@@ -83,8 +83,9 @@ const QString MarcaDaChavePublica = QStringLiteral("-----BEGIN PUBLIC KEY-----")
 QByteArray chaveRegistrada(db::Connection& conexao)
 {
     const QString texto =
-        ler(conexao, QStringLiteral("SELECT COALESCE(obj_description(c.oid, 'pg_class'), '') FROM pg_class c JOIN "
-                                    "pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = %1 AND "
+        ler(conexao, QStringLiteral("SELECT COALESCE(pg_catalog.obj_description(c.oid, 'pg_class'), '') FROM "
+                                    "pg_catalog.pg_class c JOIN "
+                                    "pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = %1 AND "
                                     "c.relname = 'parametro'")
                          .arg(db::EsquemasDaEstacao::doCaminho()))
             .paraString();
@@ -98,7 +99,7 @@ void registrarChave(db::Connection& conexao, const ChaveDaEstacao& chave)
     if (!chaveRegistrada(conexao).isEmpty())
         recusar(QStringLiteral("a estação já registra a sua chave EAD; a desta pasta não foi gravada sobre ela"));
     const QString esquema =
-        ler(conexao, QStringLiteral("SELECT quote_ident(%1)").arg(db::EsquemasDaEstacao::doCaminho())).paraString();
+        ler(conexao, QStringLiteral("SELECT pg_catalog.quote_ident(%1)").arg(db::EsquemasDaEstacao::doCaminho())).paraString();
     conexao.Execute(QStringLiteral("COMMENT ON TABLE %1.Parametro IS %2")
                         .arg(esquema, DialetoSql::de(db::Motor::PostgreSQL).text(QString::fromLatin1(chave.publica()))));
 }
@@ -110,11 +111,14 @@ void registrarChave(db::Connection& conexao, const ChaveDaEstacao& chave)
 void recusarSemOndeCriar(db::Connection& conexao, const EstacaoNoServidor::Endereco& e)
 {
     db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT COALESCE(quote_ident(current_schema()), '') AS Ds_Esquema, "
-                           "COALESCE(current_schema(), '') AS Nm_Esquema, "
-                           "COALESCE(has_schema_privilege(current_schema(), 'CREATE'), false)::int AS Fl_Cria, "
-                           "current_setting('search_path') AS Ds_Caminho, quote_ident(current_user) AS Ds_Usuario, "
-                           "current_user AS Nm_Usuario, quote_ident(current_database()) AS Ds_Banco"),
+    rs.Open(QStringLiteral("SELECT COALESCE(pg_catalog.quote_ident(pg_catalog.current_schema()), '') AS Ds_Esquema, "
+                           "COALESCE(pg_catalog.current_schema(), '') AS Nm_Esquema, "
+                           "COALESCE(pg_catalog.has_schema_privilege(pg_catalog.current_schema(), 'CREATE'), "
+                           "false)::int AS Fl_Cria, "
+                           "pg_catalog.current_setting('search_path') AS Ds_Caminho, "
+                           "pg_catalog.quote_ident(current_user) AS Ds_Usuario, "
+                           "current_user AS Nm_Usuario, pg_catalog.quote_ident(pg_catalog.current_database()) AS "
+                           "Ds_Banco"),
             &conexao, db::adOpenStatic, db::adLockReadOnly);
     const QString esquema = rs.valor(QStringLiteral("Ds_Esquema")).paraString();
     const QString nome = rs.valor(QStringLiteral("Nm_Esquema")).paraString();
@@ -294,10 +298,11 @@ void EstacaoNoServidor::criarSeAusente()
         }
     });
     const QString existe =
-        QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = %1").arg(DialetoSql::de(db::Motor::PostgreSQL).text(m_endereco.banco));
+        QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_database WHERE datname = %1").arg(DialetoSql::de(db::Motor::PostgreSQL).text(m_endereco.banco));
     if (ler(manutencao, existe).paraLong() != 0)
         return;
-    const bool pode = ler(manutencao, QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = current_user "
+    const bool pode = ler(manutencao, QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_roles WHERE rolname = "
+                                                     "current_user "
                                                      "AND (rolcreatedb OR rolsuper)"))
                           .paraLong()
                       > 0;
@@ -328,7 +333,7 @@ QString EstacaoNoServidor::remocaoDoBancoVazio() const
 // it ends.
 void EstacaoNoServidor::bloquear(db::Connection& conexao, const Aviso& aviso) const
 {
-    if (ler(conexao, QStringLiteral("SELECT CASE WHEN pg_try_advisory_lock(%1) THEN 1 ELSE 0 END").arg(ChaveDoBloqueio))
+    if (ler(conexao, QStringLiteral("SELECT CASE WHEN pg_catalog.pg_try_advisory_lock(%1) THEN 1 ELSE 0 END").arg(ChaveDoBloqueio))
             .paraLong()
         == 1)
         return;
@@ -336,7 +341,7 @@ void EstacaoNoServidor::bloquear(db::Connection& conexao, const Aviso& aviso) co
         aviso(QStringLiteral("Outro computador está preparando o banco \"%1\" do servidor %2; aguardando que termine")
                   .arg(m_endereco.banco, m_endereco.servidor));
     conexao.setCommandTimeout(0);
-    ler(conexao, QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_lock(%1)) AS bloqueio").arg(ChaveDoBloqueio));
+    ler(conexao, QStringLiteral("SELECT 1 FROM (SELECT pg_catalog.pg_advisory_lock(%1)) AS bloqueio").arg(ChaveDoBloqueio));
 }
 
 // A station is found in whatever schema of the database holds it, and is
@@ -357,8 +362,9 @@ bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
         return true;
     }
     const QString codificacao =
-        ler(conexao, QStringLiteral("SELECT pg_encoding_to_char(encoding) FROM pg_database WHERE datname = "
-                                    "current_database()"))
+        ler(conexao, QStringLiteral("SELECT pg_catalog.pg_encoding_to_char(encoding) FROM pg_catalog.pg_database "
+                                    "WHERE datname = "
+                                    "pg_catalog.current_database()"))
             .paraString();
     if (codificacao != QLatin1String("UTF8"))
         recusar(QStringLiteral("O banco \"%1\" do servidor %2 está na codificação %3; a estação precisa de um banco "
@@ -366,7 +372,8 @@ bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
                     .arg(m_endereco.banco, m_endereco.servidor, codificacao));
     // The schema's catalogue lists every relation, whoever owns it and
     // whatever this role may read of it.
-    if (ler(conexao, QStringLiteral("SELECT COUNT(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+    if (ler(conexao, QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON "
+                                    "n.oid = c.relnamespace "
                                     "WHERE n.nspname = %1")
                          .arg(db::EsquemasDaEstacao::doCaminho()))
             .paraLong()

@@ -9,18 +9,20 @@
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "ImpressoraFiscal.h"
+#include "TabbedPages.h"
 #include "VOCupomFiscal.h"
 #include "VOSistema.h"
 #include "Variant.h"
 #include "Vexo.h"
 
 #include <QScopeGuard>
-#include <QTabWidget>
 #include <cmath>
 
 namespace {
 
 const QString Transacao = QStringLiteral("CancelarItem");
+constexpr uint8_t PassoDosItens = 3;
+constexpr uint8_t PassoDoPagamento = 4;
 const QString Conexao = QStringLiteral("CupomFiscal.CancelarItem");
 
 BOSistema& sistema()
@@ -82,7 +84,13 @@ void CancelamentoDoItem::atualizarTela()
         cupom.AtualizarSomaDosItens(TodosItens, true);
         m_tela.setTexto("Vl_TotalLiquido", FormatoBR::numero(cupom.ObVO().Vl_TotalLiquido, QString()));
         m_tela.setTexto("Vl_PagoCupom", FormatoBR::numero(cupom.ConsultarTotalRecebimentos(), QString()));
-        m_tela.ComunicarComCliente(2);
+        // The customer sees the coupon without the item: what is still due
+        // on the payment step, its subtotal on any other; a screen with no
+        // coupon shows its step as before.
+        auto situacao = uint8_t(m_tela.m_passos->currentIndex());
+        if (cupom.ObVO().No_CupomFiscal > 0 && situacao != PassoDoPagamento)
+            situacao = PassoDosItens;
+        m_tela.ComunicarComCliente(situacao);
         m_tela.AtualizarMSHLstItens();
     } catch (...) {
         m_tela.tratar("cmdCancelarItem_Click");

@@ -13,6 +13,7 @@
 #include "LeitorCmc7.h"
 #include "MaskEdBox.h"
 #include "Modulo.h"
+#include "TabbedPages.h"
 #include "TextBox.h"
 #include "VOConsultaCheque.h"
 #include "VORecebimento.h"
@@ -22,7 +23,6 @@
 #include "Vexo.h"
 
 #include <QFocusEvent>
-#include <QTabWidget>
 
 namespace {
 
@@ -155,7 +155,7 @@ void ChequeDaVenda::MSComm_OnComm(const QString& recebido)
 void ChequeDaVenda::Cd_Cmc7Rec_GotFocus()
 {
     try {
-        m_tela.campo<QTabWidget>("SSTabPassos").setCurrentIndex(PaginaDoPagamento);
+        m_tela.campo<TabbedPages>("SSTabPassos").mostrarPagina(PaginaDoPagamento);
         m_tela.RealcarFoco();
         if (porSerial() && m_serial)
             m_serial->setPortOpen(true);
@@ -204,7 +204,7 @@ void ChequeDaVenda::ObtemDadosDoCmc7()
         else
             m_tela.tratarErro("ObtemDadosDoCmc7");
     }
-    m_tela.ComunicarComCliente(uint8_t(m_tela.campo<QTabWidget>("SSTabPassos").currentIndex()));
+    m_tela.ComunicarComCliente(uint8_t(m_tela.campo<TabbedPages>("SSTabPassos").currentIndex()));
 }
 
 // Bank 1-3, agency 4-7, number 12-17 and account 20-29, then what an earlier

@@ -262,8 +262,9 @@ void CupomFiscal::construirTela()
         {"cmdVenderItens", T::CommandButton, QStringLiteral("&Vender"), 27, QRect(3346, 7245, 980, 350)},
         {"cmdReceberVenda", T::CommandButton, QStringLiteral("&Receber"), 28, QRect(4378, 7245, 980, 350)},
         {"cmdTerminarCupom", T::CommandButton, QStringLiteral("Co&ncluir"), 29, QRect(5410, 7245, 980, 350)},
-        {"cmdCancelarItem", T::CommandButton, QStringLiteral("&Excluir Item"), 30, QRect(6442, 7245, 980, 350)},
-        {"cmdCancelarVenda", T::CommandButton, QStringLiteral("Cance&lar"), 31, QRect(7480, 7245, 980, 350)},
+        // The longest caption of the row has the width it reads whole in.
+        {"cmdCancelarItem", T::CommandButton, QStringLiteral("&Excluir Item"), 30, QRect(6442, 7245, 1140, 350)},
+        {"cmdCancelarVenda", T::CommandButton, QStringLiteral("Cance&lar"), 31, QRect(7634, 7245, 980, 350)},
         // Focus traps above the visible area and hidden helpers.
         {"CorrecaoErroFoco(0)", T::TextBox, {}, 9, QRect(840, -300, 200, 285)},
         {"CorrecaoErroFoco(1)", T::TextBox, {}, 12, QRect(1080, -300, 200, 285)},
@@ -329,6 +330,11 @@ void CupomFiscal::construirTela()
     }
     // The step tabs lie over the lower part of the item grid, as designed.
     m_passos->raise();
+    // A click on a step's tab gives the tabs the focus, as their keys have
+    // it: the field of the page left never hides with the focus in it, so
+    // the click runs no other control's focus handler.
+    m_passos->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    m_passos->tabBar()->setObjectName(QStringLiteral("SSTabPassosAbas"));
     m_foco = &campo<ShapeFoco>("ShapeFoco");
     m_impressora = std::make_unique<VinculoDaImpressora>(sistema());
     m_lista = std::make_unique<ListaDeItens>(campo<FlexGrid>("MSHLstItens"));
@@ -448,13 +454,18 @@ bool CupomFiscal::usableItself(const char* nome) const
 }
 
 // The control's page comes to the front with it, as its focus handler does.
+// While the tabs turn, a control of a page other than the one they bring
+// is left alone: the page shown and the focus stay together.
 void CupomFiscal::focar(const char* nome, Qt::FocusReason razao)
 {
     if (!usavel(nome))
         return;
     QWidget& c = campo<QWidget>(nome);
-    if (const int passo = passoDe(c); passo >= 0)
-        m_passos->setCurrentIndex(passo);
+    if (const int passo = passoDe(c); passo >= 0) {
+        if (m_passos->virando() && passo != m_passos->currentIndex())
+            return;
+        m_passos->mostrarPagina(passo);
+    }
     c.setFocus(razao);
 }
 
@@ -959,10 +970,10 @@ void CupomFiscal::CorrecaoErroFoco_GotFocus(int indice, const QWidget* antes)
             const VOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria().ObVO();
             if (empresa.No_TipoTelaInicialDeVendas == TipoTelaInicialIdentificarVendedor
                 && empresa.Ic_EmpresaPagaComissao) {
-                m_passos->setCurrentIndex(2);
+                m_passos->mostrarPagina(2);
                 focar("Cd_Vendedor");
             } else {
-                m_passos->setCurrentIndex(3);
+                m_passos->mostrarPagina(3);
                 focar("cmdVenderItens");
             }
             return;
@@ -975,7 +986,7 @@ void CupomFiscal::CorrecaoErroFoco_GotFocus(int indice, const QWidget* antes)
 void CupomFiscal::cmdConcluir_GotFocus(int indice)
 {
     protegido("cmdConcluir_GotFocus", [&] {
-        m_passos->setCurrentIndex(indice);
+        m_passos->mostrarPagina(indice);
         RealcarFoco();
     });
 }
@@ -1383,7 +1394,7 @@ void CupomFiscal::voltarAoPasso(int passo)
         // A failure inside a long step skipped its showing the buttons again.
         ExibirBotoes();
         painelDoPasso(passo).setEnabled(true);
-        m_passos->setCurrentIndex(passo);
+        m_passos->mostrarPagina(passo);
         if (passo == 3)
             m_venda->focarNoItem();
         else if (usavel("Cd_TipoRecebimento"))
@@ -1430,7 +1441,7 @@ bool CupomFiscal::validarAcertadaComNota()
         QStringLiteral("Informar Hodômetro"), vbOKOnly, vbExclamation);
     setAndamentoCupom(0);
     Relogio::atual().cederInterface();
-    m_passos->setCurrentIndex(0);
+    m_passos->mostrarPagina(0);
     focar("No_Hodometro");
     Relogio::atual().cederInterface();
     return false;

@@ -34,7 +34,7 @@ class PagamentoDaVenda;
 class RLNotaSaida;
 class QLabel;
 class QPushButton;
-class QTabWidget;
+class TabbedPages;
 class ShapeFoco;
 class TextBox;
 class VOItemCupomFiscal;
@@ -332,7 +332,7 @@ private:
     std::unique_ptr<ChequeDaVenda> m_cheque;
     std::unique_ptr<PagamentoDaVenda> m_pagamento;
     MenusDaPrincipal m_menus;
-    QTabWidget* m_passos = nullptr;
+    TabbedPages* m_passos = nullptr;
     ShapeFoco* m_foco = nullptr;
     QMetaObject::Connection m_seguirFoco;
     TelaDoCliente::Linhas m_linhas;

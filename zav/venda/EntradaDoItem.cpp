@@ -19,6 +19,7 @@
 #include "MesclaDePendentes.h"
 #include "Recordset.h"
 #include "Relogio.h"
+#include "TabbedPages.h"
 #include "TextBox.h"
 #include "TextosECF.h"
 #include "Twips.h"
@@ -34,7 +35,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 namespace {
 
@@ -69,7 +69,7 @@ bool semRegistro(const Erro& e)
 // Two decimals, a tie going to the even cent.
 Currency centavos(const Currency& valor)
 {
-    return Currency::deDouble(valor.paraDouble(), 2);
+    return valor.arredondado(2);
 }
 
 // A price as the screen writes it unformatted: every digit, decimal comma.
@@ -363,7 +363,7 @@ void EntradaDoItem::LimparItem()
 void EntradaDoItem::Qt_Unidade_GotFocus()
 {
     protegido("Qt_Unidade_GotFocus", [this] {
-        m_tela.m_passos->setCurrentIndex(3);
+        m_tela.m_passos->mostrarPagina(3);
         m_tela.RealcarFoco();
         setTexto("Qt_Unidade", QString());
     });
@@ -497,8 +497,9 @@ void EntradaDoItem::mostrarProduto(const QString& Nm_Produto, const Currency& Vl
 
 void EntradaDoItem::descontoPorUnidade()
 {
-    const Currency desconto = quantia("Tx_Desconto") * (quantia("Vl_UnitTabela").paraDouble() / 100);
-    setTexto("Vl_AltDig", semFormato(centavos(desconto)));
+    // The table price times the rate, exactly, rounded once to the cent.
+    const Currency desconto = quantia("Vl_UnitTabela").vezesSobre(quantia("Tx_Desconto"), 100, 2);
+    setTexto("Vl_AltDig", semFormato(desconto));
 }
 
 void EntradaDoItem::copiarProdutoNoItem()
@@ -592,7 +593,7 @@ void EntradaDoItem::Cd_CodBarras_GotFocus()
             setTexto("Cd_CodBarras", QString());
         if (ehProduto() && !numero("Qt_Unidade"))
             setTexto("Qt_Unidade", QStringLiteral("1"));
-        m_tela.m_passos->setCurrentIndex(3);
+        m_tela.m_passos->mostrarPagina(3);
         m_tela.RealcarFoco();
     });
 }

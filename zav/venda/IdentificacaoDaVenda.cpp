@@ -28,6 +28,7 @@
 #include "Placa.h"
 #include "Recordset.h"
 #include "Relogio.h"
+#include "TabbedPages.h"
 #include "TextBox.h"
 #include "Twips.h"
 #include "VOAtividadeEconomica.h"
@@ -51,7 +52,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -176,7 +176,7 @@ bool IdentificacaoDaVenda::eventFilter(QObject* alvo, QEvent* evento)
                  || nome == QLatin1String("Vl_LimCredRes"))
             protegido(qPrintable(nome + QStringLiteral("_GotFocus")), [this] { selecionarPasso(1); });
         else if (nome == QLatin1String("Nm_Vendedor"))
-            m_tela.m_passos->setCurrentIndex(2);
+            m_tela.m_passos->mostrarPagina(2);
         else if (nome == QLatin1String("CmdVerificarCredito"))
             protegido("CmdVerificarCredito_GotFocus", [this] { selecionarPasso(0); });
     } else if (evento->type() == QEvent::FocusOut) {
@@ -210,7 +210,7 @@ int IdentificacaoDaVenda::condicao() const
 
 void IdentificacaoDaVenda::selecionarPasso(int passo)
 {
-    m_tela.m_passos->setCurrentIndex(passo);
+    m_tela.m_passos->mostrarPagina(passo);
     m_tela.RealcarFoco();
 }
 
@@ -668,7 +668,7 @@ void IdentificacaoDaVenda::Cd_Vendedor_Change()
 void IdentificacaoDaVenda::Cd_Vendedor_GotFocus()
 {
     semPropagarFalha([this] { m_tela.RealcarFoco(); });
-    semPropagarFalha([this] { m_tela.m_passos->setCurrentIndex(2); });
+    semPropagarFalha([this] { m_tela.m_passos->mostrarPagina(2); });
     semPropagarFalha([this] {
         if (codigoDigitado(m_tela.texto("Cd_Vendedor")) == 0)
             m_tela.setTexto("Cd_Vendedor", QString::number(Vexo::ObBOCaixa()->ObVO().Cd_Funcionario()));

@@ -12,6 +12,7 @@
 #include "CartaoDaVenda.h"
 #include "ChequeDaVenda.h"
 #include "BOConsultaCheque.h"
+#include "TabbedPages.h"
 #include "VOConsultaCheque.h"
 #include "ComboBox.h"
 #include "ConexaoAberta.h"
@@ -43,7 +44,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTabWidget>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -136,12 +136,12 @@ void PagamentoDaVenda::setTexto(const char* nome, const QString& valor)
 
 void PagamentoDaVenda::mostrarPagina()
 {
-    m_tela.campo<QTabWidget>("SSTabPassos").setCurrentIndex(PaginaDoPagamento);
+    m_tela.campo<TabbedPages>("SSTabPassos").mostrarPagina(PaginaDoPagamento);
 }
 
 void PagamentoDaVenda::comunicar()
 {
-    m_tela.ComunicarComCliente(uint8_t(m_tela.campo<QTabWidget>("SSTabPassos").currentIndex()));
+    m_tela.ComunicarComCliente(uint8_t(m_tela.campo<TabbedPages>("SSTabPassos").currentIndex()));
 }
 
 QString PagamentoDaVenda::hoje() const
@@ -313,7 +313,7 @@ void PagamentoDaVenda::encaminharFoco()
     const QPointer<QWidget> passagem = m_passagem;
     const auto livre = qScopeGuard([this] { m_passagem = nullptr; });
     m_tela.protegerRotina("Cd_TipoRecebimento_LostFocus", [&] {
-        if (m_tela.campo<QTabWidget>("SSTabPassos").currentIndex() == PaginaDoPagamento)
+        if (m_tela.campo<TabbedPages>("SSTabPassos").currentIndex() == PaginaDoPagamento)
             focarPeloTipo();
         m_passagem = nullptr;
         if (passagem && passagem->hasFocus())

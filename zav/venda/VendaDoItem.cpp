@@ -26,6 +26,7 @@
 #include "ListaDeItens.h"
 #include "MesclaDePendentes.h"
 #include "Relogio.h"
+#include "TabbedPages.h"
 #include "TextBox.h"
 #include "VOAbastecimento.h"
 #include "VOBomba.h"
@@ -44,7 +45,6 @@
 
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTabWidget>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -278,7 +278,7 @@ bool VendaDoItem::conferirAntesDoItem(Venda& v)
         return false;
     if (!passo([&] {
             const Currency quantidade = quantia("Qt_Unidade");
-            const bool fracionada = Currency::deDouble(quantidade.paraDouble(), 0) != quantidade;
+            const bool fracionada = quantidade.arredondado(0) != quantidade;
             if (v.combustivel || fracionada) {
                 v.gtAntes = m_tela.mObBOImpressora().Vl_GTotal();
                 v.gtLidoAntes = true;
@@ -350,7 +350,7 @@ bool VendaDoItem::conferirAntesDoItem(Venda& v)
         }))
         return false;
     return passo([&] {
-        const Currency item2 = Currency::deDouble((item.Vl_UnitVenda * item.Qt_Unidade).paraDouble(), 2);
+        const Currency item2 = (item.Vl_UnitVenda * item.Qt_Unidade).arredondado(2);
         if (!m_tela.VerificarLimite(cupom.ObVO().Vl_TotalLiquido + item2))
             seguir = false;
     });
@@ -601,7 +601,7 @@ void VendaDoItem::desfazerNoECF()
     const VOCupomFiscal& cupom = m_tela.mObBOCupomFiscal().ObVO();
     const VOItemCupomFiscal& item = m_tela.mObBOCupomFiscal().ObBOItemCupomFiscal().ObVO();
     const Currency subTotal = ecf.Vl_SubTotal();
-    const Currency doItem = Currency::deDouble((item.Vl_UnitTabela * item.Qt_Unidade).paraDouble(), 2);
+    const Currency doItem = (item.Vl_UnitTabela * item.Qt_Unidade).arredondado(2);
     if (cupom.Vl_Total == subTotal || std::abs((subTotal - doItem - cupom.Vl_Total).paraDouble()) >= 1)
         return;
     ecf.CancelarVendaItemAnterior();
@@ -732,7 +732,7 @@ void VendaDoItem::HabilitarVendaDeItem(bool venderJa)
             controle(painel).setEnabled(false);
         if (venderJa) {
             if (VenderItemCmd())
-                m_tela.m_passos->setCurrentIndex(3);
+                m_tela.m_passos->mostrarPagina(3);
             return;
         }
         vender.setEnabled(true);
@@ -740,7 +740,7 @@ void VendaDoItem::HabilitarVendaDeItem(bool venderJa)
             Relogio::atual().cederInterface();
             vender.setFocus();
         }
-        m_tela.m_passos->setCurrentIndex(3);
+        m_tela.m_passos->mostrarPagina(3);
     } catch (...) {
         m_tela.tratar("HabilitarVendaDeItem");
     }

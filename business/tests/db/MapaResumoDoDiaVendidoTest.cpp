@@ -2,6 +2,7 @@
 
 #include "BOMapaResumoECF.h"
 #include "BOReducaoZ.h"
+#include "DALExportacaoFiscoEstadual.h"
 #include "ErroLancado.h"
 #include "FechamentoDoDia.h"
 #include "ImpressoraFiscal.h"
@@ -122,14 +123,15 @@ protected:
         cupom.Salvar();
     }
 
-    // Paid in cash with a final discount, concluded on the printer and then
-    // in the database.
+    // Paid in cash with a final discount, concluded on the printer (given the
+    // coupon's discounts, its items' and the final one, as the till gives
+    // them) and then in the database.
     void concluir(int32_t recebimento, const Currency& desconto = Currency())
     {
         cupom.ObVO().setVl_DescontoCF(desconto);
         ASSERT_TRUE(cupom.AtualizarSomaDosItens());
         const Currency liquido = cupom.ObVO().Vl_TotalLiquido;
-        driver->IniciarFechamentoDeCupom(desconto, Currency());
+        driver->IniciarFechamentoDeCupom(cupom.ObVO().Vl_Total - liquido, Currency());
         ASSERT_TRUE(driver->LancarRecebimento(QStringLiteral("Dinheiro"), liquido));
         QString mensagem;
         ASSERT_TRUE(driver->TerminarFechamentoDeCupom(mensagem));
@@ -346,6 +348,30 @@ protected:
         cupom.Salvar();
     }
 
+    // An activity without fuel: the verification's steps of the pumps do not apply.
+    void semCombustivel()
+    {
+        executar(QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
+                                "Ic_VendeCombustiveis) VALUES ('4520', 'LOJA', 0)"));
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4520'"));
+        sistema.ObBOEmpresaUsuaria().Consultar();
+    }
+
+    // The day's "Conferência", and how its step of the printers' grand
+    // totals ended: "passou", or its words.
+    QString conferirODia()
+    {
+        FechamentoDoDia conferencia(sistema);
+        QString passo;
+        conferencia.aoTerminarPasso = [&](const RelatoDoPasso& r) {
+            if (r.numero == 8)
+                passo = r.desfecho == DesfechoDoPasso::Passou ? QStringLiteral("passou") : r.Ds_Resultado;
+        };
+        QString resultado;
+        conferencia.verificarDia(Data::civil(produtos::dia(5).date()), resultado);
+        return passo;
+    }
+
     // The reduction Z as the next opening stores it.
     void gravarReducao()
     {
@@ -463,21 +489,8 @@ TEST_P(DepoisDeUmMapaDigitado, DiaComMercadoriaEServicoConfere)
     construirMapa(mapa);
     EXPECT_EQ(slotsDoMapa(mapa.ObVO()).toStdString(), GetParam().doDia);
 
-    // An activity without fuel: the verification's steps of the pumps do not apply.
-    executar(QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
-                            "Ic_VendeCombustiveis) VALUES ('4520', 'LOJA', 0)"));
-    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4520'"));
-    sistema.ObBOEmpresaUsuaria().Consultar();
-    FechamentoDoDia conferencia(sistema);
-    // The step of the printers' grand totals, as it ended.
-    QString passo;
-    conferencia.aoTerminarPasso = [&](const RelatoDoPasso& r) {
-        if (r.numero == 8)
-            passo = r.desfecho == DesfechoDoPasso::Passou ? QStringLiteral("passou") : r.Ds_Resultado;
-    };
-    QString resultado;
-    conferencia.verificarDia(Data::civil(produtos::dia(5).date()), resultado);
-    EXPECT_EQ(passo.toStdString(), "passou");
+    semCombustivel();
+    EXPECT_EQ(conferirODia().toStdString(), "passou");
     ASSERT_EQ(mapasDoDia(), 1);
     BOMapaResumoECF gravado;
     gravado.setObBOSistema(&sistema);
@@ -527,5 +540,206 @@ TEST_F(DiaComServico, SlotDoMapaAnteriorNaoSeRepeteNoDaReducao)
     EXPECT_EQ(m.Vl_T06, Currency());
     EXPECT_EQ(mapasDoDia(), 1);
 }
+
+// A kind of item of a coupon of the day: the shop goods at 5,00 (17 %), the
+// service at 30,00 (5 % ISS), or the goods sold at 5,00 below their table
+// price of 6,00.
+enum class Item { Mercadoria, Servico, AbaixoDaTabela };
+
+struct CupomComDesconto {
+    std::vector<std::pair<Item, int>> itens;  // kind and quantity
+    const char* desconto;  // at payment
+    bool cancelado = false;  // once concluded
+};
+
+struct DiaComDesconto {
+    const char* nome;
+    std::vector<CupomComDesconto> cupons;
+    const char* servicos;  // the map's
+    const char* totalizadores;  // as `slotsDoMapa` writes them
+    const char* registro60A;  // the day's 60A lines, each "code cents"
+    const char* partes;  // each live item's share of its coupon's discount, by coupon and item
+};
+
+void PrintTo(const DiaComDesconto& d, std::ostream* os)
+{
+    *os << d.nome;
+}
+
+// The day of 05/03/2024 of the printer, sold with discounts at payment,
+// reduced that night and opened the next morning, its reduction stored.
+class DiaComDescontoNoPagamento : public DiaComServico, public ::testing::WithParamInterface<DiaComDesconto> {
+protected:
+    void SetUp() override
+    {
+        DiaComServico::SetUp();
+        if (IsSkipped())
+            return;
+        semCombustivel();
+    }
+
+    void venderAbaixoDaTabela(uint8_t noItem, int quantidade)
+    {
+        VOItemCupomFiscal& item =
+            preencher(cupom.ObBOItemCupomFiscal(), loja, quantidade, noItem, cupom.ObVO().No_CupomFiscal);
+        item.Vl_UnitTabela = Currency::deInteiro(6);
+        item.Vl_UnitVenda = Currency::deInteiro(5);
+        item.Tx_Icms = 17;
+        item.No_TribIcms = QStringLiteral("0");
+        ASSERT_TRUE(cupom.VenderItem(true));
+        VOProduto produto;
+        produto.No_Tipo = TipoProdutos;
+        produto.Nm_Produto = QStringLiteral("ITEM");
+        produto.Cd_Unidade = QStringLiteral("UN");
+        produto.Tx_Icms = Currency::deInteiro(17);
+        driver->VenderItem(item, produto, sistema.ObBOEmpresaUsuaria());
+        guardarTotaisDaImpressora();
+        cupom.Salvar();
+    }
+
+    void venderODia()
+    {
+        irPara(Data::civil(QDate(2024, 3, 5), QTime(10, 0)));
+        int32_t recebimento = 0;
+        for (const CupomComDesconto& c : GetParam().cupons) {
+            abrir();
+            // The printer's reduction counter of the day, as the till stores it.
+            cupom.ObVO().Qt_ContReducoes = driver->No_ContadorReducoes();
+            cupom.Salvar();
+            uint8_t noItem = 0;
+            for (const auto& [tipo, quantidade] : c.itens) {
+                switch (tipo) {
+                case Item::Mercadoria: ASSERT_NO_FATAL_FAILURE(venderItem(++noItem, quantidade)); break;
+                case Item::Servico: ASSERT_NO_FATAL_FAILURE(venderServico(++noItem, quantidade)); break;
+                case Item::AbaixoDaTabela: ASSERT_NO_FATAL_FAILURE(venderAbaixoDaTabela(++noItem, quantidade)); break;
+                }
+            }
+            ASSERT_NO_FATAL_FAILURE(concluir(++recebimento, Currency::deTextoSql(QLatin1String(c.desconto))));
+            // Cancelled as the till cancels the last coupon: on the printer,
+            // then in the database.
+            if (c.cancelado) {
+                ASSERT_TRUE(driver->CancelarUltimoCupom());
+                cupom.Excluir();
+            }
+        }
+        irPara(Data::civil(QDate(2024, 3, 5), QTime(22, 0)));
+        driver->ImprimirReducaoZ();
+        irPara(Data::civil(QDate(2024, 3, 6), QTime(7, 0)));
+        ASSERT_TRUE(driver->AbrirDia());
+        gravarReducao();
+    }
+
+    // The printer's net sale of the day, by its reduction Z.
+    Currency vendaLiquidaDaReducao()
+    {
+        const ReducaoZECF z = ecf.estado().memoriaFiscal.back();
+        return centavos(z.gtFinal - z.gtInicial - z.totais.cancelamentos - z.totais.descontos);
+    }
+
+    // The day's record 60A, each line as its totaliser's code and amount in cents.
+    QString registro60A()
+    {
+        DALExportacaoFiscoEstadual dal;
+        dal.setObVOSistema(&sistema.ObVO());
+        QString texto;
+        int32_t linhas = 0;
+        EXPECT_TRUE(dal.geraRegistro60_CF_A(produtos::dia(5), 1, texto, linhas));
+        QStringList lidas;
+        for (const QString& l : texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            lidas << l.mid(31, 4).trimmed() + QLatin1Char(' ') + QString::number(l.mid(35, 12).toLongLong());
+        return lidas.join(QStringLiteral(", "));
+    }
+
+    // Every live item's share of its coupon's discount, quantity times its
+    // stored per-unit share, as "coupon/item share".
+    QString partesDosItens()
+    {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT I.No_CupomFiscal, I.No_Item, I.Qt_Unidade * I.Vl_AltFinalCupom AS Parte "
+                               "FROM ItemCupomFiscal I INNER JOIN CupomFiscal C ON C.No_CupomFiscal = I.No_CupomFiscal "
+                               "AND C.Dt_Emissao = I.Dt_Emissao WHERE C.Dt_Movimento = %1 AND C.Ic_Excluido = 0 "
+                               "AND I.Ic_Excluido = 0 AND C.Vl_DescontoCF > 0 ORDER BY I.No_CupomFiscal, I.No_Item")
+                    .arg(DialetoSql::date(produtos::dia(5))),
+                &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        QStringList partes;
+        for (; !rs.Eof(); rs.MoveNext())
+            partes << QStringLiteral("%1/%2 %3")
+                          .arg(rs.valor(QStringLiteral("No_CupomFiscal")).paraLong())
+                          .arg(rs.valor(QStringLiteral("No_Item")).paraLong())
+                          .arg(rs.valor(QStringLiteral("Parte")).paraCurrency().paraTextoSql());
+        return partes.join(QStringLiteral(", "));
+    }
+};
+
+// Built from the coupons, the map takes each coupon's discount out of its
+// goods' slot and its services (and so the ISS slot), the shares adding up to
+// the discount to the cent: its net sale is the reduction's, it is stored as
+// built, the items keep their per-unit shares, and the day's "Conferência"
+// builds and stores the same map by itself; record 60A then carries the
+// services net of their share as the goods.
+TEST_P(DiaComDescontoNoPagamento, MapaConfereEGravaComoAReducao)
+{
+    const DiaComDesconto& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(venderODia());
+
+    BOMapaResumoECF mapa;
+    construirMapa(mapa);
+    const VOMapaResumoECF& m = mapa.ObVO();
+    EXPECT_EQ(m.Vl_GTotalFinal - m.Vl_GTotalInicial - m.Vl_Cancelamentos - m.Vl_Descontos, vendaLiquidaDaReducao());
+    EXPECT_EQ(m.Vl_Servicos.paraTextoSql().toStdString(), c.servicos);
+    EXPECT_EQ(slotsDoMapa(m).toStdString(), c.totalizadores);
+    try {
+        mapa.Incluir();
+    } catch (const Erro& e) {
+        ADD_FAILURE() << e.descricao().toStdString();
+    }
+    EXPECT_EQ(mapasDoDia(), 1);
+    EXPECT_EQ(partesDosItens().toStdString(), c.partes);
+
+    executar(QStringLiteral("DELETE FROM MapaResumoECF WHERE Dt_Movimento = %1").arg(DialetoSql::date(produtos::dia(5))));
+    EXPECT_EQ(conferirODia().toStdString(), "passou");
+    ASSERT_EQ(mapasDoDia(), 1);
+    BOMapaResumoECF gravado;
+    gravado.setObBOSistema(&sistema);
+    VOMapaResumoECF& g = gravado.ObVO();
+    g.Cd_PessoaUsuaria = 1;
+    g.No_Impressora = 1;
+    g.Dt_Movimento = produtos::dia(5);
+    gravado.ConsultarUltimo(false);
+    EXPECT_EQ(g.Vl_GTotalFinal - g.Vl_GTotalInicial - g.Vl_Cancelamentos - g.Vl_Descontos, vendaLiquidaDaReducao());
+    EXPECT_EQ(g.Vl_Servicos.paraTextoSql().toStdString(), c.servicos);
+    EXPECT_EQ(slotsDoMapa(g).toStdString(), c.totalizadores);
+    EXPECT_EQ(registro60A().toStdString(), c.registro60A);
+}
+
+const DiaComDesconto diasComDesconto[] = {
+    {"SoServico", {{{{Item::Servico, 3}}, "3"}}, "87",
+     "01 ICMS 17 0, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 87", "DESC 300, ISS 8700", "3/1 3"},
+    // The goods' share 0.5456 to 0.55, the service's 2.4546 to 2.45: 3.00.
+    {"MercadoriaEServico", {{{{Item::Mercadoria, 4}, {Item::Servico, 3}}, "3"}}, "87.55",
+     "01 ICMS 17 19.45, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 87.55",
+     "DESC 300, ISS 8755, 1700 1945", "3/1 0.5456, 3/2 2.4546"},
+    // Each line's 0.025 goes to 0.02; the cent left goes to the first.
+    {"DuasLinhasAMeioPorCento", {{{{Item::Mercadoria, 1}, {Item::Mercadoria, 1}}, "0.05"}}, "0",
+     "01 ICMS 17 9.95, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 0", "DESC 5, 1700 995",
+     "3/1 0.025, 3/2 0.025"},
+    {"DuasLinhasAMeioPorCentoComServico",
+     {{{{Item::Mercadoria, 1}, {Item::Mercadoria, 1}, {Item::Servico, 1}}, "0.2"}}, "29.85",
+     "01 ICMS 17 9.95, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 29.85",
+     "DESC 20, ISS 2985, 1700 995", "3/1 0.025, 3/2 0.025, 3/3 0.15"},
+    // The cancelled coupon's 107.00 in the cancellations, its 3.00 still in
+    // the printer's discounts beside the next coupon's 1.00.
+    {"CanceladoDepoisDoDesconto",
+     {{{{Item::Mercadoria, 4}, {Item::Servico, 3}}, "3", true}, {{{Item::Mercadoria, 2}, {Item::Servico, 1}}, "1"}},
+     "29.25", "01 ICMS 17 9.75, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 29.25",
+     "CANC 10700, DESC 400, ISS 2925, 1700 975", "5/1 0.25, 5/2 0.75"},
+    // The items' 3.00 below the table and the 1.00 at payment: the
+    // model's discounts are 4.00, as the printer's.
+    {"AbaixoDaTabelaComDesconto", {{{{Item::AbaixoDaTabela, 3}}, "1"}}, "0",
+     "01 ICMS 17 14, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 0", "DESC 400, 1700 1400",
+     "3/1 0.9999"},
+};
+INSTANTIATE_TEST_SUITE_P(Dias, DiaComDescontoNoPagamento, ::testing::ValuesIn(diasComDesconto),
+                         [](const ::testing::TestParamInfo<DiaComDesconto>& i) { return std::string(i.param.nome); });
 
 }  // namespace

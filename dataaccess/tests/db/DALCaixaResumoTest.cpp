@@ -104,7 +104,8 @@ protected:
         const QString x = QString(80 - 19, u'X');
         return {"0.0|0|DÉBITOS|null|null|-101,23",
                 "0.0|0|CRÉDITOS|null|null|122",
-                "0.1|1|1 - VENDAS DE COMBUSTIVEIS|null|null|0,13",
+                // 0,5 x 0,25 = 0,125, the even 0,12 as the printer charged it.
+                "0.1|1|1 - VENDAS DE COMBUSTIVEIS|null|null|0,12",
                 "0.1|2|2 - VENDAS DE PRODUTOS|null|null|6",
                 "0.1|3|3 - VENDAS DE SERVIÇOS|null|null|0",
                 "0.1|4|4 - CONTAS RECEBIDAS|null|null|0",
@@ -235,7 +236,8 @@ TEST_F(DALCaixaResumoDetalhesTest, GruposDeCombustiveisProdutosServicosEContas)
               (QStringList{"1.2|1|1 - GASOLINA - 90" + QString(28, u' ') + "|20|5|100"}));
     QStringList combustiveis = grupo(linhas, QStringLiteral("1.3"));
     combustiveis.sort();
-    EXPECT_EQ(combustiveis, (QStringList{"1.3|1|1 - GASOLINA|0,5|0,25|0,13", "1.3|1|1 - GASOLINA|10|5,5|55",
+    // 0,5 x 0,25 is 0,125: the even 0,12, as the printer charged it.
+    EXPECT_EQ(combustiveis, (QStringList{"1.3|1|1 - GASOLINA|0,5|0,25|0,12", "1.3|1|1 - GASOLINA|10|5,5|55",
                                          "1.3|2|2 - GASOLINA|2|5,5|11"}));
     EXPECT_EQ(grupo(linhas, QStringLiteral("2.1")), (QStringList{"2.1|1|LUBRIFICANTES - OLEO - 2|3|3|9"}));
     EXPECT_EQ(grupo(linhas, QStringLiteral("3.1")), (QStringList{"3.1|1|SERVICOS - LAVAGEM - 3|1|15|15"}));

@@ -231,8 +231,6 @@ TEST_F(VendasDoDiaTest, TotaisDoDiaDaImpressora)
         {"Vl_Descontos", "2.5"},
         {"Vl_Acrescimos", "1.5"},
         {"Vl_DescontoFinalCupom", "3"},     // (10 + 2) x 0.25, not the cancelled item's
-        {"Vl_DescontoFinalCupomST", "2.5"}, // 10 x 0.25
-        {"Vl_DescontoFinalCupomTributado", "0"},
     };
     for (const auto& [coluna, valor] : esperados) {
         SCOPED_TRACE(coluna);
@@ -240,6 +238,11 @@ TEST_F(VendasDoDiaTest, TotaisDoDiaDaImpressora)
         EXPECT_EQ(rs.valor(QLatin1String(coluna)).paraCurrency(), reais(valor));
         EXPECT_EQ(rs.Fields(QLatin1String(coluna)).Name(), QLatin1String(coluna));
     }
+    // The final discount's shares by the items' taxation: the substitution
+    // goods' 10 x 0.25, none taxed.
+    const RateioDoDescontoFinal rateio = dal.RateioDoDescontoFinalDoDia();
+    EXPECT_EQ(rateio.daSubstituicao(), reais("2.5"));
+    EXPECT_EQ(rateio.dosTributados(), Currency());
     // Every printer's coupons of the day were rewritten; a coupon without
     // exempt goods (the service does not count) holds 0.
     EXPECT_EQ(isentas(1, 101).paraCurrency(), reais("5.00"));

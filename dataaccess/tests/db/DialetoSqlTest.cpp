@@ -176,6 +176,76 @@ TEST_F(DialetoSqlTest, ExpressoesDaoOMesmoValorNosDoisBancos)
     }
 }
 
+// A line of a price by a quantity, as the coupon's items store it, rounded
+// to the cent as the printer rounds it: every product of a three-place price
+// from 1.001 to 2.999 by 3 and by 7 units (ties among them: 3 x 1.175 is
+// 3.525, 7 x 1.155 is 8.085) comes out as the exact product rounded, a tie
+// to the even cent, on both engines; negative amounts, sums and other places
+// too.
+TEST_F(DialetoSqlTest, ProdutoArredondadoAoParComoAImpressora)
+{
+    using namespace tipos;
+    const db::Motor motor = conexao.motor();
+    conexao.Execute(QStringLiteral("CREATE TABLE Linha (Cd_Linha %1, Qt_Unidade %2, Vl_UnitVenda %3)")
+                        .arg(Long.ddl(motor), Double.ddl(motor), Money.ddl(motor)));
+    std::vector<std::pair<int, Currency>> linhas;
+    QStringList valores;
+    int empates = 0;
+    const auto gravar = [&] {
+        conexao.Execute(QStringLiteral("INSERT INTO Linha VALUES ") + valores.join(QLatin1Char(',')));
+        valores.clear();
+    };
+    for (int milesimos = 1001; milesimos <= 2999; ++milesimos)
+        for (const int quantidade : {3, 7}) {
+            const Currency preco = Currency::deUnidades(milesimos * 10);
+            const int cd = int(linhas.size()) + 1;
+            linhas.emplace_back(cd, preco.vezesSobre(Currency::deInteiro(quantidade), 1, 2));
+            empates += milesimos * quantidade % 10 == 5;
+            valores << QStringLiteral("(%1, %2, %3)").arg(cd).arg(quantidade).arg(DialetoSql::money(preco));
+            if (valores.size() == 400)
+                gravar();
+        }
+    gravar();
+    ASSERT_EQ(empates, 400);
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Cd_Linha, %1 AS v FROM Linha ORDER BY Cd_Linha")
+                .arg(d().roundToEven(QStringLiteral("Qt_Unidade * Vl_UnitVenda"), 2)),
+            &conexao, db::adOpenStatic, db::adLockReadOnly);
+    int lidas = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++lidas) {
+        const auto& [cd, esperado] = linhas.at(lidas);
+        ASSERT_EQ(rs.valor(QStringLiteral("Cd_Linha")).paraLong(), cd);
+        EXPECT_EQ(rs.valor(QStringLiteral("v")).paraCurrency(), esperado) << "line " << cd;
+    }
+    EXPECT_EQ(lidas, int(linhas.size()));
+
+    const struct {
+        const char* caso;
+        QString expressao;
+        int casas;
+        const char* esperado;
+    } casos[] = {
+        {"3 x 1.175", QStringLiteral("Qt_Unidade * Vl_UnitVenda"), 2, "3.52"},
+        {"negative tie", QStringLiteral("-1 * Qt_Unidade * Vl_UnitVenda"), 2, "-3.52"},
+        {"sum of the lines", QStringLiteral("SUM(Qt_Unidade * Vl_UnitVenda)"), 2, "11.61"},
+        {"tie to an even unit", QStringLiteral("Qt_Unidade * Vl_UnitVenda - 1.025"), 0, "2"},
+        {"tie at four places", QStringLiteral("Qt_Unidade * Vl_UnitVenda / 100"), 4, "0.0352"},
+        {"null stays null", QStringLiteral("NULL"), 2, "NULL"},
+    };
+    // Line 349 is 3 x 1.175, line 310 7 x 1.155: their sum is 11.61 exactly.
+    for (const auto& c : casos) {
+        const QString origem = QString::fromLatin1(c.caso).startsWith(QLatin1String("sum"))
+                                   ? QStringLiteral(" FROM Linha WHERE Cd_Linha IN (349, 310)")
+                                   : QStringLiteral(" FROM Linha WHERE Cd_Linha = 349");
+        const QString expressao = d().roundToEven(c.expressao, c.casas);
+        const QString condicao = QLatin1String(c.esperado) == QLatin1String("NULL")
+                                     ? QStringLiteral("(%1) IS NULL").arg(expressao)
+                                     : QStringLiteral("(%1) = %2").arg(expressao, QLatin1String(c.esperado));
+        EXPECT_EQ(valor(QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END AS v").arg(condicao) + origem).paraLong(), 1)
+            << c.caso << ": " << expressao.toStdString();
+    }
+}
+
 // The literal forms the data-access classes write select the same rows on
 // both engines: a day is midnight to 23:59:59.
 TEST_F(DialetoSqlTest, LimitesDeDataContamIgualNosDoisMotores)

@@ -194,16 +194,26 @@ TEST_P(AtualizacaoComObjetosDoAdministrador, FicaOQueOAdministradorCriou)
     gatilhosEVerificacoes();
 }
 
-// A view over the administrator's view of the ledger: the rebuild could not
-// make the first again, so the upgrade stops before changing anything and
-// says why in words; once the administrator drops the view in the way, the
-// next start upgrades, their first view standing.
+// A view over the administrator's view of the ledger: on SQLite the rebuild
+// could not make the first again, so the upgrade stops before changing
+// anything and says why in words; once the administrator drops the view in
+// the way, the next start upgrades, their first view standing. PostgreSQL
+// changes the ledger in place, under both views, which stand as they were.
 TEST_P(AtualizacaoComObjetosDoAdministrador, VisaoSobreVisaoParaAntesDeMudarETentaDeNovo)
 {
     if (!naVersaoDoCaso())
         GTEST_SKIP() << "banco de teste indisponivel";
     comoOAdministradorDeixou();
     executar(QStringLiteral("CREATE VIEW Cardex_Resumo AS SELECT COUNT(*) AS Qt_Conferidas FROM Cardex_Conferida"));
+    if (postgres()) {
+        const QStringList visto = vistoPeloAdministrador();
+        atualizarAte(BPAtualizarBancoDeDados::Revisao);
+        EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
+        EXPECT_EQ(diferencasOrdenadas(), esperadoDoCatalogo());
+        EXPECT_EQ(vistoPeloAdministrador(), visto);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT Qt_Conferidas FROM Cardex_Resumo")), QStringList{QStringLiteral("3")});
+        return;
+    }
     sistema->AbrirConexao(QStringLiteral("Teste"));
     const EsquemaNoBanco esquema = EsquemaNoBanco::ler(conexao());
     const QStringList tabelas{QStringLiteral("Cardex"), QStringLiteral("Produto")};
@@ -214,14 +224,9 @@ TEST_P(AtualizacaoComObjetosDoAdministrador, VisaoSobreVisaoParaAntesDeMudarETen
     const Erro e = teste::erroDe([&] { atualizarAte(BPAtualizarBancoDeDados::Revisao); });
 
     EXPECT_EQ(e.descricao().toStdString(),
-              postgres() ? "A atualização não pode reconstruir a tabela Cardex: a visão public.cardex_conferida, que lê "
-                           "essa tabela, é lida por outras visões (public.cardex_resumo). Nada foi alterado. Remova a "
-                           "visão public.cardex_resumo (ela pode ser criada de novo depois da atualização) e abra o "
-                           "programa outra vez."
-                         : "A atualização não pode reconstruir a tabela Cardex: a visão Cardex_Conferida, que lê essa "
-                           "tabela, é lida por outras visões (Cardex_Resumo). Nada foi alterado. Remova a visão "
-                           "Cardex_Resumo (ela pode ser criada de novo depois da atualização) e abra o programa "
-                           "outra vez.");
+              "A atualização não pode reconstruir a tabela Cardex: a visão Cardex_Conferida, que lê essa tabela, é lida "
+              "por outras visões (Cardex_Resumo). Nada foi alterado. Remova a visão Cardex_Resumo (ela pode ser criada "
+              "de novo depois da atualização) e abra o programa outra vez.");
     EXPECT_EQ(versao(), GetParam());
     sistema->AbrirConexao(QStringLiteral("Teste"));
     semDiferencas(EsquemaNoBanco::diferencas(EsquemaNoBanco::ler(conexao()), esquema));

@@ -44,6 +44,16 @@ const Caso Casos[] = {
               "Remova a visão public.pessoa_telefones" DEPOIS("ela pode ser criada")),
      nullptr, "DROP VIEW Pessoa_Telefones"},
     {"VisaoDoTelefone", 507, ViewTelefone, ViewTelefone, VistoTelefone, nullptr, nullptr, nullptr},
+    // A phone the administrator widened keeps its width, so no type changes
+    // under the view.
+    {"VisaoDoTelefoneAlargado", Anterior,
+     "ALTER TABLE Pessoa ALTER COLUMN Cd_Telefone TYPE varchar(80)\n"
+     "UPDATE Pessoa SET Cd_Telefone = '(11) 3131-2931 ramal 204 ou 98765-4321, recado com Zulmira' WHERE Cd_Pessoa = 77\n"
+     "CREATE VIEW Pessoa_Telefones AS SELECT Cd_Pessoa, Cd_Telefone FROM Pessoa",
+     nullptr,
+     "SELECT v.Cd_Pessoa, v.Cd_Telefone, pg_catalog.format_type(a.atttypid, a.atttypmod) FROM Pessoa_Telefones v, "
+     "pg_attribute a WHERE a.attrelid = 'pessoa'::regclass AND a.attname = 'cd_telefone' ORDER BY 1",
+     nullptr, nullptr, nullptr},
     {"RegraDoTelefone", Anterior,
      "CREATE TABLE Trocas (Cd_Chave integer)\n"
      "CREATE RULE Pessoa_Troca AS ON UPDATE TO Pessoa WHERE NEW.Cd_Telefone IS DISTINCT FROM OLD.Cd_Telefone DO ALSO "
@@ -149,10 +159,7 @@ const CasoDoLedger CasosDoLedger[] = {
      "ALTER TABLE Cardex DROP COLUMN Ds_Tipo"},
     {"FuncaoQueLeOLedger",
      "CREATE FUNCTION lancamentos() RETURNS bigint LANGUAGE SQL BEGIN ATOMIC SELECT COUNT(*) FROM Cardex; END", nullptr,
-     "SELECT lancamentos()",
-     PALAVRAS("A atualização não pode reconstruir a tabela Cardex: a função lancamentos() lê essa tabela",
-              "Remova a função lancamentos()" DEPOIS("ela pode ser criada")),
-     "DROP FUNCTION lancamentos()", 140000},
+     "SELECT lancamentos()", nullptr, nullptr, 140000},
     {"HerdeiraDoLedger", "CREATE TABLE Cardex_Arquivo () INHERITS (Cardex)", nullptr,
      "SELECT COUNT(*) FROM Cardex_Arquivo",
      PALAVRAS("A atualização não pode alterar a tabela Cardex: a tabela public.cardex_arquivo herda dela",

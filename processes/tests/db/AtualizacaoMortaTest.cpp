@@ -16,6 +16,7 @@ struct Morte {
     const char* ponto;
     QStringList linhas;  // the rows the case writes before the upgrade
     QStringList tabelas;  // whose rows are pictured
+    const char* pontoNoServidor = nullptr;  // where PostgreSQL, changing the table in place, passes instead
 };
 
 const QList<Morte>& mortes()
@@ -94,7 +95,8 @@ const QList<Morte>& mortes()
           "ALTER TABLE VendaCartaoPorCupomFiscal ADD COLUMN Ic_Aprovado VARCHAR(1)",
           "INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
           "Cd_TipoCartao, Cd_Cartao) VALUES (1, 1, 10, '2009-04-02 00:00:00', 2, 7)"},
-         {"VendaCartaoPorCupomFiscal"}},
+         {"VendaCartaoPorCupomFiscal"},
+         "AlteradorDeEsquema.ajustarNoLugar"},
         // Purchase items holding the invoice's number, as earlier builds kept it.
         {"antesDaVersaoDoPassoDoProjeto",
          505,
@@ -111,7 +113,8 @@ const QList<Morte>& mortes()
          "AlteradorDeEsquema.reconstruir",
          {"ALTER TABLE Cartao DROP COLUMN Cd_IEstRg", "ALTER TABLE Cartao ADD COLUMN Cd_IEstRg INTEGER",
           "INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Cd_Cliente, Nm_Pessoa) VALUES (1, 3, 40, 5, 'ANA')"},
-         {"Cartao"}},
+         {"Cartao"},
+         "AlteradorDeEsquema.ajustarNoLugar"},
         // At 501 the database an earlier build made, not the chain's.
         {"antesDaVersaoDoProjeto",
          teste::BancoDaConstrucaoAnterior::Versao,
@@ -157,7 +160,8 @@ protected:
 // packaging transfers' correction, between two windows of step 272's
 // recount, between step 286's printers' update and the company column's
 // drop, in step 451 between the form's row and its fields, in step 503's
-// rebuild of the card sales and step 508's of the cards, and between a
+// rebuild of the card sales and step 508's of the cards (on PostgreSQL in
+// their change in place, between the columns' and the keys'), and between a
 // step's last statement and the version write (step 45, step 506, and step
 // 502 on an earlier build's database): the version, the schema and the rows
 // are as before the run, and the next run ends as a run without the kill.
@@ -184,7 +188,7 @@ TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
             GTEST_SKIP() << "banco de teste indisponivel";
         const auto antes = retrato(m.tabelas);
         const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
-            QLatin1String(m.passo), m.ponto,
+            QLatin1String(m.passo), postgres() && m.pontoNoServidor ? m.pontoNoServidor : m.ponto,
             {{Servidor, sistema->ObVO().ServidorBd}, {Banco, sistema->ObVO().Nm_BancoDeDados}});
         ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
         EXPECT_EQ(versao(), m.versao);

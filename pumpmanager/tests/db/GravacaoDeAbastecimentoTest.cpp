@@ -152,7 +152,7 @@ TEST_F(Gravacao, NuncaEntregueAbandonadoNaDecimaTentativa)
         << registro.toStdString();
     EXPECT_TRUE(painel.log.contains(QStringLiteral("0-") + mensagem.toUpper()));
     EXPECT_EQ(ciclo->Texto(CaixaDeLeitura::Qt_ErrosTentativaLeituraEspecifico), QStringLiteral("1"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT Qt_AbastecimentosPerdidos AS v FROM AutomacaoBomba")).paraLong(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(Qt_AbastecimentosPerdidos, 0) AS v FROM AutomacaoBomba")).paraLong(), 1);
     EXPECT_EQ(linhasDe("85"), 1);
     EXPECT_EQ(contadorGuardado(), 2);
     EXPECT_EQ(caixa.ponteiro(), 2);
@@ -252,26 +252,132 @@ TEST_F(Gravacao, BicoNovoTomaAPrimeiraLeituraComoBase)
     EXPECT_EQ(arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao).count(base), 1);
 }
 
-// A record the driver cannot read (litres wider than their field) is given
-// up with its frame once the box hands it twice, and the box moves on: the
+// A record the driver cannot read (litres wider than their field) stays at
+// the box for the ten tries, is then given up with its frame as a lost
+// dispensing, counted with the settings, and the box moves on: the
 // dispensing behind it is stored.
 TEST_F(Gravacao, RegistroIlegivelNaoParaOsSeguintes)
 {
     ligar();
     abastecer("05", 12345678);
     abastecer("45", 200, 1);
-    for (int tique = 0; tique < 3; ++tique)
+    for (int tique = 0; tique < 9; ++tique)
+        ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(caixa.ponteiro(), 0);
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+    for (int tique = 0; tique < 2; ++tique)
         ciclo->TimerAutomacao_Timer();
     EXPECT_EQ(linhasDe("05"), 0);
     EXPECT_EQ(linhasDe("45"), 1);
     EXPECT_EQ(caixa.ponteiro(), 2);
     EXPECT_EQ(contadorGuardado(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(Qt_AbastecimentosPerdidos, 0) AS v FROM AutomacaoBomba")).paraLong(), 1);
     const QString registro = arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao);
-    EXPECT_TRUE(registro.contains(QStringLiteral("Erro....:0-Registro da automação que não pôde ser lido nem "
-                                                 "gravado, deixado para trás: (7406172212345678")))
+    EXPECT_TRUE(registro.contains(QStringLiteral("Erro....:0-Abastecimento perdido: registro da automação que não "
+                                                 "pôde ser lido em 10 tentativas, deixado para trás; lance-o à mão: "
+                                                 "(7406172212345678")))
         << registro.toStdString();
     ASSERT_EQ(painel.log.size(), 1) << painel.log.join(u'\n').toStdString();
-    EXPECT_TRUE(painel.log.front().startsWith(QStringLiteral("0-REGISTRO DA AUTOMAÇÃO"))) << painel.log.front().toStdString();
+    EXPECT_TRUE(painel.log.front().startsWith(QStringLiteral("0-ABASTECIMENTO PERDIDO"))) << painel.log.front().toStdString();
+}
+
+// Record 0 of nozzle "C5" (15.93 l) answered with the same bad check value
+// at `vezes` reads in a row: read clean within the ten tries it is stored
+// once with the box's litres and amount; spoiled at all ten it is given up
+// after the tenth, counted, shown and logged with its frame, and the record
+// behind it is stored.
+struct CheckRepetido {
+    int vezes;
+    int32_t linhas;
+    int32_t perdidos;
+};
+
+class CheckErradoRepetido : public CicloNoBanco, public ::testing::WithParamInterface<CheckRepetido> {};
+
+TEST_P(CheckErradoRepetido, GuardadoAoLerLimpoOuDadoPorPerdidoDepoisDasTentativas)
+{
+    const CheckRepetido& caso = GetParam();
+    ligar();
+    abastecer("C5", 1593);
+    abastecer("45", 200, 1);
+    caixa.injetar(CaixaSimulada::Falha::CheckErrado, caso.vezes);
+    for (int tique = 0; tique < caso.vezes; ++tique) {
+        ciclo->TimerAutomacao_Timer();
+        EXPECT_EQ(linhasDe("C5"), 0);
+    }
+    EXPECT_EQ(caixa.ponteiro(), caso.perdidos);
+    ciclo->TimerAutomacao_Timer();
+    if (caso.linhas)
+        ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("C5"), caso.linhas);
+    EXPECT_EQ(linhasDe("45"), 1);
+    EXPECT_EQ(caixa.ponteiro(), 2);
+    EXPECT_EQ(contadorGuardado(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(Qt_AbastecimentosPerdidos, 0) AS v FROM AutomacaoBomba")).paraLong(),
+              caso.perdidos);
+    // What the run left, in its report (--gtest_output), to be read by a person.
+    if (caso.linhas)
+        RecordProperty("Abastecimento", QStringLiteral("No_Contador %1 Qt_Litros %2 Vl_Total %3")
+                                            .arg(valor(aposAsOito("C5", "No_Contador")).paraLong())
+                                            .arg(valor(aposAsOito("C5", "Qt_Litros")).paraDouble())
+                                            .arg(valor(aposAsOito("C5", "Vl_Total")).paraDouble())
+                                            .toStdString());
+    RecordProperty("AutomacaoBomba",
+                   QStringLiteral("No_ContadorAutomacaoBombas %1 Qt_AbastecimentosPerdidos %2")
+                       .arg(contadorGuardado())
+                       .arg(valor(QStringLiteral("SELECT COALESCE(Qt_AbastecimentosPerdidos, 0) AS v FROM AutomacaoBomba"))
+                                .paraLong())
+                       .toStdString());
+    RecordProperty("log", arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao).toStdString());
+    if (caso.linhas) {
+        EXPECT_DOUBLE_EQ(valor(aposAsOito("C5", "No_EncerranteFechamento")).paraDouble(), 1015.93);
+        EXPECT_DOUBLE_EQ(valor(aposAsOito("C5", "Vl_Total")).paraDouble(), 95.56);
+        EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+        return;
+    }
+    ASSERT_EQ(painel.log.size(), 1) << painel.log.join(u'\n').toStdString();
+    EXPECT_TRUE(painel.log.front().startsWith(QStringLiteral("0-ABASTECIMENTO PERDIDO"))) << painel.log.front().toStdString();
+    EXPECT_EQ(ciclo->Texto(CaixaDeLeitura::Qt_ErrosTentativaLeituraEspecifico), QStringLiteral("1"));
+    const QString registro = arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao);
+    // The box's record as it came, nozzle C5's 15.93 l among its digits.
+    EXPECT_EQ(registro.count(QRegularExpression(QStringLiteral("lance-o à mão: \\(\\d{12}\\d{4}[123][AEF5B][0-9A-F]{4}C5"
+                                                               "[0-9A-F]{26}\\)"))),
+              1)
+        << registro.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Vezes, CheckErradoRepetido,
+                         ::testing::Values(CheckRepetido{2, 1, 0}, CheckRepetido{5, 1, 0}, CheckRepetido{10, 0, 1}));
+
+// The line breaks on the pointer's move after the record was given up: the
+// box hands the same record again, and at the end of its next ten tries it
+// is moved past without being counted or told a second time; the record
+// behind it is stored.
+TEST_F(Gravacao, RegistroPerdidoComALinhaInterrompidaContadoUmaVez)
+{
+    ligar();
+    abastecer("C5", 1593);
+    abastecer("45", 200, 1);
+    caixa.injetar(CaixaSimulada::Falha::CheckErrado, 2 * 10);
+    quebrarEm = ponteiro;
+    const auto perdidos = [&] {
+        return valor(QStringLiteral("SELECT COALESCE(Qt_AbastecimentosPerdidos, 0) AS v FROM AutomacaoBomba")).paraLong();
+    };
+    for (int tique = 0; tique < 10; ++tique)
+        ciclo->TimerAutomacao_Timer();
+    EXPECT_TRUE(quebrarEm.isEmpty());
+    EXPECT_EQ(caixa.ponteiro(), 0);
+    EXPECT_EQ(perdidos(), 1);
+    for (int tique = 0; tique < 11; ++tique)
+        ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(caixa.ponteiro(), 2);
+    EXPECT_EQ(perdidos(), 1);
+    EXPECT_EQ(contadorGuardado(), 1);
+    EXPECT_EQ(linhasDe("C5"), 0);
+    EXPECT_EQ(linhasDe("45"), 1);
+    const QString registro = arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao);
+    EXPECT_EQ(registro.count(QStringLiteral("Abastecimento perdido")), 1) << registro.toStdString();
+    EXPECT_EQ(painel.log.filter(QStringLiteral("ABASTECIMENTO PERDIDO")).size(), 1) << painel.log.join(u'\n').toStdString();
 }
 
 // While the database cannot be reached the cycle goes on ticking: the outage

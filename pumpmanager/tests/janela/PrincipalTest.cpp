@@ -9,6 +9,7 @@
 #include "ExecutorModalRoteirizado.h"
 #include "OptionButton.h"
 #include "RegistroAplicacao.h"
+#include "Retrato.h"
 #include "Principal.h"
 #include "TextBox.h"
 #include "Timer.h"
@@ -110,6 +111,28 @@ TEST_F(PrincipalTest, CargaLigaACaixaEOCicloGrava)
     janela.cmdPlay_Click();
     janela.TimerAutomacao().tick();
     EXPECT_EQ(pedidosDeLeitura(), lidos + 1);
+}
+
+// A record the box hands with a bad check value at all ten tries is given
+// up: the log box says it is a lost dispensing to be sold by hand, with the
+// box's frame, and the given-up records' box counts it.
+TEST_F(PrincipalTest, AbastecimentoPerdidoNaCaixaDeLog)
+{
+    prepararPatio(1);
+    janela.Load();
+    janela.showNormal();  // its first showing empties the log box
+    caixa.abastecer(QStringLiteral("05"), 1593, relogio.agora());
+    caixa.injetar(CaixaSimulada::Falha::CheckErrado, 10);
+    for (int tique = 0; tique < 10; ++tique)
+        janela.TimerAutomacao().tick();
+    const QString log = janela.findChild<QPlainTextEdit*>(QStringLiteral("PictureLog"))->toPlainText();
+    EXPECT_TRUE(log.contains(QStringLiteral("0-ABASTECIMENTO PERDIDO: REGISTRO DA AUTOMAÇÃO QUE NÃO PÔDE SER LIDO EM "
+                                            "10 TENTATIVAS, DEIXADO PARA TRÁS; LANCE-O À MÃO: (")))
+        << log.toStdString();
+    EXPECT_EQ(texto("Qt_ErrosTentativaLeituraEspecifico"), QStringLiteral("1"));
+    EXPECT_EQ(texto("Qt_TentativaLeituraProximo"), QStringLiteral("1"));
+    EXPECT_EQ(caixa.ponteiro(), 1);
+    teste::fotografar(janela, QStringLiteral("hidrax-abastecimento-perdido"));
 }
 
 // A last execution stored in the future moves the computer's clock at

@@ -115,7 +115,7 @@ protected:
                                                   .arg(cupom)
                                                   .arg(i.numero))
                                        .paraCurrency();
-            EXPECT_EQ(Currency::deDouble(total.paraDouble(), 2).paraDouble() * 100, double(i.valor)) << i.numero;
+            EXPECT_EQ(total.arredondado(2).unidades() / 100, i.valor) << i.numero;
         }
         EXPECT_EQ(vivos, contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Ic_Excluido = 0 AND "
                                                "No_CupomFiscal = %1")
@@ -171,6 +171,27 @@ TEST_F(BaixaDeAbastecimentoTest, AutomaticaComODescontoDaLiberacao)
     EXPECT_TRUE(f.concluido);
     EXPECT_EQ(f.liquido, Currency::deInteiro(108));
     EXPECT_EQ(f.recebido, Currency::deInteiro(108));
+    conferirComAImpressora(cupom);
+}
+
+// A discount of 10 % on a price of 5,45 is 0,545 a litre: the even 0,54, the
+// litre sold at 4,91, the printer charging the same.
+TEST_F(BaixaDeAbastecimentoTest, DescontoDaLiberacaoEmpatadoVaiAoCentavoPar)
+{
+    executarNoBanco({QStringLiteral("UPDATE Abastecimento SET Tx_DescontoAbastecimento = 10, Vl_Preco = 5.45, "
+                                    "Vl_Total = 130.8 WHERE Cd_Abastecimento = 101"),
+                     QStringLiteral("UPDATE Produto SET Vl_Preco = 5.45 WHERE Cd_Produto = 1")});
+    ASSERT_TRUE(abrirTela());
+    db::Recordset rs = proximo();
+    ASSERT_TRUE(tela->BaixaAutomaticaVenda(rs));
+    const int32_t cupom = ultimoCupom();
+    EXPECT_DOUBLE_EQ(doItem("Qt_Unidade").paraDouble(), 24);
+    EXPECT_EQ(doItem("Vl_UnitTabela").paraCurrency(), Currency::deTextoSql(QStringLiteral("5.45")));
+    EXPECT_EQ(doItem("Vl_AltDig").paraCurrency(), Currency::deTextoSql(QStringLiteral("0.54")));
+    EXPECT_EQ(doItem("Vl_UnitVenda").paraCurrency(), Currency::deTextoSql(QStringLiteral("4.91")));
+    const Fechamento f = fechamento(cupom);
+    EXPECT_TRUE(f.concluido);
+    EXPECT_EQ(f.liquido, Currency::deTextoSql(QStringLiteral("117.84")));
     conferirComAImpressora(cupom);
 }
 

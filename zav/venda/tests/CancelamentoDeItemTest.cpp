@@ -2,6 +2,10 @@
 
 #include "ExecutorModalRoteirizado.h"
 
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+
 namespace {
 
 using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
@@ -74,6 +78,35 @@ TEST_F(CancelamentoDeItemTest, SegundoDeTresSaiDeTudoEOAbastecimentoVoltaAFicarP
     escrever("Cd_Bomba", QStringLiteral("1"));
     EXPECT_EQ(dispensings().first(), 102) << "the pump entry offers it again";
     EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// After "&Excluir Item" the customer sees the coupon without the item: its
+// subtotal, whichever step but the payment is on show, and what is still
+// due on the payment step.
+TEST_F(CancelamentoDeItemTest, TelaDoClienteMostraOCupomSemOItem)
+{
+    const struct {
+        const char* caso;
+        int aba;  // clicked before, -1 for "&Receber"
+        const char* primeira;
+        const char* segunda;
+    } casos[] = {
+        {"item", 3, "BEM-VINDO", "SUB-TOTAL 20,90"},
+        {"primeiro passo", 0, "BEM-VINDO", "SUB-TOTAL 15,90"},
+        {"pagamento", -1, "TOTAL DEVIDO:0,00", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto* abas = controle<QTabWidget>("SSTabPassos").tabBar();
+        if (c.aba >= 0)
+            QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(c.aba).center());
+        else
+            QTest::mouseClick(&controle<QPushButton>("cmdReceberVenda"), Qt::LeftButton);
+        // The last item alive: the numbers stay as sold.
+        excluir(QString::number(itensVivos()));
+        EXPECT_EQ(controle<QLabel>("Linha(0)").text().toStdString(), c.primeira);
+        EXPECT_EQ(controle<QLabel>("Linha(1)").text().toStdString(), c.segunda);
+    }
 }
 
 // Answers that cancel nothing: each refused in its own words, the coupon,

@@ -5,6 +5,7 @@
 #include "ComboBox.h"
 #include "MaskEdBox.h"
 #include "TextBox.h"
+#include "TextosCortados.h"
 #include "VOSistema.h"
 
 #include <QRegularExpression>
@@ -163,6 +164,15 @@ TEST_F(CupomFiscalTest, ArmadilhasDeFocoLevamAoPassoSeguinte)
     controle<QWidget>("PicturePassos(3)").setEnabled(true);
     controle<QWidget>("CorrecaoErroFoco(1)").setFocus();
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Cd_Bomba"));
+}
+
+// Every caption of the screen's buttons reads whole, "Excluir Item", the
+// longest of the bottom row, too.
+TEST_F(CupomFiscalTest, LegendasDosBotoesInteiras)
+{
+    ASSERT_TRUE(abrirTela());
+    mostrarTela();
+    EXPECT_EQ(teste::botoesCortados(*tela).join(u';').toStdString(), "");
 }
 
 }  // namespace

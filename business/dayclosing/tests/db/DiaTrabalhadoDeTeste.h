@@ -41,6 +41,7 @@ protected:
         executar(QStringLiteral("UPDATE NotaEntrada SET Ic_Concluido = 1"));
         cuponsDasVendas();
         contas();
+        antesDoLivro();
         sistema.ObBOEmpresaUsuaria().Consultar();
         QString texto;
         BOFecDiario livro;
@@ -50,6 +51,9 @@ protected:
         if (!livro.IncluirLmc(false, texto))
             ADD_FAILURE() << texto.toStdString();
     }
+
+    // What a case adds to the day before its page is generated.
+    virtual void antesDoLivro() {}
 
     // Item n of coupon 1 becomes item 1 of coupon n + 1 (the seventh of
     // coupon 10), with its dispensing (the calibration, dispensing 5, has

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Pontos, FechamentoInterrompidoTest,
                          testing::Values("FechamentoDoDia.antesDoPasso9", "ReparoSemCardex.repararItem.lancado",
                                          "DALFecDiario.AtualizaEstoqueCardex",
                                          "ApuracaoDoResultado.ApurarResultado.removidos",
-                                         "FechamentoDoDia.registroGravado"),
+                                         "FechamentoDoDia.registroGravado",
+                                         "BOFecDiario.AjustarDiferencaLmcEKardex.lancado"),
                          [](const testing::TestParamInfo<const char*>& i) { return "ponto" + std::to_string(i.index); });
 
 }  // namespace

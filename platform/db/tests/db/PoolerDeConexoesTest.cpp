@@ -865,3 +865,107 @@ TEST_F(PoolerDeConexoes, AjusteQueOServidorNaoInformaMantidoDepoisDoReparo)
                            "WHERE d.datname = current_database() AND s.setrole = 0"),
               "{extra_float_digits=0}");
 }
+
+// A version() of a schema of the administrator's that the session's path
+// finds before pg_catalog's, one that fails and one that answers an old
+// version: the driver reads the server's version by it as it opens. Beside
+// it, look-alikes of what the layer calls (set_config and current_setting
+// that fail, a pg_settings that hides every setting). On the role's own
+// path on a direct login, and on a path another client left on the
+// pooler's session (unreset), a text with backslashes and quotes bound to a
+// write is stored as typed, on a new login and on the session kept and
+// taken again, in the station's zone by its name, the session on the path a
+// fresh login has; on the role's own path through the pooler, which drops
+// the login's options, the open is refused in words naming the function
+// and the schema, and nothing is stored.
+TEST_F(PoolerDeConexoes, VersaoDeOutroEsquemaNoCaminhoNaoMudaOTextoGravado)
+{
+    banco->administrar({QStringLiteral("ALTER DATABASE %1 SET standard_conforming_strings = on").arg(banco->nomeBanco())});
+    conexao.Execute(QStringLiteral("CREATE SCHEMA sombra"));
+    const QString falha = QStringLiteral("LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'sombra'; END $$");
+    conexao.Execute(QStringLiteral("CREATE FUNCTION sombra.set_config(text, text, boolean) RETURNS text ") + falha);
+    conexao.Execute(QStringLiteral("CREATE FUNCTION sombra.current_setting(text) RETURNS text ") + falha);
+    conexao.Execute(QStringLiteral("CREATE VIEW sombra.pg_settings AS SELECT * FROM pg_catalog.pg_settings WHERE false"));
+    const QString caminho = QStringLiteral("sombra, pg_catalog, public");
+    const QString padraoDoPapel =
+        QStringLiteral("ALTER ROLE %1 IN DATABASE %2 ").arg(banco->usuario(), banco->nomeBanco());
+    const struct {
+        const char* nome;
+        QString corpo;
+    } versoes[] = {
+        {"version() que falha", falha},
+        {"version() que responde 7.4", QStringLiteral("LANGUAGE sql AS $$ SELECT 'PostgreSQL 7.4.30 on x86_64'::text $$")},
+    };
+    enum class Onde { DoPapelDireto, DeixadoNoPooler, DoPapelPeloPooler };
+    const struct {
+        const char* nome;
+        Onde onde;
+    } lugares[] = {{"no caminho do papel, direto", Onde::DoPapelDireto},
+                   {"no caminho deixado por outro cliente no pooler", Onde::DeixadoNoPooler},
+                   {"no caminho do papel, pelo pooler", Onde::DoPapelPeloPooler}};
+    const QString digitado = QStringLiteral("C:\\caixa\\cupom 'x'");
+    const std::string zona = QString::fromLatin1(QTimeZone::systemTimeZoneId()).toStdString();
+    const std::string deUmLoginNovoNoBanco = deUmLoginNovo(QStringLiteral("search_path"));
+    int chave = 0;
+    for (const auto& versao : versoes) {
+        conexao.Execute(QStringLiteral("CREATE OR REPLACE FUNCTION sombra.version() RETURNS text ") + versao.corpo);
+        for (const auto& lugar : lugares) {
+            SCOPED_TRACE(std::string(versao.nome) + ", " + lugar.nome);
+            const bool doPapel = lugar.onde != Onde::DeixadoNoPooler;
+            if (doPapel)
+                banco->administrar({padraoDoPapel + QStringLiteral("SET search_path = ") + caminho});
+            teste::PgBouncerTemporario p;
+            Connection c;
+            if (lugar.onde == Onde::DoPapelDireto) {
+                c.setConnectionString(banco->stringConexao());
+            } else {
+                ASSERT_TRUE(iniciarSemLimpeza(p, banco->usuario())) << p.relato().toStdString();
+                c.setConnectionString(pelo(p, banco->usuario()));
+            }
+            if (lugar.onde == Onde::DeixadoNoPooler) {
+                ASSERT_TRUE(deixadoPorOutroCliente(p, banco->usuario(), {QStringLiteral("SET search_path = ") + caminho}));
+            }
+            for (const char* vez : {"num login novo", "na sessão retomada"}) {
+                SCOPED_TRACE(vez);
+                ++chave;
+                std::string zonaDaSessao;
+                std::string caminhoDaSessao;
+                const Erro e = teste::erroLancado([&] {
+                    c.Open();
+                    zonaDaSessao = valorDe(c, QStringLiteral("SHOW TimeZone")).toStdString();
+                    caminhoDaSessao = valorDe(c, QStringLiteral("SHOW search_path")).toStdString();
+                    Command(&c, QStringLiteral("INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (?, ?)"))
+                        .Execute({Variant(int32_t(chave)), Variant(digitado)});
+                    c.Close();
+                });
+                const std::string dito = e.descricao().toStdString();
+                const std::string gravado = outro->texto(
+                    QStringLiteral("SELECT Ds_Texto FROM Valores WHERE Cd_Chave = %1").arg(chave).toUtf8().constData());
+                if (lugar.onde == Onde::DoPapelPeloPooler) {
+                    EXPECT_NE(e.numero(), 0);
+                    const std::string resolve = (QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET search_path = ")
+                                                     .arg(banco->usuario(), banco->nomeBanco())
+                                                 + QStringLiteral("pg_catalog, sombra, public"))
+                                                    .toStdString();
+                    for (const std::string& parte :
+                         {std::string("search_path da sessão (sombra, pg_catalog, public) acha a função "
+                                      "sombra.version() antes da pg_catalog.version()"),
+                          resolve, std::string("Nada do programa foi enviado ao servidor.")})
+                        EXPECT_NE(dito.find(parte), std::string::npos) << dito;
+                    EXPECT_EQ(gravado, "(nenhum)");
+                    RecordProperty(std::string(versao.nome) + ": recusa", dito);
+                } else {
+                    EXPECT_EQ(e.numero(), 0) << dito;
+                    EXPECT_EQ(gravado, digitado.toStdString());
+                    EXPECT_EQ(zonaDaSessao, zona);
+                    EXPECT_EQ(caminhoDaSessao, doPapel ? caminho.toStdString() : deUmLoginNovoNoBanco);
+                    RecordProperty(std::string(versao.nome) + ", " + lugar.nome + ", " + vez + ": gravado", gravado);
+                }
+            }
+            // Before its pooler stops.
+            ReservaPostgreSQL::esvaziar();
+            if (doPapel)
+                banco->administrar({padraoDoPapel + QStringLiteral("RESET search_path")});
+        }
+    }
+}

@@ -1398,3 +1398,85 @@ TEST_F(PreparoNoServidor, PastaDoBancoEmbutidoNomeiaOVexoDbSoQuandoEleEsta)
 }
 
 }  // namespace
+
+// The login's default path for the station's database is set, once the
+// station is there, to lead to a schema of the administrator's holding
+// look-alikes of the catalogue's views and functions the command reads
+// (pg_database, pg_class, pg_namespace, pg_roles that show nothing, an
+// encoding, a quote_ident and an obj_description that answer otherwise, a
+// current_setting, a set_config and the advisory locks that fail) and a
+// version() that answers an old one, the path naming pg_catalog after it.
+// Where that schema comes after the station's, a second computer's run
+// finds the station and points its folder at it; where it
+// comes first, the run is refused in the command's words, the folder left
+// as it was. Never the server's words; nothing of the station changed.
+TEST_F(PreparoNoServidor, CaminhoDoLoginComSombrasDoCatalogoServidoOuRecusadoEmPalavras)
+{
+    const Fim primeiro = preparar(pasta(QStringLiteral("a")));
+    ASSERT_EQ(primeiro.codigo, 0) << primeiro.saida.toStdString() << primeiro.erros.toStdString();
+    const QString falha = QStringLiteral("LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'sombra'; END $$");
+    const QString vazia = QStringLiteral("CREATE VIEW sombra.%1 AS SELECT * FROM pg_catalog.%1 WHERE false");
+    // Read as the superuser, past the look-alikes.
+    const QString dasTabelas =
+        QStringLiteral("SELECT pg_catalog.count(*) FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid "
+                       "OPERATOR(pg_catalog.=) c.relnamespace WHERE n.nspname OPERATOR(pg_catalog.=) 'public'");
+    const QString daChave = QStringLiteral("SELECT pg_catalog.md5(pg_catalog.obj_description('public.parametro'::"
+                                           "pg_catalog.regclass, 'pg_class'))");
+    const std::string tabelas = ler(servidor, dasTabelas, banco);
+    const std::string chave = ler(servidor, daChave, banco);
+    ASSERT_EQ(
+        administrar(servidor,
+                    {QStringLiteral("CREATE SCHEMA sombra"), vazia.arg(u"pg_database"), vazia.arg(u"pg_class"),
+                     vazia.arg(u"pg_namespace"), vazia.arg(u"pg_roles"),
+                     QStringLiteral("CREATE FUNCTION sombra.pg_encoding_to_char(integer) RETURNS name LANGUAGE sql AS "
+                                    "$$ SELECT 'SQL_ASCII'::name $$"),
+                     QStringLiteral("CREATE FUNCTION sombra.quote_ident(text) RETURNS text LANGUAGE sql AS "
+                                    "$$ SELECT 'sombra_x'::text $$"),
+                     QStringLiteral("CREATE FUNCTION sombra.obj_description(oid, name) RETURNS text LANGUAGE sql AS "
+                                    "$$ SELECT 'sombra'::text $$"),
+                     QStringLiteral("CREATE FUNCTION sombra.version() RETURNS text LANGUAGE sql AS "
+                                    "$$ SELECT 'PostgreSQL 7.4.30'::text $$"),
+                     QStringLiteral("CREATE FUNCTION sombra.current_setting(text) RETURNS text ") + falha,
+                     QStringLiteral("CREATE FUNCTION sombra.set_config(text, text, boolean) RETURNS text ") + falha,
+                     QStringLiteral("CREATE FUNCTION sombra.pg_try_advisory_lock(bigint) RETURNS boolean ") + falha,
+                     QStringLiteral("CREATE FUNCTION sombra.pg_advisory_lock(bigint) RETURNS void ") + falha,
+                     QStringLiteral("CREATE FUNCTION sombra.pg_advisory_unlock_all() RETURNS void ") + falha,
+                     QStringLiteral("CREATE FUNCTION sombra.pg_advisory_xact_lock(integer, integer) RETURNS void ") + falha,
+                     QStringLiteral("CREATE FUNCTION sombra.pg_advisory_xact_lock(bigint) RETURNS void ") + falha},
+                    banco)
+            .toStdString(),
+        "");
+    const QString papel = QStringLiteral("ALTER ROLE %1 IN DATABASE \"%2\" ").arg(servidor.usuario, banco);
+    const auto semOCaminho = qScopeGuard([&] { administrar(servidor, {papel + QStringLiteral("RESET search_path")}); });
+    const struct {
+        const char* caminho;
+        bool servido;
+    } casos[] = {{"public, sombra, pg_catalog", true}, {"sombra, pg_catalog, public", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caminho);
+        ASSERT_EQ(administrar(servidor, {papel + QStringLiteral("SET search_path = ") + QLatin1String(c.caminho)}).toStdString(), "");
+        const QString b = pasta(QString::fromLatin1(c.caminho).remove(u' ').replace(u',', u'_'));
+        const Fim fim = preparar(b);
+        const std::string dito = (fim.saida + fim.erros).toStdString();
+        for (const char* doServidor : {"ERROR", "P0001", "sombra_x", "SQL_ASCII"})
+            EXPECT_EQ(dito.find(doServidor), std::string::npos) << dito;
+        if (c.servido) {
+            EXPECT_EQ(fim.codigo, 0) << dito;
+            EXPECT_NE(dito.find("já tem uma estação: só as configurações desta pasta foram gravadas"), std::string::npos)
+                << dito;
+            EXPECT_EQ(configuracoes(b), esperadas(false));
+        } else {
+            EXPECT_NE(fim.codigo, 0);
+            EXPECT_NE(dito.find(QStringLiteral("não chega a ela pelo seu search_path (%1); o administrador do servidor "
+                                               "resolve com: ALTER ROLE %2 IN DATABASE \"%3\" SET search_path = public")
+                                    .arg(QLatin1String(c.caminho), servidor.usuario, banco)
+                                    .toStdString()),
+                      std::string::npos)
+                << dito;
+            EXPECT_EQ(entradas(b), "");
+        }
+        EXPECT_EQ(ler(servidor, dasTabelas, banco), tabelas);
+        EXPECT_EQ(ler(servidor, daChave, banco), chave);
+        RecordProperty(c.caminho, dito);
+    }
+}
