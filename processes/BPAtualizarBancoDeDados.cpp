@@ -464,16 +464,25 @@ void BPAtualizarBancoDeDados::comTempoDeUmaVersao(const std::function<void(db::C
     conexao.setCommandTimeout(comando);
 }
 
-// A table the project's steps will rebuild holding an administrator's object
-// the rebuild could not make again stops the upgrade before its first step,
-// nothing changed, in the words that say what stands in its way.
+// Every object of an administrator's that a change of the project's steps
+// would meet and no step carries stops the upgrade before its first step,
+// nothing changed, in the words that name each and what the administrator
+// does. The steps bring every table whose declared part differs to its
+// declaration, the person's column by column in place (its phone widened,
+// its registration and complement), never rebuilt.
 void BPAtualizarBancoDeDados::conferirObjetosDoAdministrador()
 {
     m_sistema->AbrirConexao(Rotulo);
     AlteradorDeEsquema alterador(m_sistema->ObVO().ConnectionDb());
-    for (const Tabela* t : Catalogo::padrao().ordemDeCriacao())
-        if (const QString impedimento = alterador.impedimentoDoAjuste(t->nome()); !impedimento.isEmpty())
-            throw Erro(ErroNumero::RegraDeNegocio, impedimento, QStringLiteral(" -> BPAtualizarBancoDeDados.Atualizar, "));
+    QList<ObjetosDoAdministrador::Impedimento> impedimentos;
+    for (const Tabela* t : Catalogo::padrao().ordemDeCriacao()) {
+        const bool emColunas = t->nome() == QLatin1String("Pessoa");
+        impedimentos += alterador.impedimentoDoAjuste(
+            t->nome(), emColunas ? AlteradorDeEsquema::Mudanca::EmColunas : AlteradorDeEsquema::Mudanca::DoCatalogo);
+    }
+    if (!impedimentos.isEmpty())
+        throw Erro(ErroNumero::RegraDeNegocio, ObjetosDoAdministrador::palavras(impedimentos),
+                   QStringLiteral(" -> BPAtualizarBancoDeDados.Atualizar, "));
     m_sistema->FecharConexao(Rotulo);
 }
 

@@ -630,7 +630,7 @@ void AlteradorDeEsquema::ajustarADeclaracao(const Tabela& declaracao, const Copi
     }
     const std::optional<FormaDaTabela> antes = EsquemaNoBanco::lerTabela(m_conexao, declaracao.nome());
     const ObjetosDoAdministrador alheios = ObjetosDoAdministrador::ler(m_conexao, *antes, nova, declaracao.retirados());
-    if (!alheios.impedimento.isEmpty()) recusarAjuste(alheios.impedimento);
+    if (!alheios.impedimentos.isEmpty()) recusarAjuste(ObjetosDoAdministrador::palavras(alheios.impedimentos));
     reconstruirForma(*antes, nova, regras, alheios);
 }
 
@@ -734,17 +734,29 @@ AlteradorDeEsquema::Ajuste AlteradorDeEsquema::ajusteNecessario(const FormaDaTab
     return soFaltamColunas(atual, nova, regras) ? Ajuste::SoColunas : Ajuste::Reconstrucao;
 }
 
-QString AlteradorDeEsquema::impedimentoDoAjuste(const QString& tabela)
+QList<ObjetosDoAdministrador::Impedimento> AlteradorDeEsquema::impedimentoDoAjuste(const QString& tabela,
+                                                                                 Mudanca mudanca)
 {
     const Tabela& declaracao = doCatalogo(tabela, "impedimentoDoAjuste");
     const std::optional<FormaDaTabela> lida = EsquemaNoBanco::lerTabela(m_conexao, tabela);
     if (!lida) return {};
     // Named as the catalogue names it, for the words.
-    const FormaDaTabela nova = formaDeclarada(declaracao.nome(), declaracao);
-    const FormaDaTabela atual = ObjetosDoAdministrador::doDeclarado(*lida, nova, declaracao.retirados());
-    // PostgreSQL changes the table in place.
-    if (!sqlite() || ajusteNecessario(atual, nova, {}) != Ajuste::Reconstrucao) return {};
-    return ObjetosDoAdministrador::ler(m_conexao, *lida, nova, declaracao.retirados()).impedimento;
+    const FormaDaTabela declarada = formaDeclarada(declaracao.nome(), declaracao);
+    const FormaDaTabela atual = ObjetosDoAdministrador::doDeclarado(*lida, declarada, declaracao.retirados());
+    // A column kept wider than the declaration (manterLarguras) is not
+    // changed, so nothing of the administrator's meets it; the pre-check
+    // notes no kept column, the step does.
+    const qsizetype notadas = m_mantidas.size();
+    const FormaDaTabela nova = manterLarguras(atual, declarada, declaracao.nome());
+    m_mantidas.resize(notadas);
+    const Ajuste ajuste = ajusteNecessario(atual, nova, {});
+    if (ajuste == Ajuste::Nenhum) return {};
+    // PostgreSQL changes the table in place; only SQLite rebuilds it.
+    const bool reconstruida = sqlite() && ajuste == Ajuste::Reconstrucao && mudanca == Mudanca::DoCatalogo;
+    QList<ObjetosDoAdministrador::Impedimento> impedimentos =
+        ObjetosDoAdministrador::noCaminho(m_conexao, *lida, atual, nova);
+    if (reconstruida) impedimentos += ObjetosDoAdministrador::ler(m_conexao, *lida, nova, declaracao.retirados()).impedimentos;
+    return impedimentos;
 }
 
 // The declared indexes the table holds otherwise made again, those it lacks

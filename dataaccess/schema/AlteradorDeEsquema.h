@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ObjetosDoAdministrador.h"
 #include "Tabela.h"
 
 #include <QList>
 #include <QPair>
 
 struct FormaDaTabela;
-struct ObjetosDoAdministrador;
 namespace db {
 class Connection;
 }
@@ -101,11 +101,17 @@ public:
     // are checked.
     void ajustarADeclaracao(const Tabela& declaracao, const Copia& regras = {}, const QStringList& semVerificar = {});
     void ajustarAoCatalogo(const QString& tabela, const Copia& regras = {}, const QStringList& semVerificar = {});
-    // Why ajustarAoCatalogo could not rebuild the table as it stands (an
-    // administrator's object it could not make again), in words; empty when
-    // it would not rebuild it or could. Changes nothing, so that an upgrade
-    // asks it of every table before its first step.
-    QString impedimentoDoAjuste(const QString& tabela);
+    // How the steps bring a table to its declaration: ajustarAoCatalogo's
+    // way, or column by column in place (alterarTipo, adicionarColuna),
+    // never rebuilding it.
+    enum class Mudanca { DoCatalogo, EmColunas };
+    // What of an administrator's stands in the way of bringing the table to
+    // its declaration (ObjetosDoAdministrador::noCaminho, and where SQLite
+    // rebuilds it an object the rebuild could not make again); empty when
+    // nothing does. Changes nothing, so that an upgrade asks it of every
+    // table before its first step.
+    QList<ObjetosDoAdministrador::Impedimento> impedimentoDoAjuste(const QString& tabela,
+                                                                   Mudanca mudanca = Mudanca::DoCatalogo);
     // The catalogue's fill factor set on the live table in place, and
     // nothing else: the columns, keys and indexes the station holds, its own
     // or short of the declaration, stay as they are and no row is written

@@ -1,12 +1,17 @@
 #include "ObjetosDoAdministrador.h"
 
+#include "Catalogo.h"
 #include "Connection.h"
 #include "EsquemasDaEstacao.h"
 #include "LinhasDoMotor.h"
 
 #include <QRegularExpression>
 
+#include <QMap>
+
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -31,6 +36,15 @@ struct DoSistema {
     bool colunas(const QStringList& nomes) const
     {
         return std::all_of(nomes.begin(), nomes.end(), [&](const QString& c) { return coluna(c); });
+    }
+    // A foreign key the declaration names or the system once gave; where
+    // the engine keeps no names (SQLite), one on the system's columns.
+    bool estrangeira(const QString& nome, const QStringList& colunasDaChave) const
+    {
+        if (nome.isEmpty()) return colunas(colunasDaChave);
+        return retirados.contains(nome, Qt::CaseInsensitive) ||
+               std::any_of(declarada.estrangeiras.begin(), declarada.estrangeiras.end(),
+                           [&](const FormaDaTabela::Estrangeira& e) { return e.nome.compare(nome, Qt::CaseInsensitive) == 0; });
     }
 };
 
@@ -132,12 +146,26 @@ constexpr auto visoesDaTabela =
     " WHERE d.classid = 'pg_catalog.pg_rewrite'::pg_catalog.regclass AND d.refobjid = v.oid AND c.oid <> v.oid)"
     " AS Nm_Dependentes FROM v ORDER BY v.oid";
 
-QString impedimentoDaVisao(const QString& visao, const QString& tabela, const QString& motivo)
+using Impedimento = ObjetosDoAdministrador::Impedimento;
+
+// What the administrator does with an object in the way that they may make
+// again once the station is upgraded; `depois` says so of it ("ela pode
+// ser criada").
+QString remocao(const QString& objeto, const char* depois = "ela pode ser criada")
 {
-    return QStringLiteral("A atualização não pode reconstruir a tabela %1: a visão %2, que lê essa tabela, %3. Nada foi "
-                          "alterado. Remova a visão (ela pode ser criada de novo depois da atualização) e abra o "
-                          "programa outra vez.")
-        .arg(tabela, visao, motivo);
+    return QStringLiteral("Remova %1 (%2 de novo depois da atualização)").arg(objeto, QLatin1String(depois));
+}
+
+// `removidas` the views the administrator removes: the view itself, or
+// those that read it.
+Impedimento impedimentoDaVisao(const QString& visao, const QString& tabela, const QString& motivo,
+                               const QString& removidas)
+{
+    const bool varias = removidas.contains(QLatin1Char(','));
+    return {QStringLiteral("A atualização não pode reconstruir a tabela %1: a visão %2, que lê essa tabela, %3")
+                .arg(tabela, visao, motivo),
+            varias ? remocao(QStringLiteral("as visões ") + removidas, "elas podem ser criadas")
+                   : remocao(QStringLiteral("a visão ") + removidas)};
 }
 
 void lerObjetosPostgreSQL(db::Connection& conexao, const FormaDaTabela& atual, const DoSistema& doSistema,
@@ -158,8 +186,7 @@ void lerObjetosPostgreSQL(db::Connection& conexao, const FormaDaTabela& atual, c
             if (!doSistema.indice(item)) objetos.recriacoes << comando;
             return;
         case 2:
-            // A foreign key on the system's columns is the declaration's.
-            if (!doSistema.indice(item) && (colunas.isEmpty() || !doSistema.colunas(colunas.split(QLatin1Char(',')))))
+            if (colunas.isEmpty() ? !doSistema.indice(item) : !doSistema.estrangeira(item, colunas.split(QLatin1Char(','))))
                 objetos.recriacoes << comando;
             return;
         case 6:
@@ -190,13 +217,16 @@ void lerVisoesPostgreSQL(db::Connection& conexao, const FormaDaTabela& atual, co
     LinhasDoMotor::paraCada(conexao, sql, {Variant(atual.nome), Variant(atual.nome)}, [&](db::Recordset& rs) {
         const QString visao = texto(rs, "Nm_Objeto");
         const QString dependentes = texto(rs, "Nm_Dependentes");
-        const auto impedir = [&](const QString& motivo) {
-            if (objetos.impedimento.isEmpty()) objetos.impedimento = impedimentoDaVisao(visao, declarada.nome, motivo);
+        bool impedida = false;
+        const auto impedir = [&](const QString& motivo, const QString& removida) {
+            if (!std::exchange(impedida, true))
+                objetos.impedimentos << impedimentoDaVisao(visao, declarada.nome, motivo, removida);
         };
-        if (texto(rs, "Tp_Visao") == QLatin1String("m")) impedir(QStringLiteral("é materializada"));
-        if (!dependentes.isEmpty()) impedir(QStringLiteral("é lida por outras visões (%1)").arg(dependentes));
+        if (texto(rs, "Tp_Visao") == QLatin1String("m")) impedir(QStringLiteral("é materializada"), visao);
+        if (!dependentes.isEmpty()) impedir(QStringLiteral("é lida por outras visões (%1)").arg(dependentes), dependentes);
         if (rs.valor(QStringLiteral("Fl_DoLogin")).paraLong() == 0)
-            impedir(QStringLiteral("pertence a %1, que o login da estação não representa").arg(texto(rs, "Nm_Dono")));
+            impedir(QStringLiteral("pertence a %1, que o login da estação não representa").arg(texto(rs, "Nm_Dono")),
+                    visao);
         QString definicao = texto(rs, "Ds_Definicao").trimmed();
         if (definicao.endsWith(QLatin1Char(';'))) definicao.chop(1);
         objetos.remocoes << QLatin1String("DROP VIEW ") + visao;
@@ -213,6 +243,136 @@ void lerPostgreSQL(db::Connection& conexao, const FormaDaTabela& atual, const Do
     lerObjetosPostgreSQL(conexao, atual, doSistema, objetos);
     lerPapeisEComentarios(conexao, tabelaDaEstacao(), {Variant(atual.nome)}, "TABLE", objetos);
     lerVisoesPostgreSQL(conexao, atual, doSistema.declarada, objetos);
+}
+
+// What stands in the way of changing the table %1 (its oid), each object
+// by its kind (Tp_Objeto), name and table: where a column in
+// `string_to_array(?, ',')` changes type (the first "?"), the views and
+// rules (v, m, r), policies (p), triggers (t), generated columns (g: on
+// PostgreSQL 13 the column itself depends on those it reads, later its
+// expression does) and
+// SQL-standard function bodies (f) using it, which PostgreSQL refuses to
+// retype under; the tables inheriting it (h) or inherited by it (i), which
+// a change of it changes too or a rebuild could not drop; where the
+// second "?" is 1, the table rebuilt, a function body reading it (F); where
+// the third is 1, its key changing, each foreign key on that key (k, with
+// its parent columns in Ds_Colunas). %2 a relation's name.
+constexpr auto objetosNoCaminho =
+    "WITH t AS (SELECT %1 AS oid),"
+    " a AS (SELECT a.attnum, a.attname FROM t JOIN pg_catalog.pg_attribute a ON a.attrelid = t.oid"
+    " WHERE a.attname = ANY (pg_catalog.string_to_array(pg_catalog.lower(?), ','))),"
+    " d AS (SELECT d.classid, d.objid, d.objsubid, a.attname FROM t JOIN pg_catalog.pg_depend d ON d.refobjid = t.oid"
+    " AND d.refclassid = 'pg_catalog.pg_class'::pg_catalog.regclass JOIN a ON a.attnum = d.refobjsubid)"
+    " SELECT DISTINCT CASE WHEN r.rulename = '_RETURN' THEN c.relkind::text ELSE 'r' END AS Tp_Objeto,"
+    " CASE WHEN r.rulename = '_RETURN' THEN %2 ELSE pg_catalog.quote_ident(r.rulename) END AS Nm_Objeto,"
+    " %2 AS Nm_Tabela, d.attname::text AS Nm_Coluna, NULL::text AS Ds_Colunas"
+    " FROM d JOIN pg_catalog.pg_rewrite r ON r.oid = d.objid JOIN pg_catalog.pg_class c ON c.oid = r.ev_class"
+    " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+    " WHERE d.classid = 'pg_catalog.pg_rewrite'::pg_catalog.regclass"
+    " UNION SELECT 'p', pg_catalog.quote_ident(p.polname), %2, d.attname::text, NULL"
+    " FROM d JOIN pg_catalog.pg_policy p ON p.oid = d.objid JOIN pg_catalog.pg_class c ON c.oid = p.polrelid"
+    " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE d.classid = 'pg_catalog.pg_policy'::pg_catalog.regclass"
+    " UNION SELECT 't', pg_catalog.quote_ident(g.tgname), %2, d.attname::text, NULL"
+    " FROM d JOIN pg_catalog.pg_trigger g ON g.oid = d.objid JOIN pg_catalog.pg_class c ON c.oid = g.tgrelid"
+    " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+    " WHERE d.classid = 'pg_catalog.pg_trigger'::pg_catalog.regclass AND NOT g.tgisinternal"
+    " UNION SELECT 'g', pg_catalog.quote_ident(g.attname), %2, d.attname::text, NULL"
+    " FROM d JOIN pg_catalog.pg_attrdef f ON f.oid = d.objid JOIN pg_catalog.pg_attribute g ON g.attrelid = f.adrelid"
+    " AND g.attnum = f.adnum AND g.attgenerated <> '' JOIN pg_catalog.pg_class c ON c.oid = f.adrelid"
+    " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+    " WHERE d.classid = 'pg_catalog.pg_attrdef'::pg_catalog.regclass AND g.attname <> d.attname"
+    " UNION SELECT 'g', pg_catalog.quote_ident(g.attname), %2, d.attname::text, NULL"
+    " FROM d JOIN pg_catalog.pg_attribute g ON g.attrelid = d.objid AND g.attnum = d.objsubid AND g.attgenerated <> ''"
+    " JOIN pg_catalog.pg_class c ON c.oid = d.objid JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+    " WHERE d.classid = 'pg_catalog.pg_class'::pg_catalog.regclass"
+    " UNION SELECT 'f', e.objid::pg_catalog.regprocedure::text, NULL,"
+    " a.attname::text, NULL FROM t JOIN pg_catalog.pg_depend e ON e.refobjid = t.oid"
+    " AND e.refclassid = 'pg_catalog.pg_class'::pg_catalog.regclass"
+    " AND e.classid = 'pg_catalog.pg_proc'::pg_catalog.regclass JOIN a ON a.attnum = e.refobjsubid"
+    " UNION SELECT CASE WHEN h.inhparent = t.oid THEN 'h' ELSE 'i' END, %2, %2, NULL, NULL"
+    " FROM t JOIN pg_catalog.pg_inherits h ON t.oid IN (h.inhparent, h.inhrelid)"
+    " JOIN pg_catalog.pg_class c ON c.oid = CASE WHEN h.inhparent = t.oid THEN h.inhrelid ELSE h.inhparent END"
+    " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+    " UNION SELECT 'k', pg_catalog.quote_ident(k.conname), %2, c.relname::text,"
+    " (SELECT pg_catalog.string_agg(p.attname::text, ',' ORDER BY u.i) FROM pg_catalog.unnest(k.confkey)"
+    " WITH ORDINALITY u(n, i) JOIN pg_catalog.pg_attribute p ON p.attrelid = t.oid AND p.attnum = u.n)"
+    " FROM t JOIN pg_catalog.pg_constraint k ON k.confrelid = t.oid AND k.contype = 'f'"
+    " JOIN pg_catalog.pg_constraint x ON x.conrelid = t.oid AND x.contype = 'p' AND x.conindid = k.conindid"
+    " JOIN pg_catalog.pg_class c ON c.oid = k.conrelid JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+    " WHERE ? = 1"
+    " ORDER BY Tp_Objeto, Nm_Objeto, Nm_Coluna";
+
+struct ObjetoNoCaminho {
+    QString tipo;
+    QString nome;
+    QString tabela;
+    QString coluna;
+    QString colunas;
+};
+
+// The declared columns whose type the change makes another, each as
+// "Table.Column (de a para b)" by its lower-case name.
+QMap<QString, QString> retipadas(const FormaDaTabela& atual, const FormaDaTabela& nova)
+{
+    QMap<QString, QString> colunas;
+    for (const FormaDaTabela::Coluna& c : nova.colunas)
+        if (const FormaDaTabela::Coluna* guardada = atual.coluna(c.nome); guardada && guardada->tipo != c.tipo)
+            colunas.insert(c.nome.toLower(), QStringLiteral("%1.%2 (de %3 para %4)").arg(nova.nome, c.nome, guardada->tipo, c.tipo));
+    return colunas;
+}
+
+// A foreign key the child's declaration names or retired is the system's,
+// remade with the key or dropped.
+bool declarada(const ObjetoNoCaminho& o)
+{
+    const Tabela* filha = Catalogo::padrao().achar(o.coluna);
+    if (!filha) return false;
+    const auto& estrangeiras = filha->estrangeiras();
+    return filha->retirados().contains(o.nome, Qt::CaseInsensitive) ||
+           std::any_of(estrangeiras.begin(), estrangeiras.end(),
+                       [&](const Tabela::Estrangeira& e) { return e.nome.compare(o.nome, Qt::CaseInsensitive) == 0; });
+}
+
+std::optional<Impedimento> impedimentoDe(const ObjetoNoCaminho& o, const QMap<QString, QString>& colunas,
+                                         const FormaDaTabela& nova)
+{
+    const QString tabela = nova.nome;
+    const auto usa = [&](const QString& objeto, const char* depois = "ela pode ser criada") {
+        return Impedimento{QStringLiteral("A atualização não pode mudar o tipo da coluna %1: %2 usa essa coluna")
+                               .arg(colunas.value(o.coluna), objeto),
+                           remocao(objeto, depois)};
+    };
+    const QString daTabela = QStringLiteral(" da tabela ") + o.tabela;
+    switch (o.tipo.at(0).toLatin1()) {
+    case 'v': return usa(QStringLiteral("a visão ") + o.nome);
+    case 'm': return usa(QStringLiteral("a visão materializada ") + o.nome);
+    case 'r': return usa(QStringLiteral("a regra ") + o.nome + daTabela);
+    case 'p': return usa(QStringLiteral("a política ") + o.nome + daTabela);
+    case 't': return usa(QStringLiteral("o gatilho ") + o.nome + daTabela, "ele pode ser criado");
+    case 'g': return usa(QStringLiteral("a coluna gerada ") + o.nome + daTabela);
+    case 'f': return usa(QStringLiteral("a função ") + o.nome);
+    case 'h':
+        return Impedimento{QStringLiteral("A atualização não pode alterar a tabela %1: a tabela %2 herda dela")
+                               .arg(tabela, o.tabela),
+                           QStringLiteral("Desfaça a herança com ALTER TABLE %1 NO INHERIT %2 (ela pode ser refeita "
+                                          "depois da atualização)")
+                               .arg(o.tabela, tabela)};
+    case 'i':
+        return Impedimento{QStringLiteral("A atualização não pode alterar a tabela %1: ela herda da tabela %2")
+                               .arg(tabela, o.tabela),
+                           QStringLiteral("Desfaça a herança com ALTER TABLE %1 NO INHERIT %2 (ela pode ser refeita "
+                                          "depois da atualização)")
+                               .arg(tabela, o.tabela)};
+    default:
+        if (declarada(o) || FormaDaTabela::mesmosNomes(o.colunas.split(QLatin1Char(',')), nova.chave)) return std::nullopt;
+        return Impedimento{QStringLiteral("A atualização não pode mudar a chave primária da tabela %1 para (%2): a "
+                                          "chave estrangeira %3 da tabela %4 se refere à chave de hoje (%5)")
+                               .arg(tabela, nova.chave.join(QLatin1String(", ")), o.nome, o.tabela,
+                                    QString(o.colunas).replace(QLatin1Char(','), QLatin1String(", "))),
+                           QStringLiteral("Remova a chave estrangeira com ALTER TABLE %1 DROP CONSTRAINT %2 (ela pode "
+                                          "ser criada de novo depois da atualização, sobre a nova chave)")
+                               .arg(o.tabela, o.nome)};
+    }
 }
 
 // The items of a CREATE TABLE's list, split at its top-level commas.
@@ -304,11 +464,23 @@ void lerSQLite(db::Connection& conexao, const FormaDaTabela& atual, const DoSist
         objetos.recriacoes << o.sql;
         if (eh(o, "view")) visoes << o.nome;
     }
+    // A trigger elsewhere reading one of those views would fail the
+    // renaming too: it goes and comes back after the views.
+    for (const ObjetoSQLite& o : esquema)
+        if (eh(o, "trigger") && !daTabela(o) && !visoes.contains(o.tabela, Qt::CaseInsensitive) &&
+            !nomeia(o.sql, atual.nome) &&
+            std::any_of(visoes.begin(), visoes.end(), [&](const QString& v) { return nomeia(o.sql, v); })) {
+            objetos.remocoes << QStringLiteral("DROP TRIGGER ") + o.nome;
+            objetos.recriacoes << o.sql;
+        }
     for (const QString& visao : visoes)
         for (const ObjetoSQLite& o : esquema)
-            if (objetos.impedimento.isEmpty() && eh(o, "view") && !visoes.contains(o.nome) && nomeia(o.sql, visao))
-                objetos.impedimento = impedimentoDaVisao(
-                    visao, doSistema.declarada.nome, QStringLiteral("é lida por outras visões (%1)").arg(o.nome));
+            if (eh(o, "view") && !visoes.contains(o.nome) && nomeia(o.sql, visao)) {
+                objetos.impedimentos << impedimentoDaVisao(visao, doSistema.declarada.nome,
+                                                           QStringLiteral("é lida por outras visões (%1)").arg(o.nome),
+                                                           o.nome);
+                break;
+            }
 }
 
 }  // namespace
@@ -323,6 +495,37 @@ ObjetosDoAdministrador ObjetosDoAdministrador::ler(db::Connection& conexao, cons
     return objetos;
 }
 
+QList<Impedimento> ObjetosDoAdministrador::noCaminho(db::Connection& conexao, const FormaDaTabela& lida,
+                                                     const FormaDaTabela& atual, const FormaDaTabela& nova)
+{
+    if (conexao.motor() == db::Motor::SQLite) return {};
+    const QMap<QString, QString> colunas = retipadas(atual, nova);
+    const bool chave = !FormaDaTabela::mesmosNomes(atual.chave, nova.chave);
+    const QString sql = QLatin1String(objetosNoCaminho).arg(tabelaDaEstacao(), QLatin1String(nomeQualificado));
+    const QList<Variant> valores{Variant(lida.nome), Variant(colunas.keys().join(QLatin1Char(','))),
+                                 Variant(chave ? 1 : 0)};
+    QList<Impedimento> impedimentos;
+    LinhasDoMotor::paraCada(conexao, sql, valores, [&](db::Recordset& rs) {
+        const ObjetoNoCaminho o{texto(rs, "Tp_Objeto"), texto(rs, "Nm_Objeto"), texto(rs, "Nm_Tabela"),
+                                texto(rs, "Nm_Coluna"), texto(rs, "Ds_Colunas")};
+        if (const std::optional<Impedimento> i = impedimentoDe(o, colunas, nova)) impedimentos << *i;
+    });
+    return impedimentos;
+}
+
+QString ObjetosDoAdministrador::palavras(const QList<Impedimento>& impedimentos)
+{
+    QStringList motivos;
+    QStringList remedios;
+    for (const Impedimento& i : impedimentos) {
+        motivos << i.motivo;
+        if (!remedios.contains(i.remedio, Qt::CaseInsensitive))
+            remedios << (remedios.isEmpty() ? i.remedio : i.remedio.at(0).toLower() + i.remedio.mid(1));
+    }
+    return motivos.join(QLatin1String(". ")) + QLatin1String(". Nada foi alterado. ") + remedios.join(QLatin1String("; ")) +
+           QLatin1String(" e abra o programa outra vez.");
+}
+
 FormaDaTabela ObjetosDoAdministrador::doDeclarado(const FormaDaTabela& atual, const FormaDaTabela& declarada,
                                                   const QStringList& retirados)
 {
@@ -330,6 +533,6 @@ FormaDaTabela ObjetosDoAdministrador::doDeclarado(const FormaDaTabela& atual, co
     FormaDaTabela forma = atual;
     forma.colunas.removeIf([&](const FormaDaTabela::Coluna& c) { return !doSistema.coluna(c.nome); });
     forma.indices.removeIf([&](const FormaDaTabela::Indice& i) { return !doSistema.indice(i.nome); });
-    forma.estrangeiras.removeIf([&](const FormaDaTabela::Estrangeira& e) { return !doSistema.colunas(e.colunas); });
+    forma.estrangeiras.removeIf([&](const FormaDaTabela::Estrangeira& e) { return !doSistema.estrangeira(e.nome, e.colunas); });
     return forma;
 }

@@ -55,10 +55,11 @@ public:
     // updates, whose new versions then stay on their page. SQLite keeps no
     // such setting; a table without one takes the engine's own.
     Tabela& fatorDePreenchimento(int percentual);
-    // The columns and indexes an earlier build of the system stored under
-    // these names and this one does not: the catalogue's adjustment drops
-    // them, where it leaves every other name the declaration lacks (an
-    // administrator's) as it is.
+    // The columns, indexes and foreign keys an earlier build of the system
+    // or the chain of steps stored under these names and this one does
+    // not: the catalogue's adjustment drops them (a foreign key on the
+    // columns and parent of a declared one stands for it), where it leaves
+    // every other name the declaration lacks (an administrator's) as it is.
     Tabela& retirados(const QStringList& nomes);
 
     const QString& nome() const { return m_nome; }

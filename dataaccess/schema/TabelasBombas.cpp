@@ -37,7 +37,8 @@ void declararTabelasBombas(Catalogo& c)
         .coluna("Ds_Bico", VarChar(2))
         .chave({"Cd_PessoaUsuaria", "Cd_Bomba"})
         .indice("Bomba_01", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico"})
-        .estrangeira("FK_Bomba_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+        .estrangeira("FK_Bomba_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
+        .retirados({"Prod_Bom"});
 
     // A delivery names its nozzle by the logical address, not by a key.
     colunasDoRegistro(c.tabela("Abastecimento"), VOAbastecimento::Tabela(), textosDoBico)
@@ -58,7 +59,8 @@ void declararTabelasBombas(Catalogo& c)
         .indice("Abastecimento_09", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico", "Dt_Termino"})
         .indice("Abastecimento_10", {"Cd_PessoaUsuaria", "Dt_Termino"})
         .indice("Abastecimento_11", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico"})
-        .indice("Abastecimento_12", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico"});
+        .indice("Abastecimento_12", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico"})
+        .retirados({"EmpUsu_Abas", "Vei_Aba"});
 
     // A cash shift's spell at a nozzle, from take-over to hand-over.
     colunasDoRegistro(c.tabela("RespBomba"), VORespBomba::Tabela(), {})

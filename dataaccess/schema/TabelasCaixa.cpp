@@ -35,12 +35,14 @@ void declararTabelasCaixa(Catalogo& c)
         .indice("XIF277VendaCartaoPorCupomFiscal", doCartao)
         .retirados({"XIF1VendaCartaoPorCupomFiscal", "XIF2VendaCartaoPorCupomFiscal"})
         .estrangeira("FK_VendaCartaoPorCupomFiscal_Cartao", doCartao, "Cartao")
-        .estrangeira("FK_VendaCartaoPorCupomFiscal_CupomFiscal", doCupom, "CupomFiscal");
+        .estrangeira("FK_VendaCartaoPorCupomFiscal_CupomFiscal", doCupom, "CupomFiscal")
+        .retirados({"r_268", "r_269"});
 
     colunasDoRegistro(c.tabela("IdentificacaoDoCliente"), VOIdentificacaoDoCliente::Tabela(),
                       {{"Nm_IdentificacaoDoCliente", VarChar(60)}, {"Id_CampoExtraCF", VarChar(50)}})
         .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Id_CampoExtraCF"})
-        .estrangeira("FK_IdentificacaoDoCliente_Cliente", {"Cd_PessoaUsuaria", "Cd_Cliente"}, "Cliente");
+        .estrangeira("FK_IdentificacaoDoCliente_Cliente", {"Cd_PessoaUsuaria", "Cd_Cliente"}, "Cliente")
+        .retirados({"r_287"});
 
     colunasDoRegistro(c.tabela("ConsultaCheque"), VOConsultaCheque::Tabela(),
                       {{"Tp_Consulta0", VarChar(10)},
@@ -79,7 +81,8 @@ void declararTabelasCaixa(Catalogo& c)
     // receipt of the company.
     colunasDoRegistro(c.tabela("ChequeEmLote"), VOChequeEmLote::Tabela(), {})
         .chave({"Cd_PessoaUsuaria", "No_LoteSaidaCheque", "No_Recebimento"})
-        .estrangeira("FK_ChequeEmLote_Recebimento", {"Cd_PessoaUsuaria", "No_Recebimento"}, "Recebimento");
+        .estrangeira("FK_ChequeEmLote_Recebimento", {"Cd_PessoaUsuaria", "No_Recebimento"}, "Recebimento")
+        .retirados({"R_229"});
 
     // The kinds of difference a closing may enter, each a credit (1) or a
     // debit (2) of the cashier, and a shift's amount of each kind.
@@ -98,7 +101,7 @@ void declararTabelasCaixa(Catalogo& c)
         .chave({"Cd_Caixa", "Cd_TipoDivergenciaCaixa"})
         .indice("XIF215DivergenciaCaixa", {"Cd_Caixa"})
         .indice("XIF216DivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"})
-        .retirados({"XIF1DivergenciaCaixa", "XIF2DivergenciaCaixa"})
+        .retirados({"XIF1DivergenciaCaixa", "XIF2DivergenciaCaixa", "R_297"})
         .estrangeira("FK_DivergenciaCaixa_TipoDivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"}, "TipoDivergenciaCaixa");
 
     // The shift list's name of a cashier's shift, a coupon's receipts, and

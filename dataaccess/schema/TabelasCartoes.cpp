@@ -25,7 +25,8 @@ void declararTabelasCartoes(Catalogo& c)
     colunasDoRegistro(c.tabela("TipoCartaoCliente"), VOTipoCartaoCliente::Tabela(), {})
         .naoNulas({"Cd_Cliente", "Cd_PessoaUsuaria"})
         .chave({"Cd_TipoCartao"})
-        .indice("XIF202TipoCartaoCliente", {"Cd_PessoaUsuaria", "Cd_Cliente"});
+        .indice("XIF202TipoCartaoCliente", {"Cd_PessoaUsuaria", "Cd_Cliente"})
+        .retirados({"R_273", "R_274"});
 
     // A card is always a customer's and names its holder: the card import,
     // its one writer, stores the importing customer, and the rules refuse a
@@ -41,7 +42,8 @@ void declararTabelasCartoes(Catalogo& c)
         .indice("XIF197Cartao", {"Cd_TipoCartao"})
         .indice("XIF203Cartao", {"Cd_PessoaUsuaria", "Cd_Cliente"})
         .estrangeira("R_265", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
-        .estrangeira("R_266", {"Cd_TipoCartao"}, "TipoCartao");
+        .estrangeira("R_266", {"Cd_TipoCartao"}, "TipoCartao")
+        .retirados({"R_275"});
 
     // The count of a card's pending sales.
     c.registrarNomes({"Qt_Pendencia"});

@@ -42,7 +42,8 @@ void declararTabelasClientes(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "Cd_Cliente"})
         .indice("XIF153Cliente", {"Cd_PessoaUsuaria", "Cd_Pag"})
         .indice("XIF192Cliente", {"Cd_GrupoCliente"})
-        .estrangeira("FK_Cliente_GrupoCliente", {"Cd_GrupoCliente"}, "GrupoCliente");
+        .estrangeira("FK_Cliente_GrupoCliente", {"Cd_GrupoCliente"}, "GrupoCliente")
+        .retirados({"R_215", "R_259"});
 
     // The balance is stored as the record works it out (debit less payments),
     // so the collection queries filter on it.
@@ -58,7 +59,8 @@ void declararTabelasClientes(Catalogo& c)
         .coluna("Ic_Avalista", Bit)
         .chave({"Cd_PessoaUsuaria", "Cd_ContaAReceber"})
         .indice("XIF160ContaAReceber", {"Cd_PessoaAvalista"})
-        .indice("ContaAReceber_01", {"Cd_Pessoa"});
+        .indice("ContaAReceber_01", {"Cd_Pessoa"})
+        .retirados({"R_223"});
 
     // A customer's commitments: what he may buy under each identifier, open
     // (1) until concluded (2). Whether one is concluded is the situation's.
@@ -69,7 +71,8 @@ void declararTabelasClientes(Catalogo& c)
                       {"Ic_Concluido"})
         .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"})
         .indice("XIF184Empenho", {"Cd_PessoaUsuaria"})
-        .indice("XIF186Empenho", {"Cd_PessoaUsuaria", "Cd_Cliente"});
+        .indice("XIF186Empenho", {"Cd_PessoaUsuaria", "Cd_Cliente"})
+        .retirados({"R_250", "R_252"});
 
     // The products of a commitment and the quantity committed of each; an
     // item always names a product.
@@ -79,7 +82,8 @@ void declararTabelasClientes(Catalogo& c)
         .chave({"No_Item", "Id_Empenho", "Cd_PessoaUsuaria", "Cd_Cliente"})
         .indice("XIF183ItemEmpenho", {"Id_Empenho", "Cd_PessoaUsuaria", "Cd_Cliente"})
         .indice("XIF186ItemEmpenho", {"Cd_PessoaUsuaria", "Cd_Produto"})
-        .estrangeira("R_249", {"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"}, "Empenho");
+        .estrangeira("R_249", {"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"}, "Empenho")
+        .retirados({"R_253"});
 
     // Whether one product may be sold to one customer: 0 blocks it. The
     // business object checks the customer and the product, as for the
@@ -88,5 +92,6 @@ void declararTabelasClientes(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Cd_Produto"})
         .indice("XIF156RestricaoDeVenda", {"Cd_PessoaUsuaria"})
         .indice("XIF157RestricaoDeVenda", {"Cd_PessoaUsuaria", "Cd_Cliente"})
-        .indice("XIF158RestricaoDeVenda", {"Cd_PessoaUsuaria", "Cd_Produto"});
+        .indice("XIF158RestricaoDeVenda", {"Cd_PessoaUsuaria", "Cd_Produto"})
+        .retirados({"R_218", "R_219", "R_220"});
 }

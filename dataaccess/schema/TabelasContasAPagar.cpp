@@ -31,7 +31,8 @@ void declararTabelasContasAPagar(Catalogo& c)
         .indice("XIF123ContaAPagar", {"Cd_BancoContaAPagar"})
         .indice("XIF128ContaAPagar", {"Cd_Fornecedor", "Cd_PessoaUsuaria"})
         .indice("XIF180ContaAPagar", {"Cd_TipoContaAPagar"})
-        .estrangeira("R_246", {"Cd_TipoContaAPagar"}, "TipoContaAPagar");
+        .estrangeira("R_246", {"Cd_TipoContaAPagar"}, "TipoContaAPagar")
+        .retirados({"R_157", "R_158", "R_162"});
 
     c.tabela("Pagamento")
         .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
@@ -45,7 +46,8 @@ void declararTabelasContasAPagar(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "Cd_Pagamento"})
         .indice("XIF167Pagamento", {"Cd_PessoaUsuaria"})
         .indice("Pagamento_01", {"Cd_PessoaUsuaria"})
-        .estrangeira("FK_Pagamento_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+        .estrangeira("FK_Pagamento_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
+        .retirados({"R_232"});
 
     // A link row is its key: each pair once, and neither end can go while
     // the link names it.
@@ -59,7 +61,8 @@ void declararTabelasContasAPagar(Catalogo& c)
         .indice("PagamentoDeConta_01", {"Cd_PessoaUsuaria", "Cd_Pagamento"})
         .indice("PagamentoDeConta_02", {"Cd_PessoaUsuaria", "No_ContasAPagar"})
         .estrangeira("FK_PagamentoDeConta_ContaAPagar", {"Cd_PessoaUsuaria", "No_ContasAPagar"}, "ContaAPagar")
-        .estrangeira("FK_PagamentoDeConta_Pagamento", {"Cd_PessoaUsuaria", "Cd_Pagamento"}, "Pagamento");
+        .estrangeira("FK_PagamentoDeConta_Pagamento", {"Cd_PessoaUsuaria", "Cd_Pagamento"}, "Pagamento")
+        .retirados({"R_233", "R_234"});
 
     c.tabela("PagamentoDeDespesa")
         .coluna("Cd_PessoaUsuaria", Long, NaoNulo)

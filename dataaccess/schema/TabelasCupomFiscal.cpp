@@ -62,7 +62,8 @@ void declararTabelasCupomFiscal(Catalogo& c)
         .indice("CupomFiscal_Emissao", {"Cd_PessoaUsuaria", "Dt_Emissao"})
         .indice("XIF196CupomFiscal", {"Cd_PessoaUsuaria", "Cd_Vendedor"})
         .estrangeira("FK_CupomFiscal_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
-        .estrangeira("R_303", {"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"}, "Empenho");
+        .estrangeira("R_303", {"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"}, "Empenho")
+        .retirados({"R_263"});
 
     // No_Tipo lives in the record only. Vl_AltFinalCupom is the coupon's
     // final discount per unit of the item, Null until the summary map
@@ -95,7 +96,8 @@ void declararTabelasCupomFiscal(Catalogo& c)
         .indice("Cardex_10", {"Cd_LancamentoCardex"})
         .indice("ItemCupomFiscal_Cardex", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
         .indice("ItemCupomFiscal_Abastecimento", {"Cd_PessoaUsuaria", "Cd_Abastecimento"})
-        .estrangeira("FK_ItemCupomFiscal_CupomFiscal", chaveDoCupom, "CupomFiscal");
+        .estrangeira("FK_ItemCupomFiscal_CupomFiscal", chaveDoCupom, "CupomFiscal")
+        .retirados({"Aba_IteCupFis", "CupFis_IteCupFis", "Pro_IteCupFis", "R_165", "SisTub_IteCupFis"});
 
     // A payment received in a cash shift. The coupon it pays is its link's
     // (RecebimentoCupom), not its own columns.

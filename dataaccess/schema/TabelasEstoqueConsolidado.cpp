@@ -24,7 +24,8 @@ void declararTabelasEstoqueConsolidado(Catalogo& c)
         .indice("EstoqueConsolidado_Produto", {"Cd_PessoaUsuaria", "Cd_Produto"})
         .indice("EstoqueConsolidado_01", {"Cd_PessoaUsuaria", "Dt_Referencia", "Qt_Estoque"})
         .estrangeira("FK_EstoqueConsolidado_Produto", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto")
-        .estrangeira("FK_EstoqueConsolidado_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+        .estrangeira("FK_EstoqueConsolidado_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
+        .retirados({"R_216", "R_217"});
 
     // The list's computed total.
     c.registrarNomes({"Vl_Total"});

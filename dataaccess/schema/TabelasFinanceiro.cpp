@@ -24,7 +24,8 @@ void declararTabelasFinanceiro(Catalogo& c)
         .indice("XIF162ContaContabil", {"Cd_PessoaUsuaria", "Cd_ContaDRE"})
         .estrangeira("FK_ContaContabil_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
         // An account without an income-statement account (Null) is bound to none.
-        .estrangeira("R_226", {"Cd_PessoaUsuaria", "Cd_ContaDRE"}, "ContaDRE");
+        .estrangeira("R_226", {"Cd_PessoaUsuaria", "Cd_ContaDRE"}, "ContaDRE")
+        .retirados({"EmpUsu_ConCon", "R_177"});
 
     // Both numbers come from the general sequencer, so each is unique across
     // companies; the items refer to their expense by Cd_SeqDespesa.

@@ -73,12 +73,14 @@ void declararTabelasImpressoraFiscal(Catalogo& c)
         .naoNulas({"Ds_ModeloECF"})
         .chave({"Cd_PessoaUsuaria", "No_Impressora", "Dt_Movimento"})
         .indice("XIF268ECFRegistro60Mestre", {"Cd_PessoaUsuaria", "No_Impressora"})
-        .estrangeira("FK_ECFRegistro60Mestre_ECF", chaveDoECF, "ECF");
+        .estrangeira("FK_ECFRegistro60Mestre_ECF", chaveDoECF, "ECF")
+        .retirados({"R_288"});
     colunasDoRegistro(c.tabela("ECFRegistro60Analitico"), VOECFRegistro60Analitico::Tabela(),
                       {{"No_Impressora", Byte}, {"Ds_TipoRegistro", VarChar(4)}, {"Ds_Transferiu", Char(1)}})
         .chave({"Cd_PessoaUsuaria", "No_Impressora", "Ds_TipoRegistro", "Dt_Movimento"})
         .estrangeira("FK_ECFRegistro60Analitico_Mestre", {"Cd_PessoaUsuaria", "No_Impressora", "Dt_Movimento"},
-                     "ECFRegistro60Mestre");
+                     "ECFRegistro60Mestre")
+        .retirados({"R_289"});
 
     // The printer's reduction Z of each movement day, with its identification.
     TiposProprios daReducao{{"No_Impressora", Byte},
@@ -98,6 +100,7 @@ void declararTabelasImpressoraFiscal(Catalogo& c)
         .coluna("Qt_ContReducoes", Long, NaoNulo)
         .coluna("Vl_GTotalFinal", Money, NaoNulo)
         .chave({"Cd_PessoaUsuaria", "Dt_Movimento", "No_Impressora"})
+        .retirados({"Ecf_ReducaoZ", "EmpUsu_ReducaoZ"})
         .estrangeira("FK_ReducaoZ_ECF", chaveDoECF, "ECF")
         .estrangeira("FK_ReducaoZ_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 

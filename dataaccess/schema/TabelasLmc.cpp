@@ -33,7 +33,8 @@ TiposProprios textosDoLmc()
 void declararTabelasLmc(Catalogo& c)
 {
     colunasDoRegistro(c.tabela("SisTubulacao"), VOSisTubulacao::Tabela(), {})
-        .chave({"Cd_PessoaUsuaria", "Cd_SisTubulacao"});
+        .chave({"Cd_PessoaUsuaria", "Cd_SisTubulacao"})
+        .retirados({"Pro_SisTub"});
 
     // A tank's number belongs to its company; its pipe system and product
     // may be left out.

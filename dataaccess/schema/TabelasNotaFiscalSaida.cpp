@@ -21,7 +21,8 @@ void declararTabelasNotaFiscalSaida(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "Cd_TipoNF", "No_Nota"})
         .indice("NotaSaida_01", {"Cd_PessoaUsuaria", "Cd_ContaAReceber"})
         .indice("XIF159NotaSaida", {"Cd_Transportador"})
-        .estrangeira("FK_NotaSaida_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+        .estrangeira("FK_NotaSaida_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
+        .retirados({"r_221"});
 
     // The dispensing, pipe system, ISS mark, date and stock flag of an item
     // live in its record only. No foreign key to the invoice: a physical
@@ -44,5 +45,6 @@ void declararTabelasNotaFiscalSaida(Catalogo& c)
         .indice("Item_02", {"Cd_Produto"})
         .indice("XIF70ItemNotaSaida", {"No_Nota", "Cd_PessoaUsuaria", "Cd_TipoNF"})
         .indice("XIF71ItemNotaSaida", {"Cd_Produto", "Cd_PessoaUsuaria"})
-        .indice("XIF74ItemNotaSaida", {"Cd_LancamentoCardex", "Cd_PessoaUsuaria"});
+        .indice("XIF74ItemNotaSaida", {"Cd_LancamentoCardex", "Cd_PessoaUsuaria"})
+        .retirados({"car_itenotfis", "fk_itemnotasaida_notasaida", "pro_itenotsai"});
 }

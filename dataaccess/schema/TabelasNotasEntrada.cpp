@@ -34,7 +34,7 @@ void declararTabelasNotasEntrada(Catalogo& c)
     colunasDoRegistro(c.tabela("ItemNotaEntrada"), VOItemNotaEntrada::Tabela(),
                       {{"Cd_CfopItem", VarChar(5)}, {"No_SitTributaria", VarChar(3)}}, {"No_Nota", "Dt_Entrega"})
         .coluna("Cd_Cfop", Long)
-        .retirados({"No_Nota", "Dt_Entrega"})
+        .retirados({"No_Nota", "Dt_Entrega", "R_194", "Pro_IteNotEnt", "Car_IteNotEnt", "NotEnt_IteNotEnt"})
         .chave({"Cd_PessoaUsuaria", "No_Entrada", "No_Item"})
         .indice("ItemNotaEntrada_Cardex", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
         .indice("ItemNotaEntrada_02", {"No_SitTributaria"})
@@ -49,7 +49,8 @@ void declararTabelasNotasEntrada(Catalogo& c)
 
     // What an invoice unloaded into each tank: one row per invoice and tank.
     colunasDoRegistro(c.tabela("Descarga"), VODescarga::Tabela(), {})
-        .chave({"Cd_PessoaUsuaria", "No_Entrada", "No_Tanque"});
+        .chave({"Cd_PessoaUsuaria", "No_Entrada", "No_Tanque"})
+        .retirados({"R_163"});
 
     // The sums of the invoice's queries and of the per-vehicle statements of
     // a billed receivable.

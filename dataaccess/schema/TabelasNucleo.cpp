@@ -13,7 +13,8 @@ void declararTabelasNucleo(Catalogo& c)
     // One row per company whose data the database holds, its person part in
     // Pessoa under the same code; a new database holds company 1 (see
     // CriadorBanco).
-    Tabela& empresa = c.tabela("EmpresaUsuaria");
+    Tabela& empresa = c.tabela("EmpresaUsuaria")
+        .retirados({"r_279"});
     colunasDoRegistro(empresa, VOEmpresaUsuaria::Tabela(),
                       {{"Cd_AtividadeEconomica", VarChar(10)},
                        {"Ds_MensagemZAV", VarChar(90)},

@@ -23,5 +23,6 @@ void declararTabelasPontosDeVenda(Catalogo& c)
                        {"Ds_InstanciaBancoDeDados", VarChar(50)}})
         .chave({"Cd_PessoaUsuaria", "Cd_ZAV"})
         .indice("XIF222ZAV", {"Cd_PessoaUsuaria"})
+        .retirados({"R_304"})
         .estrangeira("FK_ZAV_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 }

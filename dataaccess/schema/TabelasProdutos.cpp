@@ -71,7 +71,8 @@ void declararProdutoECadastros(Catalogo& c)
         .estrangeira("FK_Produto_NaturezaProduto", {"Cd_Natureza"}, "NaturezaProduto")
         .estrangeira("FK_Produto_GrupoProduto", {"Cd_GrupoProduto"}, "GrupoProduto")
         .estrangeira("FK_Produto_ContaContabil", {"Cd_PessoaUsuaria", "Cd_ContaMargemContribuicao"},
-                     "ContaContabil");
+                     "ContaContabil")
+        .retirados({"EmpUsu_Produto", "GruPro_Pro", "R_148", "R_191"});
 }
 
 void declararEstoque(Catalogo& c)
@@ -96,7 +97,8 @@ void declararEstoque(Catalogo& c)
         .indice("Cardex_07", {"Cd_PessoaUsuaria", "Dt_Emissao", "No_Tipo", "Cd_SisTubulacao"})
         .indice("Cardex_08", {"Cd_PessoaUsuaria", "Cd_Produto", "Dt_Emissao"})
         .indice("Cardex_09", {"Cd_PessoaUsuaria", "Cd_Produto"})
-        .estrangeira("FK_Cardex_Produto", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto");
+        .estrangeira("FK_Cardex_Produto", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto")
+        .retirados({"R_149"});
 
     // One unit of the source product yields Qt_FatorMultiplicacao units of
     // the target; rows older than the automatic flag hold Null in it.

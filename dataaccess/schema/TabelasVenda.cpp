@@ -19,7 +19,8 @@ void declararTabelasVenda(Catalogo& c)
         .estrangeira("FK_GradeComissao_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
         .estrangeira("FK_GradeComissao_GrupoCliente", {"Cd_GrupoCliente"}, "GrupoCliente")
         .estrangeira("FK_GradeComissao_GrupoProduto", {"Cd_GrupoProduto"}, "GrupoProduto")
-        .estrangeira("FK_GradeComissao_Funcao", {"Cd_Funcao"}, "Funcao");
+        .estrangeira("FK_GradeComissao_Funcao", {"Cd_Funcao"}, "Funcao")
+        .retirados({"r_260", "r_261", "r_262", "r_278"});
 
     // The period's open credit and the average consumption are worked out on
     // every read, the billing date is the customer's; none is stored.

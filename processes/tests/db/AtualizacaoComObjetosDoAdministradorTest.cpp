@@ -225,8 +225,8 @@ TEST_P(AtualizacaoComObjetosDoAdministrador, VisaoSobreVisaoParaAntesDeMudarETen
 
     EXPECT_EQ(e.descricao().toStdString(),
               "A atualização não pode reconstruir a tabela Cardex: a visão Cardex_Conferida, que lê essa tabela, é lida "
-              "por outras visões (Cardex_Resumo). Nada foi alterado. Remova a visão (ela pode ser criada de novo depois "
-              "da atualização) e abra o programa outra vez.");
+              "por outras visões (Cardex_Resumo). Nada foi alterado. Remova a visão Cardex_Resumo (ela pode ser criada "
+              "de novo depois da atualização) e abra o programa outra vez.");
     EXPECT_EQ(versao(), GetParam());
     sistema->AbrirConexao(QStringLiteral("Teste"));
     semDiferencas(EsquemaNoBanco::diferencas(EsquemaNoBanco::ler(conexao()), esquema));

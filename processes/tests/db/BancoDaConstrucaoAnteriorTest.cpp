@@ -210,7 +210,8 @@ const QList<FormaAnterior>& formasAnteriores()
          [](AlteradorDeEsquema& a, db::Connection&) {
              a.removerIndice(QStringLiteral("XIF1Abastecimento"));
              a.adicionarEstrangeira(QStringLiteral("ItemCupomFiscal"),
-                                    {QStringLiteral("R_77"), {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Produto")},
+                                    {QStringLiteral("Pro_IteCupFis"),
+                                     {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Produto")},
                                      QStringLiteral("Produto"), {}},
                                     AlteradorDeEsquema::Verificacao::SemVerificar);
              a.removerColuna(QStringLiteral("ItemCupomFiscal"), QStringLiteral("Fl_Tipo"));
