@@ -537,10 +537,10 @@ TEST_F(AlteradorDeEsquemaTest, AjustadaADeclaracao)
 // A declared fill factor, as PostgreSQL reports the table's options: set in
 // place on a table of the declared layout with no row written again (the
 // same file, the same rows), no index marked for CLUSTER where none was, a
-// station's own mark kept; carried by a rebuild of the layout (another
-// file); kept by a rebuild into a form that names none. A second adjustment
-// writes nothing again. SQLite keeps no such setting and takes every case as
-// a plain one.
+// station's own mark kept; set by a change of the layout, which the server
+// makes in place (the same file); kept by a rebuild into a form that names
+// none. A second adjustment writes nothing again. SQLite keeps no such
+// setting and takes every case as a plain one.
 TEST_F(AlteradorDeEsquemaTest, FatorDePreenchimentoDeclaradoEMantido)
 {
     const auto comFator = [](Tabela& t) { chavesDoFilho(t).fatorDePreenchimento(70); };
@@ -558,9 +558,9 @@ TEST_F(AlteradorDeEsquemaTest, FatorDePreenchimentoDeclaradoEMantido)
         {"set in place", nullptr, [&] { alterador.ajustarADeclaracao(declarada); }, declarada, "", false},
         {"set in place, the station's clustering kept", "CLUSTER Filho USING Filho_01",
          [&] { alterador.ajustarADeclaracao(declarada); }, declarada, "filho_01", false},
-        {"a layout rebuilt", nullptr,
+        {"a layout changed in place", nullptr,
          [&] { alterador.ajustarADeclaracao(comColuna, {{QStringLiteral("Qt_Dobro"), QStringLiteral("0")}}); },
-         comColuna, "", true},
+         comColuna, "", false},
         {"kept by a rebuild into a form naming none", nullptr,
          [&] {
              alterador.ajustarADeclaracao(declarada);
