@@ -3,8 +3,9 @@
 #include "CaixaMensagemRoteirizada.h"
 #include "Caminhos.h"
 #include "ComboBox.h"
-#include "Erro.h"
 #include "Connection.h"
+#include "Erro.h"
+#include "ErroLancado.h"
 #include "ExecutorModalRoteirizado.h"
 #include "GravadorDeLogDeErros.h"
 #include "NovoCaminhoBD.h"
@@ -228,14 +229,11 @@ TEST_F(NovoCaminhoBDTest, ServidorAntigoDizPorQueAntesDaPergunta)
     VOSistema& vo = sistema.ObVO();
     servidor.apontar(vo);
     // The layer's own words, as an open of the same settings gives them.
-    QString motivo;
-    try {
-        db::Connection c;
-        c.setConnectionString(vo.StringConexao());
-        c.Open();
-    } catch (const Erro& e) {
-        motivo = e.descricao();
-    }
+    const QString motivo = teste::erroDe([&] {
+                             db::Connection c;
+                             c.setConnectionString(vo.StringConexao());
+                             c.Open();
+                           }).descricao();
     ASSERT_TRUE(motivo.contains(QStringLiteral(": o servidor é da versão 12."))) << motivo.toStdString();
     ASSERT_TRUE(motivo.contains(QStringLiteral("a estação roda em PostgreSQL 13 ou mais novo"))) << motivo.toStdString();
     CaixaMensagemRoteirizada caixa;

@@ -216,6 +216,19 @@ protected:
                           .arg(DialetoSql::date(produtos::dia(5))));
     }
 
+    // The day's last map as it is stored.
+    VOMapaResumoECF mapaGravado()
+    {
+        BOMapaResumoECF gravado;
+        gravado.setObBOSistema(&sistema);
+        VOMapaResumoECF& g = gravado.ObVO();
+        g.Cd_PessoaUsuaria = 1;
+        g.No_Impressora = 1;
+        g.Dt_Movimento = produtos::dia(5);
+        gravado.ConsultarUltimo(false);
+        return g;
+    }
+
     RelogioFalso relogio{Data::civil(QDate(2024, 3, 4), QTime(18, 0))};
     QString driveC;
     // The printer's day of 04/03/2024 and its map, before the fixture's day.
@@ -492,13 +505,7 @@ TEST_P(DepoisDeUmMapaDigitado, DiaComMercadoriaEServicoConfere)
     semCombustivel();
     EXPECT_EQ(conferirODia().toStdString(), "passou");
     ASSERT_EQ(mapasDoDia(), 1);
-    BOMapaResumoECF gravado;
-    gravado.setObBOSistema(&sistema);
-    VOMapaResumoECF& g = gravado.ObVO();
-    g.Cd_PessoaUsuaria = 1;
-    g.No_Impressora = 1;
-    g.Dt_Movimento = produtos::dia(5);
-    gravado.ConsultarUltimo(false);
+    const VOMapaResumoECF g = mapaGravado();
     EXPECT_EQ(g.Dt_Movimento, produtos::dia(5));
     EXPECT_EQ(slotsDoMapa(g).toStdString(), GetParam().doDia);
 }
@@ -717,13 +724,7 @@ TEST_P(DiaComDescontoNoPagamento, MapaConfereEGravaComoAReducao)
     executar(QStringLiteral("DELETE FROM MapaResumoECF WHERE Dt_Movimento = %1").arg(DialetoSql::date(produtos::dia(5))));
     EXPECT_EQ(conferirODia().toStdString(), "passou");
     ASSERT_EQ(mapasDoDia(), 1);
-    BOMapaResumoECF gravado;
-    gravado.setObBOSistema(&sistema);
-    VOMapaResumoECF& g = gravado.ObVO();
-    g.Cd_PessoaUsuaria = 1;
-    g.No_Impressora = 1;
-    g.Dt_Movimento = produtos::dia(5);
-    gravado.ConsultarUltimo(false);
+    const VOMapaResumoECF g = mapaGravado();
     EXPECT_EQ(g.Vl_GTotalFinal - g.Vl_GTotalInicial - g.Vl_Cancelamentos - g.Vl_Descontos, vendaLiquidaDaReducao());
     EXPECT_EQ(g.Vl_Servicos.paraTextoSql().toStdString(), c.servicos);
     EXPECT_EQ(slotsDoMapa(g).toStdString(), c.totalizadores);

@@ -3,6 +3,7 @@
 #include "CaixaMensagemRoteirizada.h"
 #include "Connection.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "GravadorDeLogDeErros.h"
 #include "PartidaDoBanco.h"
 #include "PastaDeProgramaTemporaria.h"
@@ -40,14 +41,11 @@ TEST(PartidaPeloPoolCheio, DizPorQueAntesDaPergunta)
     outroCliente.Open();
 
     // The layer's own words, as an open of the same settings gives them.
-    QString motivo;
-    try {
-        db::Connection c;
-        c.setConnectionString(vo.StringConexao());
-        c.Open();
-    } catch (const Erro& e) {
-        motivo = e.descricao();
-    }
+    const QString motivo = teste::erroDe([&] {
+                             db::Connection c;
+                             c.setConnectionString(vo.StringConexao());
+                             c.Open();
+                           }).descricao();
     ASSERT_TRUE(motivo.contains(QStringLiteral("nenhuma sessão do servidor lhe respondeu"))) << motivo.toStdString();
     ASSERT_TRUE(motivo.contains(QStringLiteral("(default_pool_size)"))) << motivo.toStdString();
     GravadorDeLogDeErros gravador{Programa::Retaguarda, QStringLiteral("Vexo - Teste"), QStringLiteral("Teste")};
