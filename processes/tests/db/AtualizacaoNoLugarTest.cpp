@@ -261,8 +261,8 @@ protected:
 };
 
 // Over the new key the administrator's foreign key is made again as it was,
-// validated, its row kept; one the new key cannot back stops the step
-// before any change, in words naming it and what the administrator does,
+// validated, its row kept; one the new key cannot back stops the upgrade
+// before its first step, in words naming it and what the administrator does,
 // and once the administrator has dropped it the upgrade goes on.
 TEST_P(AtualizacaoSobreChaveNova, ChaveEstrangeiraDoAdministradorFeitaDeNovoOuRecusada)
 {
@@ -293,10 +293,12 @@ TEST_P(AtualizacaoSobreChaveNova, ChaveEstrangeiraDoAdministradorFeitaDeNovoOuRe
                                                          "conrelid = 'vendacartaoporcupomfiscal'::regclass AND contype = 'p'"));
     const Erro e = teste::erroDe([&] { atualizarAte(503); });
     EXPECT_EQ(e.descricao().toStdString(),
-              "A atualização muda a chave da tabela vendacartaoporcupomfiscal para (Cd_PessoaUsuaria, No_Impressora, "
-              "No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao), que não serve à chave estrangeira "
-              "conferencia_docupom da tabela conferencia_venda: o administrador do servidor a remove (ALTER TABLE "
-              "conferencia_venda DROP CONSTRAINT conferencia_docupom) ou a faz sobre a nova chave, e inicia de novo.");
+              "A atualização não pode mudar a chave primária da tabela VendaCartaoPorCupomFiscal para "
+              "(Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao): a chave "
+              "estrangeira conferencia_docupom da tabela public.conferencia_venda se refere à chave de hoje "
+              "(cd_pessoausuaria, no_impressora, no_cupomfiscal, dt_emissao). Nada foi alterado. Remova a chave "
+              "estrangeira com ALTER TABLE public.conferencia_venda DROP CONSTRAINT conferencia_docupom (ela pode ser "
+              "criada de novo depois da atualização, sobre a nova chave) e abra o programa outra vez.");
     EXPECT_EQ(versao(), 502);
     EXPECT_EQ(chaveQueLe(), antes);
     EXPECT_EQ(linhas(QStringLiteral("SELECT pg_get_constraintdef(oid) FROM pg_constraint WHERE "
