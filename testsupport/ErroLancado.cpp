@@ -1,5 +1,7 @@
 #include "ErroLancado.h"
 
+#include "Connection.h"
+
 #include <gtest/gtest.h>
 
 namespace teste {
@@ -30,6 +32,16 @@ Erro erroDe(const std::function<void()>& f)
 int32_t numeroDoErro(const std::function<void()>& f)
 {
     return erroLancado(f).numero();
+}
+
+QString recusaDaAbertura(const QString& stringConexao)
+{
+    return erroDe([&] {
+               db::Connection c;
+               c.setConnectionString(stringConexao);
+               c.Open();
+           })
+        .descricao();
 }
 
 void esperarMesmoErro(const Erro& e, const Erro& esperado)

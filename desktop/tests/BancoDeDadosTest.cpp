@@ -229,11 +229,7 @@ TEST_F(NovoCaminhoBDTest, ServidorAntigoDizPorQueAntesDaPergunta)
     VOSistema& vo = sistema.ObVO();
     servidor.apontar(vo);
     // The layer's own words, as an open of the same settings gives them.
-    const QString motivo = teste::erroDe([&] {
-                             db::Connection c;
-                             c.setConnectionString(vo.StringConexao());
-                             c.Open();
-                           }).descricao();
+    const QString motivo = teste::recusaDaAbertura(vo.StringConexao());
     ASSERT_TRUE(motivo.contains(QStringLiteral(": o servidor é da versão 12."))) << motivo.toStdString();
     ASSERT_TRUE(motivo.contains(QStringLiteral("a estação roda em PostgreSQL 13 ou mais novo"))) << motivo.toStdString();
     CaixaMensagemRoteirizada caixa;

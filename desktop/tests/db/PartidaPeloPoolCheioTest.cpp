@@ -41,11 +41,7 @@ TEST(PartidaPeloPoolCheio, DizPorQueAntesDaPergunta)
     outroCliente.Open();
 
     // The layer's own words, as an open of the same settings gives them.
-    const QString motivo = teste::erroDe([&] {
-                             db::Connection c;
-                             c.setConnectionString(vo.StringConexao());
-                             c.Open();
-                           }).descricao();
+    const QString motivo = teste::recusaDaAbertura(vo.StringConexao());
     ASSERT_TRUE(motivo.contains(QStringLiteral("nenhuma sessão do servidor lhe respondeu"))) << motivo.toStdString();
     ASSERT_TRUE(motivo.contains(QStringLiteral("(default_pool_size)"))) << motivo.toStdString();
     GravadorDeLogDeErros gravador{Programa::Retaguarda, QStringLiteral("Vexo - Teste"), QStringLiteral("Teste")};
