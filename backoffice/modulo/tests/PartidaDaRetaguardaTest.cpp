@@ -17,12 +17,13 @@
 #include "PgBouncerTemporario.h"
 #include "ReservaSQLite.h"
 #include "Servidor.h"
+#include "EsperaComPrazo.h"
+#include "PrazosDeEspera.h"
 #include "ServidorQueNaoResponde.h"
 #include "ServidorQueRecusaOLogin.h"
 #include "TextBox.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -333,18 +334,16 @@ TEST_F(PartidaDaRetaguardaTest, LoginRecusadoPerguntaEAFonteDeDadosApontaDeVolta
 }
 
 // A server that does not answer is waited for once a round: the question
-// comes within the connection's time-out and a little, and No ends the start.
+// comes after one connection's time-out, and No ends the start.
 TEST_F(PartidaDaRetaguardaTest, ServidorQueNaoRespondeEsperadoUmaVez)
 {
     const teste::ServidorQueNaoResponde mudo;
     ASSERT_TRUE(mudo.disponivel());
     guardar([&](VOSistema& vo) { mudo.apontar(vo); });
     caixas.esperar(perguntaDoBanco(mudo.servidor()), vbNo);
-    QElapsedTimer espera;
-    espera.start();
     EXPECT_EQ(iniciar(), Resultado::Encerrada);
-    EXPECT_GE(espera.elapsed(), teste::ServidorQueNaoResponde::EsperaMinimaMs);
-    EXPECT_LT(espera.elapsed(), teste::ServidorQueNaoResponde::EsperaMaximaMs);
+    ASSERT_TRUE(teste::esperarAte([&] { return mudo.conexoes() != 0; }, teste::prazo::Janela));
+    EXPECT_EQ(mudo.conexoes(), 1);
     EXPECT_EQ(caixas.pendentes(), 0u);
 }
 

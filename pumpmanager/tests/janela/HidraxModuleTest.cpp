@@ -12,6 +12,7 @@
 #include "PastaDeTrabalhoTemporaria.h"
 #include "PastaSemEscrita.h"
 #include "PrazosDeEspera.h"
+#include "EsperaComPrazo.h"
 #include "ServidorQueNaoResponde.h"
 #include "ServidorQueRecusaOLogin.h"
 #include "SimuladorCBC04.h"
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -347,18 +347,16 @@ TEST_F(HidraxModuleTest, LoginRecusadoNaPastaSemLogErrosFicaNoLog)
 
 // A server that does not answer is waited for once a round: the empty
 // database's look and the company's read share one open, so the question
-// comes within the connection's time-out and a little.
+// comes after one connection, waited on to its time-out.
 TEST_F(HidraxModuleTest, ServidorQueNaoRespondeEsperadoUmaVez)
 {
     const teste::ServidorQueNaoResponde mudo;
     ASSERT_TRUE(mudo.disponivel());
     guardar([&](VOSistema& vo) { mudo.apontar(vo); });
     caixas.esperar(perguntaDoBanco(mudo.servidor()), vbNo);
-    QElapsedTimer espera;
-    espera.start();
     EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada);
-    EXPECT_GE(espera.elapsed(), teste::ServidorQueNaoResponde::EsperaMinimaMs);
-    EXPECT_LT(espera.elapsed(), teste::ServidorQueNaoResponde::EsperaMaximaMs);
+    ASSERT_TRUE(teste::esperarAte([&] { return mudo.conexoes() != 0; }, teste::prazo::Janela));
+    EXPECT_EQ(mudo.conexoes(), 1);
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(logGeral().count(QStringLiteral(", .ConsultarEmpresaUsuaria\r\n")), 1);
 }

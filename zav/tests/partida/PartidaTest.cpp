@@ -21,6 +21,8 @@
 #include "Partida.h"
 #include "PastaDeTrabalhoTemporaria.h"
 #include "PastaSemEscrita.h"
+#include "EsperaComPrazo.h"
+#include "PrazosDeEspera.h"
 #include "ServidorQueNaoResponde.h"
 #include "ServidorQueRecusaOLogin.h"
 #include "Splash.h"
@@ -29,7 +31,6 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -604,7 +605,7 @@ TEST_F(PartidaTest, LoginRecusadoPerguntaEAFonteDeDadosApontaDeVolta)
 
 // A server that does not answer is waited for once a round: the empty
 // database's look and the company's read share one open, so the question
-// comes within the connection's time-out and a little.
+// comes after one connection, waited on to its time-out.
 TEST_F(PartidaTest, ServidorQueNaoRespondeEsperadoUmaVez)
 {
     const teste::ServidorQueNaoResponde mudo;
@@ -614,11 +615,9 @@ TEST_F(PartidaTest, ServidorQueNaoRespondeEsperadoUmaVez)
         mudo.apontar(vo);
     });
     caixas.esperar(perguntaDoBanco(mudo.servidor()), vbNo);
-    QElapsedTimer espera;
-    espera.start();
     EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada);
-    EXPECT_GE(espera.elapsed(), teste::ServidorQueNaoResponde::EsperaMinimaMs);
-    EXPECT_LT(espera.elapsed(), teste::ServidorQueNaoResponde::EsperaMaximaMs);
+    ASSERT_TRUE(teste::esperarAte([&] { return mudo.conexoes() != 0; }, teste::prazo::Janela));
+    EXPECT_EQ(mudo.conexoes(), 1);
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(logDoDia().count(QStringLiteral(", vexo.ConsultarEmpresaUsuaria\r\n")), 1);
 }

@@ -385,10 +385,10 @@ TEST_F(PoolerDeConexoes, PoolCheioDizAEsperaNoTempoDeConexao)
     EXPECT_NE(dito.find("em uso (default_pool_size)"), std::string::npos) << dito;
     // A program's start tells these words in a box by this source.
     EXPECT_TRUE(espera.fonte().startsWith(MapaErros::fonteDoPoolSemSessao())) << espera.fonte().toStdString();
-    // The cut comes at the time-out its words name; what a loaded machine
-    // adds is well short of a second one.
+    // The cut comes at the time-out its words name, never at the pooler's
+    // own give-up, whatever a loaded machine adds to the wait.
     EXPECT_GE(tempo.elapsed(), 3000);
-    EXPECT_LT(tempo.elapsed(), 3000 + 1500);
+    EXPECT_FALSE(pooler.registro().contains(QStringLiteral("query_wait_timeout"))) << pooler.registro().toStdString();
     EXPECT_EQ(c.State(), adStateClosed);
 
     outroCliente.reset();

@@ -1301,7 +1301,7 @@ TEST_F(PreparoNoServidor, PoolDeUmaSessaoDizAEsperaNoTempoDeConexao)
         // lock (pgbouncer itself gives the waiting client up only at its
         // query_wait_timeout, 120 s).
         EXPECT_GE(tempo.elapsed(), 15000);
-        EXPECT_LT(tempo.elapsed(), 15000 + 6000);
+        EXPECT_FALSE(deUma.registro().contains(QStringLiteral("query_wait_timeout"))) << deUma.registro().toStdString();
         EXPECT_EQ(entradas(programa), "");
         EXPECT_EQ(relacoes(), "");
     }
@@ -1404,7 +1404,7 @@ TEST_F(PreparoNoServidor, PoolDoBancoDeManutencaoCheioDizAEsperaSemEntrarNoBanco
     ASSERT_EQ(linhas.size(), 2) << fim.erros.toStdString();
     EXPECT_TRUE(linhas.at(0).startsWith(QStringLiteral("A estação não foi preparada no banco"))) << fim.erros.toStdString();
     EXPECT_TRUE(linhas.at(1).startsWith(QStringLiteral("Nada foi gravado nas configurações de "))) << fim.erros.toStdString();
-    EXPECT_LT(tempo.elapsed(), 60000);
+    EXPECT_FALSE(pooler.registro().contains(QStringLiteral("query_wait_timeout"))) << pooler.registro().toStdString();
     EXPECT_FALSE(pooler.registro().contains(banco)) << pooler.registro().toStdString();
     EXPECT_FALSE(existe());
     EXPECT_EQ(entradas(programa), "");
