@@ -39,6 +39,21 @@ template <class F> void cadaInstrucao(const QStringList& instrucoes, F&& executa
     }
 }
 
+// Test builds let a test give its programs another command time-out
+// (VEXO_TEMPO_DO_COMANDO, seconds): a write the test holds outlasts what a
+// loaded machine adds to its steps, or a short one is reached at once.
+int tempoDoComandoInicial()
+{
+    constexpr int padrao = 30;
+#ifdef VEXO_PONTOS_DE_PARADA
+    bool ok = false;
+    const int segundos = qEnvironmentVariableIntValue("VEXO_TEMPO_DO_COMANDO", &ok);
+    if (ok && segundos > 0)
+        return segundos;
+#endif
+    return padrao;
+}
+
 }  // namespace
 
 struct Connection::Impl {
@@ -54,7 +69,7 @@ struct Connection::Impl {
         return *parametros;
     }
     int connectionTimeout = 15;
-    int commandTimeout = 30;
+    int commandTimeout = tempoDoComandoInicial();
     std::shared_ptr<Sessao> sessao;
 };
 

@@ -91,6 +91,28 @@ bool loginRecusado(const QString& texto)
     return usuarioDesconhecido.match(texto).hasMatch();
 }
 
+// A wait the server gave up, in the words a user acts on; empty for any
+// other failure.
+QString esperaDesfeita(const QSqlError& erro, Motor motor)
+{
+    if (motor != Motor::PostgreSQL)
+        return {};
+    const QString sqlstate = erro.nativeErrorCode();
+    const QString tente = QStringLiteral("; nada desta instrução foi gravado. Tente de novo em alguns instantes.");
+    if (sqlstate == QLatin1String("57014"))
+        return QStringLiteral("o servidor cancelou a instrução ao fim do tempo do comando (ou a pedido de um "
+                              "administrador): um registro ou uma tabela que ela usa está em uso em outro computador, "
+                              "ou o servidor está ocupado")
+               + tente;
+    if (sqlstate == QLatin1String("55P03"))
+        return QStringLiteral("um registro ou uma tabela que a instrução usa está em uso em outro computador") + tente;
+    if (sqlstate == QLatin1String("40P01"))
+        return QStringLiteral("a instrução e a de outro computador esperavam uma pela outra, e o servidor desfez "
+                              "esta")
+               + tente;
+    return {};
+}
+
 }  // namespace
 
 QString MapaErros::mensagem(const QSqlError& erro)
@@ -179,9 +201,11 @@ QString MapaErros::foraDoModoDeSessao()
 // the program's fault.
 Erro MapaErros::daInstrucao(const QSqlError& erro, Motor motor, const QString& oQue, const QString& fonte)
 {
-    const QString porque = preparadaDeOutraSessao(erro, motor)
-                               ? foraDoModoDeSessao() + QStringLiteral("; a instrução não foi executada.")
-                               : mensagem(erro);
+    QString porque = esperaDesfeita(erro, motor);
+    if (porque.isEmpty())
+        porque = preparadaDeOutraSessao(erro, motor)
+                     ? foraDoModoDeSessao() + QStringLiteral("; a instrução não foi executada.")
+                     : mensagem(erro);
     return Erro(numeroDaInstrucao(erro, motor), oQue + QStringLiteral(": ") + porque, fonte);
 }
 

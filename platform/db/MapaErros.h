@@ -30,7 +30,8 @@ public:
     // I/O and waits past the time-out 0x80004005, anything else 0x80040E14.
     // The description is oQue, ": " and the engine's message, or for the
     // driver's statements crossed between server sessions why a pooler
-    // does that (foraDoModoDeSessao).
+    // does that (foraDoModoDeSessao), and for a wait the server gave up (its
+    // time-out, a lock not available, a deadlock) the other computer's hold.
     static Erro daInstrucao(const QSqlError& erro, Motor motor, const QString& oQue, const QString& fonte);
     // A failed open: refused logins 0x80040E4D, anything else 0x80004005.
     static Erro daAbertura(const QSqlError& erro, const QString& oQue, const QString& fonte);

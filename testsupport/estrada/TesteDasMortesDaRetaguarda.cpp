@@ -54,7 +54,8 @@ const TesteDasMortesDaRetaguarda::Corrida TesteDasMortesDaRetaguarda::Faturament
 TesteDasMortesDaRetaguarda::TesteDasMortesDaRetaguarda(const QString& executavelZAV, const QString& ecfsim,
                                                        const QString& executavelVarnelo, const QString& cbc04sim,
                                                        const QString& executavelHidrax, const QString& cartaosim)
-    : TesteDoMes(executavelZAV, ecfsim, executavelVarnelo, cbc04sim, executavelHidrax, cartaosim)
+    : TesteDoMes(executavelZAV, ecfsim, executavelVarnelo, cbc04sim, executavelHidrax, cartaosim),
+      m_tempoDoComando("VEXO_TEMPO_DO_COMANDO", QString::number(TravaNoPostgreSQL::TempoDoComandoDosProgramas))
 {
 }
 

@@ -3,6 +3,7 @@
 #include "CopiaDoBanco.h"
 #include "RetratoDoDia.h"
 #include "TesteDoMes.h"
+#include "VariavelDeAmbiente.h"
 
 #include <QString>
 #include <functional>
@@ -108,6 +109,9 @@ protected:
     int32_t m_clienteFaturado = 0;
 
 private:
+    // Every program of a kill test holds a write as long as the test keeps it.
+    VariavelDeAmbiente m_tempoDoComando;
+
     void iniciarFaturamento();
     void esperarFimDoFaturamento();
     // The run done on the reference's database, on Varnelo's day, and pictured.

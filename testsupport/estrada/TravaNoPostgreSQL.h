@@ -15,6 +15,12 @@ class BancoDeTeste;
 // soltar(). The write's session can then be killed while it waits.
 class TravaNoPostgreSQL {
 public:
+    // The programs' command time-out (VEXO_TEMPO_DO_COMANDO, seconds) where
+    // a test holds their writes: longer than any of the test's waits, so a
+    // held write is never given up by its own time-out before the test
+    // looks, however loaded the machine.
+    static constexpr int TempoDoComandoDosProgramas = 600;
+
     TravaNoPostgreSQL(const BancoDeTeste& banco, const QString& tabela, const QString& quando);
     struct ComandoDDL {
         QString etiqueta;

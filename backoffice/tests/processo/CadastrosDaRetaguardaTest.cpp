@@ -12,10 +12,12 @@
 #include "EstadoECF.h"
 #include "TesteDaRetaguarda.h"
 #include "TravaNoPostgreSQL.h"
+#include "VariavelDeAmbiente.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <algorithm>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,6 +175,12 @@ protected:
 // second's may be the save that passes and the first's the one refused.
 TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
 {
+    // The first's save is held as long as the test keeps it, never given up
+    // by its own time-out while a loaded machine slows the second.
+    std::optional<teste::VariavelDeAmbiente> tempoDoComando;
+    if (teste::emPostgreSQL())
+        tempoDoComando.emplace("VEXO_TEMPO_DO_COMANDO",
+                               QString::number(teste::TravaNoPostgreSQL::TempoDoComandoDosProgramas));
     ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
     teste::ProgramaEmProcesso outroVarnelo{teste::programaConstruido(u"Varnelo")};
     teste::ClienteDoCanal segunda;

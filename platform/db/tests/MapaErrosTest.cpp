@@ -105,3 +105,40 @@ TEST(MapaErros, PreparadaDeOutraSessaoDitaComoOModoDoPooler)
             EXPECT_EQ(dito.contains(QString::fromUtf8(causa)), c.doPooler) << causa << "\n" << dito.toStdString();
     }
 }
+
+// A statement the server gave up waiting is told in words a user acts on:
+// another computer holds what it uses, nothing of it was stored, try again;
+// never the server's English. Any other failure keeps the engine's words.
+TEST(MapaErros, EsperaDesfeitaDitaComoOutroComputador)
+{
+    struct Caso {
+        Motor motor;
+        const char* codigo;
+        const char* textoDoServidor;
+        const char* dito;
+        bool espera;
+    };
+    const Caso casos[] = {
+        {Motor::PostgreSQL, "57014", "ERROR:  canceling statement due to statement timeout",
+         "o servidor cancelou a instrução ao fim do tempo do comando", true},
+        {Motor::PostgreSQL, "55P03", "ERROR:  could not obtain lock on row in relation \"cliente\"",
+         "um registro ou uma tabela que a instrução usa está em uso em outro computador", true},
+        {Motor::PostgreSQL, "40P01", "ERROR:  deadlock detected", "esperavam uma pela outra", true},
+        {Motor::PostgreSQL, "42P01", "ERROR:  relation \"semtabela\" does not exist", "relation \"semtabela\"", false},
+        {Motor::SQLite, "5", "database is locked", "database is locked", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const QSqlError erro(QString(), QString::fromUtf8(c.textoDoServidor), QSqlError::StatementError,
+                             QString::fromUtf8(c.codigo));
+        const Erro e = MapaErros::daInstrucao(erro, c.motor, QStringLiteral("Falha ao executar \"UPDATE Cliente\""),
+                                              QStringLiteral("f"));
+        const QString dito = e.descricao();
+        EXPECT_TRUE(dito.startsWith(QStringLiteral("Falha ao executar \"UPDATE Cliente\": "))) << dito.toStdString();
+        EXPECT_TRUE(dito.contains(QString::fromUtf8(c.dito))) << dito.toStdString();
+        EXPECT_EQ(dito.contains(QStringLiteral("nada desta instrução foi gravado. Tente de novo")), c.espera)
+            << dito.toStdString();
+        EXPECT_EQ(dito.contains(QString::fromUtf8(c.textoDoServidor).simplified()), !c.espera) << dito.toStdString();
+        EXPECT_EQ(e.numero(), MapaErros::numeroDaInstrucao(erro, c.motor));
+    }
+}

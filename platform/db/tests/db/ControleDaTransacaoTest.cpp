@@ -535,3 +535,38 @@ TEST_F(ControleDaTransacao, CopiaQueChegaAoServidorTerminaEmPalavras)
         EXPECT_EQ(outro->chaves(), c.guardadas);
     }
 }
+
+// A write that waits on a row another computer holds, past its command
+// time-out, is told in words the user acts on (the record in use on another
+// computer, nothing of it stored, try again), never the server's; the
+// connection and its transaction stay usable, and tried again once the row
+// is free it stores what it wrote.
+TEST_F(ControleDaTransacao, EscritaQueEsperaOutroComputadorDitaEmPalavras)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "SQLite holds the whole file, not a row";
+    conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave, Nr_Long) VALUES (1, 10)"));
+    Connection outroComputador;
+    outroComputador.setConnectionString(conexao.ConnectionString());
+    outroComputador.Open();
+    outroComputador.BeginTrans();
+    outroComputador.Execute(QStringLiteral("UPDATE Valores SET Nr_Long = 20 WHERE Cd_Chave = 1"));
+    conexao.setCommandTimeout(1);
+    conexao.BeginTrans();
+    const QString escrita = QStringLiteral("UPDATE Valores SET Nr_Long = 30 WHERE Cd_Chave = 1");
+    const Erro dito = teste::erroDe([&] { conexao.Execute(escrita); });
+    const std::string texto = dito.descricao().toStdString();
+    EXPECT_EQ(dito.numero(), ErroNumero::FalhaGenerica) << texto;
+    EXPECT_NE(texto.find("Falha ao executar \"UPDATE Valores"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("está em uso em outro computador"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("nada desta instrução foi gravado. Tente de novo"), std::string::npos) << texto;
+    for (const char* doServidor : {"ERROR", "canceling", "statement timeout"})
+        EXPECT_EQ(texto.find(doServidor), std::string::npos) << doServidor << "\n" << texto;
+    conexao.RollbackTrans();
+    outroComputador.RollbackTrans();
+    outroComputador.Close();
+    conexao.BeginTrans();
+    conexao.Execute(escrita);
+    conexao.CommitTrans();
+    EXPECT_EQ(outro->texto("SELECT Nr_Long FROM Valores WHERE Cd_Chave = 1"), "30");
+}
