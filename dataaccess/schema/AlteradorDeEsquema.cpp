@@ -755,6 +755,8 @@ QList<ObjetosDoAdministrador::Impedimento> AlteradorDeEsquema::impedimentoDoAjus
     const bool reconstruida = sqlite() && ajuste == Ajuste::Reconstrucao && mudanca == Mudanca::DoCatalogo;
     QList<ObjetosDoAdministrador::Impedimento> impedimentos =
         ObjetosDoAdministrador::noCaminho(m_conexao, *lida, atual, nova);
+    impedimentos += ObjetosDoAdministrador::verificacoesRecusadas(
+        m_conexao, *lida, atual, nova, [&](const QString& coluna) { return origemPorNome(atual, nova, coluna); });
     if (reconstruida) impedimentos += ObjetosDoAdministrador::ler(m_conexao, *lida, nova, declaracao.retirados()).impedimentos;
     return impedimentos;
 }

@@ -513,6 +513,74 @@ QList<Impedimento> ObjetosDoAdministrador::noCaminho(db::Connection& conexao, co
     return impedimentos;
 }
 
+namespace {
+
+// The table's checks that read a column of "?" (lower-case names, by
+// commas): %1 the table's oid, %2 its name.
+constexpr auto verificacoesDasColunas =
+    "SELECT pg_catalog.quote_ident(k.conname) AS Nm_Verificacao, %2 AS Nm_Tabela,"
+    " pg_catalog.pg_get_expr(k.conbin, k.conrelid) AS Ds_Expressao"
+    " FROM pg_catalog.pg_constraint k JOIN pg_catalog.pg_class c ON c.oid = k.conrelid"
+    " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE k.conrelid = %1 AND k.contype = 'c'"
+    " AND EXISTS (SELECT 1 FROM pg_catalog.pg_attribute a WHERE a.attrelid = k.conrelid"
+    " AND a.attnum = ANY (k.conkey) AND a.attname = ANY (pg_catalog.string_to_array(pg_catalog.lower(?), ',')))"
+    " ORDER BY Nm_Verificacao";
+
+struct Verificacao {
+    QString nome;
+    QString tabela;
+    QString expressao;
+};
+
+// The rows a check's expression refuses once the changed columns hold their
+// converted values, the table read under its own name so that the
+// expression reads as the server would after the change.
+QString linhasRecusadasPela(const FormaDaTabela& lida, const FormaDaTabela& nova, const QString& expressao,
+                            const std::function<QString(const QString&)>& conversao)
+{
+    QStringList colunas;
+    for (const FormaDaTabela::Coluna& c : lida.colunas) {
+        const FormaDaTabela::Coluna* declarada = nova.coluna(c.nome);
+        colunas << (declarada && declarada->tipo != c.tipo
+                        ? QStringLiteral("CAST(%1 AS %2) AS %3").arg(conversao(c.nome), declarada->tipo, c.nome)
+                        : c.nome);
+    }
+    return QStringLiteral("SELECT COUNT(*) AS Qt_Linhas FROM (SELECT %1 FROM %2) AS %2 WHERE NOT (%3)")
+        .arg(colunas.join(QLatin1String(", ")), lida.nome, expressao);
+}
+
+}  // namespace
+
+QList<Impedimento> ObjetosDoAdministrador::verificacoesRecusadas(db::Connection& conexao, const FormaDaTabela& lida,
+                                                                const FormaDaTabela& atual, const FormaDaTabela& nova,
+                                                                const std::function<QString(const QString&)>& conversao)
+{
+    const QMap<QString, QString> colunas = retipadas(atual, nova);
+    if (conexao.motor() == db::Motor::SQLite || colunas.isEmpty()) return {};
+    QList<Verificacao> verificacoes;
+    LinhasDoMotor::paraCada(conexao,
+                            QLatin1String(verificacoesDasColunas).arg(tabelaDaEstacao(), QLatin1String(nomeQualificado)),
+                            {Variant(lida.nome), Variant(colunas.keys().join(QLatin1Char(',')))},
+                            [&](db::Recordset& rs) {
+                                verificacoes.append({texto(rs, "Nm_Verificacao"), texto(rs, "Nm_Tabela"),
+                                                     texto(rs, "Ds_Expressao")});
+                            });
+    const QString mudancas = QStringList(colunas.values()).join(QLatin1String(", "));
+    QList<Impedimento> impedimentos;
+    for (const Verificacao& v : verificacoes) {
+        qint64 linhas = 0;
+        LinhasDoMotor::paraCada(conexao, linhasRecusadasPela(lida, nova, v.expressao, conversao), {},
+                                [&](db::Recordset& rs) { linhas = rs.valor(QStringLiteral("Qt_Linhas")).paraLong(); });
+        if (linhas == 0) continue;
+        impedimentos << Impedimento{
+            QStringLiteral("A atualização não pode mudar o tipo da coluna %1: a verificação %2 da tabela %3 (CHECK %4) "
+                           "recusaria %5 das suas linhas com os valores convertidos")
+                .arg(mudancas, v.nome, v.tabela, v.expressao, QString::number(linhas)),
+            remocao(QStringLiteral("a verificação com ALTER TABLE %1 DROP CONSTRAINT %2").arg(v.tabela, v.nome))};
+    }
+    return impedimentos;
+}
+
 QString ObjetosDoAdministrador::palavras(const QList<Impedimento>& impedimentos)
 {
     QStringList motivos;

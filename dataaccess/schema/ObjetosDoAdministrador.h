@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace db {
 class Connection;
 }
@@ -57,6 +59,14 @@ struct ObjetosDoAdministrador {
     // declare on a key that changes.
     static QList<Impedimento> noCaminho(db::Connection& conexao, const FormaDaTabela& lida, const FormaDaTabela& atual,
                                         const FormaDaTabela& nova);
+    // The checks of the live table `lida` (PostgreSQL) over a column whose
+    // type the change from `atual` into `nova` makes another that the
+    // converted values would break: each counted on the rows as the change
+    // would leave them, `conversao` giving a changed column's value from the
+    // stored row, before any step changes anything.
+    static QList<Impedimento> verificacoesRecusadas(db::Connection& conexao, const FormaDaTabela& lida,
+                                                   const FormaDaTabela& atual, const FormaDaTabela& nova,
+                                                   const std::function<QString(const QString&)>& conversao);
     // Every reason, "Nada foi alterado.", then what the administrator does.
     static QString palavras(const QList<Impedimento>& impedimentos);
 };

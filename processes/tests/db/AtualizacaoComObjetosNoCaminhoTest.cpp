@@ -160,6 +160,21 @@ const CasoDoLedger CasosDoLedger[] = {
     {"FuncaoQueLeOLedger",
      "CREATE FUNCTION lancamentos() RETURNS bigint LANGUAGE SQL BEGIN ATOMIC SELECT COUNT(*) FROM Cardex; END", nullptr,
      "SELECT lancamentos()", nullptr, nullptr, 140000},
+    // A check the kind's conversion breaks: a kind written in letters, which
+    // becomes 0, and a kind whose text the number no longer reads as.
+    {"VerificacaoQueOTipoConvertidoRecusa",
+     "UPDATE Cardex SET No_Tipo = 'AJ' WHERE Cd_LancamentoCardex = 72\n"
+     "ALTER TABLE Cardex ADD CONSTRAINT Cardex_TipoInformado CHECK (No_Tipo <> '0')",
+     nullptr, "SELECT conname FROM pg_constraint WHERE conrelid = 'cardex'::regclass AND contype = 'c'",
+     PALAVRAS(TIPO "a verificação cardex_tipoinformado da tabela public.cardex (CHECK ((no_tipo)::text <> '0'::text)) "
+                   "recusaria 1 das suas linhas com os valores convertidos",
+              "Remova a verificação com ALTER TABLE public.cardex DROP CONSTRAINT cardex_tipoinformado"
+                  DEPOIS("ela pode ser criada")),
+     "ALTER TABLE Cardex DROP CONSTRAINT Cardex_TipoInformado"},
+    // One the converted kinds keep: the upgrade carries it.
+    {"VerificacaoQueOTipoConvertidoGuarda",
+     "ALTER TABLE Cardex ADD CONSTRAINT Cardex_TipoConhecido CHECK (No_Tipo IN ('10', '20'))", nullptr,
+     "SELECT conname FROM pg_constraint WHERE conrelid = 'cardex'::regclass AND contype = 'c'", nullptr, nullptr},
     {"HerdeiraDoLedger", "CREATE TABLE Cardex_Arquivo () INHERITS (Cardex)", nullptr,
      "SELECT COUNT(*) FROM Cardex_Arquivo",
      PALAVRAS("A atualização não pode alterar a tabela Cardex: a tabela public.cardex_arquivo herda dela",
