@@ -11,6 +11,7 @@
 #include "Erro.h"
 #include "Erros.h"
 #include "ErrosOlvesk.h"
+#include "EsquemaNoBanco.h"
 #include "ModuloOlvesk.h"
 #include "PontoDeParada.h"
 #include "ProtegerMembro.h"
@@ -469,17 +470,22 @@ void BPAtualizarBancoDeDados::comTempoDeUmaVersao(const std::function<void(db::C
 // nothing changed, in the words that name each and what the administrator
 // does. The steps bring every table whose declared part differs to its
 // declaration, the person's column by column in place (its phone widened,
-// its registration and complement), never rebuilt.
+// its registration and complement), never rebuilt. A table the station
+// lacks is made by the login for the owner, who both need the right to.
 void BPAtualizarBancoDeDados::conferirObjetosDoAdministrador()
 {
     m_sistema->AbrirConexao(Rotulo);
     AlteradorDeEsquema alterador(m_sistema->ObVO().ConnectionDb());
     QList<ObjetosDoAdministrador::Impedimento> impedimentos;
+    bool criaTabelas = false;
     for (const Tabela* t : Catalogo::padrao().ordemDeCriacao()) {
         const bool emColunas = t->nome() == QLatin1String("Pessoa");
         impedimentos += alterador.impedimentoDoAjuste(
             t->nome(), emColunas ? AlteradorDeEsquema::Mudanca::EmColunas : AlteradorDeEsquema::Mudanca::DoCatalogo);
+        criaTabelas = criaTabelas || !EsquemaNoBanco::lerTabela(m_sistema->ObVO().ConnectionDb(), t->nome());
     }
+    if (criaTabelas)
+        if (const auto semDireito = alterador.impedimentoDeCriarTabelas()) impedimentos << *semDireito;
     if (!impedimentos.isEmpty())
         throw Erro(ErroNumero::RegraDeNegocio, ObjetosDoAdministrador::palavras(impedimentos),
                    QStringLiteral(" -> BPAtualizarBancoDeDados.Atualizar, "));

@@ -239,6 +239,36 @@ void AlteradorDeEsquema::darAoDonoDe(const QString& tabela, const QString& refer
     if (!dono.isEmpty()) executar(QStringLiteral("ALTER TABLE %1 OWNER TO %2").arg(tabela, dono));
 }
 
+// A new table is created by the login and given to the owner (darAoDonoDe),
+// and the server lets a table go only to an owner who may create in its
+// schema: both must, or the step stops half-way in the server's words.
+std::optional<ObjetosDoAdministrador::Impedimento> AlteradorDeEsquema::impedimentoDeCriarTabelas()
+{
+    if (sqlite()) return std::nullopt;
+    QString esquema;
+    QString quem;
+    LinhasDoMotor::paraCada(
+        m_conexao,
+        QStringLiteral("SELECT pg_catalog.quote_ident(n.nspname) AS Nm_Esquema, CASE WHEN NOT "
+                       "pg_catalog.has_schema_privilege(n.oid, 'CREATE') AND NOT pg_catalog.pg_has_role(c.relowner, "
+                       "'MEMBER') THEN pg_catalog.quote_ident(CURRENT_USER::text) WHEN NOT "
+                       "pg_catalog.has_schema_privilege(c.relowner, n.oid, 'CREATE') THEN "
+                       "pg_catalog.quote_ident(pg_catalog.pg_get_userbyid(c.relowner)) END AS Nm_Papel "
+                       "FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                       "WHERE c.oid = %1")
+            .arg(tabelaDaEstacao()),
+        {Variant(QStringLiteral("parametro"))}, [&](db::Recordset& rs) {
+            esquema = texto(rs, "Nm_Esquema");
+            quem = texto(rs, "Nm_Papel");
+        });
+    if (quem.isEmpty()) return std::nullopt;
+    return ObjetosDoAdministrador::Impedimento{
+        QStringLiteral("A atualização cria tabelas que a estação ainda não tem no esquema %1, e %2 não pode criar "
+                       "tabelas nele (CREATE)")
+            .arg(esquema, quem),
+        QStringLiteral("O administrador do servidor dá esse direito com GRANT CREATE ON SCHEMA %1 TO %2").arg(esquema, quem)};
+}
+
 void AlteradorDeEsquema::adicionarColuna(const QString& tabela, const Coluna& coluna)
 {
     executar(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(tabela, coluna.ddl(m_conexao.motor())));

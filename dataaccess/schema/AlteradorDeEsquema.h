@@ -112,6 +112,11 @@ public:
     // table before its first step.
     QList<ObjetosDoAdministrador::Impedimento> impedimentoDoAjuste(const QString& tabela,
                                                                    Mudanca mudanca = Mudanca::DoCatalogo);
+    // Where the upgrade makes a table the station lacks (PostgreSQL): the
+    // login, and the station's owner the new table goes to, may create
+    // tables in the station's schema; else why not, and the GRANT that
+    // gives the right. Changes nothing.
+    std::optional<ObjetosDoAdministrador::Impedimento> impedimentoDeCriarTabelas();
     // The catalogue's fill factor set on the live table in place, and
     // nothing else: the columns, keys and indexes the station holds, its own
     // or short of the declaration, stay as they are and no row is written

@@ -2,6 +2,7 @@
 #include "AlteradorDeEsquema.h"
 #include "BPAtualizarBancoDeDados.h"
 #include "CaixaQueAnota.h"
+#include "ErroLancado.h"
 #include "PassoDeAtualizacao.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,9 @@ protected:
         return v == teste::BancoDaConstrucaoAnterior::Versao ? naConstrucaoAnterior() : naVersao(v);
     }
 
-    void prepararOsPapeis()
+    // `donoDoBanco`: the owner role owns the database, and so on a server
+    // from 15 on may create in its public schema.
+    void prepararOsPapeis(bool donoDoBanco = true)
     {
         static std::atomic<int> feitos{0};
         const QString sufixo = QStringLiteral("%1_%2").arg(QCoreApplication::applicationPid()).arg(++feitos);
@@ -65,8 +68,10 @@ protected:
         bancoDoTeste().administrar({QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(m_dono),
                                     QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(m_relatorios),
                                     QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE %2").arg(m_caixa1, m_dono),
-                                    QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE %2").arg(m_caixa2, m_dono),
-                                    QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(bancoDoTeste().nomeBanco(), m_dono)});
+                                    QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE %2").arg(m_caixa2, m_dono)});
+        if (donoDoBanco)
+            bancoDoTeste().administrar(
+                {QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(bancoDoTeste().nomeBanco(), m_dono)});
         executar(QStringLiteral("DO $$ DECLARE r record; BEGIN FOR r IN SELECT c.oid::regclass AS nome FROM pg_class c "
                                 "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = 'public' AND c.relkind "
                                 "IN ('r', 'p', 'v') LOOP EXECUTE 'ALTER TABLE ' || r.nome || ' OWNER TO %1'; END LOOP; "
@@ -173,6 +178,36 @@ TEST_P(AtualizacaoPorUmMembroDoDono, TabelasFicamDoDonoEOOutroLoginTrabalha)
     EXPECT_EQ(linhas(QStringLiteral("SELECT Ds_DivergenciaCaixa FROM TipoDivergenciaCaixa WHERE "
                                     "Cd_TipoDivergenciaCaixa = 913")),
               QStringList{QStringLiteral("SOBRA")});
+}
+
+// The database another role's and its public schema closed to the owner
+// (as 15 and later make it; on 13 the right taken from PUBLIC): an earlier
+// build's station, whose missing tables the upgrade makes, is refused
+// before its first step in words naming the GRANT, nothing changed; once
+// the administrator has run it, the same login upgrades the station.
+TEST_P(AtualizacaoPorUmMembroDoDono, EsquemaSemDireitoDeCriarDitoAntesDoPrimeiroPasso)
+{
+    if (GetParam().versao != teste::BancoDaConstrucaoAnterior::Versao || GetParam().peloSuperusuario)
+        GTEST_SKIP() << "the station whose missing tables the upgrade makes, by a member login";
+    if (!naVersaoDoCaso())
+        GTEST_SKIP() << "banco de teste indisponivel";
+    if (!postgres())
+        GTEST_SKIP() << "SQLite has no schema rights";
+    prepararOsPapeis(false);
+    executar(QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC"));
+    const QStringList antes = semNomes(tabelasComDono());
+    comoLogin(m_caixa1);
+    const Erro e = teste::erroDe([&] { atualizarAte(BPAtualizarBancoDeDados::Revisao); });
+    EXPECT_EQ(semNomes({e.descricao()}).value(0).toStdString(),
+              "A atualização cria tabelas que a estação ainda não tem no esquema public, e <dono> não pode criar "
+              "tabelas nele (CREATE). Nada foi alterado. O administrador do servidor dá esse direito com GRANT CREATE "
+              "ON SCHEMA public TO <dono> e abra o programa outra vez.");
+    EXPECT_EQ(versao(), teste::BancoDaConstrucaoAnterior::Versao);
+    EXPECT_EQ(semNomes(tabelasComDono()), antes);
+
+    bancoDoTeste().executarDeFora(QStringLiteral("GRANT CREATE ON SCHEMA public TO %1").arg(m_dono));
+    atualizarAte(BPAtualizarBancoDeDados::Revisao);
+    EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
 }
 
 INSTANTIATE_TEST_SUITE_P(Estacoes, AtualizacaoPorUmMembroDoDono,
