@@ -787,7 +787,63 @@ QList<ObjetosDoAdministrador::Impedimento> AlteradorDeEsquema::impedimentoDoAjus
         ObjetosDoAdministrador::noCaminho(m_conexao, *lida, atual, nova);
     impedimentos += ObjetosDoAdministrador::verificacoesRecusadas(
         m_conexao, *lida, atual, nova, [&](const QString& coluna) { return origemPorNome(atual, nova, coluna); });
+    impedimentos += numerosQueAConversaoMuda(atual, nova);
     if (reconstruida) impedimentos += ObjetosDoAdministrador::ler(m_conexao, *lida, nova, declaracao.retirados()).impedimentos;
+    return impedimentos;
+}
+
+// How many of a text column's values written as numbers (with a fraction
+// or not) `tipo` would not hold as they are: a fraction an integer loses
+// (SQLite keeps any number in any column but turns the fraction into 0
+// too), and on PostgreSQL more decimals than the scale or a number past
+// the range. A text that is no number becomes 0, as declared, uncounted.
+qint64 AlteradorDeEsquema::numerosQueMudam(const QString& tabela, const QString& coluna, const QString& antigo,
+                                           const QString& tipo)
+{
+    if (!ehTexto(antigo)) return 0;
+    const QString t = QStringLiteral("TRIM(%1)").arg(coluna);
+    QString muda;
+    if (sqlite()) {
+        if (!ehInteiro(tipo)) return 0;
+        muda = QStringLiteral("CAST(%1 AS REAL) <> CAST(CAST(%1 AS REAL) AS INTEGER)").arg(t);
+    } else {
+        const std::optional<std::pair<QString, int>> limite = LarguraGuardada::limite(tipo);
+        if (!limite) return 0;
+        muda = QStringLiteral("pg_catalog.min_scale(CAST(%1 AS numeric)) > %2 OR pg_catalog.abs(CAST(%1 AS numeric)) >= %3")
+                   .arg(t, QString::number(limite->second), limite->first);
+    }
+    qint64 valores = 0;
+    LinhasDoMotor::paraCada(m_conexao,
+                            QStringLiteral("SELECT COUNT(*) AS Qt_Valores FROM %1 WHERE %2 AND (%3)")
+                                .arg(tabela, escritoComoNumero(t, false, sqlite()), muda),
+                            {}, [&](db::Recordset& rs) { valores = rs.valor(QStringLiteral("Qt_Valores")).paraLong(); });
+    return valores;
+}
+
+// A number the copy's rule would read otherwise than it is written (a
+// fraction into an integer becomes 0) or the server refuse (past the
+// type's range) is a stored value changed: never converted, named instead.
+QList<ObjetosDoAdministrador::Impedimento> AlteradorDeEsquema::numerosQueAConversaoMuda(const FormaDaTabela& atual,
+                                                                                      const FormaDaTabela& nova)
+{
+    QList<ObjetosDoAdministrador::Impedimento> impedimentos;
+    for (const FormaDaTabela::Coluna& c : nova.colunas) {
+        const FormaDaTabela::Coluna* guardada = atual.coluna(c.nome);
+        if (!guardada || guardada->tipo == c.tipo) continue;
+        const qint64 valores = numerosQueMudam(atual.nome, guardada->nome, guardada->tipo, c.tipo);
+        if (valores == 0) continue;
+        const QString coluna = QStringLiteral("%1.%2").arg(nova.nome, c.nome);
+        const QString quantos = valores == 1 ? QStringLiteral("1 dos seus valores é um número que esse tipo não guarda "
+                                                              "como está")
+                                             : QStringLiteral("%1 dos seus valores são números que esse tipo não guarda "
+                                                              "como estão")
+                                                   .arg(valores);
+        impedimentos << ObjetosDoAdministrador::Impedimento{
+            QStringLiteral("A atualização não pode mudar o tipo da coluna %1 (de %2 para %3): %4 (uma fração num número "
+                           "inteiro, mais casas decimais que as do tipo ou um número fora do seu alcance)")
+                .arg(coluna, guardada->tipo, c.tipo, quantos),
+            QStringLiteral("Corrija esses valores da coluna %1 para números que %2 guarde").arg(coluna, c.tipo)};
+    }
     return impedimentos;
 }
 

@@ -141,6 +141,10 @@ public:
     const QList<ColunaMantida>& colunasMantidas() const { return m_mantidas; }
 
 private:
+    qint64 numerosQueMudam(const QString& tabela, const QString& coluna, const QString& antigo, const QString& tipo);
+    // The retyped text columns whose numbers the conversion would change, each named with its count.
+    QList<ObjetosDoAdministrador::Impedimento> numerosQueAConversaoMuda(const FormaDaTabela& atual,
+                                                                        const FormaDaTabela& nova);
     enum class Ajuste { Nenhum, SoColunas, Reconstrucao };
 
     void executar(const QString& sql);

@@ -56,22 +56,30 @@ std::optional<QString> numeroExcedente(db::Connection& conexao, const QString& t
 
 }  // namespace
 
+std::optional<std::pair<QString, int>> LarguraGuardada::limite(const QString& tipo)
+{
+    static const QRegularExpression decimal(QStringLiteral("^numeric\\((\\d+)(?:,(\\d+))?\\)$"));
+    if (const QRegularExpressionMatch m = decimal.match(tipo); m.hasMatch()) {
+        const int casas = m.captured(2).toInt();
+        return std::pair{QLatin1Char('1') + QString(m.captured(1).toInt() - casas, QLatin1Char('0')), casas};
+    }
+    if (tipo == QLatin1String("bigint")) return std::pair{QStringLiteral("9223372036854775808"), 0};
+    if (tipo == QLatin1String("integer")) return std::pair{QStringLiteral("2147483648"), 0};
+    if (tipo == QLatin1String("smallint")) return std::pair{QStringLiteral("32768"), 0};
+    return std::nullopt;
+}
+
 std::optional<QString> LarguraGuardada::excedente(db::Connection& conexao, const QString& tabela, const QString& coluna,
                                                   const QString& tipoAtual, const QString& tipoNovo)
 {
     if (conexao.motor() == db::Motor::SQLite || tipoAtual == tipoNovo) return std::nullopt;
     static const QRegularExpression comLargura(QStringLiteral("^(?:varchar|char)\\((\\d+)\\)$"));
-    static const QRegularExpression decimal(QStringLiteral("^numeric\\((\\d+)(?:,(\\d+))?\\)$"));
     if (const QRegularExpressionMatch m = comLargura.match(tipoNovo); m.hasMatch())
         return textoExcedente(conexao, tabela, coluna, m.captured(1).toInt());
-    // A text becomes a number by the copy's rule, which reads what it can.
+    // A text becomes a number by the copy's rule, which reads what it can;
+    // the upgrade names the numbers it would change before its first step.
     if (ehTexto(tipoAtual)) return std::nullopt;
-    if (const QRegularExpressionMatch m = decimal.match(tipoNovo); m.hasMatch()) {
-        const int casas = m.captured(2).toInt();
-        return numeroExcedente(conexao, tabela, coluna,
-                               QLatin1Char('1') + QString(m.captured(1).toInt() - casas, QLatin1Char('0')), casas);
-    }
-    if (tipoNovo == QLatin1String("integer")) return numeroExcedente(conexao, tabela, coluna, QStringLiteral("2147483648"), 0);
-    if (tipoNovo == QLatin1String("smallint")) return numeroExcedente(conexao, tabela, coluna, QStringLiteral("32768"), 0);
-    return std::nullopt;
+    const std::optional<std::pair<QString, int>> limite = LarguraGuardada::limite(tipoNovo);
+    if (!limite || tipoNovo == QLatin1String("bigint")) return std::nullopt;
+    return numeroExcedente(conexao, tabela, coluna, limite->first, limite->second);
 }

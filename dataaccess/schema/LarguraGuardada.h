@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace db {
 class Connection;
@@ -23,4 +24,7 @@ public:
     // them.
     static std::optional<QString> excedente(db::Connection& conexao, const QString& tabela, const QString& coluna,
                                             const QString& tipoAtual, const QString& tipoNovo);
+    // The least absolute value an integer or numeric type does not hold, as
+    // a literal, and the decimals it holds; none for another type.
+    static std::optional<std::pair<QString, int>> limite(const QString& tipo);
 };

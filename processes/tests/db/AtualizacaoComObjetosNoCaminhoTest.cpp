@@ -38,6 +38,14 @@ const char* const ViewTipo = "CREATE VIEW Cardex_Tipos AS SELECT Cd_LancamentoCa
 #define TIPO "A atualização não pode mudar o tipo da coluna Cardex.No_Tipo (de varchar(3) para smallint): "
 #define DEPOIS(pronome) " (" pronome " de novo depois da atualização)"
 
+const char* const NumeroDoTipo = "UPDATE Cardex SET No_Tipo = '1.5' WHERE Cd_LancamentoCardex = 72";
+const char* const VistoDoTipo = "SELECT Cd_LancamentoCardex, No_Tipo FROM Cardex ORDER BY 1";
+#define PALAVRAS_DO_NUMERO(de, para)                                                                                   \
+    PALAVRAS("A atualização não pode mudar o tipo da coluna Cardex.No_Tipo (de " de " para " para "): 1 dos seus "    \
+             "valores é um número que esse tipo não guarda como está (uma fração num número inteiro, mais casas "      \
+             "decimais que as do tipo ou um número fora do seu alcance)",                                            \
+             "Corrija esses valores da coluna Cardex.No_Tipo para números que " para " guarde")
+
 const Caso Casos[] = {
     {"VisaoDoTelefone", Anterior, ViewTelefone, ViewTelefone, VistoTelefone,
      PALAVRAS(TELEFONE "a visão public.pessoa_telefones usa essa coluna",
@@ -117,6 +125,11 @@ const Caso Casos[] = {
               "Remova a chave estrangeira com ALTER TABLE public.identificacao_conferida DROP CONSTRAINT "
               "fk_conferida_identificacao (ela pode ser criada de novo depois da atualização, sobre a nova chave)"),
      nullptr, "ALTER TABLE Identificacao_Conferida DROP CONSTRAINT FK_Conferida_Identificacao"},
+    // A kind written as a fraction, which the integer kind would read as 0.
+    {"NumeroQueAConversaoMudaria", Anterior, NumeroDoTipo, NumeroDoTipo, VistoDoTipo, PALAVRAS_DO_NUMERO("varchar(3)", "smallint"),
+     PALAVRAS_DO_NUMERO("text", "int"), "UPDATE Cardex SET No_Tipo = '15' WHERE Cd_LancamentoCardex = 72"},
+    {"NumeroQueAConversaoMudaria", 507, NumeroDoTipo, NumeroDoTipo, VistoDoTipo, PALAVRAS_DO_NUMERO("varchar(3)", "smallint"),
+     PALAVRAS_DO_NUMERO("text", "int"), "UPDATE Cardex SET No_Tipo = '15' WHERE Cd_LancamentoCardex = 72"},
 };
 
 // The same objects over the ledger's entry kind, which the station holds
