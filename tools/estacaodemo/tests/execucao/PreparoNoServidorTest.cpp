@@ -1,4 +1,9 @@
 #include "ArquivoDeChavePrivada.h"
+#include "BOSistema.h"
+#include "BPAtualizarBancoDeDados.h"
+#include "BancoDaConstrucaoAnterior.h"
+#include "BancoNaVersao.h"
+#include "CaixaQueAnota.h"
 #include "BancoDeTeste.h"
 #include "AssinaturaEAD.h"
 #include "CaminhosDaConstrucao.h"
@@ -12,6 +17,8 @@
 #include "PrazosDeEspera.h"
 #include "Servidor.h"
 #include "SimuladorECF.h"
+#include "VOSistema.h"
+#include "VariavelDeAmbiente.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -1100,6 +1107,97 @@ TEST_F(PreparoNoServidor, CadaComputadorComImpressoraPropria)
         << compartilhada.erros.toStdString();
     EXPECT_EQ(impressoraDe(usada), "1 BE0000SIM000001 12.345.678/0001-95 110.042.490.114 usuario 2");
     EXPECT_EQ(ler(servidor, linhas, banco), "1 BE0000SIM000001, 2 BE0000SIM000002, 3 BE0000SIM000003");
+}
+
+// A station an earlier build made (its company holds its number alone),
+// upgraded, and then whatever codes its company has stored: each new folder
+// the command points at it gets a printer with the codes there are and one
+// line naming the missing ones and where the manager fills them in; a
+// folder an earlier build pointed at it, with the factory's printer, the
+// same by its next ./run.sh, which then starts its program.
+TEST_F(PreparoNoServidor, SegundaPastaDaEstacaoComOsCodigosDaEmpresaQueHouver)
+{
+    const teste::VariavelDeAmbiente motor("VEXO_TEST_BD", QStringLiteral("postgresql"));
+    const teste::BancoDaConstrucaoAnterior anterior;
+    ASSERT_TRUE(anterior.disponivel());
+    {
+        const teste::CaixaQueAnota caixas;
+        BOSistema sistema;
+        anterior.apontar(sistema.ObVO());
+        sistema.ObVO().Cd_PessoaUsuaria = 1;
+        teste::atualizarAte(sistema, BPAtualizarBancoDeDados::Revisao);
+    }
+    banco = anterior.banco().nomeBanco();
+    const auto codigosDe = [](const QString& programa) {
+        const EstadoECF e = SimuladorECF(QDir(programa).filePath(QStringLiteral("ecf"))).estado();
+        return (e.cnpj + QLatin1Char('|') + e.ie).toStdString();
+    };
+    const QString cnpj = QStringLiteral("12.345.678/0001-95");
+    const QString ie = QStringLiteral("110.042.490.114");
+    const struct {
+        const char* nome;
+        QString cnpj, ie;  // stored, an empty one as NULL
+        const char* falta;  // what the warning names, none when empty
+    } casos[] = {
+        {"como a construcao anterior a deixou", {}, {}, "o CNPJ nem a inscrição estadual"},
+        {"sem a inscricao", cnpj, {}, "a inscrição estadual"},
+        {"sem o CNPJ", {}, ie, "o CNPJ"},
+        {"com os dois", cnpj, ie, ""},
+    };
+    const auto guardado = [](const QString& v) { return v.isEmpty() ? QStringLiteral("NULL") : u'\'' + v + u'\''; };
+    const auto aviso = [](const char* falta) {
+        return QStringLiteral("Atenção: o cadastro da empresa da estação não tem %1, e a impressora fiscal desta "
+                              "pasta foi programada sem ")
+            .arg(QString::fromUtf8(falta))
+            .toStdString();
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (n > 0) {
+            ASSERT_EQ(administrar(servidor,
+                                  {QStringLiteral("UPDATE pessoa SET cd_cgccpf = %1, cd_iestrg = %2 WHERE cd_pessoa = 1")
+                                       .arg(guardado(c.cnpj), guardado(c.ie))},
+                                  banco)
+                          .toStdString(),
+                      "");
+        }
+        const QString programa = pasta(QStringLiteral("pasta%1").arg(++n));
+        const Fim fim = preparar(programa);
+        const std::string dito = (fim.saida + fim.erros).toStdString();
+        EXPECT_EQ(fim.codigo, 0) << dito;
+        EXPECT_EQ(dito.find("Nulo"), std::string::npos) << dito;
+        EXPECT_NE(fim.saida.indexOf(QStringLiteral("A impressora fiscal desta pasta é a %1 da estação").arg(n)), -1)
+            << dito;
+        EXPECT_EQ(codigosDe(programa), (c.cnpj + u'|' + c.ie).toStdString());
+        EXPECT_EQ(fim.erros.count(QStringLiteral("o cadastro da empresa da estação não tem")), *c.falta ? 1 : 0) << dito;
+        if (*c.falta) {
+            EXPECT_NE(dito.find(aviso(c.falta)), std::string::npos) << dito;
+            EXPECT_NE(dito.find("o gerente o completa na retaguarda, em \"Configuração\" › \"Empresa Usuária\""),
+                      std::string::npos)
+                << dito;
+        }
+    }
+
+    // The first case's folder as an earlier build left it pointed at the
+    // station: no row of its own, a printer from the factory; the station's
+    // company without its registration.
+    const QString antiga = pasta(QStringLiteral("pasta1"));
+    ASSERT_EQ(administrar(servidor,
+                          {QStringLiteral("DELETE FROM ecf WHERE no_impressora = 1"),
+                           QStringLiteral("UPDATE pessoa SET cd_cgccpf = '%1', cd_iestrg = NULL WHERE cd_pessoa = 1").arg(cnpj)},
+                          banco)
+                  .toStdString(),
+              "");
+    ASSERT_TRUE(QFile::remove(QDir(antiga).filePath(QStringLiteral("ecf/estado.json"))));
+    ASSERT_EQ(codigosDe(antiga), "00000000000191|ISENTO");
+    const Fim proxima = esperar(*iniciarPrimeiraExecucao(antiga));
+    const std::string dito = (proxima.saida + proxima.erros).toStdString();
+    EXPECT_EQ(proxima.codigo, 0) << dito;
+    EXPECT_EQ(dito.find("Nulo"), std::string::npos) << dito;
+    EXPECT_EQ(codigosDe(antiga), (cnpj + u'|').toStdString());
+    EXPECT_EQ(proxima.erros.count(QStringLiteral("o cadastro da empresa da estação não tem")), 1) << dito;
+    EXPECT_NE(dito.find(aviso("a inscrição estadual")), std::string::npos) << dito;
 }
 
 // A station whose database records no key (prepared before it kept one)
