@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -1573,6 +1574,54 @@ TEST_F(PreparoNoServidor, PastaDoBancoEmbutidoNomeiaOVexoDbSoQuandoEleEsta)
         EXPECT_EQ(fim.saida.contains(QStringLiteral("nomeavam o banco SQLite")), !c.removido) << fim.saida.toStdString();
         EXPECT_EQ(QFile::exists(embutido), !c.removido);
     }
+}
+
+// Through a pooler, which drops the login's options, a role path leading
+// to a look-alike version() (one in the station's schema too) is refused
+// with the statement the administrator runs; run as its words give it,
+// the pooler made to log in anew as they say, the same command points
+// the folder at the station, nothing of it changed.
+TEST_F(PreparoNoServidor, PeloPoolerOConselhoDaVersaoSombreadaSeguidoServeAEstacao)
+{
+    if (!teste::PgBouncerTemporario::instalado())
+        GTEST_SKIP() << "sem o programa pgbouncer instalado";
+    const Fim primeiro = preparar(pasta(QStringLiteral("a")));
+    ASSERT_EQ(primeiro.codigo, 0) << primeiro.saida.toStdString() << primeiro.erros.toStdString();
+    const QString velha = QStringLiteral("RETURNS text LANGUAGE sql AS $$ SELECT 'PostgreSQL 7.4.30'::text $$");
+    const QString papel = QStringLiteral("ALTER ROLE %1 IN DATABASE \"%2\" ").arg(servidor.usuario, banco);
+    const auto semOCaminho = qScopeGuard([&] { administrar(servidor, {papel + QStringLiteral("RESET search_path")}); });
+    ASSERT_EQ(administrar(servidor,
+                          {QStringLiteral("CREATE SCHEMA sombra"), QStringLiteral("CREATE FUNCTION sombra.version() ") + velha,
+                           QStringLiteral("CREATE FUNCTION public.version() ") + velha},
+                          banco)
+                  .toStdString(),
+              "");
+    ASSERT_EQ(administrar(servidor, {papel + QStringLiteral("SET search_path = sombra, pg_catalog, public")}).toStdString(),
+              "");
+    const std::string estacao = relacoes();
+    const std::string chave = chaves();
+    teste::PgBouncerTemporario pooler;
+    ASSERT_TRUE(pooler.iniciar(servidor.endereco(), servidor.usuario, servidor.senha)) << pooler.relato().toStdString();
+    const QString programa = pasta(QStringLiteral("b"));
+    const Fim recusado = prepararPelo(pooler, programa);
+    EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+    const QRegularExpressionMatch conselho =
+        QRegularExpression(QStringLiteral("resolve com: (ALTER ROLE .* SET search_path = [^(]*[^ (])")).match(recusado.erros);
+    ASSERT_TRUE(conselho.hasMatch()) << recusado.erros.toStdString();
+    EXPECT_EQ(conselho.captured(1).toStdString(), (papel + QStringLiteral("SET search_path = public, sombra")).toStdString());
+    EXPECT_NE(recusado.erros.indexOf(QStringLiteral("(no pgbouncer, RECONNECT no console de administração)")), -1)
+        << recusado.erros.toStdString();
+    EXPECT_EQ(entradas(programa), "");
+
+    ASSERT_EQ(administrar(servidor, {conselho.captured(1)}).toStdString(), "");
+    ASSERT_EQ(pooler.reconectar().toStdString(), "");
+    const Fim servido = prepararPelo(pooler, programa);
+    const std::string dito = (servido.saida + servido.erros).toStdString();
+    EXPECT_EQ(servido.codigo, 0) << dito;
+    EXPECT_NE(dito.find("já tem uma estação: só as configurações desta pasta foram gravadas"), std::string::npos) << dito;
+    EXPECT_EQ(relacoes(), estacao);
+    EXPECT_EQ(chaves(), chave);
+    RecordProperty("recusa", recusado.erros.toStdString());
 }
 
 }  // namespace
