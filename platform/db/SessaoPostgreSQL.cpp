@@ -583,7 +583,9 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
         }
         anotarAjustesInformados();
     } catch (const Erro& e) {
-        throw Erro(ErroNumero::FalhaGenerica, e.descricao(), fonteAbrir);
+        // A refusal of the open's own (Connection.Open.…) keeps its source.
+        throw Erro(ErroNumero::FalhaGenerica, e.descricao(),
+                   e.fonte().startsWith(fonteAbrir + QLatin1Char('.')) ? e.fonte() : fonteAbrir);
     }
 }
 
@@ -667,7 +669,7 @@ void SessaoPostgreSQL::entrarAteODriverVerOServidor(const ParametrosConexao& par
     for (int vez = 1; !m_ligacao.banco().driver()->hasFeature(QSqlDriver::PreparedQueries); ++vez) {
         const CaminhoDaSessao caminho = caminhoDaSessao();
         if (vez == loginsAteODriverVerOServidor)
-            throw Erro(ErroNumero::FalhaGenerica, oQue + caminho.recusa(), fonteAbrir);
+            throw Erro(ErroNumero::FalhaGenerica, oQue + caminho.recusa(), MapaErros::fonteDoCaminhoSombreado());
         m_ligacao = LigacaoQt("QPSQL");
         // The driver gives each ';' of the options as a space.
         const bool levado = !caminho.doLogin.contains(QLatin1Char(';'));

@@ -690,7 +690,7 @@ void programarImpressoraDeFabrica(const std::function<void(const QString&)>& avi
     }
     const auto fim = qScopeGuard([&] { sistema.FecharConexao(Rotulo); });
     db::Connection& conexao = vo.ConnectionDb();
-    const QString bloqueio = QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_%1(%2)) AS bloqueio");
+    const QString bloqueio = QStringLiteral("SELECT 1 FROM (SELECT pg_catalog.pg_advisory_%1(%2)) AS bloqueio");
     if (noServidor)
         conexao.Execute(bloqueio.arg(QStringLiteral("lock")).arg(EstacaoNoServidor::ChaveDoBloqueio));
     // Never left held on a session the reserve keeps.

@@ -1653,7 +1653,7 @@ TEST_F(PreparoNoServidor, CaminhoDoLoginComSombrasDoCatalogoServidoOuRecusadoEmP
     const std::string chave = ler(servidor, daChave, banco);
     ASSERT_EQ(
         administrar(servidor,
-                    {QStringLiteral("CREATE SCHEMA sombra"), vazia.arg(u"pg_database"), vazia.arg(u"pg_class"),
+                    teste::LoginSemAcesso::sombrasDosLeitores() + QStringList{vazia.arg(u"pg_database"), vazia.arg(u"pg_class"),
                      vazia.arg(u"pg_namespace"), vazia.arg(u"pg_roles"),
                      QStringLiteral("CREATE FUNCTION sombra.pg_encoding_to_char(integer) RETURNS name LANGUAGE sql AS "
                                     "$$ SELECT 'SQL_ASCII'::name $$"),
@@ -1666,7 +1666,6 @@ TEST_F(PreparoNoServidor, CaminhoDoLoginComSombrasDoCatalogoServidoOuRecusadoEmP
                      QStringLiteral("CREATE FUNCTION sombra.current_setting(text) RETURNS text ") + falha,
                      QStringLiteral("CREATE FUNCTION sombra.set_config(text, text, boolean) RETURNS text ") + falha,
                      QStringLiteral("CREATE FUNCTION sombra.pg_try_advisory_lock(bigint) RETURNS boolean ") + falha,
-                     QStringLiteral("CREATE FUNCTION sombra.pg_advisory_lock(bigint) RETURNS void ") + falha,
                      QStringLiteral("CREATE FUNCTION sombra.pg_advisory_unlock_all() RETURNS void ") + falha,
                      QStringLiteral("CREATE FUNCTION sombra.pg_advisory_xact_lock(integer, integer) RETURNS void ") + falha,
                      QStringLiteral("CREATE FUNCTION sombra.pg_advisory_xact_lock(bigint) RETURNS void ") + falha},
@@ -1685,13 +1684,22 @@ TEST_F(PreparoNoServidor, CaminhoDoLoginComSombrasDoCatalogoServidoOuRecusadoEmP
         const QString b = pasta(QString::fromLatin1(c.caminho).remove(u' ').replace(u',', u'_'));
         const Fim fim = preparar(b);
         const std::string dito = (fim.saida + fim.erros).toStdString();
-        for (const char* doServidor : {"ERROR", "P0001", "sombra_x", "SQL_ASCII"})
+        for (const char* doServidor : {"ERROR", "P0001", "sombra_x", "SQL_ASCII", "SOMBRA LIDA"})
             EXPECT_EQ(dito.find(doServidor), std::string::npos) << dito;
         if (c.servido) {
             EXPECT_EQ(fim.codigo, 0) << dito;
             EXPECT_NE(dito.find("já tem uma estação: só as configurações desta pasta foram gravadas"), std::string::npos)
                 << dito;
             EXPECT_EQ(configuracoes(b), esperadas(false));
+            // Its printer as an earlier build left it: ./run.sh takes the
+            // preparations' lock to program it.
+            ASSERT_TRUE(QFile::remove(QDir(b).filePath(QStringLiteral("ecf/estado.json"))));
+            const Fim proxima = esperar(*iniciarPrimeiraExecucao(b));
+            EXPECT_EQ(proxima.codigo, 0) << (proxima.saida + proxima.erros).toStdString();
+            EXPECT_EQ((proxima.saida + proxima.erros).indexOf(QStringLiteral("SOMBRA")), -1)
+                << (proxima.saida + proxima.erros).toStdString();
+            EXPECT_EQ(SimuladorECF(QDir(b).filePath(QStringLiteral("ecf"))).estado().cnpj.toStdString(),
+                      "12.345.678/0001-95");
         } else {
             EXPECT_NE(fim.codigo, 0);
             EXPECT_NE(dito.find(QStringLiteral("não chega a ela pelo seu search_path (%1); o administrador do servidor "
