@@ -205,6 +205,23 @@ TEST_P(PartidaDaRetaguardaSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
     EXPECT_EQ(loginsPedidos, 0);
 }
 
+// A station check that fails on a database that opened (the login may not
+// read the server's catalogue) keeps the program off it: a box in the
+// program's words, the server's in the log alone; the question follows,
+// and nothing starts.
+TEST_F(PartidaDaRetaguardaTest, ConferenciaDaEstacaoQueFalhaRecusadaEmPalavras)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "o catálogo é do servidor";
+    const teste::EstacaoSemPermissao estacao(teste::LoginSemAcesso::todos(teste::versaoDoPostgreSQL()).at(0));
+    ASSERT_EQ(estacao.falha().toStdString(), "");
+    estacao.conferenciaFalha(caixas,
+                             {[&](const teste::EstacaoSemPermissao& e) { guardar([&](VOSistema& vo) { e.apontar(vo); }); },
+                              [&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                              [&] { EXPECT_EQ(iniciar(), Resultado::Encerrada); }, [&] { return logDoDia(); }});
+    EXPECT_EQ(loginsPedidos, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Logins, PartidaDaRetaguardaSemAcessoTest,
                          ::testing::Range(0, teste::LoginSemAcesso::quantos()));
 

@@ -331,6 +331,28 @@ TEST_F(PartidaTest, EstacaoEmPastaSemEscritaRecusadaEmPalavras)
 // words in the log; the question follows, and the database holds what it
 // held. Once the administrator ran what the box said, the next start opens
 // the login on the same station.
+// A station check that fails on a database that opened (the login may not
+// read the server's catalogue) keeps the program off it: a box in the
+// program's words, the server's in the log alone; the question follows,
+// and nothing starts.
+TEST_F(PartidaTest, ConferenciaDaEstacaoQueFalhaRecusadaEmPalavras)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "o catálogo é do servidor";
+    const teste::EstacaoSemPermissao estacao(teste::LoginSemAcesso::todos(teste::versaoDoPostgreSQL()).at(0));
+    ASSERT_EQ(estacao.falha().toStdString(), "");
+    estacao.conferenciaFalha(caixas, {[&](const teste::EstacaoSemPermissao& e) {
+                                          guardar([&](VOSistema& vo) {
+                                              vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+                                              e.apontar(vo);
+                                          });
+                                      },
+                                      [&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                                      [&] { EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada); },
+                                      [&] { return logDoDia(); }});
+    EXPECT_EQ(loginsPedidos, 0);
+}
+
 class PartidaSemAcessoTest : public PartidaTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PartidaSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
