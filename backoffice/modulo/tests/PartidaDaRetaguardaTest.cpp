@@ -4,6 +4,7 @@
 #include "BancoVazio.h"
 #include "EstacaoEmPastaSemEscrita.h"
 #include "EstacaoSemPermissao.h"
+#include "VersaoSombreadaNoPooler.h"
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
 #include "FilaEmPdf.h"
@@ -219,6 +220,21 @@ TEST_F(PartidaDaRetaguardaTest, ConferenciaDaEstacaoQueFalhaRecusadaEmPalavras)
                              {[&](const teste::EstacaoSemPermissao& e) { guardar([&](VOSistema& vo) { e.apontar(vo); }); },
                               [&](const QString& servidor) { return perguntaDoBanco(servidor); },
                               [&] { EXPECT_EQ(iniciar(), Resultado::Encerrada); }, [&] { return logDoDia(); }});
+    EXPECT_EQ(loginsPedidos, 0);
+}
+
+// Through a pooler, a role path that finds a look-alike version() first
+// is refused in a box in the layer's words before the question, as an old
+// server or a full pool is; nothing starts.
+TEST_F(PartidaDaRetaguardaTest, VersaoSombreadaPeloPoolerRecusadaEmPalavras)
+{
+    if (!teste::emPostgreSQL() || !teste::PgBouncerTemporario::instalado())
+        GTEST_SKIP() << "o pooler é de um servidor";
+    const teste::VersaoSombreadaNoPooler sombreada(banco);
+    ASSERT_EQ(sombreada.falha().toStdString(), "");
+    guardar([&](VOSistema& vo) { sombreada.apontar(vo); });
+    sombreada.recusada(caixas, {[&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                                [&] { EXPECT_EQ(iniciar(), Resultado::Encerrada); }, [&] { return logDoDia(); }});
     EXPECT_EQ(loginsPedidos, 0);
 }
 

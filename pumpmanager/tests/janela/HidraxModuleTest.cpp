@@ -1,4 +1,6 @@
 #include "../PatioDoGerenciador.h"
+#include "PgBouncerTemporario.h"
+#include "VersaoSombreadaNoPooler.h"
 #include "GerenciadorNoBanco.h"
 
 #include "BOEmpresaUsuaria.h"
@@ -209,6 +211,21 @@ TEST_F(HidraxModuleTest, ConferenciaDaEstacaoQueFalhaRecusadaEmPalavras)
                               [&](const QString& servidor) { return perguntaDoBanco(servidor); },
                               [&] { EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada); },
                               [&] { return logGeral(); }});
+}
+
+// Through a pooler, a role path that finds a look-alike version() first
+// is refused in a box in the layer's words before the question, as an old
+// server or a full pool is; nothing starts.
+TEST_F(HidraxModuleTest, VersaoSombreadaPeloPoolerRecusadaEmPalavras)
+{
+    if (!teste::emPostgreSQL() || !teste::PgBouncerTemporario::instalado())
+        GTEST_SKIP() << "o pooler é de um servidor";
+    const teste::VersaoSombreadaNoPooler sombreada(banco);
+    ASSERT_EQ(sombreada.falha().toStdString(), "");
+    guardar([&](VOSistema& vo) { sombreada.apontar(vo); });
+    sombreada.recusada(caixas, {[&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                                [&] { EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada); },
+                                [&] { return logGeral(); }});
 }
 
 INSTANTIATE_TEST_SUITE_P(Logins, HidraxModuleSemAcessoTest,

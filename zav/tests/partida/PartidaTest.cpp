@@ -7,6 +7,8 @@
 #include "EstacaoEmPastaSemEscrita.h"
 #include "BancoVazio.h"
 #include "EstacaoSemPermissao.h"
+#include "PgBouncerTemporario.h"
+#include "VersaoSombreadaNoPooler.h"
 #include "Connection.h"
 #include "ConteudoDeArquivo.h"
 #include "BancoDeTeste.h"
@@ -350,6 +352,24 @@ TEST_F(PartidaTest, ConferenciaDaEstacaoQueFalhaRecusadaEmPalavras)
                                       [&](const QString& servidor) { return perguntaDoBanco(servidor); },
                                       [&] { EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada); },
                                       [&] { return logDoDia(); }});
+    EXPECT_EQ(loginsPedidos, 0);
+}
+
+// Through a pooler, a role path that finds a look-alike version() first
+// is refused in a box in the layer's words before the question, as an old
+// server or a full pool is; nothing starts.
+TEST_F(PartidaTest, VersaoSombreadaPeloPoolerRecusadaEmPalavras)
+{
+    if (!teste::emPostgreSQL() || !teste::PgBouncerTemporario::instalado())
+        GTEST_SKIP() << "o pooler é de um servidor";
+    const teste::VersaoSombreadaNoPooler sombreada(banco);
+    ASSERT_EQ(sombreada.falha().toStdString(), "");
+    guardar([&](VOSistema& vo) {
+        vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+        sombreada.apontar(vo);
+    });
+    sombreada.recusada(caixas, {[&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                                [&] { EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada); }, [&] { return logDoDia(); }});
     EXPECT_EQ(loginsPedidos, 0);
 }
 
