@@ -1199,6 +1199,18 @@ TEST_F(PreparoNoServidor, SegundaPastaDaEstacaoComOsCodigosDaEmpresaQueHouver)
     EXPECT_EQ(codigosDe(antiga), (cnpj + u'|').toStdString());
     EXPECT_EQ(proxima.erros.count(QStringLiteral("o cadastro da empresa da estação não tem")), 1) << dito;
     EXPECT_NE(dito.find(aviso("a inscrição estadual")), std::string::npos) << dito;
+
+    // The manager filled the registration in: the same command again on a
+    // folder programs its printer with it, as the warning said.
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("UPDATE pessoa SET cd_iestrg = '%1' WHERE cd_pessoa = 1").arg(ie)},
+                          banco)
+                  .toStdString(),
+              "");
+    const QString segunda = pasta(QStringLiteral("pasta2"));
+    const Fim outraVez = preparar(segunda);
+    EXPECT_EQ(outraVez.codigo, 0) << (outraVez.saida + outraVez.erros).toStdString();
+    EXPECT_EQ(outraVez.erros.indexOf(QStringLiteral("o cadastro da empresa")), -1) << outraVez.erros.toStdString();
+    EXPECT_EQ(codigosDe(segunda), (cnpj + u'|' + ie).toStdString());
 }
 
 // A station whose database records no key (prepared before it kept one)
