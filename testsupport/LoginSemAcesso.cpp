@@ -49,12 +49,15 @@ QString sombra(const char* objeto, const char* assinatura, const char* retorno)
         .arg(QLatin1String(objeto), QLatin1String(assinatura), QLatin1String(retorno), nome);
 }
 
-QStringList agregado(const char* nome, const char* argumentos, const char* estado, const char* passo)
+// Over no rows it answers as pg_catalog's does (`inicial`, or NULL).
+QStringList agregado(const char* nome, const char* argumentos, const char* estado, const char* passo,
+                     const char* inicial = nullptr)
 {
     const QString funcao = QStringLiteral("passo_%1").arg(QLatin1String(nome));
+    const QString comInicial = inicial ? QStringLiteral(", INITCOND = '%1'").arg(QLatin1String(inicial)) : QString();
     return {sombra(funcao.toLatin1().constData(), passo, estado),
-            QStringLiteral("CREATE AGGREGATE sombra.%1(%2) (SFUNC = sombra.%3, STYPE = %4)")
-                .arg(QLatin1String(nome), QLatin1String(argumentos), funcao, QLatin1String(estado))};
+            QStringLiteral("CREATE AGGREGATE sombra.%1(%2) (SFUNC = sombra.%3, STYPE = %4%5)")
+                .arg(QLatin1String(nome), QLatin1String(argumentos), funcao, QLatin1String(estado), comInicial)};
 }
 
 // Each case, in the form of a server that fixes a membership's inheritance
@@ -159,7 +162,7 @@ QStringList LoginSemAcesso::sombrasDosLeitores()
     return QStringList{QStringLiteral("CREATE SCHEMA sombra"), sombra("lower", "text", "text"),
                        sombra("left", "text, integer", "text"), sombra("unnest", "anyarray", "SETOF anyelement"),
                        sombra("pg_advisory_lock", "bigint", "void"), sombra("pg_advisory_unlock", "bigint", "boolean")}
-           + agregado("count", "*", "bigint", "bigint") + agregado("min", "text", "text", "text, text")
+           + agregado("count", "*", "bigint", "bigint", "0") + agregado("min", "text", "text", "text, text")
            + agregado("max", "integer", "integer", "integer, integer")
            + agregado("bool_or", "boolean", "boolean", "boolean, boolean")
            + agregado("string_agg", "text, text", "text", "text, text, text");
