@@ -7,6 +7,8 @@
 #include "EstacaoEmPastaSemEscrita.h"
 #include "BancoVazio.h"
 #include "EstacaoSemPermissao.h"
+#include "LoginSemAcesso.h"
+#include "ReservaPostgreSQL.h"
 #include "PgBouncerTemporario.h"
 #include "VersaoSombreadaNoPooler.h"
 #include "Connection.h"
@@ -28,6 +30,7 @@
 #include "Splash.h"
 #include "TextBox.h"
 
+#include <QScopeGuard>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDialog>
@@ -353,6 +356,28 @@ TEST_F(PartidaTest, ConferenciaDaEstacaoQueFalhaRecusadaEmPalavras)
                                       [&] { EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada); },
                                       [&] { return logDoDia(); }});
     EXPECT_EQ(loginsPedidos, 0);
+}
+
+// A role path that leads to the station first, a schema of look-alikes of
+// the readers' functions after it and pg_catalog last: the start reads the
+// station and opens the login, never reaching a look-alike.
+TEST_F(PartidaTest, SombrasDoCatalogoDepoisDaEstacaoNoCaminhoAbremOLogin)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "o caminho é de um servidor";
+    for (const QString& c : teste::LoginSemAcesso::sombrasDosLeitores()) banco.executarDeFora(c);
+    const QString papel = QStringLiteral("ALTER ROLE %1 IN DATABASE %2 ").arg(banco.usuario(), banco.nomeBanco());
+    banco.administrar({papel + QStringLiteral("SET search_path = public, sombra, pg_catalog")});
+    const auto semOCaminho = qScopeGuard([&] {
+        db::ReservaPostgreSQL::esvaziar();
+        banco.administrar({papel + QStringLiteral("RESET search_path")});
+        banco.executarDeFora(QStringLiteral("DROP SCHEMA sombra CASCADE"));
+    });
+    db::ReservaPostgreSQL::esvaziar();
+    guardar([](VOSistema& vo) { vo.Ds_VersaoPAFECF = NovaVersao.numeros(); });
+    EXPECT_EQ(iniciar(), Partida::Resultado::Rodando);
+    EXPECT_EQ(loginsPedidos, 1);
+    EXPECT_FALSE(logDoDia().contains(QStringLiteral("SOMBRA"))) << logDoDia().toStdString();
 }
 
 // Through a pooler, a role path that finds a look-alike version() first
