@@ -82,6 +82,11 @@ QString DialetoSql::now() const
     return postgres() ? QStringLiteral("LOCALTIMESTAMP(0)") : QStringLiteral("datetime('now', 'localtime')");
 }
 
+QString DialetoSql::builtin(const char* funcao) const
+{
+    return postgres() ? QStringLiteral("pg_catalog.") + QLatin1String(funcao) : QString::fromLatin1(funcao);
+}
+
 QString DialetoSql::travarLivro(Livro livro, int32_t dono) const
 {
     if (!postgres())

@@ -52,6 +52,10 @@ public:
 
     // The station's clock now, to the second.
     QString now() const;
+    // A built-in function or aggregate of the engine, named past any
+    // function of that name a schema of the login's path holds:
+    // "pg_catalog.max" on PostgreSQL, "max" on SQLite.
+    QString builtin(const char* funcao) const;
     // Whole days from a's day to b's day (time of day ignored; negative when b is earlier).
     QString daysBetween(const QString& a, const QString& b) const;
     // The date of x at 00:00:00.

@@ -65,6 +65,19 @@ QString textoSemAcesso(const VOSistema& vo, const AcessoAEstacao& acesso)
     return texto;
 }
 
+// The station check failed on a database that opened: the server's own words
+// go to the log alone.
+QString textoDaConferenciaFalha(const VOSistema& vo)
+{
+    const QString banco = vo.Cd_BD == BancoDadosAcess1997
+                              ? QStringLiteral("O banco de dados SQLite \"%1\"").arg(vo.ServidorBd)
+                              : QStringLiteral("O banco de dados \"%1\" do servidor \"%2\"").arg(vo.Nm_BancoDeDados, vo.ServidorBd);
+    return banco + QStringLiteral(" abriu, mas a leitura que confere se ele tem a estação e se o usuário \"%1\" pode "
+                                  "usá-la falhou; o programa não usa esse banco, e nada foi gravado nele. O motivo que "
+                                  "o banco deu ficou no log de erros do programa.")
+                       .arg(vo.Nm_UsuarioBD);
+}
+
 // What keeps the open database from serving the program; none when it serves.
 std::optional<Aviso> impedimento(db::Connection& conexao, const VOSistema& vo)
 {
@@ -87,11 +100,19 @@ bool PartidaDoBanco::avisarSeSemEstacao(BOSistema& sistema, GravadorDeLogDeErros
 {
     const QString rotulo = QStringLiteral("PartidaDoBanco.avisarSeSemEstacao");
     std::optional<Aviso> aviso;
+    bool aberto = false;
     try {
         sistema.AbrirConexao(rotulo);
+        aberto = true;
         aviso = impedimento(sistema.ObVO().ConnectionDb(), sistema.ObVO());
-    } catch (const Erro&) {
-        // The caller's own open meets it and reports it its own way.
+    } catch (const Erro& e) {
+        // A failed open is the caller's own open's to meet and report; a
+        // check that failed on an open database keeps the program off it.
+        if (aberto) {
+            gravador.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte(), rotulo, false, gravador.NomeArquivoLog(),
+                                         false, false);
+            aviso = Aviso{textoDaConferenciaFalha(sistema.ObVO()), QStringLiteral("Banco de dados recusado")};
+        }
     }
     semPropagarFalha([&] { sistema.FecharConexao(rotulo); });
     if (aviso)
@@ -113,7 +134,8 @@ QString PartidaDoBanco::recusaDoArquivo(const VOSistema& vo)
 {
     const Erro& e = Erro::atual();
     const bool doServidor = e.fonte().startsWith(db::MapaErros::fonteDaVersaoDoServidor())
-                            || e.fonte().startsWith(db::MapaErros::fonteDoPoolSemSessao());
+                            || e.fonte().startsWith(db::MapaErros::fonteDoPoolSemSessao())
+                            || e.fonte().startsWith(db::MapaErros::fonteDoCaminhoSombreado());
     const bool doArquivo = vo.Cd_BD == BancoDadosAcess1997 && QFileInfo(vo.ServidorBd).isFile();
     return doServidor || doArquivo ? e.descricao() : QString();
 }

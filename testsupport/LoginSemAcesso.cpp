@@ -39,6 +39,27 @@ LoginSemAcesso membroDe(const char* caso, const char* papel, const char* oQueFaz
             nome, {}, nome, desde};
 }
 
+// A function or aggregate of schema sombra in the place of pg_catalog's
+// same one, each raising on its first call with its name.
+QString sombra(const char* objeto, const char* assinatura, const char* retorno)
+{
+    const QString nome = QString::fromLatin1(objeto).remove(QStringLiteral("passo_"));
+    return QStringLiteral("CREATE FUNCTION sombra.%1(%2) RETURNS %3 LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+                          "'SOMBRA LIDA: %4'; END $$")
+        .arg(QLatin1String(objeto), QLatin1String(assinatura), QLatin1String(retorno), nome);
+}
+
+// Over no rows it answers as pg_catalog's does (`inicial`, or NULL).
+QStringList agregado(const char* nome, const char* argumentos, const char* estado, const char* passo,
+                     const char* inicial = nullptr)
+{
+    const QString funcao = QStringLiteral("passo_%1").arg(QLatin1String(nome));
+    const QString comInicial = inicial ? QStringLiteral(", INITCOND = '%1'").arg(QLatin1String(inicial)) : QString();
+    return {sombra(funcao.toLatin1().constData(), passo, estado),
+            QStringLiteral("CREATE AGGREGATE sombra.%1(%2) (SFUNC = sombra.%3, STYPE = %4%5)")
+                .arg(QLatin1String(nome), QLatin1String(argumentos), funcao, QLatin1String(estado), comInicial)};
+}
+
 // Each case, in the form of a server that fixes a membership's inheritance
 // when granted (16 on) or not.
 QList<LoginSemAcesso> casos(bool herancaPelaConcessao)
@@ -83,6 +104,12 @@ QList<LoginSemAcesso> casos(bool herancaPelaConcessao)
         {"search_path vazio", Dono::Comum, QStringLiteral("public"),
          {QStringLiteral("GRANT %2 TO %1"), QStringLiteral("ALTER ROLE %1 SET search_path = ''")},
          QStringLiteral("não chega a ela pelo seu search_path (vazio)"),
+         {QStringLiteral("ALTER ROLE %1 IN DATABASE %3 SET search_path = public")}, {}},
+        {"sombras das funções dos leitores no caminho, antes do catálogo", Dono::Comum, QStringLiteral("public"),
+         LoginSemAcesso::sombrasDosLeitores()
+             + QStringList{QStringLiteral("GRANT USAGE ON SCHEMA sombra TO %1"), QStringLiteral("GRANT %2 TO %1"),
+                           QStringLiteral("ALTER ROLE %1 IN DATABASE %3 SET search_path = sombra, pg_catalog, public")},
+         QStringLiteral("não chega a ela pelo seu search_path (sombra, pg_catalog, public)"),
          {QStringLiteral("ALTER ROLE %1 IN DATABASE %3 SET search_path = public")}, {}},
         {"sem USAGE no esquema", Dono::Comum, QStringLiteral("posto"),
          {QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA posto TO %1"),
@@ -129,6 +156,17 @@ QList<LoginSemAcesso> casos(bool herancaPelaConcessao)
 }
 
 }  // namespace
+
+QStringList LoginSemAcesso::sombrasDosLeitores()
+{
+    return QStringList{QStringLiteral("CREATE SCHEMA sombra"), sombra("lower", "text", "text"),
+                       sombra("left", "text, integer", "text"), sombra("unnest", "anyarray", "SETOF anyelement"),
+                       sombra("pg_advisory_lock", "bigint", "void"), sombra("pg_advisory_unlock", "bigint", "boolean")}
+           + agregado("count", "*", "bigint", "bigint", "0") + agregado("min", "text", "text", "text, text")
+           + agregado("max", "integer", "integer", "integer, integer")
+           + agregado("bool_or", "boolean", "boolean", "boolean, boolean")
+           + agregado("string_agg", "text, text", "text", "text, text, text");
+}
 
 const QList<LoginSemAcesso>& LoginSemAcesso::todos(int versao)
 {

@@ -46,6 +46,11 @@ struct LoginSemAcesso {
     // version's list holds the same cases in the same order.
     static const QList<LoginSemAcesso>& todos(int versao);
     static int quantos();
+    // A schema sombra with a look-alike of each function and aggregate the
+    // station's readers and the preparation's lock call, of the same name
+    // and arguments as pg_catalog's, each raising "SOMBRA LIDA: <name>";
+    // run as the superuser in the station's database.
+    static QStringList sombrasDosLeitores();
     // Why a server of that major version cannot hold the case; empty when it can.
     QString ausenteNa(int versao) const;
 

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <csignal>
+#include <libpq-fe.h>
+#include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -90,6 +92,21 @@ QString PgBouncerTemporario::registro() const
 {
     QFile f(m_pasta.filePath(QStringLiteral("log")));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QString PgBouncerTemporario::reconectar() const
+{
+    const QByteArray console = QStringLiteral("host=127.0.0.1 port=%1 dbname=pgbouncer user='%2' password='%3'")
+                                   .arg(m_porta)
+                                   .arg(QString(m_usuario).replace(u'\'', QLatin1String("\\'")),
+                                        QString(m_senha).replace(u'\'', QLatin1String("\\'")))
+                                   .toUtf8();
+    const std::unique_ptr<PGconn, void (*)(PGconn*)> ligacao(PQconnectdb(console.constData()), PQfinish);
+    if (PQstatus(ligacao.get()) != CONNECTION_OK)
+        return QString::fromLocal8Bit(PQerrorMessage(ligacao.get()));
+    const std::unique_ptr<PGresult, void (*)(PGresult*)> feito(PQexec(ligacao.get(), "RECONNECT"), PQclear);
+    return PQresultStatus(feito.get()) == PGRES_COMMAND_OK ? QString()
+                                                           : QString::fromLocal8Bit(PQerrorMessage(ligacao.get()));
 }
 
 // The guide's minimal pgbouncer.ini: the indented block that opens with
@@ -178,6 +195,8 @@ bool PgBouncerTemporario::iniciar(const QString& servidor, const QString& usuari
         return false;
     }
     m_porta = portaLivre();
+    m_usuario = usuario;
+    m_senha = senha;
     const QDir pasta(m_pasta.path());
     // Where this pooler listens, its files and its authentication, before
     // the settings the test gives.
@@ -187,6 +206,7 @@ bool PgBouncerTemporario::iniciar(const QString& servidor, const QString& usuari
         {QStringLiteral("auth_file"), pasta.filePath(QStringLiteral("usuarios.txt"))},
         {QStringLiteral("logfile"), pasta.filePath(QStringLiteral("log"))},
         {QStringLiteral("pidfile"), pasta.filePath(QStringLiteral("pid"))},
+        {QStringLiteral("admin_users"), usuario},
     };
     if (!m_comoOGuia)
         doTeste << QPair{QStringLiteral("listen_addr"), QStringLiteral("127.0.0.1")}

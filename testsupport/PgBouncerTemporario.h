@@ -50,6 +50,10 @@ public:
     QString configuracao() const;
     // What it logged so far.
     QString registro() const;
+    // Its console's RECONNECT, as an administrator runs it: each server
+    // session is closed once its client leaves it, the next client's a new
+    // login. Empty when done, else why not.
+    QString reconectar() const;
 
 private:
     static QStringList doGuia();
@@ -58,6 +62,8 @@ private:
 
     QTemporaryDir m_pasta;
     QString m_dono;
+    QString m_usuario;
+    QString m_senha;
     int m_porta = 0;
     qint64 m_pid = 0;
     QString m_relato;

@@ -1,6 +1,7 @@
 #include "AcertoDasChaves.h"
 
 #include "Connection.h"
+#include "DialetoSql.h"
 #include "Erro.h"
 #include "EsquemaNoBanco.h"
 #include "Recordset.h"
@@ -49,8 +50,9 @@ qint64 AcertoDasChaves::linhasRecusadas(db::Connection& conexao, const QString& 
         ligadas << QStringLiteral("P.%1 = F.%2").arg(e.colunasPai.value(i), e.colunas[i]);
     }
     db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM %1 F WHERE %2 AND NOT EXISTS (SELECT 1 FROM %3 P WHERE %4)")
-                .arg(tabela, preenchidas.join(QLatin1String(" AND ")), e.tabelaPai, ligadas.join(QLatin1String(" AND "))),
+    rs.Open(QStringLiteral("SELECT %1(*) FROM %2 F WHERE %3 AND NOT EXISTS (SELECT 1 FROM %4 P WHERE %5)")
+                .arg(DialetoSql::de(conexao.motor()).builtin("count"), tabela, preenchidas.join(QLatin1String(" AND ")),
+                     e.tabelaPai, ligadas.join(QLatin1String(" AND "))),
             &conexao, db::adOpenStatic, db::adLockReadOnly);
     return static_cast<qint64>(rs.Fields(0).Value().paraDouble());
 }

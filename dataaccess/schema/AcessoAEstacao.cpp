@@ -40,26 +40,26 @@ constexpr auto consultaDoEsquema =
     " pg_catalog.pg_has_role(p.relowner, 'MEMBER')::int AS Fl_Membro, pg_catalog.pg_has_role(p.relowner,"
     " 'USAGE')::int AS Fl_Herda,"
     " (SELECT rolsuper::int FROM pg_catalog.pg_roles WHERE oid = p.relowner) AS Fl_Super,"
-    " (SELECT pg_catalog.quote_ident(min(r.rolname)) FROM pg_catalog.pg_roles r WHERE r.rolsuper AND"
+    " (SELECT pg_catalog.quote_ident(pg_catalog.min(r.rolname)) FROM pg_catalog.pg_roles r WHERE r.rolsuper AND"
     " pg_catalog.pg_has_role(p.relowner, r.oid,"
     " 'MEMBER')) AS Ds_Superusuario,"
-    " (SELECT COALESCE(bool_or(r.rolcreaterole), false)::int FROM pg_catalog.pg_roles r WHERE"
+    " (SELECT COALESCE(pg_catalog.bool_or(r.rolcreaterole), false)::int FROM pg_catalog.pg_roles r WHERE"
     " pg_catalog.pg_has_role(p.relowner, r.oid,"
     " 'MEMBER')) AS Fl_CriaPapeis,"
-    " (SELECT COALESCE(bool_or(r.rolbypassrls), false)::int FROM pg_catalog.pg_roles r WHERE"
+    " (SELECT COALESCE(pg_catalog.bool_or(r.rolbypassrls), false)::int FROM pg_catalog.pg_roles r WHERE"
     " pg_catalog.pg_has_role(p.relowner, r.oid,"
     " 'MEMBER')) AS Fl_IgnoraSeguranca,"
-    " (SELECT COALESCE(bool_or(r.rolcreatedb), false)::int FROM pg_catalog.pg_roles r WHERE"
+    " (SELECT COALESCE(pg_catalog.bool_or(r.rolcreatedb), false)::int FROM pg_catalog.pg_roles r WHERE"
     " pg_catalog.pg_has_role(p.relowner, r.oid,"
     " 'MEMBER')) AS Fl_CriaBancos,"
     " (SELECT pg_catalog.quote_ident(r.rolname) FROM pg_catalog.pg_roles r WHERE r.rolreplication AND"
     " pg_catalog.pg_has_role(p.relowner, r.oid,"
     " 'MEMBER') ORDER BY r.oid <> p.relowner, r.rolname LIMIT 1) AS Ds_Replicacao,"
-    " (SELECT string_agg(r.rolname, ',') FROM pg_catalog.pg_roles r WHERE left(r.rolname, 3) = 'pg_'"
+    " (SELECT pg_catalog.string_agg(r.rolname, ',') FROM pg_catalog.pg_roles r WHERE pg_catalog.left(r.rolname, 3) = 'pg_'"
     " AND pg_catalog.pg_has_role(p.relowner, r.oid, 'MEMBER')) AS Ds_Predefinidos,"
     " pg_catalog.current_setting('server_version_num')::int AS Nr_Versao"
     " FROM pg_catalog.pg_namespace n JOIN pg_catalog.pg_class p ON p.relnamespace = n.oid AND p.relkind IN ('r', 'p')"
-    " AND lower(p.relname) = 'parametro' WHERE n.nspname = ? ORDER BY p.relname LIMIT 1";
+    " AND pg_catalog.lower(p.relname) = 'parametro' WHERE n.nspname = ? ORDER BY p.relname LIMIT 1";
 
 // Every schema of the database, with whether the login may use it.
 constexpr auto consultaDosEsquemas =
@@ -117,7 +117,7 @@ QSet<QString> tabelasDoEsquema(db::Connection& conexao, const QString& esquema)
 {
     QSet<QString> nomes;
     LinhasDoMotor::paraCada(conexao,
-                            QStringLiteral("SELECT lower(c.relname) AS Nm_Tabela FROM pg_catalog.pg_class c JOIN "
+                            QStringLiteral("SELECT pg_catalog.lower(c.relname) AS Nm_Tabela FROM pg_catalog.pg_class c JOIN "
                                            "pg_catalog.pg_namespace n ON "
                                            "n.oid = c.relnamespace WHERE n.nspname = ? AND c.relkind IN ('r', 'p')"),
                             {Variant(esquema)}, [&](db::Recordset& rs) { nomes.insert(texto(rs, "Nm_Tabela")); });
@@ -133,14 +133,14 @@ std::optional<int32_t> versaoDoEsquema(db::Connection& conexao, const QString& e
                                            "pg_catalog.quote_ident(c.relname) AS Nm_Tabela "
                                            "FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = "
                                            "c.relnamespace WHERE "
-                                           "n.nspname = ? AND lower(c.relname) = 'parametro' AND "
+                                           "n.nspname = ? AND pg_catalog.lower(c.relname) = 'parametro' AND "
                                            "pg_catalog.has_schema_privilege(n.oid, 'USAGE') AND "
                                            "pg_catalog.has_table_privilege(c.oid, 'SELECT') "
                                            "ORDER BY c.relname LIMIT 1"),
                             {Variant(esquema)}, [&](db::Recordset& rs) {
                                 const QString tabela = texto(rs, "Nm_Tabela");
                                 db::Recordset v;
-                                v.Open(QStringLiteral("SELECT MAX(No_VersaoBD) AS No_Versao FROM %1").arg(tabela),
+                                v.Open(QStringLiteral("SELECT pg_catalog.max(No_VersaoBD) AS No_Versao FROM %1").arg(tabela),
                                        &conexao, db::adOpenStatic, db::adLockReadOnly);
                                 if (!v.valor(QStringLiteral("No_Versao")).ehNull())
                                     versao = v.valor(QStringLiteral("No_Versao")).paraLong();

@@ -65,7 +65,7 @@ bool ehNumero(const QString& tipo)
 QString escritoComoNumero(const QString& t, bool inteiro, bool sqlite)
 {
     if (!sqlite)
-        return QStringLiteral("%1 ~ '^[+-]{0,1}[0-9]+%2$'").arg(t, inteiro ? QString() : QStringLiteral("([.][0-9]+){0,1}"));
+        return QStringLiteral("%1 OPERATOR(pg_catalog.~) '^[+-]{0,1}[0-9]+%2$'").arg(t, inteiro ? QString() : QStringLiteral("([.][0-9]+){0,1}"));
     const QString u = QStringLiteral("(CASE WHEN %1 GLOB '[+-]*' THEN SUBSTR(%1, 2) ELSE %1 END)").arg(t);
     if (inteiro) return QStringLiteral("(%1 GLOB '[0-9]*' AND %1 NOT GLOB '*[^0-9]*')").arg(u);
     return QStringLiteral("(%1 GLOB '[0-9]*' AND %1 NOT GLOB '*[^0-9.]*' AND %1 NOT GLOB '*.*.*' AND %1 NOT GLOB '*.')")
@@ -908,9 +908,9 @@ qint64 AlteradorDeEsquema::linhasRecusadas(const FormaDaTabela& atual, const For
     };
     qint64 recusadas = 0;
     if (!nova.chave.isEmpty() && !FormaDaTabela::mesmosNomes(atual.chave, nova.chave) && todas(nova.chave))
-        recusadas += contar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(atual.nome))
-                     - contar(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT %1 FROM %2) Chaves")
-                                  .arg(nova.chave.join(QLatin1String(", ")), atual.nome));
+        recusadas += contar(QStringLiteral("SELECT %1(*) FROM %2").arg(contagem(), atual.nome))
+                     - contar(QStringLiteral("SELECT %1(*) FROM (SELECT DISTINCT %2 FROM %3) Chaves")
+                                  .arg(contagem(), nova.chave.join(QLatin1String(", ")), atual.nome));
     for (const FormaDaTabela::Estrangeira& e : nova.estrangeiras) {
         const bool jaExiste = std::any_of(atual.estrangeiras.begin(), atual.estrangeiras.end(), [&](const auto& a) {
             return FormaDaTabela::mesmosNomes(a.colunas, e.colunas) && mesmoNome(a.tabelaPai, e.tabelaPai);
@@ -919,6 +919,11 @@ qint64 AlteradorDeEsquema::linhasRecusadas(const FormaDaTabela& atual, const For
         recusadas += AcertoDasChaves::linhasRecusadas(m_conexao, atual.nome, e);
     }
     return recusadas;
+}
+
+QString AlteradorDeEsquema::contagem() const
+{
+    return DialetoSql::de(m_conexao.motor()).builtin("count");
 }
 
 qint64 AlteradorDeEsquema::contar(const QString& sql)

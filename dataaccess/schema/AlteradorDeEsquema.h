@@ -174,6 +174,8 @@ private:
     void darAoDonoDe(const QString& tabela, const QString& referencia);
     ObjetosDoAdministrador doServidor(const FormaDaTabela& antiga);
     qint64 contar(const QString& sql);
+    // The count aggregate, named past any look-alike on the login's path.
+    QString contagem() const;
     QString nomeDaChavePostgreSQL(const QString& tabela);
 
     db::Connection& m_conexao;

@@ -17,7 +17,7 @@ QHash<QString, bool> indicesDoBanco(db::Connection& conexao)
     const QString consulta =
         conexao.motor() == db::Motor::SQLite
             ? QStringLiteral("SELECT lower(name) AS Nm_Indice, 1 AS Fl_Valido FROM sqlite_master WHERE type = 'index'")
-            : QStringLiteral("SELECT lower(i.relname) AS Nm_Indice, CASE WHEN x.indisvalid THEN 1 ELSE 0 END AS Fl_Valido"
+            : QStringLiteral("SELECT pg_catalog.lower(i.relname) AS Nm_Indice, CASE WHEN x.indisvalid THEN 1 ELSE 0 END AS Fl_Valido"
                              " FROM pg_catalog.pg_index x JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid"
                              " JOIN pg_catalog.pg_namespace n ON n.oid = i.relnamespace WHERE n.nspname = %1")
                   .arg(db::EsquemasDaEstacao::doCaminho());

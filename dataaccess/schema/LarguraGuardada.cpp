@@ -27,7 +27,7 @@ long long inteiro(db::Recordset& rs, const char* campo)
 
 std::optional<QString> textoExcedente(db::Connection& conexao, const QString& tabela, const QString& coluna, int largura)
 {
-    db::Recordset rs = medir(conexao, QStringLiteral("SELECT MAX(pg_catalog.char_length(CAST(%1 AS text))) AS "
+    db::Recordset rs = medir(conexao, QStringLiteral("SELECT pg_catalog.max(pg_catalog.char_length(CAST(%1 AS text))) AS "
                                                      "Nr_Largura FROM %2")
                                           .arg(coluna, tabela));
     const long long maior = inteiro(rs, "Nr_Largura");
@@ -40,8 +40,8 @@ std::optional<QString> numeroExcedente(db::Connection& conexao, const QString& t
                                        const QString& limite, int casas)
 {
     const QString valor = QStringLiteral("CAST(%1 AS numeric)").arg(coluna);
-    db::Recordset rs = medir(conexao, QStringLiteral("SELECT MAX(pg_catalog.min_scale(%1)) AS Nr_Casas, "
-                                                     "MAX(pg_catalog.length(CAST(pg_catalog.trunc(pg_catalog.abs(%1)) "
+    db::Recordset rs = medir(conexao, QStringLiteral("SELECT pg_catalog.max(pg_catalog.min_scale(%1)) AS Nr_Casas, "
+                                                     "pg_catalog.max(pg_catalog.length(CAST(pg_catalog.trunc(pg_catalog.abs(%1)) "
                                                      "AS text))) AS Nr_Digitos, "
                                                      "COALESCE(pg_catalog.bool_or(pg_catalog.abs(%1) >= %2), false)::int "
                                                      "AS Fl_Fora FROM %3")

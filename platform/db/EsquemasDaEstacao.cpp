@@ -33,19 +33,19 @@ QString EsquemasDaEstacao::consulta(Motor motor)
                               "WHERE type = 'table' AND lower(name) IN %1) = %2")
             .arg(lista)
             .arg(todas);
-    return QStringLiteral("SELECT n.nspname AS Nm_Esquema FROM pg_catalog.pg_namespace n WHERE left(n.nspname, 3) <> "
-                          "'pg_' AND "
-                          "(SELECT COUNT(DISTINCT lower(c.relname)) FROM pg_catalog.pg_class c WHERE c.relnamespace = "
-                          "n.oid AND "
-                          "c.relkind IN ('r', 'p') AND lower(c.relname) IN %1) = %2 ORDER BY n.nspname")
+    return QStringLiteral("SELECT n.nspname AS Nm_Esquema FROM pg_catalog.pg_namespace n WHERE "
+                          "pg_catalog.left(n.nspname, 3) OPERATOR(pg_catalog.<>) 'pg_' AND (SELECT "
+                          "pg_catalog.count(DISTINCT pg_catalog.lower(c.relname)) FROM pg_catalog.pg_class c WHERE "
+                          "c.relnamespace OPERATOR(pg_catalog.=) n.oid AND c.relkind IN ('r', 'p') AND "
+                          "pg_catalog.lower(c.relname) IN %1) OPERATOR(pg_catalog.=) %2 ORDER BY n.nspname")
         .arg(lista)
         .arg(todas);
 }
 
 QString EsquemasDaEstacao::doCaminho()
 {
-    return QStringLiteral("COALESCE((SELECT n.nspname FROM pg_catalog.pg_namespace n WHERE n.nspname = ANY "
-                          "(pg_catalog.current_schemas(false)) "
+    return QStringLiteral("COALESCE((SELECT n.nspname FROM pg_catalog.pg_namespace n WHERE n.nspname "
+                          "OPERATOR(pg_catalog.=) ANY (pg_catalog.current_schemas(false)) "
                           "AND n.nspname IN (%1) ORDER BY "
                           "pg_catalog.array_position(pg_catalog.current_schemas(false), n.nspname) LIMIT 1), "
                           "pg_catalog.current_schema())")

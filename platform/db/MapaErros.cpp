@@ -185,6 +185,11 @@ QString MapaErros::fonteDoPoolSemSessao()
     return QStringLiteral("Connection.Open.PoolSemSessao");
 }
 
+QString MapaErros::fonteDoCaminhoSombreado()
+{
+    return QStringLiteral("Connection.Open.CaminhoSombreado");
+}
+
 QString MapaErros::foraDoModoDeSessao()
 {
     return QStringLiteral("a sessão do servidor traz o que outro cliente deixou nela: a conexão passa por um pooler "

@@ -72,6 +72,11 @@ public:
     // The source of an open a pooler took but no server session answered in
     // the connect time-out (a full pool).
     static QString fonteDoPoolSemSessao();
+    // The source of the open refused because the session's search path
+    // finds a version() of another schema before pg_catalog's, which the
+    // driver would misread (through a pooler, which drops the login's
+    // options).
+    static QString fonteDoCaminhoSombreado();
     // Whether a statement failed as the driver's prepared statements do on
     // such a session: another client's of the same name there, or its own
     // left on another server session (PostgreSQL's 42P05, 26000).

@@ -2,6 +2,7 @@
 #include "ConferenciaDoLogin.h"
 #include "Connection.h"
 #include "Esquema.h"
+#include "EsquemasDaEstacao.h"
 #include "InstrucaoPostgreSQL.h"
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
@@ -582,9 +583,27 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
         }
         anotarAjustesInformados();
     } catch (const Erro& e) {
-        throw Erro(ErroNumero::FalhaGenerica, e.descricao(), fonteAbrir);
+        // A refusal of the open's own (Connection.Open.…) keeps its source.
+        throw Erro(ErroNumero::FalhaGenerica, e.descricao(),
+                   e.fonte().startsWith(fonteAbrir + QLatin1Char('.')) ? e.fonte() : fonteAbrir);
     }
 }
+
+namespace {
+
+// The schema holding the station, as a search path names it: the first
+// the path reaches, else the only one; NULL where there is none, or several
+// and the path reaches none.
+QString esquemaDaEstacaoCitado()
+{
+    return QStringLiteral("(SELECT pg_catalog.quote_ident(e.nm_esquema) FROM (SELECT e.nm_esquema, pg_catalog.count(*) "
+                          "OVER () AS n FROM (%1) AS e) AS e WHERE e.n OPERATOR(pg_catalog.=) 1 OR e.nm_esquema "
+                          "OPERATOR(pg_catalog.=) ANY (pg_catalog.current_schemas(false)) ORDER BY "
+                          "pg_catalog.array_position(pg_catalog.current_schemas(false), e.nm_esquema) LIMIT 1)")
+        .arg(EsquemasDaEstacao::consulta(Motor::PostgreSQL));
+}
+
+}  // namespace
 
 void SessaoPostgreSQL::entrar(const ParametrosConexao& parametros, const QString& host, int porta,
                               int connectionTimeout, const QString& oQue, const QString& caminho)
@@ -650,7 +669,7 @@ void SessaoPostgreSQL::entrarAteODriverVerOServidor(const ParametrosConexao& par
     for (int vez = 1; !m_ligacao.banco().driver()->hasFeature(QSqlDriver::PreparedQueries); ++vez) {
         const CaminhoDaSessao caminho = caminhoDaSessao();
         if (vez == loginsAteODriverVerOServidor)
-            throw Erro(ErroNumero::FalhaGenerica, oQue + caminho.recusa(parametros), fonteAbrir);
+            throw Erro(ErroNumero::FalhaGenerica, oQue + caminho.recusa(), MapaErros::fonteDoCaminhoSombreado());
         m_ligacao = LigacaoQt("QPSQL");
         // The driver gives each ';' of the options as a space.
         const bool levado = !caminho.doLogin.contains(QLatin1Char(';'));
@@ -683,7 +702,9 @@ SessaoPostgreSQL::CaminhoDaSessao SessaoPostgreSQL::caminhoDaSessao()
                              "OPERATOR(pg_catalog.=) s.nome AND p.proname OPERATOR(pg_catalog.=) 'version' AND "
                              "p.pronargs OPERATOR(pg_catalog.=) 0) ORDER BY s.ordem LIMIT 1), "
                              "pg_catalog.current_setting('search_path'), (SELECT reset_val FROM pg_catalog.pg_settings "
-                             "WHERE name OPERATOR(pg_catalog.=) 'search_path')"),
+                             "WHERE name OPERATOR(pg_catalog.=) 'search_path'), pg_catalog.quote_ident(current_user), "
+                             "pg_catalog.quote_ident(pg_catalog.current_database()), ")
+                  + esquemaDaEstacaoCitado(),
               {},
               [&](LeitorDeLinhas& q) {
                   if (!q.proxima())
@@ -691,9 +712,23 @@ SessaoPostgreSQL::CaminhoDaSessao SessaoPostgreSQL::caminhoDaSessao()
                   caminho.esquemaDaVersao = q.valor(0).toString();
                   caminho.daSessao = q.valor(1).toString();
                   caminho.doLogin = q.valor(2).toString();
+                  caminho.usuario = q.valor(3).toString();
+                  caminho.banco = q.valor(4).toString();
+                  caminho.daEstacao = q.valor(5).toString();
               },
               fonteAbrir);
     return caminho;
+}
+
+QString SessaoPostgreSQL::CaminhoDaSessao::semOCatalogo() const
+{
+    QStringList esquemas;
+    if (!daEstacao.isEmpty())
+        esquemas << daEstacao;
+    for (const QString& esquema : doLogin.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (const QString nome = esquema.trimmed(); nome != QLatin1String("pg_catalog") && !esquemas.contains(nome))
+            esquemas << nome;
+    return esquemas.join(QLatin1String(", "));
 }
 
 QString SessaoPostgreSQL::CaminhoDaSessao::comOCatalogoAntes() const
@@ -705,7 +740,7 @@ QString SessaoPostgreSQL::CaminhoDaSessao::comOCatalogoAntes() const
     return esquemas.join(QLatin1String(", "));
 }
 
-QString SessaoPostgreSQL::CaminhoDaSessao::recusa(const ParametrosConexao& parametros) const
+QString SessaoPostgreSQL::CaminhoDaSessao::recusa() const
 {
     const QString versao = esquemaDaVersao.isEmpty() || esquemaDaVersao == QLatin1String("pg_catalog")
                                ? QStringLiteral("uma função version() de outro esquema")
@@ -714,9 +749,11 @@ QString SessaoPostgreSQL::CaminhoDaSessao::recusa(const ParametrosConexao& param
                           "lê por ela a versão do servidor ao abrir, o tomou por um servidor anterior ao 8.2, para o "
                           "qual gravaria cada barra invertida de um texto em dobro; um pooler não leva as opções do "
                           "login, que poriam pg_catalog à frente. O administrador do servidor resolve com: ALTER ROLE "
-                          "%3 IN DATABASE %4 SET search_path = %5, ou tira a função do caminho. Nada do programa foi "
-                          "enviado ao servidor.")
-        .arg(daSessao, versao, parametros.userId(), parametros.initialCatalog(), comOCatalogoAntes());
+                          "%3 IN DATABASE %4 SET search_path = %5 (sem pg_catalog no caminho, o servidor procura nele "
+                          "antes de cada esquema) e faz o pooler entrar de novo no servidor, que dá o caminho novo só "
+                          "a uma sessão nova (no pgbouncer, RECONNECT no console de administração), ou tira a função "
+                          "do caminho. Nada do programa foi enviado ao servidor.")
+        .arg(daSessao, versao, usuario, banco, semOCatalogo());
 }
 
 // LOCALTIMESTAMP (the dialect's now) must mean the station's clock: the rows it

@@ -69,10 +69,18 @@ private:
         QString esquemaDaVersao;
         QString daSessao;
         QString doLogin;
-        // The login's path with pg_catalog first, the rest kept after it.
+        QString usuario, banco;  // as a statement names them
+        QString daEstacao;  // the station's schema as a path names it, when one is known
+        // The login's path with pg_catalog first, the rest kept after it:
+        // the options of a login made again.
         QString comOCatalogoAntes() const;
+        // The role's path that serves the station: the station's schema
+        // first, the rest of the login's after it, pg_catalog left out, so
+        // the server searches pg_catalog before every schema on it and the
+        // station's is the first the login uses.
+        QString semOCatalogo() const;
         // The words that refuse the session.
-        QString recusa(const ParametrosConexao& parametros) const;
+        QString recusa() const;
     };
     CaminhoDaSessao caminhoDaSessao();
     void voltarAoCaminhoDoLogin(const QString& caminho);

@@ -116,6 +116,28 @@ int EstacaoSemPermissao::relacoes() const
     return n;
 }
 
+void EstacaoSemPermissao::conferenciaFalha(CaixaMensagemRoteirizada& caixas, const Partida& partida) const
+{
+    resolver();
+    m_banco.executarDeFora(QStringLiteral("REVOKE SELECT ON pg_catalog.pg_namespace FROM PUBLIC"));
+    const int antes = relacoes();
+    partida.apontarNa(*this);
+    const CaixaMensagemRoteirizada::Caixa caixa{
+        QStringLiteral("O banco de dados \"%1\" do servidor \"%2\" abriu, mas a leitura que confere se ele tem a "
+                       "estação e se o usuário \"%3\" pode usá-la falhou; o programa não usa esse banco, e nada foi "
+                       "gravado nele. O motivo que o banco deu ficou no log de erros do programa.")
+            .arg(m_banco.nomeBanco(), m_banco.servidor(), m_nomes.login),
+        QStringLiteral("Banco de dados recusado"), vbOKOnly, vbCritical};
+    caixas.esperar(caixa, vbOK);
+    caixas.esperar(partida.pergunta(servidor()), vbNo);
+    partida.iniciar();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(relacoes(), antes);
+    const QString log = partida.log();
+    EXPECT_TRUE(log.contains(caixa.texto)) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("permission denied for table pg_namespace"))) << log.toStdString();
+}
+
 void EstacaoSemPermissao::recusada(CaixaMensagemRoteirizada& caixas, const Partida& partida) const
 {
     const int antes = relacoes();

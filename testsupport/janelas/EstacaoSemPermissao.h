@@ -51,6 +51,13 @@ public:
     // waiting, the database holding what it held and the box's words in
     // the log. Failures are the test's.
     void recusada(CaixaMensagemRoteirizada& caixas, const Partida& partida) const;
+    // That start once the administrator ran what the box says, on a
+    // database whose catalogue the login may not read (pg_namespace taken from
+    // PUBLIC): the station check fails on a database that opened. Its box
+    // says so in the program's words, answered OK, and the question No:
+    // the database holding what it held, the server's words in the log
+    // alone.
+    void conferenciaFalha(CaixaMensagemRoteirizada& caixas, const Partida& partida) const;
 
 private:
     const LoginSemAcesso& m_caso;

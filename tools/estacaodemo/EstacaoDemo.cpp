@@ -664,8 +664,9 @@ void gravarPrograma(BOSistema& sistema, const QByteArray& chave)
 // A folder whose printer still answers the factory's codes (one an earlier
 // build left, made by its first program) given the station's before its
 // next document, a printer of its own on a server; on a server under the
-// preparations' lock, so two computers never take one number.
-void programarImpressoraDeFabrica()
+// preparations' lock, so two computers never take one number. A code the
+// company lacks is told to `avisar`.
+void programarImpressoraDeFabrica(const std::function<void(const QString&)>& avisar)
 {
     bool deFabrica = false;
     try {
@@ -689,7 +690,7 @@ void programarImpressoraDeFabrica()
     }
     const auto fim = qScopeGuard([&] { sistema.FecharConexao(Rotulo); });
     db::Connection& conexao = vo.ConnectionDb();
-    const QString bloqueio = QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_%1(%2)) AS bloqueio");
+    const QString bloqueio = QStringLiteral("SELECT 1 FROM (SELECT pg_catalog.pg_advisory_%1(%2)) AS bloqueio");
     if (noServidor)
         conexao.Execute(bloqueio.arg(QStringLiteral("lock")).arg(EstacaoNoServidor::ChaveDoBloqueio));
     // Never left held on a session the reserve keeps.
@@ -706,6 +707,8 @@ void programarImpressoraDeFabrica()
         vo.No_Ecf = registro.numero;
         sistema.Salvar();
     }
+    if (const QString aviso = ImpressoraDaPasta::semCodigos(registro); !aviso.isEmpty() && avisar)
+        avisar(aviso);
 }
 
 // Before the station and its settings: a program of another user, who may
@@ -765,7 +768,8 @@ void EstacaoDemo::iniciarLivroEm(db::Connection& conexao, const QDate& dia)
 }
 
 EstacaoDemo::Preparo EstacaoDemo::preparar(const Banco& banco, Movimento movimento,
-                                           const std::function<void()>& aoEsperar)
+                                           const std::function<void()>& aoEsperar,
+                                           const std::function<void(const QString&)>& aoAvisar)
 {
     const QString programa = Caminhos::pastaPrograma();
     PastaDaEstacao pasta(programa);
@@ -780,7 +784,7 @@ EstacaoDemo::Preparo EstacaoDemo::preparar(const Banco& banco, Movimento movimen
     if (estado == PastaDaEstacao::Estado::Preparada) {
         // An earlier build's claim file, readable by its owner alone.
         UsoDaPasta::deixar(programa);
-        programarImpressoraDeFabrica();
+        programarImpressoraDeFabrica(aoAvisar);
         return comSobra ? Preparo::JaPreparadaSemASobra : Preparo::JaPreparada;
     }
     BOSistema sistema;

@@ -118,9 +118,12 @@ public:
     // another holds it, aoEsperar runs and this one waits, then acts on
     // what the other left. A failure is raised, and so is a database file
     // there that is not a station's, which is left as it is. "Preparada"
-    // only once the folder's station reads back whole.
+    // only once the folder's station reads back whole. What the folder's
+    // user is to know of it besides (a code its printer was programmed
+    // without) goes to aoAvisar.
     static Preparo preparar(const Banco& banco = {}, Movimento movimento = Movimento::Nenhum,
-                            const std::function<void()>& aoEsperar = {});
+                            const std::function<void()>& aoEsperar = {},
+                            const std::function<void(const QString&)>& aoAvisar = {});
     // The caller's own rows written last in the station's transaction, on its connection.
     using Tambem = std::function<void(db::Connection&)>;
 

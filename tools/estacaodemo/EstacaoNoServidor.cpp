@@ -300,10 +300,10 @@ void EstacaoNoServidor::criarSeAusente()
         }
     });
     const QString existe =
-        QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_database WHERE datname = %1").arg(DialetoSql::de(db::Motor::PostgreSQL).text(m_endereco.banco));
+        QStringLiteral("SELECT pg_catalog.count(*) FROM pg_catalog.pg_database WHERE datname = %1").arg(DialetoSql::de(db::Motor::PostgreSQL).text(m_endereco.banco));
     if (ler(manutencao, existe).paraLong() != 0)
         return;
-    const bool pode = ler(manutencao, QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_roles WHERE rolname = "
+    const bool pode = ler(manutencao, QStringLiteral("SELECT pg_catalog.count(*) FROM pg_catalog.pg_roles WHERE rolname = "
                                                      "current_user "
                                                      "AND (rolcreatedb OR rolsuper)"))
                           .paraLong()
@@ -374,7 +374,7 @@ bool EstacaoNoServidor::temEstacao(db::Connection& conexao) const
                     .arg(m_endereco.banco, m_endereco.servidor, codificacao));
     // The schema's catalogue lists every relation, whoever owns it and
     // whatever this role may read of it.
-    if (ler(conexao, QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON "
+    if (ler(conexao, QStringLiteral("SELECT pg_catalog.count(*) FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON "
                                     "n.oid = c.relnamespace "
                                     "WHERE n.nspname = %1")
                          .arg(db::EsquemasDaEstacao::doCaminho()))

@@ -11,6 +11,7 @@
 #include "SimuladorECF.h"
 #include "VOECF.h"
 #include "VOSistema.h"
+#include "Variant.h"
 
 #include <QMap>
 
@@ -24,17 +25,22 @@ struct Codigos {
 };
 
 // The company's CNPJ and state registration as it holds them (an older
-// station's own).
+// station's own); a code it lacks (an earlier build's company held its
+// number alone) is empty.
 Codigos codigosDaEmpresa(db::Connection& conexao)
 {
+    const auto guardado = [&](db::Recordset& rs, const char* campo) {
+        const Variant valor = rs.valor(QLatin1String(campo));
+        return valor.ehNull() ? QString() : valor.paraString().trimmed();
+    };
     db::Recordset empresa;
     empresa.Open(
         QStringLiteral("SELECT Cd_CgcCpf, Cd_IEstRg FROM Pessoa WHERE Cd_Pessoa = %1").arg(EstacaoDemo::Empresa),
         &conexao, db::adOpenStatic, db::adLockReadOnly);
     Codigos codigos;
     if (!empresa.Eof()) {
-        codigos.cnpj = empresa.valor(QStringLiteral("Cd_CgcCpf")).paraString().trimmed();
-        codigos.inscricao = empresa.valor(QStringLiteral("Cd_IEstRg")).paraString().trimmed();
+        codigos.cnpj = guardado(empresa, "Cd_CgcCpf");
+        codigos.inscricao = guardado(empresa, "Cd_IEstRg");
     }
     empresa.Close();
     return codigos;
@@ -79,6 +85,17 @@ QString serieDoNumero(int numero)
            + QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0'));
 }
 
+// The codes the company lacks, by name.
+QStringList faltantes(const Codigos& codigos)
+{
+    QStringList faltam;
+    if (codigos.cnpj.isEmpty())
+        faltam << QStringLiteral("o CNPJ");
+    if (codigos.inscricao.isEmpty())
+        faltam << QStringLiteral("a inscrição estadual");
+    return faltam;
+}
+
 bool imprimiu(const EstadoECF& e)
 {
     return e.coo > 0 || e.crz > 0 || !e.memoriaFiscal.empty();
@@ -91,6 +108,18 @@ bool ImpressoraDaPasta::comCodigosDeFabrica()
     const EstadoECF fabrica;
     const EstadoECF e = SimuladorECF(SimuladorECF::pastaPadrao()).estado();
     return e.cnpj == fabrica.cnpj && e.ie == fabrica.ie;
+}
+
+QString ImpressoraDaPasta::semCodigos(const Registro& registro)
+{
+    if (registro.faltam.isEmpty())
+        return {};
+    return QStringLiteral("Atenção: o cadastro da empresa da estação não tem %1, e a impressora fiscal desta pasta foi "
+                          "programada sem %2; o gerente o completa na retaguarda, em \"Configuração\" › \"Empresa "
+                          "Usuária\", com \"Alterar\", e o comando ./run.sh --postgresql outra vez nesta pasta "
+                          "programa a impressora com %2")
+        .arg(registro.faltam.join(QLatin1String(" nem ")),
+             registro.faltam.size() == 1 ? QStringLiteral("esse código") : QStringLiteral("esses códigos"));
 }
 
 void ImpressoraDaPasta::programarCodigos(BOSistema& sistema)
@@ -109,6 +138,7 @@ ImpressoraDaPasta::Registro ImpressoraDaPasta::registrar(BOSistema& sistema, Pas
     SimuladorECF impressora(SimuladorECF::pastaPadrao());
     const QDateTime agora = impressora.relogio();
     Registro registro;
+    registro.faltam = faltantes(codigos);
     bool jaTinhaLinha = false;
     impressora.alterar([&](EstadoECF& e) {
         const QString serie = e.serie.trimmed();

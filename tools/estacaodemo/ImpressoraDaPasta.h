@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class BOSistema;
@@ -28,6 +29,9 @@ public:
         // identity of the station: it keeps its number and serial, as a
         // fiscal printer's memory keeps them, and shares that row.
         bool compartilhada = false;
+        // The codes the company lacks ("o CNPJ", "a inscrição estadual"):
+        // the printer was given the others alone.
+        QStringList faltam;
     };
 
     // Whether the folder's printer still answers the factory's user codes,
@@ -54,8 +58,12 @@ public:
     static Registro registrar(BOSistema& sistema, Pasta pasta);
 
     // The folder's printer given the company's codes, the user order moved
-    // on when they change; the codes it then answers.
+    // on when they change.
     static void programarCodigos(BOSistema& sistema);
+
+    // The warning that names the codes the printer was programmed without
+    // and where the manager fills them in; empty when it lacks none.
+    static QString semCodigos(const Registro& registro);
 
     // The printer row of the station for that number and serial.
     static void incluir(BOSistema& sistema, uint8_t numero, const QString& serie);

@@ -64,7 +64,8 @@ int prepararNaPasta(QTextStream& saida)
     const QString pasta = Caminhos::pastaPrograma();
     try {
         const auto aoEsperar = [&] { saida << PastaDaEstacao::emEspera(pasta) << Qt::endl; };
-        switch (EstacaoDemo::preparar({}, EstacaoDemo::Movimento::DoEscritorio, aoEsperar)) {
+        const auto aoAvisar = [](const QString& aviso) { QTextStream(stderr) << aviso << Qt::endl; };
+        switch (EstacaoDemo::preparar({}, EstacaoDemo::Movimento::DoEscritorio, aoEsperar, aoAvisar)) {
         case EstacaoDemo::Preparo::JaPreparada:
             // Whatever station the settings name: the demonstration, an
             // empty one or another on a server, left as it is.
@@ -107,6 +108,8 @@ void dizerImpressora(const ImpressoraDaPasta::Registro& impressora, QTextStream&
                             << ", que a estação já registra para outra pasta; cada computador que vende precisa de "
                             << "uma impressora sua: veja \"A second computer\" em docs/server-station.md"
                             << Qt::endl;
+    if (const QString aviso = ImpressoraDaPasta::semCodigos(impressora); !aviso.isEmpty())
+        QTextStream(stderr) << aviso << Qt::endl;
 }
 
 int prepararNoServidor(QStringList argumentos, QTextStream& saida)

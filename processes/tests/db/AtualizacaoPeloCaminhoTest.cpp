@@ -1,5 +1,8 @@
+#include "LoginSemAcesso.h"
 #include "PassoDeAtualizacao.h"
 #include "ReservaPostgreSQL.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -58,6 +61,34 @@ TEST_F(PassoDeAtualizacao, CaminhoQueLevaAoTemporarioNaoAtualizaNada)
     atualizarAte(Catalogo::VersaoAtual);
     EXPECT_EQ(versao(), Catalogo::VersaoAtual);
     for (const QString& linha : diferencasDoCatalogo()) ADD_FAILURE() << linha.toStdString();
+}
+
+// A station at 18 whose login's path puts a schema of look-alikes of the
+// functions, aggregates and the regular-expression match the upgrade's
+// readers call before pg_catalog, each raising when called: the upgrade
+// takes the station whole to the revision, never reaching one.
+TEST_F(PassoDeAtualizacao, SombrasDoCatalogoNoCaminhoNaoChegamAosLeitoresDaAtualizacao)
+{
+    if (!naVersao(18))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    if (!postgres())
+        GTEST_SKIP() << "só no PostgreSQL";
+    const QString banco = sistema->ObVO().Nm_BancoDeDados;
+    for (const QString& c : teste::LoginSemAcesso::sombrasDosLeitores()) executar(c);
+    executar(QStringLiteral("CREATE FUNCTION sombra.casa(text, text) RETURNS boolean LANGUAGE plpgsql AS $$ BEGIN "
+                            "RAISE EXCEPTION 'SOMBRA LIDA: ~'; END $$"));
+    executar(QStringLiteral("CREATE OPERATOR sombra.~ (LEFTARG = text, RIGHTARG = text, FUNCTION = sombra.casa)"));
+    executar(QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE \"%1\" SET search_path = public, sombra, pg_catalog")
+                 .arg(banco));
+    const auto semOCaminho = qScopeGuard([&] {
+        executar(QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE \"%1\" RESET search_path").arg(banco));
+        db::ReservaPostgreSQL::esvaziar();
+    });
+    db::ReservaPostgreSQL::esvaziar();
+    const teste::CaixaQueAnota caixas;
+    const Erro e = teste::erroLancado([&] { atualizarAte(Catalogo::VersaoAtual); });
+    EXPECT_EQ(e.numero(), 0) << e.descricao().toStdString();
+    EXPECT_EQ(versao(), Catalogo::VersaoAtual);
 }
 
 }  // namespace

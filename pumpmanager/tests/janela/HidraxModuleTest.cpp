@@ -1,4 +1,6 @@
 #include "../PatioDoGerenciador.h"
+#include "PgBouncerTemporario.h"
+#include "VersaoSombreadaNoPooler.h"
 #include "GerenciadorNoBanco.h"
 
 #include "BOEmpresaUsuaria.h"
@@ -192,6 +194,38 @@ TEST_P(HidraxModuleSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)
                               [&](const QString& servidor) { return perguntaDoBanco(servidor); },
                               [&] { EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada); },
                               [&] { return logGeral(); }});
+}
+
+// A station check that fails on a database that opened (the login may not
+// read the server's catalogue) keeps the program off it: a box in the
+// program's words, the server's in the log alone; the question follows,
+// and nothing starts.
+TEST_F(HidraxModuleTest, ConferenciaDaEstacaoQueFalhaRecusadaEmPalavras)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "o catálogo é do servidor";
+    const teste::EstacaoSemPermissao estacao(teste::LoginSemAcesso::todos(teste::versaoDoPostgreSQL()).at(0));
+    ASSERT_EQ(estacao.falha().toStdString(), "");
+    estacao.conferenciaFalha(caixas,
+                             {[&](const teste::EstacaoSemPermissao& e) { guardar([&](VOSistema& vo) { e.apontar(vo); }); },
+                              [&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                              [&] { EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada); },
+                              [&] { return logGeral(); }});
+}
+
+// Through a pooler, a role path that finds a look-alike version() first
+// is refused in a box in the layer's words before the question, as an old
+// server or a full pool is; nothing starts.
+TEST_F(HidraxModuleTest, VersaoSombreadaPeloPoolerRecusadaEmPalavras)
+{
+    if (!teste::emPostgreSQL() || !teste::PgBouncerTemporario::instalado())
+        GTEST_SKIP() << "o pooler é de um servidor";
+    const teste::VersaoSombreadaNoPooler sombreada(banco);
+    ASSERT_EQ(sombreada.falha().toStdString(), "");
+    guardar([&](VOSistema& vo) { sombreada.apontar(vo); });
+    sombreada.recusada(caixas, {[&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                                [&] { EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada); },
+                                [&] { return logGeral(); }});
 }
 
 INSTANTIATE_TEST_SUITE_P(Logins, HidraxModuleSemAcessoTest,

@@ -7,6 +7,10 @@
 #include "EstacaoEmPastaSemEscrita.h"
 #include "BancoVazio.h"
 #include "EstacaoSemPermissao.h"
+#include "LoginSemAcesso.h"
+#include "ReservaPostgreSQL.h"
+#include "PgBouncerTemporario.h"
+#include "VersaoSombreadaNoPooler.h"
 #include "Connection.h"
 #include "ConteudoDeArquivo.h"
 #include "BancoDeTeste.h"
@@ -28,6 +32,7 @@
 #include "Splash.h"
 #include "TextBox.h"
 
+#include <QScopeGuard>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDialog>
@@ -332,6 +337,68 @@ TEST_F(PartidaTest, EstacaoEmPastaSemEscritaRecusadaEmPalavras)
 // words in the log; the question follows, and the database holds what it
 // held. Once the administrator ran what the box said, the next start opens
 // the login on the same station.
+// A station check that fails on a database that opened (the login may not
+// read the server's catalogue) keeps the program off it: a box in the
+// program's words, the server's in the log alone; the question follows,
+// and nothing starts.
+TEST_F(PartidaTest, ConferenciaDaEstacaoQueFalhaRecusadaEmPalavras)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "o catálogo é do servidor";
+    const teste::EstacaoSemPermissao estacao(teste::LoginSemAcesso::todos(teste::versaoDoPostgreSQL()).at(0));
+    ASSERT_EQ(estacao.falha().toStdString(), "");
+    estacao.conferenciaFalha(caixas, {[&](const teste::EstacaoSemPermissao& e) {
+                                          guardar([&](VOSistema& vo) {
+                                              vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+                                              e.apontar(vo);
+                                          });
+                                      },
+                                      [&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                                      [&] { EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada); },
+                                      [&] { return logDoDia(); }});
+    EXPECT_EQ(loginsPedidos, 0);
+}
+
+// A role path that leads to the station first, a schema of look-alikes of
+// the readers' functions after it and pg_catalog last: the start reads the
+// station and opens the login, never reaching a look-alike.
+TEST_F(PartidaTest, SombrasDoCatalogoDepoisDaEstacaoNoCaminhoAbremOLogin)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "o caminho é de um servidor";
+    for (const QString& c : teste::LoginSemAcesso::sombrasDosLeitores()) banco.executarDeFora(c);
+    const QString papel = QStringLiteral("ALTER ROLE %1 IN DATABASE %2 ").arg(banco.usuario(), banco.nomeBanco());
+    banco.administrar({papel + QStringLiteral("SET search_path = public, sombra, pg_catalog")});
+    const auto semOCaminho = qScopeGuard([&] {
+        db::ReservaPostgreSQL::esvaziar();
+        banco.administrar({papel + QStringLiteral("RESET search_path")});
+        banco.executarDeFora(QStringLiteral("DROP SCHEMA sombra CASCADE"));
+    });
+    db::ReservaPostgreSQL::esvaziar();
+    guardar([](VOSistema& vo) { vo.Ds_VersaoPAFECF = NovaVersao.numeros(); });
+    EXPECT_EQ(iniciar(), Partida::Resultado::Rodando);
+    EXPECT_EQ(loginsPedidos, 1);
+    EXPECT_FALSE(logDoDia().contains(QStringLiteral("SOMBRA"))) << logDoDia().toStdString();
+}
+
+// Through a pooler, a role path that finds a look-alike version() first
+// is refused in a box in the layer's words before the question, as an old
+// server or a full pool is; nothing starts.
+TEST_F(PartidaTest, VersaoSombreadaPeloPoolerRecusadaEmPalavras)
+{
+    if (!teste::emPostgreSQL() || !teste::PgBouncerTemporario::instalado())
+        GTEST_SKIP() << "o pooler é de um servidor";
+    const teste::VersaoSombreadaNoPooler sombreada(banco);
+    ASSERT_EQ(sombreada.falha().toStdString(), "");
+    guardar([&](VOSistema& vo) {
+        vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+        sombreada.apontar(vo);
+    });
+    sombreada.recusada(caixas, {[&](const QString& servidor) { return perguntaDoBanco(servidor); },
+                                [&] { EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada); }, [&] { return logDoDia(); }});
+    EXPECT_EQ(loginsPedidos, 0);
+}
+
 class PartidaSemAcessoTest : public PartidaTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PartidaSemAcessoTest, EstacaoSemAcessoAvisadaAntesDaPergunta)

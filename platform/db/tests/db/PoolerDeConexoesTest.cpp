@@ -13,6 +13,8 @@
 #include "ReservaPostgreSQL.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimeZone>
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -132,6 +134,8 @@ protected:
         return stringCom(p.servidor(), banco->nomeBanco(), usuario, banco->senha());
     }
     std::unique_ptr<PGconn, void (*)(PGconn*)> clienteDoPooler() const { return clienteDe(pooler, banco->usuario()); }
+    void seguirOConselho(const QString& recusa, const teste::PgBouncerTemporario& p, const QString& corpo, Connection& c,
+                         int chave);
     // A client of a pooler's on its own, through libpq with no options.
     std::unique_ptr<PGconn, void (*)(PGconn*)> clienteDe(const teste::PgBouncerTemporario& p,
                                                          const QString& usuario) const
@@ -880,6 +884,34 @@ TEST_F(PoolerDeConexoes, AjusteQueOServidorNaoInformaMantidoDepoisDoReparo)
 // fresh login has; on the role's own path through the pooler, which drops
 // the login's options, the open is refused in words naming the function
 // and the schema, and nothing is stored.
+// The statement a refusal of the version() found first advises, run by
+// the administrator as its words give it, and the pooler `p` made to log
+// in anew by its console's RECONNECT, with a look-alike version() in the
+// schema the login creates in too: the connection `c` then opens and
+// stores a typed text as typed under `chave`.
+void PoolerDeConexoes::seguirOConselho(const QString& recusa, const teste::PgBouncerTemporario& p, const QString& corpo,
+                                       Connection& c, int chave)
+{
+    const QRegularExpression comando(QStringLiteral("resolve com: (ALTER ROLE .* SET search_path = [^(]*[^ (])"));
+    const QRegularExpressionMatch achado = comando.match(recusa);
+    ASSERT_TRUE(achado.hasMatch()) << recusa.toStdString();
+    ASSERT_NE(recusa.indexOf(QStringLiteral("(no pgbouncer, RECONNECT no console de administração)")), -1);
+    banco->administrar({achado.captured(1)});
+    ASSERT_EQ(p.reconectar().toStdString(), "");
+    conexao.Execute(QStringLiteral("CREATE FUNCTION public.version() RETURNS text ") + corpo);
+    const auto semAFuncao = qScopeGuard([&] { conexao.Execute(QStringLiteral("DROP FUNCTION public.version()")); });
+    const QString digitado = QStringLiteral("C:\\caixa\\cupom 'x'");
+    const Erro e = teste::erroLancado([&] {
+        c.Open();
+        Command(&c, QStringLiteral("INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (?, ?)"))
+            .Execute({Variant(int32_t(chave)), Variant(digitado)});
+        c.Close();
+    });
+    EXPECT_EQ(e.numero(), 0) << e.descricao().toStdString();
+    EXPECT_EQ(outro->texto(QStringLiteral("SELECT Ds_Texto FROM Valores WHERE Cd_Chave = %1").arg(chave).toUtf8().constData()),
+              digitado.toStdString());
+}
+
 TEST_F(PoolerDeConexoes, VersaoDeOutroEsquemaNoCaminhoNaoMudaOTextoGravado)
 {
     banco->administrar({QStringLiteral("ALTER DATABASE %1 SET standard_conforming_strings = on").arg(banco->nomeBanco())});
@@ -909,6 +941,7 @@ TEST_F(PoolerDeConexoes, VersaoDeOutroEsquemaNoCaminhoNaoMudaOTextoGravado)
     const std::string zona = QString::fromLatin1(QTimeZone::systemTimeZoneId()).toStdString();
     const std::string deUmLoginNovoNoBanco = deUmLoginNovo(QStringLiteral("search_path"));
     int chave = 0;
+    QString conselho;
     for (const auto& versao : versoes) {
         conexao.Execute(QStringLiteral("CREATE OR REPLACE FUNCTION sombra.version() RETURNS text ") + versao.corpo);
         for (const auto& lugar : lugares) {
@@ -947,7 +980,7 @@ TEST_F(PoolerDeConexoes, VersaoDeOutroEsquemaNoCaminhoNaoMudaOTextoGravado)
                     EXPECT_NE(e.numero(), 0);
                     const std::string resolve = (QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET search_path = ")
                                                      .arg(banco->usuario(), banco->nomeBanco())
-                                                 + QStringLiteral("pg_catalog, sombra, public"))
+                                                 + QStringLiteral("sombra, public (sem pg_catalog no caminho"))
                                                     .toStdString();
                     for (const std::string& parte :
                          {std::string("search_path da sessão (sombra, pg_catalog, public) acha a função "
@@ -956,6 +989,7 @@ TEST_F(PoolerDeConexoes, VersaoDeOutroEsquemaNoCaminhoNaoMudaOTextoGravado)
                         EXPECT_NE(dito.find(parte), std::string::npos) << dito;
                     EXPECT_EQ(gravado, "(nenhum)");
                     RecordProperty(std::string(versao.nome) + ": recusa", dito);
+                    conselho = e.descricao();
                 } else {
                     EXPECT_EQ(e.numero(), 0) << dito;
                     EXPECT_EQ(gravado, digitado.toStdString());
@@ -963,6 +997,10 @@ TEST_F(PoolerDeConexoes, VersaoDeOutroEsquemaNoCaminhoNaoMudaOTextoGravado)
                     EXPECT_EQ(caminhoDaSessao, doPapel ? caminho.toStdString() : deUmLoginNovoNoBanco);
                     RecordProperty(std::string(versao.nome) + ", " + lugar.nome + ", " + vez + ": gravado", gravado);
                 }
+            }
+            if (lugar.onde == Onde::DoPapelPeloPooler) {
+                SCOPED_TRACE("o conselho da recusa seguido");
+                seguirOConselho(conselho, p, versao.corpo, c, ++chave);
             }
             // Before its pooler stops.
             ReservaPostgreSQL::esvaziar();

@@ -1,4 +1,9 @@
 #include "ArquivoDeChavePrivada.h"
+#include "BOSistema.h"
+#include "BPAtualizarBancoDeDados.h"
+#include "BancoDaConstrucaoAnterior.h"
+#include "BancoNaVersao.h"
+#include "CaixaQueAnota.h"
 #include "BancoDeTeste.h"
 #include "AssinaturaEAD.h"
 #include "CaminhosDaConstrucao.h"
@@ -12,6 +17,8 @@
 #include "PrazosDeEspera.h"
 #include "Servidor.h"
 #include "SimuladorECF.h"
+#include "VOSistema.h"
+#include "VariavelDeAmbiente.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -19,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -1102,6 +1110,109 @@ TEST_F(PreparoNoServidor, CadaComputadorComImpressoraPropria)
     EXPECT_EQ(ler(servidor, linhas, banco), "1 BE0000SIM000001, 2 BE0000SIM000002, 3 BE0000SIM000003");
 }
 
+// A station an earlier build made (its company holds its number alone),
+// upgraded, and then whatever codes its company has stored: each new folder
+// the command points at it gets a printer with the codes there are and one
+// line naming the missing ones and where the manager fills them in; a
+// folder an earlier build pointed at it, with the factory's printer, the
+// same by its next ./run.sh, which then starts its program.
+TEST_F(PreparoNoServidor, SegundaPastaDaEstacaoComOsCodigosDaEmpresaQueHouver)
+{
+    const teste::VariavelDeAmbiente motor("VEXO_TEST_BD", QStringLiteral("postgresql"));
+    const teste::BancoDaConstrucaoAnterior anterior;
+    ASSERT_TRUE(anterior.disponivel());
+    {
+        const teste::CaixaQueAnota caixas;
+        BOSistema sistema;
+        anterior.apontar(sistema.ObVO());
+        sistema.ObVO().Cd_PessoaUsuaria = 1;
+        teste::atualizarAte(sistema, BPAtualizarBancoDeDados::Revisao);
+    }
+    banco = anterior.banco().nomeBanco();
+    const auto codigosDe = [](const QString& programa) {
+        const EstadoECF e = SimuladorECF(QDir(programa).filePath(QStringLiteral("ecf"))).estado();
+        return (e.cnpj + QLatin1Char('|') + e.ie).toStdString();
+    };
+    const QString cnpj = QStringLiteral("12.345.678/0001-95");
+    const QString ie = QStringLiteral("110.042.490.114");
+    const struct {
+        const char* nome;
+        QString cnpj, ie;  // stored, an empty one as NULL
+        const char* falta;  // what the warning names, none when empty
+    } casos[] = {
+        {"como a construcao anterior a deixou", {}, {}, "o CNPJ nem a inscrição estadual"},
+        {"sem a inscricao", cnpj, {}, "a inscrição estadual"},
+        {"sem o CNPJ", {}, ie, "o CNPJ"},
+        {"com os dois", cnpj, ie, ""},
+    };
+    const auto guardado = [](const QString& v) { return v.isEmpty() ? QStringLiteral("NULL") : u'\'' + v + u'\''; };
+    const auto aviso = [](const char* falta) {
+        return QStringLiteral("Atenção: o cadastro da empresa da estação não tem %1, e a impressora fiscal desta "
+                              "pasta foi programada sem ")
+            .arg(QString::fromUtf8(falta))
+            .toStdString();
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (n > 0) {
+            ASSERT_EQ(administrar(servidor,
+                                  {QStringLiteral("UPDATE pessoa SET cd_cgccpf = %1, cd_iestrg = %2 WHERE cd_pessoa = 1")
+                                       .arg(guardado(c.cnpj), guardado(c.ie))},
+                                  banco)
+                          .toStdString(),
+                      "");
+        }
+        const QString programa = pasta(QStringLiteral("pasta%1").arg(++n));
+        const Fim fim = preparar(programa);
+        const std::string dito = (fim.saida + fim.erros).toStdString();
+        EXPECT_EQ(fim.codigo, 0) << dito;
+        EXPECT_EQ(dito.find("Nulo"), std::string::npos) << dito;
+        EXPECT_NE(fim.saida.indexOf(QStringLiteral("A impressora fiscal desta pasta é a %1 da estação").arg(n)), -1)
+            << dito;
+        EXPECT_EQ(codigosDe(programa), (c.cnpj + u'|' + c.ie).toStdString());
+        EXPECT_EQ(fim.erros.count(QStringLiteral("o cadastro da empresa da estação não tem")), *c.falta ? 1 : 0) << dito;
+        if (*c.falta) {
+            EXPECT_NE(dito.find(aviso(c.falta)), std::string::npos) << dito;
+            EXPECT_NE(dito.find("o gerente o completa na retaguarda, em \"Configuração\" › \"Empresa Usuária\""),
+                      std::string::npos)
+                << dito;
+        }
+    }
+
+    // The first case's folder as an earlier build left it pointed at the
+    // station: no row of its own, a printer from the factory; the station's
+    // company without its registration.
+    const QString antiga = pasta(QStringLiteral("pasta1"));
+    ASSERT_EQ(administrar(servidor,
+                          {QStringLiteral("DELETE FROM ecf WHERE no_impressora = 1"),
+                           QStringLiteral("UPDATE pessoa SET cd_cgccpf = '%1', cd_iestrg = NULL WHERE cd_pessoa = 1").arg(cnpj)},
+                          banco)
+                  .toStdString(),
+              "");
+    ASSERT_TRUE(QFile::remove(QDir(antiga).filePath(QStringLiteral("ecf/estado.json"))));
+    ASSERT_EQ(codigosDe(antiga), "00000000000191|ISENTO");
+    const Fim proxima = esperar(*iniciarPrimeiraExecucao(antiga));
+    const std::string dito = (proxima.saida + proxima.erros).toStdString();
+    EXPECT_EQ(proxima.codigo, 0) << dito;
+    EXPECT_EQ(dito.find("Nulo"), std::string::npos) << dito;
+    EXPECT_EQ(codigosDe(antiga), (cnpj + u'|').toStdString());
+    EXPECT_EQ(proxima.erros.count(QStringLiteral("o cadastro da empresa da estação não tem")), 1) << dito;
+    EXPECT_NE(dito.find(aviso("a inscrição estadual")), std::string::npos) << dito;
+
+    // The manager filled the registration in: the same command again on a
+    // folder programs its printer with it, as the warning said.
+    ASSERT_EQ(administrar(servidor, {QStringLiteral("UPDATE pessoa SET cd_iestrg = '%1' WHERE cd_pessoa = 1").arg(ie)},
+                          banco)
+                  .toStdString(),
+              "");
+    const QString segunda = pasta(QStringLiteral("pasta2"));
+    const Fim outraVez = preparar(segunda);
+    EXPECT_EQ(outraVez.codigo, 0) << (outraVez.saida + outraVez.erros).toStdString();
+    EXPECT_EQ(outraVez.erros.indexOf(QStringLiteral("o cadastro da empresa")), -1) << outraVez.erros.toStdString();
+    EXPECT_EQ(codigosDe(segunda), (cnpj + u'|' + ie).toStdString());
+}
+
 // A station whose database records no key (prepared before it kept one)
 // and a folder whose settings are there but whose key is not: the folder
 // gets a key, which the station then records as its own.
@@ -1477,6 +1588,54 @@ TEST_F(PreparoNoServidor, PastaDoBancoEmbutidoNomeiaOVexoDbSoQuandoEleEsta)
     }
 }
 
+// Through a pooler, which drops the login's options, a role path leading
+// to a look-alike version() (one in the station's schema too) is refused
+// with the statement the administrator runs; run as its words give it,
+// the pooler made to log in anew as they say, the same command points
+// the folder at the station, nothing of it changed.
+TEST_F(PreparoNoServidor, PeloPoolerOConselhoDaVersaoSombreadaSeguidoServeAEstacao)
+{
+    if (!teste::PgBouncerTemporario::instalado())
+        GTEST_SKIP() << "sem o programa pgbouncer instalado";
+    const Fim primeiro = preparar(pasta(QStringLiteral("a")));
+    ASSERT_EQ(primeiro.codigo, 0) << primeiro.saida.toStdString() << primeiro.erros.toStdString();
+    const QString velha = QStringLiteral("RETURNS text LANGUAGE sql AS $$ SELECT 'PostgreSQL 7.4.30'::text $$");
+    const QString papel = QStringLiteral("ALTER ROLE %1 IN DATABASE \"%2\" ").arg(servidor.usuario, banco);
+    const auto semOCaminho = qScopeGuard([&] { administrar(servidor, {papel + QStringLiteral("RESET search_path")}); });
+    ASSERT_EQ(administrar(servidor,
+                          {QStringLiteral("CREATE SCHEMA sombra"), QStringLiteral("CREATE FUNCTION sombra.version() ") + velha,
+                           QStringLiteral("CREATE FUNCTION public.version() ") + velha},
+                          banco)
+                  .toStdString(),
+              "");
+    ASSERT_EQ(administrar(servidor, {papel + QStringLiteral("SET search_path = sombra, pg_catalog, public")}).toStdString(),
+              "");
+    const std::string estacao = relacoes();
+    const std::string chave = chaves();
+    teste::PgBouncerTemporario pooler;
+    ASSERT_TRUE(pooler.iniciar(servidor.endereco(), servidor.usuario, servidor.senha)) << pooler.relato().toStdString();
+    const QString programa = pasta(QStringLiteral("b"));
+    const Fim recusado = prepararPelo(pooler, programa);
+    EXPECT_EQ(recusado.codigo, 1) << recusado.saida.toStdString();
+    const QRegularExpressionMatch conselho =
+        QRegularExpression(QStringLiteral("resolve com: (ALTER ROLE .* SET search_path = [^(]*[^ (])")).match(recusado.erros);
+    ASSERT_TRUE(conselho.hasMatch()) << recusado.erros.toStdString();
+    EXPECT_EQ(conselho.captured(1).toStdString(), (papel + QStringLiteral("SET search_path = public, sombra")).toStdString());
+    EXPECT_NE(recusado.erros.indexOf(QStringLiteral("(no pgbouncer, RECONNECT no console de administração)")), -1)
+        << recusado.erros.toStdString();
+    EXPECT_EQ(entradas(programa), "");
+
+    ASSERT_EQ(administrar(servidor, {conselho.captured(1)}).toStdString(), "");
+    ASSERT_EQ(pooler.reconectar().toStdString(), "");
+    const Fim servido = prepararPelo(pooler, programa);
+    const std::string dito = (servido.saida + servido.erros).toStdString();
+    EXPECT_EQ(servido.codigo, 0) << dito;
+    EXPECT_NE(dito.find("já tem uma estação: só as configurações desta pasta foram gravadas"), std::string::npos) << dito;
+    EXPECT_EQ(relacoes(), estacao);
+    EXPECT_EQ(chaves(), chave);
+    RecordProperty("recusa", recusado.erros.toStdString());
+}
+
 }  // namespace
 
 // The login's default path for the station's database is set, once the
@@ -1506,7 +1665,7 @@ TEST_F(PreparoNoServidor, CaminhoDoLoginComSombrasDoCatalogoServidoOuRecusadoEmP
     const std::string chave = ler(servidor, daChave, banco);
     ASSERT_EQ(
         administrar(servidor,
-                    {QStringLiteral("CREATE SCHEMA sombra"), vazia.arg(u"pg_database"), vazia.arg(u"pg_class"),
+                    teste::LoginSemAcesso::sombrasDosLeitores() + QStringList{vazia.arg(u"pg_database"), vazia.arg(u"pg_class"),
                      vazia.arg(u"pg_namespace"), vazia.arg(u"pg_roles"),
                      QStringLiteral("CREATE FUNCTION sombra.pg_encoding_to_char(integer) RETURNS name LANGUAGE sql AS "
                                     "$$ SELECT 'SQL_ASCII'::name $$"),
@@ -1519,7 +1678,6 @@ TEST_F(PreparoNoServidor, CaminhoDoLoginComSombrasDoCatalogoServidoOuRecusadoEmP
                      QStringLiteral("CREATE FUNCTION sombra.current_setting(text) RETURNS text ") + falha,
                      QStringLiteral("CREATE FUNCTION sombra.set_config(text, text, boolean) RETURNS text ") + falha,
                      QStringLiteral("CREATE FUNCTION sombra.pg_try_advisory_lock(bigint) RETURNS boolean ") + falha,
-                     QStringLiteral("CREATE FUNCTION sombra.pg_advisory_lock(bigint) RETURNS void ") + falha,
                      QStringLiteral("CREATE FUNCTION sombra.pg_advisory_unlock_all() RETURNS void ") + falha,
                      QStringLiteral("CREATE FUNCTION sombra.pg_advisory_xact_lock(integer, integer) RETURNS void ") + falha,
                      QStringLiteral("CREATE FUNCTION sombra.pg_advisory_xact_lock(bigint) RETURNS void ") + falha},
@@ -1538,13 +1696,22 @@ TEST_F(PreparoNoServidor, CaminhoDoLoginComSombrasDoCatalogoServidoOuRecusadoEmP
         const QString b = pasta(QString::fromLatin1(c.caminho).remove(u' ').replace(u',', u'_'));
         const Fim fim = preparar(b);
         const std::string dito = (fim.saida + fim.erros).toStdString();
-        for (const char* doServidor : {"ERROR", "P0001", "sombra_x", "SQL_ASCII"})
+        for (const char* doServidor : {"ERROR", "P0001", "sombra_x", "SQL_ASCII", "SOMBRA LIDA"})
             EXPECT_EQ(dito.find(doServidor), std::string::npos) << dito;
         if (c.servido) {
             EXPECT_EQ(fim.codigo, 0) << dito;
             EXPECT_NE(dito.find("já tem uma estação: só as configurações desta pasta foram gravadas"), std::string::npos)
                 << dito;
             EXPECT_EQ(configuracoes(b), esperadas(false));
+            // Its printer as an earlier build left it: ./run.sh takes the
+            // preparations' lock to program it.
+            ASSERT_TRUE(QFile::remove(QDir(b).filePath(QStringLiteral("ecf/estado.json"))));
+            const Fim proxima = esperar(*iniciarPrimeiraExecucao(b));
+            EXPECT_EQ(proxima.codigo, 0) << (proxima.saida + proxima.erros).toStdString();
+            EXPECT_EQ((proxima.saida + proxima.erros).indexOf(QStringLiteral("SOMBRA")), -1)
+                << (proxima.saida + proxima.erros).toStdString();
+            EXPECT_EQ(SimuladorECF(QDir(b).filePath(QStringLiteral("ecf"))).estado().cnpj.toStdString(),
+                      "12.345.678/0001-95");
         } else {
             EXPECT_NE(fim.codigo, 0);
             EXPECT_NE(dito.find(QStringLiteral("não chega a ela pelo seu search_path (%1); o administrador do servidor "
