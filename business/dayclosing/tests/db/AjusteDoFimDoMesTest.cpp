@@ -133,6 +133,8 @@ protected:
         relatar("consolidado", linhas(QStringLiteral("SELECT Dt_Referencia, Qt_Estoque FROM EstoqueConsolidado "
                                                      "WHERE Cd_Produto = 10 ORDER BY Dt_Referencia")));
         relatar("postagens", postagens());
+        relatar("produto", linhas(QStringLiteral("SELECT Qt_Estoque FROM Produto WHERE Cd_Produto = 10")));
+        RecordProperty(std::string(quando) + ".registro74", std::to_string(inventarioDoSintegra(31)));
     }
     QStringList ajustes()
     {
@@ -264,6 +266,7 @@ TEST_P(AbastecimentoSemCupomTest, OAjusteLevaOQueOKardexNuncaLevara)
     EXPECT_FLOAT_EQ(estoqueDoKardexEm(31), float(livro));
     EXPECT_NEAR(produto(), livro, 1e-3);
     EXPECT_DOUBLE_EQ(consolidadoEm(31), livro);
+    relatarODia("marco");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, AbastecimentoSemCupomTest,
