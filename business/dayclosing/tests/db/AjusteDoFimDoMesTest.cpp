@@ -113,6 +113,19 @@ protected:
                 return r.inteiro(QStringLiteral("Quantidade"));
         return -1;
     }
+    // The same of the GAM file's inventory line (type 88Q) of day `d`.
+    int64_t inventarioDoGam(int d)
+    {
+        DALExportacaoFiscoEstadual construtor;
+        construtor.setObVOSistema(&sistema.ObVO());
+        QString texto;
+        int32_t registros = 0;
+        EXPECT_TRUE(construtor.geraRegistro88q(dia(d), texto, registros, true)) << texto.toStdString();
+        for (const teste::RegistroFiscalLido& r : teste::LeitorDeRegistrosFiscais::lerTexto(texto))
+            if (r.texto(QStringLiteral("Produto")).trimmed() == QStringLiteral("10"))
+                return r.inteiro(QStringLiteral("Quantidade"));
+        return -1;
+    }
     QStringList kardexDoCombustivel()
     {
         return linhas(QStringLiteral("SELECT Dt_Emissao, Nm_Doc, No_Tipo, Qt_Unidade, Qt_Estoque FROM Cardex WHERE "
@@ -135,6 +148,7 @@ protected:
         relatar("postagens", postagens());
         relatar("produto", linhas(QStringLiteral("SELECT Qt_Estoque FROM Produto WHERE Cd_Produto = 10")));
         RecordProperty(std::string(quando) + ".registro74", std::to_string(inventarioDoSintegra(31)));
+        RecordProperty(std::string(quando) + ".registro88Q", std::to_string(inventarioDoGam(31)));
     }
     QStringList ajustes()
     {
@@ -160,6 +174,7 @@ TEST_P(VendidoEmAbrilTest, ODiaFechadoGuardaOEstoqueDoLivro)
     EXPECT_FLOAT_EQ(estoqueDoKardexEm(31), float(livro));
     EXPECT_DOUBLE_EQ(consolidadoEm(31), livro);
     EXPECT_EQ(inventarioDoSintegra(31), int64_t(livro * 1000));
+    EXPECT_EQ(inventarioDoGam(31), int64_t(livro * 1000));
     relatarODia("fechado");
     EXPECT_FLOAT_EQ(estoqueDoKardexEm(1, 4), float(livro - litros));
     EXPECT_NEAR(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")), livro - litros, 1e-3);
@@ -213,6 +228,7 @@ TEST_P(AbastecimentoDaMeiaNoiteTest, ContadoUmaVezNoLivroENoKardex)
     EXPECT_FLOAT_EQ(estoqueDoKardexEm(31), float(livro + 40));
     EXPECT_DOUBLE_EQ(consolidadoEm(31), livro);
     EXPECT_EQ(inventarioDoSintegra(31), int64_t(livro * 1000));
+    EXPECT_EQ(inventarioDoGam(31), int64_t(livro * 1000));
     relatarODia("marco");
 
     if (!GetParam().vendidoAntesDoFechamento) {
@@ -226,6 +242,7 @@ TEST_P(AbastecimentoDaMeiaNoiteTest, ContadoUmaVezNoLivroENoKardex)
     EXPECT_NEAR(sistemaDeTubulacaoEm(1, 4), livroDeAbril, 1e-3);
     EXPECT_DOUBLE_EQ(consolidadoEm(31), livro);
     EXPECT_EQ(inventarioDoSintegra(31), int64_t(livro * 1000));
+    EXPECT_EQ(inventarioDoGam(31), int64_t(livro * 1000));
     relatarODia("abril");
 }
 
