@@ -235,9 +235,7 @@ db::Recordset DALProduto::rsSomaDeAbastecimentoAindaNoKardex(const QDateTime& Dt
                        "                                And I.Cd_Abastecimento = Abastecimento.Cd_Abastecimento\r"
                        "                                And I.Ic_Excluido = 0 And C.Ic_Excluido = 0\r"
                        "                                And K.Dt_Emissao > %2))")
-            .arg(ObVO().Cd_PessoaUsuaria)
-            .arg(fimDoDia(Dt_Termino))
-            .arg(ObVO().Cd_Produto));
+            .arg(QString::number(ObVO().Cd_PessoaUsuaria), fimDoDia(Dt_Termino), QString::number(ObVO().Cd_Produto)));
 }
 
 // Only settled fuellings with an end moment count; the coupon item's
