@@ -349,3 +349,9 @@ float BOProduto::SomaDeAbastecimentoDeOutraDataBaixadoNoDia(const QDateTime& Dt_
     return lerUmValor("SomaDeAbastecimentoDeOutraDataBaixadoNoDia", QStringLiteral("SomaDeQt_Litros"),
                       &DALProduto::rsSomaDeAbastecimentoDeOutraDataBaixadoNoDia, Dt_Termino);
 }
+
+float BOProduto::SomaDeAbastecimentoAindaNoKardex(const QDateTime& Dt_Termino)
+{
+    return lerUmValor("SomaDeAbastecimentoAindaNoKardex", QStringLiteral("SomaDeQt_Litros"),
+                      &DALProduto::rsSomaDeAbastecimentoAindaNoKardex, Dt_Termino);
+}

@@ -64,6 +64,8 @@ public:
     // The fuelling sums of the day, 0 when none.
     float SomaDeAbastecimentoDoDiaBaixadoEmOutraData(const QDateTime& Dt_Termino);
     float SomaDeAbastecimentoDeOutraDataBaixadoNoDia(const QDateTime& Dt_Termino);
+    // What the fuel book has taken out by the day's end and the ledger not yet.
+    float SomaDeAbastecimentoAindaNoKardex(const QDateTime& Dt_Termino);
 
 protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;

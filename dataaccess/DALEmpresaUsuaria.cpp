@@ -510,16 +510,23 @@ db::Recordset DALEmpresaUsuaria::rsEstoque(const QDateTime& Dt_Movimento)
         const auto doUltimoKardex = [&](const char* campo) {
             return QStringLiteral("(SELECT C.%1 FROM Cardex C WHERE C.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria"
                                   " AND C.Cd_Produto = A.Cd_Produto AND C.Dt_Emissao <= %2"
-                                  " ORDER BY C.Cd_PessoaUsuaria, C.Dt_Emissao DESC, C.Cd_LancamentoCardex DESC %3) AS %1")
+                                  " ORDER BY C.Cd_PessoaUsuaria, C.Dt_Emissao DESC, C.Cd_LancamentoCardex DESC %3)")
                 .arg(QLatin1String(campo), DALModulo::DateSemHoraToSql(Dt_Movimento), DialetoSql::limit(1));
         };
+        // A fuel with a book page that day stands at the page's closing: the
+        // ledger still holds the fuellings the book took out by their end and
+        // the ledger takes out on their sale's later day.
+        const QString estoque =
+            QStringLiteral("COALESCE((SELECT L.Qt_TotEstFechamento FROM Lmc L WHERE L.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria"
+                           " AND L.Cd_Produto = A.Cd_Produto AND L.Dt_Lmc = %1), %2)")
+                .arg(DialetoSql::date(Dt_Movimento), doUltimoKardex("Qt_Estoque"));
         return abrirDesligada(QStringLiteral("SELECT A.Cd_PessoaUsuaria, B.Nm_GrupoProduto, A.Cd_Produto, A.Nm_Produto,"
                                              " A.Qt_EstoqueInicial, A.Vl_CustoMedioInicial, A.Vl_CredIcmsMedioInicial,"
-                                             " %1, %2, %3 FROM Produto A INNER JOIN GrupoProduto B"
+                                             " %1 AS Qt_Estoque, %2 AS Vl_CustoMedio, %3 AS Vl_CredIcmsMedio"
+                                             " FROM Produto A INNER JOIN GrupoProduto B"
                                              " ON A.Cd_GrupoProduto = B.Cd_GrupoProduto WHERE A.Cd_PessoaUsuaria = %4"
                                              " ORDER BY B.Nm_GrupoProduto, A.Nm_Produto")
-                                  .arg(doUltimoKardex("Qt_Estoque"), doUltimoKardex("Vl_CustoMedio"),
-                                       doUltimoKardex("Vl_CredIcmsMedio"))
+                                  .arg(estoque, doUltimoKardex("Vl_CustoMedio"), doUltimoKardex("Vl_CredIcmsMedio"))
                                   .arg(ObVO().Cd_PessoaUsuaria()));
     });
 }

@@ -206,6 +206,38 @@ db::Recordset DALProduto::rsSomaDeAbastecimentoDoDiaBaixadoEmOutraData(const QDa
             .arg(ObVO().Cd_Produto));
 }
 
+// Every sale fuelling of the product's nozzles ended by the day's end that
+// the ledger has not taken out by then: still on the pump list, or sold on a
+// live coupon item whose ledger row is dated later. Each counts once, however
+// many items name it.
+db::Recordset DALProduto::rsSomaDeAbastecimentoAindaNoKardex(const QDateTime& Dt_Termino)
+{
+    return abrirDesligada(
+        "rsSomaDeAbastecimentoAindaNoKardex",
+        QStringLiteral("SELECT   Sum(Abastecimento.Qt_Litros) As SomaDeQt_Litros\r"
+                       "FROM     Abastecimento\r"
+                       "         INNER JOIN Bomba On Abastecimento.Cd_PessoaUsuaria = Bomba.Cd_PessoaUsuaria\r"
+                       "               And Abastecimento.De_EnderecoLogicoBico = Bomba.De_EnderecoLogicoBico\r"
+                       "WHERE    Abastecimento.Cd_PessoaUsuaria = %1\r"
+                       "         And Abastecimento.Dt_Termino <= %2\r"
+                       "         And Abastecimento.Ic_Afericao = 0\r"
+                       "         And Bomba.Cd_Produto = %3\r"
+                       "         And (Abastecimento.Ic_Baixado = 0\r"
+                       "              Or Exists (SELECT 1\r"
+                       "                         FROM   ItemCupomFiscal I\r"
+                       "                                INNER JOIN CupomFiscal C On I.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria\r"
+                       "                                      And I.No_Impressora = C.No_Impressora\r"
+                       "                                      And I.No_CupomFiscal = C.No_CupomFiscal\r"
+                       "                                      And I.Dt_Emissao = C.Dt_Emissao\r"
+                       "                                INNER JOIN Cardex K On I.Cd_PessoaUsuaria = K.Cd_PessoaUsuaria\r"
+                       "                                      And I.Cd_LancamentoCardex = K.Cd_LancamentoCardex\r"
+                       "                         WHERE  I.Cd_PessoaUsuaria = Abastecimento.Cd_PessoaUsuaria\r"
+                       "                                And I.Cd_Abastecimento = Abastecimento.Cd_Abastecimento\r"
+                       "                                And I.Ic_Excluido = 0 And C.Ic_Excluido = 0\r"
+                       "                                And K.Dt_Emissao > %2))")
+            .arg(QString::number(ObVO().Cd_PessoaUsuaria), fimDoDia(Dt_Termino), QString::number(ObVO().Cd_Produto)));
+}
+
 // Only settled fuellings with an end moment count; the coupon item's
 // product decides.
 db::Recordset DALProduto::rsSomaDeAbastecimentoDeOutraDataBaixadoNoDia(const QDateTime& Dt_Termino)

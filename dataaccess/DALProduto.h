@@ -44,6 +44,9 @@ public:
     // and the settled litres sold on a coupon of the day that ended on another.
     db::Recordset rsSomaDeAbastecimentoDoDiaBaixadoEmOutraData(const QDateTime& Dt_Termino);
     db::Recordset rsSomaDeAbastecimentoDeOutraDataBaixadoNoDia(const QDateTime& Dt_Termino);
+    // The litres of the product's sale fuellings ended by the day's end that
+    // the ledger has not yet taken out by then.
+    db::Recordset rsSomaDeAbastecimentoAindaNoKardex(const QDateTime& Dt_Termino);
 
 protected:
     QString origemDaInclusao() const override;

@@ -790,16 +790,21 @@ bool RegistrosDeEstoqueENotas::geraRegistro88q(const QDateTime& Dt_Final, QStrin
         Membro, Ds_Resultado, Qt_Registros88, Escrita::Acrescentar,
         [&] { return produtosDaEmpresa(QStringLiteral("Cd_Produto"), empresaUsuaria(), Ic_SomenteCombustivel); },
         [&](const db::Recordset& produtos, Linhas& linhas) {
+            // A fuel with a book page on the day stands at the page's
+            // closing, as the consolidated stock of a closed day does.
             db::Recordset cardex = consultar(
-                Membro, QStringLiteral("SELECT Cd_Produto, Qt_Estoque, Vl_CustoMedio\r"
-                                       "FROM   Cardex\r"
-                                       "WHERE  Cd_PessoaUsuaria = %1\r"
-                                       "  AND  Dt_Emissao <= %2\r"
-                                       "  AND  Cd_Produto = %3\r"
-                                       "ORDER BY Dt_Emissao DESC, Cd_LancamentoCardex DESC %4\r")
+                Membro, QStringLiteral("SELECT K.Cd_Produto, COALESCE((SELECT L.Qt_TotEstFechamento FROM Lmc L\r"
+                                       "         WHERE L.Cd_PessoaUsuaria = K.Cd_PessoaUsuaria\r"
+                                       "           AND L.Cd_Produto = K.Cd_Produto AND L.Dt_Lmc = %5),\r"
+                                       "         K.Qt_Estoque) AS Qt_Estoque, K.Vl_CustoMedio\r"
+                                       "FROM   Cardex K\r"
+                                       "WHERE  K.Cd_PessoaUsuaria = %1\r"
+                                       "  AND  K.Dt_Emissao <= %2\r"
+                                       "  AND  K.Cd_Produto = %3\r"
+                                       "ORDER BY K.Dt_Emissao DESC, K.Cd_LancamentoCardex DESC %4\r")
                             .arg(empresaUsuaria(), DialetoSql::endOfDay(Dt_Final),
                                  DALModulo::IntToSql(inteiro(produtos, "Cd_Produto"), false),
-                                 DialetoSql::limit(1)));
+                                 DialetoSql::limit(1), DialetoSql::date(Dt_Final)));
             if (cardex.Eof())
                 return;
             // The stored stock and average cost, not four-decimal amounts:

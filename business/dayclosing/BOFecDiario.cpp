@@ -201,10 +201,11 @@ QString BOFecDiario::textoDaFalha(Atualizacao falha, int32_t Cd_Produto)
 }
 
 // The fuel book's closing stock of the day against the ledger's: a
-// difference of 0.1 or more is booked as an adjustment entry. A fuelling
-// that ended on the day and was sold on a coupon of a later day is out of
-// the book already and leaves the ledger only on the coupon's day, so the
-// ledger is taken without it: it is counted once.
+// difference of 0.1 or more is booked as an adjustment entry. A sale
+// fuelling ended by the day that is still unsold, or sold on a coupon whose
+// ledger row is of a later day, is out of the book already and leaves the
+// ledger only when its sale is booked, so the ledger is taken without it:
+// it is counted once.
 bool BOFecDiario::AjustarDiferencaLmcEKardex(BOProduto& produto)
 {
     return protegido("AjustarDiferencaLmcEKardex", [&] {
@@ -218,7 +219,7 @@ bool BOFecDiario::AjustarDiferencaLmcEKardex(BOProduto& produto)
         lmc.Consultar(false);
         fecharConexao("AjustarDiferencaLmcEKardex");
         const Currency livro = Currency::deDouble(produto.QuantidadeEstoqueEmDeterminadaData(dia)) -
-                               Currency::deDouble(produto.SomaDeAbastecimentoDoDiaBaixadoEmOutraData(dia));
+                               Currency::deDouble(produto.SomaDeAbastecimentoAindaNoKardex(dia));
         const Currency diferenca = Currency::deDouble(lmc.ObVO().Qt_TotEstFechamento) - livro;
         const Currency minimo = Currency::deUnidades(1000);
         if (diferenca < minimo && -diferenca < minimo)

@@ -123,38 +123,49 @@ protected:
         EXPECT_EQ(descritos.join(u'\n').toStdString(), (p.nome + u' ' + p.unidade).toStdString());
     }
 
-    // The month-end closing, the last day's: each fuel's ledger on that day
-    // stands at its fuel book's closing (the adjustment booked what they
-    // differed by), and the Sintegra's inventory line carries that stock.
+    // The month-end closing, the last day's: each fuel's consolidated stock
+    // and the Sintegra's inventory line give its fuel book's closing, and its
+    // ledger on that day stands above it by the litres still on the pump
+    // list, which the book took out and no sale has yet (the adjustment
+    // booked the rest of what they differed by).
     void conferirAjusteDoFimDoMes(const QList<teste::RegistroFiscalLido>& registros, const QDate& ultimo)
     {
         ASSERT_EQ(ultimo.day(), ultimo.daysInMonth()) << "the month's last day closed";
         const QString dia = DialetoSql::date(Data::civil(ultimo));
+        const auto valor = [&](const QString& consulta, int32_t combustivel, const QString& data) {
+            return estacao.ler(consulta.arg(EstacaoDemo::Empresa).arg(combustivel).arg(data)).paraDouble();
+        };
         for (const int32_t combustivel : {EstacaoDemo::Combustivel, EstacaoDemo::SegundoCombustivel}) {
             SCOPED_TRACE(combustivel);
-            const double livro = estacao
-                                     .ler(QStringLiteral("SELECT Qt_TotEstFechamento FROM Lmc WHERE Cd_PessoaUsuaria = %1 "
-                                                         "AND Cd_Produto = %2 AND Dt_Lmc = %3")
-                                              .arg(EstacaoDemo::Empresa)
-                                              .arg(combustivel)
-                                              .arg(dia))
-                                     .paraDouble();
-            const double kardex = estacao
-                                      .ler(QStringLiteral("SELECT Qt_Estoque FROM Cardex WHERE Cd_PessoaUsuaria = %1 AND "
-                                                          "Cd_Produto = %2 AND Dt_Emissao <= %3 ORDER BY Dt_Emissao DESC, "
-                                                          "Cd_LancamentoCardex DESC %4")
-                                               .arg(EstacaoDemo::Empresa)
-                                               .arg(combustivel)
-                                               .arg(dia, DialetoSql::limit(1)))
-                                      .paraDouble();
-            EXPECT_LT(std::abs(kardex - livro), 0.1) << "ledger " << kardex << ", fuel book " << livro;
+            const double livro = valor(QStringLiteral("SELECT Qt_TotEstFechamento FROM Lmc WHERE Cd_PessoaUsuaria = %1 "
+                                                      "AND Cd_Produto = %2 AND Dt_Lmc = %3"),
+                                       combustivel, dia);
+            const double kardex = valor(QStringLiteral("SELECT Qt_Estoque FROM Cardex WHERE Cd_PessoaUsuaria = %1 AND "
+                                                       "Cd_Produto = %2 AND Dt_Emissao <= %3 ORDER BY Dt_Emissao DESC, "
+                                                       "Cd_LancamentoCardex DESC ") +
+                                            DialetoSql::limit(1),
+                                        combustivel, dia);
+            const double consolidado = valor(QStringLiteral("SELECT Qt_Estoque FROM EstoqueConsolidado WHERE "
+                                                            "Cd_PessoaUsuaria = %1 AND Cd_Produto = %2 AND "
+                                                            "Dt_Referencia = %3"),
+                                             combustivel, dia);
+            const double naBomba = valor(QStringLiteral("SELECT COALESCE(SUM(A.Qt_Litros), 0) FROM Abastecimento A INNER JOIN Bomba B "
+                                                        "ON B.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria AND "
+                                                        "B.De_EnderecoLogicoBico = A.De_EnderecoLogicoBico WHERE "
+                                                        "A.Cd_PessoaUsuaria = %1 AND B.Cd_Produto = %2 AND "
+                                                        "A.Ic_Baixado = 0 AND A.Ic_Afericao = 0 AND A.Dt_Termino < %3"),
+                                         combustivel, DialetoSql::date(Data::civil(ultimo.addDays(1))));
+            EXPECT_LT(std::abs(kardex - livro - naBomba), 0.1)
+                << "ledger " << kardex << ", fuel book " << livro << ", on the pump list " << naBomba;
+            EXPECT_NEAR(consolidado, livro, 1e-3);
             int64_t inventario = -1;
             for (const teste::RegistroFiscalLido& r : doTipo(registros, "74"))
                 if (r.texto(QStringLiteral("Produto")).trimmed() == QString::number(combustivel))
                     inventario = r.inteiro(QStringLiteral("Quantidade"));
-            EXPECT_EQ(inventario, std::llround(kardex * 1000));
+            EXPECT_EQ(inventario, std::llround(livro * 1000));
             std::cout << "fim do mes, combustivel " << combustivel << ": livro " << livro << ", kardex " << kardex
-                      << ", registro 74 " << inventario << std::endl;
+                      << ", na bomba " << naBomba << ", consolidado " << consolidado << ", registro 74 " << inventario
+                      << std::endl;
         }
         for (const QList<Variant>& ajuste :
              estacao.linhas(QStringLiteral("SELECT Cd_Produto, Dt_Emissao, No_Tipo, Qt_Unidade, Qt_Estoque FROM Cardex "

@@ -200,3 +200,76 @@ TEST_F(DALProdutoTest, AbastecimentosVendidosEmCupomDeOutroDia)
 }
 
 }  // namespace
+
+// Fuellings of nozzle "01" (product 10), each with a litre count of its own
+// power of two, so the sum names those counted as the book's and not yet the
+// ledger's by the day's end.
+TEST_F(DALProdutoTest, AbastecimentosAindaNoKardexNoFimDoDia)
+{
+    con().Execute(QStringLiteral("INSERT INTO Bomba (Cd_PessoaUsuaria, Cd_Bomba, De_EnderecoLogicoBico, Cd_Produto) "
+                                 "VALUES (1, 1, '01', 10), (1, 2, '02', 11)"));
+    const struct {
+        int codigo;
+        const char* bico;
+        int litros;
+        QDateTime termino;
+        int baixado;
+        int afericao;
+    } abastecimentos[] = {
+        {1, "01", 1, dia(5, 3, 2024, QTime(23, 55)), 0, 0},     // on the pump list
+        {2, "01", 2, dia(4, 3, 2024, QTime(23, 55)), 0, 0},     // on the list since the day before
+        {3, "01", 4, dia(6, 3, 2024, QTime(0, 0)), 0, 0},       // ended the next day
+        {4, "01", 8, dia(5, 3, 2024, QTime(10, 0)), 0, 1},      // a calibration
+        {5, "01", 16, dia(5, 3, 2024, QTime(11, 0)), 1, 0},     // settled without a coupon
+        {6, "01", 32, dia(5, 3, 2024, QTime(12, 0)), 1, 0},     // on two coupons of the 6th
+        {7, "01", 64, dia(4, 3, 2024, QTime(12, 0)), 1, 0},     // of the 4th, on a coupon of the 6th
+        {8, "01", 128, dia(5, 3, 2024, QTime(13, 0)), 1, 0},    // its ledger row of the 5th
+        {9, "01", 256, dia(5, 3, 2024, QTime(14, 0)), 1, 0},    // on a deleted item
+        {10, "02", 512, dia(5, 3, 2024, QTime(15, 0)), 0, 0},   // another product's nozzle
+        {11, "01", 1024, dia(5, 3, 2024, QTime(16, 0)), 1, 0},  // on a cancelled coupon
+    };
+    for (const auto& a : abastecimentos)
+        con().Execute(QStringLiteral("INSERT INTO Abastecimento (Cd_PessoaUsuaria, Cd_Abastecimento, "
+                                     "De_EnderecoLogicoBico, Qt_Litros, Dt_Termino, Ic_Baixado, Ic_Afericao) "
+                                     "VALUES (1, %1, '%2', %3, %4, %5, %6)")
+                          .arg(a.codigo)
+                          .arg(QLatin1String(a.bico))
+                          .arg(a.litros)
+                          .arg(DialetoSql::dateTime(a.termino))
+                          .arg(a.baixado)
+                          .arg(a.afericao));
+    const auto cupom = [&](int numero, int d, int excluido) {
+        con().Execute(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                     "Dt_Emissao, Ic_Excluido) VALUES (1, 1, %1, %2, %3)")
+                          .arg(numero)
+                          .arg(DialetoSql::date(dia(d)))
+                          .arg(excluido));
+    };
+    cupom(500, 6, 0);
+    cupom(501, 6, 0);
+    cupom(502, 6, 1);
+    cupom(400, 5, 0);
+    // Coupon, item, fuelling, ledger row and its day, item deleted.
+    const int itens[][6] = {{500, 1, 6, 100, 6, 0}, {501, 1, 6, 101, 6, 0}, {500, 2, 7, 102, 6, 0},
+                            {400, 1, 8, 103, 5, 0}, {500, 3, 9, 104, 6, 1}, {502, 1, 11, 105, 6, 0}};
+    for (const auto& i : itens) {
+        lancar(i[3], 10, dia(i[4]), SaidaVendas, 1, 2.0, 0);
+        con().Execute(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                     "Dt_Emissao, No_Item, Cd_Produto, Cd_Abastecimento, Cd_LancamentoCardex, "
+                                     "Ic_Excluido) VALUES (1, 1, %1, %2, %3, 10, %4, %5, %6)")
+                          .arg(i[0])
+                          .arg(DialetoSql::date(dia(i[0] == 400 ? 5 : 6)))
+                          .arg(i[1])
+                          .arg(i[2])
+                          .arg(i[3])
+                          .arg(i[5]));
+    }
+    chave(1, 10);
+    const auto soma = [&](int d) {
+        return dal.rsSomaDeAbastecimentoAindaNoKardex(dia(d)).valor(QStringLiteral("SomaDeQt_Litros"));
+    };
+    EXPECT_DOUBLE_EQ(soma(5).paraDouble(), 1 + 2 + 32 + 64);
+    EXPECT_DOUBLE_EQ(soma(4).paraDouble(), 2 + 64);
+    EXPECT_DOUBLE_EQ(soma(6).paraDouble(), 1 + 2 + 4);
+    EXPECT_TRUE(soma(3).ehNull());
+}

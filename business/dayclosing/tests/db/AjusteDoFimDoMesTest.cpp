@@ -35,18 +35,41 @@ protected:
                      .arg(abastecimento));
         executar(QStringLiteral("UPDATE Produto SET Qt_Estoque = Qt_Estoque - %1 WHERE Cd_Produto = 10").arg(litros));
     }
-    // A dispensing of nozzle `bico` ended at `termino`, its totaliser after it.
-    void abastecimentoAs(int codigo, int bico, const char* termino, double litros, double encerrante)
+    // A dispensing of nozzle `bico` ended at `termino`, its totaliser after
+    // it; settled unless it waits on the pump list.
+    void abastecimentoAs(int codigo, int bico, const char* termino, double litros, double encerrante,
+                         bool baixado = true, bool afericao = false)
     {
         executar(QStringLiteral("INSERT INTO Abastecimento (Cd_PessoaUsuaria, Cd_Abastecimento, De_EnderecoLogicoBico, "
                                 "Dt_Termino, Qt_Litros, Vl_Preco, Vl_Total, Ic_Afericao, No_EncerranteFechamento, "
-                                "No_Contador, Ic_Baixado) VALUES (1, %1, '0%2', '%3', %4, 5.899, %5, 0, %6, %1, 1)")
+                                "No_Contador, Ic_Baixado) VALUES (1, %1, '0%2', '%3', %4, 5.899, %5, %6, %7, %1, %8)")
                      .arg(codigo)
                      .arg(bico)
                      .arg(QLatin1String(termino))
                      .arg(litros)
                      .arg(litros * 5.899, 0, 'f', 4)
-                     .arg(encerrante, 0, 'f', 3));
+                     .arg(afericao ? 1 : 0)
+                     .arg(encerrante, 0, 'f', 3)
+                     .arg(baixado ? 1 : 0));
+    }
+    // The product row's stock and the pipe system's on day `d` of April.
+    double produto() { return numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")); }
+    double sistemaDeTubulacaoEm(int d, int mes)
+    {
+        return numero(QStringLiteral("SELECT Qt_Estoque AS v FROM EstoqueSisTubulacao WHERE Dt_Estoque = %1")
+                          .arg(sql(d, mes)));
+    }
+    // The next day's page, then its closing's ledger step.
+    void fecharOLivroDeAbril()
+    {
+        QString texto;
+        ASSERT_TRUE(incluir(texto, 32)) << texto.toStdString();
+        BOFecDiario abril;
+        abril.setObBOSistema(&sistema);
+        abril.ObVO().Cd_PessoaUsuaria = 1;
+        abril.ObVO().Dt_FecDiario = dia(1, 4);
+        ASSERT_TRUE(abril.VerificarProdutosVendidosEAtualizaEstoqueKardex(dia(31), texto, true, false))
+            << texto.toStdString();
     }
 
     double paginaDe(int d, int mes = 3)
@@ -90,6 +113,19 @@ protected:
                 return r.inteiro(QStringLiteral("Quantidade"));
         return -1;
     }
+    // The same of the GAM file's inventory line (type 88Q) of day `d`.
+    int64_t inventarioDoGam(int d)
+    {
+        DALExportacaoFiscoEstadual construtor;
+        construtor.setObVOSistema(&sistema.ObVO());
+        QString texto;
+        int32_t registros = 0;
+        EXPECT_TRUE(construtor.geraRegistro88q(dia(d), texto, registros, true)) << texto.toStdString();
+        for (const teste::RegistroFiscalLido& r : teste::LeitorDeRegistrosFiscais::lerTexto(texto))
+            if (r.texto(QStringLiteral("Produto")).trimmed() == QStringLiteral("10"))
+                return r.inteiro(QStringLiteral("Quantidade"));
+        return -1;
+    }
     QStringList kardexDoCombustivel()
     {
         return linhas(QStringLiteral("SELECT Dt_Emissao, Nm_Doc, No_Tipo, Qt_Unidade, Qt_Estoque FROM Cardex WHERE "
@@ -110,6 +146,9 @@ protected:
         relatar("consolidado", linhas(QStringLiteral("SELECT Dt_Referencia, Qt_Estoque FROM EstoqueConsolidado "
                                                      "WHERE Cd_Produto = 10 ORDER BY Dt_Referencia")));
         relatar("postagens", postagens());
+        relatar("produto", linhas(QStringLiteral("SELECT Qt_Estoque FROM Produto WHERE Cd_Produto = 10")));
+        RecordProperty(std::string(quando) + ".registro74", std::to_string(inventarioDoSintegra(31)));
+        RecordProperty(std::string(quando) + ".registro88Q", std::to_string(inventarioDoGam(31)));
     }
     QStringList ajustes()
     {
@@ -135,6 +174,7 @@ TEST_P(VendidoEmAbrilTest, ODiaFechadoGuardaOEstoqueDoLivro)
     EXPECT_FLOAT_EQ(estoqueDoKardexEm(31), float(livro));
     EXPECT_DOUBLE_EQ(consolidadoEm(31), livro);
     EXPECT_EQ(inventarioDoSintegra(31), int64_t(livro * 1000));
+    EXPECT_EQ(inventarioDoGam(31), int64_t(livro * 1000));
     relatarODia("fechado");
     EXPECT_FLOAT_EQ(estoqueDoKardexEm(1, 4), float(livro - litros));
     EXPECT_NEAR(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")), livro - litros, 1e-3);
@@ -142,49 +182,113 @@ TEST_P(VendidoEmAbrilTest, ODiaFechadoGuardaOEstoqueDoLivro)
 
 INSTANTIATE_TEST_SUITE_P(Litros, VendidoEmAbrilTest, testing::Values(40.0, 300.0));
 
-// A fuelling of nozzle 1 ended at 23:55 on the month's last day and sold at
-// 00:10, and one of nozzle 2 ended at 00:05 and sold at 00:10 of 1 April:
-// the book takes the first on 31/03, the ledger on 01/04, and the month-end
-// adjustment books nothing for it.
-class AbastecimentoDaMeiaNoiteTest : public AjusteDoFimDoMesTest {
+// 40 l of nozzle 1 the book takes out by their end and the ledger only on
+// their coupon's day after the month: ended at 23:55 on the 31st and sold at
+// 00:10, ended at 23:55 on the 30th and sold at 00:10, or ended at 23:55 on
+// the 31st and still on the pump list when the closing runs, sold at 08:00.
+// Beside it, 20 l of nozzle 2 ended at 00:05 and sold at 00:10 of 1 April
+// belong to April in both. The adjustment books only the worked day's half
+// litre; the closed day's readers give the page; April's sale takes the 40 l
+// out once.
+struct CasoDaMeiaNoite {
+    const char* nome;
+    const char* termino;
+    double encerrante;
+    bool vendidoAntesDoFechamento;
+    // What the ledger carries past the book before the day: a fuelling the
+    // book took out on an earlier page and no coupon has yet.
+    double kardexAcimaDoLivro;
+};
+void PrintTo(const CasoDaMeiaNoite& caso, std::ostream* saida) { *saida << caso.nome; }
+
+class AbastecimentoDaMeiaNoiteTest : public AjusteDoFimDoMesTest, public testing::WithParamInterface<CasoDaMeiaNoite> {
 protected:
     void antesDoLivro() override
     {
-        abastecimentoAs(20, 1, "2027-03-31 23:55:00", 40, 10540);
+        const CasoDaMeiaNoite& caso = GetParam();
+        executar(QStringLiteral("UPDATE Produto SET Qt_EstoqueInicial = Qt_EstoqueInicial + %1 WHERE Cd_Produto = 10")
+                     .arg(caso.kardexAcimaDoLivro));
+        abastecimentoAs(20, 1, caso.termino, 40, caso.encerrante, caso.vendidoAntesDoFechamento);
         abastecimentoAs(21, 2, "2027-04-01 00:05:00", 20, 20440);
-        vendaDeAbril(40, "00:10:00", 40, QStringLiteral("20"));
+        if (caso.vendidoAntesDoFechamento)
+            vendaDeAbril(40, "00:10:00", 40, QStringLiteral("20"));
         vendaDeAbril(41, "00:10:30", 20, QStringLiteral("21"));
     }
 };
 
-TEST_F(AbastecimentoDaMeiaNoiteTest, ContadoUmaVezNoLivroENoKardex)
+TEST_P(AbastecimentoDaMeiaNoiteTest, ContadoUmaVezNoLivroENoKardex)
 {
     QString texto;
     ASSERT_TRUE(fechar(sistema, texto)) << texto.toStdString();
     SCOPED_TRACE(kardexDoCombustivel().join(QLatin1Char('\n')).toStdString());
     const double livro = paginaDe(31);
-    // The same half litre of the worked day, nothing for the fuelling; the
-    // day's ledger holds the 40 l the coupon of 1 April takes out.
     ASSERT_EQ(ajustes().size(), 1);
     EXPECT_EQ(ajustes().first().section(QLatin1Char(' '), 0, 1).toStdString(), "14 0,5");
+    // The raw ledger still holds the 40 l its sale of 1 April takes out.
     EXPECT_FLOAT_EQ(estoqueDoKardexEm(31), float(livro + 40));
+    EXPECT_DOUBLE_EQ(consolidadoEm(31), livro);
+    EXPECT_EQ(inventarioDoSintegra(31), int64_t(livro * 1000));
+    EXPECT_EQ(inventarioDoGam(31), int64_t(livro * 1000));
     relatarODia("marco");
 
-    // The next day: its page, then its closing's ledger step.
-    ASSERT_TRUE(incluir(texto, 32)) << texto.toStdString();
-    BOFecDiario abril;
-    abril.setObBOSistema(&sistema);
-    abril.ObVO().Cd_PessoaUsuaria = 1;
-    abril.ObVO().Dt_FecDiario = dia(1, 4);
-    ASSERT_TRUE(abril.VerificarProdutosVendidosEAtualizaEstoqueKardex(dia(31), texto, true, false))
-        << texto.toStdString();
+    if (!GetParam().vendidoAntesDoFechamento) {
+        vendaDeAbril(40, "08:00:00", 40, QStringLiteral("20"));
+        executar(QStringLiteral("UPDATE Abastecimento SET Ic_Baixado = 1 WHERE Cd_Abastecimento = 20"));
+    }
+    fecharOLivroDeAbril();
     const double livroDeAbril = paginaDe(1, 4);
     EXPECT_FLOAT_EQ(estoqueDoKardexEm(1, 4), float(livroDeAbril));
-    EXPECT_NEAR(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")), livroDeAbril, 1e-3);
-    EXPECT_NEAR(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM EstoqueSisTubulacao WHERE Dt_Estoque = %1")
-                           .arg(sql(1, 4))),
-                livroDeAbril, 1e-3);
+    EXPECT_NEAR(produto(), livroDeAbril, 1e-3);
+    EXPECT_NEAR(sistemaDeTubulacaoEm(1, 4), livroDeAbril, 1e-3);
+    EXPECT_DOUBLE_EQ(consolidadoEm(31), livro);
+    EXPECT_EQ(inventarioDoSintegra(31), int64_t(livro * 1000));
+    EXPECT_EQ(inventarioDoGam(31), int64_t(livro * 1000));
     relatarODia("abril");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AbastecimentoDaMeiaNoiteTest,
+    testing::Values(CasoDaMeiaNoite{"TerminadoNoDia", "2027-03-31 23:55:00", 10540, true, 0},
+                    CasoDaMeiaNoite{"TerminadoNaVespera", "2027-03-30 23:55:00", 10000, true, 40},
+                    CasoDaMeiaNoite{"PendenteNoFechamento", "2027-03-31 23:55:00", 10540, false, 0}),
+    [](const testing::TestParamInfo<CasoDaMeiaNoite>& info) { return std::string(info.param.nome); });
+
+// What the book takes out on the last day with no coupon ever to take it out
+// of the ledger is booked; a calibration, in neither, is not, even while it
+// waits on the pump list.
+struct CasoSemCupom {
+    const char* nome;
+    bool baixado;
+    bool afericao;
+    const char* ajuste;
+};
+void PrintTo(const CasoSemCupom& caso, std::ostream* saida) { *saida << caso.nome; }
+
+class AbastecimentoSemCupomTest : public AjusteDoFimDoMesTest, public testing::WithParamInterface<CasoSemCupom> {
+protected:
+    void antesDoLivro() override
+    {
+        abastecimentoAs(20, 1, "2027-03-31 23:55:00", 40, 10540, GetParam().baixado, GetParam().afericao);
+    }
+};
+
+TEST_P(AbastecimentoSemCupomTest, OAjusteLevaOQueOKardexNuncaLevara)
+{
+    QString texto;
+    ASSERT_TRUE(fechar(sistema, texto)) << texto.toStdString();
+    SCOPED_TRACE(kardexDoCombustivel().join(QLatin1Char('\n')).toStdString());
+    const double livro = paginaDe(31);
+    ASSERT_EQ(ajustes().size(), 1);
+    EXPECT_EQ(ajustes().first().section(QLatin1Char(' '), 0, 1).toStdString(), GetParam().ajuste);
+    EXPECT_FLOAT_EQ(estoqueDoKardexEm(31), float(livro));
+    EXPECT_NEAR(produto(), livro, 1e-3);
+    EXPECT_DOUBLE_EQ(consolidadoEm(31), livro);
+    relatarODia("marco");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AbastecimentoSemCupomTest,
+                         testing::Values(CasoSemCupom{"BaixadoAMao", true, false, "24 39,5"},
+                                         CasoSemCupom{"AfericaoNaLista", false, true, "14 0,5"}),
+                         [](const testing::TestParamInfo<CasoSemCupom>& info) { return std::string(info.param.nome); });
 
 }  // namespace
