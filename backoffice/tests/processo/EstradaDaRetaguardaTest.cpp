@@ -344,6 +344,9 @@ protected:
         return linhas;
     }
 
+    // The day below sold, verified and closed.
+    void venderCancelandoEConferir();
+
     QStringList cancelados;  // the coupons cancelled, by number
 };
 
@@ -357,6 +360,23 @@ protected:
 // its grand total and cancellations the reduction's, every task green, and
 // the day closes with its books agreeing.
 TEST_F(CuponsCanceladosNoCaixa, DiaConferidoEFechadoComOMapaDaImpressora)
+{
+    venderCancelandoEConferir();
+}
+
+// The same on a server station, as the README's server command makes it
+// (PostgreSQL's alone).
+class CuponsCanceladosNoServidor : public CuponsCanceladosNoCaixa {
+protected:
+    CuponsCanceladosNoServidor() { peloComandoDoServidor = true; }
+};
+
+TEST_F(CuponsCanceladosNoServidor, DiaConferidoEFechadoComOMapaDaImpressora)
+{
+    venderCancelandoEConferir();
+}
+
+void CuponsCanceladosNoCaixa::venderCancelandoEConferir()
 {
     teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
     teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
