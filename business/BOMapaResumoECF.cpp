@@ -82,6 +82,9 @@ enum class Achado {
 // The walk from the map's initial grand total over the day's coupons in
 // number order; `achou` gets the coupon concerned, the gap of the coupon
 // that broke the chain and whether that coupon was the day's first.
+// A coupon already marked deleted (cancelled at the till, or by an earlier
+// walk) is no link of the chain: its row keeps the grand total it stood at,
+// while the printer books its cancellation on the next coupon's total.
 void percorrerCadeia(db::Recordset& rs, const VOMapaResumoECF& mapa,
                      const std::function<void(Achado, const CupomDoDia&, const Currency&, bool)>& achou)
 {
@@ -93,6 +96,8 @@ void percorrerCadeia(db::Recordset& rs, const VOMapaResumoECF& mapa,
     };
     for (; !rs.Eof(); rs.MoveNext()) {
         const CupomDoDia c(rs);
+        if (c.Ic_Excluido)
+            continue;
         const Currency lacuna = c.lacuna(gtotalAnterior, cancelamentosAnteriores);
         if (lacuna != Currency()) {
             if (c.Vl_TotalLiquido == lacuna && c.naoConcluido())
@@ -300,11 +305,10 @@ void BOMapaResumoECF::ExcluirCupomNaoConcluido()
         const VOMapaResumoECF& mapa = ObVO();
         BOCupomFiscal cupom;
         cupom.setObBOSistema(ObBOSistema());
-        // A coupon already marked deleted, by an earlier walk or by the
-        // till's next start, is read no more: it counts as deleted.
+        // The day's last coupon may be found twice; it is deleted once.
         std::set<int32_t> excluidos;
         const auto excluir = [&](const CupomDoDia& c) {
-            if (c.Ic_Excluido || !excluidos.insert(c.No_CupomFiscal).second)
+            if (!excluidos.insert(c.No_CupomFiscal).second)
                 return;
             VOCupomFiscal& vo = cupom.ObVO();
             vo.Default();

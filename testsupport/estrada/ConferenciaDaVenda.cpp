@@ -72,10 +72,13 @@ void conferirAberto(const EstadoECF& e, EstacaoDaEstrada& estacao, QStringList& 
     if (e.cupomAberto()) {
         if (linhasAbertas != 1 || contar(estacao, abertos + QStringLiteral(" AND No_CupomFiscal = %1").arg(e.coo)) != 1)
             d << QStringLiteral("cupom %1 aberto na impressora; %2 abertos no banco").arg(e.coo).arg(linhasAbertas);
-        if (const int64_t itens = itensVivos(estacao, e.coo); itens != static_cast<int64_t>(e.cupom.itens.size()))
+        // An item cancelled on the printer is none of the database's live ones.
+        const auto naImpressora = std::count_if(e.cupom.itens.begin(), e.cupom.itens.end(),
+                                                [](const ItemCupomECF& i) { return !i.cancelado; });
+        if (const int64_t itens = itensVivos(estacao, e.coo); itens != naImpressora)
             d << QStringLiteral("cupom %1 com %2 itens na impressora e %3 no banco")
                      .arg(e.coo)
-                     .arg(e.cupom.itens.size())
+                     .arg(naImpressora)
                      .arg(itens);
         conferirQuantidades(e.cupom, estacao, d);
     } else if (linhasAbertas != 0) {

@@ -326,9 +326,11 @@ void TesteDaEstrada::venderProdutoPeloCodigo(const ProdutoNoCaixa& p, size_t ite
     // By keys alone. The item step starts from its first field, the nature,
     // or, after an item of goods or a service, from the bar code with the
     // nature kept; a sold item leaves the focus on "Vender", which Enter
-    // presses for the next one.
+    // presses for the next one, or a good's on the bar code.
     QString foco;
-    ASSERT_TRUE(focoAssentadoEm({QStringLiteral("cmdVenderItens"), QStringLiteral("Tp_NaturezaProduto")}, foco))
+    ASSERT_TRUE(focoAssentadoEm({QStringLiteral("cmdVenderItens"), QStringLiteral("Tp_NaturezaProduto"),
+                                 QStringLiteral("Cd_CodBarras")},
+                                foco))
         << foco.toStdString();
     if (foco == u"cmdVenderItens") {
         ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));

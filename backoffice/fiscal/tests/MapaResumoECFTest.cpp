@@ -444,11 +444,10 @@ TEST_F(MapaResumoECFTest, DiaComServicoMontadoPeloBotaoEIncluido)
 // A coupon opened at the till and left before any item, stored deleted at
 // 0,00 by the till's next start, on 16/12/2026 after the day before's map
 // ending at 1.000,00: late that day or the next morning before the till's
-// day moved on. The day's check refuses the automatic map; the way out,
-// the map typed from the database's values and "Sim" to the warning,
-// stores the map with the coupon left as it was; the check then passes
-// and the day closes.
-TEST_F(MapaResumoECFTest, CupomDeixadoAbertoMapaIncluidoEDiaFechado)
+// day moved on. The day's check makes the printer's map by itself and
+// passes, the coupon left as it was, and again once the map is stored; the
+// day closes.
+TEST_F(MapaResumoECFTest, CupomDeixadoAbertoDiaMapeadoEFechado)
 {
     const QDateTime dia = hoje.addDays(-1);
     const struct {
@@ -491,34 +490,7 @@ TEST_F(MapaResumoECFTest, CupomDeixadoAbertoMapaIncluidoEDiaFechado)
         };
 
         QString resultado;
-        EXPECT_FALSE(conferencia(resultado));
-        EXPECT_EQ(resultado.toStdString(), "Erro no procedimento que Verifica seqüência de vendas com GT dos ECFs\r\n"
-                                       "Não foi possível gerar o mapa resumo automaticamente, faça inclusão e tente "
-                                       "novamente");
-        EXPECT_EQ(contar(QStringLiteral("MapaResumoECF"), doDia), 0);
-        EXPECT_EQ(cupom(), "1|0|1000");
-
-        opcao(Qt::Key_1);
-        chave("16122026");
-        ASSERT_TRUE(irPara(QStringLiteral("cmdConsultarValores")));
-        teclar(Qt::Key_Space);
-        EXPECT_EQ(texto("Vl_GTotalInicial"), QStringLiteral("1.000,00"));
-        EXPECT_EQ(texto("Vl_GTotalFinal"), QStringLiteral("1.000,00"));
-        const QString aviso = tela->Avisos().trimmed();
-        EXPECT_TRUE(aviso.contains(QStringLiteral("referente ao cupom fiscal: 31 da impressora 1. Causa provável: O "
-                                                  "cupom não foi concluído (último cupom do dia)")))
-            << aviso.toStdString();
-        const Caixa continuar{aviso + QStringLiteral(", deseja continuar?"), QStringLiteral("Continuar?"), vbYesNo,
-                              vbQuestion, vbDefaultButton2};
-        caixas.esperar(continuar, vbNo);
-        opcao(Qt::Key_6);
-        EXPECT_EQ(caixas.pendentes(), size_t(0));
-        EXPECT_EQ(contar(QStringLiteral("MapaResumoECF"), doDia), 0) << "Não stores nothing";
-        caixas.esperar(continuar, vbYes);
-        caixas.esperar(sucesso("Registro incluído com sucesso!", "Registro incluído"), vbOK);
-        opcao(Qt::Key_6);
-        EXPECT_EQ(caixas.pendentes(), size_t(0));
-        EXPECT_EQ(andamento(), 0);
+        EXPECT_TRUE(conferencia(resultado)) << resultado.toStdString();
         EXPECT_EQ(contar(QStringLiteral("MapaResumoECF"), doDia), 1);
         EXPECT_EQ(ler(QStringLiteral("SELECT Vl_GTotalFinal AS v FROM MapaResumoECF WHERE ") + doDia).paraCurrency(),
                   Currency::deInteiro(1000));

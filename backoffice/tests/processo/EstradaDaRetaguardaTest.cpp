@@ -269,6 +269,174 @@ TEST_F(EstradaDaRetaguarda, CupomAbertoNoCaixaImpedeOFechamento)
     EXPECT_EQ(texto(divergenciasDoDiaVendido({false, false})), "");
 }
 
+// A coupon cancelled at the till, by the cashier's keys, and the day's
+// "Conferência" after it, on the station the run command makes (the
+// lubricant is its own).
+class CuponsCanceladosNoCaixa : public EstradaDaRetaguarda {
+protected:
+    CuponsCanceladosNoCaixa() { movimentoDaEstacao = EstacaoDemo::Movimento::DoEscritorio; }
+
+    // A coupon opened with the lubricant typed by its code (`itens` units, one an item).
+    void abrirCupomComLubrificante(size_t itens = 1)
+    {
+        abrirCupom();
+        ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
+        for (size_t n = 1; n <= itens; ++n)
+            ASSERT_NO_FATAL_FAILURE(venderProdutoPeloCodigo(
+                {EstacaoDemo::Lubrificante, 1, QStringLiteral("ÓLEO LUBRIFICANTE 1L"), QStringLiteral("25,00")}, n));
+    }
+
+    // "Cance&lar" by its access key (Alt+L) and "Sim": done when the printer
+    // cancelled the coupon and the database agrees.
+    void cancelarPeloTeclado()
+    {
+        const EstadoECF aberto = impressora.estado();
+        ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Alt+L")));
+        ASSERT_TRUE(teste::esperarAte([&] {
+            return impressora.estado().cancelados == aberto.cancelados + 1 && impressoraEBancoConcordam();
+        }, Prazo)) << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+        cancelados << QString::number(aberto.coo);
+    }
+
+    // "&Excluir Item" (Alt+E), the item's number typed into "Cancelamento de
+    // item" and Enter: done when the printer cancelled it and the database agrees.
+    void excluirItemPeloTeclado(int numero, size_t itens)
+    {
+        const QString resposta = QStringLiteral("Resposta");
+        ASSERT_EQ(canal.responder(QStringLiteral("CaixaDeEntrada"),
+                                  {teste::ClienteDoCanal::passo(QStringLiteral("teclas"), resposta, QString::number(numero)),
+                                   teste::ClienteDoCanal::passo(QStringLiteral("tecla"), resposta, QStringLiteral("Return"))})
+                      .toStdString(),
+                  "");
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Alt+E")));
+        ASSERT_TRUE(teste::esperarAte([&] {
+            const EstadoECF e = impressora.estado();
+            return e.cupom.itens.size() == itens && e.cupom.itens.at(size_t(numero - 1)).cancelado
+                   && impressoraEBancoConcordam(itens);
+        }, Prazo)) << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+    }
+
+    // "Cancelar última venda" from the menu and "Sim": done when the printer
+    // cancelled the last coupon and the database agrees.
+    void cancelarUltimaVenda()
+    {
+        const EstadoECF antes = impressora.estado();
+        ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
+        ASSERT_EQ(canal.menu(QStringLiteral("mnuCancelarVenda")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] {
+            return impressora.estado().cancelados == antes.cancelados + 1 && canal.respostasPendentes() == 0
+                   && impressoraEBancoConcordam();
+        }, Prazo)) << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+        cancelados << QString::number(antes.coo);
+    }
+
+    // The day's coupons as stored: number, deleted, grand total, cancellations.
+    QStringList cuponsDoDia()
+    {
+        QStringList linhas;
+        for (const QList<Variant>& c : estacao.linhas(
+                 QStringLiteral("SELECT No_CupomFiscal, Ic_Excluido, Vl_GTotal, Vl_Cancelamentos FROM CupomFiscal "
+                                "ORDER BY No_CupomFiscal")))
+            linhas << QStringLiteral("%1 %2 %3 %4")
+                          .arg(c.at(0).paraString(), c.at(1).paraBoolean() ? QStringLiteral("excluído") : QStringLiteral("-"),
+                               c.at(2).paraCurrency().paraTextoSql(), c.at(3).paraCurrency().paraTextoSql());
+        return linhas;
+    }
+
+    // The day below sold, verified and closed.
+    void venderCancelandoEConferir();
+
+    QStringList cancelados;  // the coupons cancelled, by number
+};
+
+// The day at the till, by keys alone on the software printer: the day's
+// first coupon cancelled whole ("Cance&lar", Alt+L, "Sim"), a fuel sold,
+// two coupons cancelled in a row (the second after one of its two items
+// was cancelled), the second fuel sold, a sale paid and then cancelled by
+// "Cancelar última venda", and a coupon cancelled last before the
+// reduction Z. Each cancelled coupon stays marked deleted, as the till
+// left it; the next day's "Conferência" makes the printer's map by itself,
+// its grand total and cancellations the reduction's, every task green, and
+// the day closes with its books agreeing.
+TEST_F(CuponsCanceladosNoCaixa, DiaConferidoEFechadoComOMapaDaImpressora)
+{
+    venderCancelandoEConferir();
+}
+
+// The same on a server station, as the README's server command makes it
+// (PostgreSQL's alone).
+class CuponsCanceladosNoServidor : public CuponsCanceladosNoCaixa {
+protected:
+    CuponsCanceladosNoServidor() { peloComandoDoServidor = true; }
+};
+
+TEST_F(CuponsCanceladosNoServidor, DiaConferidoEFechadoComOMapaDaImpressora)
+{
+    venderCancelandoEConferir();
+}
+
+void CuponsCanceladosNoCaixa::venderCancelandoEConferir()
+{
+    teste::CaixaCBC04EmProcesso caixa{teste::programaConstruido(u"cbc04sim")};
+    teste::ProgramaEmProcesso hidrax{teste::programaConstruido(u"Hidrax")};
+    ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax));
+    ASSERT_NO_FATAL_FAILURE(abrirCupomComLubrificante());
+    ASSERT_NO_FATAL_FAILURE(cancelarPeloTeclado());
+    ASSERT_NO_FATAL_FAILURE(venderNoBico(caixa, QStringLiteral("05"), 2));
+    ASSERT_NO_FATAL_FAILURE(abrirCupomComLubrificante());
+    ASSERT_NO_FATAL_FAILURE(cancelarPeloTeclado());
+    ASSERT_NO_FATAL_FAILURE(abrirCupomComLubrificante(2));
+    ASSERT_NO_FATAL_FAILURE(excluirItemPeloTeclado(1, 2));
+    ASSERT_NO_FATAL_FAILURE(cancelarPeloTeclado());
+    ASSERT_NO_FATAL_FAILURE(venderNoBico(caixa, QStringLiteral("C5"), 5));
+    ASSERT_NO_FATAL_FAILURE(abrirCupomComLubrificante());
+    ASSERT_NO_FATAL_FAILURE(pagarEmDinheiro(QStringLiteral("25,00")));
+    ASSERT_NO_FATAL_FAILURE(cancelarUltimaVenda());
+    ASSERT_NO_FATAL_FAILURE(abrirCupomComLubrificante());
+    ASSERT_NO_FATAL_FAILURE(cancelarPeloTeclado());
+    reduzirPeloMenuFiscal();
+    ASSERT_FALSE(HasFatalFailure());
+    sairDoZAV();
+    const QStringList cupons = cuponsDoDia();
+    EXPECT_EQ(estacao.coluna(QStringLiteral("SELECT No_CupomFiscal FROM CupomFiscal WHERE Ic_Excluido <> 0 ORDER BY "
+                                            "No_CupomFiscal")),
+              cancelados)
+        << texto(cupons);
+
+    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+    ASSERT_NO_FATAL_FAILURE(fecharEConferirCaixasDoDia());
+    ASSERT_NO_FATAL_FAILURE(conciliarTanques());
+    ASSERT_NO_FATAL_FAILURE(verificarDia()) << texto(cupons);
+    const QString doDia = DialetoSql::date(Data::civil(diaVendido()));
+    ASSERT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM MapaResumoECF WHERE No_Impressora = 1 AND "
+                                         "Dt_Movimento = %1")
+                              .arg(doDia))
+                  .paraLong(),
+              1)
+        << "the printer's map of the day";
+    const QList<QList<Variant>> mapaEReducao = estacao.linhas(
+        QStringLiteral("SELECT M.Vl_GTotalFinal - R.Vl_GTotalFinal, M.Vl_Cancelamentos - R.Vl_CancelamentosICMS - "
+                       "R.Vl_CancelamentosISS FROM MapaResumoECF M, ReducaoZ R WHERE M.No_Impressora = 1 AND "
+                       "R.No_Impressora = 1 AND M.Dt_Movimento = %1 AND R.Dt_Movimento = %1")
+            .arg(doDia));
+    ASSERT_EQ(mapaEReducao.size(), 1) << "the day's reduction";
+    for (const Variant& diferenca : mapaEReducao.at(0))
+        EXPECT_EQ(diferenca.paraCurrency(), Currency()) << "the map's grand total and cancellations the reduction's";
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Vl_Cancelamentos FROM MapaResumoECF WHERE No_Impressora = 1 AND "
+                                         "Dt_Movimento = %1")
+                              .arg(doDia))
+                  .paraCurrency(),
+              Currency::deInteiro(5 * EstacaoDemo::PrecoDoLubrificante + EstacaoDemo::PrecoDoLubrificante))
+        << "five coupons of one lubricant cancelled whole, and one item";
+    EXPECT_EQ(cuponsDoDia(), cupons) << "the cancelled coupons as the till left them";
+    ASSERT_NO_FATAL_FAILURE(gerarLivro());
+    ASSERT_NO_FATAL_FAILURE(fecharDia());
+    EXPECT_EQ(texto(divergenciasDoDiaVendido()), "");
+    EXPECT_TRUE(retaguarda.errosAdiados().isEmpty()) << QJsonDocument(retaguarda.errosAdiados()).toJson().toStdString();
+}
+
 // The road on the station the run command makes: with the office's rows
 // of its last closed day, the supplier's invoice received into tank 1.
 class LivroDaEstacaoDemo : public EstradaDaRetaguarda {

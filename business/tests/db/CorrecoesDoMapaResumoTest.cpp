@@ -380,6 +380,85 @@ TEST_F(AvisosDoMapaResumoTest, AvisosComoTabela)
     }
 }
 
+// A coupon cancelled whole stays in the day marked deleted, as the till
+// left it: its grand total the one after its last item, its cancellation
+// total the one before it, the cancellation booked on the next coupon's.
+// The day's check warns of none of them and the map's save deletes nothing
+// more; a coupon the printer cancelled that was neither concluded nor
+// deleted is still the one warned of and deleted, a cancelled one before it
+// or not.
+TEST_F(AvisosDoMapaResumoTest, CupomCanceladoEExcluidoNaoInterrompeADia)
+{
+    const QString doTerceiro = QStringLiteral(
+        "1) Diferença de: 15,00 referente ao cupom fiscal: 3 da impressora 1. Causa provável: O cupom não foi "
+        "concluído, foi cancelado e continua constando no banco de dados. Se continuar o sistema vai excluir esse "
+        "cupom e os abastecimentos correspondentes ficarão pendentes");
+    const struct {
+        const char* nome;
+        std::vector<Cupom> cupons;
+        const char* gtotalFinal;
+        const char* cancelamentos;
+        QString avisos;
+        std::set<int32_t> excluidos;
+    } dias[] = {
+        {"o primeiro do dia",
+         {{1, "25", "1025", false, "0", "0", true}, {2, "10", "1035", true, "25"}, {3, "5", "1040", true, "25"}},
+         "1040", "25", QString(), {1}},
+        {"o segundo de tres",
+         {{1, "10", "1010", true}, {2, "25", "1035", false, "0", "0", true}, {3, "5", "1040", true, "25"}},
+         "1040", "25", QString(), {2}},
+        {"o ultimo antes da reducao",
+         {{1, "10", "1010", true}, {2, "25", "1035", false, "0", "0", true}},
+         "1035", "25", QString(), {2}},
+        {"dois seguidos",
+         {{1, "10", "1010", true},
+          {2, "25", "1035", false, "0", "0", true},
+          {3, "7", "1042", false, "25", "0", true},
+          {4, "5", "1047", true, "32"}},
+         "1047", "32", QString(), {2, 3}},
+        {"tres seguidos de mesmo total",
+         {{1, "10", "1010", true},
+          {2, "7", "1017", false, "0", "0", true},
+          {3, "7", "1024", false, "7", "0", true},
+          {4, "7", "1031", false, "14", "0", true},
+          {5, "5", "1036", true, "21"}},
+         "1036", "21", QString(), {2, 3, 4}},
+        {"a ultima venda cancelada depois de concluida",
+         {{1, "10", "1010", true}, {2, "25", "1035", true, "0", "0", true}, {3, "5", "1040", true, "25"}},
+         "1040", "25", QString(), {2}},
+        {"a ultima venda do dia cancelada depois de concluida",
+         {{1, "10", "1010", true}, {2, "25", "1035", true, "0", "0", true}},
+         "1035", "25", QString(), {2}},
+        // 8,00 of its 33,00 cancelled as an item first.
+        {"com um item cancelado antes",
+         {{1, "10", "1010", true}, {2, "25", "1043", false, "8", "0", true}, {3, "5", "1048", true, "33"}},
+         "1048", "33", QString(), {2}},
+        {"seguido de um que a impressora cancelou",
+         {{1, "10", "1010", true},
+          {2, "25", "1035", false, "0", "0", true},
+          {3, "15", "1050", false, "25"},
+          {4, "5", "1055", true, "40"}},
+         "1055", "40", doTerceiro, {2, 3}},
+    };
+    for (const auto& d : dias) {
+        SCOPED_TRACE(d.nome);
+        for (const char* tabela : {"MapaResumoECF", "ECFRegistro60Mestre"})
+            executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        executar(QStringLiteral("DELETE FROM CupomFiscal WHERE No_CupomFiscal BETWEEN 1 AND 99"));
+        for (const Cupom& c : d.cupons)
+            gravar(c);
+        mapaAnterior(4, 6, "1000");
+        prepararMapa(d.gtotalFinal, d.cancelamentos);
+        mapa.ObVO().Qt_ContReducoes = 7;
+        mapa.ObVO().No_CupomFiscalInicial = 1;
+        mapa.ObVO().No_CupomFiscalFinal = d.cupons.back().numero;
+        EXPECT_EQ(mapa.Avisos().toStdString(), d.avisos.toStdString());
+        EXPECT_EQ(teste::numeroDoErro([&] { mapa.Validar(Tp_EdicaoInclusao); }), ErroNumero::Validacao)
+            << "the map lacks its slots";
+        EXPECT_EQ(excluidos(), d.excluidos);
+    }
+}
+
 // The realignment commits coupon by coupon: cancelled from its window,
 // the coupon already moved to the map's day keeps it.
 TEST_F(AvisosDoMapaResumoTest, CancelarARealinhacaoGuardaOQueJaFoiFeito)

@@ -138,3 +138,30 @@ TEST(ConferenciaDaVendaDasQuantidades, ItemComOutraQuantidadeNoBancoDiverge)
 }
 
 }  // namespace
+
+namespace {
+
+// The open coupon 100 with a second item the printer cancelled: the
+// database's live items are the printer's not cancelled, so the item row
+// still live beside it is the one the check names.
+TEST(ConferenciaDaVendaDosItens, ItemCanceladoNaImpressoraNaoConta)
+{
+    teste::EstacaoDaEstrada estacao;
+    if (!estacao.disponivel())
+        GTEST_SKIP() << "banco de teste indisponivel";
+    estacao.preparar();
+    const QDateTime hoje = Data::semHora(Relogio::atual().agora());
+    cupom100(estacao, hoje, 0);
+    itemDoCupom100(estacao, hoje, QStringLiteral("1"));
+    EstadoECF impressora = impressoraComOCupom100(1000);
+    ItemCupomECF cancelado = impressora.cupom.itens.front();
+    cancelado.numero = 2;
+    cancelado.cancelado = true;
+    impressora.cupom.itens.push_back(cancelado);
+    EXPECT_EQ(teste::divergenciasDaVenda(impressora, estacao).join(u'\n').toStdString(), "");
+    impressora.cupom.itens.back().cancelado = false;
+    EXPECT_EQ(teste::divergenciasDaVenda(impressora, estacao).join(u'\n').toStdString(),
+              "cupom 100 com 2 itens na impressora e 1 no banco");
+}
+
+}  // namespace
