@@ -568,7 +568,7 @@ struct Mercadoria {
 };
 constexpr int32_t lubrificante = 40, isenta = 41, naoTributada = 42;
 const std::pair<Item, Mercadoria> mercadorias[] = {
-    {Item::AbaixoDaTabela, {10, "6", "5", 0, "00", 17}},
+    {Item::AbaixoDaTabela, {10, "6", "5", 0, "00", 17}},  // the shop product
     {Item::Substituicao, {lubrificante, "3.05", "3.05", 6, "060", 0}},
     {Item::SubstituicaoAbaixoDaTabela, {lubrificante, "9.25", "8.95", 6, "060", 0}},
     {Item::Isenta, {isenta, "5", "5", 4, "040", 0}},
@@ -591,8 +591,8 @@ struct DiaComDesconto {
     // The coupons of the day as another till left them, an UPDATE's SET and
     // WHERE over them: booked apart from the day's reduction.
     const char* apartados = nullptr;
-    // The printer's model: the thermal one counts the day's discounts from
-    // the coupons, the other from the type-60 rows of the reduction.
+    // The printer's model: the MP-2000 counts the day's discounts from the
+    // coupons, the MP-3000 from the type-60 rows of the reduction.
     NmModeloECFEnum modelo = ModeloECFBematechMP2000FITH;
     // The map's substitution, exempt and non-incidence totals.
     const char* fixos = "F 0, I 0, N 0";
@@ -624,6 +624,21 @@ protected:
                          .arg(codigo)
                          .arg(QLatin1String(situacao)));
         }
+        // The margin account the closing books every product's sale to.
+        for (const char* conta : {"2, 2, Null, Null", "20, 2, 1, Null", "201, 2, 1, 1"})
+            executar(QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Cd_Nivel1, "
+                                    "Cd_Nivel2, Cd_Nivel3) VALUES (1, %1)")
+                         .arg(QLatin1String(conta)));
+        executar(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = 201"));
+    }
+
+    // The day's closing, in its words.
+    std::string fecharODia()
+    {
+        FechamentoDoDia fechamento(sistema);
+        QString resultado;
+        fechamento.fecharDia(Data::civil(produtos::dia(5).date()), false, resultado);
+        return resultado.toStdString();
     }
 
     // The goods stored through the coupon object, then printed under the
@@ -752,8 +767,9 @@ protected:
 // goods' slot and its services (and so the ISS slot), the shares adding up to
 // the discount to the cent: its net sale is the reduction's, it is stored as
 // built, the items keep their per-unit shares, and the day's "Conferência"
-// builds and stores the same map by itself; record 60A then carries the
-// services net of their share as the goods.
+// builds and stores the same map by itself, and so does the day's closing,
+// which closes the day; record 60A then carries the services net of their
+// share as the goods.
 TEST_P(DiaComDescontoNoPagamento, MapaConfereEGravaComoAReducao)
 {
     const DiaComDesconto& c = GetParam();
@@ -796,6 +812,16 @@ TEST_P(DiaComDescontoNoPagamento, MapaConfereEGravaComoAReducao)
                          .arg(g.Qt_ContReducoes)),
               0);
     EXPECT_EQ(excluidosDaImpressora(), cancelados);
+
+    // The closing makes the same map by itself and closes the day.
+    executar(QStringLiteral("DELETE FROM MapaResumoECF WHERE Dt_Movimento = %1").arg(DialetoSql::date(produtos::dia(5))));
+    EXPECT_EQ(fecharODia(), "Realizado com sucesso!");
+    ASSERT_EQ(mapasDoDia(), 1);
+    const VOMapaResumoECF f = mapaGravado();
+    EXPECT_EQ(slotsDoMapa(f).toStdString(), c.totalizadores);
+    EXPECT_EQ(fixos(f), c.fixos);
+    EXPECT_EQ(registro60A().toStdString(), c.registro60A);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Dt_UltimoFechamento AS v FROM EmpresaUsuaria")).paraData(), produtos::dia(5));
 }
 
 // A coupon of goods and a service cancelled at the till once concluded,
@@ -882,6 +908,14 @@ const DiaComDesconto diasComDesconto[] = {
     {"NaoTributadaComDescontoNoModelo7", naoTributadaComDesconto, "0",
      "01 ICMS 17 9.7, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 0", "N 625, DESC 50, 1700 970", "3/1 0.304, 3/2 0.196",
      nullptr, ModeloECFBematechMP3000FITH, "F 0, I 0, N 6.25"},
+    // 16,45 with 0,14 off: 0,0426, 0,0549 and 0,0426 to 0,04, 0,05 and 0,04;
+    // the cent left goes to the non-taxed good, whose share rounding cut the
+    // most, neither to the first line nor to the last.
+    {"SobraParaALinhaMaisCortada",
+     {{{{Item::Mercadoria, 1}, {Item::NaoTributada, 1}, {Item::Isenta, 1}}, "0.14"}}, "0",
+     "01 ICMS 17 4.96, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 0",
+     "I 496, N 639, DESC 14, 1700 496", "3/1 0.0426, 3/2 0.0549, 3/3 0.0426", nullptr, ModeloECFBematechMP2000FITH,
+     "F 0, I 4.96, N 6.39"},
     // Two lines of 5,00 with 0,05 off, 0,025 each: the even 0,02 each, the
     // cent left to the first line, whichever its kind.
     {"EmpateTributadaAntesDaIsenta", {{{{Item::Mercadoria, 1}, {Item::Isenta, 1}}, "0.05"}}, "0",
