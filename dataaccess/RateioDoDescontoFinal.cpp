@@ -82,8 +82,6 @@ RateioDoDescontoFinal::RateioDoDescontoFinal(db::Recordset& itens)
                 m_servicos += l.parte;
             if (l.tributacao == 6)
                 m_substituicao += l.parte;
-            if (l.tributacao == 0)
-                m_tributados += l.parte;
             if (l.isenta)
                 m_isentas += l.parte;
             if (l.naoTributada)

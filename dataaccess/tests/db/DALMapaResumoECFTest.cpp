@@ -240,10 +240,10 @@ TEST_F(VendasDoDiaTest, TotaisDoDiaDaImpressora)
         EXPECT_EQ(rs.Fields(QLatin1String(coluna)).Name(), QLatin1String(coluna));
     }
     // The final discount's shares by the items' taxation: the substitution
-    // goods' 10 x 0.25, none taxed.
+    // goods' 10 x 0.25, the exempt goods' 2 x 0.25, not the cancelled one's.
     const RateioDoDescontoFinal rateio = dal.RateioDoDescontoFinalDoDia();
     EXPECT_EQ(rateio.daSubstituicao(), reais("2.5"));
-    EXPECT_EQ(rateio.dosTributados(), Currency());
+    EXPECT_EQ(rateio.dasIsentas(), reais("0.5"));
     // Every printer's coupons of the day were rewritten; a coupon without
     // exempt goods (the service does not count) holds 0.
     EXPECT_EQ(isentas(1, 101).paraCurrency(), reais("5.00"));
