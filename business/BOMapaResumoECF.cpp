@@ -614,8 +614,6 @@ bool BOMapaResumoECF::ObterDadosMapaResumo()
             const Variant v = temDia ? doDia(campo) : Variant();
             return v.ehNull() || v.ehEmpty() ? Currency() : v.paraCurrency();
         };
-        Currency descontoST = rateio.daSubstituicao();
-        const Currency descontoTributado = rateio.dosTributados();
 
         m.Cd_PessoaUsuaria = empresa.Cd_PessoaUsuaria();
         if (r.No_CupomFiscalInicial > 0)
@@ -655,15 +653,13 @@ bool BOMapaResumoECF::ObterDadosMapaResumo()
                                              : descontosDoDia;
         m.Vl_Acrescimos = doDiaOuZero("Vl_Acrescimos");
 
-        // Final discounts on substitution items alone, off by less than a
-        // real from the day's discounts, are those discounts.
-        const Currency real = Currency::deInteiro(1);
-        const Currency folga = descontoST - m.Vl_Descontos;
-        if (descontoTributado == Currency() && folga < real && Currency() - folga < real)
-            descontoST = m.Vl_Descontos;
+        // Only the substitution goods' own shares: the day's discounts also
+        // hold the other items' shares and the sales below the table price,
+        // which the coupons' substitution totals already leave out.
         if (temDia) {
-            m.Vl_SubTrib = doDia("SomaDeVl_SubTrib").paraCurrency() - descontoST;
+            m.Vl_SubTrib = doDia("SomaDeVl_SubTrib").paraCurrency() - rateio.daSubstituicao();
             m.Vl_Isentas = doDia("SomaDeVl_Isentas").paraCurrency() - rateio.dasIsentas();
+            m.Vl_NaoIncidencia = doDia("SomaDeVl_NaoTributadoICMS").paraCurrency() - rateio.dasNaoTributadas();
         }
 
         for (int n = 1; n <= totalizadoresDoDia; ++n)

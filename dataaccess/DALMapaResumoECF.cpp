@@ -139,6 +139,7 @@ db::Recordset DALMapaResumoECF::Rs_SomaVendasCFAgrupadosPorECF()
                            "       %8"
                            "       COALESCE(SUM(X.Vl_DescontoCF), 0) AS SomaDeVl_DescontoCF,\r"
                            "       %9"
+                           "       %10"
                            "       COALESCE(SUM(X.Vl_DesAcr), 0) AS SomaDeVl_DesAcr,\r"
                            "       (SELECT SUM(B.Vl_DesAcr) FROM CupomFiscal B\r"
                            "        WHERE  %1  AND  B.Vl_DesAcr > 0) AS Vl_Descontos,\r"
@@ -156,7 +157,7 @@ db::Recordset DALMapaResumoECF::Rs_SomaVendasCFAgrupadosPorECF()
                               vivo(QStringLiteral("E"))),
                      doDiaDaImpressora(QStringLiteral("X")))
                 .arg(somaDosVivos(QStringLiteral("Vl_Isentas")), somaDosVivos(QStringLiteral("Vl_SubTrib")),
-                     somaDosVivos(QStringLiteral("Vl_TotSer"))));
+                     somaDosVivos(QStringLiteral("Vl_TotSer")), somaDosVivos(QStringLiteral("Vl_NaoTributadoICMS"))));
     });
 }
 

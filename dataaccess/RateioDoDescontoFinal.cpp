@@ -19,6 +19,7 @@ struct Linha {
     int tributacao = 0;
     bool servico = false;
     bool isenta = false;
+    bool naoTributada = false;
 };
 
 Currency dinheiro(const db::Recordset& rs, const char* campo)
@@ -41,6 +42,7 @@ Linha lida(const db::Recordset& rs)
     const int tipo = int(rs.valor(QStringLiteral("No_Tipo")).paraLong());
     l.servico = tipo == TipoServicos;
     l.isenta = tipo == TipoProdutos && rs.valor(QStringLiteral("No_SitTributaria")).paraString() == QLatin1String("040");
+    l.naoTributada = tipo == TipoProdutos && l.tributacao == 8;
     return l;
 }
 
@@ -80,10 +82,10 @@ RateioDoDescontoFinal::RateioDoDescontoFinal(db::Recordset& itens)
                 m_servicos += l.parte;
             if (l.tributacao == 6)
                 m_substituicao += l.parte;
-            if (l.tributacao == 0)
-                m_tributados += l.parte;
             if (l.isenta)
                 m_isentas += l.parte;
+            if (l.naoTributada)
+                m_naoTributadas += l.parte;
         }
         doCupom.clear();
     };

@@ -39,14 +39,14 @@ public:
     // share line by line.
     Currency ajusteDaAliquota(const Currency& aliquota) const;
     // The shares of the services, of the goods by tax substitution (code 6),
-    // of the taxed goods (code 0) and of the exempt goods (tax situation
-    // "040").
+    // of the exempt goods (tax situation "040") and of the non-taxed goods
+    // (code 8).
     Currency dosServicos() const { return m_servicos; }
     Currency daSubstituicao() const { return m_substituicao; }
-    Currency dosTributados() const { return m_tributados; }
     Currency dasIsentas() const { return m_isentas; }
+    Currency dasNaoTributadas() const { return m_naoTributadas; }
 
 private:
     std::map<Currency, Currency> m_ajustes;
-    Currency m_servicos, m_substituicao, m_tributados, m_isentas;
+    Currency m_servicos, m_substituicao, m_isentas, m_naoTributadas;
 };

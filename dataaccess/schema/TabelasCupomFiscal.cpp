@@ -136,6 +136,7 @@ void declararTabelasCupomFiscal(Catalogo& c)
     c.registrarNomes({"SomaDeVl_Recebimento", "SomaDeQt_Unidade", "No_EncerranteAbertura", "Vl_TotalVenda",
                       "MinimoDeNo_CupomFiscal", "MaximoDeNo_CupomFiscal", "MinimoDeVl_GTotal", "MaximoDeVl_GTotal",
                       "MaximoDeVl_Cancelamentos", "SomaDeVl_Isentas", "SomaDeVl_SubTrib", "SomaDeVl_DescontoCF",
-                      "SomaDeVl_TotSer", "SomaDeVl_DesAcr", "Vl_Descontos", "Vl_Acrescimos", "Vl_DescontoFinalCupom",
-                      "Vl_DescontoFinalCupomST", "Vl_DescontoFinalCupomTributado", "Vl_FatorDescontoFinalCupom"});
+                      "SomaDeVl_TotSer", "SomaDeVl_NaoTributadoICMS", "SomaDeVl_DesAcr", "Vl_Descontos", "Vl_Acrescimos",
+                      "Vl_DescontoFinalCupom", "Vl_DescontoFinalCupomST", "Vl_DescontoFinalCupomTributado",
+                      "Vl_FatorDescontoFinalCupom"});
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -54,9 +55,8 @@ protected:
         QString serie = ecf.estado().serie;
         executar(QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora, No_Serie, "
                                 "No_SerieCriptografadaBLOWFISH, Cd_ModeloECF) VALUES (1, 1, '%1', '%2', %3)")
-                     .arg(serie, sistema.Encriptar(serie),
-                          QString::number(static_cast<int>(ModeloECFBematechMP2000FITH))));
-        driver = ImpressoraFiscal::criar(ModeloECFBematechMP2000FITH);
+                     .arg(serie, sistema.Encriptar(serie), QString::number(static_cast<int>(modelo))));
+        driver = ImpressoraFiscal::criar(modelo);
         driver->setObBOSistema(&sistema);
         if (comDiaAnterior)
             diaAnterior();
@@ -233,6 +233,7 @@ protected:
     QString driveC;
     // The printer's day of 04/03/2024 and its map, before the fixture's day.
     bool comDiaAnterior = true;
+    NmModeloECFEnum modelo = ModeloECFBematechMP2000FITH;
 
 private:
     teste::VariavelDeAmbiente m_driveC;
@@ -549,9 +550,30 @@ TEST_F(DiaComServico, SlotDoMapaAnteriorNaoSeRepeteNoDaReducao)
 }
 
 // A kind of item of a coupon of the day: the shop goods at 5,00 (17 %), the
-// service at 30,00 (5 % ISS), or the goods sold at 5,00 below their table
-// price of 6,00.
-enum class Item { Mercadoria, Servico, AbaixoDaTabela };
+// service at 30,00 (5 % ISS), the goods sold at 5,00 below their table price
+// of 6,00, a lubricant by tax substitution at 3,05 (the printer's "F"), one
+// sold at 8,95 below its table price of 9,25, an exempt good at 5,00 ("I") or
+// a non-taxed one at 6,45 ("N").
+enum class Item { Mercadoria, Servico, AbaixoDaTabela, Substituicao, SubstituicaoAbaixoDaTabela, Isenta, NaoTributada };
+
+// Goods as the till sells them: the product, its table and sale prices,
+// its ICMS taxation code, tax situation and rate.
+struct Mercadoria {
+    int32_t produto;
+    const char* tabela;
+    const char* venda;
+    uint8_t tributacao;
+    const char* situacao;
+    int aliquota;
+};
+constexpr int32_t lubrificante = 40, isenta = 41, naoTributada = 42;
+const std::pair<Item, Mercadoria> mercadorias[] = {
+    {Item::AbaixoDaTabela, {10, "6", "5", 0, "00", 17}},  // the shop product
+    {Item::Substituicao, {lubrificante, "3.05", "3.05", 6, "060", 0}},
+    {Item::SubstituicaoAbaixoDaTabela, {lubrificante, "9.25", "8.95", 6, "060", 0}},
+    {Item::Isenta, {isenta, "5", "5", 4, "040", 0}},
+    {Item::NaoTributada, {naoTributada, "6.45", "6.45", 8, "041", 0}},
+};
 
 struct CupomComDesconto {
     std::vector<std::pair<Item, int>> itens;  // kind and quantity
@@ -569,6 +591,11 @@ struct DiaComDesconto {
     // The coupons of the day as another till left them, an UPDATE's SET and
     // WHERE over them: booked apart from the day's reduction.
     const char* apartados = nullptr;
+    // The printer's model: the MP-2000 counts the day's discounts from the
+    // coupons, the MP-3000 from the type-60 rows of the reduction.
+    NmModeloECFEnum modelo = ModeloECFBematechMP2000FITH;
+    // The map's substitution, exempt and non-incidence totals.
+    const char* fixos = "F 0, I 0, N 0";
 };
 
 void PrintTo(const DiaComDesconto& d, std::ostream* os)
@@ -580,28 +607,59 @@ void PrintTo(const DiaComDesconto& d, std::ostream* os)
 // reduced that night and opened the next morning, its reduction stored.
 class DiaComDescontoNoPagamento : public DiaComServico, public ::testing::WithParamInterface<DiaComDesconto> {
 protected:
+    DiaComDescontoNoPagamento() { modelo = GetParam().modelo; }
+
     void SetUp() override
     {
         DiaComServico::SetUp();
         if (IsSkipped())
             return;
         semCombustivel();
+        for (const auto& [codigo, tributacao, situacao] :
+             {std::tuple{lubrificante, 6, "060"}, {isenta, 4, "040"}, {naoTributada, 8, "041"}}) {
+            produto(codigo, 50, 1.0, 5.0);
+            executar(QStringLiteral("UPDATE Produto SET No_TribIcms = %1, Ic_Ativo = 1, No_SitTributaria = '%3' "
+                                    "WHERE Cd_Produto = %2")
+                         .arg(tributacao)
+                         .arg(codigo)
+                         .arg(QLatin1String(situacao)));
+        }
+        // The margin account the closing books every product's sale to.
+        for (const char* conta : {"2, 2, Null, Null", "20, 2, 1, Null", "201, 2, 1, 1"})
+            executar(QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Cd_Nivel1, "
+                                    "Cd_Nivel2, Cd_Nivel3) VALUES (1, %1)")
+                         .arg(QLatin1String(conta)));
+        executar(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = 201"));
     }
 
-    void venderAbaixoDaTabela(uint8_t noItem, int quantidade)
+    // The day's closing, in its words.
+    std::string fecharODia()
+    {
+        FechamentoDoDia fechamento(sistema);
+        QString resultado;
+        fechamento.fecharDia(Data::civil(produtos::dia(5).date()), false, resultado);
+        return resultado.toStdString();
+    }
+
+    // The goods stored through the coupon object, then printed under the
+    // product's taxation.
+    void venderMercadoria(const Mercadoria& m, uint8_t noItem, int quantidade)
     {
         VOItemCupomFiscal& item =
-            preencher(cupom.ObBOItemCupomFiscal(), loja, quantidade, noItem, cupom.ObVO().No_CupomFiscal);
-        item.Vl_UnitTabela = Currency::deInteiro(6);
-        item.Vl_UnitVenda = Currency::deInteiro(5);
-        item.Tx_Icms = 17;
-        item.No_TribIcms = QStringLiteral("0");
+            preencher(cupom.ObBOItemCupomFiscal(), m.produto, quantidade, noItem, cupom.ObVO().No_CupomFiscal);
+        item.Vl_UnitTabela = Currency::deTextoSql(QLatin1String(m.tabela));
+        item.Vl_UnitVenda = Currency::deTextoSql(QLatin1String(m.venda));
+        item.Tx_Icms = float(m.aliquota);
+        item.No_TribIcms = QString::number(m.tributacao);
+        item.No_SitTributaria = QLatin1String(m.situacao);
+        item.Cd_PonVen = 1;
         ASSERT_TRUE(cupom.VenderItem(true));
         VOProduto produto;
         produto.No_Tipo = TipoProdutos;
         produto.Nm_Produto = QStringLiteral("ITEM");
         produto.Cd_Unidade = QStringLiteral("UN");
-        produto.Tx_Icms = Currency::deInteiro(17);
+        produto.No_TribIcms = m.tributacao;
+        produto.Tx_Icms = Currency::deInteiro(m.aliquota);
         driver->VenderItem(item, produto, sistema.ObBOEmpresaUsuaria());
         guardarTotaisDaImpressora();
         cupom.Salvar();
@@ -621,7 +679,11 @@ protected:
                 switch (tipo) {
                 case Item::Mercadoria: ASSERT_NO_FATAL_FAILURE(venderItem(++noItem, quantidade)); break;
                 case Item::Servico: ASSERT_NO_FATAL_FAILURE(venderServico(++noItem, quantidade)); break;
-                case Item::AbaixoDaTabela: ASSERT_NO_FATAL_FAILURE(venderAbaixoDaTabela(++noItem, quantidade)); break;
+                default: {
+                    const auto m = std::find_if(std::begin(mercadorias), std::end(mercadorias),
+                                                [&](const auto& par) { return par.first == tipo; });
+                    ASSERT_NO_FATAL_FAILURE(venderMercadoria(m->second, ++noItem, quantidade));
+                }
                 }
             }
             ASSERT_NO_FATAL_FAILURE(concluir(++recebimento, Currency::deTextoSql(QLatin1String(c.desconto))));
@@ -672,6 +734,14 @@ protected:
         return numeros;
     }
 
+    // The map's substitution, exempt and non-incidence totals, as "F x, I y, N z".
+    static std::string fixos(const VOMapaResumoECF& m)
+    {
+        return QStringLiteral("F %1, I %2, N %3")
+            .arg(m.Vl_SubTrib.paraTextoSql(), m.Vl_Isentas.paraTextoSql(), m.Vl_NaoIncidencia.paraTextoSql())
+            .toStdString();
+    }
+
     // Every live item's share of its coupon's discount, quantity times its
     // stored per-unit share, as "coupon/item share".
     QString partesDosItens()
@@ -697,8 +767,9 @@ protected:
 // goods' slot and its services (and so the ISS slot), the shares adding up to
 // the discount to the cent: its net sale is the reduction's, it is stored as
 // built, the items keep their per-unit shares, and the day's "Conferência"
-// builds and stores the same map by itself; record 60A then carries the
-// services net of their share as the goods.
+// builds and stores the same map by itself, and so does the day's closing,
+// which closes the day; record 60A then carries the services net of their
+// share as the goods.
 TEST_P(DiaComDescontoNoPagamento, MapaConfereEGravaComoAReducao)
 {
     const DiaComDesconto& c = GetParam();
@@ -713,6 +784,7 @@ TEST_P(DiaComDescontoNoPagamento, MapaConfereEGravaComoAReducao)
     EXPECT_EQ(m.Vl_GTotalFinal - m.Vl_GTotalInicial - m.Vl_Cancelamentos - m.Vl_Descontos, vendaLiquidaDaReducao());
     EXPECT_EQ(m.Vl_Servicos.paraTextoSql().toStdString(), c.servicos);
     EXPECT_EQ(slotsDoMapa(m).toStdString(), c.totalizadores);
+    EXPECT_EQ(fixos(m), c.fixos);
     try {
         mapa.Incluir();
     } catch (const Erro& e) {
@@ -728,6 +800,7 @@ TEST_P(DiaComDescontoNoPagamento, MapaConfereEGravaComoAReducao)
     EXPECT_EQ(g.Vl_GTotalFinal - g.Vl_GTotalInicial - g.Vl_Cancelamentos - g.Vl_Descontos, vendaLiquidaDaReducao());
     EXPECT_EQ(g.Vl_Servicos.paraTextoSql().toStdString(), c.servicos);
     EXPECT_EQ(slotsDoMapa(g).toStdString(), c.totalizadores);
+    EXPECT_EQ(fixos(g), c.fixos);
     EXPECT_EQ(registro60A().toStdString(), c.registro60A);
     // Every coupon of the reduction is booked to it, those cancelled at
     // the till too, and those stay cancelled.
@@ -739,6 +812,16 @@ TEST_P(DiaComDescontoNoPagamento, MapaConfereEGravaComoAReducao)
                          .arg(g.Qt_ContReducoes)),
               0);
     EXPECT_EQ(excluidosDaImpressora(), cancelados);
+
+    // The closing makes the same map by itself and closes the day.
+    executar(QStringLiteral("DELETE FROM MapaResumoECF WHERE Dt_Movimento = %1").arg(DialetoSql::date(produtos::dia(5))));
+    EXPECT_EQ(fecharODia(), "Realizado com sucesso!");
+    ASSERT_EQ(mapasDoDia(), 1);
+    const VOMapaResumoECF f = mapaGravado();
+    EXPECT_EQ(slotsDoMapa(f).toStdString(), c.totalizadores);
+    EXPECT_EQ(fixos(f), c.fixos);
+    EXPECT_EQ(registro60A().toStdString(), c.registro60A);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Dt_UltimoFechamento AS v FROM EmpresaUsuaria")).paraData(), produtos::dia(5));
 }
 
 // A coupon of goods and a service cancelled at the till once concluded,
@@ -753,6 +836,13 @@ const char* const slotsDoCanceladoSemDesconto =
     "01 ICMS 17 10, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 30";
 const char* const registro60ADoCanceladoComDesconto = "CANC 10700, DESC 400, ISS 2925, 1700 975";
 const char* const registro60ADoCanceladoSemDesconto = "CANC 11000, ISS 3000, 1700 1000";
+// Lubricant with 0,11 off at payment and a service with 0,40 off: the
+// substitution total loses its own 0,11 and the services their 0,40.
+const std::vector<CupomComDesconto> substituicaoEServico{{{{Item::Substituicao, 2}}, "0.11"},
+                                                         {{{Item::Servico, 1}}, "0.4"}};
+// 2 x 5,00 at 17 % and 6,45 non-taxed, 0,50 off: 0,30 and 0,20.
+const std::vector<CupomComDesconto> naoTributadaComDesconto{
+    {{{Item::Mercadoria, 2}, {Item::NaoTributada, 1}}, "0.5"}};
 // Stored by a till without the printer's reduction counter.
 const char* const semContador = "Qt_ContReducoes = 0 WHERE No_Impressora = 1";
 
@@ -788,6 +878,52 @@ const DiaComDesconto diasComDesconto[] = {
      registro60ADoCanceladoSemDesconto, "", semContador},
     {"CanceladoSemDiaDeMovimento", canceladoSemDesconto, "30", slotsDoCanceladoSemDesconto,
      registro60ADoCanceladoSemDesconto, "", "Dt_Movimento = NULL WHERE Ic_Excluido <> 0"},
+    // Discounts at payment on no taxed good, less than a real away from
+    // the substitution share: each share comes off its own total once.
+    {"ServicoCom40Centavos", {{{{Item::Servico, 1}}, "0.4"}}, "29.6", "01 ICMS 17 0, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 29.6",
+     "DESC 40, ISS 2960", "3/1 0.4"},
+    {"ServicoComUmReal", {{{{Item::Servico, 1}}, "1"}}, "29", "01 ICMS 17 0, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 29", "DESC 100, ISS 2900",
+     "3/1 1"},
+    {"SubstituicaoEServico", substituicaoEServico, "29.6", "01 ICMS 17 0, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 29.6", "F 599, DESC 51, ISS 2960",
+     "3/1 0.11, 4/1 0.4", nullptr, ModeloECFBematechMP2000FITH, "F 5.99, I 0, N 0"},
+    {"SubstituicaoEServicoNoModelo7", substituicaoEServico, "29.6", "01 ICMS 17 0, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 29.6",
+     "F 599, DESC 51, ISS 2960", "3/1 0.11, 4/1 0.4", nullptr, ModeloECFBematechMP3000FITH, "F 5.99, I 0, N 0"},
+    // 11,10 with 0,23 off: the lubricant's 0,1264 to 0,13, the exempt
+    // good's 0,1036 to 0,10.
+    {"SubstituicaoEIsenta", {{{{Item::Substituicao, 2}, {Item::Isenta, 1}}, "0.23"}}, "0",
+     "01 ICMS 17 0, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 0", "F 597, I 490, DESC 23", "3/1 0.1264, 3/2 0.1036", nullptr,
+     ModeloECFBematechMP2000FITH, "F 5.97, I 4.9, N 0"},
+    // The 0,30 below the table is in the day's discounts, not in the
+    // substitution total: only the 0,11 at payment comes off it.
+    {"SubstituicaoAbaixoDaTabela", {{{{Item::SubstituicaoAbaixoDaTabela, 1}, {Item::Substituicao, 2}}, "0.11"}}, "0",
+     "01 ICMS 17 0, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 0", "F 1494, DESC 41", "3/1 0.0654, 3/2 0.0446", nullptr,
+     ModeloECFBematechMP2000FITH, "F 14.94, I 0, N 0"},
+    {"SoSubstituicao", {{{{Item::Substituicao, 2}}, "0.11"}}, "0", "01 ICMS 17 0, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 0",
+     "F 599, DESC 11", "3/1 0.11", nullptr, ModeloECFBematechMP2000FITH, "F 5.99, I 0, N 0"},
+    {"NaoTributada", {{{{Item::Mercadoria, 2}, {Item::NaoTributada, 1}}, "0"}}, "0",
+     "01 ICMS 17 10, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 0", "N 645, 1700 1000", "", nullptr, ModeloECFBematechMP2000FITH,
+     "F 0, I 0, N 6.45"},
+    {"NaoTributadaComDesconto", naoTributadaComDesconto, "0", "01 ICMS 17 9.7, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 0",
+     "N 625, DESC 50, 1700 970", "3/1 0.304, 3/2 0.196", nullptr, ModeloECFBematechMP2000FITH, "F 0, I 0, N 6.25"},
+    {"NaoTributadaComDescontoNoModelo7", naoTributadaComDesconto, "0",
+     "01 ICMS 17 9.7, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 0", "N 625, DESC 50, 1700 970", "3/1 0.304, 3/2 0.196",
+     nullptr, ModeloECFBematechMP3000FITH, "F 0, I 0, N 6.25"},
+    // 16,45 with 0,14 off: 0,0426, 0,0549 and 0,0426 to 0,04, 0,05 and 0,04;
+    // the cent left goes to the non-taxed good, whose share rounding cut the
+    // most, neither to the first line nor to the last.
+    {"SobraParaALinhaMaisCortada",
+     {{{{Item::Mercadoria, 1}, {Item::NaoTributada, 1}, {Item::Isenta, 1}}, "0.14"}}, "0",
+     "01 ICMS 17 4.96, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 0",
+     "I 496, N 639, DESC 14, 1700 496", "3/1 0.0426, 3/2 0.0549, 3/3 0.0426", nullptr, ModeloECFBematechMP2000FITH,
+     "F 0, I 4.96, N 6.39"},
+    // Two lines of 5,00 with 0,05 off, 0,025 each: the even 0,02 each, the
+    // cent left to the first line, whichever its kind.
+    {"EmpateTributadaAntesDaIsenta", {{{{Item::Mercadoria, 1}, {Item::Isenta, 1}}, "0.05"}}, "0",
+     "01 ICMS 17 4.97, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 0", "I 498, DESC 5, 1700 497", "3/1 0.025, 3/2 0.025",
+     nullptr, ModeloECFBematechMP2000FITH, "F 0, I 4.98, N 0"},
+    {"EmpateIsentaAntesDaTributada", {{{{Item::Isenta, 1}, {Item::Mercadoria, 1}}, "0.05"}}, "0",
+     "01 ICMS 17 4.98, 02 ICMS 12 0, 03 ICMS 7 0, 04 ICMS 25 0, 05 ICMS 18 0, 06 ISS 5 0", "I 497, DESC 5, 1700 498", "3/1 0.025, 3/2 0.025",
+     nullptr, ModeloECFBematechMP2000FITH, "F 0, I 4.97, N 0"},
 };
 INSTANTIATE_TEST_SUITE_P(Dias, DiaComDescontoNoPagamento, ::testing::ValuesIn(diasComDesconto),
                          [](const ::testing::TestParamInfo<DiaComDesconto>& i) { return std::string(i.param.nome); });

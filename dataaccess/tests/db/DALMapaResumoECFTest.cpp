@@ -153,13 +153,13 @@ protected:
 
         cupom(1, 102, dia(10),
               {{"Vl_GTotal", "1030.00"}, {"Vl_Cancelamentos", "5.00"}, {"Vl_DesAcr", "-1.50"}, {"Vl_TotSer", "10.00"},
-               {"Vl_TotalLiquido", "20.00"}, {"Vl_Isentas", "99.00"}});
+               {"Vl_TotalLiquido", "20.00"}, {"Vl_Isentas", "99.00"}, {"Vl_NaoTributadoICMS", "6.45"}});
         item(1, 102, dia(10), 1, 20, "3", "3.3333", tributo("17", "0", "000"));
         item(1, 102, dia(10), 2, 30, "1", "10.00", tributo("0", "0", "040"));
 
         cupom(1, 103, dia(10),
               {{"Vl_GTotal", "1050.00"}, {"Vl_DesAcr", "0.50"}, {"Vl_SubTrib", "10.00"}, {"Vl_TotSer", "4.00"},
-               {"Ic_Excluido", "1"}});
+               {"Vl_NaoTributadoICMS", "2.00"}, {"Ic_Excluido", "1"}});
         item(1, 103, dia(10), 1, 10, "4", "2.50", tributo("25", "6", "060"));
 
         cupom(1, 104, dia(11), {{"Vl_GTotal", "1100.00"}, {"Vl_DesAcr", "9.00"}});
@@ -227,6 +227,7 @@ TEST_F(VendasDoDiaTest, TotaisDoDiaDaImpressora)
         {"SomaDeVl_SubTrib", "30"},         // not the deleted coupon's 10.00
         {"SomaDeVl_DescontoCF", "3"},
         {"SomaDeVl_TotSer", "10"},          // not the deleted coupon's 4.00
+        {"SomaDeVl_NaoTributadoICMS", "6.45"},  // not the deleted coupon's 2.00
         {"SomaDeVl_DesAcr", "1"},           // 2.00 - 1.50 + 0.50 (deleted coupon)
         {"Vl_Descontos", "2.5"},
         {"Vl_Acrescimos", "1.5"},
@@ -239,10 +240,10 @@ TEST_F(VendasDoDiaTest, TotaisDoDiaDaImpressora)
         EXPECT_EQ(rs.Fields(QLatin1String(coluna)).Name(), QLatin1String(coluna));
     }
     // The final discount's shares by the items' taxation: the substitution
-    // goods' 10 x 0.25, none taxed.
+    // goods' 10 x 0.25, the exempt goods' 2 x 0.25, not the cancelled one's.
     const RateioDoDescontoFinal rateio = dal.RateioDoDescontoFinalDoDia();
     EXPECT_EQ(rateio.daSubstituicao(), reais("2.5"));
-    EXPECT_EQ(rateio.dosTributados(), Currency());
+    EXPECT_EQ(rateio.dasIsentas(), reais("0.5"));
     // Every printer's coupons of the day were rewritten; a coupon without
     // exempt goods (the service does not count) holds 0.
     EXPECT_EQ(isentas(1, 101).paraCurrency(), reais("5.00"));

@@ -78,13 +78,15 @@ const QString cupom3 = QStringLiteral("000.003 emitido em:31/03/2027 no ECF:1. V
 
 const DiaEstragado estragos[] = {
     // The printer's totals cannot agree with a coupon whose items do not:
-    // its map is not made either.
+    // the map takes its discount off the items' shares, and so differs from
+    // the coupons' sales by it.
     {"DescontoDeTresCentavosFalha", {"UPDATE CupomFiscal SET Vl_DescontoCF = 0.03 WHERE No_CupomFiscal = 2"}, false,
      "1:F 8:F",
      passo1 + "Encontrado divergência entre o cupom:" + cupom2 +
          " valor encontrado através da soma dos itens:589,90;\r\r\n\r\nErro no procedimento que Verifica seqüência "
-         "de vendas com GT dos ECFs\r\nNão foi possível gerar o mapa resumo automaticamente, faça inclusão e tente "
-         "novamente"},
+         "de vendas com GT dos ECFs\r\nEncontrado inconsistência entre os valores das venda no arquivo dos cupons "
+         "fiscais e mapa resumo, conforme segue:\r\r\n1) O valor das vendas esta divergente: no arquivo de mapa resumo "
+         "é 7.138,77 no arquivo de cupom fiscal é 7.138,80 diferença -0,03. "},
     {"CupomQuitadoSemRecebimentosEDoisPassosFalhos", {"DELETE FROM RecebimentoCupom WHERE No_CupomFiscal = 3"}, false,
      "9:F 10:F",
      "Erro no procedimento que Confere recebimento e troco\r\nEncontrado divergência nos recebimentos do cupom:" + cupom3 +
