@@ -1,7 +1,6 @@
 #include "TextosECF.h"
 
 #include "AnoDeDoisDigitos.h"
-#include "BOModuloTexto.h"
 #include "Cp1252.h"
 #include "Currency.h"
 #include "Data.h"
@@ -9,6 +8,7 @@
 #include "Erro.h"
 #include "FormatoBR.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace TextosECF {
@@ -77,30 +77,71 @@ Currency arredondarCentavos(const Currency& valor)
     return valor.arredondado(2);
 }
 
+namespace {
+
+// Thousandths of a quantity, halves to the even thousandth.
+int64_t milesimos(double quantidade)
+{
+    return static_cast<int64_t>(std::nearbyint(quantidade * 1000));
+}
+
+// The price in thousandths as the sale command's "00000.000" writes it,
+// halves away from zero.
+int64_t milesimosEnviados(const Currency& preco)
+{
+    const int64_t u = preco.unidades();
+    return (u < 0 ? u - 5 : u + 5) / 10;
+}
+
+// What a printer set to round charges, in cents: the exact product of
+// quantity and price in thousandths, halves to the even cent.
+int64_t centavosCobrados(int64_t quantidade, int64_t preco)
+{
+    return dividirAoPar(quantidade * preco, 10000);
+}
+
+}  // namespace
+
 double ajustarQuantidade(double quantidade, const Currency& precoUnitario)
 {
-    const Currency preco =
-        Currency::deUnidades(dividirAoPar(precoUnitario.unidades(), 10) * 10);
+    const int64_t preco = dividirAoPar(precoUnitario.unidades(), 10);
     for (;;) {
-        const double q = std::nearbyint(quantidade * 1000) / 1000;
-        const Currency valor = Currency::deDouble(q) * preco;
-        const Currency arredondado = arredondarCentavos(valor);
-        const Currency cortado = BOModulo::trunc(valor.paraDouble(), 2);
-        if (!(cortado < arredondado))
+        const int64_t milionesimos = milesimos(quantidade) * preco;
+        if (!(milionesimos / 10000 < dividirAoPar(milionesimos, 10000)))
             return quantidade;
         quantidade += 0.001;
     }
 }
 
-double quantidadeCobrada(double quantidade, const Currency& precoUnitario, int tipoDoProduto)
+double quantidadeDoAbastecimento(double litros, const Currency& preco, const Currency& total)
 {
-    const double ajustada = ajustarQuantidade(quantidade, precoUnitario);
+    const int64_t p = milesimosEnviados(preco);
+    const int64_t c = centavos(total);
+    if (p <= 0 || c <= 0)
+        return litros;
+    // The quantities whose product falls within half a cent of the total,
+    // a tie at either end kept only where it goes to the total's cent.
+    int64_t menor = (c * 10000 - 5000 + p - 1) / p;
+    int64_t maior = (c * 10000 + 5000) / p;
+    if (centavosCobrados(menor, p) != c)
+        ++menor;
+    if (centavosCobrados(maior, p) != c)
+        --maior;
+    // A price above ten a thousandth steps past a cent: no quantity may
+    // reach the total, and the nearest charge is taken.
+    const int64_t q = menor <= maior ? std::clamp(milesimos(litros), menor, maior) : dividirAoPar(c * 10000, p);
+    return static_cast<double>(q) / 1000;
+}
+
+double quantidadeCobrada(double quantidade, const Currency& precoUnitario, int tipoDoProduto, bool vendidoNaBomba)
+{
+    const double ajustada = vendidoNaBomba ? quantidade : ajustarQuantidade(quantidade, precoUnitario);
     return tipoDoProduto == TipoServicos ? std::round(ajustada) : std::round(ajustada * 1000) / 1000;
 }
 
 Currency valorDoItem(double quantidade, const Currency& preco)
 {
-    return arredondarCentavos(Currency::deDouble(quantidade) * preco);
+    return preco.vezes(quantidade, 2);
 }
 
 bool quantidadeCabeNoPadrao(const Currency& quantidade, int tipoDoProduto)
