@@ -162,6 +162,29 @@ TEST_F(FaturamentoTest, ContaAReceberDeCadaManeira)
     }
 }
 
+// A customer with a 5 % discount billed automatically in the evening: the
+// consistency step sets the coupons' total as the debit and leaves the row
+// as inserted, its day without the time and its discount to the cent.
+TEST_F(FaturamentoTest, ContaComDescontoFicaNoDiaEComCentavos)
+{
+    executar(QStringLiteral("UPDATE Cliente SET Tx_DesPag = 5 WHERE Cd_Cliente = 7"));
+    pendente({.numero = 1, .total = "200"});
+    pendente({.numero = 2, .total = "129.88"});
+    agora(Data::civil(QDate(2024, 3, 5), QTime(19, 49, 12)));
+    const int32_t conta = faturamento.Faturar(7, dia(4), dia(20), Tp_ImpNfEnumNao, 5, dinheiro("329.88"));
+    ASSERT_NE(conta, 0);
+    EXPECT_EQ(daConta(conta, "Vl_Debito").paraCurrency(), dinheiro("329.88"));
+    EXPECT_EQ(daConta(conta, "Vl_Saldo").paraCurrency(), dinheiro("329.88"));
+    EXPECT_EQ(daConta(conta, "Vl_DesPag").paraCurrency(), dinheiro("16.49"));
+    EXPECT_EQ(daConta(conta, "Dt_Lanc").paraData(), dia(5));
+    const Variant bloqueio = daConta(conta, "Dt_BloqueioCredito");
+    EXPECT_FALSE(bloqueio.ehNull());
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM ContaAReceber WHERE Dt_Lanc BETWEEN %1 AND %1")
+                      .arg(data(5)))
+                  .paraLong(),
+              1);
+}
+
 // A billing that fails after writing leaves nothing once the screen's error
 // handler rolled its transaction back; the error names the chain of calls.
 TEST_F(FaturamentoTest, FalhaNoMeioNaoDeixaNada)
