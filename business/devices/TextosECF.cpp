@@ -1,6 +1,7 @@
 #include "TextosECF.h"
 
 #include "AnoDeDoisDigitos.h"
+#include "BOModuloTexto.h"
 #include "Cp1252.h"
 #include "Currency.h"
 #include "Data.h"
@@ -104,10 +105,14 @@ int64_t centavosCobrados(int64_t quantidade, int64_t preco)
 
 double ajustarQuantidade(double quantidade, const Currency& precoUnitario)
 {
-    const int64_t preco = dividirAoPar(precoUnitario.unidades(), 10);
+    const Currency preco =
+        Currency::deUnidades(dividirAoPar(precoUnitario.unidades(), 10) * 10);
     for (;;) {
-        const int64_t milionesimos = milesimos(quantidade) * preco;
-        if (!(milionesimos / 10000 < dividirAoPar(milionesimos, 10000)))
+        const double q = std::nearbyint(quantidade * 1000) / 1000;
+        const Currency valor = Currency::deDouble(q) * preco;
+        const Currency arredondado = arredondarCentavos(valor);
+        const Currency cortado = BOModulo::trunc(valor.paraDouble(), 2);
+        if (!(cortado < arredondado))
             return quantidade;
         quantidade += 0.001;
     }

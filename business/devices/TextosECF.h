@@ -28,8 +28,7 @@ int64_t centavos(const Currency& valor);
 Currency arredondarCentavos(const Currency& valor);
 
 // The quantity raised by thousandths until the item's amount cut to cents
-// equals the amount rounded to cents, both from the exact product of the
-// quantity and the price at three places.
+// equals the amount rounded to cents.
 double ajustarQuantidade(double quantidade, const Currency& precoUnitario);
 // The quantity a dispensing is sold with: of the three-decimal quantities
 // the printer, set to round, charges the pump's total for at that price,

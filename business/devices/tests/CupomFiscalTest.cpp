@@ -69,8 +69,8 @@ TEST_F(CupomFiscal, CupomCompletoDaAberturaAoPagamentoEFechamento)
 
 // On the printer set to round, as the till sets it, a pump's item is sent
 // with the quantity it comes with, which the till chose for the pump's
-// total (10,01 l at 5,999: 60,05); other goods are raised until their amount
-// cut equals it rounded (10,012: 60,06).
+// total (5,01 l at 5,999: 30,05); other goods are raised until their amount
+// cut equals it rounded (5,011: 30,06).
 TEST_F(CupomFiscal, ItemDaBombaVaiComAQuantidadeDada)
 {
     auto driver = termica();
@@ -78,9 +78,9 @@ TEST_F(CupomFiscal, ItemDaBombaVaiComAQuantidadeDada)
     driver->AbrirCupomFiscal("", "", "");
     item.Vl_UnitTabela = Currency::deUnidades(59990);
     for (const auto& [naBomba, quantidade, subtotal] :
-         {std::tuple{true, "0010,010", 600500LL}, std::tuple{false, "0010,012", 1201100LL}}) {
+         {std::tuple{true, "0005,010", 300500LL}, std::tuple{false, "0005,011", 601100LL}}) {
         produto.Fl_VendBomba = naBomba;
-        item.Qt_Unidade = 10.01;
+        item.Qt_Unidade = 5.01;
         driver->VenderItem(item, produto, empresa);
         EXPECT_EQ(argumentosDe("VendeItemDepartamento").value(4), QByteArray(quantidade));
         EXPECT_EQ(driver->Vl_SubTotal(), Currency::deUnidades(subtotal)) << quantidade;

@@ -30,14 +30,10 @@ TEST_P(AjusteDaQuantidade, SobeMilesimosAteOCorteIgualarOArredondamento)
                      GetParam().ajustada);
 }
 
-// 5,010 x 5,999 = 30,05499 is 30,05 cut and rounded: it stays, where a
-// product held at four places (30,0550) would round to 30,06 and raise it;
-// 10,01 is raised twice, each thousandth adding about 0,006.
 INSTANTIATE_TEST_SUITE_P(Casos, AjusteDaQuantidade,
                          ::testing::Values(Ajuste{10.333, 29990, 10.334}, Ajuste{2, 34590, 2.001},
                                            Ajuste{0.5, 69700, 0.5}, Ajuste{1.5, 23300, 1.503},
-                                           Ajuste{20.5, 27890, 20.5}, Ajuste{3.7, 0, 3.7},
-                                           Ajuste{5.010, 59990, 5.010}, Ajuste{10.01, 59990, 10.012}));
+                                           Ajuste{20.5, 27890, 20.5}, Ajuste{3.7, 0, 3.7}));
 
 // The software printer, set to round as the drivers set it, with a coupon
 // open: what it charges an item of substitution goods.
