@@ -156,6 +156,11 @@ Currency Currency::vezesSobre(Currency o, int64_t divisor, int casas) const
 
 Currency Currency::operator*(double f) const
 {
+    return vezes(f, 4);
+}
+
+Currency Currency::vezes(double f, int casas) const
+{
     if (!std::isfinite(f))
         throw Erro::doRuntime(ErroNumero::Overflow);
     // The shortest decimal of f, as "d.ddde[+-]xx": at most 17 digits.
@@ -182,11 +187,12 @@ Currency Currency::operator*(double f) const
     const __int128 produto = static_cast<__int128>(m_valor) * (negativo ? -digitos : digitos);
     if (produto == 0)
         return {};
+    const int passo = 4 - casas;  // places of the ten-thousandths dropped
     // |produto| stays below 10^37: past 38 places down it rounds to 0.
-    if (escala < -38)
+    if (escala - passo < -38)
         return {};
-    if (escala <= 0)
-        return dentroDoAlcance(dividirAoPar(produto, potenciaDeDez(-escala)));
+    if (escala <= passo)
+        return dentroDoAlcance(dividirAoPar(produto, potenciaDeDez(passo - escala)) * potenciaDeDez(passo));
     const __int128 limite = std::numeric_limits<int64_t>::max();
     if (escala > 18 || (produto < 0 ? -produto : produto) > limite / potenciaDeDez(escala))
         throw Erro::doRuntime(ErroNumero::Overflow);

@@ -34,6 +34,9 @@ public:
     // out exactly and rounded to four places, half to even: 2.1198 x 336.75
     // is 713.8426, never the odd neighbour a double product lands on.
     Currency operator*(double f) const;
+    // The same product rounded once to `casas` places (0 to 4), half to
+    // even: 1,611 x 9,91 = 15,96501 is 15,97 to the cent.
+    Currency vezes(double f, int casas) const;
     // The quotient is rounded half to even to four places.
     Currency operator/(double f) const { return deDouble(paraDouble() / f); }
     // The product of two amounts, worked out exactly and rounded to four

@@ -80,19 +80,6 @@ QString cabecalhoPor(const DialetoSql& d, const QString& seletor, int valor, con
     return colunas.join(QStringLiteral(", "));
 }
 
-// Half to the even cent, worked on the exact ten-thousandths.
-Currency centavosPares(Currency valor)
-{
-    const int64_t u = valor.unidades();
-    int64_t centavos = u / 100;
-    const int64_t resto = u % 100;
-    if (resto > 50 || (resto == 50 && centavos % 2 != 0))
-        ++centavos;
-    else if (resto < -50 || (resto == -50 && centavos % 2 != 0))
-        --centavos;
-    return Currency::deUnidades(centavos * 100);
-}
-
 }  // namespace
 
 DALCaixa::DALCaixa()
@@ -269,8 +256,9 @@ void DALCaixa::CalcularVendas()
             &ObVOSistema().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
         Currency servicos, combustiveis, produtos;
         for (; !rs.Eof(); rs.MoveNext()) {
-            const Currency item = centavosPares(Currency::deDouble(rs.valor(QStringLiteral("Qt_Unidade")).paraDouble())
-                                                * rs.valor(QStringLiteral("Vl_UnitVenda")).paraCurrency());
+            const Currency item = rs.valor(QStringLiteral("Vl_UnitVenda"))
+                                      .paraCurrency()
+                                      .vezes(rs.valor(QStringLiteral("Qt_Unidade")).paraDouble(), 2);
             const Currency valor = Currency::deUnidades(item.unidades() * rs.valor(QStringLiteral("Qt_Itens")).paraLong());
             if (rs.valor(QStringLiteral("No_Tipo")).paraLong() == 2)
                 servicos += valor;

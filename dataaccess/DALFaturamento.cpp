@@ -144,6 +144,17 @@ Currency DALFaturamento::BuscarTotalDosCuponsDaConta(int32_t Cd_PessoaUsuaria, i
     });
 }
 
+void DALFaturamento::AlterarDebitoDaConta(int32_t Cd_PessoaUsuaria, int32_t Cd_ContaAReceber, const Currency& Vl_Debito)
+{
+    protegerMembroDAL(m_sistema, Classe, "AlterarDebitoDaConta", [&] {
+        executar(QStringLiteral("UPDATE ContaAReceber\r"
+                                "SET    Vl_Debito = %1,\r       Vl_Saldo = %1 - Vl_Pagamentos\r"
+                                "WHERE  Cd_PessoaUsuaria = %2\r"
+                                "  AND  Cd_ContaAReceber = %3")
+                     .arg(MoneyToSql(Vl_Debito, 2), inteiro(Cd_PessoaUsuaria), inteiro(Cd_ContaAReceber)));
+    });
+}
+
 db::Recordset DALFaturamento::ContaAReceberDoFaturamentoRs(int32_t, int32_t Cd_ContaAReceberInicial,
                                                            int32_t Cd_ContaAReceberFinal)
 {

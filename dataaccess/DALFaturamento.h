@@ -24,6 +24,9 @@ public:
     // The sum of the net totals of the company's coupons carrying the
     // receivable; 0 without any.
     Currency BuscarTotalDosCuponsDaConta(int32_t Cd_PessoaUsuaria, int32_t Cd_ContaAReceber);
+    // The receivable's debit, and so its balance, set by its key, every
+    // other column as stored.
+    void AlterarDebitoDaConta(int32_t Cd_PessoaUsuaria, int32_t Cd_ContaAReceber, const Currency& Vl_Debito);
     // The receivables whose code lies in the range, of any company, with the
     // debtor's name and payment type, by name.
     db::Recordset ContaAReceberDoFaturamentoRs(int32_t Cd_PessoaUsuaria, int32_t Cd_ContaAReceberInicial,

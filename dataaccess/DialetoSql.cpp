@@ -139,21 +139,27 @@ QString DialetoSql::round(const QString& x, int casas) const
 
 QString DialetoSql::roundToEven(const QString& x, int casas) const
 {
-    // x's magnitude in units of the seventh place, which holds it exactly,
-    // is rounded half up to `casas` places and taken down by one where it
-    // was a tie going to an odd neighbour (an even quotient below the tie).
-    const qint64 passo = static_cast<qint64>(std::pow(10, 7 - casas));
-    const QString setimos = postgres() ? QStringLiteral("ROUND(ABS(CAST(%1 AS NUMERIC)) * 10000000)").arg(x)
-                                       : QStringLiteral("CAST(ROUND(ABS(%1) * 10000000) AS INTEGER)").arg(x);
-    const QString metade = QString::number(passo / 2);
-    const QString acima = postgres() ? QStringLiteral("DIV(%1 + %2, %3)").arg(setimos, metade).arg(passo)
-                                     : QStringLiteral("(%1 + %2) / %3").arg(setimos, metade).arg(passo);
-    const QString resto = postgres() ? QStringLiteral("MOD(%1, %2)").arg(setimos).arg(2 * passo)
-                                     : QStringLiteral("%1 % %2").arg(setimos).arg(2 * passo);
-    const QString casasDecimais = postgres() ? QStringLiteral("* %1").arg(std::pow(10, -casas), 0, 'f', casas)
-                                             : QStringLiteral("* 1.0 / %1").arg(static_cast<qint64>(std::pow(10, casas)));
-    return QStringLiteral("(CASE WHEN %1 < 0 THEN -1 ELSE 1 END * (%2 - CASE WHEN %3 = %4 THEN 1 ELSE 0 END) %5)")
-        .arg(x, acima, resto, metade, casasDecimais);
+    const QString escala = QString::number(static_cast<qint64>(std::pow(10, casas)));
+    if (postgres()) {
+        // A double becomes the numeric of its 15 significant digits, the
+        // decimal it stands for; a numeric stays exact, whatever its size.
+        const QString n = QStringLiteral("CAST(%1 AS NUMERIC)").arg(x);
+        const QString e = QStringLiteral("(%1 * %2)").arg(n, escala);
+        return QStringLiteral("(CASE WHEN ABS(%1 - TRUNC(%1)) = 0.5 AND MOD(TRUNC(%1), 2) = 0 THEN TRUNC(%2, %3) "
+                              "ELSE ROUND(%2, %3) END)")
+            .arg(e, n, QString::number(casas));
+    }
+    // The magnitude's last places kept, its fraction past them read as a
+    // tie within what a double product carries beyond its 15 significant
+    // digits (below one unit of the 15th, above a product's own error).
+    const QString y = QStringLiteral("(ABS(%1) * %2.0)").arg(x, escala);
+    const QString inteiro = QStringLiteral("CAST(%1 AS INTEGER)").arg(y);
+    const QString fracao = QStringLiteral("(%1 - %2)").arg(y, inteiro);
+    const QString proximo = QStringLiteral("CASE WHEN ABS(%1 - 0.5) <= %2 * 9e-16 THEN %3 % 2 WHEN %1 > 0.5 THEN 1 "
+                                           "ELSE 0 END")
+                                .arg(fracao, y, inteiro);
+    return QStringLiteral("(CASE WHEN %1 < 0 THEN -1 ELSE 1 END * (%2 + %3) * 1.0 / %4)")
+        .arg(x, inteiro, proximo, escala);
 }
 
 QString DialetoSql::toText(const QString& x) const

@@ -65,11 +65,11 @@ public:
     QString timeOfDay(const QString& x) const;
     // x rounded to the given decimals, halves away from zero, whatever x's type.
     QString round(const QString& x, int casas) const;
-    // x, an amount of at most seven decimals (a four-place price by a
-    // three-place quantity, or a sum of such), rounded to `casas` places (0
-    // to 4), a tie going to the even neighbour, as the printer rounds: the
-    // same on both engines, whatever side of the tie a double product of x
-    // lands on.
+    // x, a product of a stored quantity and a price (up to twelve
+    // decimals) or a sum of such, of any size money holds, rounded once to
+    // `casas` places (0 to 4), a tie going to the even neighbour, as the
+    // printer rounds: the same on both engines, whatever side of the tie a
+    // double product of x lands on.
     QString roundToEven(const QString& x, int casas) const;
     // Integers as their digits, dates as 'YYYY-MM-DD HH:MM:SS', times of
     // day as 'HH:MM:SS' (the engines write fractions differently).

@@ -178,9 +178,10 @@ int32_t BPFaturamento::GerarContaAReceber(int32_t Cd_Cliente, const QDateTime& D
                                       "cupons, não encontrado nenhum cupom para a conta:%1")
                            .arg(codigo),
                        QStringLiteral(" -> %1, ").arg(rotulo("GerarContaAReceber")));
+        // Only the debit changes: the row as stored keeps its day and cents.
         if (total != conta.Vl_Debito) {
             conta.Vl_Debito = total;
-            m_conta->Alterar(true);
+            m_dal.AlterarDebitoDaConta(Cd_PessoaUsuaria, codigo, total);
         }
         return codigo;
     });

@@ -231,12 +231,16 @@ ComandoDeRelatorio compras()
 
 ComandoDeRelatorio contasFaturadas()
 {
-    return agrupado("ContaAReceber9_Grouping", Periodo,
-                    "SELECT CR.Cd_ContaAReceber, P.Nm_Pessoa, CR.Dt_Emissao, CR.Dt_Lanc, CR.Dt_VencPro, CR.Vl_Debito"
-                    " FROM ContaAReceber CR INNER JOIN Pessoa P ON P.Cd_Pessoa = CR.Cd_Pessoa"
-                    " WHERE CR.Cd_PessoaUsuaria = ? AND CR.Dt_Lanc BETWEEN ? AND ? AND CR.Ic_EFechamento <> 0"
-                    " ORDER BY CR.Dt_Lanc, P.Nm_Pessoa, CR.Cd_ContaAReceber",
-                    "ContaAReceber9", {"Dt_Lanc"});
+    // By the day alone: a receivable stored with its time of day stays in
+    // its period and in its day's group.
+    return agrupado("ContaAReceber9_Grouping", Periodo, [](const ContextoDoComando& c) {
+        const QString dia = c.dialeto.dayOf(QStringLiteral("CR.Dt_Lanc"));
+        return QStringLiteral("SELECT CR.Cd_ContaAReceber, P.Nm_Pessoa, CR.Dt_Emissao, %1 AS Dt_Lanc, CR.Dt_VencPro, "
+                              "CR.Vl_Debito FROM ContaAReceber CR INNER JOIN Pessoa P ON P.Cd_Pessoa = CR.Cd_Pessoa"
+                              " WHERE CR.Cd_PessoaUsuaria = ? AND %1 BETWEEN ? AND ? AND CR.Ic_EFechamento <> 0"
+                              " ORDER BY %1, P.Nm_Pessoa, CR.Cd_ContaAReceber")
+            .arg(dia);
+    }, "ContaAReceber9", {"Dt_Lanc"});
 }
 
 // Items sold away from their list price, per customer, product and the two

@@ -1027,7 +1027,9 @@ void ImpressoraFiscal::VenderItem(VOItemCupomFiscal& ObVOItem, const VOProduto& 
         QString codigo = QString::number(ObVOItem.Cd_Produto());
         codigo = BOModulo::FixaTamanhoVariavel(codigo, 13, QStringLiteral(" "), 0);
         const QString descricao = ObVOProduto.Nm_Produto.left(29);
-        ObVOItem.Qt_Unidade = TextosECF::ajustarQuantidade(ObVOItem.Qt_Unidade, ObVOItem.Vl_UnitTabela);
+        // A pump's item comes with the quantity the printer charges the pump's total for.
+        if (!ObVOProduto.Fl_VendBomba)
+            ObVOItem.Qt_Unidade = TextosECF::ajustarQuantidade(ObVOItem.Qt_Unidade, ObVOItem.Vl_UnitTabela);
         const QString preco = FormatoBR::numero(ObVOItem.Vl_UnitTabela, QStringLiteral("00000.000"));
         int codigoRetorno = 0;
         if (ObVOProduto.No_Tipo == TipoProdutos) {

@@ -9,6 +9,7 @@
 #include "Erro.h"
 #include "FormatoBR.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace TextosECF {
@@ -77,6 +78,31 @@ Currency arredondarCentavos(const Currency& valor)
     return valor.arredondado(2);
 }
 
+namespace {
+
+// Thousandths of a quantity, halves to the even thousandth.
+int64_t milesimos(double quantidade)
+{
+    return static_cast<int64_t>(std::nearbyint(quantidade * 1000));
+}
+
+// The price in thousandths as the sale command's "00000.000" writes it,
+// halves away from zero.
+int64_t milesimosEnviados(const Currency& preco)
+{
+    const int64_t u = preco.unidades();
+    return (u < 0 ? u - 5 : u + 5) / 10;
+}
+
+// What a printer set to round charges, in cents: the exact product of
+// quantity and price in thousandths, halves to the even cent.
+int64_t centavosCobrados(int64_t quantidade, int64_t preco)
+{
+    return dividirAoPar(quantidade * preco, 10000);
+}
+
+}  // namespace
+
 double ajustarQuantidade(double quantidade, const Currency& precoUnitario)
 {
     const Currency preco =
@@ -92,15 +118,35 @@ double ajustarQuantidade(double quantidade, const Currency& precoUnitario)
     }
 }
 
-double quantidadeCobrada(double quantidade, const Currency& precoUnitario, int tipoDoProduto)
+double quantidadeDoAbastecimento(double litros, const Currency& preco, const Currency& total)
 {
-    const double ajustada = ajustarQuantidade(quantidade, precoUnitario);
+    const int64_t p = milesimosEnviados(preco);
+    const int64_t c = centavos(total);
+    if (p <= 0 || c <= 0)
+        return litros;
+    // The quantities whose product falls within half a cent of the total,
+    // a tie at either end kept only where it goes to the total's cent.
+    int64_t menor = (c * 10000 - 5000 + p - 1) / p;
+    int64_t maior = (c * 10000 + 5000) / p;
+    if (centavosCobrados(menor, p) != c)
+        ++menor;
+    if (centavosCobrados(maior, p) != c)
+        --maior;
+    // A price above ten a thousandth steps past a cent: no quantity may
+    // reach the total, and the nearest charge is taken.
+    const int64_t q = menor <= maior ? std::clamp(milesimos(litros), menor, maior) : dividirAoPar(c * 10000, p);
+    return static_cast<double>(q) / 1000;
+}
+
+double quantidadeCobrada(double quantidade, const Currency& precoUnitario, int tipoDoProduto, bool vendidoNaBomba)
+{
+    const double ajustada = vendidoNaBomba ? quantidade : ajustarQuantidade(quantidade, precoUnitario);
     return tipoDoProduto == TipoServicos ? std::round(ajustada) : std::round(ajustada * 1000) / 1000;
 }
 
 Currency valorDoItem(double quantidade, const Currency& preco)
 {
-    return arredondarCentavos(Currency::deDouble(quantidade) * preco);
+    return preco.vezes(quantidade, 2);
 }
 
 bool quantidadeCabeNoPadrao(const Currency& quantidade, int tipoDoProduto)

@@ -30,13 +30,20 @@ Currency arredondarCentavos(const Currency& valor);
 // The quantity raised by thousandths until the item's amount cut to cents
 // equals the amount rounded to cents.
 double ajustarQuantidade(double quantidade, const Currency& precoUnitario);
+// The quantity a dispensing is sold with: of the three-decimal quantities
+// the printer, set to round, charges the pump's total for at that price,
+// the nearest to the litres dispensed. A price too large for any of them
+// gives the one charged nearest the total.
+double quantidadeDoAbastecimento(double litros, const Currency& preco, const Currency& total);
 // The quantity the printer charges an item of that quantity at that price:
-// the quantity adjusted, at the thousandths goods are sent with, or for a
-// service the whole number it is sent with (halves away from zero: 2,5 as
-// 3). A quantity the printer charged comes back as it is.
-double quantidadeCobrada(double quantidade, const Currency& precoUnitario, int tipoDoProduto);
-// An item's amount: the quantity, to four places, times the price, to the
-// cent, halves to the even cent.
+// the quantity adjusted (a pump's item as the till chose it), at the
+// thousandths goods are sent with, or for a service the whole number it is
+// sent with (halves away from zero: 2,5 as 3). A quantity the printer
+// charged comes back as it is.
+double quantidadeCobrada(double quantidade, const Currency& precoUnitario, int tipoDoProduto,
+                         bool vendidoNaBomba = false);
+// An item's amount: the quantity times the price, worked out exactly and
+// rounded once to the cent, halves to the even cent.
 Currency valorDoItem(double quantidade, const Currency& preco);
 // Whether the item's quantity fits the sale command's pattern, "0000.000"
 // for goods and "0000" for services, once rounded to it: 9.999,999 and

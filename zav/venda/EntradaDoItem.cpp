@@ -316,8 +316,9 @@ void EntradaDoItem::CalcularTotais()
             return;
         const auto cobrado = [this](const Currency& preco) {
             const Currency tabela = numero("Vl_UnitTabela") ? quantia("Vl_UnitTabela") : preco;
-            const double quantidade =
-                TextosECF::quantidadeCobrada(quantia("Qt_Unidade").paraDouble(), tabela, item().No_Tipo);
+            const double quantidade = TextosECF::quantidadeCobrada(
+                quantia("Qt_Unidade").paraDouble(), tabela, item().No_Tipo,
+                m_tela.mObBOCupomFiscal().ObBOItemCupomFiscal().ObBOProduto().ObVO().Fl_VendBomba);
             return TextosECF::valorDoItem(quantidade, preco);
         };
         if (numero("Vl_UnitVenda")) {
@@ -819,7 +820,9 @@ void EntradaDoItem::Vl_Total_Change()
     concluir.setEnabled(true);
 }
 
-// The quantity is the listed total over the dispensing's price, unrounded.
+// The quantity is the one nearest the litres the box measured (without
+// them, the total over the price) that the printer charges the listed
+// total for.
 void EntradaDoItem::quantidadePeloTotal()
 {
     const QString total = totalDaEntrada(texto("Vl_Total"));
@@ -827,8 +830,12 @@ void EntradaDoItem::quantidadePeloTotal()
         return;
     const Currency preco = quantia("Vl_UnitTabela");
     if (preco > Currency()) {
-        const double quantidade = Variant(total).paraCurrency().paraDouble() / preco.paraDouble();
-        setTexto("Qt_Unidade", FormatoBR::numero(quantidade, QString()));
+        const Currency bomba = Variant(total).paraCurrency();
+        const VOAbastecimento& abastecimento = m_tela.mObBOCupomFiscal().ObBOItemCupomFiscal().ObBOAbastecimento().ObVO();
+        const double medidos = abastecimento.Cd_Abastecimento != 0 ? abastecimento.Qt_LitrosAutomacao : 0.0;
+        const double litros = medidos > 0 ? medidos : bomba.paraDouble() / preco.paraDouble();
+        setTexto("Qt_Unidade",
+                 FormatoBR::numero(TextosECF::quantidadeDoAbastecimento(litros, preco, bomba), QString()));
     } else {
         setTexto("Qt_Unidade", QStringLiteral("0"));
     }

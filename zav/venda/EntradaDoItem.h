@@ -54,6 +54,8 @@ public:
     // Loads a known dispensing of a pump as the cashier would pick it; false
     // when the pump no longer lists it as pending.
     bool escolherAbastecimento(uint8_t Cd_Bomba, int32_t Cd_Abastecimento);
+    // The item's quantity from the listed total, as the printer charges it.
+    void quantidadePeloTotal();
 
     bool ehCombustivel() const;
     bool ehProduto() const;
@@ -89,7 +91,6 @@ private:
     bool somenteDigitos(int& KeyAscii);
     void limparBomba();
     void listarPendentes();
-    void quantidadePeloTotal();
 
     CupomFiscal& m_tela;
     QMetaObject::Connection m_seguirFoco;

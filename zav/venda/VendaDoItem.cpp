@@ -286,15 +286,8 @@ bool VendaDoItem::conferirAntesDoItem(Venda& v)
         }))
         return false;
     if (!passo([&] {
-            const QString total = texto("Vl_Total").left(14).trimmed();
-            if (!v.combustivel || !cupom.ObBOItemCupomFiscal().ObBOProduto().ObVO().Fl_VendBomba
-                || !Variant(total).ehNumerico() || !numero("Vl_UnitTabela"))
-                return;
-            const Currency preco = quantia("Vl_UnitTabela");
-            m_tela.setTexto("Qt_Unidade", preco > Currency() ? FormatoBR::numero(Variant(total).paraCurrency().paraDouble()
-                                                                                      / preco.paraDouble(),
-                                                                                  QString())
-                                                              : QStringLiteral("0"));
+            if (v.combustivel && cupom.ObBOItemCupomFiscal().ObBOProduto().ObVO().Fl_VendBomba)
+                m_tela.m_entrada->quantidadePeloTotal();
         }))
         return false;
     if (!passo([&] {
@@ -350,7 +343,7 @@ bool VendaDoItem::conferirAntesDoItem(Venda& v)
         }))
         return false;
     return passo([&] {
-        const Currency item2 = (item.Vl_UnitVenda * item.Qt_Unidade).arredondado(2);
+        const Currency item2 = item.Vl_UnitVenda.vezes(item.Qt_Unidade, 2);
         if (!m_tela.VerificarLimite(cupom.ObVO().Vl_TotalLiquido + item2))
             seguir = false;
     });

@@ -7,6 +7,8 @@
 #include "VOItemCupomFiscal.h"
 #include "VOProduto.h"
 
+#include <tuple>
+
 using namespace teste;
 
 namespace {
@@ -63,6 +65,26 @@ TEST_F(CupomFiscal, CupomCompletoDaAberturaAoPagamentoEFechamento)
     EXPECT_EQ(driver->Dt_Movimento(), Data::civil(QDate(2024, 3, 1), QTime(0, 0)));
     // The payment and each closing step hold the next command one second.
     EXPECT_EQ(esperado(), 4000);
+}
+
+// On the printer set to round, as the till sets it, a pump's item is sent
+// with the quantity it comes with, which the till chose for the pump's
+// total (5,01 l at 5,999: 30,05); other goods are raised until their amount
+// cut equals it rounded (5,011: 30,06).
+TEST_F(CupomFiscal, ItemDaBombaVaiComAQuantidadeDada)
+{
+    auto driver = termica();
+    driver->ProgramarParaModoArredondamento();
+    driver->AbrirCupomFiscal("", "", "");
+    item.Vl_UnitTabela = Currency::deUnidades(59990);
+    for (const auto& [naBomba, quantidade, subtotal] :
+         {std::tuple{true, "0005,010", 300500LL}, std::tuple{false, "0005,011", 601100LL}}) {
+        produto.Fl_VendBomba = naBomba;
+        item.Qt_Unidade = 5.01;
+        driver->VenderItem(item, produto, empresa);
+        EXPECT_EQ(argumentosDe("VendeItemDepartamento").value(4), QByteArray(quantidade));
+        EXPECT_EQ(driver->Vl_SubTotal(), Currency::deUnidades(subtotal)) << quantidade;
+    }
 }
 
 TEST_F(CupomFiscal, MP2xAbreSoComODocumentoDoComprador)

@@ -152,6 +152,23 @@ TEST_F(DALCaixaTotaisTest, TotaisDoCaixa)
     EXPECT_EQ(restantes, (QList<int64_t>{1, 3, 4, 5, 6, 7}));
 }
 
+// Each item is its quantity times its price worked out exactly and rounded
+// once to the cent: 1,611 x 9,91 = 15,96501 is 15,97, the stored 0,29401621
+// litres at 5,799 are 1,70500000179 and so 1,71, and 3 x 1,175 a tie to 3,52.
+TEST_F(DALCaixaTotaisTest, CadaItemEOProdutoExatoArredondadoUmaVez)
+{
+    venda(7, 11, "21", "21.2", "0", "0");
+    item(1, 7, emissao, 1, 2, "1.611", "9.91");
+    item(1, 7, emissao, 2, 1, "0.29401621", "5.799");
+    item(1, 7, emissao, 3, 3, "3", "1.175");
+    caixa(11);
+    dal.CalcularCaixa();
+    const VOCaixa& c = dal.ObVO();
+    EXPECT_EQ(c.Vl_TotProdutosVend, reais("15.97"));
+    EXPECT_EQ(c.Vl_TotCombustiveisVend, reais("1.71"));
+    EXPECT_EQ(c.Vl_TotServicos, reais("3.52"));
+}
+
 TEST_F(DALCaixaTotaisTest, CaixaVazioSoTemASobraMenosAFalta)
 {
     caixa(5).Vl_Recebimentos = reais("10");

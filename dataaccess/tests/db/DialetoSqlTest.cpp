@@ -246,6 +246,34 @@ TEST_F(DialetoSqlTest, ProdutoArredondadoAoParComoAImpressora)
     }
 }
 
+// A stored quantity of up to eight places by a price, and sums past what
+// seven places of a 64-bit integer hold, are rounded once from the exact
+// product: 0,22158993 x 5,799 is 1,2850000041, above the tie.
+TEST_F(DialetoSqlTest, ProdutoDeDozeCasasArredondadoUmaVez)
+{
+    using namespace tipos;
+    const db::Motor motor = conexao.motor();
+    conexao.Execute(QStringLiteral("CREATE TABLE Linha (Cd_Linha %1, Qt_Unidade %2, Vl_UnitVenda %3)")
+                        .arg(Long.ddl(motor), Double.ddl(motor), Money.ddl(motor)));
+    conexao.Execute(QStringLiteral("INSERT INTO Linha VALUES (1, 0.22158993, 5.799), (2, 0.29401621, 5.799), "
+                                   "(3, 3.52500004, 1), (4, 3.51499996, 1), (5, %1, 5.999), (6, 1.3, 1.25), "
+                                   "(7, 987654321012, 1), (8, 0.125, 1), (9, 0.135, 1), (10, 0.131, 1)")
+                        .arg(DialetoSql::number(30.05 / 5.999)));
+    const struct {
+        const char* linhas;
+        const char* esperado;
+    } casos[] = {{"1", "1.29"},          {"2", "1.71"},          {"3", "3.53"},
+                 {"4", "3.51"},          {"5", "30.05"},         {"6", "1.62"},
+                 {"7, 8", "987654321012.12"}, {"7, 9", "987654321012.14"}, {"7, 10", "987654321012.13"}};
+    for (const auto& c : casos) {
+        const QString expressao = d().roundToEven(QStringLiteral("SUM(Qt_Unidade * Vl_UnitVenda)"), 2);
+        const QString sql = QStringLiteral("SELECT %1 AS v FROM Linha WHERE Cd_Linha IN (%2)")
+                                .arg(expressao, QLatin1String(c.linhas));
+        EXPECT_EQ(valor(sql).paraCurrency().arredondado(2), Currency::deTextoSql(QLatin1String(c.esperado)))
+            << c.linhas << ": " << sql.toStdString();
+    }
+}
+
 // The literal forms the data-access classes write select the same rows on
 // both engines: a day is midnight to 23:59:59.
 TEST_F(DialetoSqlTest, LimitesDeDataContamIgualNosDoisMotores)

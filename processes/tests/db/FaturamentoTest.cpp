@@ -2,6 +2,7 @@
 
 #include "../../../business/tests/AndamentoGravado.h"
 #include "ErroLancado.h"
+#include "GatilhoNoSQLite.h"
 
 #include <algorithm>
 #include <functional>
@@ -160,6 +161,44 @@ TEST_F(FaturamentoTest, ContaAReceberDeCadaManeira)
                 EXPECT_EQ(doCupom(cupom, "Dt_Fechamento").paraData(), dia(4));
             }
     }
+}
+
+// A customer with a 5 % discount billed automatically in the evening: the
+// consistency step sets the coupons' total as the debit and leaves the row
+// as inserted, its day without the time and its discount to the cent. A
+// refused update of the debit fails the billing, which the screen's handler
+// undoes whole; billed again, the receivable is made once.
+TEST_F(FaturamentoTest, ContaComDescontoFicaNoDiaEComCentavos)
+{
+    executar(QStringLiteral("UPDATE Cliente SET Tx_DesPag = 5 WHERE Cd_Cliente = 7"));
+    pendente({.numero = 1, .total = "200"});
+    pendente({.numero = 2, .total = "129.88"});
+    agora(Data::civil(QDate(2024, 3, 5), QTime(19, 49, 12)));
+    const auto faturar = [&] { return faturamento.Faturar(7, dia(4), dia(20), Tp_ImpNfEnumNao, 5, dinheiro("329.88")); };
+
+    const auto sql = [this](const QString& comando) { executar(comando); };
+    teste::criarRecusa(banco, sql, QStringLiteral("BEFORE UPDATE ON ContaAReceber"));
+    const Erro e = erroDe(faturar);
+    EXPECT_TRUE(e.descricao().contains(QStringLiteral("recusado"))) << e.descricao().toStdString();
+    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> BPFaturamento.GerarContaAReceber,  -> BPFaturamento.Faturar, ")))
+        << e.fonte().toStdString();
+    desfazer(sistema);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM ContaAReceber")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM CupomFiscal WHERE Cd_ContaAReceber IS NULL")), 2);
+    teste::retirarRecusa(banco, sql, QStringLiteral("ContaAReceber"));
+
+    const int32_t conta = faturar();
+    ASSERT_NE(conta, 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM ContaAReceber")), 1);
+    EXPECT_EQ(cuponsDaConta(conta), QList<int32_t>({1, 2}));
+    EXPECT_EQ(daConta(conta, "Vl_Debito").paraCurrency(), dinheiro("329.88"));
+    EXPECT_EQ(daConta(conta, "Vl_Saldo").paraCurrency(), dinheiro("329.88"));
+    EXPECT_EQ(daConta(conta, "Vl_DesPag").paraCurrency(), dinheiro("16.49"));
+    EXPECT_EQ(daConta(conta, "Dt_Lanc").paraData(), dia(5));
+    EXPECT_FALSE(daConta(conta, "Dt_BloqueioCredito").ehNull());
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM ContaAReceber WHERE Dt_Lanc BETWEEN %1 AND %1")
+                         .arg(data(5))),
+              1);
 }
 
 // A billing that fails after writing leaves nothing once the screen's error

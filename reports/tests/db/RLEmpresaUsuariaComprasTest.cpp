@@ -1,5 +1,7 @@
 #include "ListasDaEmpresaNoBanco.h"
 
+#include "DialetoSql.h"
+
 namespace {
 
 // The receivables summary as its filler leaves it: two groups in ascending
@@ -61,6 +63,24 @@ TEST_F(RLEmpresaUsuariaComprasTest, CadaListaComSeusCasos)
          {"05/03/2009 10:30 - PÁGINA: 1 DE 1 ", "RESUMO CONTAS A RECEBER", "PESSOA - CONTA", "VALOR", "MARIA - 902", "100,00", "JOAO - 903", "1.234.567,89",
           "TOTAL", "1.234.667,89", "RECEBIDAS NO PERIODO(*5)", "RECEBIMENTO", "VALOR", "MARIA - 1", "-30,50", "TOTAL",
           "-30,50"}},
+    });
+}
+
+// A receivable stored with its time of day on the period's last day is
+// listed, in its day's one group.
+TEST_F(RLEmpresaUsuariaComprasTest, FaturadaComAHoraFicaNoSeuDia)
+{
+    contaAReceber(1, 908, 60, 1, "NULL", 6, 1, "329.88", "329.88", 6, 22);
+    executar(QStringLiteral("UPDATE ContaAReceber SET Dt_Lanc = %1 WHERE Cd_ContaAReceber = 908")
+                 .arg(DialetoSql::dateTime(Data::civil(QDate(2009, 3, 6), QTime(19, 49, 12)))));
+    conferirListas({
+        {"faturadas", [&] { r.RelatorioFaturamentoSintetico(inicio, fim); }, "Faturamento (Sintético)",
+         "CONTAS FATURADAS - ENTRE:05/03/2009 E 06/03/2009", "VALOR",
+         {"FATURADO EM:", "quinta-feira, 05 de março de 2009", "JOAO", "903", "04/03/2009",
+          "sábado, 21 de março de 2009", "1.234.567,89 ", "MARIA", "902", "05/03/2009", "sexta-feira, 20 de março de 2009",
+          "100,00 ", "SOMA DIA", "1.234.667,89", "FATURADO EM:", "sexta-feira, 06 de março de 2009", "JOAO", "908",
+          "06/03/2009", "domingo, 22 de março de 2009", "329,88 ", "MARIA", "905", "06/03/2009",
+          "domingo, 22 de março de 2009", "25,50 ", "SOMA DIA", "355,38", "TOTAL", "1.235.023,27"}},
     });
 }
 

@@ -36,8 +36,9 @@ protected:
     }
 };
 
-// A pump's pending dispensings by total, the smallest loaded; the
-// quantity is the listed total over the dispensing's price, unrounded.
+// A pump's pending dispensings by total, the smallest loaded; with no litres
+// from the box the quantity is the thousandth nearest the listed total over
+// the dispensing's price that the printer charges that total for.
 TEST_F(VendaDeItensTest, CombustivelPelaBombaListaPendentesECarregaOPrimeiro)
 {
     executarNoBanco({QStringLiteral("UPDATE Abastecimento SET Vl_Preco = 2.499 WHERE Cd_Abastecimento = 103")});
@@ -55,8 +56,8 @@ TEST_F(VendaDeItensTest, CombustivelPelaBombaListaPendentesECarregaOPrimeiro)
     controle<ComboBox>("Vl_Total").setListIndex(1);
     EXPECT_EQ(texto("Vl_UnitTabela"), QStringLiteral("2,499"));
     EXPECT_EQ(texto("Vl_UnitVenda"), QStringLiteral("2,499"));
-    EXPECT_EQ(texto("Qt_Unidade"), QStringLiteral("20,0080032012805"));
-    EXPECT_EQ(tela->mObBOCupomFiscal().ObBOItemCupomFiscal().ObVO().Qt_Unidade, 20.0080032012805);
+    EXPECT_EQ(texto("Qt_Unidade"), QStringLiteral("20,008"));
+    EXPECT_EQ(tela->mObBOCupomFiscal().ObBOItemCupomFiscal().ObVO().Qt_Unidade, 20.008);
 }
 
 // The fuel item sold: its row, the stock card, the write-off, the list and
