@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <algorithm>
 #include <QFile>
 #include <QTest>
 #include <functional>
@@ -381,6 +382,68 @@ TEST_F(MenuFiscal, MovimentoPorECFOfereceAImpressoraDaPasta)
         EXPECT_EQ(escolhida, daPasta);
     }
     EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// "Sangrar caixa" by Shift+F6 on a station that takes cash alone, by keys
+// typed where the focus is: no type chosen at first, Down chooses
+// "DINHEIRO", Enter goes on to "Valor", 50 typed, Enter to "Gravar e
+// fechar" and Enter: «SANGRIA 50,00» on the tape and the withdrawal in the
+// printer's document log; a press before the amount is typed says so,
+// prints and stores nothing and keeps the box for the amount.
+TEST_F(MenuFiscal, SangriaPeloTecladoDesdeOMenu)
+{
+    vendasDoDia();
+    principal->show();
+    QApplication::setActiveWindow(principal.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+    principal->CarregarCupomFiscal();
+    const auto sangrias = [&] {
+        return lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM LogDocumentoEmitidoECF WHERE Ic_Sangria = 1")).paraLong();
+    };
+    const Caixa segundaVia{QStringLiteral("Imprimir 2ª via da sangria em relatório gerencial?"),
+                           QStringLiteral("Imprimir 2ª via da sangria"), vbYesNo, vbQuestion, vbDefaultButton2};
+    teste::ExecutorModalRoteirizado executor;
+    QString escolhido;
+    executor.esperar(QStringLiteral("Sangria"), [&](QDialog&) {
+        ASSERT_TRUE(QTest::qWaitFor([] { return DigitacaoNoFoco::nomeDoFoco() == QLatin1String("Cd_TipoRecebimento"); },
+                                    5000))
+            << DigitacaoNoFoco::nomeDoFoco().toStdString();
+        auto* tipo = qobject_cast<ComboBox*>(QApplication::focusWidget());
+        EXPECT_EQ(tipo->currentText(), QString());
+        DigitacaoNoFoco::teclar(Qt::Key_Down);
+        escolhido = tipo->currentText();
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Vl_Total"));
+        caixas.esperar({QStringLiteral("Digite o valor da sangria, maior que zero."), QStringLiteral("Sangria"),
+                        vbOKOnly, vbExclamation},
+                       vbOK);
+        DigitacaoNoFoco::teclar(Qt::Key_G, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return caixas.pendentes() == 0; }, 5000));
+        EXPECT_EQ(sangrias(), 0);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Vl_Total"));
+        DigitacaoNoFoco::digitar(QStringLiteral("50"));
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdGravarFechar"));
+        caixas.esperar(segundaVia, vbNo);
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+    });
+    DigitacaoNoFoco::teclar(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(executor.executados(), QStringList{QStringLiteral("Sangria")});
+    EXPECT_EQ(escolhido, QStringLiteral("DINHEIRO"));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(sangrias(), 1);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Vl_Documento FROM LogDocumentoEmitidoECF WHERE Ic_Sangria = 1"))
+                  .paraCurrency(),
+              Currency::deInteiro(50));
+    const QStringList linhas = bobina().split(QLatin1Char('\n'));
+    EXPECT_EQ(std::count_if(linhas.begin(), linhas.end(),
+                            [](const QString& l) { return l.simplified() == QLatin1String("SANGRIA 50,00"); }),
+              1)
+        << bobina().toStdString();
 }
 
 }  // namespace
