@@ -473,8 +473,8 @@ TEST_F(SangriaTest, SangriaDeDinheiroSoPeloTeclado)
         janela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
         auto* tipo = janela->controle<ComboBox>("Cd_TipoRecebimento");
-        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_TipoRecebimento"));
-        EXPECT_EQ(tipo->currentText(), QString()) << "no type chosen";
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_TipoRecebimento");
+        EXPECT_EQ(tipo->currentText().toStdString(), "") << "no type chosen";
         EXPECT_EQ(lista(*janela).count(), 0);
         const int32_t antes = coo();
 
@@ -482,13 +482,13 @@ TEST_F(SangriaTest, SangriaDeDinheiroSoPeloTeclado)
         gravarPeloTeclado();
         ASSERT_TRUE(QTest::qWaitFor([&] { return caixas.pendentes() == 0; }, 5000));
         EXPECT_TRUE(janela->isVisible());
-        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_TipoRecebimento"));
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_TipoRecebimento");
 
         ASSERT_NO_FATAL_FAILURE(c.escolherDinheiro());
-        EXPECT_EQ(tipo->currentText(), QStringLiteral("DINHEIRO"));
+        EXPECT_EQ(tipo->currentText().toStdString(), "DINHEIRO");
         EXPECT_EQ(janela->height(), Twips::pixels(2650)) << "the typed-amount layout";
         DigitacaoNoFoco::teclar(Qt::Key_Return);
-        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Vl_Total"));
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Vl_Total");
 
         caixas.esperar(semValor, vbOK);
         gravarPeloTeclado();
@@ -496,11 +496,11 @@ TEST_F(SangriaTest, SangriaDeDinheiroSoPeloTeclado)
         EXPECT_TRUE(janela->isVisible());
         EXPECT_EQ(coo(), antes);
         EXPECT_EQ(documentos(), esperados);
-        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Vl_Total"));
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Vl_Total");
 
         DigitacaoNoFoco::digitar(QStringLiteral("50"));
         DigitacaoNoFoco::teclar(Qt::Key_Return);
-        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdGravarFechar"));
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "cmdGravarFechar");
         caixas.esperar(segundaVia, vbNo);
         DigitacaoNoFoco::teclar(Qt::Key_Return);
         EXPECT_EQ(caixas.pendentes(), 0u);

@@ -323,7 +323,7 @@ TEST_F(MenuFiscal, AbasDosPassosPeloTecladoComATelaDoCliente)
             << banner().join(QLatin1Char('|')).toStdString();
     };
     venda.findChild<QWidget*>(QStringLiteral("Cd_Veiculo"))->setFocus();
-    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Veiculo"));
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_Veiculo");
     ASSERT_EQ(banner(), doPasso[0]);
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
     const struct {
@@ -413,27 +413,27 @@ TEST_F(MenuFiscal, SangriaPeloTecladoDesdeOMenu)
                                     5000))
             << DigitacaoNoFoco::nomeDoFoco().toStdString();
         auto* tipo = qobject_cast<ComboBox*>(QApplication::focusWidget());
-        EXPECT_EQ(tipo->currentText(), QString());
+        EXPECT_EQ(tipo->currentText().toStdString(), "");
         DigitacaoNoFoco::teclar(Qt::Key_Down);
         escolhido = tipo->currentText();
         DigitacaoNoFoco::teclar(Qt::Key_Return);
-        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Vl_Total"));
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Vl_Total");
         caixas.esperar({QStringLiteral("Digite o valor da sangria, maior que zero."), QStringLiteral("Sangria"),
                         vbOKOnly, vbExclamation},
                        vbOK);
         DigitacaoNoFoco::teclar(Qt::Key_G, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return caixas.pendentes() == 0; }, 5000));
         EXPECT_EQ(sangrias(), 0);
-        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Vl_Total"));
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Vl_Total");
         DigitacaoNoFoco::digitar(QStringLiteral("50"));
         DigitacaoNoFoco::teclar(Qt::Key_Return);
-        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("cmdGravarFechar"));
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "cmdGravarFechar");
         caixas.esperar(segundaVia, vbNo);
         DigitacaoNoFoco::teclar(Qt::Key_Return);
     });
     DigitacaoNoFoco::teclar(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(executor.executados(), QStringList{QStringLiteral("Sangria")});
-    EXPECT_EQ(escolhido, QStringLiteral("DINHEIRO"));
+    EXPECT_EQ(escolhido.toStdString(), "DINHEIRO");
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(sangrias(), 1);
     EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Vl_Documento FROM LogDocumentoEmitidoECF WHERE Ic_Sangria = 1"))
