@@ -302,6 +302,8 @@ protected:
     static inline const Venda daNoite{QStringLiteral("A CREDITO C/PLACA"), 5, QStringLiteral("ABC-1234"), 12};
     static inline const Venda seguinte{QStringLiteral("ACERTADA(S/EMISSÃO N.F."), 6, QStringLiteral("XYZ-0001"),
                                        Tp_VendaAcertadaSemEmissaoNF};
+    static inline const Venda seguinteSemPlaca{QStringLiteral("ACERTADA(S/EMISSÃO N.F."), 6, QString(),
+                                               Tp_VendaAcertadaSemEmissaoNF};
 
     // The field typed by keys and left, as the identification step takes it.
     void digitarNoCampo(const char* nome, const QString& texto)
@@ -329,8 +331,10 @@ protected:
             digitarNoCampo("Cd_Cliente", QString::number(venda.cliente));
             tela->Cd_Cliente_LostFocus();
         }
-        digitarNoCampo("Cd_Veiculo", venda.placa);
-        tela->Cd_Veiculo_LostFocus();
+        if (!venda.placa.isEmpty()) {
+            digitarNoCampo("Cd_Veiculo", venda.placa);
+            tela->Cd_Veiculo_LostFocus();
+        }
         controle<QPushButton>("cmdVenderItens").click();
         if (tela->AndamentoCupom() == 1) {
             venderItem(1, 40);
@@ -364,8 +368,8 @@ protected:
 // The night's coupon cancelled on the printer alone, its day reduced at
 // 22:00, at 00:30 and at 03:00: the next coupon's opening removes it, and
 // that coupon, another customer's, concludes at the first try as its own
-// sale (header, customer, plate, condition), on the screen kept all night
-// and on one started anew.
+// sale (header, customer, plate or none, condition), on the screen kept
+// all night and on one started anew.
 TEST_F(CupomRemovidoNaAbertura, ProximoCupomConcluiComoVendaPropria)
 {
     const struct {
@@ -373,9 +377,9 @@ TEST_F(CupomRemovidoNaAbertura, ProximoCupomConcluiComoVendaPropria)
         QTime hora;
     } reducoes[] = {{0, QTime(22, 0)}, {1, QTime(0, 30)}, {1, QTime(3, 0)}};
     QDate dia(2029, 12, 3);
-    for (const bool telaNova : {false, true}) {
+    for (const auto& [telaNova, proxima] : {std::pair{false, seguinte}, std::pair{true, seguinteSemPlaca}}) {
         for (const auto& z : reducoes) {
-            SCOPED_TRACE(testing::Message() << (telaNova ? "tela nova " : "mesma tela ") << z.diaDaReducao << " "
+            SCOPED_TRACE(testing::Message() << (telaNova ? "tela nova sem placa " : "mesma tela com placa ") << z.diaDaReducao << " "
                                             << z.hora.toString().toStdString());
             const std::vector<Caixa> daVenda = venderEm(Data::civil(dia, QTime(21, 45)), daNoite, false);
             ASSERT_TRUE(daVenda.empty()) << daVenda.front().texto.toStdString();
@@ -386,7 +390,7 @@ TEST_F(CupomRemovidoNaAbertura, ProximoCupomConcluiComoVendaPropria)
             ASSERT_EQ(caixas.pendentes(), 0u);
 
             ecf.limparChamadas();
-            const std::vector<Caixa> mostradas = venderEm(Data::civil(dia.addDays(1), QTime(8, 0)), seguinte, telaNova);
+            const std::vector<Caixa> mostradas = venderEm(Data::civil(dia.addDays(1), QTime(8, 0)), proxima, telaNova);
             EXPECT_TRUE(mostradas.empty()) << mostradas.front().texto.toStdString();
             EXPECT_TRUE(excluido(removido));
             ASSERT_NE(cupom, removido);
@@ -394,7 +398,7 @@ TEST_F(CupomRemovidoNaAbertura, ProximoCupomConcluiComoVendaPropria)
             EXPECT_FALSE(excluido(cupom));
             EXPECT_EQ(cabecalho(), (QList<QByteArray>{"11444777000161", "POSTO BETA"}));
             EXPECT_EQ(doCupom("Cd_Cliente").paraLong(), 6);
-            EXPECT_EQ(doCupom("Cd_Veiculo").paraString(), QStringLiteral("XYZ-0001"));
+            EXPECT_EQ(doCupom("COALESCE(Cd_Veiculo, '')").paraString().toStdString(), proxima.placa.toStdString());
             EXPECT_EQ(doCupom("Tp_Venda").paraLong(), Tp_VendaAcertadaSemEmissaoNF);
             EXPECT_FALSE(ecf.estado().cupomAberto()) << "the printer holds no coupon open";
             fecharEm(dia.addDays(1), QTime(22, 0));
