@@ -8,7 +8,9 @@ class QRect;
 // The tab control of the programs' screens: one page per caption, each
 // page a container named as the screen's control table puts its controls
 // in; the captions' access keys (Alt + the letter after "&") select the
-// pages. Without captions no tab shows and the screen turns the pages.
+// pages, and from any of its fields Ctrl+Tab and Ctrl+PageDown turn to the
+// next page, Ctrl+Shift+Tab and Ctrl+PageUp to the one before. Without
+// captions no tab shows and the screen turns the pages.
 class TabbedPages : public QTabWidget {
     Q_OBJECT
 
@@ -42,8 +44,15 @@ public:
     // Shows the page holding w, when it is one of such a control.
     static void bringPageOf(const QWidget& w);
 
+signals:
+    // The user turned the tabs: a click on the bar, or a key of the bar or
+    // of the pages; never a turn made by code.
+    void viradaPeloUsuario(int indice);
+
 private:
     static TabbedPages* holderOf(const QWidget& w, QWidget** paginaDeW);
+    void ligarTeclasDeVirar();
+    void virar(int passo);
 
     bool m_paginasNoFoco = false;
     int m_viradas = 0;

@@ -177,16 +177,22 @@ void BPAbrirDia::gravarMovimento(BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressor
     ExportarMovimentoECF(caminho, Dt_Movimento, Dt_Movimento);
 }
 
-void BPAbrirDia::excluirCupom(BOSistema& ObBOSistema, BOCupomFiscal& ObBOCupomFiscal, const db::Recordset& cupom)
+// The removed coupon is read and deleted through an object of its own: the
+// caller's holds the sale being opened, whose customer, plate and
+// condition the cashier already chose.
+void BPAbrirDia::excluirCupom(BOSistema& ObBOSistema, const db::Recordset& cupom)
 {
-    VOCupomFiscal& vo = ObBOCupomFiscal.ObVO();
+    BOCupomFiscal removido;
+    removido.setObBOSistema(&ObBOSistema);
+    VOCupomFiscal& vo = removido.ObVO();
+    vo.Cd_PessoaUsuaria = ObBOSistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
     vo.No_Impressora = cupom.valor(QStringLiteral("No_Impressora")).paraByte();
     vo.No_CupomFiscal = cupom.valor(QStringLiteral("No_CupomFiscal")).paraLong();
     vo.setDt_Emissao(cupom.valor(QStringLiteral("Dt_Emissao")).paraData());
     ConexaoAberta conexao(ObBOSistema.ObVO(), rotulo("ExcluirCuponsNaoConcluidos"));
     TransacaoAberta transacao(ObBOSistema.ObVO(), rotulo("ExcluirCuponsNaoConcluidos"));
-    ObBOCupomFiscal.Consultar(false);
-    ObBOCupomFiscal.Excluir();
+    removido.Consultar(false);
+    removido.Excluir();
     transacao.gravar();
     conexao.fechar();
 }
@@ -209,7 +215,7 @@ void BPAbrirDia::ExcluirCuponsNaoConcluidos(BOSistema& ObBOSistema, BOCupomFisca
             andamento->setPercentual(Andamento::textoPercentual(double(contador), double(linhas)));
             andamento->Refresh();
             if (comAnaliticos && ehNaoConcluido(dia.cupons, dia.mestre, dia.analitico))
-                excluirCupom(ObBOSistema, ObBOCupomFiscal, dia.cupons);
+                excluirCupom(ObBOSistema, dia.cupons);
         }
     } catch (...) {
         Erro e = Erro::atual();

@@ -71,8 +71,9 @@ private:
     // file; Dt_Reducao takes the reduction's day as soon as it is stored.
     void registrarReducaoZ(BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora, QDateTime& Dt_Reducao);
     void ExcluirCuponsNaoConcluidos(BOSistema& ObBOSistema, BOCupomFiscal& ObBOCupomFiscal);
-    // Removes the coupon of the row, all its rows or none.
-    void excluirCupom(BOSistema& ObBOSistema, BOCupomFiscal& ObBOCupomFiscal, const db::Recordset& cupom);
+    // Removes the coupon of the row, all its rows or none; the caller's
+    // coupon record is left as it was.
+    void excluirCupom(BOSistema& ObBOSistema, const db::Recordset& cupom);
     // The day's movement file, its path built from the printer and the day.
     void gravarMovimento(BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora, const QDateTime& Dt_Movimento);
     // One numbered step of the closing: a failure is logged, added to the

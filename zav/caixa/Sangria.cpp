@@ -126,7 +126,12 @@ bool Sangria::Form_Load()
         m_lista->clear();
         zerarTotais();
     });
-    protegido("CarregarTiposRecebimento", [&] { carregarTiposRecebimento(*m_tipo, "Fl_DisNaVenda"); });
+    protegido("CarregarTiposRecebimento", [&] {
+        carregarTiposRecebimento(*m_tipo, "Fl_DisNaVenda");
+        // The first arrow key then chooses the first type, the only one of a
+        // station that withdraws cash alone.
+        m_tipo->setCurrentIndex(-1);
+    });
     protegido("IniciarObjetosBO", [&] { IniciarObjetosBO(); });
     return true;
 }
@@ -327,8 +332,6 @@ void Sangria::Vl_Total_LostFocus()
 
 int32_t Sangria::registrarNoECF(const Currency& valor)
 {
-    if (valor <= Currency())
-        return 0;
     return m_estacao.registrarNoECF([&](ImpressoraFiscal& driver) { driver.SangrarCaixa(valor); },
                                     QStringLiteral("Erro no registro da sangria no ECF"),
                                     rotulo("cmdGravarFechar_Click"));
@@ -357,6 +360,20 @@ void Sangria::sangrarMarcados()
         recebimento->Sangrar();
 }
 
+// What keeps the press from recording anything, said before the printer is
+// asked, with the field to mend; none when there is an amount to withdraw.
+std::optional<std::pair<QString, QWidget*>> Sangria::nadaAGravar() const
+{
+    if (m_tipo->ListIndex() < 0)
+        return std::pair{QStringLiteral("Escolha o tipo do recebimento da sangria."), static_cast<QWidget*>(m_tipo)};
+    const Variant valor(m_valor->Text());
+    if (valor.ehNumerico() && valor.paraCurrency() > Currency())
+        return std::nullopt;
+    if (!m_valor->Locked())
+        return std::pair{QStringLiteral("Digite o valor da sangria, maior que zero."), static_cast<QWidget*>(m_valor)};
+    return std::pair{QStringLiteral("Marque os recebimentos da sangria."), static_cast<QWidget*>(m_lista)};
+}
+
 // The stamps are written only where no other withdrawal took the receipt
 // and are committed as soon as the printer's counter moved, so neither a
 // later failure nor the copy's can leave printed money in the drawer.
@@ -369,28 +386,27 @@ void Sangria::cmdGravarFechar_Click()
         m_valor->setFocus();
         return;
     }
+    if (const auto motivo = nadaAGravar()) {
+        CaixaMensagem::atual().mostrar(motivo->first, windowTitle(), vbOKOnly, vbExclamation);
+        motivo->second->setFocus();
+        return;
+    }
     protegido("cmdGravarFechar_Click", [&] {
+        const Currency valor = Variant(m_valor->Text()).paraCurrency();
         int32_t coo = 0;
-        Currency valor;
         if (!porLancamento() && tipoEscolhido() == Dinheiro) {
-            valor = Variant(m_valor->Text()).paraCurrency();
             coo = registrarNoECF(valor);
         } else {
             VOSistema& sistema = m_sistema.ObVO();
             ConexaoAberta conexao(sistema, rotulo("cmdGravarFechar_Click"));
             TransacaoAberta transacao(sistema, QStringLiteral("cmdGravarFechar_Click"));
             habilitarGravacao(false);
-            const Variant texto(m_valor->Text());
-            if (!texto.ehNumerico() || texto.paraCurrency() <= Currency())
-                return;
-            valor = texto.paraCurrency();
             sangrarMarcados();
             coo = registrarNoECF(valor);
             transacao.gravar();
             conexao.fechar();
         }
-        if (coo != 0)
-            imprimirSegundaVia(coo, valor);
+        imprimirSegundaVia(coo, valor);
     });
     habilitarGravacao(true);
     Unload();

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class BORecebimento;
 class BORecebimentos;
@@ -20,7 +22,9 @@ class TextBox;
 // a type still in the drawer, each stamped at the save with the withdrawal's
 // coupon counter (COO), or, for cash when the company does not withdraw cash
 // by receipt, types the amount. The stamps are committed once the printer's
-// counter moved; the second copy on a management report comes after.
+// counter moved; the second copy on a management report comes after. A
+// press with no type, no tick or no amount says what is missing and keeps
+// the screen open.
 class Sangria : public DialogoDoCaixa {
     Q_OBJECT
 
@@ -48,9 +52,10 @@ private:
     // The chosen entry's type code; no entry chosen raises 381.
     uint8_t tipoEscolhido() const;
     bool porLancamento() const;
-    // The withdrawal printed for the amount shown; its COO, or 0 when the
-    // amount is not above zero. A counter that did not move raises 0x800405F9.
+    // The withdrawal printed for the amount shown; its COO. A counter that
+    // did not move raises 0x800405F9.
     int32_t registrarNoECF(const Currency& valor);
+    std::optional<std::pair<QString, QWidget*>> nadaAGravar() const;
     void sangrarMarcados();
     void imprimirSegundaVia(int32_t No_Sangria, const Currency& valor);
     void somar(const Currency& valor, int quantidade);

@@ -8,6 +8,7 @@
 #include "LoadCombo.h"
 #include "Relogio.h"
 #include "Twips.h"
+#include "VOSistema.h"
 #include "Vexo.h"
 
 #include <QDir>
@@ -83,8 +84,22 @@ bool OpcoesECF2::Form_Load()
     controle<DTPicker>("Dt_Final")->setValue(hoje);
     m_cancelado = true;
     LoadCombo::CarregaComboBox(m_sistema, m_gravador, *m_listaImpressoras);
+    impressoraDaPastaPrimeiro();
     m_drive->setListIndex(0);
     return true;
+}
+
+// This folder's printer right after the empty entry, where the first Down
+// takes it: on a second computer its own, not the first computer's.
+void OpcoesECF2::impressoraDaPastaPrimeiro()
+{
+    const int daPasta = int(m_sistema.No_Ecf);
+    const int indice = m_listaImpressoras->findData(daPasta);
+    if (indice <= 1)
+        return;
+    const QString texto = m_listaImpressoras->itemText(indice);
+    m_listaImpressoras->removeItem(indice);
+    m_listaImpressoras->insertItem(1, texto, daPasta);
 }
 
 // Closed from its title bar it answers as cancelled.

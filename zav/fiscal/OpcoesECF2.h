@@ -45,6 +45,7 @@ protected:
     void Form_KeyPress(int& KeyAscii) override;
 
 private:
+    void impressoraDaPastaPrimeiro();
     bool recusar(const QString& mensagem, QWidget* foco);
 
     VOSistema& m_sistema;

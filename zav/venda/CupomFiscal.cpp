@@ -354,7 +354,7 @@ void CupomFiscal::ligarEventos()
         else if ((antes && isAncestorOf(antes)) || (agora && isAncestorOf(agora)))
             RealcarFoco();
     });
-    connect(m_passos, &QTabWidget::tabBarClicked, this, [this](int) {
+    connect(m_passos, &TabbedPages::viradaPeloUsuario, this, [this](int) {
         QMetaObject::invokeMethod(this, [this] { SSTabPassos_Click(); }, Qt::QueuedConnection);
     });
     connect(&campo<QPushButton>("cmdVenderItens"), &QPushButton::clicked, this, [this] { m_venda->venderPeloBotao(); });

@@ -13,11 +13,19 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
 const Caixa segundaVia{QStringLiteral("Imprimir 2ª via da sangria em relatório gerencial?"),
                        QStringLiteral("Imprimir 2ª via da sangria"), vbYesNo, vbQuestion, vbDefaultButton2};
+const Caixa semTipo{QStringLiteral("Escolha o tipo do recebimento da sangria."), QStringLiteral("Sangria"), vbOKOnly,
+                    vbExclamation};
+const Caixa semValor{QStringLiteral("Digite o valor da sangria, maior que zero."), QStringLiteral("Sangria"), vbOKOnly,
+                     vbExclamation};
+const Caixa nadaMarcado{QStringLiteral("Marque os recebimentos da sangria."), QStringLiteral("Sangria"), vbOKOnly,
+                        vbExclamation};
 
 class SangriaTest : public CaixaNoBanco {
 protected:
@@ -110,9 +118,11 @@ TEST_F(SangriaTest, MarcarEDesmarcarSomamEDescontam)
     marcar(*janela, 1, false);
     EXPECT_EQ(texto(*janela, "Vl_Total"), QStringLiteral("0,00"));
     EXPECT_EQ(texto(*janela, "Qt_Total"), QStringLiteral("0"));
+    caixas.esperar(nadaMarcado, vbOK);
     gravar(*janela);
+    EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(chamadasDe(QStringLiteral("Sangria")), 0) << "nothing ticked prints nothing";
-    EXPECT_FALSE(janela->isVisible());
+    EXPECT_TRUE(janela->isVisible()) << "kept open for the ticks";
 }
 
 // Three ticked cheques: each stamped with the withdrawal's COO, the
@@ -225,7 +235,8 @@ TEST_F(SangriaTest, DuasEstacoesSoUmaSangraORecebimento)
 }
 
 // Cash with the company option off: the amount is typed, the form shrinks,
-// nothing is stamped; zero or a negative amount prints nothing.
+// nothing is stamped; zero or a negative amount prints nothing and is
+// asked for again, the form kept open.
 TEST_F(SangriaTest, DinheiroPorValorDigitado)
 {
     const int32_t n = receber(dinheiro, QStringLiteral("D"), "50");
@@ -243,10 +254,11 @@ TEST_F(SangriaTest, DinheiroPorValorDigitado)
         EXPECT_EQ(janela->height(), Twips::pixels(2650));
         janela->controle<TextBox>("Vl_Total")->setText(QLatin1String(c.digitado));
         const int32_t antes = coo();
-        if (c.imprime)
-            caixas.esperar(segundaVia, vbNo);
+        caixas.esperar(c.imprime ? segundaVia : semValor, c.imprime ? vbNo : vbOK);
         gravar(*janela);
+        EXPECT_EQ(caixas.pendentes(), 0u);
         EXPECT_EQ(coo(), antes + (c.imprime ? 1 : 0));
+        EXPECT_EQ(janela->isVisible(), !c.imprime);
         EXPECT_EQ(sangriaDe(n), 0);
     }
     EXPECT_EQ(ecf.chamadas()[ecf.funcoesChamadas().lastIndexOf(QStringLiteral("Sangria"))].argumentos.first(),
@@ -416,6 +428,99 @@ TEST_F(SangriaTest, MarcarTodosPeloTecladoSegueAdiante)
     DigitacaoNoFoco::teclar(Qt::Key_Return);
     EXPECT_EQ(chamadasDe(QStringLiteral("Sangria")), 1);
     EXPECT_FALSE(janela->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// A station whose one withdrawal type is cash, by keys alone: the screen
+// opens with no type chosen and the list empty; the type chosen by Down, or
+// by Alt+Down and Enter in the list it opens, gives the typed amount; 50
+// typed and "Gravar e fechar" print «SANGRIA 50,00» and record the
+// document. A press with no type, or with no amount, says what is missing,
+// prints and stores nothing and keeps the screen open for the fix.
+TEST_F(SangriaTest, SangriaDeDinheiroSoPeloTeclado)
+{
+    porLancamento(false);
+    executar(QStringLiteral("UPDATE TipoRecebimento SET Fl_DisNaVenda = 0 WHERE Cd_TipoRecebimento <> 5"));
+    const struct {
+        const char* caso;
+        std::function<void()> escolherDinheiro;
+    } casos[] = {
+        {"Down", [] { DigitacaoNoFoco::teclar(Qt::Key_Down); }},
+        {"Alt+Down e Enter",
+         [] {
+             DigitacaoNoFoco::teclar(Qt::Key_Down, Qt::AltModifier);
+             // The list takes the keys once its window has the keyboard.
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [] {
+                     QWidget* lista = QApplication::activePopupWidget();
+                     return lista && QGuiApplication::focusWindow() == lista->windowHandle();
+                 },
+                 5000));
+             DigitacaoNoFoco::teclar(Qt::Key_Return);
+             ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+         }},
+    };
+    const auto documentos = [&] {
+        return ler(QStringLiteral("SELECT COUNT(*) AS v FROM LogDocumentoEmitidoECF WHERE Ic_Sangria = 1")).paraLong();
+    };
+    int esperados = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto janela = abrir();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        auto* tipo = janela->controle<ComboBox>("Cd_TipoRecebimento");
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_TipoRecebimento");
+        EXPECT_EQ(tipo->currentText().toStdString(), "") << "no type chosen";
+        EXPECT_EQ(lista(*janela).count(), 0);
+        const int32_t antes = coo();
+
+        caixas.esperar(semTipo, vbOK);
+        gravarPeloTeclado();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return caixas.pendentes() == 0; }, 5000));
+        EXPECT_TRUE(janela->isVisible());
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_TipoRecebimento");
+
+        ASSERT_NO_FATAL_FAILURE(c.escolherDinheiro());
+        EXPECT_EQ(tipo->currentText().toStdString(), "DINHEIRO");
+        EXPECT_EQ(janela->height(), Twips::pixels(2650)) << "the typed-amount layout";
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Vl_Total");
+
+        caixas.esperar(semValor, vbOK);
+        gravarPeloTeclado();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return caixas.pendentes() == 0; }, 5000));
+        EXPECT_TRUE(janela->isVisible());
+        EXPECT_EQ(coo(), antes);
+        EXPECT_EQ(documentos(), esperados);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Vl_Total");
+
+        DigitacaoNoFoco::digitar(QStringLiteral("50"));
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "cmdGravarFechar");
+        caixas.esperar(segundaVia, vbNo);
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_FALSE(janela->isVisible());
+        EXPECT_EQ(coo(), antes + 1);
+        ++esperados;
+        EXPECT_EQ(documentos(), esperados);
+        EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Documento AS v FROM LogDocumentoEmitidoECF WHERE Ic_Sangria = 1 "
+                                     "AND No_COO = %1")
+                          .arg(coo()))
+                      .paraCurrency(),
+                  Currency::deInteiro(50));
+        const QStringList linhas = bobina().split(QLatin1Char('\n'));
+        EXPECT_EQ(std::count_if(linhas.begin(), linhas.end(),
+                                [](const QString& l) {
+                                    return l.simplified() == QLatin1String("SANGRIA 50,00");
+                                }),
+                  esperados)
+            << bobina().toStdString();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <algorithm>
 #include <QFile>
 #include <QTest>
 #include <functional>
@@ -18,6 +19,9 @@
 #include "GerenciadorCartaoSimulado.h"
 
 #include <QMdiArea>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -284,6 +288,162 @@ TEST_F(MenuFiscal, AssinaturaRecusadaMantemOArquivoAnterior)
         EXPECT_EQ(caixas.pendentes(), 0u);
         EXPECT_TRUE(chave.confere(teste::conteudo(arquivo)));
     }
+}
+
+}  // namespace
+
+namespace {
+
+using teste::DigitacaoNoFoco;
+
+// The step tabs of the sale screen in the main window's multi-window area,
+// turned by the keys typed where the focus is: Ctrl+Tab and Ctrl+PageDown
+// to the next page, Ctrl+Shift+Tab and Ctrl+PageUp to the one before,
+// round the ends, and the arrows on the bar; the customer's display shows
+// the step of every page turned to.
+TEST_F(MenuFiscal, AbasDosPassosPeloTecladoComATelaDoCliente)
+{
+    principal->show();
+    QApplication::setActiveWindow(principal.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal.get()));
+    CupomFiscal& venda = principal->CarregarCupomFiscal();
+    auto& passos = *venda.findChild<QTabWidget*>(QStringLiteral("SSTabPassos"));
+    const auto banner = [&] {
+        return QStringList{venda.findChild<QLabel*>(QStringLiteral("Linha(0)"))->text(),
+                           venda.findChild<QLabel*>(QStringLiteral("Linha(1)"))->text()};
+    };
+    const QStringList doPasso[] = {{QStringLiteral("CAIXA LIVRE"), QStringLiteral("PRÓXIMO CLIENTE")},
+                                   {QStringLiteral("BEM-VINDO"), QString()},
+                                   {QStringLiteral("BEM-VINDO"), QString()},
+                                   {QStringLiteral("BEM-VINDO"), QStringLiteral("SUB-TOTAL 0,00")},
+                                   {QStringLiteral("TOTAL DEVIDO:0,00"), QString()}};
+    const auto conferir = [&](int pagina) {
+        EXPECT_EQ(passos.currentIndex(), pagina);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return banner() == doPasso[pagina]; }, 5000))
+            << banner().join(QLatin1Char('|')).toStdString();
+    };
+    venda.findChild<QWidget*>(QStringLiteral("Cd_Veiculo"))->setFocus();
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_Veiculo");
+    ASSERT_EQ(banner(), doPasso[0]);
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const struct {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        int pagina;
+    } teclas[] = {
+        {Qt::Key_PageUp, ctrl, 4},   {Qt::Key_Tab, ctrl, 0},           {Qt::Key_Tab, ctrlShift, 4},
+        {Qt::Key_Backtab, ctrlShift, 3}, {Qt::Key_PageDown, ctrl, 4}, {Qt::Key_PageDown, ctrl, 0},
+        {Qt::Key_Tab, ctrl, 1},      {Qt::Key_PageDown, ctrl, 2},      {Qt::Key_Tab, ctrl, 3},
+    };
+    for (const auto& t : teclas) {
+        SCOPED_TRACE(testing::Message() << QKeySequence(t.tecla | t.modificadores).toString().toStdString() << " em "
+                                        << DigitacaoNoFoco::nomeDoFoco().toStdString());
+        DigitacaoNoFoco::teclar(t.tecla, t.modificadores);
+        ASSERT_NO_FATAL_FAILURE(conferir(t.pagina));
+        EXPECT_TRUE(passos.isAncestorOf(QApplication::focusWidget())) << "the focus stays on the steps";
+    }
+    // The bar with the focus: its arrows.
+    QTabBar& barra = *passos.tabBar();
+    QTest::mouseClick(&barra, Qt::LeftButton, {}, barra.tabRect(2).center());
+    ASSERT_NO_FATAL_FAILURE(conferir(2));
+    ASSERT_EQ(QApplication::focusWidget(), &barra);
+    for (const auto& [tecla, pagina] : {std::pair{Qt::Key_Right, 3}, std::pair{Qt::Key_Right, 4},
+                                        std::pair{Qt::Key_Left, 3}}) {
+        SCOPED_TRACE(pagina);
+        DigitacaoNoFoco::teclar(tecla);
+        ASSERT_NO_FATAL_FAILURE(conferir(pagina));
+    }
+}
+
+// "Movimento por ECF" offers this folder's printer first: Down on "ECF"
+// chooses printer 2 on the second computer of a station, printer 1 on the
+// first.
+TEST_F(MenuFiscal, MovimentoPorECFOfereceAImpressoraDaPasta)
+{
+    QString serie = QStringLiteral("BE0000SIM000002");
+    executarNoBanco({QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora, No_Serie, "
+                                    "No_SerieCriptografadaBLOWFISH, Cd_ModeloECF) VALUES (1, 2, '%1', '%2', 4)")
+                         .arg(serie, Vexo::ObBOSistema().Encriptar(serie))});
+    teste::ExecutorModalRoteirizado executor;
+    for (const uint8_t daPasta : {uint8_t(2), uint8_t(1)}) {
+        SCOPED_TRACE(int(daPasta));
+        Vexo::ObBOSistema().ObVO().No_Ecf = daPasta;
+        int escolhida = -1;
+        executor.esperar(QStringLiteral("OpcoesECF2"), [&](QDialog& d) {
+            auto& opcoes = static_cast<OpcoesECF2&>(d);
+            ASSERT_TRUE(QTest::qWaitFor([] { return DigitacaoNoFoco::nomeDoFoco() == QLatin1String("No_Impressora"); },
+                                        5000))
+                << DigitacaoNoFoco::nomeDoFoco().toStdString();
+            DigitacaoNoFoco::teclar(Qt::Key_Down);
+            escolhida = opcoes.No_Impressora();
+            opcoes.controle<QPushButton>("CancelButton")->click();
+        });
+        acionar("mnuFiscalMovimentoPorECF");
+        EXPECT_EQ(escolhida, daPasta);
+    }
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// "Sangrar caixa" by Shift+F6 on a station that takes cash alone, by keys
+// typed where the focus is: no type chosen at first, Down chooses
+// "DINHEIRO", Enter goes on to "Valor", 50 typed, Enter to "Gravar e
+// fechar" and Enter: «SANGRIA 50,00» on the tape and the withdrawal in the
+// printer's document log; a press before the amount is typed says so,
+// prints and stores nothing and keeps the box for the amount.
+TEST_F(MenuFiscal, SangriaPeloTecladoDesdeOMenu)
+{
+    vendasDoDia();
+    principal->show();
+    QApplication::setActiveWindow(principal.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+    principal->CarregarCupomFiscal();
+    const auto sangrias = [&] {
+        return lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM LogDocumentoEmitidoECF WHERE Ic_Sangria = 1")).paraLong();
+    };
+    const Caixa segundaVia{QStringLiteral("Imprimir 2ª via da sangria em relatório gerencial?"),
+                           QStringLiteral("Imprimir 2ª via da sangria"), vbYesNo, vbQuestion, vbDefaultButton2};
+    teste::ExecutorModalRoteirizado executor;
+    QString escolhido;
+    executor.esperar(QStringLiteral("Sangria"), [&](QDialog&) {
+        ASSERT_TRUE(QTest::qWaitFor([] { return DigitacaoNoFoco::nomeDoFoco() == QLatin1String("Cd_TipoRecebimento"); },
+                                    5000))
+            << DigitacaoNoFoco::nomeDoFoco().toStdString();
+        auto* tipo = qobject_cast<ComboBox*>(QApplication::focusWidget());
+        EXPECT_EQ(tipo->currentText().toStdString(), "");
+        DigitacaoNoFoco::teclar(Qt::Key_Down);
+        escolhido = tipo->currentText();
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Vl_Total");
+        caixas.esperar({QStringLiteral("Digite o valor da sangria, maior que zero."), QStringLiteral("Sangria"),
+                        vbOKOnly, vbExclamation},
+                       vbOK);
+        DigitacaoNoFoco::teclar(Qt::Key_G, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return caixas.pendentes() == 0; }, 5000));
+        EXPECT_EQ(sangrias(), 0);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "Vl_Total");
+        DigitacaoNoFoco::digitar(QStringLiteral("50"));
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco().toStdString(), "cmdGravarFechar");
+        caixas.esperar(segundaVia, vbNo);
+        DigitacaoNoFoco::teclar(Qt::Key_Return);
+    });
+    DigitacaoNoFoco::teclar(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(executor.executados(), QStringList{QStringLiteral("Sangria")});
+    EXPECT_EQ(escolhido.toStdString(), "DINHEIRO");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(sangrias(), 1);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Vl_Documento FROM LogDocumentoEmitidoECF WHERE Ic_Sangria = 1"))
+                  .paraCurrency(),
+              Currency::deInteiro(50));
+    const QStringList linhas = bobina().split(QLatin1Char('\n'));
+    EXPECT_EQ(std::count_if(linhas.begin(), linhas.end(),
+                            [](const QString& l) { return l.simplified() == QLatin1String("SANGRIA 50,00"); }),
+              1)
+        << bobina().toStdString();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -256,6 +257,153 @@ TEST_F(VendaDepoisDaMeiaNoite, DiaDeDoisDiasAtrasFechadoAntesDasDuas)
         EXPECT_EQ(ecf.estado().memoriaFiscal.back().movimento, d);
         const QStringList funcoes = ecf.funcoesChamadas();
         EXPECT_GT(funcoes.lastIndexOf(QStringLiteral("RelatorioGerencial")), funcoes.indexOf(QStringLiteral("ReducaoZ")));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Customer 5's coupon of 21:45 on credit by its plate ABC-1234, which the
+// printer alone cancels; the next sale is customer 6's, POSTO BETA,
+// settled, for its plate XYZ-0001.
+class CupomRemovidoNaAbertura : public VendaDepoisDaMeiaNoite {
+protected:
+    void SetUp() override
+    {
+        VendaDepoisDaMeiaNoite::SetUp();
+        if (IsSkipped())
+            return;
+        const QString veiculo = QStringLiteral(
+            "INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, No_SituacaoCredito, "
+            "Fl_AbastecerSomento1VezDia, Vl_Limite, Nm_Marca, Nm_Cor, Nm_IdCliente) VALUES (1, '%1', %2, 2, 0, 0, "
+            "'VOLVO', 'AZUL', '')");
+        executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda12 = 1"),
+                         // Customer 5's payment terms.
+                         QStringLiteral("INSERT INTO ConPag (Cd_PessoaUsuaria, Cd_ConPag, No_TipoFaturamento, Qt_De1, "
+                                        "Qt_A1, Qt_Fechamento1, Qt_Pagamento1, Qt_DiasPrazo) VALUES (1, 4, 2, 1, 31, 5, "
+                                        "10, 0)"),
+                         QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf) VALUES (6, "
+                                        "'POSTO BETA', '11444777000161')"),
+                         QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Fl_CupomAssinado, Cd_Pag, "
+                                        "No_SituacaoCredito, Vl_Limite, Tx_DesNf, Tx_AcrNF, Cd_GrupoCliente) VALUES "
+                                        "(1, 6, 0, 0, 2, 0, 0, 0, NULL)"),
+                         veiculo.arg(QStringLiteral("ABC-1234")).arg(5), veiculo.arg(QStringLiteral("XYZ-0001")).arg(6)});
+        iniciarModulo();
+        Vexo::ObBOSistema().ObVO().Ds_PathArquivos = compartilhada;
+    }
+
+    struct Venda {
+        QString condicao;
+        int32_t cliente;
+        QString placa;
+        int tipo;
+    };
+    static inline const Venda daNoite{QStringLiteral("A CREDITO C/PLACA"), 5, QStringLiteral("ABC-1234"), 12};
+    static inline const Venda seguinte{QStringLiteral("ACERTADA(S/EMISSÃO N.F."), 6, QStringLiteral("XYZ-0001"),
+                                       Tp_VendaAcertadaSemEmissaoNF};
+    static inline const Venda seguinteSemPlaca{QStringLiteral("ACERTADA(S/EMISSÃO N.F."), 6, QString(),
+                                               Tp_VendaAcertadaSemEmissaoNF};
+
+    // The field typed by keys and left, as the identification step takes it.
+    void digitarNoCampo(const char* nome, const QString& texto)
+    {
+        auto& campo = controle<QLineEdit>(nome);
+        campo.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &campo) << nome;
+        campo.selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), texto);
+    }
+    // The sale of 40,00 paid in cash at that moment on the screen shown, a
+    // new one when asked; the boxes it showed; its number in `cupom`.
+    std::vector<Caixa> venderEm(const QDateTime& momento, const Venda& venda, bool telaNova)
+    {
+        relogio.definir(momento);
+        const size_t antes = caixas.mostradas().size();
+        if (telaNova || !tela) {
+            EXPECT_TRUE(abrirTela());
+            mostrarTela();
+        }
+        auto& condicoes = controle<ComboBox>("Tp_Venda");
+        condicoes.setListIndex(condicoes.findText(venda.condicao));
+        // The plate brings its owner on credit.
+        if (venda.tipo != Tp_VendaACreditoPlaca) {
+            digitarNoCampo("Cd_Cliente", QString::number(venda.cliente));
+            tela->Cd_Cliente_LostFocus();
+        }
+        if (!venda.placa.isEmpty()) {
+            digitarNoCampo("Cd_Veiculo", venda.placa);
+            tela->Cd_Veiculo_LostFocus();
+        }
+        controle<QPushButton>("cmdVenderItens").click();
+        if (tela->AndamentoCupom() == 1) {
+            venderItem(1, 40);
+            cupom = tela->mObBOCupomFiscal().ObVO().No_CupomFiscal;
+            if (venda.tipo == Tp_VendaACreditoPlaca) {
+                tela->ConcluirVenda();
+            } else {
+                controle<QWidget>("cmdReceberVenda").setEnabled(true);
+                receber(QStringLiteral("DINHEIRO"), QStringLiteral("40,00"));
+            }
+        }
+        return {caixas.mostradas().begin() + long(antes), caixas.mostradas().end()};
+    }
+    Variant doCupom(const char* coluna)
+    {
+        return lerDoBanco(QStringLiteral("SELECT %1 FROM CupomFiscal WHERE No_CupomFiscal = %2")
+                              .arg(QLatin1String(coluna))
+                              .arg(cupom));
+    }
+    // The buyer named on the printer's last coupon header: document and name.
+    QList<QByteArray> cabecalho() const
+    {
+        QList<QByteArray> argumentos;
+        for (const SimuladorECF::Chamada& c : ecf.chamadas())
+            if (c.funcao == QLatin1String("AbreCupomMFD"))
+                argumentos = c.argumentos.mid(0, 2);
+        return argumentos;
+    }
+};
+
+// The night's coupon cancelled on the printer alone, its day reduced at
+// 22:00, at 00:30 and at 03:00: the next coupon's opening removes it, and
+// that coupon, another customer's, concludes at the first try as its own
+// sale (header, customer, plate or none, condition), on the screen kept
+// all night and on one started anew.
+TEST_F(CupomRemovidoNaAbertura, ProximoCupomConcluiComoVendaPropria)
+{
+    const struct {
+        int diaDaReducao;
+        QTime hora;
+    } reducoes[] = {{0, QTime(22, 0)}, {1, QTime(0, 30)}, {1, QTime(3, 0)}};
+    QDate dia(2029, 12, 3);
+    for (const auto& [telaNova, proxima] : {std::pair{false, seguinte}, std::pair{true, seguinteSemPlaca}}) {
+        for (const auto& z : reducoes) {
+            SCOPED_TRACE(testing::Message() << (telaNova ? "tela nova sem placa " : "mesma tela com placa ") << z.diaDaReducao << " "
+                                            << z.hora.toString().toStdString());
+            const std::vector<Caixa> daVenda = venderEm(Data::civil(dia, QTime(21, 45)), daNoite, false);
+            ASSERT_TRUE(daVenda.empty()) << daVenda.front().texto.toStdString();
+            ASSERT_TRUE(concluido());
+            const int32_t removido = cupom;
+            ASSERT_EQ(ecf.CancelaCupom(), 1);
+            fecharEm(dia.addDays(z.diaDaReducao), z.hora);
+            ASSERT_EQ(caixas.pendentes(), 0u);
+
+            ecf.limparChamadas();
+            const std::vector<Caixa> mostradas = venderEm(Data::civil(dia.addDays(1), QTime(8, 0)), proxima, telaNova);
+            EXPECT_TRUE(mostradas.empty()) << mostradas.front().texto.toStdString();
+            EXPECT_TRUE(excluido(removido));
+            ASSERT_NE(cupom, removido);
+            EXPECT_TRUE(concluido());
+            EXPECT_FALSE(excluido(cupom));
+            EXPECT_EQ(cabecalho(), (QList<QByteArray>{"11444777000161", "POSTO BETA"}));
+            EXPECT_EQ(doCupom("Cd_Cliente").paraLong(), 6);
+            EXPECT_EQ(doCupom("COALESCE(Cd_Veiculo, '')").paraString().toStdString(), proxima.placa.toStdString());
+            EXPECT_EQ(doCupom("Tp_Venda").paraLong(), Tp_VendaAcertadaSemEmissaoNF);
+            EXPECT_FALSE(ecf.estado().cupomAberto()) << "the printer holds no coupon open";
+            fecharEm(dia.addDays(1), QTime(22, 0));
+            dia = dia.addDays(2);
+        }
     }
 }
 
