@@ -812,12 +812,8 @@ qint64 AlteradorDeEsquema::numerosQueMudam(const QString& tabela, const QString&
         muda = QStringLiteral("pg_catalog.min_scale(CAST(%1 AS numeric)) > %2 OR pg_catalog.abs(CAST(%1 AS numeric)) >= %3")
                    .arg(t, QString::number(limite->second), limite->first);
     }
-    qint64 valores = 0;
-    LinhasDoMotor::paraCada(m_conexao,
-                            QStringLiteral("SELECT COUNT(*) AS Qt_Valores FROM %1 WHERE %2 AND (%3)")
-                                .arg(tabela, escritoComoNumero(t, false, sqlite()), muda),
-                            {}, [&](db::Recordset& rs) { valores = rs.valor(QStringLiteral("Qt_Valores")).paraLong(); });
-    return valores;
+    return contar(QStringLiteral("SELECT %1(*) FROM %2 WHERE %3 AND (%4)")
+                      .arg(contagem(), tabela, escritoComoNumero(t, false, sqlite()), muda));
 }
 
 // A number the copy's rule would read otherwise than it is written (a

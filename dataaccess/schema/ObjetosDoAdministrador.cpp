@@ -545,7 +545,7 @@ QString linhasRecusadasPela(const FormaDaTabela& lida, const FormaDaTabela& nova
                         ? QStringLiteral("CAST(%1 AS %2) AS %3").arg(conversao(c.nome), declarada->tipo, c.nome)
                         : c.nome);
     }
-    return QStringLiteral("SELECT COUNT(*) AS Qt_Linhas FROM (SELECT %1 FROM %2) AS %2 WHERE NOT (%3)")
+    return QStringLiteral("SELECT pg_catalog.count(*) AS Qt_Linhas FROM (SELECT %1 FROM %2) AS %2 WHERE NOT (%3)")
         .arg(colunas.join(QLatin1String(", ")), lida.nome, expressao);
 }
 
