@@ -99,7 +99,7 @@ protected:
 // The first coupon after the reduction Z: the day opened on the printer,
 // the reduction stored with its signed movement file, and the previous
 // day's fuel report; no month reading inside the same month. A second
-// opening on the same date sends nothing to the printer.
+// opening on the same day of the printer's clock only reads that clock.
 TEST_F(AberturaDoDiaNaVenda, PrimeiroCupomAposReducaoZAbreODiaUmaVez)
 {
     const QDate ontem(2026, 12, 17);
@@ -124,7 +124,7 @@ TEST_F(AberturaDoDiaNaVenda, PrimeiroCupomAposReducaoZAbreODiaUmaVez)
     driver->ImprimirReducaoZ();
     dialogos.chamadas.clear();
     abrirEm(Data::civil(ontem.addDays(1), QTime(9, 0)));
-    EXPECT_TRUE(ecf.chamadas().empty()) << ecf.funcoesChamadas().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(ecf.funcoesChamadas(), QStringList{QStringLiteral("DataHoraImpressora")});
     EXPECT_EQ(dialogos.chamadas,
               (QStringList{QStringLiteral("Mensagem=Abrindo Dia"), QStringLiteral("Show"), QStringLiteral("Hide")}));
     EXPECT_EQ(reducoesGravadas(), 1);
