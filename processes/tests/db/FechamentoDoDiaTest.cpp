@@ -184,6 +184,11 @@ struct Horario {
     bool relatorioAntes;
 };
 
+void PrintTo(const Horario& h, std::ostream* os)
+{
+    *os << "+" << h.diasDepois << " " << h.hora.toString().toStdString() << " " << h.adiantamentoDaImpressora;
+}
+
 class RelatorioDeEncerrantes : public DiaFiscalNoBanco, public ::testing::WithParamInterface<Horario> {};
 
 // The fuel-volume report of the printer's day comes before the reduction on

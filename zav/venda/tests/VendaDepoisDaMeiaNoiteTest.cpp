@@ -332,44 +332,65 @@ TEST_F(VendaDepoisDaMeiaNoite, FechamentoQueFalhaMostraAsPalavras)
 }
 
 // A reduction the printer made whose storing failed (the printer stopped
-// answering right after it): the words say the day was reduced and where it
-// is stored, "Redução Z" again reduces nothing, and the next sale stores
-// the reduction with its signed movement file.
+// answering right after it), with its reduction counter read before the
+// closing and with the printer not answering for it: the words say the day
+// was reduced and where it is stored, or that it is not known and what to
+// press; "Redução Z" again reduces nothing, and the next sale stores the
+// reduction with its signed movement file.
 TEST_F(VendaDepoisDaMeiaNoite, ReducaoNaoGravadaDizQueODiaFoiReduzido)
 {
-    venderEm(noite, QTime(20, 0));
-    ecf.injetarCodigo(QStringLiteral("RelatorioTipo60Mestre"), 0);
-    fecharEm(noite, QTime(21, 0),
-             Caixa{QStringLiteral("Erro no Fechamento do dia, Passo:3 - Problemas ao acessar a impressora de cupom "
-                                  "fiscal. Erro na comunicacao\nO movimento de 31/12/2029 foi reduzido, mas a redução "
-                                  "não foi gravada: ela e o arquivo do movimento são gravados com os dados da "
-                                  "impressora ao iniciar a próxima venda."),
-                   QStringLiteral("Erro"), vbOKOnly, vbCritical});
-    EXPECT_EQ(caixas.pendentes(), 0u);
-    ASSERT_EQ(ecf.estado().memoriaFiscal.size(), 1u);
-    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong(), 0);
+    const struct {
+        QDate dia;
+        bool contadorSemResposta;
+        const char* desfecho;
+    } casos[] = {{QDate(2029, 12, 30), false,
+                  "O movimento de %1 foi reduzido, mas a redução não foi gravada: ela e o arquivo do movimento são "
+                  "gravados com os dados da impressora ao iniciar a próxima venda."},
+                 {noite, true,
+                  "Não foi possível saber se o movimento de %1 foi reduzido: com a impressora respondendo, clique de "
+                  "novo em \"Redução Z\", que só fecha um movimento aberto."}};
+    size_t reducoes = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dia.toString(Qt::ISODate).toStdString());
+        const QString diaFechado = c.dia.toString(QStringLiteral("dd/MM/yyyy"));
+        venderEm(c.dia, QTime(20, 0));
+        if (c.contadorSemResposta)
+            ecf.injetarCodigo(QStringLiteral("NumeroReducoes"), 0);
+        ecf.injetarCodigo(QStringLiteral("RelatorioTipo60Mestre"), 0);
+        fecharEm(c.dia, QTime(21, 0),
+                 Caixa{QStringLiteral("Erro no Fechamento do dia, Passo:3 - Problemas ao acessar a impressora de "
+                                      "cupom fiscal. Erro na comunicacao\n")
+                           + QString::fromUtf8(c.desfecho).arg(diaFechado),
+                       QStringLiteral("Erro"), vbOKOnly, vbCritical});
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        ASSERT_EQ(ecf.estado().memoriaFiscal.size(), ++reducoes);
+        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong(), qint64(reducoes - 1));
 
-    em(noite, QTime(21, 5));
-    caixas.esperar({QStringLiteral("A impressora não tem movimento a fechar: o movimento de 31/12/2029 já foi fechado "
-                                   "pela redução Z de 31/12/2029 21:00. O próximo cupom abre o novo dia."),
-                    QStringLiteral("Imprimir Redução Z"), vbOKOnly, vbInformation},
-                   vbOK);
-    tela->comandosFiscais().FecharDia();
-    EXPECT_EQ(caixas.pendentes(), 0u);
-    EXPECT_EQ(ecf.estado().memoriaFiscal.size(), 1u);
+        em(c.dia, QTime(21, 5));
+        caixas.esperar({QStringLiteral("A impressora não tem movimento a fechar: o movimento de %1 já foi fechado "
+                                       "pela redução Z de %1 21:00. O próximo cupom abre o novo dia.")
+                            .arg(diaFechado),
+                        QStringLiteral("Imprimir Redução Z"), vbOKOnly, vbInformation},
+                       vbOK);
+        tela->comandosFiscais().FecharDia();
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(ecf.estado().memoriaFiscal.size(), reducoes);
 
-    em(seguinte, QTime(8, 0));
-    caixas.esperar({QStringLiteral("A redução Z do movimento de 31/12/2029 foi impressa, mas não tinha sido gravada no "
-                                   "banco de dados. Ela e o arquivo do movimento foram gravados agora com os dados da "
-                                   "impressora."),
-                    QStringLiteral("Redução Z recuperada"), vbOKOnly, vbInformation},
-                   vbOK);
-    abrirVenda({40});
-    EXPECT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("40,00")));
-    EXPECT_TRUE(concluido());
-    EXPECT_EQ(caixas.pendentes(), 0u);
-    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Dt_Movimento FROM ReducaoZ")).paraData(), Data::civil(noite));
-    EXPECT_EQ(registrosDoDia(noite).value(QStringLiteral("R04")).size(), 1);
+        em(c.dia.addDays(1), QTime(8, 0));
+        caixas.esperar({QStringLiteral("A redução Z do movimento de %1 foi impressa, mas não tinha sido gravada no "
+                                       "banco de dados. Ela e o arquivo do movimento foram gravados agora com os "
+                                       "dados da impressora.")
+                            .arg(diaFechado),
+                        QStringLiteral("Redução Z recuperada"), vbOKOnly, vbInformation},
+                       vbOK);
+        abrirVenda({40});
+        EXPECT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("40,00")));
+        EXPECT_TRUE(concluido());
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong(), qint64(reducoes));
+        EXPECT_EQ(registrosDoDia(c.dia).value(QStringLiteral("R04")).size(), c.dia == noite ? 2 : 1)
+            << "the day's coupons, the morning's too";
+    }
 }
 
 // A day left open since the 29th, closed by the cashier at 00:30 of the
