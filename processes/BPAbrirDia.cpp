@@ -300,6 +300,15 @@ bool BPAbrirDia::passoDoFechamento(int numero, QString& Ds_MensagemErro, const s
     }
 }
 
+bool BPAbrirDia::reducaoPendente(const QDateTime& Dt_Movimento, const QDateTime& Dt_HoraImpressora)
+{
+    if (Data::ehZero(Dt_Movimento))
+        return false;
+    const QDate movimento = Dt_Movimento.date();
+    const QDate hoje = Dt_HoraImpressora.date();
+    return hoje > movimento.addDays(1) || (hoje == movimento.addDays(1) && Dt_HoraImpressora.time() >= QTime(2, 1));
+}
+
 QDateTime BPAbrirDia::FecharDia(BOSistema& ObBOSistema, BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora,
                                 QString& Ds_MensagemErro)
 {
@@ -308,13 +317,10 @@ QDateTime BPAbrirDia::FecharDia(BOSistema& ObBOSistema, BOECF& ObBOECF, Impresso
     QDateTime Dt_Reducao = Data::zero();
     passoDoFechamento(1, Ds_MensagemErro, [&] {
         Dt_Movimento = Data::semHora(ObBOImpressora.Dt_Movimento());
-        const QDateTime agora = Relogio::atual().agora();
-        const QDateTime hoje = Data::semHora(agora);
-        const QTime hora = agora.time();
-        const bool antesDas0201 = hora.hour() < 2 || (hora.hour() == 2 && hora.minute() == 0);
-        // The printer takes the day's documents only until 02:00:59 of the
-        // day after it; an older day is reduced first.
-        relatorioAntes = hoje == Dt_Movimento || (hoje == Dt_Movimento.addDays(1) && antesDas0201);
+        // The printer's own clock decides, as it decides what it takes: a
+        // report it would refuse would leave the day unreduced.
+        const QDateTime relogio = ObBOImpressora.Dt_HoraImpressora();
+        relatorioAntes = relogio.date() >= Dt_Movimento.date() && !reducaoPendente(Dt_Movimento, relogio);
     });
     passoDoFechamento(2, Ds_MensagemErro, [&] {
         if (relatorioAntes)
@@ -322,9 +328,9 @@ QDateTime BPAbrirDia::FecharDia(BOSistema& ObBOSistema, BOECF& ObBOECF, Impresso
         ObBOImpressora.ImprimirReducaoZ();
     });
     passoDoFechamento(3, Ds_MensagemErro, [&] { registrarReducaoZ(ObBOECF, ObBOImpressora, Dt_Reducao); });
-    const bool ultimoPasso = passoDoFechamento(4, Ds_MensagemErro, [&] {
+    passoDoFechamento(4, Ds_MensagemErro, [&] {
         if (!relatorioAntes)
             ObBOImpressora.ImprimirVolumeCombustivelVendido(Dt_Reducao, Dt_Reducao, ObBOSistema);
     });
-    return ultimoPasso ? Dt_Reducao : Data::zero();
+    return Dt_Reducao;
 }

@@ -34,12 +34,13 @@ public:
     // appended.
     void AbrirDia(BOSistema& ObBOSistema, BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora,
                   BOCupomFiscal& ObBOCupomFiscal, Tp_EdicaoEnum& No_TipoEdicaoReducaoZ);
-    // Prints the reduction Z with the fuel-volume report before it (on the
-    // printer's own day, or a later day before 02:01) or after it, stores
-    // the day's type-60 rows and the reduction, and writes its movement
-    // file. Every step runs; a failed one is logged with "- Passo:n" and
-    // handed back in Ds_MensagemErro as a line "Passo:n - description". The
-    // reduction's movement date; the zero date when the last step failed.
+    // Prints the reduction Z with the fuel-volume report before it (while
+    // the printer's clock still has the day take documents) or after it,
+    // stores the day's type-60 rows and the reduction, and writes its
+    // movement file. Every step runs; a failed one is logged with
+    // "- Passo:n" and handed back in Ds_MensagemErro as a line
+    // "Passo:n - description". The stored reduction's movement date, also
+    // when the report after it failed; the zero date when none was stored.
     QDateTime FecharDia(BOSistema& ObBOSistema, BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora,
                         QString& Ds_MensagemErro);
     // A reduction Z the printer made and the database never stored (the
@@ -56,6 +57,10 @@ public:
     // export raises 0x80042D72.
     bool ExportarMovimentoECF(const QString& Ds_CaminhoENomeArquivo, const QDateTime& Dt_Inicial,
                               const QDateTime& Dt_Final);
+
+    // Whether the printer's day waits for its reduction Z at the printer's
+    // clock: a movement day takes documents until 02:00:59 of the next day.
+    static bool reducaoPendente(const QDateTime& Dt_Movimento, const QDateTime& Dt_HoraImpressora);
 
     // The movement file's name: the printer's identification code, 14
     // characters of its serial number (the last 14, or the serial padded

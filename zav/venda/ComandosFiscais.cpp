@@ -314,20 +314,23 @@ bool ComandosFiscais::ConfereSerieEGTdoECF()
     });
 }
 
+// The printer's day and clock decide, never the station's: a printer a
+// few minutes ahead already sells in the day the opening is for.
 void ComandosFiscais::AbrirDia()
 {
     relancarComFonte("CupomFiscal", "AbrirDia", [&] {
         BPAbrirDia processo;
         processo.setObBOSistema(&m_sistema);
         const std::unique_ptr<FormularioDialogo> espera = mostrarEspera(QStringLiteral("Abrindo Dia"));
-        const QDateTime dia = hoje();
+        const QDateTime relogio = m_impressora.Dt_HoraImpressora();
+        const QDateTime dia = Data::semHora(relogio);
         if (dia != mDt_UltimaAberturaDia) {
             abrirDiaNaImpressoraENoBanco(processo);
             AbrirMes();
             imprimirRelatorioDeAbertura();
             mDt_UltimaAberturaDia = dia;
         }
-        gravarAbertura();
+        gravarAbertura(relogio);
         espera->Hide();
     });
 }
@@ -335,11 +338,25 @@ void ComandosFiscais::AbrirDia()
 bool ComandosFiscais::AbrirDiaAposReducaoZ()
 {
     const bool abrir = relancarComFonte("CupomFiscal", "AbrirDia", [&] {
-        return Data::ehZero(m_impressora.Dt_Movimento()) || reduziuDepoisDaAbertura();
+        const QDateTime movimento = m_impressora.Dt_Movimento();
+        if (Data::ehZero(movimento))
+            return true;
+        recusarComReducaoPendente(movimento);
+        return reduziuDepoisDaAbertura();
     });
     if (abrir)
         AbrirDia();
     return abrir;
+}
+
+void ComandosFiscais::recusarComReducaoPendente(const QDateTime& movimento)
+{
+    if (!BPAbrirDia::reducaoPendente(movimento, m_impressora.Dt_HoraImpressora()))
+        return;
+    throw Erro(ErroNumero::RegraDeNegocio,
+               QStringLiteral("Redução Z pendente: o movimento de %1 só aceita documentos até as 02:00 do dia "
+                              "seguinte. Feche o dia em \"Redução Z\" para abrir um novo cupom.")
+                   .arg(FormatoBR::data(movimento, QStringLiteral("dd/mm/yyyy"))));
 }
 
 bool ComandosFiscais::reduziuDepoisDaAbertura()
@@ -351,18 +368,19 @@ bool ComandosFiscais::reduziuDepoisDaAbertura()
     const QDateTime abertura = m_ecf.Dt_UltimaAberturaDia();
     conexao.fechar();
     if (Data::ehZero(abertura)) {
-        gravarAbertura();
+        gravarAbertura(m_impressora.Dt_HoraImpressora());
         return false;
     }
     return reducao > abertura;
 }
 
-// On the station's clock, so that an opening already made sends nothing to
-// the printer; the printer's own clock keeps within minutes of it.
-void ComandosFiscais::gravarAbertura()
+// On the printer's clock, the one its reduction is stamped with: a station
+// clock minutes behind would find the same reduction later than the
+// opening after it.
+void ComandosFiscais::gravarAbertura(const QDateTime& relogioDaImpressora)
 {
     ConexaoAberta conexao(m_sistema.ObVO(), rotulo("AbrirDia"));
-    m_ecf.GravarAberturaDoDia(Relogio::atual().agora());
+    m_ecf.GravarAberturaDoDia(relogioDaImpressora);
     conexao.fechar();
 }
 
@@ -392,8 +410,12 @@ void ComandosFiscais::FecharDia()
 {
     relancarComFonte("CupomFiscal", "FecharDia", [&] {
         const QDateTime movimento = Data::semHora(m_impressora.Dt_Movimento());
+        if (Data::ehZero(movimento)) {
+            avisarDiaJaFechado();
+            return;
+        }
         const QString pergunta =
-            movimento == hoje()
+            movimento == Data::semHora(m_impressora.Dt_HoraImpressora())
                 ? QStringLiteral("Tem certeza que deseja imprimir redução Z, esse procedimento fecha o movimento de "
                                  "hoje, ou seja, não será possível nenhum novo movimento.")
                 : QStringLiteral("Tem certeza que deseja imprimir redução Z, esse procedimento fecha o movimento "
@@ -407,16 +429,69 @@ void ComandosFiscais::FecharDia()
         BPAbrirDia processo;
         processo.setObBOSistema(&m_sistema);
         const std::unique_ptr<FormularioDialogo> espera = mostrarEspera(QStringLiteral("Fechando Dia"));
+        const std::optional<int32_t> antes = reducoesDaImpressora();
         ConexaoAberta conexao(m_sistema.ObVO(), rotulo("FecharDia"));
         QString Ds_MensagemErro;
-        processo.FecharDia(m_sistema, m_ecf, m_impressora, Ds_MensagemErro);
+        const QDateTime gravada = processo.FecharDia(m_sistema, m_ecf, m_impressora, Ds_MensagemErro);
         conexao.fechar();
-        // Whatever day the process reduced, a step that failed is told.
-        if (!Ds_MensagemErro.isEmpty())
-            CaixaMensagem::atual().mostrar(QStringLiteral("Erro no Fechamento do dia, ") + Ds_MensagemErro,
+        if (!Ds_MensagemErro.isEmpty()) {
+            const QString desfecho = desfechoDoFechamento(movimento, gravada, antes);
+            CaixaMensagem::atual().mostrar(QStringLiteral("Erro no Fechamento do dia, ") + Ds_MensagemErro
+                                               + QLatin1Char('\n') + desfecho,
                                            QStringLiteral("Erro"), vbOKOnly, vbCritical);
+        }
         espera->Hide();
     });
+}
+
+// A printer with no movement has nothing to reduce: a reduction now would
+// close the next day before its first sale.
+void ComandosFiscais::avisarDiaJaFechado()
+{
+    const QDateTime reducao = m_impressora.Dt_UltimaReducaoZ();
+    const QString texto =
+        Data::ehZero(reducao)
+            ? QStringLiteral("A impressora não tem movimento a fechar: nenhuma redução Z foi feita.")
+            : QStringLiteral("A impressora não tem movimento a fechar: o movimento de %1 já foi fechado pela "
+                             "redução Z de %2. O próximo cupom abre o novo dia.")
+                  .arg(FormatoBR::data(m_impressora.DadosultimaReducaoZ(m_sistema)->Dt_Movimento,
+                                       QStringLiteral("dd/mm/yyyy")),
+                       FormatoBR::data(reducao, QStringLiteral("dd/mm/yyyy hh:nn")));
+    CaixaMensagem::atual().mostrar(texto, QStringLiteral("Imprimir Redução Z"), vbOKOnly, vbInformation);
+}
+
+std::optional<int32_t> ComandosFiscais::reducoesDaImpressora()
+{
+    // A printer that stopped answering leaves the outcome unknown.
+    try {
+        return m_impressora.No_ContadorReducoes();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// Whether the day was reduced, by the stored reduction or the printer's
+// counter, and what the cashier does next.
+QString ComandosFiscais::desfechoDoFechamento(const QDateTime& movimento, const QDateTime& gravada,
+                                              const std::optional<int32_t>& antes)
+{
+    const QString dia = FormatoBR::data(movimento, QStringLiteral("dd/mm/yyyy"));
+    if (!Data::ehZero(gravada))
+        return QStringLiteral("O movimento de %1 foi reduzido e gravado; o relatório de encerrantes do dia sai na "
+                              "abertura do próximo dia.")
+            .arg(dia);
+    const std::optional<int32_t> depois = reducoesDaImpressora();
+    if (!antes || !depois)
+        return QStringLiteral("Não foi possível saber se o movimento de %1 foi reduzido: com a impressora "
+                              "respondendo, clique de novo em \"Redução Z\", que só fecha um movimento aberto.")
+            .arg(dia);
+    if (*depois > *antes)
+        return QStringLiteral("O movimento de %1 foi reduzido, mas a redução não foi gravada: ela e o arquivo do "
+                              "movimento são gravados com os dados da impressora ao iniciar a próxima venda.")
+            .arg(dia);
+    return QStringLiteral("O movimento de %1 não foi reduzido: resolva o problema (sem papel, troque a bobina) e "
+                          "clique de novo em \"Redução Z\".")
+        .arg(dia);
 }
 
 void ComandosFiscais::RecuperarReducaoZ()
@@ -542,7 +617,8 @@ void ComandosFiscais::AbrirMes()
     relatar("AbrirMes", [&] {
         lerRegistroDaImpressora("AbrirMes");
         const QDateTime ultimo = m_ecf.DataUltimoMovimento();
-        const QDateTime fim = hoje();
+        // The printer's day, the one the opening is for.
+        const QDateTime fim = Data::semHora(m_impressora.Dt_HoraImpressora());
         if (Data::ehZero(ultimo)
             || (ultimo.date().month() == fim.date().month() && ultimo.date().year() == fim.date().year()))
             return;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class BOAtividadeEconomica;
 class BOCaixa;
@@ -62,16 +63,22 @@ public:
     bool ConfereSerieEGTdoECF();
 
     // The fiscal day opened on the printer and in the database, then the
-    // month opening and the opening report; at most once a calendar day.
+    // month opening and the opening report; at most once a day of the
+    // printer's clock, the opening stored at that clock's moment.
     // Errors are raised with " -> CupomFiscal.AbrirDia, " appended.
     void AbrirDia();
     // The opening at the first coupon after each reduction Z: when the
     // printer has no day, and when its last reduction is later than the last
     // opening stored for it (a document after a late reduction opened the
-    // new day). True when it ran.
+    // new day). True when it ran. A day the printer's clock has past its
+    // 02:00:59 is refused before anything opens, in words that say the
+    // reduction is due.
     bool AbrirDiaAposReducaoZ();
     // After the cashier's confirmation, the reduction Z and the day's
-    // records by the day process. Errors are raised likewise.
+    // records by the day process; a printer with no movement is not asked
+    // to reduce, the cashier told which day was closed. A failed step is
+    // told with whether the day was reduced and what to do next. Errors are
+    // raised likewise.
     void FecharDia();
     // A reduction Z the printer made that the database never stored (the
     // program ended right after it) stored now with its movement file, and
@@ -90,8 +97,8 @@ public:
     QDateTime ImprimirReducaoZ(const QDateTime& Dt_MovimentoECF, const std::function<void()>& BuferizarInformacoesECF);
 
     // When the printer's last movement in the database lies in an earlier
-    // month: the fiscal-memory reading from that month's first day to today
-    // and, on the thermal models, the detail memory and the fiscal memory in
+    // month than the printer's day: the fiscal-memory reading from that
+    // month's first day to the printer's day and, on the thermal models, the detail memory and the fiscal memory in
     // files of the shared folder. Errors are reported, not raised.
     void AbrirMes();
     // The printer's summer time turned on or off after the cashier agreed,
@@ -182,7 +189,13 @@ private:
     // printer with no opening stored (a station before it kept them) has its
     // day taken as opened now.
     bool reduziuDepoisDaAbertura();
-    void gravarAbertura();
+    void gravarAbertura(const QDateTime& relogioDaImpressora);
+    void recusarComReducaoPendente(const QDateTime& movimento);
+    void avisarDiaJaFechado();
+    // The printer's reduction counter; none when it does not answer.
+    std::optional<int32_t> reducoesDaImpressora();
+    QString desfechoDoFechamento(const QDateTime& movimento, const QDateTime& gravada,
+                                 const std::optional<int32_t>& antes);
     // The printer record keyed by the user company and the cached printer
     // number, read inside a bracket labelled with the member.
     void lerRegistroDaImpressora(const char* membro);

@@ -180,22 +180,25 @@ namespace {
 struct Horario {
     int diasDepois;
     QTime hora;
+    int adiantamentoDaImpressora;    // seconds, negative when behind
     bool relatorioAntes;
 };
+
+void PrintTo(const Horario& h, std::ostream* os)
+{
+    *os << "+" << h.diasDepois << " " << h.hora.toString().toStdString() << " " << h.adiantamentoDaImpressora;
+}
 
 class RelatorioDeEncerrantes : public DiaFiscalNoBanco, public ::testing::WithParamInterface<Horario> {};
 
 // The fuel-volume report of the printer's day comes before the reduction on
-// its own day and the next nights up to 02:00:59, after it from 02:01.
+// its own day and the next nights up to 02:00:59 of the printer's clock,
+// after it from 02:01, whatever the station's clock says.
 TEST_P(RelatorioDeEncerrantes, AntesOuDepoisDaReducaoPelaHora)
 {
     const Horario h = GetParam();
     diaDeVendas();
-    // The fiscal day runs to 02:00 of the next; the software printer ends it
-    // at midnight, so its clock is held back to the movement day for the
-    // night closings.
-    if (h.diasDepois > 0 && h.relatorioAntes)
-        ecf.alterar([](EstadoECF& e) { e.deslocamentoSegundos = -3 * 3600; });
+    ecf.alterar([&](EstadoECF& e) { e.deslocamentoSegundos = h.adiantamentoDaImpressora; });
     const QDateTime movimento = fecharDia(Data::civil(hoje.addDays(h.diasDepois), h.hora));
     EXPECT_TRUE(mensagem.isEmpty()) << mensagem.toStdString();
     EXPECT_EQ(movimento, Data::civil(hoje));
@@ -212,8 +215,10 @@ TEST_P(RelatorioDeEncerrantes, AntesOuDepoisDaReducaoPelaHora)
 }
 
 INSTANTIATE_TEST_SUITE_P(HorasDoFechamento, RelatorioDeEncerrantes,
-                         ::testing::Values(Horario{0, QTime(23, 0), true}, Horario{1, QTime(1, 59), true},
-                                           Horario{1, QTime(2, 0, 59), true}, Horario{1, QTime(2, 1), false},
-                                           Horario{1, QTime(14, 0), false}));
+                         ::testing::Values(Horario{0, QTime(23, 0), 0, true}, Horario{1, QTime(1, 59), 0, true},
+                                           Horario{1, QTime(2, 0, 59), 0, true}, Horario{1, QTime(2, 1), 0, false},
+                                           Horario{1, QTime(14, 0), 0, false}, Horario{0, QTime(23, 59), 120, true},
+                                           Horario{1, QTime(2, 0, 30), 60, false},
+                                           Horario{1, QTime(2, 1, 30), -120, true}));
 
 }  // namespace

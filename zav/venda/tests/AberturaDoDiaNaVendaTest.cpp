@@ -80,6 +80,7 @@ protected:
         ecfDaTela.AtualizarValorGT(driver->Vl_GTotal());
         ASSERT_TRUE(comandos->ConfereSerieEGTdoECF());
     }
+    int reducoesNaImpressora() const { return int(ecf.estado().memoriaFiscal.size()); }
     QString noCompartilhado(const QString& relativo) const { return compartilhada + QLatin1Char('/') + relativo; }
     QStringList arquivosDoMes() const
     {
@@ -99,7 +100,7 @@ protected:
 // The first coupon after the reduction Z: the day opened on the printer,
 // the reduction stored with its signed movement file, and the previous
 // day's fuel report; no month reading inside the same month. A second
-// opening on the same date sends nothing to the printer.
+// opening on the same day of the printer's clock only reads that clock.
 TEST_F(AberturaDoDiaNaVenda, PrimeiroCupomAposReducaoZAbreODiaUmaVez)
 {
     const QDate ontem(2026, 12, 17);
@@ -124,7 +125,7 @@ TEST_F(AberturaDoDiaNaVenda, PrimeiroCupomAposReducaoZAbreODiaUmaVez)
     driver->ImprimirReducaoZ();
     dialogos.chamadas.clear();
     abrirEm(Data::civil(ontem.addDays(1), QTime(9, 0)));
-    EXPECT_TRUE(ecf.chamadas().empty()) << ecf.funcoesChamadas().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(ecf.funcoesChamadas(), QStringList{QStringLiteral("DataHoraImpressora")});
     EXPECT_EQ(dialogos.chamadas,
               (QStringList{QStringLiteral("Mensagem=Abrindo Dia"), QStringLiteral("Show"), QStringLiteral("Hide")}));
     EXPECT_EQ(reducoesGravadas(), 1);
@@ -441,6 +442,70 @@ TEST_F(AberturaDoDiaNaVenda, EstacaoSemAberturaGuardadaTomaODiaComoAberto)
     EXPECT_TRUE(cupomEm(Data::civil(ontem.addDays(2), QTime(7, 30))));
     EXPECT_TRUE(ecf.funcoesChamadas().contains(QStringLiteral("DadosUltimaReducaoMFD")));
 }
+
+class AberturaPeloRelogioDaImpressora : public AberturaDoDiaNaVenda, public ::testing::WithParamInterface<int> {
+protected:
+    // The station's moment at which the printer's clock reads that one.
+    QDateTime naImpressora(const QDate& dia, const QTime& hora) const
+    {
+        return Data::civil(dia, hora).addSecs(-GetParam());
+    }
+    // The fiscal-memory readings of the screen's check before a coupon at
+    // the printer's moment; whether it opened the day.
+    bool cupomNaImpressora(const QDate& dia, const QTime& hora, int& leiturasFeitas)
+    {
+        const bool abriu = cupomEm(naImpressora(dia, hora));
+        leiturasFeitas += int(leituras().size());
+        return abriu;
+    }
+};
+
+// A printer whose clock runs ahead of the station's or behind it, one
+// screen all evening of the 31st of December closed at 22:00 and a restart
+// within the gap: the day opens at the printer's first minute of the 1st of
+// January, once, with December's reading and files made that day once, and
+// after a closing at 03:00 whose report opened the printer's next day, a
+// restart opens nothing again.
+TEST_P(AberturaPeloRelogioDaImpressora, DiaEMesPeloDiaDaImpressora)
+{
+    modeloDaImpressora(ModeloECFBematechMP2000FITH);
+    ecf.alterar([](EstadoECF& e) { e.deslocamentoSegundos = GetParam(); });
+    const QDate dezembro(2029, 12, 31);
+    const QDate janeiro(2030, 1, 1);
+    int leiturasFeitas = 0;
+    ASSERT_TRUE(cupomNaImpressora(dezembro, QTime(8, 0), leiturasFeitas));
+    diaDeVendas();
+    cupomDoDia(1, dezembro);
+    fecharEm(Data::civil(dezembro, QTime(22, 0)));
+    limparArquivosDoMes();
+    leiturasFeitas = 0;
+
+    cupomNaImpressora(dezembro, QTime(23, 59), leiturasFeitas);
+    EXPECT_EQ(leiturasFeitas, 0) << "the printer's day is still the closed one";
+    EXPECT_TRUE(cupomNaImpressora(janeiro, QTime(0, 1), leiturasFeitas));
+    ASSERT_EQ(leiturasFeitas, 1);
+    EXPECT_EQ(leituras()[0], (QList<QByteArray>{"01/12/29", "01/01/30", "c"}));
+    EXPECT_EQ(arquivosDoMes(), (QStringList{QStringLiteral("Fiscal/ECF/MFD/ECF001PERIODO01-12-29A01-01-30.mfd"),
+                                            QStringLiteral("Fiscal/ECF/MFD/ECF001PERIODO01-12-29A01-01-30.txt"),
+                                            QStringLiteral("Fiscal/ECF/MF/ECF001EM01-01-30.mf")}));
+    vender(10, QStringLiteral("1700"));
+    cupomDoDia(2, janeiro);
+    ASSERT_EQ(driver->Dt_Movimento(), Data::civil(janeiro));
+    reiniciar();
+    EXPECT_FALSE(cupomNaImpressora(janeiro, QTime(0, 2), leiturasFeitas));
+    EXPECT_EQ(leiturasFeitas, 1);
+
+    fecharEm(naImpressora(janeiro.addDays(1), QTime(3, 0)));
+    ASSERT_EQ(driver->Dt_Movimento(), Data::civil(janeiro.addDays(1))) << "the report after the reduction";
+    ASSERT_EQ(reducoesNaImpressora(), 2);
+    EXPECT_TRUE(cupomNaImpressora(janeiro.addDays(1), QTime(3, 5), leiturasFeitas));
+    reiniciar();
+    EXPECT_FALSE(cupomNaImpressora(janeiro.addDays(1), QTime(3, 7), leiturasFeitas));
+    EXPECT_EQ(leiturasFeitas, 1);
+    EXPECT_EQ(reducoesGravadas(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Relogios, AberturaPeloRelogioDaImpressora, ::testing::Values(120, 600, -120, 0));
 
 // A new station's printer, never reduced: its first coupon opens the day,
 // and the next does not.

@@ -46,6 +46,22 @@ TEST_F(FechamentoDoDiaNaVenda, DiaAnteriorNomeadoNaPergunta)
     EXPECT_EQ(reducoesNaImpressora(), 0);
 }
 
+// A new printer, with no movement and never reduced: "Redução Z" asks
+// nothing and sends no reduction.
+TEST_F(FechamentoDoDiaNaVenda, ImpressoraNovaSemMovimentoNaoReduz)
+{
+    telaEm(Data::civil(dia, QTime(22, 0)));
+    ecf.limparChamadas();
+    caixa.esperar({QStringLiteral("A impressora não tem movimento a fechar: nenhuma redução Z foi feita."),
+                   QStringLiteral("Imprimir Redução Z"), vbOKOnly, vbInformation},
+                  vbOK);
+    comandos->FecharDia();
+    EXPECT_EQ(caixa.pendentes(), 0u);
+    EXPECT_FALSE(ecf.funcoesChamadas().contains(QStringLiteral("ReducaoZ")));
+    EXPECT_EQ(reducoesNaImpressora(), 0);
+    EXPECT_EQ(reducoesGravadas(), 0);
+}
+
 // The printer's reduction Z of a program that ended before storing it:
 // the next check stores its row and writes its signed movement file from
 // the printer's data, and tells the cashier; once stored, there is nothing

@@ -3,6 +3,7 @@
 #include "ChaveEADDeTeste.h"
 #include "ComandosFiscais.h"
 #include "ConteudoDeArquivo.h"
+#include "Cp1252.h"
 #include "IdentificacaoDoSimulador.h"
 
 #include <QDir>
@@ -195,26 +196,117 @@ TEST_F(VendaDepoisDaMeiaNoite, CanceladoSoNaImpressoraAntesDaMeiaNoite)
     }
 }
 
-// From 02:01 the evening's day waits for its reduction: the coupon is
-// refused and nothing is stored.
-TEST_F(VendaDepoisDaMeiaNoite, CupomDepoisDas0201Recusado)
+struct Pendencia {
+    QTime hora;
+    int adiantamentoDaImpressora;    // seconds, negative when behind
+    bool recusado;
+};
+
+void PrintTo(const Pendencia& p, std::ostream* os)
 {
+    *os << p.hora.toString().toStdString() << " " << p.adiantamentoDaImpressora;
+}
+
+class ReducaoPendente : public VendaDepoisDaMeiaNoite, public ::testing::WithParamInterface<Pendencia> {};
+
+// From 02:01 of the printer's clock the evening's day waits for its
+// reduction: the coupon is refused in words that say so, before the
+// printer opens anything, and nothing is stored; a printer behind the
+// station still sells in the evening's day.
+TEST_P(ReducaoPendente, CupomRecusadoPeloRelogioDaImpressora)
+{
+    const Pendencia p = GetParam();
     venderEm(noite, QTime(23, 50));
-    em(seguinte, QTime(2, 1));
+    ecf.alterar([&](EstadoECF& e) { e.deslocamentoSegundos = p.adiantamentoDaImpressora; });
+    if (!p.recusado) {
+        const int32_t numero = venderEm(seguinte, p.hora);
+        EXPECT_EQ(doCupom(numero, "Dt_Movimento"), Data::civil(noite));
+        return;
+    }
+    em(seguinte, p.hora);
     const int32_t cupons = lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal")).paraLong();
+    const int coo = ecf.estado().coo;
     ASSERT_TRUE(abrirTela());
     auto& condicoes = controle<ComboBox>("Tp_Venda");
     condicoes.setListIndex(condicoes.findText(QStringLiteral("ACERTADA(S/EMISSÃO N.F.")));
-    caixas.esperar({QStringLiteral("Erro no Status da impressora"), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
+    caixas.esperar({QStringLiteral("Redução Z pendente: o movimento de 31/12/2029 só aceita documentos até as 02:00 "
+                                   "do dia seguinte. Feche o dia em \"Redução Z\" para abrir um novo cupom."),
+                    QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
                    vbOK);
+    ecf.limparChamadas();
     controle<QPushButton>("cmdVenderItens").click();
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(tela->AndamentoCupom(), 0);
     EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal")).paraLong(), cupons);
+    EXPECT_EQ(ecf.estado().coo, coo);
+    for (const QString& funcao : ecf.funcoesChamadas())
+        EXPECT_FALSE(funcao.startsWith(QStringLiteral("AbreCupom"))) << funcao.toStdString();
 }
 
-// A closing whose steps fail tells the cashier their words, on a printer's
-// first day and on one that reduced before.
+INSTANTIATE_TEST_SUITE_P(Relogios, ReducaoPendente,
+                         ::testing::Values(Pendencia{QTime(2, 1), 0, true}, Pendencia{QTime(2, 30), 0, true},
+                                           Pendencia{QTime(2, 0, 10), 60, true},
+                                           Pendencia{QTime(2, 1, 30), -120, false}));
+
+// The day closed at 00:30, and another at 03:00 whose report after the
+// reduction failed: "Redução Z" pressed again at 00:40 and at 03:05 asks
+// nothing, reduces nothing and names the day already closed; each day keeps
+// its one reduction and the 08:00 coupon concludes in its new day.
+TEST_F(VendaDepoisDaMeiaNoite, SegundaReducaoZNaoFechaODiaSeguinte)
+{
+    const struct {
+        QDate dia;
+        QTime fechamento;
+        bool relatorioFalha;
+        QTime segunda;
+    } casos[] = {{QDate(2029, 12, 29), QTime(0, 30), false, QTime(0, 40)},
+                 {QDate(2029, 12, 30), QTime(3, 0), true, QTime(3, 5)}};
+    size_t reducoes = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fechamento.toString().toStdString());
+        const QDate seguinte = c.dia.addDays(1);
+        venderEm(c.dia, QTime(23, 50));
+        const QString diaFechado = c.dia.toString(QStringLiteral("dd/MM/yyyy"));
+        if (c.relatorioFalha) {
+            // The printer stops answering at the report.
+            ecf.injetarCodigo(QStringLiteral("RelatorioGerencial"), 0);
+            fecharEm(seguinte, c.fechamento,
+                     Caixa{QStringLiteral("Erro no Fechamento do dia, Passo:4 - %1\nO movimento de %2 foi reduzido e "
+                                          "gravado; o relatório de encerrantes do dia sai na abertura do próximo dia.")
+                               .arg(QStringLiteral("Problemas ao acessar a impressora de cupom fiscal. Erro na comunicacao"),
+                                    diaFechado),
+                           QStringLiteral("Erro"), vbOKOnly, vbCritical});
+        } else {
+            fecharEm(seguinte, c.fechamento);
+        }
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        ASSERT_EQ(ecf.estado().memoriaFiscal.size(), ++reducoes);
+
+        em(seguinte, c.segunda);
+        caixas.esperar({QStringLiteral("A impressora não tem movimento a fechar: o movimento de %1 já foi fechado "
+                                       "pela redução Z de %2 %3. O próximo cupom abre o novo dia.")
+                            .arg(diaFechado, seguinte.toString(QStringLiteral("dd/MM/yyyy")),
+                                 c.fechamento.toString(QStringLiteral("hh:mm"))),
+                        QStringLiteral("Imprimir Redução Z"), vbOKOnly, vbInformation},
+                       vbOK);
+        tela->comandosFiscais().FecharDia();
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(ecf.estado().memoriaFiscal.size(), reducoes);
+        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong(), qint64(reducoes));
+
+        const int32_t manha = venderEm(seguinte, QTime(8, 0));
+        EXPECT_EQ(doCupom(manha, "Dt_Movimento"), Data::civil(seguinte)) << dia(doCupom(manha, "Dt_Movimento"));
+        // The closed day's fuel report, before its reduction or, when that
+        // one failed, at the opening as the words said.
+        const QString relatorio = QStringLiteral("PERÍODO: %1 À %1").arg(c.dia.toString(QStringLiteral("dd/MM/yy")));
+        EXPECT_EQ(Cp1252::decodificar(teste::conteudo(ecf.arquivoBobina())).count(relatorio),
+                  c.relatorioFalha ? 1 : 2);
+    }
+}
+
+// A closing whose steps fail tells the cashier their words, that the day
+// was not reduced and what to do, on a printer's first day and on one that
+// reduced before.
 TEST_F(VendaDepoisDaMeiaNoite, FechamentoQueFalhaMostraAsPalavras)
 {
     for (const QDate d : {QDate(2029, 12, 29), noite}) {
@@ -224,7 +316,10 @@ TEST_F(VendaDepoisDaMeiaNoite, FechamentoQueFalhaMostraAsPalavras)
         const size_t reducoes = ecf.estado().memoriaFiscal.size();
         fecharEm(d, QTime(21, 0),
                  Caixa{QStringLiteral("Erro no Fechamento do dia, Passo:2 - Erro no Status da impressora\n"
-                                      "Passo:3 - Erro no Status da impressora"),
+                                      "Passo:3 - Erro no Status da impressora\n"
+                                      "O movimento de %1 não foi reduzido: resolva o problema (sem papel, troque a "
+                                      "bobina) e clique de novo em \"Redução Z\".")
+                           .arg(d.toString(QStringLiteral("dd/MM/yyyy"))),
                        QStringLiteral("Erro"), vbOKOnly, vbCritical});
         EXPECT_EQ(caixas.pendentes(), 0u);
         EXPECT_EQ(ecf.estado().memoriaFiscal.size(), reducoes);
@@ -234,6 +329,68 @@ TEST_F(VendaDepoisDaMeiaNoite, FechamentoQueFalhaMostraAsPalavras)
         EXPECT_EQ(caixas.pendentes(), 0u);
         ASSERT_EQ(ecf.estado().memoriaFiscal.size(), reducoes + 1);
         EXPECT_EQ(ecf.estado().memoriaFiscal.back().movimento, d);
+    }
+}
+
+// A reduction the printer made whose storing failed (the printer stopped
+// answering right after it), with its reduction counter read before the
+// closing and with the printer not answering for it: the words say the day
+// was reduced and where it is stored, or that it is not known and what to
+// press; "Redução Z" again reduces nothing, and the next sale stores the
+// reduction with its signed movement file.
+TEST_F(VendaDepoisDaMeiaNoite, ReducaoNaoGravadaDizQueODiaFoiReduzido)
+{
+    const struct {
+        QDate dia;
+        bool contadorSemResposta;
+        const char* desfecho;
+    } casos[] = {{QDate(2029, 12, 30), false,
+                  "O movimento de %1 foi reduzido, mas a redução não foi gravada: ela e o arquivo do movimento são "
+                  "gravados com os dados da impressora ao iniciar a próxima venda."},
+                 {noite, true,
+                  "Não foi possível saber se o movimento de %1 foi reduzido: com a impressora respondendo, clique de "
+                  "novo em \"Redução Z\", que só fecha um movimento aberto."}};
+    size_t reducoes = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dia.toString(Qt::ISODate).toStdString());
+        const QString diaFechado = c.dia.toString(QStringLiteral("dd/MM/yyyy"));
+        venderEm(c.dia, QTime(20, 0));
+        if (c.contadorSemResposta)
+            ecf.injetarCodigo(QStringLiteral("NumeroReducoes"), 0);
+        ecf.injetarCodigo(QStringLiteral("RelatorioTipo60Mestre"), 0);
+        fecharEm(c.dia, QTime(21, 0),
+                 Caixa{QStringLiteral("Erro no Fechamento do dia, Passo:3 - Problemas ao acessar a impressora de "
+                                      "cupom fiscal. Erro na comunicacao\n")
+                           + QString::fromUtf8(c.desfecho).arg(diaFechado),
+                       QStringLiteral("Erro"), vbOKOnly, vbCritical});
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        ASSERT_EQ(ecf.estado().memoriaFiscal.size(), ++reducoes);
+        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong(), qint64(reducoes - 1));
+
+        em(c.dia, QTime(21, 5));
+        caixas.esperar({QStringLiteral("A impressora não tem movimento a fechar: o movimento de %1 já foi fechado "
+                                       "pela redução Z de %1 21:00. O próximo cupom abre o novo dia.")
+                            .arg(diaFechado),
+                        QStringLiteral("Imprimir Redução Z"), vbOKOnly, vbInformation},
+                       vbOK);
+        tela->comandosFiscais().FecharDia();
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(ecf.estado().memoriaFiscal.size(), reducoes);
+
+        em(c.dia.addDays(1), QTime(8, 0));
+        caixas.esperar({QStringLiteral("A redução Z do movimento de %1 foi impressa, mas não tinha sido gravada no "
+                                       "banco de dados. Ela e o arquivo do movimento foram gravados agora com os "
+                                       "dados da impressora.")
+                            .arg(diaFechado),
+                        QStringLiteral("Redução Z recuperada"), vbOKOnly, vbInformation},
+                       vbOK);
+        abrirVenda({40});
+        EXPECT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("40,00")));
+        EXPECT_TRUE(concluido());
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong(), qint64(reducoes));
+        EXPECT_EQ(registrosDoDia(c.dia).value(QStringLiteral("R04")).size(), c.dia == noite ? 2 : 1)
+            << "the day's coupons, the morning's too";
     }
 }
 
