@@ -14,7 +14,9 @@
 // garbage, error replies) are pieces too. Safe to use from two threads.
 class CaixaSimulada {
 public:
-    enum class Falha { Silencio, Atraso, Partida, CheckErrado, Lixo, RespostaDeErro };
+    // DigitoErrado spoils the answer's first digit before its check value and
+    // leaves the check value the unspoiled answer had.
+    enum class Falha { Silencio, Atraso, Partida, CheckErrado, DigitoErrado, Lixo, RespostaDeErro };
 
     virtual ~CaixaSimulada() = default;
 
@@ -26,7 +28,7 @@ public:
     QStringList diario() const;
 
     // The fault a control command names: silencio, atraso, partida, check,
-    // lixo or erro.
+    // digito, lixo or erro.
     static std::optional<Falha> falhaDeNome(const QString& nome);
 
 protected:
