@@ -286,6 +286,37 @@ TEST_F(Gravacao, RegistroIlegivelNaoParaOsSeguintes)
     EXPECT_TRUE(painel.log.front().startsWith(QStringLiteral("0-ABASTECIMENTO PERDIDO"))) << painel.log.front().toStdString();
 }
 
+// A record given up whose nozzle cannot be read (litres wider than their
+// field) is made pending at the next clean record that shows a totaliser
+// gap: nozzle "05"'s next record finds its totaliser 123,456.78 l on, and
+// that gap becomes one pending lost dispensing, whether or not gaps generate
+// dispensings, and never a generated one too; the record is stored after it.
+class SemBicoLegivel : public CicloNoBanco, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SemBicoLegivel, LacunaSeguinteViraOPerdido)
+{
+    executarNaOutra(QStringLiteral("UPDATE AutomacaoBomba SET Ic_GerarAbastecimentoDasDiferencasDeEncerrante = %1")
+                        .arg(GetParam() ? 1 : 0));
+    ligar();
+    abastecer("05", 12345678);
+    abastecer("05", 200, 1);
+    for (int tique = 0; tique < 11; ++tique)
+        ciclo->TimerAutomacao_Timer();
+    db::Recordset rs = linhasApos("05");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.valor(QStringLiteral("Tp_OrigemRegistro")).paraLong(), Tp_OrigemRegistroPerdido);
+    EXPECT_EQ(rs.valor(QStringLiteral("Ic_Baixado")).paraLong(), 0);
+    EXPECT_NEAR(rs.valor(QStringLiteral("Qt_Litros")).paraDouble(), 123456.78, 0.01);
+    EXPECT_NEAR(rs.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble(), 124456.78, 0.005);
+    rs.MoveNext();
+    EXPECT_EQ(rs.valor(QStringLiteral("Tp_OrigemRegistro")).paraLong(), Tp_OrigemRegistroAutomacao);
+    EXPECT_NEAR(rs.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble(), 124458.78, 0.005);
+    EXPECT_TRUE(arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao)
+                    .contains(QStringLiteral("Abastecimento perdido lançado pela diferença de encerrante do bico 2: ")));
+}
+
+INSTANTIATE_TEST_SUITE_P(GerarDasDiferencas, SemBicoLegivel, ::testing::Bool());
+
 // Record 0 of nozzle "C5" (15.93 l) answered with the same bad check value
 // at `vezes` reads in a row: read clean within the ten tries, the ninth bad
 // one included, it is stored once with the box's litres and amount; spoiled
@@ -482,6 +513,10 @@ TEST_P(PerdidoVendidoAMao, UmaLinhaPendenteVendidaUmaVez)
         ciclo->TimerAutomacao_Timer();
     EXPECT_EQ(linhasDe("45"), 1);
     const auto lista = pendentes();
+    QStringList mostrada;
+    for (const auto& [codigo, total] : lista)
+        mostrada << QStringLiteral("%1: R$ %2").arg(codigo).arg(total, 0, 'f', 2);
+    RecordProperty("pendentes da bomba 5", mostrada.join(QStringLiteral("; ")).toStdString());
     ASSERT_EQ(lista.size(), 1);
     const int32_t perdido = lista.front().first;
     EXPECT_DOUBLE_EQ(lista.front().second, caso.totalLido);
@@ -514,6 +549,23 @@ TEST_P(PerdidoVendidoAMao, UmaLinhaPendenteVendidaUmaVez)
                   .paraLong(),
               1);
 
+    // What the run left, in its report (--gtest_output), to be read by a person.
+    RecordProperty("perdido",
+                   QStringLiteral("Cd_Abastecimento %1 Tp_OrigemRegistro %2 Ic_Baixado %3 Qt_Litros %4 Vl_Total %5 "
+                                  "No_EncerranteFechamento %6")
+                       .arg(perdido)
+                       .arg(valor(QStringLiteral("SELECT Tp_OrigemRegistro AS v FROM Abastecimento WHERE "
+                                                 "Cd_Abastecimento = %1").arg(perdido)).paraLong())
+                       .arg(valor(QStringLiteral("SELECT Ic_Baixado AS v FROM Abastecimento WHERE Cd_Abastecimento = %1")
+                                      .arg(perdido)).paraLong())
+                       .arg(valor(QStringLiteral("SELECT Qt_Litros AS v FROM Abastecimento WHERE Cd_Abastecimento = %1")
+                                      .arg(perdido)).paraDouble())
+                       .arg(valor(QStringLiteral("SELECT Vl_Total AS v FROM Abastecimento WHERE Cd_Abastecimento = %1")
+                                      .arg(perdido)).paraDouble())
+                       .arg(valor(QStringLiteral("SELECT No_EncerranteFechamento AS v FROM Abastecimento WHERE "
+                                                 "Cd_Abastecimento = %1").arg(perdido)).paraDouble())
+                       .toStdString());
+    RecordProperty("log", arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao).toStdString());
     BOFecDiario fechamento;
     fechamento.setObBOSistema(outra);
     fechamento.ObVO().Cd_PessoaUsuaria = 1;
@@ -523,6 +575,9 @@ TEST_P(PerdidoVendidoAMao, UmaLinhaPendenteVendidaUmaVez)
     QString semAbastecimento;
     EXPECT_TRUE(fechamento.VerificarItemCupomFiscalCombustivelSemAbastecimentoCorrespondente(semAbastecimento))
         << semAbastecimento.toStdString();
+    RecordProperty("passos 5 e 7", (QStringLiteral("[") + sequencia + QStringLiteral("] [") + semAbastecimento
+                                    + QStringLiteral("]"))
+                                       .toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(

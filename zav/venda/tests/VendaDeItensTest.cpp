@@ -8,6 +8,7 @@
 #include "GravadorDeLogDeErros.h"
 #include "JanelasFilhas.h"
 #include "ListBox.h"
+#include "Retrato.h"
 #include "VOECF.h"
 #include "VendaDoItem.h"
 
@@ -140,6 +141,7 @@ TEST_F(VendaDeItensTest, PerdidoPeloGerenciadorListadoEVendidoUmaVez)
                                         QStringLiteral("        120,00 - 05/03/24 09:00:00 - ")}));
     DigitacaoNoFoco::teclar(Qt::Key_Return);
     ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Vl_Total"));
+    teste::fotografar(*tela, QStringLiteral("zav-abastecimento-perdido"));
     DigitacaoNoFoco::teclar(Qt::Key_Return);
     const qint64 gtAntes = ecf.estado().gt;
     DigitacaoNoFoco::teclar(Qt::Key_Return);
