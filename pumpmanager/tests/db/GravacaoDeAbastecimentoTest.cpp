@@ -449,7 +449,8 @@ TEST_F(Gravacao, PerdidoQueNaoGravaTentadoDeNovoNaLeituraSeguinte)
 
 // The record given up after its tries, answered with the same bad check
 // value every time or with its first amount digit spoiled (R$ 1.095,56 read
-// for 95,56), with totaliser-gap rows on and off: one pending row of nozzle 5
+// for 95,56, or half its litres), with totaliser-gap rows on and off: one
+// pending row of nozzle 5
 // for the lost litres, its figures the record's until the nozzle's next clean
 // record measures them by its totaliser, and never a second row for them; sold
 // by hand (before or after that record) it is stored once, leaves the pending
@@ -459,6 +460,9 @@ struct Perda {
     bool gerarDasDiferencas;
     bool vendidoAntes;
     double totalLido;
+    // The row then altered as a record read with half its litres would have
+    // left it, so the nozzle's next record finds the totaliser further on.
+    bool lidoAMenos = false;
 };
 
 class PerdidoVendidoAMao : public CicloNoBanco, public ::testing::WithParamInterface<Perda> {
@@ -521,6 +525,11 @@ TEST_P(PerdidoVendidoAMao, UmaLinhaPendenteVendidaUmaVez)
     const int32_t perdido = lista.front().first;
     EXPECT_DOUBLE_EQ(lista.front().second, caso.totalLido);
     EXPECT_EQ(valor(aposAsOito("C5", "Tp_OrigemRegistro")).paraLong(), Tp_OrigemRegistroPerdido);
+    if (caso.lidoAMenos)
+        executarNaOutra(QStringLiteral("UPDATE Abastecimento SET Vl_Total = 47.78, Qt_Litros = 7.96466, "
+                                       "Qt_LitrosAutomacao = 7.96, No_EncerranteFechamento = 1007.96 "
+                                       "WHERE Cd_Abastecimento = %1")
+                            .arg(perdido));
     if (caso.vendidoAntes)
         vender(perdido, 1);
 
@@ -585,6 +594,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Perda{CaixaSimulada::Falha::CheckErrado, true, false, 95.56},
                       Perda{CaixaSimulada::Falha::CheckErrado, false, false, 95.56},
                       Perda{CaixaSimulada::Falha::CheckErrado, true, true, 95.56},
+                      Perda{CaixaSimulada::Falha::CheckErrado, true, false, 95.56, true},
                       Perda{CaixaSimulada::Falha::DigitoErrado, true, false, 1095.56},
                       Perda{CaixaSimulada::Falha::DigitoErrado, false, false, 1095.56}));
 
