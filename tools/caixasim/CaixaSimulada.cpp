@@ -34,20 +34,22 @@ QList<QByteArray> CaixaSimulada::comFalha(const QString& resposta)
         errado[errado.size() - 2] = errado[errado.size() - 2] == '0' ? '1' : '0';
         return {errado};
     }
-    case Falha::DigitoErrado: {
-        QByteArray errado = bytes;
-        for (qsizetype i = 1; i < errado.size() - 3; ++i) {
-            if (std::isdigit(static_cast<unsigned char>(errado[i]))) {
-                errado[i] = static_cast<char>('0' + (errado[i] - '0' + 1) % 10);
-                break;
-            }
-        }
-        return {errado};
-    }
+    case Falha::DigitoErrado: return {comDigitoErrado(bytes)};
     case Falha::Lixo: return {"\x01#@!garbage"};
     case Falha::RespostaDeErro: return {respostaDeErro(resposta).toLatin1()};
     }
     return {bytes};
+}
+
+QByteArray CaixaSimulada::comDigitoErrado(QByteArray resposta)
+{
+    for (qsizetype i = 1; i < resposta.size() - 3; ++i) {
+        if (std::isdigit(static_cast<unsigned char>(resposta[i]))) {
+            resposta[i] = static_cast<char>('0' + (resposta[i] - '0' + 1) % 10);
+            break;
+        }
+    }
+    return resposta;
 }
 
 void CaixaSimulada::injetar(Falha falha, int vezes)

@@ -27,6 +27,10 @@ public:
     void injetar(Falha falha, int vezes = 1);
     QStringList diario() const;
 
+    // The answer with its first digit before the check value moved on by
+    // one, the check value left as it was.
+    static QByteArray comDigitoErrado(QByteArray resposta);
+
     // The fault a control command names: silencio, atraso, partida, check,
     // digito, lixo or erro.
     static std::optional<Falha> falhaDeNome(const QString& nome);
