@@ -639,8 +639,6 @@ bool CicloAutomacao::ilegivel(const VOAbastecimento& registro, int32_t contador,
 
 // The figures are the record's as they came, so the words say they are
 // unchecked; the nozzle's next clean record measures them by its totaliser.
-// The totaliser is chained from the nozzle's last reading, not taken from
-// digits that may be the spoiled ones.
 QString CicloAutomacao::lancarPerdido(int32_t contador, const QString& quadro)
 {
     const QString tentativas = QString::number(tentativasPorRegistro);
@@ -665,6 +663,22 @@ QString CicloAutomacao::lancarPerdido(int32_t contador, const QString& quadro)
         return QStringLiteral("Abastecimento perdido: registro nº %1 da automação ilegível em %2 tentativas, sem "
                               "litros nem valor legíveis; confira o bico %3 e lance-o à mão pelo registro: %4")
             .arg(QString::number(contador), tentativas, QString::number(bicoDaChegada(vo).ObVO().Cd_Bomba), quadro);
+    const uint8_t Cd_Bomba = gravarPerdido(perdido, contador);
+    return QStringLiteral("Abastecimento perdido: registro nº %1 da automação ilegível em %2 tentativas. Bico %3, "
+                          "%4 litros, R$ %5, terminado em %6 (valores do registro, não conferidos): está pendente "
+                          "no caixa para ser vendido à mão pelo bico %3. Registro: %7")
+        .arg(QString::number(contador), tentativas, QString::number(Cd_Bomba),
+             FormatoBR::numero(vo.Qt_Litros(), QStringLiteral("#,##0.000")),
+             FormatoBR::numero(vo.Vl_Total, QStringLiteral("#,##0.00")),
+             FormatoBR::data(vo.Dt_Termino, QStringLiteral("dd/mm/yyyy hh:nn")), quadro);
+}
+
+// The lost dispensing pending after the nozzle's last one; the nozzle's
+// number. Its totaliser is chained from the nozzle's last reading, not taken
+// from digits that may be the spoiled ones.
+uint8_t CicloAutomacao::gravarPerdido(BOAbastecimento& perdido, int32_t contador)
+{
+    VOAbastecimento& vo = perdido.ObVO();
     BOBomba& bomba = bicoDaChegada(vo);
     const QDateTime ultimoTermino = bomba.DataUltimoAbastecimento();
     const double ultimoEncerrante = bomba.UltimoEncerranteEletronico();
@@ -686,18 +700,12 @@ QString CicloAutomacao::lancarPerdido(int32_t contador, const QString& quadro)
     if (!Data::ehZero(ultimoTermino) || ultimoEncerrante != 0)
         vo.setNo_EncerranteFechamento(ultimoEncerrante + vo.Qt_Litros());
     perdido.Incluir();
-    PontoDeParada::aqui("CicloAutomacao.lancarPerdido");
+    PontoDeParada::aqui("CicloAutomacao.gravarPerdido");
     bomba.ObVO().No_UltEncerrante = vo.No_EncerranteFechamento();
     bomba.GravarUltEncerrante();
     const uint8_t Cd_Bomba = bomba.ObVO().Cd_Bomba;
     m_painel.mostrarAbastecimento(mostrado(vo, Cd_Bomba));
-    return QStringLiteral("Abastecimento perdido: registro nº %1 da automação ilegível em %2 tentativas. Bico %3, "
-                          "%4 litros, R$ %5, terminado em %6 (valores do registro, não conferidos): está pendente "
-                          "no caixa para ser vendido à mão pelo bico %3. Registro: %7")
-        .arg(QString::number(contador), tentativas, QString::number(Cd_Bomba),
-             FormatoBR::numero(vo.Qt_Litros(), QStringLiteral("#,##0.000")),
-             FormatoBR::numero(vo.Vl_Total, QStringLiteral("#,##0.00")),
-             FormatoBR::data(vo.Dt_Termino, QStringLiteral("dd/mm/yyyy hh:nn")), quadro);
+    return Cd_Bomba;
 }
 
 // The record the box hands again when its pointer did not move after the

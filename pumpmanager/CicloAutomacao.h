@@ -116,6 +116,7 @@ private:
     // The record given up becomes its nozzle's pending lost dispensing;
     // the words that tell it.
     QString lancarPerdido(int32_t contador, const QString& quadro);
+    uint8_t gravarPerdido(BOAbastecimento& perdido, int32_t contador);
 
     void recarregarBomba(const std::function<void(VOBomba&)>& chave);
     bool pulouRegistros(const VOAbastecimento& registro);

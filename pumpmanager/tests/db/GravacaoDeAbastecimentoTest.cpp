@@ -423,7 +423,7 @@ TEST_F(Gravacao, PerdidoQueNaoGravaTentadoDeNovoNaLeituraSeguinte)
     caixa.injetar(CaixaSimulada::Falha::CheckErrado, 11);
     int falhas = 1;
     PontoDeParada::instalarAcao([&](const char* ponto) {
-        if (QLatin1String(ponto) == QLatin1String("CicloAutomacao.lancarPerdido") && falhas-- > 0)
+        if (QLatin1String(ponto) == QLatin1String("CicloAutomacao.gravarPerdido") && falhas-- > 0)
             throw Erro(ErroNumero::FalhaGenerica, QStringLiteral("falha do teste"), QStringLiteral("Teste"));
     });
     for (int tique = 0; tique < 10; ++tique)
