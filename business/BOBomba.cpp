@@ -203,6 +203,20 @@ double BOBomba::UltimoEncerranteEletronico()
     return protegido("UltimoEncerranteEletronico", [&] { return dal().UltimoEncerranteEletronico(); });
 }
 
+db::Recordset BOBomba::Rs_UltimoAbastecimentoPerdido()
+{
+    return protegido("Rs_UltimoAbastecimentoPerdido", [&] { return dal().Rs_UltimoAbastecimentoPerdido(); });
+}
+
+bool BOBomba::AcertarAbastecimentoPerdido(int32_t Cd_Abastecimento, double Qt_Litros, double Qt_LitrosAutomacao,
+                                          const Currency& Vl_Total, double No_EncerranteFechamento)
+{
+    return protegido("AcertarAbastecimentoPerdido", [&] {
+        return dal().AcertarAbastecimentoPerdido(Cd_Abastecimento, Qt_Litros, Qt_LitrosAutomacao, Vl_Total,
+                                                 No_EncerranteFechamento);
+    });
+}
+
 // The nozzle is the object's own; the sale screen's record is not read.
 db::Recordset BOBomba::Rs_AbastecimentosPendentes(const VOBomba&)
 {

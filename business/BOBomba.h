@@ -51,6 +51,9 @@ public:
     db::Recordset Rs_AbastecimentosPendentes(const VOBomba& ObVO);
     db::Recordset Rs_AbastecimentosNaoConferido();
     double UltimoEncerranteEletronico();
+    db::Recordset Rs_UltimoAbastecimentoPerdido();
+    bool AcertarAbastecimentoPerdido(int32_t Cd_Abastecimento, double Qt_Litros, double Qt_LitrosAutomacao,
+                                     const Currency& Vl_Total, double No_EncerranteFechamento);
 
     // Whether the employee with that password may release the nozzle for a
     // cash, card or cheque sale; a wrong password raises.

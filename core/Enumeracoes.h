@@ -295,6 +295,7 @@ enum Tp_OrigemRegistroEnum : int32_t {
     Tp_OrigemRegistroAutomacao = 1,  // reported by the automation box
     Tp_OrigemRegistroGerado = 2,     // generated for a gap between two totaliser readings
     Tp_OrigemRegistroDigitado = 3,   // typed by hand
+    Tp_OrigemRegistroPerdido = 4,    // a record the manager gave up, its figures unchecked
 };
 
 enum Fl_TipoPedidoFeitoAutomacaoEnum : int32_t {

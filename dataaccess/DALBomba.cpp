@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "ConexaoAberta.h"
 #include "Connection.h"
+#include "DALModulo.h"
 #include "DialetoSql.h"
 #include "Data.h"
 #include "Erro.h"
@@ -212,6 +213,40 @@ double DALBomba::UltimoEncerranteEletronico()
             encerrante({}, QStringLiteral("Dt_Termino DESC, No_Contador DESC, Cd_Abastecimento DESC"));
         conexao.fechar();
         return ultimo;
+    });
+}
+
+db::Recordset DALBomba::Rs_UltimoAbastecimentoPerdido()
+{
+    return protegido("Rs_UltimoAbastecimentoPerdido", [&] {
+        ObVO().Cd_PessoaUsuaria = ObVOEmpresaUsuaria().Cd_PessoaUsuaria();
+        return abrirDesligada(
+            QStringLiteral("SELECT * FROM (SELECT Cd_Abastecimento, Tp_OrigemRegistro, Ic_Baixado, Qt_Litros, Vl_Preco,"
+                           " No_EncerranteFechamento"
+                           " FROM Abastecimento WHERE %1"
+                           " ORDER BY Dt_Termino DESC, No_Contador DESC, Cd_Abastecimento DESC %2) U"
+                           " WHERE Tp_OrigemRegistro = %3")
+                .arg(doBico(), DialetoSql::limit(1))
+                .arg(static_cast<int>(Tp_OrigemRegistroPerdido)));
+    });
+}
+
+bool DALBomba::AcertarAbastecimentoPerdido(int32_t Cd_Abastecimento, double Qt_Litros, double Qt_LitrosAutomacao,
+                                           const Currency& Vl_Total, double No_EncerranteFechamento)
+{
+    return protegido("AcertarAbastecimentoPerdido", [&] {
+        int gravadas = 0;
+        ObVOSistema().ConnectionDb().Execute(
+            QStringLiteral("UPDATE Abastecimento SET Qt_Litros = %1, Qt_LitrosAutomacao = %2, Vl_Total = %3,"
+                           " No_EncerranteFechamento = %4 WHERE Cd_PessoaUsuaria = %5 AND Cd_Abastecimento = %6"
+                           " AND Tp_OrigemRegistro = %7 AND Ic_Baixado = 0")
+                .arg(DALModulo::DoubleToSql(Qt_Litros, 8), DALModulo::DoubleToSql(Qt_LitrosAutomacao, 3),
+                     DALModulo::MoneyToSql(Vl_Total, 2), DALModulo::DoubleToSql(No_EncerranteFechamento, 2))
+                .arg(ObVOEmpresaUsuaria().Cd_PessoaUsuaria())
+                .arg(Cd_Abastecimento)
+                .arg(static_cast<int>(Tp_OrigemRegistroPerdido)),
+            gravadas);
+        return gravadas > 0;
     });
 }
 

@@ -55,6 +55,14 @@ public:
     // The closing totaliser of the user company's nozzle's latest
     // dispensing; 0 without one. Brackets its own connection.
     double UltimoEncerranteEletronico();
+    // The code of the user company's nozzle's latest dispensing when it is a
+    // record the manager gave up (`Tp_OrigemRegistroPerdido`), with its
+    // settled flag, litres, price and closing totaliser; empty otherwise. Detached.
+    db::Recordset Rs_UltimoAbastecimentoPerdido();
+    // The lost dispensing's figures as the totaliser measured them,
+    // written only while it is still pending; whether it was.
+    bool AcertarAbastecimentoPerdido(int32_t Cd_Abastecimento, double Qt_Litros, double Qt_LitrosAutomacao,
+                                     const Currency& Vl_Total, double No_EncerranteFechamento);
     // The numbers of the user company's nozzles, in rising order; detached.
     db::Recordset Rs_BicosDaEmpresa();
     // Writes each letter into De_Status of the user company's row of that

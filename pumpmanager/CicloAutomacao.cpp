@@ -13,6 +13,7 @@
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "LinhaSerial.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "RegistroAplicacao.h"
 #include "Relogio.h"
@@ -547,6 +548,13 @@ void CicloAutomacao::Qt_TentativaLeituraEspecifico_Change()
 // counts it, and the error box and the automation log show it.
 void CicloAutomacao::darPorPerdido(int32_t contador, const QString& texto, const QString& rotina)
 {
+    contarPerdido(contador);
+    m_log.GravaLogEMostraErroEmPicture(0, texto, janela, rotina, &m_painel, false,
+                                       GravadorDeLogDoGerenciador::sufixoErroAutomacao, false);
+}
+
+void CicloAutomacao::contarPerdido(int32_t contador)
+{
     BOAutomacaoBomba& automacao = configuracao();
     automacao.Consultar(false);
     guardarContador(contador);
@@ -555,8 +563,6 @@ void CicloAutomacao::darPorPerdido(int32_t contador, const QString& texto, const
     automacao.Consultar(false);
     automacao.ObVO().Qt_AbastecimentosPerdidos += 1;
     automacao.Salvar();
-    m_log.GravaLogEMostraErroEmPicture(0, texto, janela, rotina, &m_painel, false,
-                                       GravadorDeLogDoGerenciador::sufixoErroAutomacao, false);
 }
 
 void CicloAutomacao::VerificarPerdaAbastecimento()
@@ -596,9 +602,11 @@ bool CicloAutomacao::pulouRegistros(const VOAbastecimento& registro)
 // A record the driver could not read would hold every later one at the box.
 // The box keeps it while the tries last, so a frame the line spoiled is read
 // clean at a later one; a record unreadable at every try is the box's own:
-// it is given up as a lost dispensing, its frame shown so that a person can
-// sell it by hand, and the counter stored as `contador`.
-bool CicloAutomacao::ilegivel(const VOAbastecimento& registro, int32_t contador)
+// it is given up, made its nozzle's pending lost dispensing so that the
+// cashier sells it by hand, and the counter stored as `contador`. A give-up
+// that fails to be stored is tried again at the next read.
+bool CicloAutomacao::ilegivel(const VOAbastecimento& registro, int32_t contador,
+                              std::optional<TransacaoAberta>& transacao, bool& emTransacao, const char* rotina)
 {
     if (!registro.De_EnderecoLogicoBico.isEmpty()) {
         m_leiturasIlegiveis = 0;
@@ -607,22 +615,97 @@ bool CicloAutomacao::ilegivel(const VOAbastecimento& registro, int32_t contador)
     }
     if (++m_leiturasIlegiveis < tentativasPorRegistro)
         return true;
-    m_leiturasIlegiveis = 0;
     const QString quadro = automacao().quadroDoRegistro();
     // The box hands a record given up again when the pointer's move failed:
     // it is moved past, neither counted nor told twice.
     if (quadro != m_quadroPerdido) {
-        darPorPerdido(contador,
-                      QStringLiteral("Abastecimento perdido: registro da automação que não pôde ser lido em %1 "
-                                     "tentativas, deixado para trás; lance-o à mão: %2")
-                          .arg(QString::number(tentativasPorRegistro), quadro),
-                      QStringLiteral("ilegivel"));
+        transacao.emplace(m_sistema.ObVO(), rotulo(rotina));
+        emTransacao = true;
+        const QString palavras = lancarPerdido(contador, quadro);
+        contarPerdido(contador);
+        transacao->gravar();
+        transacao.reset();
+        emTransacao = false;
         m_quadroPerdido = quadro;
+        m_log.GravaLogEMostraErroEmPicture(0, palavras, janela, QStringLiteral("ilegivel"), &m_painel, false,
+                                           GravadorDeLogDoGerenciador::sufixoErroAutomacao, false);
     }
+    m_leiturasIlegiveis = 0;
     if (registro.Fl_TipoPedidoFeitoAutomacao() == Fl_FoiPedidoOProximo)
         automacao().IncrementarPonteiroAbastecimento();
     mostrarLeitura(CaixaDeLeitura::Qt_TentativaLeituraProximo, QStringLiteral("1"));
     return true;
+}
+
+// The figures are the record's as they came, so the words say they are
+// unchecked; the nozzle's next clean record measures them by its totaliser.
+QString CicloAutomacao::lancarPerdido(int32_t contador, const QString& quadro)
+{
+    const QString tentativas = QString::number(tentativasPorRegistro);
+    BOAbastecimento perdido;
+    perdido.setObBOSistema(&m_sistema);
+    VOAbastecimento& vo = perdido.ObVO();
+    vo.Cd_PessoaUsuaria = empresa();
+    if (!automacao().LerRegistroNaoConferido(perdido)) {
+        if (configuracao().ObVO().Cd_ModeloAutomacaoBombas != ModeloAutomacaoBombasCBC04)
+            return QStringLiteral("Abastecimento perdido: registro da automação ilegível em %1 tentativas, sem bico "
+                                  "reconhecível; lance-o à mão pelo registro: %2")
+                .arg(tentativas, quadro);
+        ++m_perdidosSemBico;
+        return QStringLiteral("Abastecimento perdido: registro nº %1 da automação ilegível em %2 tentativas, sem bico "
+                              "reconhecível; seus litros ficarão pendentes no caixa pela diferença de encerrante da "
+                              "próxima leitura do bico. Registro: %3")
+            .arg(QString::number(contador), tentativas, quadro);
+    }
+    // A record without litres or amount (a sign among them) is no fill the
+    // box measured: nothing is offered for sale.
+    if (vo.Vl_Total <= Currency() && vo.Qt_LitrosAutomacao <= 0)
+        return QStringLiteral("Abastecimento perdido: registro nº %1 da automação ilegível em %2 tentativas, sem "
+                              "litros nem valor legíveis; confira o bico %3 e lance-o à mão pelo registro: %4")
+            .arg(QString::number(contador), tentativas, QString::number(bicoDaChegada(vo).ObVO().Cd_Bomba), quadro);
+    const uint8_t Cd_Bomba = gravarPerdido(perdido, contador);
+    return QStringLiteral("Abastecimento perdido: registro nº %1 da automação ilegível em %2 tentativas. Bico %3, "
+                          "%4 litros, R$ %5, terminado em %6 (valores do registro, não conferidos): está pendente "
+                          "no caixa para ser vendido à mão pelo bico %3. Registro: %7")
+        .arg(QString::number(contador), tentativas, QString::number(Cd_Bomba),
+             FormatoBR::numero(vo.Qt_Litros(), QStringLiteral("#,##0.000")),
+             FormatoBR::numero(vo.Vl_Total, QStringLiteral("#,##0.00")),
+             FormatoBR::data(vo.Dt_Termino, QStringLiteral("dd/mm/yyyy hh:nn")), quadro);
+}
+
+// The lost dispensing pending after the nozzle's last one; the nozzle's
+// number. Its totaliser is chained from the nozzle's last reading, not taken
+// from digits that may be the spoiled ones.
+uint8_t CicloAutomacao::gravarPerdido(BOAbastecimento& perdido, int32_t contador)
+{
+    VOAbastecimento& vo = perdido.ObVO();
+    BOBomba& bomba = bicoDaChegada(vo);
+    const QDateTime ultimoTermino = bomba.DataUltimoAbastecimento();
+    const double ultimoEncerrante = bomba.UltimoEncerranteEletronico();
+    if (vo.Vl_Preco == Currency())
+        vo.Vl_Preco = bomba.precoVendaAtual();
+    if (vo.Vl_Total == Currency())
+        vo.Vl_Total = vo.Vl_Preco * vo.Qt_LitrosAutomacao;
+    const QDateTime agora = Relogio::atual().agoraEmSegundos();
+    if (vo.Dt_Termino > agora)
+        vo.Dt_Termino = agora;
+    if (vo.Dt_Termino <= ultimoTermino)
+        vo.Dt_Termino = ultimoTermino.addSecs(1);
+    vo.Cd_PessoaUsuaria = empresa();
+    vo.Tp_OrigemRegistro = Tp_OrigemRegistroPerdido;
+    vo.No_Contador = static_cast<int16_t>(contador);
+    vo.Ic_Baixado = false;
+    vo.Ic_Afericao = false;
+    vo.setFl_TipoPedidoFeitoAutomacao(Fl_FoiPedidoOProximo);
+    if (!Data::ehZero(ultimoTermino) || ultimoEncerrante != 0)
+        vo.setNo_EncerranteFechamento(ultimoEncerrante + vo.Qt_Litros());
+    perdido.Incluir();
+    PontoDeParada::aqui("CicloAutomacao.gravarPerdido");
+    bomba.ObVO().No_UltEncerrante = vo.No_EncerranteFechamento();
+    bomba.GravarUltEncerrante();
+    const uint8_t Cd_Bomba = bomba.ObVO().Cd_Bomba;
+    m_painel.mostrarAbastecimento(mostrado(vo, Cd_Bomba));
+    return Cd_Bomba;
 }
 
 // The record the box hands again when its pointer did not move after the
@@ -687,7 +770,9 @@ std::unique_ptr<BOAbastecimento> CicloAutomacao::abastecimentoDaDiferenca(BOBomb
 
 // The generated dispensing of a gap before the record, when the settings
 // ask for one. A nozzle never read before has none: its first reading is
-// where its totaliser starts.
+// where its totaliser starts. After a lost dispensing of the nozzle the gap
+// is that dispensing's, never a second sellable row; a gap after a record
+// given up without a nozzle is taken as that one, whatever the settings.
 std::unique_ptr<BOAbastecimento> CicloAutomacao::lacunaAntes(BOBomba& bomba, const VOAbastecimento& registro,
                                                               double diferenca, const QDateTime& ultimoTermino,
                                                               double ultimoEncerrante, QString& aviso)
@@ -699,9 +784,60 @@ std::unique_ptr<BOAbastecimento> CicloAutomacao::lacunaAntes(BOBomba& bomba, con
                                            QStringLiteral("0.00")));
         return nullptr;
     }
-    if (diferenca <= 0.5 || !configuracao().ObVO().Ic_GerarAbastecimentoDasDiferencasDeEncerrante)
+    db::Recordset perdido = bomba.Rs_UltimoAbastecimentoPerdido();
+    if (!perdido.Eof()) {
+        acertarPerdido(bomba, perdido, registro, aviso);
+        return nullptr;
+    }
+    if (diferenca <= 0.5)
+        return nullptr;
+    if (m_perdidosSemBico > 0) {
+        --m_perdidosSemBico;
+        auto lacuna = abastecimentoDaDiferenca(bomba, diferenca, ultimoTermino, ultimoEncerrante);
+        lacuna->ObVO().Tp_OrigemRegistro = Tp_OrigemRegistroPerdido;
+        aviso = QStringLiteral("Abastecimento perdido lançado pela diferença de encerrante do bico %1: %2 litros, "
+                               "pendente no caixa")
+                    .arg(QString::number(bomba.ObVO().Cd_Bomba),
+                         FormatoBR::numero(lacuna->ObVO().Qt_Litros(), QStringLiteral("#,##0.000")));
+        return lacuna;
+    }
+    if (!configuracao().ObVO().Ic_GerarAbastecimentoDasDiferencasDeEncerrante)
         return nullptr;
     return abastecimentoDaDiferenca(bomba, diferenca, ultimoTermino, ultimoEncerrante);
+}
+
+// The lost dispensing still pending takes the litres the totaliser measured
+// between its opening and the record's (its amount at its price); one
+// already sold keeps what was sold, and the gap is told for the manager to
+// look at.
+void CicloAutomacao::acertarPerdido(BOBomba& bomba, db::Recordset& perdido, const VOAbastecimento& registro,
+                                    QString& aviso)
+{
+    const double litrosLidos = perdido.valor(QStringLiteral("Qt_Litros")).paraDouble();
+    const double abertura =
+        std::round((perdido.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble() - litrosLidos) * 100) / 100;
+    const double aberturaDoRegistro =
+        registro.No_EncerranteFechamento()
+        - (registro.Qt_LitrosAutomacao > 0 ? registro.Qt_LitrosAutomacao : registro.Qt_Litros());
+    const double litros = aberturaDoRegistro - abertura;
+    if (std::abs(litros - litrosLidos) <= 0.005)
+        return;
+    const int32_t codigo = perdido.valor(QStringLiteral("Cd_Abastecimento")).paraLong();
+    const Currency preco = perdido.valor(QStringLiteral("Vl_Preco")).paraCurrency();
+    const Currency total = Currency::deDouble(preco.paraDouble() * litros, 2);
+    const QString bico = QString::number(bomba.ObVO().Cd_Bomba);
+    if (litros > 0 && preco > Currency()
+        && bomba.AcertarAbastecimentoPerdido(codigo, total.paraDouble() / preco.paraDouble(), litros, total,
+                                             aberturaDoRegistro)) {
+        aviso = QStringLiteral("Abastecimento perdido %1 do bico %2 acertado pelo encerrante: %3 litros, R$ %4")
+                    .arg(QString::number(codigo), bico, FormatoBR::numero(litros, QStringLiteral("#,##0.000")),
+                         FormatoBR::numero(total, QStringLiteral("#,##0.00")));
+        return;
+    }
+    aviso = QStringLiteral("Diferença de %1 litros no encerrante do bico %2 depois do abastecimento perdido %3, "
+                           "já vendido: confira-o")
+                .arg(FormatoBR::numero(litros - litrosLidos, QStringLiteral("#,##0.000")), bico,
+                     QString::number(codigo));
 }
 
 void CicloAutomacao::mObBOAutomacaoCBC04_ChegouAbastecimento(BOAbastecimento& ObAbastecimento)
@@ -709,7 +845,8 @@ void CicloAutomacao::mObBOAutomacaoCBC04_ChegouAbastecimento(BOAbastecimento& Ob
     const char* rotina = "mObBOAutomacaoCBC04_ChegouAbastecimento";
     gravandoChegada(rotina, [&](std::optional<TransacaoAberta>& transacao, bool& emTransacao, QString& aviso) {
         VOAbastecimento& registro = ObAbastecimento.ObVO();
-        if (ilegivel(registro, seguinte(configuracao().ObVO().No_ContadorAutomacaoBombas)))
+        if (ilegivel(registro, seguinte(configuracao().ObVO().No_ContadorAutomacaoBombas), transacao, emTransacao,
+                     rotina))
             return;
         BOBomba& bomba = bicoDaChegada(registro);
         QDateTime ultimoTermino = bomba.DataUltimoAbastecimento();
@@ -727,14 +864,14 @@ void CicloAutomacao::mObBOAutomacaoCBC04_ChegouAbastecimento(BOAbastecimento& Ob
                               || (diferenca < -1
                                   && std::abs(registro.No_EncerranteFechamento() - ultimoEncerrante) < 1);
         if (!repetido) {
+            transacao.emplace(m_sistema.ObVO(), rotulo(rotina));
+            emTransacao = true;
             const std::unique_ptr<BOAbastecimento> gerado =
                 lacunaAntes(bomba, registro, diferenca, ultimoTermino, ultimoEncerrante, aviso);
             if (gerado)
                 ultimoTermino = gerado->ObVO().Dt_Termino;
             if (ultimoTermino >= registro.Dt_Termino)
                 registro.Dt_Termino = ultimoTermino.addSecs(1);
-            transacao.emplace(m_sistema.ObVO(), rotulo(rotina));
-            emTransacao = true;
             if (gerado)
                 gerado->Incluir();
             registro.Cd_PessoaUsuaria = empresa();
@@ -772,7 +909,7 @@ void CicloAutomacao::mObBOAutomacaoIMS02_ChegouAbastecimento(BOAbastecimento& Ob
     const char* rotina = "mObBOAutomacaoIMS02_ChegouAbastecimento";
     gravandoChegada(rotina, [&](std::optional<TransacaoAberta>& transacao, bool& emTransacao, QString&) {
         VOAbastecimento& registro = ObAbastecimento.ObVO();
-        if (ilegivel(registro, 0))
+        if (ilegivel(registro, 0, transacao, emTransacao, rotina))
             return;
         recarregarBomba([&](VOBomba& b) { b.setDe_EnderecoLogicoBico(registro.De_EnderecoLogicoBico); });
         const uint8_t Cd_Bomba = m_bomba->ObVO().Cd_Bomba;

@@ -112,10 +112,16 @@ private:
     // Gives the sought record up at the tenth try.
     void Qt_TentativaLeituraEspecifico_Change();
     void darPorPerdido(int32_t contador, const QString& texto, const QString& rotina);
+    void contarPerdido(int32_t contador);
+    // The record given up becomes its nozzle's pending lost dispensing;
+    // the words that tell it.
+    QString lancarPerdido(int32_t contador, const QString& quadro);
+    uint8_t gravarPerdido(BOAbastecimento& perdido, int32_t contador);
 
     void recarregarBomba(const std::function<void(VOBomba&)>& chave);
     bool pulouRegistros(const VOAbastecimento& registro);
-    bool ilegivel(const VOAbastecimento& registro, int32_t contador);
+    bool ilegivel(const VOAbastecimento& registro, int32_t contador, std::optional<TransacaoAberta>& transacao,
+                  bool& emTransacao, const char* rotina);
     bool jaGravado(const VOAbastecimento& registro, double ultimoEncerrante) const;
     BOBomba& bicoDaChegada(const VOAbastecimento& registro);
     std::unique_ptr<BOAbastecimento> abastecimentoDaDiferenca(BOBomba& bico, double diferenca,
@@ -123,6 +129,7 @@ private:
     std::unique_ptr<BOAbastecimento> lacunaAntes(BOBomba& bomba, const VOAbastecimento& registro, double diferenca,
                                                  const QDateTime& ultimoTermino, double ultimoEncerrante,
                                                  QString& aviso);
+    void acertarPerdido(BOBomba& bomba, db::Recordset& perdido, const VOAbastecimento& registro, QString& aviso);
     void concluirLeitura(const VOAbastecimento& registro, std::optional<TransacaoAberta>& transacao,
                          bool& emTransacao);
     db::Recordset bombasDaEmpresa();
@@ -149,5 +156,8 @@ private:
     // the frame of the last one given up while no record has been read since.
     int m_leiturasIlegiveis = 0;
     QString m_quadroPerdido;
+    // Records given up that named no nozzle: the next totaliser gap a clean
+    // record shows is taken as one of them.
+    int m_perdidosSemBico = 0;
     bool m_relogioRecusado = false;
 };

@@ -57,7 +57,8 @@ const struct {
     const char* lista;
     std::initializer_list<Entrada> entradas;
 } Listas[] = {
-    {"Tp_OrigemRegistro", {{"AUTOMAÇÃO", 1}, {"GERADO POR DIFERÊNÇA", 2}, {"DIGITADO", 3}}},
+    {"Tp_OrigemRegistro",
+     {{"AUTOMAÇÃO", 1}, {"GERADO POR DIFERÊNÇA", 2}, {"DIGITADO", 3}, {"PERDIDO PELO GERENCIADOR", 4}}},
     {"No_TipoPagamento", {{"CRÉDITO", 1}, {"CHEQUE", 2}, {"DINHEIRO", 3}, {"CARTÃO", 4}}},
     {"No_TipoVencimento", {{"NÃO INFORMADO", 0}, {"A VISTA", 1}, {"A PRAZO", 2}}},
     {"Ic_BaixaAutomatica", {NaoSim[0], NaoSim[1]}},

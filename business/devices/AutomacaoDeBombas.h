@@ -40,6 +40,11 @@ public:
     virtual BOBomba* bicoDoRegistro() { return nullptr; }
     // While ChegouAbastecimento runs, the box's reply as it came.
     virtual QString quadroDoRegistro() const { return {}; }
+    // While ChegouAbastecimento runs with a record that failed its tests:
+    // that reply's figures read as they came, unchecked, with its nozzle's
+    // release data, the nozzle then in bicoDoRegistro; false when the reply
+    // names no nozzle of the company.
+    virtual bool LerRegistroNaoConferido(BOAbastecimento&) { return false; }
     QString De_Andamento() const { return m_andamento; }
     virtual uint8_t No_ComPort() const = 0;
     virtual void setNo_ComPort(uint8_t porta) = 0;

@@ -271,6 +271,40 @@ void BOAutomacaoCBC04::preencher(const RegistroAbastecimentoCBC04& registro, BOA
         copiarDoBico(abastecimento, registro.encerranteDaCaixa);
 }
 
+void BOAutomacaoCBC04::copiarLiberacao(VOAbastecimento& vo) const
+{
+    const VOBomba& bico = m_bomba->ObVO();
+    vo.Cd_Caixa = bico.Cd_Caixa;
+    vo.Cd_Veiculo = bico.Cd_Veiculo;
+    vo.Cd_Cmc7 = bico.Cd_Cmc7;
+    vo.No_TipoPagamento = bico.No_TipoPagamento;
+    vo.No_TipoVencimento = bico.No_TipoVencimento;
+    vo.No_Hodometro = bico.No_Hodometro;
+    vo.Ic_BaixaAutomatica = bico.No_TipoControleResponsabilidade != NaTrocaDeTurno && bico.Ic_BaixaAutomatica;
+    vo.Tx_DescontoAbastecimento = bico.Tx_DescontoAbastecimento;
+}
+
+// No totaliser restart is counted and the nozzle is not blocked on figures
+// nobody checked; the caller chains the totaliser itself.
+bool BOAutomacaoCBC04::LerRegistroNaoConferido(BOAbastecimento& abastecimento)
+{
+    const auto registro =
+        RegistroAbastecimentoCBC04::decodificar(quadroDoRegistro(), Relogio::atual().agoraEmSegundos(), false);
+    if (registro.De_EnderecoLogicoBico.isEmpty() || !acharBico(registro.De_EnderecoLogicoBico))
+        return false;
+    VOAbastecimento& vo = abastecimento.ObVO();
+    vo.Vl_Total = registro.Vl_Total;
+    vo.Vl_Preco = registro.Vl_Preco;
+    vo.Qt_LitrosAutomacao = registro.Qt_LitrosAutomacao;
+    vo.Qt_TempoSegundos = registro.Qt_TempoSegundos;
+    vo.De_EnderecoLogicoBico = registro.De_EnderecoLogicoBico;
+    vo.Dt_Termino = registro.Dt_Termino;
+    vo.No_Contador = registro.No_Contador;
+    vo.setNo_EncerranteFechamento(registro.encerranteDaCaixa);
+    copiarLiberacao(vo);
+    return true;
+}
+
 bool BOAutomacaoCBC04::acharBico(const QString& endereco)
 {
     VOBomba& bico = m_bomba->ObVO();
@@ -294,14 +328,7 @@ void BOAutomacaoCBC04::copiarDoBico(BOAbastecimento& abastecimento, double encer
     VOBomba& bico = m_bomba->ObVO();
     const double reinicio = bico.Qt_LitrosReinicioAutomacao;
     vo.setNo_EncerranteFechamento(encerranteDaCaixa + reinicio * bico.Qt_ReinicioAutomacao);
-    vo.Cd_Caixa = bico.Cd_Caixa;
-    vo.Cd_Veiculo = bico.Cd_Veiculo;
-    vo.Cd_Cmc7 = bico.Cd_Cmc7;
-    vo.No_TipoPagamento = bico.No_TipoPagamento;
-    vo.No_TipoVencimento = bico.No_TipoVencimento;
-    vo.No_Hodometro = bico.No_Hodometro;
-    vo.Ic_BaixaAutomatica = bico.No_TipoControleResponsabilidade != NaTrocaDeTurno && bico.Ic_BaixaAutomatica;
-    vo.Tx_DescontoAbastecimento = bico.Tx_DescontoAbastecimento;
+    copiarLiberacao(vo);
     // The box's totaliser passed zero during this dispensing.
     if (vo.No_EncerranteFechamento() < vo.Qt_Litros()) {
         vo.setNo_EncerranteFechamento(vo.No_EncerranteFechamento() + reinicio);

@@ -6,6 +6,7 @@
 #include <memory>
 
 struct RegistroAbastecimentoCBC04;
+class VOAbastecimento;
 
 // The driver of the CBC04 pump-automation box: nozzle commands, prices,
 // presets, the box clock, totalisers, the pump states written into the
@@ -33,6 +34,7 @@ public:
     void ConsultarStatusBombas() override;
     void LerAbastecimento(int16_t No_Contador = 0) override;
     BOBomba* bicoDoRegistro() override;
+    bool LerRegistroNaoConferido(BOAbastecimento& abastecimento) override;
     bool VerificarPerdaAbastecimento(BOCaixa&) override { return false; }
 
 private:
@@ -46,6 +48,7 @@ private:
     // The record's nozzle into m_bomba; false when no row carries its address.
     bool acharBico(const QString& endereco);
     void copiarDoBico(BOAbastecimento& abastecimento, double encerranteDaCaixa);
+    void copiarLiberacao(VOAbastecimento& vo) const;
 
     DALBomba m_dalBombas;
     QString m_ultimoStatus;

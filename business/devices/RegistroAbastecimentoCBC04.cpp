@@ -44,13 +44,14 @@ Currency dividido(int64_t n, int divisor)
 
 }  // namespace
 
-RegistroAbastecimentoCBC04 RegistroAbastecimentoCBC04::decodificar(const QString& resposta, const QDateTime& agora)
+RegistroAbastecimentoCBC04 RegistroAbastecimentoCBC04::decodificar(const QString& resposta, const QDateTime& agora,
+                                                                  bool conferir)
 {
     RegistroAbastecimentoCBC04 r;
     const QStringView t(resposta);
     r.integro = resposta.size() == 52 && t.mid(47, 2) == u"00"
                 && QuadrosCBC04::calcularCheck(resposta, 2, 48) == t.mid(49, 2);
-    if (!r.integro)
+    if (!r.integro && (conferir || resposta.size() != 52))
         return r;
 
     // A sign or a blank among the litres is no fill the box measured: read as
@@ -58,7 +59,8 @@ RegistroAbastecimentoCBC04 RegistroAbastecimentoCBC04::decodificar(const QString
     if (!soDigitos(t.mid(7, 6))) {
         r.integro = false;
         r.falhas << QStringLiteral("volume");
-        return r;
+        if (conferir)
+            return r;
     }
     const auto [divisorValor, divisorVolume] = divisoresDeValorEVolume(t[18]);
     if (divisorVolume)

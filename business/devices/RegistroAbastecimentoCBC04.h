@@ -23,5 +23,8 @@ struct RegistroAbastecimentoCBC04 {
     double encerranteDaCaixa = 0.0;  // litres, before the nozzle's restarts
     QStringList falhas;
 
-    static RegistroAbastecimentoCBC04 decodificar(const QString& resposta, const QDateTime& agora);
+    // With `conferir` false the fields of a 52-character record that fails
+    // its tests are still read, for a person to judge (`integro` stays false).
+    static RegistroAbastecimentoCBC04 decodificar(const QString& resposta, const QDateTime& agora,
+                                                  bool conferir = true);
 };

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <cctype>
+
 QList<QByteArray> CaixaSimulada::receber(const QByteArray& bytes)
 {
     std::lock_guard trava(m_trava);
@@ -32,10 +34,22 @@ QList<QByteArray> CaixaSimulada::comFalha(const QString& resposta)
         errado[errado.size() - 2] = errado[errado.size() - 2] == '0' ? '1' : '0';
         return {errado};
     }
+    case Falha::DigitoErrado: return {comDigitoErrado(bytes)};
     case Falha::Lixo: return {"\x01#@!garbage"};
     case Falha::RespostaDeErro: return {respostaDeErro(resposta).toLatin1()};
     }
     return {bytes};
+}
+
+QByteArray CaixaSimulada::comDigitoErrado(QByteArray resposta)
+{
+    for (qsizetype i = 1; i < resposta.size() - 3; ++i) {
+        if (std::isdigit(static_cast<unsigned char>(resposta[i]))) {
+            resposta[i] = static_cast<char>('0' + (resposta[i] - '0' + 1) % 10);
+            break;
+        }
+    }
+    return resposta;
 }
 
 void CaixaSimulada::injetar(Falha falha, int vezes)
@@ -55,6 +69,7 @@ std::optional<CaixaSimulada::Falha> CaixaSimulada::falhaDeNome(const QString& no
 {
     static const QHash<QString, Falha> falhas{{"silencio", Falha::Silencio}, {"atraso", Falha::Atraso},
                                               {"partida", Falha::Partida},   {"check", Falha::CheckErrado},
+                                              {"digito", Falha::DigitoErrado},
                                               {"lixo", Falha::Lixo},         {"erro", Falha::RespostaDeErro}};
     const auto f = falhas.constFind(nome);
     return f == falhas.constEnd() ? std::nullopt : std::optional<Falha>(*f);

@@ -14,7 +14,9 @@
 // garbage, error replies) are pieces too. Safe to use from two threads.
 class CaixaSimulada {
 public:
-    enum class Falha { Silencio, Atraso, Partida, CheckErrado, Lixo, RespostaDeErro };
+    // DigitoErrado spoils the answer's first digit before its check value and
+    // leaves the check value the unspoiled answer had.
+    enum class Falha { Silencio, Atraso, Partida, CheckErrado, DigitoErrado, Lixo, RespostaDeErro };
 
     virtual ~CaixaSimulada() = default;
 
@@ -25,8 +27,12 @@ public:
     void injetar(Falha falha, int vezes = 1);
     QStringList diario() const;
 
+    // The answer with its first digit before the check value moved on by
+    // one, the check value left as it was.
+    static QByteArray comDigitoErrado(QByteArray resposta);
+
     // The fault a control command names: silencio, atraso, partida, check,
-    // lixo or erro.
+    // digito, lixo or erro.
     static std::optional<Falha> falhaDeNome(const QString& nome);
 
 protected:

@@ -191,6 +191,9 @@ int SimuladorCBC04::abastecer(const QString& endereco, int64_t centilitros, cons
                                    + QString::number(60, 16).toUpper().rightJustified(4, QLatin1Char('0'))
                                    + endereco + termino.toString(QStringLiteral("ddHHmm")) + QStringLiteral("00")
                                    + digitos(numero, 4) + digitos(bico.encerrante, 10) + QStringLiteral("00"));
+    if (m_estragarProximo)
+        m_registros[numero] = QString::fromLatin1(comDigitoErrado(m_registros[numero]->toLatin1()));
+    m_estragarProximo = false;
     m_proximo = (m_proximo + 1) % 1000;
     gravarEstado();
     return numero;
@@ -201,6 +204,12 @@ void SimuladorCBC04::setLetra(int codigoBomba, QChar letra)
     std::lock_guard trava(m_trava);
     m_letras[codigoBomba - 0x04] = letra;
     gravarEstado();
+}
+
+void SimuladorCBC04::estragarProximo()
+{
+    std::lock_guard trava(m_trava);
+    m_estragarProximo = true;
 }
 
 void SimuladorCBC04::setPerderPedidosDePonteiro(bool perder)

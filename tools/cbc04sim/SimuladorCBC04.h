@@ -37,6 +37,9 @@ public:
     // The letter of a pump code (0x04 to 0x23).
     void setLetra(int codigoBomba, QChar letra);
 
+    // The next dispensing is kept with its first digit spoiled and the check
+    // value of the unspoiled record, so every read of it fails its check.
+    void estragarProximo();
     // While set, pointer requests are journalled but leave the pointer where
     // it is, as ones that never reached the box.
     void setPerderPedidosDePonteiro(bool perder);
@@ -67,6 +70,7 @@ private:
     std::array<std::optional<QString>, 1000> m_registros;
     int m_ponteiro = 0;
     bool m_perderPonteiro = false;
+    bool m_estragarProximo = false;
     int m_proximo = 0;
     QHash<QString, Bico> m_bicos;
     QString m_letras;

@@ -5,6 +5,8 @@
 //   abastecer <address> <centilitres> [<seconds>]
 //                                       a dispensing ending now, or that many
 //                                       seconds ahead (a box on a later day)
+//   estragar-proximo                    the next dispensing kept with a digit
+//                                       spoiled: every read fails its check
 //   letra <pump code, hex> <letter>     a pump's state letter
 //   perder-ponteiro <sim|nao>           pointer requests lost from now on, or not
 //   ponteiro                            the record the pointer is on
@@ -24,6 +26,8 @@ int main(int argc, char** argv)
                   << simulador.abastecer(partes[1].toUpper(), partes[2].toLongLong(),
                                          QDateTime::currentDateTime().addSecs(partes.value(3).toLongLong()))
                   << Qt::endl;
+        else if (comando == QLatin1String("estragar-proximo"))
+            simulador.estragarProximo();
         else if (comando == QLatin1String("letra") && partes.size() == 3)
             simulador.setLetra(partes[1].toInt(nullptr, 16), partes[2].at(0));
         else if (comando == QLatin1String("perder-ponteiro") && partes.size() == 2)

@@ -83,6 +83,18 @@ QString nomeOuNada(const Variant& nome)
     return nome.ehNull() ? QString() : nome.paraString();
 }
 
+// A dispensing the pump manager gave up carries figures nobody checked: the
+// cashier sees so before the shift's name and confirms them at the pump.
+QString quemDaEntrada(const db::Recordset& rs)
+{
+    const QString nome = nomeOuNada(rs.valor(QStringLiteral("Nm_Pessoa")));
+    const Variant origem = rs.valor(QStringLiteral("Tp_OrigemRegistro"));
+    if (origem.ehNull() || origem.paraLong() != Tp_OrigemRegistroPerdido)
+        return nome;
+    const QString perdido = QStringLiteral("PERDIDO: CONFIRA NA BOMBA");
+    return nome.isEmpty() ? perdido : perdido + QStringLiteral(" - ") + nome;
+}
+
 // The first 14 characters of a pending entry hold its total.
 QString totalDaEntrada(const QString& entrada)
 {
@@ -755,7 +767,7 @@ void EntradaDoItem::listarPendentes()
         QString valor = FormatoBR::numero(rs.valor(QStringLiteral("Vl_Total")).paraCurrency(), PadraoTotal);
         const QString entrada = valor.trimmed().rightJustified(14, QLatin1Char(' ')) + QStringLiteral(" - ")
             + FormatoBR::data(rs.valor(QStringLiteral("Dt_Termino")).paraData(), QStringLiteral("dd/mm/yy hh:nn:ss"))
-            + QStringLiteral(" - ") + nomeOuNada(rs.valor(QStringLiteral("Nm_Pessoa")));
+            + QStringLiteral(" - ") + quemDaEntrada(rs);
         // The list keeps its entries in the order of their text.
         int posicao = 0;
         while (posicao < total.ListCount() && total.List(posicao) <= entrada)

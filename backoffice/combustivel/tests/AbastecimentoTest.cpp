@@ -184,6 +184,16 @@ TEST_F(AbastecimentoTest, ConsultaPeloTecladoSemDireitoDeAfericao)
     fotografar(*tela, QStringLiteral("Abastecimento"));
 }
 
+// A dispensing the pump manager gave up shows its origin in words.
+TEST_F(AbastecimentoTest, PerdidoPeloGerenciadorNaOrigem)
+{
+    gravarAbastecimento(Tp_OrigemRegistroPerdido, false);
+    abrir(false);
+    procurar("13");
+    EXPECT_EQ(texto("Cd_Bomba"), QStringLiteral("3"));
+    EXPECT_EQ(tela->controle<ComboBox>("Tp_OrigemRegistro")->Text(), QStringLiteral("PERDIDO PELO GERENCIADOR"));
+}
+
 // A code that names no dispensing: the framework's message, the screen
 // idle again and "Bico" showing 0.
 TEST_F(AbastecimentoTest, CodigoSemAbastecimentoDeixaBicoZero)

@@ -90,6 +90,33 @@ TEST(RegistroAbastecimentoCBC04, SemZerosOuComCheckErradoNaoEhIntegro)
     EXPECT_FALSE(RegistroAbastecimentoCBC04::decodificar(minusculo, Leitura).integro);
 }
 
+// Unchecked, a record of the right size that fails its check is still read
+// field by field for a person to judge, spoiled digit and all; a shorter one
+// is not read at all; checked, neither is read.
+TEST(RegistroAbastecimentoCBC04, SemConferirLeOsCamposDoRegistroQueFalha)
+{
+    const QDateTime leitura = Data::civil(QDate(2031, 12, 16), QTime(14, 0));
+    QString estragado = Exemplo;
+    estragado[1] = u'1';  // R$ 1.025,00 under the check value of R$ 25,00
+    const auto r = RegistroAbastecimentoCBC04::decodificar(estragado, leitura, false);
+    EXPECT_FALSE(r.integro);
+    EXPECT_EQ(r.Vl_Total, Currency::deInteiro(1025));
+    EXPECT_DOUBLE_EQ(r.Qt_LitrosAutomacao, 4.17);
+    EXPECT_EQ(r.Vl_Preco, Currency::deUnidades(59990));
+    EXPECT_EQ(r.De_EnderecoLogicoBico, QStringLiteral("05"));
+    EXPECT_EQ(r.Dt_Termino, Data::civil(QDate(2031, 12, 16), QTime(13, 45)));
+    EXPECT_EQ(r.No_Contador, 234);
+    EXPECT_DOUBLE_EQ(r.encerranteDaCaixa, 23456.78);
+    const auto negativo = RegistroAbastecimentoCBC04::decodificar(com(8, "-00100"), leitura, false);
+    EXPECT_EQ(negativo.falhas, QStringList{QStringLiteral("volume")});
+    EXPECT_EQ(negativo.De_EnderecoLogicoBico, QStringLiteral("05"));
+    EXPECT_DOUBLE_EQ(negativo.Qt_LitrosAutomacao, 0);
+    EXPECT_TRUE(RegistroAbastecimentoCBC04::decodificar(estragado.left(51), leitura, false).De_EnderecoLogicoBico.isEmpty());
+    const auto conferido = RegistroAbastecimentoCBC04::decodificar(estragado, leitura);
+    EXPECT_EQ(conferido.Vl_Total, Currency());
+    EXPECT_TRUE(conferido.De_EnderecoLogicoBico.isEmpty());
+}
+
 // Litres with a sign or a blank are no fill the box measured: nothing of the
 // record is taken.
 TEST(RegistroAbastecimentoCBC04, VolumeQueNaoEhNumeroNaoEhIntegro)

@@ -1,6 +1,10 @@
 #include "CicloNoBanco.h"
 
+#include "BOAbastecimento.h"
+#include "BOBomba.h"
+#include "BOFecDiario.h"
 #include "ConexaoDeTeste.h"
+#include "PontoDeParada.h"
 
 #include <QRegularExpression>
 
@@ -252,10 +256,10 @@ TEST_F(Gravacao, BicoNovoTomaAPrimeiraLeituraComoBase)
     EXPECT_EQ(arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao).count(base), 1);
 }
 
-// A record the driver cannot read (litres wider than their field) stays at
-// the box for the ten tries, is then given up with its frame as a lost
-// dispensing, counted with the settings, and the box moves on: the
-// dispensing behind it is stored.
+// A record the driver cannot read (litres wider than their field, so no
+// nozzle where its address should be) stays at the box for the ten tries, is
+// then given up with its frame, counted with the settings, and the box moves
+// on: the dispensing behind it is stored.
 TEST_F(Gravacao, RegistroIlegivelNaoParaOsSeguintes)
 {
     ligar();
@@ -273,65 +277,95 @@ TEST_F(Gravacao, RegistroIlegivelNaoParaOsSeguintes)
     EXPECT_EQ(contadorGuardado(), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(Qt_AbastecimentosPerdidos, 0) AS v FROM AutomacaoBomba")).paraLong(), 1);
     const QString registro = arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao);
-    EXPECT_TRUE(registro.contains(QStringLiteral("Erro....:0-Abastecimento perdido: registro da automação que não "
-                                                 "pôde ser lido em 10 tentativas, deixado para trás; lance-o à mão: "
-                                                 "(7406172212345678")))
+    EXPECT_TRUE(registro.contains(QStringLiteral("Erro....:0-Abastecimento perdido: registro nº 0 da automação "
+                                                 "ilegível em 10 tentativas, sem bico reconhecível; seus litros "
+                                                 "ficarão pendentes no caixa pela diferença de encerrante da próxima "
+                                                 "leitura do bico. Registro: (7406172212345678")))
         << registro.toStdString();
     ASSERT_EQ(painel.log.size(), 1) << painel.log.join(u'\n').toStdString();
     EXPECT_TRUE(painel.log.front().startsWith(QStringLiteral("0-ABASTECIMENTO PERDIDO"))) << painel.log.front().toStdString();
 }
 
+// A record given up whose nozzle cannot be read (litres wider than their
+// field) is made pending at the next clean record that shows a totaliser
+// gap: nozzle "05"'s next record finds its totaliser 123,456.78 l on, and
+// that gap becomes one pending lost dispensing, whether or not gaps generate
+// dispensings, and never a generated one too; the record is stored after it.
+class SemBicoLegivel : public CicloNoBanco, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SemBicoLegivel, LacunaSeguinteViraOPerdido)
+{
+    executarNaOutra(QStringLiteral("UPDATE AutomacaoBomba SET Ic_GerarAbastecimentoDasDiferencasDeEncerrante = %1")
+                        .arg(GetParam() ? 1 : 0));
+    ligar();
+    abastecer("05", 12345678);
+    abastecer("05", 200, 1);
+    for (int tique = 0; tique < 11; ++tique)
+        ciclo->TimerAutomacao_Timer();
+    db::Recordset rs = linhasApos("05");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.valor(QStringLiteral("Tp_OrigemRegistro")).paraLong(), Tp_OrigemRegistroPerdido);
+    EXPECT_EQ(rs.valor(QStringLiteral("Ic_Baixado")).paraLong(), 0);
+    EXPECT_NEAR(rs.valor(QStringLiteral("Qt_Litros")).paraDouble(), 123456.78, 0.01);
+    EXPECT_NEAR(rs.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble(), 124456.78, 0.005);
+    rs.MoveNext();
+    EXPECT_EQ(rs.valor(QStringLiteral("Tp_OrigemRegistro")).paraLong(), Tp_OrigemRegistroAutomacao);
+    EXPECT_NEAR(rs.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble(), 124458.78, 0.005);
+    EXPECT_TRUE(arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao)
+                    .contains(QStringLiteral("Abastecimento perdido lançado pela diferença de encerrante do bico 2: ")));
+}
+
+INSTANTIATE_TEST_SUITE_P(GerarDasDiferencas, SemBicoLegivel, ::testing::Bool());
+
 // Record 0 of nozzle "C5" (15.93 l) answered with the same bad check value
-// at `vezes` reads in a row: read clean within the ten tries it is stored
-// once with the box's litres and amount; spoiled at all ten it is given up
-// after the tenth, counted, shown and logged with its frame, and the record
-// behind it is stored.
+// at `vezes` reads in a row: read clean within the ten tries, the ninth bad
+// one included, it is stored once with the box's litres and amount; spoiled
+// at all ten it is given up after the tenth as the nozzle's pending lost
+// dispensing with the record's litres and amount, counted, shown and logged
+// in words beside its frame, and the record behind it is stored.
 struct CheckRepetido {
     int vezes;
-    int32_t linhas;
     int32_t perdidos;
 };
 
 class CheckErradoRepetido : public CicloNoBanco, public ::testing::WithParamInterface<CheckRepetido> {};
 
-TEST_P(CheckErradoRepetido, GuardadoAoLerLimpoOuDadoPorPerdidoDepoisDasTentativas)
+TEST_P(CheckErradoRepetido, GuardadoAoLerLimpoOuPendentePerdidoDepoisDasTentativas)
 {
     const CheckRepetido& caso = GetParam();
     ligar();
     abastecer("C5", 1593);
     abastecer("45", 200, 1);
     caixa.injetar(CaixaSimulada::Falha::CheckErrado, caso.vezes);
-    for (int tique = 0; tique < caso.vezes; ++tique) {
+    for (int tique = 1; tique <= caso.vezes; ++tique) {
         ciclo->TimerAutomacao_Timer();
-        EXPECT_EQ(linhasDe("C5"), 0);
+        EXPECT_EQ(linhasDe("C5"), tique < 10 ? 0 : 1) << tique;
     }
     EXPECT_EQ(caixa.ponteiro(), caso.perdidos);
     ciclo->TimerAutomacao_Timer();
-    if (caso.linhas)
+    if (!caso.perdidos)
         ciclo->TimerAutomacao_Timer();
-    EXPECT_EQ(linhasDe("C5"), caso.linhas);
+    EXPECT_EQ(linhasDe("C5"), 1);
     EXPECT_EQ(linhasDe("45"), 1);
     EXPECT_EQ(caixa.ponteiro(), 2);
     EXPECT_EQ(contadorGuardado(), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(Qt_AbastecimentosPerdidos, 0) AS v FROM AutomacaoBomba")).paraLong(),
               caso.perdidos);
+    EXPECT_EQ(valor(aposAsOito("C5", "Tp_OrigemRegistro")).paraLong(),
+              caso.perdidos ? Tp_OrigemRegistroPerdido : Tp_OrigemRegistroAutomacao);
+    EXPECT_EQ(valor(aposAsOito("C5", "Ic_Baixado")).paraLong(), 0);
+    EXPECT_DOUBLE_EQ(valor(aposAsOito("C5", "No_EncerranteFechamento")).paraDouble(), 1015.93);
+    EXPECT_DOUBLE_EQ(valor(aposAsOito("C5", "Vl_Total")).paraDouble(), 95.56);
+    EXPECT_EQ(valor(aposAsOito("C5", "No_Contador")).paraLong(), 0);
     // What the run left, in its report (--gtest_output), to be read by a person.
-    if (caso.linhas)
-        RecordProperty("Abastecimento", QStringLiteral("No_Contador %1 Qt_Litros %2 Vl_Total %3")
-                                            .arg(valor(aposAsOito("C5", "No_Contador")).paraLong())
-                                            .arg(valor(aposAsOito("C5", "Qt_Litros")).paraDouble())
-                                            .arg(valor(aposAsOito("C5", "Vl_Total")).paraDouble())
-                                            .toStdString());
-    RecordProperty("AutomacaoBomba",
-                   QStringLiteral("No_ContadorAutomacaoBombas %1 Qt_AbastecimentosPerdidos %2")
-                       .arg(contadorGuardado())
-                       .arg(valor(QStringLiteral("SELECT COALESCE(Qt_AbastecimentosPerdidos, 0) AS v FROM AutomacaoBomba"))
-                                .paraLong())
-                       .toStdString());
+    RecordProperty("Abastecimento", QStringLiteral("No_Contador %1 Tp_OrigemRegistro %2 Qt_Litros %3 Vl_Total %4")
+                                        .arg(valor(aposAsOito("C5", "No_Contador")).paraLong())
+                                        .arg(valor(aposAsOito("C5", "Tp_OrigemRegistro")).paraLong())
+                                        .arg(valor(aposAsOito("C5", "Qt_Litros")).paraDouble())
+                                        .arg(valor(aposAsOito("C5", "Vl_Total")).paraDouble())
+                                        .toStdString());
     RecordProperty("log", arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao).toStdString());
-    if (caso.linhas) {
-        EXPECT_DOUBLE_EQ(valor(aposAsOito("C5", "No_EncerranteFechamento")).paraDouble(), 1015.93);
-        EXPECT_DOUBLE_EQ(valor(aposAsOito("C5", "Vl_Total")).paraDouble(), 95.56);
+    if (!caso.perdidos) {
         EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
         return;
     }
@@ -339,20 +373,235 @@ TEST_P(CheckErradoRepetido, GuardadoAoLerLimpoOuDadoPorPerdidoDepoisDasTentativa
     EXPECT_TRUE(painel.log.front().startsWith(QStringLiteral("0-ABASTECIMENTO PERDIDO"))) << painel.log.front().toStdString();
     EXPECT_EQ(ciclo->Texto(CaixaDeLeitura::Qt_ErrosTentativaLeituraEspecifico), QStringLiteral("1"));
     const QString registro = arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao);
+    EXPECT_TRUE(registro.contains(QStringLiteral("Abastecimento perdido: registro nº 0 da automação ilegível em 10 "
+                                                 "tentativas. Bico 5, 15,929 litros, R$ 95,56, terminado em 16/12/2026 "
+                                                 "09:00 (valores do registro, não conferidos): está pendente no caixa "
+                                                 "para ser vendido à mão pelo bico 5.")))
+        << registro.toStdString();
     // The box's record as it came, nozzle C5's 15.93 l among its digits.
-    EXPECT_EQ(registro.count(QRegularExpression(QStringLiteral("lance-o à mão: \\(\\d{12}\\d{4}[123][AEF5B][0-9A-F]{4}C5"
+    EXPECT_EQ(registro.count(QRegularExpression(QStringLiteral("Registro: \\(\\d{12}\\d{4}[123][AEF5B][0-9A-F]{4}C5"
                                                                "[0-9A-F]{26}\\)"))),
               1)
         << registro.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Vezes, CheckErradoRepetido,
-                         ::testing::Values(CheckRepetido{2, 1, 0}, CheckRepetido{5, 1, 0}, CheckRepetido{10, 0, 1}));
+                         ::testing::Values(CheckRepetido{2, 0}, CheckRepetido{5, 0}, CheckRepetido{9, 0},
+                                           CheckRepetido{10, 1}));
+
+// Nine bad reads of record 0 and a clean one: stored, and the count of bad
+// reads starts again, so record 1 read badly nine times is not given up at
+// its first bad read but stored clean at its tenth.
+TEST_F(Gravacao, LeituraLimpaRecomecaAContagemDoRegistroSeguinte)
+{
+    ligar();
+    abastecer("C5", 1593);
+    abastecer("45", 200, 1);
+    for (const char* endereco : {"C5", "45"}) {
+        caixa.injetar(CaixaSimulada::Falha::CheckErrado, 9);
+        for (int tique = 0; tique < 10; ++tique)
+            ciclo->TimerAutomacao_Timer();
+        EXPECT_EQ(linhasDe(endereco), 1) << endereco;
+    }
+    EXPECT_EQ(caixa.ponteiro(), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) AS v FROM Abastecimento WHERE Tp_OrigemRegistro = %1")
+                        .arg(Tp_OrigemRegistroPerdido))
+                  .paraLong(),
+              0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(Qt_AbastecimentosPerdidos, 0) AS v FROM AutomacaoBomba")).paraLong(), 0);
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+}
+
+// The lost dispensing's row fails to be stored: the error box tells it,
+// nothing of the give-up is kept (no row, not counted, the counter and the
+// box's pointer where they were), and the next bad read stores it once.
+TEST_F(Gravacao, PerdidoQueNaoGravaTentadoDeNovoNaLeituraSeguinte)
+{
+    ligar();
+    abastecer("C5", 1593);
+    abastecer("45", 200, 1);
+    caixa.injetar(CaixaSimulada::Falha::CheckErrado, 11);
+    int falhas = 1;
+    PontoDeParada::instalarAcao([&](const char* ponto) {
+        if (QLatin1String(ponto) == QLatin1String("CicloAutomacao.gravarPerdido") && falhas-- > 0)
+            throw Erro(ErroNumero::FalhaGenerica, QStringLiteral("falha do teste"), QStringLiteral("Teste"));
+    });
+    for (int tique = 0; tique < 10; ++tique)
+        ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("C5"), 0);
+    EXPECT_EQ(caixa.ponteiro(), 0);
+    EXPECT_EQ(contadorGuardado(), 999);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(Qt_AbastecimentosPerdidos, 0) AS v FROM AutomacaoBomba")).paraLong(), 0);
+    ASSERT_EQ(painel.log.size(), 1) << painel.log.join(u'\n').toStdString();
+    EXPECT_TRUE(painel.log.front().contains(QStringLiteral("FALHA DO TESTE"))) << painel.log.front().toStdString();
+
+    ciclo->TimerAutomacao_Timer();
+    ciclo->TimerAutomacao_Timer();
+    PontoDeParada::instalarAcao({});
+    EXPECT_EQ(linhasDe("C5"), 1);
+    EXPECT_EQ(valor(aposAsOito("C5", "Tp_OrigemRegistro")).paraLong(), Tp_OrigemRegistroPerdido);
+    EXPECT_EQ(linhasDe("45"), 1);
+    EXPECT_EQ(caixa.ponteiro(), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(Qt_AbastecimentosPerdidos, 0) AS v FROM AutomacaoBomba")).paraLong(), 1);
+    EXPECT_EQ(arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao).count(QStringLiteral("Abastecimento perdido")),
+              1);
+}
+
+// The record given up after its tries, answered with the same bad check
+// value every time or with its first amount digit spoiled (R$ 1.095,56 read
+// for 95,56, or half its litres), with totaliser-gap rows on and off: one
+// pending row of nozzle 5
+// for the lost litres, its figures the record's until the nozzle's next clean
+// record measures them by its totaliser, and never a second row for them; sold
+// by hand (before or after that record) it is stored once, leaves the pending
+// list, and the day's totaliser sequence and its fuel items' dispensings pass.
+struct Perda {
+    CaixaSimulada::Falha falha;
+    bool gerarDasDiferencas;
+    bool vendidoAntes;
+    double totalLido;
+    // The row then altered as a record read with half its litres would have
+    // left it, so the nozzle's next record finds the totaliser further on.
+    bool lidoAMenos = false;
+};
+
+class PerdidoVendidoAMao : public CicloNoBanco, public ::testing::WithParamInterface<Perda> {
+protected:
+    // The pending list the till shows for pump 5: each row's code and amount.
+    QList<std::pair<int32_t, double>> pendentes()
+    {
+        BOBomba bomba;
+        bomba.setObBOSistema(outra);
+        bomba.ObVO().Cd_PessoaUsuaria = 1;
+        bomba.ObVO().Cd_Bomba = 5;
+        db::Recordset rs = bomba.Rs_AbastecimentosPendentes(bomba.ObVO());
+        QList<std::pair<int32_t, double>> lista;
+        for (; !rs.Eof(); rs.MoveNext())
+            lista.append({rs.valor(QStringLiteral("Cd_Abastecimento")).paraLong(),
+                          rs.valor(QStringLiteral("Vl_Total")).paraDouble()});
+        return lista;
+    }
+    // Sold as the till writes a fuel item off its dispensing.
+    void vender(int32_t codigo, int item)
+    {
+        executarNaOutra(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                       "Dt_Emissao) VALUES (1, 1, %1, '2026-12-16')")
+                            .arg(item));
+        executarNaOutra(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                       "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Cd_Abastecimento) SELECT 1, 1, %1, "
+                                       "'2026-12-16', 1, 10, Qt_Litros, Cd_Abastecimento FROM Abastecimento "
+                                       "WHERE Cd_Abastecimento = %2")
+                            .arg(item)
+                            .arg(codigo));
+        BOAbastecimento abastecimento;
+        abastecimento.setObBOSistema(outra);
+        abastecimento.ObVO().Cd_PessoaUsuaria = 1;
+        abastecimento.ObVO().Cd_Abastecimento = codigo;
+        abastecimento.BaixarAbastecimento();
+        EXPECT_TRUE(abastecimento.ConferirBaixa());
+    }
+};
+
+TEST_P(PerdidoVendidoAMao, UmaLinhaPendenteVendidaUmaVez)
+{
+    const Perda& caso = GetParam();
+    executarNaOutra(QStringLiteral("UPDATE AutomacaoBomba SET Ic_GerarAbastecimentoDasDiferencasDeEncerrante = %1")
+                        .arg(caso.gerarDasDiferencas ? 1 : 0));
+    executarNaOutra(QStringLiteral("UPDATE Produto SET Fl_VendBomba = 1"));
+    executarNaOutra(QStringLiteral("UPDATE Abastecimento SET Ic_Baixado = 1"));
+    ligar();
+    abastecer("C5", 1593);
+    abastecer("45", 200, 1);
+    caixa.injetar(caso.falha, 10);
+    for (int tique = 0; tique < 11; ++tique)
+        ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("45"), 1);
+    const auto lista = pendentes();
+    QStringList mostrada;
+    for (const auto& [codigo, total] : lista)
+        mostrada << QStringLiteral("%1: R$ %2").arg(codigo).arg(total, 0, 'f', 2);
+    RecordProperty("pendentes da bomba 5", mostrada.join(QStringLiteral("; ")).toStdString());
+    ASSERT_EQ(lista.size(), 1);
+    const int32_t perdido = lista.front().first;
+    EXPECT_DOUBLE_EQ(lista.front().second, caso.totalLido);
+    EXPECT_EQ(valor(aposAsOito("C5", "Tp_OrigemRegistro")).paraLong(), Tp_OrigemRegistroPerdido);
+    if (caso.lidoAMenos)
+        executarNaOutra(QStringLiteral("UPDATE Abastecimento SET Vl_Total = 47.78, Qt_Litros = 7.96466, "
+                                       "Qt_LitrosAutomacao = 7.96, No_EncerranteFechamento = 1007.96 "
+                                       "WHERE Cd_Abastecimento = %1")
+                            .arg(perdido));
+    if (caso.vendidoAntes)
+        vender(perdido, 1);
+
+    abastecer("C5", 200, 2);
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("C5"), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) AS v FROM Abastecimento WHERE Tp_OrigemRegistro = %1")
+                        .arg(Tp_OrigemRegistroGerado))
+                  .paraLong(),
+              0);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT Vl_Total AS v FROM Abastecimento WHERE Cd_Abastecimento = %1")
+                               .arg(perdido))
+                         .paraDouble(),
+                     95.56);
+    EXPECT_NEAR(valor(QStringLiteral("SELECT No_EncerranteFechamento AS v FROM Abastecimento WHERE Cd_Abastecimento = %1")
+                          .arg(perdido))
+                    .paraDouble(),
+                1015.93, 0.005);
+    if (!caso.vendidoAntes)
+        vender(perdido, 1);
+    const auto depois = pendentes();
+    ASSERT_EQ(depois.size(), 1);
+    EXPECT_NE(depois.front().first, perdido);
+    EXPECT_DOUBLE_EQ(depois.front().second, 12.0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) AS v FROM ItemCupomFiscal WHERE Cd_Abastecimento = %1").arg(perdido))
+                  .paraLong(),
+              1);
+
+    // What the run left, in its report (--gtest_output), to be read by a person.
+    RecordProperty("perdido",
+                   QStringLiteral("Cd_Abastecimento %1 Tp_OrigemRegistro %2 Ic_Baixado %3 Qt_Litros %4 Vl_Total %5 "
+                                  "No_EncerranteFechamento %6")
+                       .arg(perdido)
+                       .arg(valor(QStringLiteral("SELECT Tp_OrigemRegistro AS v FROM Abastecimento WHERE "
+                                                 "Cd_Abastecimento = %1").arg(perdido)).paraLong())
+                       .arg(valor(QStringLiteral("SELECT Ic_Baixado AS v FROM Abastecimento WHERE Cd_Abastecimento = %1")
+                                      .arg(perdido)).paraLong())
+                       .arg(valor(QStringLiteral("SELECT Qt_Litros AS v FROM Abastecimento WHERE Cd_Abastecimento = %1")
+                                      .arg(perdido)).paraDouble())
+                       .arg(valor(QStringLiteral("SELECT Vl_Total AS v FROM Abastecimento WHERE Cd_Abastecimento = %1")
+                                      .arg(perdido)).paraDouble())
+                       .arg(valor(QStringLiteral("SELECT No_EncerranteFechamento AS v FROM Abastecimento WHERE "
+                                                 "Cd_Abastecimento = %1").arg(perdido)).paraDouble())
+                       .toStdString());
+    RecordProperty("log", arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao).toStdString());
+    BOFecDiario fechamento;
+    fechamento.setObBOSistema(outra);
+    fechamento.ObVO().Cd_PessoaUsuaria = 1;
+    fechamento.ObVO().Dt_FecDiario = Data::civil(QDate(2026, 12, 16));
+    QString sequencia;
+    EXPECT_TRUE(fechamento.VerificarSequenciaDeAbastecimentos(sequencia)) << sequencia.toStdString();
+    QString semAbastecimento;
+    EXPECT_TRUE(fechamento.VerificarItemCupomFiscalCombustivelSemAbastecimentoCorrespondente(semAbastecimento))
+        << semAbastecimento.toStdString();
+    RecordProperty("passos 5 e 7", (QStringLiteral("[") + sequencia + QStringLiteral("] [") + semAbastecimento
+                                    + QStringLiteral("]"))
+                                       .toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faltas, PerdidoVendidoAMao,
+    ::testing::Values(Perda{CaixaSimulada::Falha::CheckErrado, true, false, 95.56},
+                      Perda{CaixaSimulada::Falha::CheckErrado, false, false, 95.56},
+                      Perda{CaixaSimulada::Falha::CheckErrado, true, true, 95.56},
+                      Perda{CaixaSimulada::Falha::CheckErrado, true, false, 95.56, true},
+                      Perda{CaixaSimulada::Falha::DigitoErrado, true, false, 1095.56},
+                      Perda{CaixaSimulada::Falha::DigitoErrado, false, false, 1095.56}));
 
 // The line breaks on the pointer's move after the record was given up: the
 // box hands the same record again, and at the end of its next ten tries it
-// is moved past without being counted or told a second time; the record
-// behind it is stored.
+// is moved past without being counted, told or made pending a second time;
+// the record behind it is stored.
 TEST_F(Gravacao, RegistroPerdidoComALinhaInterrompidaContadoUmaVez)
 {
     ligar();
@@ -373,7 +622,7 @@ TEST_F(Gravacao, RegistroPerdidoComALinhaInterrompidaContadoUmaVez)
     EXPECT_EQ(caixa.ponteiro(), 2);
     EXPECT_EQ(perdidos(), 1);
     EXPECT_EQ(contadorGuardado(), 1);
-    EXPECT_EQ(linhasDe("C5"), 0);
+    EXPECT_EQ(linhasDe("C5"), 1);
     EXPECT_EQ(linhasDe("45"), 1);
     const QString registro = arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao);
     EXPECT_EQ(registro.count(QStringLiteral("Abastecimento perdido")), 1) << registro.toStdString();

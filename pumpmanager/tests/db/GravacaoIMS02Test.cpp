@@ -100,4 +100,22 @@ TEST_F(GravacaoIMS02, BicoAlemDe20Falha)
                     .contains(QStringLiteral(", Principal.mObBOAutomacaoIMS02_ChegouAbastecimento\r\n")));
 }
 
+// An IMS02 record unreadable at every try is given up without a row: the
+// IMS02 record's figures are not read without its check, so the words send
+// the cashier to the record, and the box moves on.
+TEST_F(GravacaoIMS02, IlegivelDadoPorPerdidoSemLinha)
+{
+    ligar();
+    abastecerNaBomba(1, 417);
+    ims02.injetar(CaixaSimulada::Falha::CheckErrado, 10);
+    for (int tique = 0; tique < 10; ++tique)
+        ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(terminos("01"), QStringList{QStringLiteral("10:00:00")});
+    EXPECT_EQ(ims02.ponteiro(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(Qt_AbastecimentosPerdidos, 0) AS v FROM AutomacaoBomba")).paraLong(), 1);
+    EXPECT_TRUE(arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao)
+                    .contains(QStringLiteral("Abastecimento perdido: registro da automação ilegível em 10 tentativas, sem "
+                                             "bico reconhecível; lance-o à mão pelo registro: (")));
+}
+
 }  // namespace

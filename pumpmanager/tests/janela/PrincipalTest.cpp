@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QToolButton>
@@ -126,8 +127,10 @@ TEST_F(PrincipalTest, AbastecimentoPerdidoNaCaixaDeLog)
     for (int tique = 0; tique < 10; ++tique)
         janela.TimerAutomacao().tick();
     const QString log = janela.findChild<QPlainTextEdit*>(QStringLiteral("PictureLog"))->toPlainText();
-    EXPECT_TRUE(log.contains(QStringLiteral("0-ABASTECIMENTO PERDIDO: REGISTRO DA AUTOMAÇÃO QUE NÃO PÔDE SER LIDO EM "
-                                            "10 TENTATIVAS, DEIXADO PARA TRÁS; LANCE-O À MÃO: (")))
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral(
+        "0-ABASTECIMENTO PERDIDO: REGISTRO Nº 0 DA AUTOMAÇÃO ILEGÍVEL EM 10 TENTATIVAS\\. BICO \\d+, 15,929 LITROS, "
+        "R\\$ 95,56, TERMINADO EM \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d \\(VALORES DO REGISTRO, NÃO CONFERIDOS\\): ESTÁ "
+        "PENDENTE NO CAIXA PARA SER VENDIDO À MÃO PELO BICO \\d+\\. REGISTRO: \\("))))
         << log.toStdString();
     EXPECT_EQ(texto("Qt_ErrosTentativaLeituraEspecifico"), QStringLiteral("1"));
     EXPECT_EQ(texto("Qt_TentativaLeituraProximo"), QStringLiteral("1"));

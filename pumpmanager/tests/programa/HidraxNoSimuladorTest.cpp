@@ -264,6 +264,27 @@ TEST_F(HidraxNoSimulador, RegistroDeLitrosNegativosDeixadoParaTras)
     EXPECT_DOUBLE_EQ(ultimoEncerrante(), 1010.0);
 }
 
+// A record the box keeps with its first amount digit spoiled (R$ 1.095,56
+// under the check value of 95,56) fails every read: after the tenth the
+// running manager makes it nozzle "05"'s pending lost dispensing with the
+// record's figures and moves the box on; the nozzle's next record measures
+// it by the totaliser (95,56, ending at 1015,93) and is stored after it.
+TEST_F(HidraxNoSimulador, RegistroEstragadoViraPendentePerdido)
+{
+    iniciar(hidrax);
+    enviar(QStringLiteral("estragar-proximo"));
+    EXPECT_EQ(abastecer("05", 1593), 0);
+    ASSERT_TRUE(esperar("the box's pointer at 1", [&] { return ponteiro() == 1; }));
+    EXPECT_TRUE(esperar("the stored counter at 0", [&] { return contadorGuardado() == 0; }));
+    EXPECT_EQ(linhas(), "0 05 origem 4 total 1095.56 encerrante 1182.62");
+    EXPECT_EQ(ler(QStringLiteral("SELECT Ic_Baixado AS v FROM Abastecimento WHERE Tp_OrigemRegistro = 4")).paraLong(), 0);
+    EXPECT_EQ(abastecer("05", 200), 1);
+    ASSERT_TRUE(esperar("the box's pointer at 2", [&] { return ponteiro() == 2; }));
+    EXPECT_TRUE(esperar("the stored counter at 1", [&] { return contadorGuardado() == 1; }));
+    EXPECT_EQ(linhas(), "0 05 origem 4 total 95.56 encerrante 1015.93\n"
+                        "1 05 origem 1 total 12.00 encerrante 1017.93");
+}
+
 // A nozzle released for each dispensing: blocked at the start, released by
 // the cashier, dispensed and stored, and blocked again at its record, so the
 // cashier's next release is accepted and reaches the box.

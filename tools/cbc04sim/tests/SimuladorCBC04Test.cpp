@@ -102,6 +102,7 @@ TEST_F(SimuladorNaMemoria, EncerranteDaCaixaEComFalhas)
         {Falha::Silencio, ErroNumero::hr(0x800405E8)},
         {Falha::Lixo, ErroNumero::hr(0x800405E8)},
         {Falha::CheckErrado, ErroNumero::hr(0x80040267)},
+        {Falha::DigitoErrado, ErroNumero::hr(0x80040267)},
         {Falha::RespostaDeErro, ErroNumero::hr(0x800405EB)},
     };
     for (const Caso& c : casos) {

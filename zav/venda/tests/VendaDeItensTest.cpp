@@ -8,6 +8,7 @@
 #include "GravadorDeLogDeErros.h"
 #include "JanelasFilhas.h"
 #include "ListBox.h"
+#include "Retrato.h"
 #include "VOECF.h"
 #include "VendaDoItem.h"
 
@@ -121,6 +122,37 @@ TEST_F(VendaDeItensTest, CombustivelVendidoPeloTecladoComOsCamposAVista)
     EXPECT_TRUE(baixado(102));
     EXPECT_FALSE(baixado(103));
     EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// A dispensing the pump manager gave up (102, R$ 5,00) is listed as lost for
+// the cashier to confirm at the pump, sold by keys like any other, and
+// written off once by its item, so no longer pending.
+TEST_F(VendaDeItensTest, PerdidoPeloGerenciadorListadoEVendidoUmaVez)
+{
+    using teste::DigitacaoNoFoco;
+    executarNoBanco({QStringLiteral("UPDATE Abastecimento SET Tp_OrigemRegistro = %1 WHERE Cd_Abastecimento = 102")
+                         .arg(Tp_OrigemRegistroPerdido)});
+    abrirVenda();
+    natureza("COMBUSTÍVEL");
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Bomba"));
+    DigitacaoNoFoco::digitar(QStringLiteral("1"));
+    EXPECT_EQ(entradas(), (QStringList{QStringLiteral("          5,00 - 05/03/24 09:10:00 - PERDIDO: CONFIRA NA BOMBA"),
+                                        QStringLiteral("         50,00 - 05/03/24 09:20:00 - "),
+                                        QStringLiteral("        120,00 - 05/03/24 09:00:00 - ")}));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Vl_Total"));
+    teste::fotografar(*tela, QStringLiteral("zav-abastecimento-perdido"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    const qint64 gtAntes = ecf.estado().gt;
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(ecf.estado().gt - gtAntes, 500);
+    EXPECT_TRUE(baixado(102));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Cd_Abastecimento = 102")), 1);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Abastecimento WHERE Ic_Baixado = 0 AND Tp_OrigemRegistro = %1")
+                         .arg(Tp_OrigemRegistroPerdido)),
+              0);
 }
 
 // A fast cashier's Enter keys (leave the pump, leave the list, ">") arrive
