@@ -191,7 +191,7 @@ void porDia(db::Recordset& rs, F&& doDia)
 // The month's received fuel items by delivery day (88C, and 54 over the
 // month), the invoices' rate and CFOP groups (88D) and the invoices with a
 // carrier (88T); the fuels (88E) and the last ledger row of each up to the
-// month's end (88Q).
+// month's end (88Q), at its book page's closing where it has one that day.
 ExportacaoDoMes::Somas somasDoCombustivel(db::Connection& c, const Periodo& mes)
 {
     const QString periodo = QStringLiteral("BETWEEN %1 AND %2")
@@ -243,6 +243,12 @@ ExportacaoDoMes::Somas somasDoCombustivel(db::Connection& c, const Periodo& mes)
     s["88E lines"] = combustiveis.Fields(0).Value().paraLong();
     s["88E tax codes"] = combustiveis.Fields(1).Value().paraLong();
     const DialetoSql& dialeto = DialetoSql::de(c.motor());
+    // A fuel with a book page on the month's last day stands at the page's
+    // closing, at the ledger's average cost.
+    const QString noDia = QStringLiteral("COALESCE((SELECT L.Qt_TotEstFechamento FROM Lmc L WHERE L.Cd_PessoaUsuaria = "
+                                         "P.Cd_PessoaUsuaria AND L.Cd_Produto = P.Cd_Produto AND L.Dt_Lmc = %1), "
+                                         "C.Qt_Estoque)")
+                              .arg(DialetoSql::date(mes.fim));
     db::Recordset estoque = abrir(
         QStringLiteral("SELECT COUNT(*), SUM(%5), SUM(%4) FROM Produto P INNER JOIN Cardex C "
                        "ON C.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND C.Cd_Produto = P.Cd_Produto "
@@ -251,8 +257,8 @@ ExportacaoDoMes::Somas somasDoCombustivel(db::Connection& c, const Periodo& mes)
                        "AND U.Cd_Produto = P.Cd_Produto AND U.Dt_Emissao <= %2 "
                        "ORDER BY U.Dt_Emissao DESC, U.Cd_LancamentoCardex DESC %3)")
             .arg(empresa, DialetoSql::endOfDay(mes.fim), DialetoSql::limit(1),
-                 dialeto.round(QStringLiteral("C.Vl_CustoMedio * C.Qt_Estoque * 100"), 0),
-                 dialeto.round(QStringLiteral("C.Qt_Estoque * 1000"), 0)));
+                 dialeto.round(QStringLiteral("C.Vl_CustoMedio * %1 * 100").arg(noDia), 0),
+                 dialeto.round(QStringLiteral("%1 * 1000").arg(noDia), 0)));
     const auto numero = [&](int i) {
         return static_cast<int64_t>(std::llround(estoque.Fields(i).Value().paraDouble()));
     };

@@ -356,9 +356,14 @@ void EstoqueNaData()
 void EstoqueAMao()
 {
     const auto andamento = Andamento::criar();
+    // A fuel with a book page on the day stands at the page's closing.
+    const QString estoque = QStringLiteral("COALESCE((SELECT L.Qt_TotEstFechamento FROM Lmc L WHERE L.Cd_PessoaUsuaria = "
+                                           "E.Cd_PessoaUsuaria AND L.Cd_Produto = E.Cd_Produto AND L.Dt_Lmc = %1), "
+                                           "E.Qt_Estoque)")
+                                .arg(DialetoSql::date(banco().ultimoDia));
     const QString sql =
-        QStringLiteral("SELECT E.Cd_Produto, P.Nm_Produto, E.Qt_Estoque, ")
-        + dialeto().round(QStringLiteral("E.Qt_Estoque * E.Vl_CustoMedio"), 2)
+        QStringLiteral("SELECT E.Cd_Produto, P.Nm_Produto, %1 AS Qt_Estoque, ").arg(estoque)
+        + dialeto().round(QStringLiteral("%1 * E.Vl_CustoMedio").arg(estoque), 2)
         + QStringLiteral(" AS Vl_TotalItem FROM EstoqueConsolidado E INNER JOIN Produto P"
                          " ON E.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND E.Cd_Produto = P.Cd_Produto"
                          " INNER JOIN GrupoProduto G ON P.Cd_GrupoProduto = G.Cd_GrupoProduto"
